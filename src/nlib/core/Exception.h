@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace nlib {
+
+/// Base of every exception class of the system: a message text, as the platform's general
+/// exception class has. what() gives the message in UTF-8.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+    const QString& Message() const noexcept { return m_message; }
+    void SetMessage(const QString& message)
+    {
+        m_message = message;
+        m_utf8 = message.toUtf8();
+    }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+/// A conversion between incompatible types (dynamic values, casts by name).
+class EInvalidCast : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Failed conversion of a text to a number or date.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Index or argument outside its range.
+class EArgumentOutOfRange : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace nlib
