@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+
+namespace nlib {
+
+/// Number and date texts of one locale. Formatting never looks at the process's C locale:
+/// every routine takes these settings explicitly or uses the process default (de-DE).
+struct TFormatSettings {
+    QChar DecimalSeparator = u'.';
+    QChar ThousandSeparator = u',';
+    QChar DateSeparator = u'/';
+    QChar TimeSeparator = u':';
+    QString ShortDateFormat;
+    QString LongDateFormat;
+    QString ShortTimeFormat;
+    QString LongTimeFormat;
+    QString TimeAMString;
+    QString TimePMString;
+    QStringList ShortMonthNames; // 12 entries, January first
+    QStringList LongMonthNames;
+    QStringList ShortDayNames;   // 7 entries, Sunday first
+    QStringList LongDayNames;
+
+    static const TFormatSettings& EnUS();
+    static const TFormatSettings& DeDE();
+    /// The settings of the given locale name ("de-DE", "en-US"); other names give en-US.
+    static const TFormatSettings& ByName(QStringView name);
+};
+
+/// The settings used by the routines called without explicit settings (de-DE unless changed).
+const TFormatSettings& DefaultFormatSettings();
+void SetDefaultFormatSettings(const TFormatSettings& settings);
+
+/// One argument of Format: an integer, an unsigned integer, a floating-point number, a text or
+/// a pointer, as the directive it meets expects.
+class FormatArg {
+public:
+    FormatArg(int v) : m_value(static_cast<int64_t>(v)) {}
+    FormatArg(long v) : m_value(static_cast<int64_t>(v)) {}
+    FormatArg(long long v) : m_value(static_cast<int64_t>(v)) {}
+    FormatArg(unsigned v) : m_value(static_cast<uint64_t>(v)) {}
+    FormatArg(unsigned long v) : m_value(static_cast<uint64_t>(v)) {}
+    FormatArg(unsigned long long v) : m_value(static_cast<uint64_t>(v)) {}
+    FormatArg(short v) : m_value(static_cast<int64_t>(v)) {}
+    FormatArg(unsigned short v) : m_value(static_cast<uint64_t>(v)) {}
+    FormatArg(double v) : m_value(v) {}
+    FormatArg(float v) : m_value(static_cast<double>(v)) {}
+    FormatArg(const QString& v) : m_value(v) {}
+    FormatArg(QStringView v) : m_value(v.toString()) {}
+    FormatArg(const char16_t* v) : m_value(QString::fromUtf16(v)) {}
+    FormatArg(QChar v) : m_value(QString(v)) {}
+    FormatArg(const void* v) : m_value(v) {}
+    FormatArg(bool) = delete; // as on the platform: a boolean fits no directive; say what you mean
+
+    using Value = std::variant<int64_t, uint64_t, double, QString, const void*>;
+    const Value& value() const { return m_value; }
+
+private:
+    Value m_value;
+};
+
+/// The platform's Format: directives "%" [index ":"] ["-"] [width] ["." precision] type with the
+/// types d u x e f g n p s and "%%"; width and precision may be "*" (taken from the arguments).
+/// "%f" and "%n" without precision give two decimals; fixed-point texts round half away
+/// from zero on the decimal digits of the number. An argument that does not fit its directive,
+/// or a missing argument, raises EConvertError "Format '<fmt>' invalid or incompatible with argument".
+QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
+QString Format(QStringView fmt, std::initializer_list<FormatArg> args = {});
+
+/// The decimal digits of |value| rounded half away from zero to `decimals` places, as
+/// "integer digits" and "fraction digits" (fraction has exactly `decimals` digits).
+/// Shared by Format, FormatFloat and the other fixed-point texts.
+struct DecimalDigits {
+    bool negative = false;
+    QString integer;  // at least "0"
+    QString fraction;
+};
+DecimalDigits RoundToDecimals(double value, int decimals);
+
+} // namespace nlib
