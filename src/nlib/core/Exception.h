@@ -38,6 +38,12 @@ public:
     using Exception::Exception;
 };
 
+/// An invalid floating-point operation (rounding NaN or a value outside the integer range).
+class EInvalidOp : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// Index or argument outside its range.
 class EArgumentOutOfRange : public Exception {
 public:

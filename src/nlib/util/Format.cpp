@@ -2,9 +2,13 @@
 
 #include "nlib/core/Exception.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace nlib {
 
@@ -503,6 +507,323 @@ QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFo
         out += text;
     }
     return out;
+}
+
+} // namespace nlib
+
+namespace nlib {
+
+int64_t Round(double value)
+{
+    // 2^63 is exactly representable; everything from there on does not fit.
+    if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0)
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+    const double lower = std::floor(value);
+    const double diff = value - lower; // exact for every double
+    double r = lower;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0))
+        r = lower + 1;
+    if (r >= 9223372036854775808.0)
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+    return static_cast<int64_t>(r);
+}
+
+QString FloatToStr(double value, const TFormatSettings& settings) { return GeneralText(value, 15, settings); }
+
+bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings)
+{
+    QStringView t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    // Translate to the one form from_chars reads; anything outside it fails.
+    std::string buf;
+    buf.reserve(static_cast<size_t>(t.size()));
+    qsizetype i = 0;
+    if (t[i] == u'+' || t[i] == u'-') {
+        if (t[i] == u'-')
+            buf += '-';
+        ++i;
+    }
+    bool mantissaDigits = false;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+        buf += static_cast<char>(t[i].unicode());
+        mantissaDigits = true;
+        ++i;
+    }
+    if (i < t.size() && t[i] == settings.DecimalSeparator) {
+        buf += '.';
+        ++i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+            buf += static_cast<char>(t[i].unicode());
+            mantissaDigits = true;
+            ++i;
+        }
+    }
+    if (!mantissaDigits)
+        return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        buf += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            buf += static_cast<char>(t[i++].unicode());
+        bool expDigits = false;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+            buf += static_cast<char>(t[i].unicode());
+            expDigits = true;
+            ++i;
+        }
+        if (!expDigits)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    double v = 0;
+    const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
+    if (res.ec != std::errc() || res.ptr != buf.data() + buf.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+double StrToFloat(QStringView text, const TFormatSettings& settings)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v, settings))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
+}
+
+namespace {
+
+// What one section of a FormatFloat mask asks for.
+struct FloatSection {
+    QStringView text;
+    int intPlaces = 0;       // digit placeholders before the decimal point
+    int intRequired = 0;     // of these, from the first "0" on
+    int fracPlaces = 0;      // digit placeholders after the decimal point
+    int fracRequired = 0;    // up to and including the last "0"
+    bool thousands = false;
+    bool scientific = false;
+};
+
+// Splits at ";" outside quotes; at most three sections count.
+QList<QStringView> SplitSections(QStringView mask)
+{
+    QList<QStringView> out;
+    qsizetype start = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            out.append(mask.mid(start, i - start));
+            start = i + 1;
+            if (out.size() == 3)
+                return out;
+        }
+    }
+    out.append(mask.mid(start));
+    return out;
+}
+
+bool IsExponentAt(QStringView s, qsizetype i)
+{
+    return (s[i] == u'E' || s[i] == u'e') && i + 1 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-');
+}
+
+FloatSection ScanSection(QStringView text)
+{
+    FloatSection f;
+    f.text = text;
+    bool inFraction = false;
+    int firstIntZero = -1;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'0' || c == u'#') {
+            if (inFraction) {
+                ++f.fracPlaces;
+                if (c == u'0')
+                    f.fracRequired = f.fracPlaces;
+            } else {
+                if (c == u'0' && firstIntZero < 0)
+                    firstIntZero = f.intPlaces;
+                ++f.intPlaces;
+            }
+        } else if (c == u'.') {
+            inFraction = true;
+        } else if (c == u',') {
+            f.thousands = true;
+        } else if (IsExponentAt(text, i)) {
+            f.scientific = true;
+            break; // what follows is the exponent and trailing text
+        }
+    }
+    f.intRequired = firstIntZero < 0 ? 0 : f.intPlaces - firstIntZero;
+    return f;
+}
+
+bool AllZero(const QString& s)
+{
+    for (QChar c : s)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+// Writes the section with the given digits: `intDigits` the integer digits to place (already
+// padded to the required count, possibly more than there are placeholders), `fracDigits` the
+// fraction digits to write (trailing optional zeros already removed).
+QString ApplySection(const FloatSection& f, bool minus, const QString& intDigits, const QString& fracDigits,
+                     int exponent, const TFormatSettings& fs)
+{
+    QString out;
+    if (minus)
+        out += u'-';
+    const QStringView text = f.text;
+    const qsizetype intCount = intDigits.size();
+    const qsizetype surplus = intCount - f.intPlaces; // digits beyond the placeholders go to the first one
+    qsizetype nextInt = 0;                            // next index into intDigits
+    int intPlace = 0;
+    int fracPlace = 0;
+    bool inFraction = false;
+    auto putInt = [&](qsizetype upTo) {
+        for (; nextInt < upTo; ++nextInt) {
+            out += intDigits[nextInt];
+            const qsizetype fromRight = intCount - 1 - nextInt;
+            if (f.thousands && fromRight > 0 && fromRight % 3 == 0)
+                out += fs.ThousandSeparator;
+        }
+    };
+    auto flushInt = [&]() { putInt(intCount); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = text.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? text.size() : end;
+            out += text.mid(i + 1, stop - i - 1);
+            i = stop;
+            continue;
+        }
+        if (c == u'0' || c == u'#') {
+            if (!inFraction) {
+                putInt(surplus + intPlace + 1);
+                ++intPlace;
+            } else {
+                flushInt();
+                if (fracPlace < fracDigits.size()) {
+                    if (fracPlace == 0)
+                        out += fs.DecimalSeparator;
+                    out += fracDigits[fracPlace];
+                }
+                ++fracPlace;
+            }
+            continue;
+        }
+        if (c == u'.') {
+            inFraction = true;
+            continue;
+        }
+        if (c == u',')
+            continue;
+        if (f.scientific && IsExponentAt(text, i)) {
+            flushInt();
+            out += c;
+            const bool plus = text[i + 1] == u'+';
+            qsizetype j = i + 2;
+            int minDigits = 0;
+            while (j < text.size() && text[j] == u'0' && minDigits < 4) {
+                ++minDigits;
+                ++j;
+            }
+            if (exponent < 0)
+                out += u'-';
+            else if (plus)
+                out += u'+';
+            out += QString::number(std::abs(exponent)).rightJustified(minDigits, u'0');
+            // The rest of the section is literal text.
+            for (; j < text.size(); ++j) {
+                const QChar r = text[j];
+                if (r == u'\'' || r == u'"') {
+                    const qsizetype end = text.indexOf(r, j + 1);
+                    const qsizetype stop = end < 0 ? text.size() : end;
+                    out += text.mid(j + 1, stop - j - 1);
+                    j = stop;
+                } else {
+                    out += r;
+                }
+            }
+            return out;
+        }
+        out += c;
+    }
+    flushInt();
+    return out;
+}
+
+QString TrimOptional(QString fraction, int required)
+{
+    while (fraction.size() > required && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return fraction;
+}
+
+} // namespace
+
+QString FormatFloat(QStringView mask, double value, const TFormatSettings& fs)
+{
+    if (mask.isEmpty())
+        return FloatToStr(value, fs);
+    if (!std::isfinite(value))
+        return FixedText(value, 0, fs, false); // NAN, INF, -INF
+    const QList<QStringView> sections = SplitSections(mask);
+    auto section = [&](int index) -> int {
+        return index < sections.size() && !sections[index].isEmpty() ? index : 0;
+    };
+    int chosen = section(value == 0 ? 2 : value < 0 ? 1 : 0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const FloatSection f = ScanSection(sections[chosen]);
+        const bool minus = value < 0 && chosen == 0;
+        if (f.scientific) {
+            const int precision = std::clamp(f.intPlaces + f.fracPlaces, 1, 18);
+            QString digits;
+            int exp10 = 0;
+            if (value == 0) {
+                digits = QString(precision, u'0');
+            } else {
+                ShortestDigits(value, digits, exp10);
+                RoundSignificant(digits, exp10, precision);
+            }
+            const int exponent = value == 0 ? 0 : exp10 - f.intPlaces;
+            return ApplySection(f, minus, digits.left(f.intPlaces),
+                                TrimOptional(digits.mid(f.intPlaces, f.fracPlaces), f.fracRequired), exponent, fs);
+        }
+        if (std::fabs(value) >= 1e18)
+            return FloatToStr(value, fs);
+        const DecimalDigits d = RoundToDecimals(value, f.fracPlaces);
+        if (value != 0 && attempt == 0 && AllZero(d.integer) && AllZero(d.fraction)) {
+            // Rounds to zero: shown as zero, without a sign.
+            chosen = section(2);
+            value = 0;
+            continue;
+        }
+        QString intDigits = d.integer == u"0" || f.intPlaces + f.fracPlaces == 0 ? QString() : d.integer;
+        if (intDigits.size() < f.intRequired)
+            intDigits = intDigits.rightJustified(f.intRequired, u'0');
+        return ApplySection(f, minus, intDigits, TrimOptional(d.fraction, f.fracRequired), 0, fs);
+    }
+    return QString(); // not reached: the second attempt always returns
 }
 
 } // namespace nlib

@@ -84,4 +84,27 @@ struct DecimalDigits {
 };
 DecimalDigits RoundToDecimals(double value, int decimals);
 
+/// The platform's Round: to the nearest integer, halves to the even neighbour (2.5 -> 2,
+/// 3.5 -> 4, -2.5 -> -2). NaN, infinities and values outside the 64-bit range raise EInvalidOp.
+int64_t Round(double value);
+
+/// The platform's FormatFloat. The mask has up to three sections separated by ";" (positive,
+/// negative, zero; a missing or empty section uses the first, and a negative value shown with
+/// the first section gets a leading "-"). In a section: "0" a digit, "#" a digit only where
+/// significant, "." the decimal separator (written only when a fraction digit follows), ","
+/// anywhere turns on thousands grouping, "E+" "E-" "e+" "e-" followed by up to four "0"
+/// scientific notation, "'...'" and "\"...\"" literal text; every other character is copied.
+/// A value that rounds to zero under its section is shown with the zero section. An empty mask
+/// gives FloatToStr.
+QString FormatFloat(QStringView mask, double value, const TFormatSettings& settings = DefaultFormatSettings());
+
+/// The shortest text with at most 15 significant digits (the general format of "%g").
+QString FloatToStr(double value, const TFormatSettings& settings = DefaultFormatSettings());
+
+/// Reads [blanks] [sign] digits [decimal separator digits] [E [sign] digits] [blanks] with the
+/// decimal separator of the settings (no thousands separators). StrToFloat raises EConvertError
+/// "'<text>' is not a valid floating point value" where TryStrToFloat answers false.
+bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings = DefaultFormatSettings());
+double StrToFloat(QStringView text, const TFormatSettings& settings = DefaultFormatSettings());
+
 } // namespace nlib

@@ -3,6 +3,9 @@
 #include "nlib/core/Exception.h"
 #include "nlib/util/Format.h"
 
+#include <cmath>
+#include <string>
+
 using namespace nlib;
 
 namespace {
@@ -109,6 +112,140 @@ TEST(Format, RoundToDecimalsCarries)
         EXPECT_EQ(d.integer, QLatin1String(c.integer));
         EXPECT_EQ(d.fraction, QLatin1String(c.fraction));
         EXPECT_EQ(d.negative, c.neg);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormatFloat, MasksInBothLocales)
+{
+    const struct {
+        const char16_t* mask;
+        double value;
+        const char16_t* enUS;
+        const char16_t* deDE;
+    } cases[] = {
+        {u"0.00", 1234.567, u"1234.57", u"1234,57"},
+        {u"0.00", 1.005, u"1.01", u"1,01"},                 // half away from zero on the decimal digits
+        {u"0", 2.5, u"3", u"3"},
+        {u"0", -2.5, u"-3", u"-3"},
+        {u"#,##0.0", 1234567.25, u"1,234,567.3", u"1.234.567,3"},
+        {u"#,##0", 999.5, u"1,000", u"1.000"},             // carry creates a new group
+        {u"#,##0", 12, u"12", u"12"},
+        {u"0,000", 5, u"0,005", u"0.005"},                 // grouping counts padded zeros too
+        {u"#,##0.0", -0.04, u"0.0", u"0,0"},               // rounds to zero: no minus sign
+        {u"0.###", 1.5, u"1.5", u"1,5"},
+        {u"0.###", 2, u"2", u"2"},                         // no separator without fraction digits
+        {u"0.###", 1.23456, u"1.235", u"1,235"},
+        {u"0.0##", 2, u"2.0", u"2,0"},
+        {u"0.#0", 2, u"2.00", u"2,00"},                    // required up to the last 0
+        {u"#.##", 0.5, u".5", u",5"},
+        {u"#", 0, u"", u""},
+        {u"000", 7, u"007", u"007"},
+        {u"#0#", 5, u"05", u"05"},                         // zeros from the first 0 on
+        {u"0", 123456, u"123456", u"123456"},              // more digits than placeholders
+        {u"000-000", 123456, u"123-456", u"123-456"},
+        {u"0.00 'mm'", 12.345, u"12.35 mm", u"12,35 mm"},
+        {u"\"\u00D8 \"0", 20, u"\u00D8 20", u"\u00D8 20"},
+        {u"'0.0;#' 0", 3, u"0.0;# 3", u"0.0;# 3"},          // quotes hide every special character
+        {u"0 'E+'", 5, u"5 E+", u"5 E+"},
+        {u"\"EUR \"0.00", -5, u"-EUR 5.00", u"-EUR 5,00"},  // the sign leads the text
+        {u"0.00E+00", 1234.5, u"1.23E+03", u"1,23E+03"},
+        {u"0.00E+00", -0.00012345, u"-1.23E-04", u"-1,23E-04"},
+        {u"0.00E-00", 1234.5, u"1.23E03", u"1,23E03"},
+        {u"0.0e-0", 0.00012345, u"1.2e-4", u"1,2e-4"},
+        {u"00.0E+0", 1234.5, u"12.3E+2", u"12,3E+2"},
+        {u"0.0E+00", 0, u"0.0E+00", u"0,0E+00"},
+        {u"0.0E+0 'x'", 9.96, u"1.0E+1 x", u"1,0E+1 x"},   // rounding carries into the exponent
+        {u"#,##0.00;(#,##0.00);Null", 1234.5, u"1,234.50", u"1.234,50"},
+        {u"#,##0.00;(#,##0.00);Null", -1234.5, u"(1,234.50)", u"(1.234,50)"},
+        {u"#,##0.00;(#,##0.00);Null", 0, u"Null", u"Null"},
+        {u"#,##0.00;(#,##0.00);Null", -0.001, u"Null", u"Null"},
+        {u"0.00;;Null", -2, u"-2.00", u"-2,00"},            // empty negative section: the first one
+        {u"0.00;-0.00;", 0, u"0.00", u"0,00"},               // empty zero section: the first one
+        {u"", 1.5, u"1.5", u"1,5"},
+        {u"0.00", 1e20, u"1E20", u"1E20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.mask).toStdString() + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatFloat(c.mask, c.value, TFormatSettings::EnUS()), QString::fromUtf16(c.enUS));
+        EXPECT_EQ(FormatFloat(c.mask, c.value, TFormatSettings::DeDE()), QString::fromUtf16(c.deDE));
+    }
+    EXPECT_EQ(FormatFloat(u"0.0", 2.25), QStringLiteral("2,3")); // default settings are German
+}
+
+TEST(Format, RoundHalvesToEven)
+{
+    const struct { double v; int64_t expected; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-2.5, -2}, {-3.5, -4},
+        {2.4999999, 2}, {2.5000001, 3}, {-2.5000001, -3}, {0.49999999999999994, 0},
+        {1000000000000000.5, 1000000000000000}, {4503599627370497.0, 4503599627370497},
+        {-9223372036854775808.0, INT64_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(Round(c.v), c.expected);
+    }
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL, 9223372036854775808.0, 1e19})
+        EXPECT_THROW(Round(bad), EInvalidOp) << bad;
+}
+
+TEST(Format, FloatToStrIsShortestGeneralForm)
+{
+    const struct { double v; const char* enUS; } cases[] = {
+        {1.5, "1.5"}, {0.1 + 0.2, "0.3"}, {-2, "-2"}, {0, "0"}, {1e20, "1E20"}, {0.0001, "0.0001"},
+        {0.00001, "1E-5"}, {123456789012345678.0, "1.23456789012346E17"}, {1.0 / 3, "0.333333333333333"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        const QString en = QLatin1String(c.enUS);
+        EXPECT_EQ(FloatToStr(c.v, TFormatSettings::EnUS()), en);
+        EXPECT_EQ(FloatToStr(c.v, TFormatSettings::DeDE()), QString(en).replace(u'.', u','));
+    }
+}
+
+TEST(Format, StrToFloatReadsOnlyTheSettingsForm)
+{
+    const struct { const char16_t* text; bool enOk; double enValue; bool deOk; double deValue; } cases[] = {
+        {u"1.5", true, 1.5, false, 0},
+        {u"1,5", false, 0, true, 1.5},
+        {u" -2.5e3 ", true, -2500, false, 0},
+        {u"-2,5E-1", false, 0, true, -0.25},
+        {u"+.5", true, 0.5, false, 0},
+        {u"5.", true, 5, false, 0},
+        {u"42", true, 42, true, 42},
+        {u"1E2", true, 100, true, 100},
+        {u"", false, 0, false, 0},
+        {u"-", false, 0, false, 0},
+        {u".", false, 0, false, 0},
+        {u"1e", false, 0, false, 0},
+        {u"1.2.3", false, 0, false, 0},
+        {u"1,234.5", false, 0, false, 0},  // no thousands separators
+        {u"1.234,5", false, 0, false, 0},
+        {u"12abc", false, 0, false, 0},
+        {u"inf", false, 0, false, 0},
+        {u"nan", false, 0, false, 0},
+        {u"1e999", false, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        double v = -1;
+        EXPECT_EQ(TryStrToFloat(c.text, v, TFormatSettings::EnUS()), c.enOk);
+        if (c.enOk) {
+            EXPECT_EQ(v, c.enValue);
+        }
+        EXPECT_EQ(TryStrToFloat(c.text, v, TFormatSettings::DeDE()), c.deOk);
+        if (c.deOk) {
+            EXPECT_EQ(v, c.deValue);
+        }
+    }
+    try {
+        StrToFloat(u"1.5x", TFormatSettings::EnUS());
+        ADD_FAILURE() << "no exception";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'1.5x' is not a valid floating point value"));
     }
 }
 
