@@ -1,5 +1,7 @@
 #include "nlib/math/NLibMathInit.h"
 
+#include "nlib/math/TSICompositHandler.h"
+
 namespace nlib {
 
 namespace {
@@ -10,12 +12,14 @@ void InitNLibMath()
 {
     if (g_initCount++ > 0)
         return;
+    TSICompositHandler::CreateInstance();
 }
 
 void ShutdownNLibMath()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
+    TSICompositHandler::ReleaseInstance();
 }
 
 } // namespace nlib
