@@ -1,0 +1,78 @@
+#pragma once
+
+#include "nlib/core/Exception.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace nlib {
+
+/// An index outside a string list.
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// The platform's string list: texts with one associated object each (not owned), in the
+/// order added; duplicates allowed; comparisons ignore case unless CaseSensitive is set.
+/// Entries of the form "name=value" are read and written through Names, Values and friends.
+class TStringList {
+public:
+    int Count() const { return static_cast<int>(m_strings.size()); }
+    const QString& Strings(int index) const;
+    void SetStrings(int index, const QString& s);
+    void* Objects(int index) const;
+    void SetObjects(int index, void* object);
+
+    int Add(const QString& s) { return AddObject(s, nullptr); }
+    int AddObject(const QString& s, void* object);
+    void Insert(int index, const QString& s) { InsertObject(index, s, nullptr); }
+    /// 0 <= index <= Count.
+    void InsertObject(int index, const QString& s, void* object);
+    void Delete(int index);
+    void Clear();
+    /// The first entry equal to `s` (case as CaseSensitive says), -1 when none.
+    int IndexOf(QStringView s) const;
+    /// The first entry whose name equals `name`, -1 when none.
+    int IndexOfName(QStringView name) const;
+
+    bool CaseSensitive() const { return m_caseSensitive; }
+    void SetCaseSensitive(bool on) { m_caseSensitive = on; }
+
+    /// Every entry followed by CR LF. Setting splits at CR LF, CR or LF; a final break adds
+    /// no empty entry.
+    QString Text() const;
+    void SetText(QStringView text);
+    /// Entries separated by ","; an entry that is empty or holds a blank, a comma, a quote or a
+    /// control character is enclosed in '"' with inner quotes doubled. Setting reads the same
+    /// form; blanks outside quotes separate entries too.
+    QString CommaText() const;
+    void SetCommaText(QStringView text);
+
+    /// The part before the first "=", empty when the entry has none.
+    QString Names(int index) const;
+    /// The part before the first "=", the whole entry when it has none.
+    QString KeyNames(int index) const;
+    /// The part after the first "=" of the entry named `name`; empty when there is none.
+    QString Values(QStringView name) const;
+    /// Sets "name=value", adding the entry when missing; an empty value deletes the entry.
+    void SetValues(QStringView name, const QString& value);
+    /// The part after the first "=", empty when the entry has none.
+    QString ValueFromIndex(int index) const;
+    /// Sets the entry to its key, "=" and the value; an empty value deletes the entry.
+    void SetValueFromIndex(int index, const QString& value);
+
+    const QStringList& ToStringList() const { return m_strings; }
+
+private:
+    void Check(int index) const;
+    Qt::CaseSensitivity Cs() const { return m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive; }
+
+    QStringList m_strings;
+    QList<void*> m_objects;
+    bool m_caseSensitive = false;
+};
+
+} // namespace nlib

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "nlib/core/TNLStringList.h"
+
+using namespace nlib;
+
+namespace {
+
+TEST(TNLStringList, LivesAsLongAsOneReference)
+{
+    std::weak_ptr<INLStrings> watch;
+    {
+        INLStringsRef first = TNLStringList::Create();
+        watch = first;
+        first->Add(QStringLiteral("a"));
+        INLStringsRef second = first;
+        first.reset();
+        ASSERT_FALSE(watch.expired());
+        EXPECT_EQ(second->Strings(0), QStringLiteral("a"));
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(TNLStringList, ForwardsToTheOwnedListWithItsDefaults)
+{
+    INLStringsRef s = TNLStringList::Create();
+    EXPECT_EQ(s->Count(), 0);
+    EXPECT_FALSE(s->StringList().CaseSensitive());
+    int obj = 0;
+    s->Add(QStringLiteral("Beta"));
+    s->AddObject(QStringLiteral("alpha"), &obj);
+    s->Add(QStringLiteral("beta"));          // duplicates allowed, not sorted
+    s->Insert(0, QStringLiteral("first"));
+    EXPECT_EQ(s->StringList().ToStringList(),
+              (QStringList{QStringLiteral("first"), QStringLiteral("Beta"), QStringLiteral("alpha"), QStringLiteral("beta")}));
+    EXPECT_EQ(s->Objects(2), &obj);
+    EXPECT_EQ(s->IndexOf(u"BETA"), 1);       // case-insensitive, first match
+    EXPECT_EQ(s->IndexOf(u"gamma"), -1);
+    s->StringList().SetCaseSensitive(true);
+    EXPECT_EQ(s->IndexOf(u"beta"), 3);
+    s->Delete(1);
+    EXPECT_EQ(s->Count(), 3);
+    EXPECT_EQ(s->Objects(1), &obj);          // objects move with their strings
+    for (int bad : {-1, 3})
+        EXPECT_THROW(s->Strings(bad), EStringListError) << bad;
+    EXPECT_THROW(s->Insert(4, QString()), EStringListError);
+    s->Clear();
+    EXPECT_EQ(s->Count(), 0);
+}
+
+TEST(TNLStringList, NameValueEntries)
+{
+    INLStringsRef s = TNLStringList::Create();
+    s->SetText(u"Typ=Stahl\r\nDN=50=2\"\r\nohne\r\n=leer");
+    const struct { int index; const char* name; const char* key; const char* value; } cases[] = {
+        {0, "Typ", "Typ", "Stahl"},
+        {1, "DN", "DN", "50=2\""},             // only the first "=" separates
+        {2, "", "ohne", ""},
+        {3, "", "", "leer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(s->Names(c.index), QLatin1String(c.name));
+        EXPECT_EQ(s->KeyNames(c.index), QLatin1String(c.key));
+        EXPECT_EQ(s->ValueFromIndex(c.index), QLatin1String(c.value));
+    }
+    EXPECT_EQ(s->Values(u"typ"), QStringLiteral("Stahl"));
+    EXPECT_EQ(s->Values(u"ohne"), QString()); // an entry without "=" has no name
+    s->SetValues(u"typ", QStringLiteral("Kupfer"));
+    EXPECT_EQ(s->Strings(0), QStringLiteral("typ=Kupfer"));
+    s->SetValues(u"PN", QStringLiteral("6"));
+    EXPECT_EQ(s->Strings(4), QStringLiteral("PN=6"));
+    s->SetValueFromIndex(2, QStringLiteral("jetzt"));
+    EXPECT_EQ(s->Strings(2), QStringLiteral("ohne=jetzt"));
+    s->SetValues(u"DN", QString());            // an empty value removes the entry
+    EXPECT_EQ(s->IndexOf(u"DN=50=2\""), -1);
+    EXPECT_EQ(s->Count(), 4);
+    s->SetValueFromIndex(0, QString());
+    EXPECT_EQ(s->Strings(0), QStringLiteral("ohne=jetzt"));
+}
+
+TEST(TNLStringList, TextForms)
+{
+    const struct { const char16_t* text; QStringList lines; const char16_t* textBack; } cases[] = {
+        {u"a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}, u"a\r\nb\r\n"},
+        {u"a\r\n", {QStringLiteral("a")}, u"a\r\n"},             // a final break adds no entry
+        {u"a\rb\nc", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, u"a\r\nb\r\nc\r\n"},
+        {u"\r\n\r\nx", {QString(), QString(), QStringLiteral("x")}, u"\r\n\r\nx\r\n"},
+        {u"", {}, u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        TStringList l;
+        l.SetText(c.text);
+        EXPECT_EQ(l.ToStringList(), c.lines);
+        EXPECT_EQ(l.Text(), QString::fromUtf16(c.textBack));
+    }
+
+    TStringList l;
+    l.SetText(u"plain\r\nmit Blank\r\n\r\nsay \"hi\"\r\na,b");
+    EXPECT_EQ(l.CommaText(), QStringLiteral("plain,\"mit Blank\",\"\",\"say \"\"hi\"\"\",\"a,b\""));
+    TStringList back;
+    back.SetCommaText(l.CommaText());
+    EXPECT_EQ(back.ToStringList(), l.ToStringList());
+    back.SetCommaText(u"x y, z,");          // blanks separate outside quotes; a final comma adds ""
+    EXPECT_EQ(back.ToStringList(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString()}));
+}
+
+} // namespace
