@@ -2,6 +2,7 @@
 
 #include "nlib/core/Exception.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace nlib {
