@@ -44,6 +44,12 @@ public:
     using Exception::Exception;
 };
 
+/// A failed internal check that bad data can reach ("Assertion fehlgeschlagen").
+class EAssertionFailed : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// Index or argument outside its range.
 class EArgumentOutOfRange : public Exception {
 public:
