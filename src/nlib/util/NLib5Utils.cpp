@@ -1,0 +1,36 @@
+#include "nlib/util/NLib5Utils.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace nlib {
+
+namespace {
+
+// Nanoseconds per tick of the clock, fixed for the whole run.
+constexpr double kNanoSecondsPerTick =
+    1e9 * double(std::chrono::steady_clock::period::num) / double(std::chrono::steady_clock::period::den);
+
+const IKeyStateProvider* g_keyStateProvider = nullptr;
+
+} // namespace
+
+int64_t GetNanoSeconds()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    if constexpr (std::chrono::steady_clock::period::num == 1 && std::chrono::steady_clock::period::den == 1000000000)
+        return static_cast<int64_t>(ticks);
+    else
+        return static_cast<int64_t>(std::llround(static_cast<double>(ticks) * kNanoSecondsPerTick));
+}
+
+QString TTimerRec::Text(const TFormatSettings& settings) const
+{
+    return Format(u"%d: Count=%d Sum=%.3f Mean=%.3f ", {ID, Count, SumSec, Mean}, settings);
+}
+
+void SetKeyStateProvider(const IKeyStateProvider* provider) { g_keyStateProvider = provider; }
+
+bool IsKeyDown(int virtualKey) { return g_keyStateProvider && g_keyStateProvider->IsKeyDown(virtualKey); }
+
+} // namespace nlib

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "nlib/core/TRect.h"
+#include "nlib/util/Format.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace nlib {
+
+/// A monotonic clock in nanoseconds. Its origin is arbitrary: only differences mean something;
+/// (after - before) / 1e9 gives seconds.
+int64_t GetNanoSeconds();
+
+/// Timing statistics of one measured item (48 bytes; filled by whoever measures).
+struct TTimerRec {
+    int32_t StartCount = 0;
+    int32_t ID = 0;
+    int64_t Sum = 0;
+    int32_t Count = 0;
+    int64_t Start = 0;
+    double SumSec = 0;
+    double Mean = 0;
+
+    void Clear() { *this = TTimerRec(); }
+    /// "<ID>: Count=<Count> Sum=<SumSec, 3 decimals> Mean=<Mean, 3 decimals> " (blank at the end).
+    QString Text(const TFormatSettings& settings = DefaultFormatSettings()) const;
+};
+static_assert(sizeof(TTimerRec) == 48);
+
+/// True when Left <= x <= Right and Top <= y <= Bottom: the borders belong to the rectangle.
+inline bool PointInRect(int32_t x, int32_t y, const TRect& rect)
+{
+    return rect.Left <= x && x <= rect.Right && rect.Top <= y && y <= rect.Bottom;
+}
+
+/// Where IsKeyDown gets the key state from. The base library has no input of its own; the UI
+/// layer installs a provider that answers from the state of the event being handled.
+class IKeyStateProvider {
+public:
+    virtual ~IKeyStateProvider() = default;
+    /// Whether the key with this (Windows) virtual-key code is down.
+    virtual bool IsKeyDown(int virtualKey) const = 0;
+};
+
+/// Installs the provider (not owned; it must outlive its installation). nullptr restores the
+/// default, which answers "not down" for every key.
+void SetKeyStateProvider(const IKeyStateProvider* provider);
+bool IsKeyDown(int virtualKey);
+
+} // namespace nlib
