@@ -2,6 +2,7 @@
 
 #include "nlib/core/Exception.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 

@@ -151,6 +151,8 @@ TEST(FormatFloat, MasksInBothLocales)
         {u"\"\u00D8 \"0", 20, u"\u00D8 20", u"\u00D8 20"},
         {u"'0.0;#' 0", 3, u"0.0;# 3", u"0.0;# 3"},          // quotes hide every special character
         {u"0 'E+'", 5, u"5 E+", u"5 E+"},
+        {u"0.00 IndMinute/m", 1.5, u"1.50 IndMinute/m", u"1,50 IndMinute/m"}, // an E without sign is text
+        {u"0. mm", 12.5, u"13 mm", u"13 mm"},
         {u"\"EUR \"0.00", -5, u"-EUR 5.00", u"-EUR 5,00"},  // the sign leads the text
         {u"0.00E+00", 1234.5, u"1.23E+03", u"1,23E+03"},
         {u"0.00E+00", -0.00012345, u"-1.23E-04", u"-1,23E-04"},
