@@ -50,6 +50,12 @@ public:
     using Exception::Exception;
 };
 
+/// A floating-point division by zero (parallel lines crossed, a degenerate transformation).
+class EZeroDivide : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// Index or argument outside its range.
 class EArgumentOutOfRange : public Exception {
 public:

@@ -1,6 +1,7 @@
 #include "nlib/math/NLib5Math.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace nlib {
@@ -95,5 +96,40 @@ double VectorAngleDeg(double dx, double dy)
 }
 
 double LineAngleDeg(double x1, double y1, double x2, double y2) { return VectorAngleDeg(x2 - x1, y2 - y1); }
+
+namespace {
+
+// Powers of ten that doubles hold exactly; dividing by an exact power gives the double nearest
+// to the decimal result, multiplying by an inexact 1e-n would not.
+constexpr double cExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+} // namespace
+
+double RoundToDigit(double value, int digit)
+{
+    if (!std::isfinite(value))
+        return value;
+    const int n = digit < 0 ? -digit : digit;
+    const double factor = n <= 22 ? cExactPow10[n] : std::pow(10.0, n);
+    if (digit < 0) {
+        const double scaled = value * factor;
+        if (!std::isfinite(scaled))
+            return value; // far more decimals than the number has
+        return std::round(scaled) / factor;
+    }
+    return std::round(value / factor) * factor;
+}
+
+float ToSingle(double value)
+{
+    // FLT_MAX plus half a unit in its last place: from there on the nearest single is infinite.
+    constexpr double cOverflow = 340282356779733661637539395458142568448.0;
+    if (value >= cOverflow)
+        return HUGE_VALF;
+    if (value <= -cOverflow)
+        return -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 } // namespace nlib

@@ -45,4 +45,10 @@ double LineAngleRad(double x1, double y1, double x2, double y2);
 double VectorAngleDeg(double dx, double dy);
 double LineAngleDeg(double x1, double y1, double x2, double y2);
 
+/// value rounded to a multiple of 10^digit (a negative digit counts decimals), halves away from
+/// zero: RoundToDigit(2.5, 0) = 3, RoundToDigit(-0.125, -2) = -0.13. NaN and infinities pass through.
+double RoundToDigit(double value, int digit);
+/// The nearest single-precision value (halves to even); beyond the single range +-infinity.
+float ToSingle(double value);
+
 } // namespace nlib

@@ -105,4 +105,27 @@ TEST(NLib5Math, DirectionAngles)
     EXPECT_DOUBLE_EQ(LineAngleRad(2, 2, 2, 7), cHalfPi);
 }
 
+TEST(NLib5Math, RoundToDigitRoundsHalvesAwayFromZero)
+{
+    const struct { double value; int digit; double expected; } cases[] = {
+        {2.5, 0, 3}, {-2.5, 0, -3}, {0.125, -2, 0.13}, {-0.125, -2, -0.13}, {0.49999999999999994, -15, 0.5},
+        {6.123233995736766e-17, -15, 0}, {1250, 2, 1300}, {-1249, 2, -1200}, {1e300, -30, 1e300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " digit " << c.digit);
+        EXPECT_EQ(RoundToDigit(c.value, c.digit), c.expected);
+    }
+    EXPECT_TRUE(std::isnan(RoundToDigit(std::numeric_limits<double>::quiet_NaN(), -2)));
+}
+
+TEST(NLib5Math, ToSingleRoundsToNearestAndOverflowsToInfinity)
+{
+    const double fltMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(ToSingle(0.1), 0.1f);
+    EXPECT_EQ(ToSingle(fltMax), std::numeric_limits<float>::max());
+    EXPECT_EQ(ToSingle(340282356779733661637539395458142568448.0), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ToSingle(340282356779733586079675669543819149312.0), std::numeric_limits<float>::max()); // just below half way
+    EXPECT_EQ(ToSingle(-1e300), -std::numeric_limits<float>::infinity());
+}
+
 } // namespace
