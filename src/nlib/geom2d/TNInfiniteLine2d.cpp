@@ -1,0 +1,175 @@
+#include "nlib/geom2d/TNInfiniteLine2d.h"
+
+#include "nlib/geom2d/Geom2dConstants.h"
+#include "nlib/geom2d/Geom2dErrors.h"
+#include "nlib/geom2d/TNMatrix33.h"
+
+namespace nlib {
+
+using namespace geom2d;
+
+namespace {
+
+bool AnglesParallel(const TNAngle& self, const TNAngle& other)
+{
+    const double a = self.Deg();
+    const double b = other.Deg();
+    return EqualEps(a, b, cEpsCoord) || EqualEps(a + 180, b, cEpsCoord);
+}
+
+// The crossing of the line through a1, a2 with the line through b1, b2, on the first line's
+// parameter; false when they are parallel. Works on any two points, canonical or not.
+bool CrossParameter(const TNLine2d& self, const TNLine2d& other, double& t)
+{
+    if (AnglesParallel(self.Phi(), other.Phi()))
+        return false;
+    const TNLineRelPoint2d r1 = other.A / self;
+    const TNLineRelPoint2d r2 = other.B / self;
+    const double ds = r2.S - r1.S;
+    if (IsNull(ds))
+        return false;
+    t = (r1.R * r2.S - r2.R * r1.S) / ds;
+    return true;
+}
+
+} // namespace
+
+TNInfiniteLine2d::TNInfiniteLine2d(double axa, double aya, double axb, double ayb) : A(axa, aya), B(axb, ayb)
+{
+    MakeCanonical();
+}
+
+TNInfiniteLine2d::TNInfiniteLine2d(const TNPoint2d& apa, const TNPoint2d& apb) : A(apa), B(apb) { MakeCanonical(); }
+
+TNInfiniteLine2d::TNInfiniteLine2d(double axa, double aya, const TNAngle& aphi)
+    : TNInfiniteLine2d(TNPoint2d(axa, aya), aphi)
+{
+}
+
+TNInfiniteLine2d::TNInfiniteLine2d(const TNPoint2d& apa, const TNAngle& aphi) : A(apa), B(apa)
+{
+    double dx = 0;
+    double dy = 0;
+    aphi.DXDY(1, dx, dy);
+    B.Move(dx, dy);
+    MakeCanonical();
+}
+
+void TNInfiniteLine2d::MakeCanonical()
+{
+    const double dx = DX();
+    const double dy = DY();
+    // A line through a non-finite point has no direction; the angle reduction below would
+    // never end on it.
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(A.X) || !std::isfinite(A.Y))
+        RaiseError(u"undefined InfiniteLine");
+    if (IsNull(dy)) {
+        if (IsNull(dx))
+            RaiseError(u"undefined InfiniteLine");
+        A.X = 0;
+        B.X = 1;
+        return;
+    }
+    if (IsNull(dx)) {
+        A.Y = 0;
+        B.Y = 1;
+        return;
+    }
+    double phi = Phi().Rad();
+    while (CompareEps(phi, cPi, cEpsCoord) != -1)
+        phi -= cPi;
+    while (CompareEps(phi, 0, cEpsCoord) == -1)
+        phi += cPi;
+    double t = 0;
+    const TNLine2d present(A, B);
+    TNPoint2d anchor;
+    if (CrossParameter(present, TNLine2d(0, 0, 1, 0), t)) {
+        anchor = TNPoint2d(A.X + t * dx, 0);
+    } else {
+        // So nearly horizontal that its angle counts as horizontal: no X-axis crossing to anchor
+        // on, so anchor on the Y axis instead, which keeps the line where it is.
+        anchor = TNPoint2d(0, A.Y - A.X * dy / dx);
+    }
+    A = anchor;
+    B = TNPoint2d(anchor.X + std::cos(phi), anchor.Y + std::sin(phi));
+}
+
+TNInfiniteLine2d operator*(const TNInfiniteLine2d& l, const TNMatrix33& m)
+{
+    return TNInfiniteLine2d(l.A * m, l.B * m);
+}
+
+double TNInfiniteLine2d::Distance(const TNPoint2d& apoint) const { return std::fabs((apoint / *this).S); }
+
+void TNInfiniteLine2d::Move(double adx, double ady)
+{
+    A.Move(adx, ady);
+    B.Move(adx, ady);
+}
+
+void TNInfiniteLine2d::MoveParallel(double adistance) { Move(-DY() * adistance, DX() * adistance); }
+
+void TNInfiniteLine2d::Rotate(const TNAngle& aphi)
+{
+    A.Rotate(aphi);
+    B.Rotate(aphi);
+}
+
+void TNInfiniteLine2d::Rotate(const TNPoint2d& apm, const TNAngle& aphi)
+{
+    A.Rotate(apm, aphi);
+    B.Rotate(apm, aphi);
+}
+
+void TNInfiniteLine2d::Rotate(double ax, double ay, const TNAngle& aphi)
+{
+    A.Rotate(ax, ay, aphi);
+    B.Rotate(ax, ay, aphi);
+}
+
+TNPoint2d TNInfiniteLine2d::Perpendicular(const TNPoint2d& apoint) const
+{
+    return *this * TNLineRelPoint2d((apoint / *this).R, 0);
+}
+
+TNInfiniteLine2d TNInfiniteLine2d::Parallel(double adistance) const
+{
+    const double nx = -DY() * adistance;
+    const double ny = DX() * adistance;
+    return TNInfiniteLine2d(TNPoint2d(A.X + nx, A.Y + ny), TNPoint2d(B.X + nx, B.Y + ny));
+}
+
+bool TNInfiniteLine2d::IsParallel(const TNInfiniteLine2d& aline) const { return AnglesParallel(Phi(), aline.Phi()); }
+
+bool TNInfiniteLine2d::IsParallel(const TNLine2d& aline) const { return AnglesParallel(Phi(), aline.Phi()); }
+
+TNPoint2dList TNInfiniteLine2d::Intersect(const TNInfiniteLine2d& aline) const
+{
+    TNPoint2dList result;
+    double t = 0;
+    if (CrossParameter(TNLine2d(A, B), TNLine2d(aline.A, aline.B), t))
+        result.Add(*this * TNLineRelPoint2d(t, 0));
+    return result;
+}
+
+TNPoint2dList TNInfiniteLine2d::Intersect(const TNLine2d& aline) const
+{
+    TNPoint2dList result;
+    if (IsParallel(aline))
+        return result;
+    const TNLineRelPoint2d r1 = aline.A / *this;
+    const TNLineRelPoint2d r2 = aline.B / *this;
+    if (!IsNull(r1.S) && !IsNull(r2.S) && (r1.S > 0) == (r2.S > 0))
+        return result;
+    const double ds = r2.S - r1.S;
+    if (IsNull(ds))
+        return result;
+    const double t = (r1.R * r2.S - r2.R * r1.S) / ds;
+    const TNPoint2d p = *this * TNLineRelPoint2d(t, 0);
+    const TNLineRelPoint2d q = p / aline;
+    if (CompareEps(q.R, 0, cEpsParam) != -1 && CompareEps(q.R, 1, cEpsParam) != 1)
+        result.Add(p);
+    return result;
+}
+
+} // namespace nlib

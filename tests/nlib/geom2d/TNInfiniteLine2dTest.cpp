@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Geom2dTestUtil.h"
+#include "nlib/geom2d/Geom2dConstants.h"
+#include "nlib/geom2d/TNInfiniteLine2d.h"
+#include "nlib/geom2d/TNMatrix33.h"
+
+using namespace nlib;
+using geom2dtest::ExpectError;
+using geom2dtest::ExpectPoints;
+using geom2dtest::Points;
+
+namespace {
+
+TEST(TNInfiniteLine2d, CanonicalForm)
+{
+    const double q = geom2d::cQuarterPi;
+    const struct {
+        const char* what;
+        TNPoint2d a, b;
+        TNPoint2d ca, cb;
+    } cases[] = {
+        {"diagonal", {1, 1}, {2, 2}, {0, 0}, {std::cos(q), std::sin(q)}},
+        {"diagonal reversed", {2, 2}, {1, 1}, {0, 0}, {std::cos(q), std::sin(q)}},
+        {"vertical", {3, 5}, {3, 9}, {3, 0}, {3, 1}},
+        {"horizontal", {2, 4}, {7, 4}, {0, 4}, {1, 4}},
+        {"falling", {0, 2}, {2, 0}, {2, 0}, {2 - std::sqrt(0.5), std::sqrt(0.5)}},
+        {"steep downward", {5, 0}, {4, -10}, {5, 0}, {5 + 1 / std::sqrt(101.0), 10 / std::sqrt(101.0)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TNInfiniteLine2d line(c.a, c.b);
+        EXPECT_NEAR(line.A.X, c.ca.X, 1e-6);
+        EXPECT_NEAR(line.A.Y, c.ca.Y, 1e-6);
+        EXPECT_NEAR(line.B.X, c.cb.X, 1e-6);
+        EXPECT_NEAR(line.B.Y, c.cb.Y, 1e-6);
+    }
+    EXPECT_TRUE(TNInfiniteLine2d(1, 1, 2, 2) == TNInfiniteLine2d(2, 2, 1, 1));
+    EXPECT_TRUE(TNInfiniteLine2d(TNLine2d(0, 0, 5, 5)) == TNInfiniteLine2d(TNPoint2d(-3, -3), TNAngle(TNDeg(225))));
+}
+
+TEST(TNInfiniteLine2d, NearlyHorizontalLineStaysWhereItIs)
+{
+    // Its angle snaps to zero, so there is no X-axis crossing to anchor on.
+    const TNInfiniteLine2d line(0, 5, 1000, 5.05);
+    EXPECT_NEAR(line.A.X, 0, 1e-12);
+    EXPECT_NEAR(line.A.Y, 5, 1e-12);
+    EXPECT_NEAR(line.B.X - line.A.X, 1, 1e-12);
+    EXPECT_EQ(line.Intersect(TNInfiniteLine2d(0, 0, 1, 0)).GetCount(), 0);
+    EXPECT_EQ(line.Intersect(TNInfiniteLine2d(3, 0, 3, 1)).GetCount(), 1);
+}
+
+TEST(TNInfiniteLine2d, UndefinedLineErrors)
+{
+    const QString undefined = QStringLiteral("undefined InfiniteLine");
+    ExpectError([] { (void)TNInfiniteLine2d(1, 1, 1, 1); }, undefined);
+    ExpectError([] { (void)TNInfiniteLine2d(TNLine2d(2, 2, 2, 2)); }, undefined);
+    TNMatrix33 collapse;
+    collapse.Scale(0, 0);
+    ExpectError([&] { (void)(TNInfiniteLine2d(0, 0, 1, 1) * collapse); }, undefined);
+    // Non-finite points have no direction: an error, not an endless angle reduction.
+    ExpectError([] { (void)TNInfiniteLine2d(0, 0, 1, 1).Parallel(std::numeric_limits<double>::infinity()); }, undefined);
+}
+
+TEST(TNInfiniteLine2d, Intersections)
+{
+    const TNInfiniteLine2d x(0, 0, 1, 0);
+    ExpectPoints(Points(x & TNInfiniteLine2d(1, 1, 2, 2)), {{0, 0}}, 1e-9);
+    ExpectPoints(Points(TNInfiniteLine2d(0, 3, 1, 3) & TNInfiniteLine2d(5, -1, 5, 1)), {{5, 3}}, 1e-12);
+    EXPECT_EQ((x & TNInfiniteLine2d(0, 1, 1, 1)).GetCount(), 0);
+    // With segments: crossings beyond the ends are kept only within 1e-6.
+    ExpectPoints(Points(x & TNLine2d(4, -1, 4, 1)), {{4, 0}}, 1e-12);
+    ExpectPoints(Points(TNLine2d(4, 0, 4, 1) & x), {{4, 0}}, 1e-12);
+    EXPECT_EQ((x & TNLine2d(4, 0.0000005, 4, 1)).GetCount(), 0); // both ends strictly above
+    EXPECT_EQ((x & TNLine2d(0, 0, 10, 0)).GetCount(), 0); // parallel
+    EXPECT_EQ((TNInfiniteLine2d(0, 0, 1, 1) & TNLine2d(5, 0, 5, 0)).GetCount(), 0);
+}
+
+TEST(TNInfiniteLine2d, DistancesFeetAndParallels)
+{
+    const TNInfiniteLine2d line(0, 0, 10, 0);
+    EXPECT_DOUBLE_EQ(line.Perpendicular(15, 3).X, 15);
+    EXPECT_DOUBLE_EQ(line.Perpendicular(15, 3).Y, 0);
+    EXPECT_DOUBLE_EQ(line.Distance(15, -3), 3);
+    const TNInfiniteLine2d diagonal(1, 1, 2, 2);
+    EXPECT_NEAR(diagonal.Distance(TNPoint2d(0, 2)), std::sqrt(2.0), 1e-8);
+    // Parallel goes to the left of the canonical direction and is canonical again.
+    const TNInfiniteLine2d up = TNInfiniteLine2d(3, 5, 3, 9).Parallel(2);
+    EXPECT_TRUE(up == TNInfiniteLine2d(1, 0, 1, 1));
+    TNInfiniteLine2d moved = line;
+    moved.MoveParallel(2);
+    EXPECT_TRUE(moved == TNInfiniteLine2d(0, 2, 1, 2));
+    TNInfiniteLine2d shifted = TNInfiniteLine2d(3, 5, 3, 9);
+    shifted.Move(0, 4); // not made canonical again
+    EXPECT_DOUBLE_EQ(shifted.A.Y, 4);
+}
+
+} // namespace
