@@ -3,14 +3,6 @@
 #include "nlib/core/Exception.h"
 
 namespace nlib {
-
-/// An internal consistency check of the plane geometry failed (for example an arc accessor used
-/// on a straight segment). The message names the unit and line of the check.
-class EAssertionFailed : public Exception {
-public:
-    using Exception::Exception;
-};
-
 namespace geom2d {
 
 /// Raises the family's general error with a fixed English text.

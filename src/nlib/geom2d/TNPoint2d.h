@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QPoint>
-
 #include <cmath>
 
+#include "nlib/core/TPoint.h"
 #include "nlib/geom2d/TNAngle.h"
 
 namespace nlib {
@@ -17,7 +16,7 @@ struct TNPoint2d {
 
     constexpr TNPoint2d() = default;
     constexpr TNPoint2d(double ax, double ay) : X(ax), Y(ay) {}
-    constexpr TNPoint2d(const QPoint& apoint) : X(apoint.x()), Y(apoint.y()) {}
+    constexpr TNPoint2d(const TPoint& apoint) : X(apoint.X), Y(apoint.Y) {}
     /// The point at distance aradius from the origin in direction aphi.
     TNPoint2d(double aradius, const TNAngle& aphi);
 

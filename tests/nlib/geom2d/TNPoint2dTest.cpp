@@ -58,7 +58,7 @@ TEST(TNPoint2d, ConstructionAndTransform)
     const TNPoint2d polar(2, TNAngle(TNDeg(90)));
     EXPECT_NEAR(polar.X, 0, 1e-15);
     EXPECT_DOUBLE_EQ(polar.Y, 2);
-    const TNPoint2d fromInt = QPoint(3, -4);
+    const TNPoint2d fromInt = TPoint{3, -4};
     EXPECT_EQ(fromInt.X, 3);
     EXPECT_EQ(fromInt.Y, -4);
     EXPECT_DOUBLE_EQ(fromInt.Distance(TNPoint2d()), 5);
