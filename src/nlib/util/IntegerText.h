@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+
+namespace nlib {
+
+/// The platform's integer syntax: leading blanks, an optional sign, then decimal digits or a
+/// hexadecimal number after "$" or "0x" (up to 8 hex digits, taken as the 32-bit pattern, so
+/// "$FFFFFFFF" is -1). Nothing may follow. Decimal values must fit 32 bits.
+bool TryStrToInt(QStringView text, int32_t& value);
+/// As TryStrToInt, with defaultValue for a text that is not an integer.
+int32_t StrToIntDef(QStringView text, int32_t defaultValue);
+
+} // namespace nlib

@@ -1,0 +1,347 @@
+#include "nlib/util/TNLxmlDocument.h"
+
+#include "nlib/core/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/Format.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QThread>
+
+#include <sys/file.h>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+namespace {
+
+const QString kBrokenDocument = u"Fehlerhaftes xml Document"_s;
+const QString kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+
+bool IsTrimmed(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+QString Trim(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && IsTrimmed(s[b]))
+        ++b;
+    while (e > b && IsTrimmed(s[e - 1]))
+        --e;
+    return s.mid(b, e - b).toString();
+}
+
+bool SameTextAscii(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x = static_cast<char16_t>(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = static_cast<char16_t>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The part of source before the first delimiter; source keeps the part behind it.
+QString CutFirst(QString& source, QChar delimiter)
+{
+    const qsizetype p = source.indexOf(delimiter);
+    if (p < 0) {
+        QString all = source;
+        source.clear();
+        return all;
+    }
+    QString first = source.left(p);
+    source.remove(0, p + 1);
+    return first;
+}
+
+// The next tag of the document's prolog from pos: from the next "<" to the next ">" outside
+// double quotes. A comment runs to its "-->", a document type to the ">" behind its internal
+// subset. Empty when there is none; pos then stays.
+QStringView CutTag(QStringView text, qsizetype& pos)
+{
+    const qsizetype start = text.indexOf(u'<', pos);
+    if (start < 0)
+        return {};
+    const QStringView rest = text.mid(start);
+    qsizetype end = -1;
+    if (rest.startsWith(u"<!--")) {
+        const qsizetype close = rest.indexOf(u"-->", 4);
+        if (close >= 0)
+            end = close + 3;
+    } else {
+        const bool doctype = rest.startsWith(u"<!DOCTYPE");
+        bool quoted = false;
+        int brackets = 0;
+        for (qsizetype k = 1; k < rest.size(); ++k) {
+            const QChar c = rest[k];
+            if (c == u'"')
+                quoted = !quoted;
+            else if (quoted)
+                continue;
+            else if (doctype && c == u'[')
+                ++brackets;
+            else if (doctype && c == u']' && brackets > 0)
+                --brackets;
+            else if (c == u'>' && brackets == 0) {
+                end = k + 1;
+                break;
+            }
+        }
+    }
+    if (end < 0)
+        return {};
+    pos = start + end;
+    return rest.left(end);
+}
+
+QString DecodeAscii(const QByteArray& bytes)
+{
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = b < 128 ? QChar(char16_t(b)) : QChar(QChar::ReplacementCharacter);
+    }
+    return s;
+}
+
+QString Decode(const QByteArray& bytes, TNLxmlEncoding encoding)
+{
+    switch (encoding) {
+    case TNLxmlEncoding::Latin1:
+        return QString::fromLatin1(bytes);
+    case TNLxmlEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TNLxmlEncoding::Ascii:
+        break;
+    }
+    return DecodeAscii(bytes);
+}
+
+// The encoding name of an XML declaration within head ('...' or "..."), or empty.
+QString DeclaredEncoding(const QString& head)
+{
+    qsizetype i = head.indexOf(u"encoding"_s, 0, Qt::CaseInsensitive);
+    if (i < 0)
+        return QString();
+    i += 8;
+    while (i < head.size() && IsTrimmed(head[i]))
+        ++i;
+    if (i >= head.size() || head[i] != u'=')
+        return QString();
+    ++i;
+    while (i < head.size() && IsTrimmed(head[i]))
+        ++i;
+    if (i >= head.size() || (head[i] != u'"' && head[i] != u'\''))
+        return QString();
+    const QChar quote = head[i];
+    const qsizetype close = head.indexOf(quote, i + 1);
+    if (close < 0)
+        return QString();
+    return head.mid(i + 1, close - i - 1).trimmed();
+}
+
+// The whole content as text: in the encoding its declaration names when that one is known,
+// otherwise in the document's encoding.
+QString DecodeContent(const QByteArray& bytes, TNLxmlEncoding fallback)
+{
+    const QString declared = DeclaredEncoding(Decode(bytes.left(100), fallback));
+    if (declared.isEmpty())
+        return Decode(bytes, fallback);
+    if (SameTextAscii(declared, u"UTF-8") || SameTextAscii(declared, u"UTF8"))
+        return QString::fromUtf8(bytes);
+    if (SameTextAscii(declared, u"US-ASCII") || SameTextAscii(declared, u"ASCII"))
+        return DecodeAscii(bytes);
+    QStringDecoder decoder(declared.toLatin1().constData());
+    if (!decoder.isValid())
+        return Decode(bytes, fallback);
+    QString text = decoder.decode(bytes);
+    return text;
+}
+
+// Every character below 32 except CR and LF is dropped.
+QString Cleaned(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c.unicode() >= 32 || c == u'\r' || c == u'\n')
+            out += c;
+    return out;
+}
+
+[[noreturn]] void ThrowReadError(const QString& fileName)
+{
+    throw Exception(Format(u"Fehler beim Lesen der Datei \"%s\"", {fileName}));
+}
+
+void CheckFileMustExist(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        throw Exception(u"Der Dateiname ist leer"_s);
+    if (!QFileInfo(fileName).isFile())
+        throw Exception(Format(u"Die Datei\r\n\"%s\"\r\nexistiert nicht.", {fileName}));
+}
+
+} // namespace
+
+TNLxmlDocument::TNLxmlDocument() : m_root(std::make_unique<TNLxmlElement>()) {}
+
+TNLxmlDocument::TNLxmlDocument(const QString& fileName) : TNLxmlDocument()
+{
+    LoadFromFile(fileName, false);
+}
+
+TNLxmlDocument::~TNLxmlDocument() = default;
+
+void TNLxmlDocument::Clear()
+{
+    m_comment.clear();
+    m_docType.clear();
+    m_root->Clear();
+}
+
+TNLxmlElement* TNLxmlDocument::GetElement(const QString& path, bool createIfNotExist)
+{
+    QString rest = path;
+    const QString first = CutFirst(rest, u'/');
+    if (!first.isEmpty()) {
+        if (m_root->Name().isEmpty())
+            m_root->SetName(first);
+        if (!SameTextAscii(m_root->Name(), first))
+            throw Exception(Format(u"Name des Wurzelelements \"%s\" unterscheidet sich vom Suchnamen \"%s\"",
+                                   {m_root->Name(), first}));
+    }
+    TNLxmlElement* e = m_root.get();
+    while (!rest.isEmpty()) {
+        const QString segment = CutFirst(rest, u'/');
+        TNLxmlElement* child = e->ItemByName(segment);
+        if (!child) {
+            if (!createIfNotExist)
+                return nullptr;
+            child = e->Add(segment);
+        }
+        e = child;
+    }
+    return e;
+}
+
+void TNLxmlDocument::SetSchemaLocation(const QString& location)
+{
+    if (location.isEmpty()) {
+        m_root->SetAttribut(u"xmlns:xsi"_s, QString());
+        m_root->SetAttribut(u"xsi:noNamespaceSchemaLocation"_s, QString());
+        return;
+    }
+    m_root->SetAttribut(u"xmlns:xsi"_s, kSchemaInstanceNamespace);
+    m_root->SetAttribut(u"xsi:noNamespaceSchemaLocation"_s, location);
+}
+
+QString TNLxmlDocument::Text() const
+{
+    QString t = u"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"_s;
+    if (!m_comment.isEmpty()) {
+        t += Format(u"<!-- %s -->", {m_comment});
+        t += u"\r\n"_s;
+    }
+    t += m_root->XMLText();
+    return t;
+}
+
+void TNLxmlDocument::SetText(const QString& text)
+{
+    const QString clean = Cleaned(text);
+    const QStringView view(clean);
+    qsizetype pos = 0;
+    const QStringView declaration = CutTag(view, pos);
+    if (!declaration.startsWith(u"<?xml") || !declaration.endsWith(u"?>"))
+        throw Exception(kBrokenDocument);
+
+    qsizetype next = pos;
+    QStringView tag = CutTag(view, next);
+    if (tag.startsWith(u"<!--") && tag.endsWith(u"-->")) {
+        m_comment = Trim(tag.mid(4, tag.size() - 7));
+        pos = next;
+    }
+    next = pos;
+    tag = CutTag(view, next);
+    if (tag.startsWith(u"<!DOCTYPE")) {
+        m_docType = Trim(tag.mid(9, tag.size() - 10));
+        pos = next;
+    }
+    m_root->SetXMLText(clean.mid(pos));
+}
+
+void TNLxmlDocument::SaveToStream(QIODevice& stream) const
+{
+    const QByteArray bytes = Text().toUtf8();
+    if (!stream.isSequential())
+        stream.seek(0);
+    if (stream.write(bytes) != bytes.size())
+        throw Exception(u"Stream-Schreibfehler"_s);
+    if (auto* file = qobject_cast<QFileDevice*>(&stream))
+        file->resize(bytes.size());
+    else if (auto* buffer = qobject_cast<QBuffer*>(&stream))
+        buffer->buffer().resize(bytes.size());
+}
+
+void TNLxmlDocument::SaveToFile(const QString& fileName) const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Exception(Format(u"Datei \"%s\" kann nicht erstellt werden.", {fileName}));
+    // Held exclusively while writing: a reader or writer of the same file waits for it.
+    int tries = 0;
+    while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (++tries >= 20)
+            throw Exception(Format(u"Timeout: open file \"%s\".", {fileName}));
+        QThread::msleep(100);
+    }
+    SaveToStream(file);
+    file.flush();
+    ::flock(file.handle(), LOCK_UN);
+}
+
+void TNLxmlDocument::LoadFromStream(QIODevice& stream)
+{
+    SetText(DecodeContent(stream.readAll(), m_encoding));
+}
+
+bool TNLxmlDocument::LoadFromFile(const QString& fileName, bool handleException)
+{
+    try {
+        CheckFileMustExist(fileName);
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            ThrowReadError(fileName);
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (bytes.isEmpty())
+            ThrowReadError(fileName);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LoadFromStream(buffer);
+        return true;
+    } catch (const Exception& e) {
+        if (!handleException)
+            throw;
+        HandleApplicationException(e);
+        return false;
+    }
+}
+
+} // namespace nlib
