@@ -1,6 +1,6 @@
 #include "nlib/util/TNLHistory.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/core/TStringList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/IntegerText.h"
 
@@ -18,9 +18,10 @@ namespace nlib {
 
 namespace {
 
+// The entries are a string list: its index error.
 [[noreturn]] void ThrowListIndexError(int index)
 {
-    throw EArgumentOutOfRange(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
+    throw EStringListError(Format(u"List index out of bounds (%d)", {index}));
 }
 
 // Lines separated by CR LF, LF or CR; a line break at the end starts no further line.

@@ -30,9 +30,9 @@ public:
     /// Sets the maximum and drops the last unpinned entries beyond it.
     void SetMaxCount(int value);
 
-    /// The entry at index; EArgumentOutOfRange outside the list.
+    /// The entry at index; EStringListError outside the list.
     QString GetItem(int index) const;
-    /// Replaces the entry at index; an empty value deletes it. EArgumentOutOfRange outside.
+    /// Replaces the entry at index; an empty value deletes it. EStringListError outside.
     void SetItem(int index, const QString& value);
     /// Whether the entry at index is pinned.
     bool GetFix(int index) const { return index < m_fixCount; }

@@ -3,6 +3,7 @@
 #include "nlib/core/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5StrUtils.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,20 +53,6 @@ bool SameTextAscii(QStringView a, QStringView b)
             return false;
     }
     return true;
-}
-
-// The part of source before the first delimiter; source keeps the part behind it.
-QString CutFirst(QString& source, QChar delimiter)
-{
-    const qsizetype p = source.indexOf(delimiter);
-    if (p < 0) {
-        QString all = source;
-        source.clear();
-        return all;
-    }
-    QString first = source.left(p);
-    source.remove(0, p + 1);
-    return first;
 }
 
 // The next tag of the document's prolog from pos: from the next "<" to the next ">" outside

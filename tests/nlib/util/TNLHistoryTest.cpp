@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nlib/core/Exception.h"
+#include "nlib/core/TStringList.h"
 #include "nlib/util/TNLHistory.h"
 #include "nlib/util/TNLHistoryGrp.h"
 
@@ -156,8 +156,8 @@ TEST(TNLHistory, RemovingAPinnedEntryLowersThePinnedCount)
     EXPECT_EQ(h.GetItem(1), u"a"_s);
     for (int bad : {-1, 2}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(h.GetItem(bad), EArgumentOutOfRange);
-        EXPECT_THROW(h.SetItem(bad, u"x"_s), EArgumentOutOfRange);
+        EXPECT_THROW(h.GetItem(bad), EStringListError);
+        EXPECT_THROW(h.SetItem(bad, u"x"_s), EStringListError);
     }
 
     // After Clear the count stays; the next Add clamps it to the list.
