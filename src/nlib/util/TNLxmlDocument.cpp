@@ -4,6 +4,7 @@
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5StrUtils.h"
+#include "nlib/util/XmlParser.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,34 +26,6 @@ const QString kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-inst
 bool IsTrimmed(QChar c)
 {
     return c.unicode() <= 32;
-}
-
-QString Trim(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && IsTrimmed(s[b]))
-        ++b;
-    while (e > b && IsTrimmed(s[e - 1]))
-        --e;
-    return s.mid(b, e - b).toString();
-}
-
-bool SameTextAscii(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x = static_cast<char16_t>(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = static_cast<char16_t>(y - 32);
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 // The next tag of the document's prolog from pos: from the next "<" to the next ">" outside
@@ -149,9 +122,9 @@ QString DecodeContent(const QByteArray& bytes, TNLxmlEncoding fallback)
     const QString declared = DeclaredEncoding(Decode(bytes.left(100), fallback));
     if (declared.isEmpty())
         return Decode(bytes, fallback);
-    if (SameTextAscii(declared, u"UTF-8") || SameTextAscii(declared, u"UTF8"))
+    if (XmlParser::SameTextAscii(declared, u"UTF-8") || XmlParser::SameTextAscii(declared, u"UTF8"))
         return QString::fromUtf8(bytes);
-    if (SameTextAscii(declared, u"US-ASCII") || SameTextAscii(declared, u"ASCII"))
+    if (XmlParser::SameTextAscii(declared, u"US-ASCII") || XmlParser::SameTextAscii(declared, u"ASCII"))
         return DecodeAscii(bytes);
     QStringDecoder decoder(declared.toLatin1().constData());
     if (!decoder.isValid())
@@ -209,7 +182,7 @@ TNLxmlElement* TNLxmlDocument::GetElement(const QString& path, bool createIfNotE
     if (!first.isEmpty()) {
         if (m_root->Name().isEmpty())
             m_root->SetName(first);
-        if (!SameTextAscii(m_root->Name(), first))
+        if (!XmlParser::SameTextAscii(m_root->Name(), first))
             throw Exception(Format(u"Name des Wurzelelements \"%s\" unterscheidet sich vom Suchnamen \"%s\"",
                                    {m_root->Name(), first}));
     }
@@ -261,13 +234,13 @@ void TNLxmlDocument::SetText(const QString& text)
     qsizetype next = pos;
     QStringView tag = CutTag(view, next);
     if (tag.startsWith(u"<!--") && tag.endsWith(u"-->")) {
-        m_comment = Trim(tag.mid(4, tag.size() - 7));
+        m_comment = XmlParser::Trim(tag.mid(4, tag.size() - 7)).toString();
         pos = next;
     }
     next = pos;
     tag = CutTag(view, next);
     if (tag.startsWith(u"<!DOCTYPE")) {
-        m_docType = Trim(tag.mid(9, tag.size() - 10));
+        m_docType = XmlParser::Trim(tag.mid(9, tag.size() - 10)).toString();
         pos = next;
     }
     m_root->SetXMLText(clean.mid(pos));

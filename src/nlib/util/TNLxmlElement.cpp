@@ -21,24 +21,6 @@ const QString kEmptyPlaceholder = u" "_s;
     throw EArgumentOutOfRange(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
 }
 
-// Equality ignoring the case of the letters A to Z only.
-bool SameTextAscii(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x = static_cast<char16_t>(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = static_cast<char16_t>(y - 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 QStringView AttributName(const QString& line)
 {
     const qsizetype eq = line.indexOf(u'=');
@@ -98,7 +80,7 @@ TNLxmlElement* TNLxmlElement::Items(int index) const
 TNLxmlElement* TNLxmlElement::ItemByName(const QString& name) const
 {
     for (const auto& child : m_children)
-        if (SameTextAscii(child->m_name, name))
+        if (XmlParser::SameTextAscii(child->m_name, name))
             return child.get();
     return nullptr;
 }
@@ -321,7 +303,7 @@ bool TNLxmlElement::TryGetDataAsBoolean(const QString& name, bool& data) const
 {
     QString text;
     const bool found = TryGetData(name, text);
-    data = SameTextAscii(text, u"true") || SameTextAscii(text, u"ja") || text == u"1"_s;
+    data = XmlParser::SameTextAscii(text, u"true") || XmlParser::SameTextAscii(text, u"ja") || text == u"1"_s;
     return found;
 }
 
@@ -345,28 +327,39 @@ bool TNLxmlElement::TryGetDataAsFloat(const QString& name, double& data) const
 
 namespace {
 
-bool IsTrimmed(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-// Blanks and control characters off both ends, as the platform's Trim does.
-QStringView Trim(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && IsTrimmed(s[b]))
-        ++b;
-    while (e > b && IsTrimmed(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
-}
-
 const QString kBrokenDocument = u"Fehlerhaftes xml Document"_s;
 
 } // namespace
 
 XmlParser::XmlParser(const QString& text) : m_text(text) {}
+
+QStringView XmlParser::Trim(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= 32)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 32)
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool XmlParser::SameTextAscii(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x = static_cast<char16_t>(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = static_cast<char16_t>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
 
 [[noreturn]] void XmlParser::Fail()
 {

@@ -22,6 +22,11 @@ public:
     /// Fills root (already cleared) with the first element of the text.
     void ParseElement(TNLxmlElement& root);
 
+    /// Blanks and control characters off both ends, as the platform's Trim does.
+    static QStringView Trim(QStringView s);
+    /// Equality ignoring the case of the letters A to Z only, as the model compares names.
+    static bool SameTextAscii(QStringView a, QStringView b);
+
 private:
     struct Tag {
         qsizetype start = 0; // the "<"

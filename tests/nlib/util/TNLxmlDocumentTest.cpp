@@ -245,6 +245,8 @@ TEST(TNLxmlDocument, DeclaredEncodingIsHonoured)
         {"undeclared, 7-bit default", "<?xml version=\"1.0\"?>" + latin1Body, TNLxmlEncoding::Ascii, lost},
         {"undeclared, latin-1 chosen", "<?xml version=\"1.0\"?>" + latin1Body, TNLxmlEncoding::Latin1, umlauts},
         {"undeclared, utf-8 chosen", "<?xml version=\"1.0\"?>" + utf8Body, TNLxmlEncoding::Utf8, umlauts},
+        {"windows code page", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\x80 Gr\xF6\xDF" "e</r>",
+         TNLxmlEncoding::Ascii, u"€ Größe"_s},
         {"unknown name falls back", "<?xml version=\"1.0\" encoding=\"x-none\"?>" + utf8Body,
          TNLxmlEncoding::Ascii, lostUtf8},
     };
