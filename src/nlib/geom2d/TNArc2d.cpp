@@ -46,8 +46,10 @@ TNArc2d operator*(const TNArc2d& a, const TNMatrix33& m)
 bool TNArc2d::IsInArc(const TNPoint2d& apoint) const
 {
     double a = TNDirection2d(M, apoint).Phi().Rad();
-    double b = PhiA.Rad();
-    double c = PhiB.Rad();
+    // The direction angle lies in [0, 2*pi); the stored end angles may lie anywhere (an arc from
+    // -90 to 90 degrees), so compare them in the same turn.
+    double b = PhiA.Normalized().Rad();
+    double c = PhiB.Normalized().Rad();
     if (RotDir == TNRotDir::CW)
         std::swap(b, c);
     if (CompareEps(b, a, cEpsCoord) == 1)

@@ -91,6 +91,15 @@ TEST(TNArc2d, RangeTestAcrossZero)
     const TNArc2d cw(0, 0, 1, TNAngle(TNDeg(300)), TNAngle(TNDeg(60)), TNRotDir::CW);
     EXPECT_FALSE(cw.IsInArc(TNPoint2d(1, 0)));
     EXPECT_TRUE(cw.IsInArc(TNPoint2d(-1, 0)));
+
+    // End angles stored outside [0, 2*pi) describe the same range.
+    const TNArc2d negative(0, 0, 1, TNAngle(TNDeg(-90)), TNAngle(TNDeg(90)), TNRotDir::CCW);
+    EXPECT_TRUE(negative.IsInArc(TNPoint2d(1, -1)));
+    EXPECT_TRUE(negative.IsInArc(TNPoint2d(0, -3)));
+    EXPECT_FALSE(negative.IsInArc(TNPoint2d(-1, -1)));
+    const TNArc2d wrapped(0, 0, 1, TNAngle(TNDeg(400)), TNAngle(TNDeg(480)), TNRotDir::CCW);
+    EXPECT_TRUE(wrapped.IsInArc(TNPoint2d(0, 1)));
+    EXPECT_FALSE(wrapped.IsInArc(TNPoint2d(1, 0)));
 }
 
 TEST(TNArc2d, MirroringReversesTheDirection)
