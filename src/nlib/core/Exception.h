@@ -62,4 +62,10 @@ public:
     using Exception::Exception;
 };
 
+/// Index outside a list ("Listenindex außerhalb des gültigen Bereichs (%d)").
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace nlib

@@ -1,0 +1,653 @@
+#include "nlib/util/NLib5FileUtils.h"
+
+#include "nlib/util/AnsiCodePage.h"
+#include "nlib/util/Format.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef KP7_VERSION_MAJOR
+#define KP7_VERSION_MAJOR 0
+#define KP7_VERSION_MINOR 0
+#define KP7_VERSION_PATCH 0
+#define KP7_VERSION_TWEAK 0
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+namespace {
+
+// ---- masks --------------------------------------------------------------------------------
+
+bool SameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+
+// Matches one character of `name` against the mask element at `m`; `next` receives the index
+// after the element.
+bool MatchElement(QChar ch, QStringView mask, qsizetype m, qsizetype& next)
+{
+    const QChar c = mask[m];
+    if (c == u'?') {
+        next = m + 1;
+        return true;
+    }
+    if (c == u'[') {
+        qsizetype p = m + 1;
+        const bool negate = p < mask.size() && mask[p] == u'!';
+        if (negate)
+            ++p;
+        const qsizetype close = mask.indexOf(u']', p);
+        if (close >= 0) {
+            const QChar folded = ch.toCaseFolded();
+            bool inSet = false;
+            for (qsizetype i = p; i < close; ++i) {
+                if (i + 2 < close && mask[i + 1] == u'-') {
+                    const QChar lo = mask[i].toCaseFolded();
+                    const QChar hi = mask[i + 2].toCaseFolded();
+                    if (folded >= lo && folded <= hi)
+                        inSet = true;
+                    i += 2;
+                } else if (SameLetter(ch, mask[i])) {
+                    inSet = true;
+                }
+            }
+            next = close + 1;
+            return inSet != negate;
+        }
+        // an unclosed "[" stands for itself
+    }
+    next = m + 1;
+    return SameLetter(ch, c);
+}
+
+// Splits a delimited text as the platform's string lists read it: ";" and blanks outside
+// double quotes separate, "" inside quotes is one quote, a trailing ";" adds an empty entry.
+QStringList SplitDelimitedText(QStringView s)
+{
+    QStringList out;
+    const qsizetype n = s.size();
+    const auto blank = [&](qsizetype i) { return s[i].unicode() >= 1 && s[i].unicode() <= u' '; };
+    qsizetype p = 0;
+    while (p < n && blank(p))
+        ++p;
+    while (p < n) {
+        QString item;
+        if (s[p] == u'"') {
+            ++p;
+            while (p < n) {
+                if (s[p] == u'"') {
+                    if (p + 1 < n && s[p + 1] == u'"') {
+                        item += u'"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                item += s[p++];
+            }
+        } else {
+            const qsizetype begin = p;
+            while (p < n && s[p].unicode() > u' ' && s[p] != u';')
+                ++p;
+            item = s.mid(begin, p - begin).toString();
+        }
+        out << item;
+        while (p < n && blank(p))
+            ++p;
+        if (p < n && s[p] == u';') {
+            if (p + 1 == n)
+                out << QString();
+            do {
+                ++p;
+            } while (p < n && blank(p));
+        }
+    }
+    return out;
+}
+
+// ---- walks --------------------------------------------------------------------------------
+
+QDirIterator FolderEntries(const QString& folder)
+{
+    return QDirIterator(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+template <class NameTest>
+void WalkFiles(const QString& root, const QString& rel, TNLFileListOptions options, const NameTest& matches,
+               QStringList& list)
+{
+    QDirIterator it = FolderEntries(root + rel);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = info.fileName();
+        if (info.isDir()) {
+            if (options.testFlag(floRecursive) && !info.isSymLink())
+                WalkFiles(root, rel + name + PathDelim, options, matches, list);
+            continue;
+        }
+        if (matches(name))
+            list << (options.testFlag(floFullPath) ? root + rel + name : rel + name);
+    }
+}
+
+void WalkDirs(const QString& root, const QString& rel, const QString& mask, TNLFileListOptions options,
+              QStringList& list)
+{
+    QDirIterator it = FolderEntries(root + rel);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isDir())
+            continue;
+        const QString name = info.fileName();
+        const QString entry = rel + name + PathDelim;
+        if (MatchesMask(name, mask))
+            list << (options.testFlag(floFullPath) ? root + entry : entry);
+        if (options.testFlag(floRecursive) && !info.isSymLink())
+            WalkDirs(root, entry, mask, options, list);
+    }
+}
+
+// ---- files --------------------------------------------------------------------------------
+
+bool FileExists(const QString& fileName) { return QFileInfo(fileName).isFile(); }
+
+// True for any directory entry of that name, a dangling link included.
+bool EntryExists(const QString& fileName)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(fileName).constData(), &st) == 0;
+}
+
+QString CannotOpen(const QString& fileName, const QString& reason)
+{
+    return Format(u"Datei \"%s\" kann nicht geöffnet werden. %s", {fileName, reason});
+}
+
+QString CannotCreate(const QString& fileName, const QString& reason)
+{
+    return Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, reason});
+}
+
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : m_fd(fd) {}
+    ~FdGuard()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Empties the folder open as `dirFd` (its name is `folder`, with delimiter). Every entry is
+// examined without following links and sub-folders are opened with O_NOFOLLOW relative to
+// their parent, so neither a link nor a folder swapped for a link while we work can lead the
+// deletion out of the tree.
+void EmptyFolder(int dirFd, const QString& folder, const TNLDeleteFilter& filter)
+{
+    std::vector<QByteArray> names;
+    {
+        const int listFd = ::dup(dirFd);
+        if (listFd < 0)
+            return;
+        DIR* dir = ::fdopendir(listFd);
+        if (!dir) {
+            ::close(listFd);
+            return;
+        }
+        while (const dirent* e = ::readdir(dir)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
+        }
+        ::closedir(dir);
+    }
+    for (const QByteArray& name : names) {
+        struct stat st;
+        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString fullName = folder + QFile::decodeName(name);
+        if (S_ISDIR(st.st_mode)) {
+            {
+                const FdGuard sub(::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (sub.get() >= 0)
+                    EmptyFolder(sub.get(), fullName + PathDelim, filter);
+            }
+            if (!filter || filter(fullName))
+                ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR);
+        } else if (!filter || filter(fullName)) {
+            ::unlinkat(dirFd, name.constData(), 0);
+        }
+    }
+}
+
+// ---- versions -----------------------------------------------------------------------------
+
+// The NLibFileVersion export of an ELF shared object, read from the file's dynamic symbol
+// table without loading it (loading would run the library's initialisers). Every offset is
+// checked, so a damaged or foreign file gives 0.
+TNLFileVersion VersionFromElfExport(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const auto size = static_cast<uint64_t>(file.size());
+    if (size < sizeof(Elf64_Ehdr))
+        return 0;
+    const uchar* data = file.map(0, file.size());
+    if (!data)
+        return 0;
+    const auto fits = [size](uint64_t offset, uint64_t length) { return offset <= size && length <= size - offset; };
+
+    Elf64_Ehdr header;
+    std::memcpy(&header, data, sizeof header);
+    constexpr unsigned char hostData = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64
+        || header.e_ident[EI_DATA] != hostData || header.e_shentsize != sizeof(Elf64_Shdr)
+        || !fits(header.e_shoff, uint64_t(header.e_shnum) * sizeof(Elf64_Shdr)))
+        return 0;
+    const auto section = [&](unsigned index) {
+        Elf64_Shdr s;
+        std::memcpy(&s, data + header.e_shoff + uint64_t(index) * sizeof s, sizeof s);
+        return s;
+    };
+
+    static constexpr char kSymbol[] = "NLibFileVersion";
+    constexpr size_t kSymbolLength = sizeof kSymbol - 1;
+    constexpr uint64_t kValueSize = 4 * sizeof(uint16_t);
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr symbols = section(i);
+        if (symbols.sh_type != SHT_DYNSYM || symbols.sh_link >= header.e_shnum || !fits(symbols.sh_offset, symbols.sh_size))
+            continue;
+        const Elf64_Shdr strings = section(symbols.sh_link);
+        if (!fits(strings.sh_offset, strings.sh_size))
+            continue;
+        const uint64_t count = symbols.sh_size / sizeof(Elf64_Sym);
+        for (uint64_t k = 0; k < count; ++k) {
+            Elf64_Sym sym;
+            std::memcpy(&sym, data + symbols.sh_offset + k * sizeof sym, sizeof sym);
+            if (sym.st_name >= strings.sh_size || sym.st_shndx == SHN_UNDEF || sym.st_shndx >= header.e_shnum)
+                continue;
+            const char* name = reinterpret_cast<const char*>(data + strings.sh_offset + sym.st_name);
+            const size_t room = strings.sh_size - sym.st_name;
+            if (::strnlen(name, room) != kSymbolLength || std::memcmp(name, kSymbol, kSymbolLength) != 0)
+                continue;
+            const Elf64_Shdr holder = section(sym.st_shndx);
+            if (sym.st_size < kValueSize || holder.sh_type == SHT_NOBITS || holder.sh_size < kValueSize
+                || sym.st_value < holder.sh_addr || sym.st_value - holder.sh_addr > holder.sh_size - kValueSize)
+                return 0;
+            const uint64_t offset = holder.sh_offset + (sym.st_value - holder.sh_addr);
+            if (!fits(offset, kValueSize))
+                return 0;
+            uint16_t words[4];
+            std::memcpy(words, data + offset, sizeof words);
+            return MakeFileVersion(words[0], words[1], words[2], words[3]);
+        }
+    }
+    return 0;
+}
+
+// "libTKernel.so.7.6.3" gives 7.6.3.0: one to four numbers after the last ".so.".
+TNLFileVersion VersionFromFileName(const QString& fileName)
+{
+    const QString name = ExtractFileName(fileName);
+    const qsizetype at = name.lastIndexOf(u".so."_s);
+    if (at < 0)
+        return 0;
+    const QStringList parts = name.mid(at + 4).split(u'.');
+    if (parts.size() > 4)
+        return 0;
+    uint16_t words[4] = {};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.isEmpty() || part.size() > 5)
+            return 0;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return 0;
+        }
+        const uint value = part.toUInt();
+        if (value > 0xFFFF)
+            return 0;
+        words[i] = static_cast<uint16_t>(value);
+    }
+    return MakeFileVersion(words[0], words[1], words[2], words[3]);
+}
+
+} // namespace
+
+// ---- masks and walks ----------------------------------------------------------------------
+
+bool MatchesMask(QStringView name, QStringView mask)
+{
+    // Greedy match with backtracking to the last "*".
+    qsizetype n = 0, m = 0;
+    qsizetype starMask = -1, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size()) {
+            if (mask[m] == u'*') {
+                starMask = ++m;
+                starName = n;
+                continue;
+            }
+            qsizetype next = 0;
+            if (MatchElement(name[n], mask, m, next)) {
+                ++n;
+                m = next;
+                continue;
+            }
+        }
+        if (starMask < 0)
+            return false;
+        m = starMask;
+        n = ++starName;
+    }
+    while (m < mask.size() && mask[m] == u'*')
+        ++m;
+    return m == mask.size();
+}
+
+bool MatchesMasks(QStringView name, const QStringList& includes, const QStringList& excludes)
+{
+    const auto any = [name](const QStringList& masks) {
+        for (const QString& mask : masks) {
+            if (MatchesMask(name, mask))
+                return true;
+        }
+        return false;
+    };
+    return any(includes) && !any(excludes);
+}
+
+QStringList& GetFileList(const QString& path, const QString& mask, TNLFileListOptions options, QStringList& list)
+{
+    const QString root = IncludePathDelimiter(path);
+    if (!root.isEmpty())
+        WalkFiles(root, QString(), options, [&mask](const QString& name) { return MatchesMask(name, mask); }, list);
+    return list;
+}
+
+QStringList GetFileList(const QString& path, const QString& mask, TNLFileListOptions options)
+{
+    QStringList list;
+    return GetFileList(path, mask, options, list);
+}
+
+QStringList& GetFileListEx(const QString& path, const QString& includeMasks, const QString& excludeMasks,
+                           TNLFileListOptions options, QStringList& list)
+{
+    const QString root = IncludePathDelimiter(path);
+    if (root.isEmpty())
+        return list;
+    const QStringList includes = SplitDelimitedText(includeMasks);
+    const QStringList excludes = QStringList{u"."_s, u".."_s} + SplitDelimitedText(excludeMasks);
+    WalkFiles(root, QString(), options,
+              [&](const QString& name) { return MatchesMasks(name, includes, excludes); }, list);
+    return list;
+}
+
+QStringList GetFileListEx(const QString& path, const QString& includeMasks, const QString& excludeMasks,
+                          TNLFileListOptions options)
+{
+    QStringList list;
+    return GetFileListEx(path, includeMasks, excludeMasks, options, list);
+}
+
+QStringList& GetDirList(const QString& path, const QString& mask, TNLFileListOptions options, QStringList& list)
+{
+    const QString root = IncludePathDelimiter(path);
+    if (!root.isEmpty())
+        WalkDirs(root, QString(), mask, options, list);
+    return list;
+}
+
+QStringList GetDirList(const QString& path, const QString& mask, TNLFileListOptions options)
+{
+    QStringList list;
+    return GetDirList(path, mask, options, list);
+}
+
+bool FindFiles(const QString& path, const QString& mask, QStringList& list, TNLFileListOptions options)
+{
+    const QString root = IncludePathDelimiter(path);
+    if (root.isEmpty())
+        return false;
+    if (!options.testFlag(floAppend))
+        list.clear();
+    GetFileList(root, mask, options, list);
+    return !list.isEmpty();
+}
+
+QString FindFirstFile(const QString& path, const QString& mask, TNLFileListOptions options)
+{
+    QStringList list;
+    return FindFiles(path, mask, list, options & ~TNLFileListOptions(floAppend)) ? list.first() : QString();
+}
+
+// ---- names and paths ----------------------------------------------------------------------
+
+QString IncludePathDelimiter(const QString& path)
+{
+    if (path.isEmpty() || path == QString(PathDelim))
+        return QString();
+    return path.endsWith(PathDelim) ? path : path + PathDelim;
+}
+
+QString ExcludePathDelimiter(const QString& path)
+{
+    return path.endsWith(PathDelim) ? path.chopped(1) : path;
+}
+
+QString ExtractFilePath(const QString& fileName) { return fileName.left(fileName.lastIndexOf(PathDelim) + 1); }
+
+QString ExtractFileName(const QString& fileName) { return fileName.mid(fileName.lastIndexOf(PathDelim) + 1); }
+
+QString ExtractFileExt(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot > fileName.lastIndexOf(PathDelim) ? fileName.mid(dot) : QString();
+}
+
+QString ExtractFileNameWithoutExt(const QString& fileName)
+{
+    return fileName.chopped(ExtractFileExt(fileName).size());
+}
+
+QString ChangeFileExtension(const QString& fileName, const QString& ext)
+{
+    const QString base = ExtractFileNameWithoutExt(fileName);
+    if (ext.isEmpty())
+        return base;
+    return ext.startsWith(u'.') ? base + ext : base + u'.' + ext;
+}
+
+QString GetUniqueFileName(const QString& fileName)
+{
+    if (!EntryExists(fileName))
+        return fileName;
+    const QString folder = ExtractFilePath(fileName);
+    const QString name = ExtractFileName(fileName);
+    const QString ext = ExtractFileExt(name);
+    const QString base = ExtractFileNameWithoutExt(name);
+    for (int n = 1;; ++n) {
+        const QString candidate = Format(u"%s%s (%d)%s", {folder, base, n, ext});
+        if (!EntryExists(candidate))
+            return candidate;
+    }
+}
+
+// ---- files --------------------------------------------------------------------------------
+
+std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMissing, bool readOnly, int maxTries,
+                                      int waitMs)
+{
+    if (FileExists(fileName)) {
+        const QIODevice::OpenMode mode = readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+        for (int failures = 1;; ++failures) {
+            auto file = std::make_unique<QFile>(fileName);
+            if (file->open(mode) && ::flock(file->handle(), LOCK_EX | LOCK_NB) == 0)
+                return file;
+            if (failures >= maxTries)
+                throw Exception(Format(u"Timeout: open file \"%s\".", {fileName}));
+            file.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        }
+    }
+    if (!createIfMissing)
+        throw Exception(Format(u"File not exist \"%s\".", {fileName}));
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadWrite))
+        throw EFCreateError(CannotCreate(fileName, file->errorString()));
+    // Someone who created and locked the file in the moment since our test holds it now.
+    if (::flock(file->handle(), LOCK_EX | LOCK_NB) != 0)
+        throw Exception(Format(u"Timeout: open file \"%s\".", {fileName}));
+    return file;
+}
+
+void CheckFileName(const QString& fileName, bool mustExist, const QString& prefix)
+{
+    const QString lead = prefix.isEmpty() ? QString() : prefix + u' ';
+    if (fileName.isEmpty())
+        throw Exception(lead + u"Der Dateiname ist leer"_s);
+    const bool exists = FileExists(fileName);
+    if (mustExist && !exists)
+        throw Exception(lead + Format(u"Die Datei\r\n\"%s\"\r\nexistiert nicht.", {fileName}));
+    if (!mustExist && exists)
+        throw Exception(lead + Format(u"Die Datei\r\n\"%s\"\r\nexistiert bereits.", {fileName}));
+}
+
+void CopyFileTo(const QString& source, const QString& dest)
+{
+    CheckFileName(source, true);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EFOpenError(CannotOpen(source, in.errorString()));
+    // QSaveFile writes a temporary file beside Dest and renames it over Dest on commit (after
+    // flushing it to disk); until then the old Dest stays untouched.
+    QSaveFile out(dest);
+    if (!out.open(QIODevice::WriteOnly))
+        throw EFCreateError(CannotCreate(dest, out.errorString()));
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(block.data(), block.size());
+        if (got < 0)
+            throw EReadError(u"Stream-Lesefehler"_s);
+        if (got == 0)
+            break;
+        if (out.write(block.constData(), got) != got)
+            throw EFCreateError(CannotCreate(dest, out.errorString()));
+    }
+    if (!out.commit())
+        throw EFCreateError(CannotCreate(dest, out.errorString()));
+}
+
+void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilter& filter)
+{
+    if (path.isEmpty())
+        return;
+    const QString folder = path.endsWith(PathDelim) ? path : path + PathDelim;
+    const QByteArray native = QFile::encodeName(folder);
+    {
+        const FdGuard dir(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() >= 0)
+            EmptyFolder(dir.get(), folder, filter);
+    }
+    if (removeFolder)
+        ::rmdir(native.constData());
+}
+
+void DeleteFiles(const QStringList& fileNames)
+{
+    for (const QString& name : fileNames) {
+        if (FileExists(name))
+            QFile::remove(name);
+    }
+}
+
+TDateTime GetFileDate(const QString& fileName)
+{
+    return QDateTimeToDateTime(QFileInfo(fileName).lastModified());
+}
+
+QString LoadFileToString(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(CannotOpen(fileName, file.errorString()));
+    return AnsiToString(file.readAll());
+}
+
+// ---- versions and programs ----------------------------------------------------------------
+
+TNLFileVersion GetFileVersion(const QString& fileName)
+{
+    if (const TNLFileVersion exported = VersionFromElfExport(fileName))
+        return exported;
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        if (const TNLFileVersion target = VersionFromFileName(info.canonicalFilePath()))
+            return target;
+    }
+    return VersionFromFileName(fileName);
+}
+
+QString FileVersionToStr(TNLFileVersion version)
+{
+    return Format(u"%d.%d.%d.%d", {unsigned(version & 0xFFFF), unsigned((version >> 16) & 0xFFFF),
+                                   unsigned((version >> 32) & 0xFFFF), unsigned((version >> 48) & 0xFFFF)});
+}
+
+QString GetExeVersion()
+{
+    return FileVersionToStr(MakeFileVersion(KP7_VERSION_MAJOR, KP7_VERSION_MINOR, KP7_VERSION_PATCH, KP7_VERSION_TWEAK));
+}
+
+int ExecuteFile(const QString& fileName, const QStringList& params, int /*showCmd*/, bool wait, qint64* processId)
+{
+    QProcess process;
+    process.setProgram(fileName);
+    process.setArguments(params);
+    const QString folder = ExtractFilePath(fileName);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!wait) {
+        qint64 pid = 0;
+        if (!process.startDetached(&pid))
+            return -1;
+        if (processId)
+            *processId = pid;
+        return 0;
+    }
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return -1;
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace nlib

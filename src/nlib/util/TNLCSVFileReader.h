@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nlib {
+
+/// Reads a whole text file of ";"-separated, optionally double-quoted fields into memory as a
+/// table of texts with named columns. Rows and columns count from 0; every row has exactly
+/// ColCount cells. The file is not kept open; SetValue changes only the table in memory.
+class TNLCSVFileReader {
+public:
+    using TRow = QStringList;
+
+    /// The first line is a header row. With Headers, the table's columns are exactly these, in
+    /// this order, each taken from the header field of that name (case ignored); without, every
+    /// field of the header row is a column. Data start at the second line.
+    TNLCSVFileReader(const QString& fileName, const QStringList& headers);
+    /// No header row: the first line's field count gives the columns "Col1", "Col2", ...;
+    /// data start at the first line.
+    explicit TNLCSVFileReader(const QString& fileName);
+
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int ColCount() const { return static_cast<int>(m_header.size()); }
+
+    /// The last column named exactly Name (case-sensitive), or -1.
+    int GetColIndex(const QString& name) const;
+    /// Index errors raise EArgumentOutOfRange.
+    QString GetColName(int index) const;
+    QString GetValue(int row, int col) const;
+    void SetValue(int row, int col, const QString& value);
+
+    /// The first row whose cell in the column equals Value, ignoring the case of A to Z
+    /// only; -1 when none does.
+    int FindRow(int colIndex, const QString& value) const;
+    int FindRow(const QString& colName, const QString& value) const;
+
+    /// The fields of one line: ";" separates, blanks stay; a field that begins with a double
+    /// quote runs to the closing one, "" inside it is one quote and ";" inside it belongs to
+    /// it. An empty line gives no field at all.
+    static QStringList SplitLine(QStringView line);
+
+private:
+    void LoadFile(const QString& fileName, bool hasHeader, const QStringList& headers);
+    void CheckCol(int col) const;
+    void CheckRow(int row) const;
+
+    TRow m_header;
+    std::vector<TRow> m_rows;
+};
+
+} // namespace nlib

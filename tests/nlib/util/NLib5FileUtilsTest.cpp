@@ -1,0 +1,554 @@
+#include "nlib/util/NLib5FileUtils.h"
+
+#include "nlib/util/TestFiles.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace nlib;
+using namespace Qt::StringLiterals;
+using testfiles::ReadFile;
+using testfiles::WriteFile;
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+template <class F>
+QString MessageOf(F&& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return u"<no exception>"_s;
+}
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    QString Root() const { return m_dir.path() + u'/'; }
+    QString P(const QString& rel) const { return Root() + rel; }
+
+    QTemporaryDir m_dir;
+};
+
+TEST(FileUtilsNames, PathHelpers)
+{
+    const struct {
+        const char16_t* in;
+        const char16_t* include;
+        const char16_t* exclude;
+        const char16_t* withoutExt;
+    } cases[] = {
+        {u"", u"", u"", u""},
+        {u"/", u"", u"", u"/"},
+        {u"/a", u"/a/", u"/a", u"/a"},
+        {u"/a/x/", u"/a/x/", u"/a/x", u"/a/x/"},
+        {u"/a/b.txt", u"/a/b.txt/", u"/a/b.txt", u"/a/b"},
+        {u"/a.d/b", u"/a.d/b/", u"/a.d/b", u"/a.d/b"},
+        {u"b.tar.gz", u"b.tar.gz/", u"b.tar.gz", u"b.tar"},
+        {u"/a/.profile", u"/a/.profile/", u"/a/.profile", u"/a/"},
+    };
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf16(c.in);
+        SCOPED_TRACE(S(in));
+        EXPECT_EQ(IncludePathDelimiter(in), QString::fromUtf16(c.include));
+        EXPECT_EQ(ExcludePathDelimiter(in), QString::fromUtf16(c.exclude));
+        EXPECT_EQ(ExtractFileNameWithoutExt(in), QString::fromUtf16(c.withoutExt));
+    }
+    EXPECT_EQ(ChangeFileExtension(u"/a/b.txt"_s, u"pdf"_s), u"/a/b.pdf"_s);
+    EXPECT_EQ(ChangeFileExtension(u"/a/b.txt"_s, u".pdf"_s), u"/a/b.pdf"_s);
+    EXPECT_EQ(ChangeFileExtension(u"/a/b.txt"_s, QString()), u"/a/b"_s);
+    EXPECT_EQ(ChangeFileExtension(u"/a.d/b"_s, u"pdf"_s), u"/a.d/b.pdf"_s);
+}
+
+TEST(FileUtilsNames, MasksMatchWholeNamesIgnoringCase)
+{
+    const struct {
+        const char16_t* name;
+        const char16_t* mask;
+        bool matches;
+    } cases[] = {
+        {u"A.TXT", u"*.txt", true},
+        {u"a.txt.bak", u"*.txt", false},
+        {u"abc", u"?b*", true},
+        {u"bc", u"?b*", false},
+        {u"Bx", u"[a-c]x", true},
+        {u"dx", u"[a-c]x", false},
+        {u"dx", u"[!a-c]x", true},
+        {u"ax", u"[!a-c]x", false},
+        {u"kx", u"[jkl]x", true},
+        {u"abc", u"*.*", false}, // "*.*" asks for a dot
+        {u"aXbYbc", u"a*b*c", true},
+        {u"aXbYbd", u"a*b*c", false},
+        {u"", u"*", true},
+        {u"", u"", true},
+        {u"a", u"", false},
+        {u"Äpfel.doc", u"ä*.DOC", true},
+        {u"[x", u"[x", true}, // an unclosed set stands for itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(QString::fromUtf16(c.name) + u" ~ "_s + QString::fromUtf16(c.mask)));
+        EXPECT_EQ(MatchesMask(QString::fromUtf16(c.name), QString::fromUtf16(c.mask)), c.matches);
+    }
+    EXPECT_TRUE(MatchesMasks(u"a.txt", {u"*.doc"_s, u"*.txt"_s}, {u"b*"_s}));
+    EXPECT_FALSE(MatchesMasks(u"b.txt", {u"*.txt"_s}, {u"b*"_s}));
+    EXPECT_FALSE(MatchesMasks(u"a.txt", {}, {}));
+}
+
+class FileWalkTest : public FileUtilsTest {
+protected:
+    void SetUp() override
+    {
+        for (const char16_t* f : {u"a.txt", u"B.TXT", u"c.doc", u".hidden.txt", u"sub/d.txt", u"sub/deeper/e.txt",
+                                  u"sub/deeper/f.doc", u"other/g.txt"})
+            WriteFile(P(QString::fromUtf16(f)), "x");
+        // A link back up the tree: a walk that followed it would never end.
+        ASSERT_TRUE(QFile::link(Root(), P(u"sub/loop"_s)));
+    }
+};
+
+TEST_F(FileWalkTest, FileAndFolderWalks)
+{
+    const struct {
+        const char* what;
+        QStringList got;
+        QStringList expected;
+    } cases[] = {
+        {"files, flat", GetFileList(Root(), u"*.txt"_s), {u".hidden.txt"_s, u"B.TXT"_s, u"a.txt"_s}},
+        {"files, recursive",
+         GetFileList(Root(), u"*.txt"_s, floRecursive),
+         {u".hidden.txt"_s, u"B.TXT"_s, u"a.txt"_s, u"other/g.txt"_s, u"sub/d.txt"_s, u"sub/deeper/e.txt"_s}},
+        {"files, full paths",
+         GetFileList(m_dir.path(), u"*.doc"_s, floRecursive | floFullPath),
+         {P(u"c.doc"_s), P(u"sub/deeper/f.doc"_s)}},
+        {"files, none", GetFileList(Root(), u"*.pdf"_s, floRecursive), {}},
+        {"files, empty path", GetFileList(QString(), u"*"_s, floRecursive), {}},
+        {"files, missing folder", GetFileList(P(u"nothing"_s), u"*"_s, floRecursive), {}},
+        {"files ex, include list",
+         GetFileListEx(Root(), u"*.txt;*.doc"_s, u"b*"_s),
+         {u".hidden.txt"_s, u"a.txt"_s, u"c.doc"_s}},
+        {"files ex, blanks separate",
+         GetFileListEx(Root(), u"*.doc \"*.txt\""_s, u".*"_s, floRecursive),
+         {u"B.TXT"_s, u"a.txt"_s, u"c.doc"_s, u"other/g.txt"_s, u"sub/d.txt"_s, u"sub/deeper/e.txt"_s,
+          u"sub/deeper/f.doc"_s}},
+        {"files ex, excluded folder name still entered",
+         GetFileListEx(Root(), u"e.txt"_s, u"sub;deeper"_s, floRecursive),
+         {u"sub/deeper/e.txt"_s}},
+        {"files ex, empty includes", GetFileListEx(Root(), QString(), QString(), floRecursive), {}},
+        {"folders, flat", GetDirList(Root(), u"*"_s), {u"other/"_s, u"sub/"_s}},
+        {"folders, recursive",
+         GetDirList(Root(), u"*"_s, floRecursive),
+         {u"other/"_s, u"sub/"_s, u"sub/deeper/"_s, u"sub/loop/"_s}},
+        {"folders, mask applies below non-matching ones",
+         GetDirList(Root(), u"d*"_s, floRecursive | floFullPath),
+         {P(u"sub/deeper/"_s)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Sorted(c.got), Sorted(c.expected));
+    }
+}
+
+TEST_F(FileWalkTest, WalksAppendToTheCallersList)
+{
+    QStringList list{u"kept"_s};
+    GetFileList(P(u"other"_s), u"*"_s, {}, list);
+    EXPECT_EQ(list, (QStringList{u"kept"_s, u"g.txt"_s}));
+}
+
+TEST_F(FileWalkTest, FindFilesClearsUnlessAppending)
+{
+    QStringList list{u"old"_s};
+    EXPECT_FALSE(FindFiles(QString(), u"*"_s, list));
+    EXPECT_EQ(list, QStringList{u"old"_s}); // an empty path touches nothing
+
+    EXPECT_TRUE(FindFiles(P(u"other/"_s), u"*.txt"_s, list, floAppend));
+    EXPECT_EQ(list, (QStringList{u"old"_s, u"g.txt"_s}));
+
+    EXPECT_FALSE(FindFiles(P(u"other/"_s), u"*.pdf"_s, list));
+    EXPECT_TRUE(list.isEmpty());
+
+    EXPECT_EQ(FindFirstFile(P(u"sub"_s), u"*.txt"_s, floFullPath), P(u"sub/d.txt"_s));
+    EXPECT_EQ(FindFirstFile(P(u"sub"_s), u"*.pdf"_s), QString());
+}
+
+TEST_F(FileUtilsTest, UniqueFileNameCountsUp)
+{
+    EXPECT_EQ(GetUniqueFileName(P(u"Doc.pdf"_s)), P(u"Doc.pdf"_s));
+    WriteFile(P(u"Doc.pdf"_s), "x");
+    EXPECT_EQ(GetUniqueFileName(P(u"Doc.pdf"_s)), P(u"Doc (1).pdf"_s));
+    WriteFile(P(u"Doc (1).pdf"_s), "x");
+    EXPECT_EQ(GetUniqueFileName(P(u"Doc.pdf"_s)), P(u"Doc (2).pdf"_s));
+    // A dangling link occupies its name as well.
+    ASSERT_TRUE(QFile::link(P(u"gone"_s), P(u"Link"_s)));
+    EXPECT_EQ(GetUniqueFileName(P(u"Link"_s)), P(u"Link (1)"_s));
+}
+
+TEST_F(FileUtilsTest, CheckFileNameMessages)
+{
+    WriteFile(P(u"there.txt"_s), "x");
+    const QString there = P(u"there.txt"_s);
+    const QString missing = P(u"missing.txt"_s);
+    const struct {
+        QString fileName;
+        bool mustExist;
+        QString prefix;
+        QString message;
+    } cases[] = {
+        {QString(), true, u"Projekt"_s, u"Projekt Der Dateiname ist leer"_s},
+        {QString(), false, QString(), u"Der Dateiname ist leer"_s},
+        {missing, true, QString(), u"Die Datei\r\n\""_s + missing + u"\"\r\nexistiert nicht."_s},
+        {there, false, u"Export"_s, u"Export Die Datei\r\n\""_s + there + u"\"\r\nexistiert bereits."_s},
+        {there, true, QString(), u"<no exception>"_s},
+        {missing, false, QString(), u"<no exception>"_s},
+        {P(u"100%d.txt"_s), true, u"50%s"_s, u"50%s Die Datei\r\n\""_s + P(u"100%d.txt"_s) + u"\"\r\nexistiert nicht."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.message));
+        EXPECT_EQ(MessageOf([&] { CheckFileName(c.fileName, c.mustExist, c.prefix); }), c.message);
+    }
+}
+
+// ---- OpenFileStream -----------------------------------------------------------------------
+
+// A child process that holds an exclusive lock on a file until told to let go.
+class LockingChild {
+public:
+    explicit LockingChild(const QString& fileName)
+    {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(fileName);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only async-signal-safe calls from here on.
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(name.constData(), O_RDWR);
+            const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &ok, 1);
+            char c;
+            (void)!::read(release[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char ok = 'n';
+        m_locked = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
+        ::close(ready[0]);
+    }
+    ~LockingChild()
+    {
+        Release();
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    bool Locked() const { return m_locked; }
+    void Release()
+    {
+        if (m_release >= 0)
+            ::close(m_release);
+        m_release = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_release = -1;
+    bool m_locked = false;
+};
+
+TEST_F(FileUtilsTest, OpenFileStreamMissingFile)
+{
+    const QString name = P(u"new.bin"_s);
+    EXPECT_EQ(MessageOf([&] { OpenFileStream(name, false, true); }), u"File not exist \""_s + name + u"\"."_s);
+    EXPECT_FALSE(QFile::exists(name));
+
+    auto created = OpenFileStream(name, true, true);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->isWritable()); // a new file is always open for writing
+    EXPECT_EQ(created->write("abc"), 3);
+    created.reset();
+    EXPECT_EQ(ReadFile(name), QByteArray("abc"));
+}
+
+TEST_F(FileUtilsTest, OpenFileStreamOpensExistingWithoutTruncating)
+{
+    const QString name = P(u"data.bin"_s);
+    WriteFile(name, "content");
+    auto reading = OpenFileStream(name, false, true);
+    EXPECT_FALSE(reading->isWritable());
+    EXPECT_EQ(reading->readAll(), QByteArray("content"));
+    reading.reset();
+    auto writing = OpenFileStream(name, true, false);
+    EXPECT_TRUE(writing->isWritable());
+    EXPECT_EQ(writing->readAll(), QByteArray("content"));
+}
+
+TEST_F(FileUtilsTest, OpenFileStreamIsExclusiveInsideTheProcess)
+{
+    const QString name = P(u"data.bin"_s);
+    WriteFile(name, "x");
+    auto first = OpenFileStream(name, false, true);
+    EXPECT_EQ(MessageOf([&] { OpenFileStream(name, false, true, 2, 1); }), u"Timeout: open file \""_s + name + u"\"."_s);
+    first.reset();
+    EXPECT_TRUE(OpenFileStream(name, false, true, 1, 1));
+}
+
+TEST_F(FileUtilsTest, OpenFileStreamGivesUpOnAFileAnotherProcessHolds)
+{
+    const QString name = P(u"held.bin"_s);
+    WriteFile(name, "x");
+    LockingChild child(name);
+    ASSERT_TRUE(child.Locked());
+    EXPECT_EQ(MessageOf([&] { OpenFileStream(name, false, false, 3, 10); }), u"Timeout: open file \""_s + name + u"\"."_s);
+}
+
+TEST_F(FileUtilsTest, OpenFileStreamWaitsForAnotherProcessToLetGo)
+{
+    const QString name = P(u"held.bin"_s);
+    WriteFile(name, "x");
+    LockingChild child(name);
+    ASSERT_TRUE(child.Locked());
+    std::thread releaser([&child] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        child.Release();
+    });
+    std::unique_ptr<QFile> file;
+    EXPECT_NO_THROW(file = OpenFileStream(name, false, true, 20, 20));
+    releaser.join();
+    EXPECT_TRUE(file && file->isOpen());
+}
+
+// ---- copying and deleting -----------------------------------------------------------------
+
+TEST_F(FileUtilsTest, CopyFileToReplacesTheTarget)
+{
+    const QString source = P(u"source.bin"_s);
+    const QString dest = P(u"dest.bin"_s);
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7);
+    WriteFile(source, big);
+    WriteFile(dest, QByteArray(big.size() + 4096, 'o'));
+    ASSERT_TRUE(QFile::setPermissions(dest, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    CopyFileTo(source, dest);
+    EXPECT_EQ(ReadFile(dest), big); // exactly as long as the source
+    const QFile::Permissions ownerGroupOther = QFile::Permissions::fromInt(0x7077); // without the "current user" bits
+    EXPECT_EQ(QFile::permissions(dest) & ownerGroupOther, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(Sorted(QDir(m_dir.path()).entryList(QDir::Files)), (QStringList{u"dest.bin"_s, u"source.bin"_s}));
+
+    CopyFileTo(source, P(u"fresh.bin"_s));
+    EXPECT_EQ(ReadFile(P(u"fresh.bin"_s)), big);
+}
+
+TEST_F(FileUtilsTest, CopyFileToKeepsTheOldTargetWhenTheCopyFails)
+{
+    const QString dest = P(u"dest.bin"_s);
+    WriteFile(dest, "old contents");
+    // Reading this file fails at its first byte: the copy breaks off midway.
+    EXPECT_THROW(CopyFileTo(u"/proc/self/mem"_s, dest), EReadError);
+    EXPECT_EQ(ReadFile(dest), QByteArray("old contents"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"dest.bin"_s}); // no stray temporary file
+
+    const QString missing = P(u"missing.bin"_s);
+    EXPECT_EQ(MessageOf([&] { CopyFileTo(missing, dest); }),
+              u"Die Datei\r\n\""_s + missing + u"\"\r\nexistiert nicht."_s);
+    EXPECT_THROW(CopyFileTo(dest, P(u"no/such/folder/x.bin"_s)), EFCreateError);
+    EXPECT_EQ(ReadFile(dest), QByteArray("old contents"));
+}
+
+class DeleteDirectoryTest : public FileUtilsTest {
+protected:
+    void SetUp() override
+    {
+        for (const char16_t* f : {u"tree/a.txt", u"tree/b.keep", u"tree/sub/c.txt", u"tree/sub/d.keep",
+                                  u"tree/empty/.hidden", u"outside/precious.txt", u"outside/dir/inner.txt"})
+            WriteFile(P(QString::fromUtf16(f)), "x");
+        ASSERT_TRUE(QFile::link(P(u"outside/dir"_s), P(u"tree/sub/dirlink"_s)));
+        ASSERT_TRUE(QFile::link(P(u"outside/precious.txt"_s), P(u"tree/filelink"_s)));
+        ASSERT_TRUE(QFile::link(P(u"outside/gone"_s), P(u"tree/dangling"_s)));
+    }
+    void ExpectOutsideUntouched()
+    {
+        EXPECT_TRUE(QFile::exists(P(u"outside/precious.txt"_s)));
+        EXPECT_TRUE(QFile::exists(P(u"outside/dir/inner.txt"_s)));
+    }
+};
+
+TEST_F(DeleteDirectoryTest, RemovesLinksButNotWhatTheyPointTo)
+{
+    DeleteDirectory(P(u"tree"_s), true);
+    EXPECT_FALSE(QFileInfo::exists(P(u"tree"_s)));
+    ExpectOutsideUntouched();
+}
+
+TEST_F(DeleteDirectoryTest, KeepsTheFolderItselfUnlessAsked)
+{
+    DeleteDirectory(P(u"tree/"_s), false);
+    EXPECT_TRUE(QFileInfo(P(u"tree"_s)).isDir());
+    EXPECT_TRUE(QDir(P(u"tree"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    ExpectOutsideUntouched();
+}
+
+TEST_F(DeleteDirectoryTest, FilterDecidesOnFullNames)
+{
+    QStringList asked;
+    DeleteDirectory(P(u"tree"_s), true, [&](const QString& name) {
+        asked << name;
+        return !name.endsWith(u".keep"_s);
+    });
+    // Folders that still hold kept files stay; so does the folder itself.
+    EXPECT_EQ(Sorted(GetFileList(P(u"tree"_s), u"*"_s, floRecursive)), (QStringList{u"b.keep"_s, u"sub/d.keep"_s}));
+    EXPECT_FALSE(QFileInfo::exists(P(u"tree/empty"_s)));
+    EXPECT_TRUE(asked.contains(P(u"tree/sub"_s)));        // a folder: without delimiter
+    EXPECT_TRUE(asked.contains(P(u"tree/sub/dirlink"_s))); // a link: asked like a file
+    EXPECT_TRUE(asked.contains(P(u"tree/empty/.hidden"_s)));
+    ExpectOutsideUntouched();
+}
+
+TEST_F(DeleteDirectoryTest, EmptyPathAndDeleteFiles)
+{
+    DeleteDirectory(QString(), true);
+    EXPECT_TRUE(QFile::exists(P(u"tree/a.txt"_s)));
+
+    DeleteFiles({P(u"tree/a.txt"_s), P(u"tree/none.txt"_s), P(u"tree/sub"_s), P(u"tree/filelink"_s)});
+    EXPECT_FALSE(QFile::exists(P(u"tree/a.txt"_s)));
+    EXPECT_FALSE(QFileInfo(P(u"tree/filelink"_s)).isSymLink());
+    EXPECT_TRUE(QFileInfo(P(u"tree/sub"_s)).isDir()); // not a file: left alone
+    ExpectOutsideUntouched();
+}
+
+// ---- dates, text, versions ----------------------------------------------------------------
+
+TEST_F(FileUtilsTest, FileDateIsLocalModificationTimeOfTheTarget)
+{
+    const QString name = P(u"dated.txt"_s);
+    WriteFile(name, "x");
+    const QDateTime stamp(QDate(2024, 5, 17), QTime(14, 3, 59));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(name, P(u"link"_s)));
+    const TDateTime expected = EncodeDateTime(2024, 5, 17, 14, 3, 59, 0);
+    EXPECT_NEAR(GetFileDate(name), expected, 1e-8);
+    EXPECT_NEAR(GetFileDate(P(u"link"_s)), expected, 1e-8);
+    EXPECT_EQ(GetFileDate(P(u"missing"_s)), 0.0);
+}
+
+TEST_F(FileUtilsTest, LoadFileToStringReadsAnsi)
+{
+    WriteFile(P(u"ansi.txt"_s), "Gr\xFC\xDF\xE9 \x80 \x84x\x93");
+    EXPECT_EQ(LoadFileToString(P(u"ansi.txt"_s)), QString::fromUtf8("Grüßé € „x“"));
+    WriteFile(P(u"bom.txt"_s), "\xEF\xBB\xBF" "a");
+    EXPECT_EQ(LoadFileToString(P(u"bom.txt"_s)), QString::fromUtf8("ï»¿a")); // a mark is not special here
+    EXPECT_THROW(LoadFileToString(P(u"missing.txt"_s)), EFOpenError);
+}
+
+TEST_F(FileUtilsTest, FileVersions)
+{
+    const QString dir = QStringLiteral(KP7_TESTLIB_DIR);
+    WriteFile(P(u"libx.so.7.6.3"_s), "not really a library");
+    ASSERT_TRUE(QFile::link(P(u"libx.so.7.6.3"_s), P(u"libx.so"_s)));
+    const struct {
+        QString fileName;
+        const char16_t* version;
+    } cases[] = {
+        {dir + u"libkp7_test_alpha.so.7.6.0.0"_s, u"7.6.0.0"}, // from the file name
+        {dir + u"libkp7_test_beta.so"_s, u"7.5.0.0"},          // from the export
+        {dir + u"libkp7_test_gamma.so"_s, u"0.0.0.0"},         // none
+        {P(u"libx.so"_s), u"7.6.3.0"},                          // from the link's target
+        {P(u"libx.so.7.6.3"_s), u"7.6.3.0"},
+        {u"/no/such/libz.so.1.2.3.4096"_s, u"1.2.3.4096"},      // a build of 4096 and more stays whole
+        {u"/no/such/libz.so.65535.0.0.1"_s, u"65535.0.0.1"},
+        {u"/no/such/libz.so.65536"_s, u"0.0.0.0"},
+        {u"/no/such/libz.so.7.x"_s, u"0.0.0.0"},
+        {u"/no/such/libz.so.1.2.3.4.5"_s, u"0.0.0.0"},
+        {u"/no/such/libz.so."_s, u"0.0.0.0"},
+        {u"/proc/self/exe"_s, u"0.0.0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.fileName));
+        EXPECT_EQ(FileVersionToStr(GetFileVersion(c.fileName)), QString::fromUtf16(c.version));
+    }
+    EXPECT_EQ(FileVersionToStr(MakeFileVersion(7, 6, 0, 4096)), u"7.6.0.4096"_s);
+    EXPECT_EQ(GetFileVersion(dir + u"libkp7_test_beta.so"_s), MakeFileVersion(7, 5, 0, 0));
+}
+
+TEST_F(FileUtilsTest, DamagedElfFilesGiveNoVersion)
+{
+    const QByteArray library = ReadFile(QStringLiteral(KP7_TESTLIB_DIR) + u"libkp7_test_beta.so"_s);
+    ASSERT_GT(library.size(), 4096);
+    // Cut at several places and with the section table pointing past the end: never a crash,
+    // never a version read from outside the file.
+    for (const qsizetype size : {qsizetype(4), qsizetype(64), qsizetype(1000), library.size() / 2, library.size() - 1}) {
+        SCOPED_TRACE(size);
+        WriteFile(P(u"cut.so"_s), library.left(size));
+        EXPECT_EQ(GetFileVersion(P(u"cut.so"_s)), 0u);
+    }
+    QByteArray bent = library;
+    bent[0x2F] = char(0x7F); // the top byte of e_shoff: far beyond the file
+    WriteFile(P(u"bent.so"_s), bent);
+    EXPECT_EQ(GetFileVersion(P(u"bent.so"_s)), 0u);
+}
+
+TEST(FileUtilsVersion, ExeVersionIsCompiledIn)
+{
+    QString expected = QStringLiteral(KP7_PROJECT_VERSION);
+    while (expected.count(u'.') < 3)
+        expected += u".0"_s;
+    EXPECT_EQ(GetExeVersion(), expected);
+}
+
+// ---- starting programs --------------------------------------------------------------------
+
+TEST_F(FileUtilsTest, ExecuteFilePassesEachParameterAsOneArgument)
+{
+    // The script writes its arguments, one per line, and its working folder next to itself.
+    const QString script = P(u"run \"me\"; now.sh"_s);
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\npwd > cwd.txt\nexit 7\n");
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QStringList params{u"a b"_s, u"$(touch injected)"_s, u"--x;y"_s, u"\"quoted\" 'single'"_s, QString()};
+    EXPECT_EQ(ExecuteFile(script, params, 1, true), 7);
+    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"args.txt"_s))), params.join(u'\n') + u'\n');
+    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"cwd.txt"_s))).trimmed(), QFileInfo(m_dir.path()).canonicalFilePath());
+    EXPECT_FALSE(QFile::exists(P(u"injected"_s)));
+}
+
+TEST_F(FileUtilsTest, ExecuteFileFailuresAndDetachedStart)
+{
+    EXPECT_EQ(ExecuteFile(P(u"missing-program"_s), {}, 1, true), -1);
+    EXPECT_EQ(ExecuteFile(P(u"missing-program"_s), {}, 1, false), -1);
+    WriteFile(P(u"not-executable.sh"_s), "#!/bin/sh\nexit 0\n");
+    EXPECT_EQ(ExecuteFile(P(u"not-executable.sh"_s), {}, 1, true), -1);
+
+    qint64 pid = 0;
+    EXPECT_EQ(ExecuteFile(u"/bin/true"_s, {}, 1, false, &pid), 0);
+    EXPECT_GT(pid, 0);
+}
+
+} // namespace
