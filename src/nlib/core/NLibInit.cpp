@@ -1,15 +1,33 @@
 #include "nlib/core/NLibInit.h"
 
+#include "nlib/core/Rtti.h"
+#include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TObject.h"
+
+using namespace Qt::StringLiterals;
+
 namespace nlib {
 
 namespace {
 int g_initCount = 0;
+
+/// Every type of the base library that the streams or the registry's users may meet; types
+/// reached from these (fields, ancestors, template arguments) are registered with them.
+void RegisterCoreTypes()
+{
+    TypeOf<TObject>();
+    TypeOf<TNLCondition>();
+    TypeOf<TNLConditionState>();
 }
+} // namespace
 
 void InitNLibCore()
 {
     if (g_initCount++ > 0)
         return;
+    TypeRegistry::BeginRegistration(u"nlib_core");
+    RegisterCoreTypes();
+    TypeRegistry::EndRegistration();
 }
 
 void ShutdownNLibCore()

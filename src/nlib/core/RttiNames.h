@@ -1,0 +1,27 @@
+#pragma once
+
+#include "nlib/core/Rtti.h"
+
+#include <QString>
+
+namespace nlib {
+
+class TObject;
+class TValue;
+
+/// The identifier of an enumeration value; "Error: Empty" for an empty value, "Error: not
+/// tkEnumeration" for a value of another kind.
+QString EnumValueToStr(const TValue& value);
+/// The identifiers of a set's members in ordinal order, joined by ",", in "[" "]" when
+/// `brackets`; "Error: Empty" for an empty value, "Error: not tkSet" for another kind.
+QString SetValueToStr(const TValue& value, bool brackets);
+/// The class name of the object, then "." and the name under which its class (or an ancestor)
+/// registered the method; the class name alone for a method that is not registered.
+/// Exception for a method without object.
+QString MethodToStr(const TObject* data, const TMethodCode& code);
+template<class P> QString MethodToStr(const TObject* data, P method)
+{
+    return MethodToStr(data, TMethodCode::Of(method));
+}
+
+} // namespace nlib
