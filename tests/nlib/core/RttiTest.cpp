@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <memory>
 
@@ -395,8 +394,10 @@ TEST_F(RttiTest, ATypeFirstUsedAfterStartUpIsRefused)
 QString GoldenPath()
 {
     QString root = qEnvironmentVariable("KP7_SOURCE_DIR");
+#ifdef KP7_SOURCE_DIR
     if (root.isEmpty())
-        root = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().absoluteFilePath(u"../../.."_s);
+        root = QString::fromUtf8(KP7_SOURCE_DIR);
+#endif
     return QDir(root).absoluteFilePath(u"tests/nlib/core/RttiRegistry.golden"_s);
 }
 
