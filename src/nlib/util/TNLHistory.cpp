@@ -3,6 +3,7 @@
 #include "nlib/core/TStringList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/IntegerText.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -141,7 +142,7 @@ void TNLHistory::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(Format(u"Datei \"%s\" kann nicht geöffnet werden.", {fileName}));
+        throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s", {fileName, file.errorString()}));
     m_list = SplitLines(QString::fromUtf8(file.readAll()));
     RemoveMissing();
 }
@@ -151,7 +152,7 @@ void TNLHistory::SaveToFile(const QString& fileName)
     RemoveMissing();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(Format(u"Datei \"%s\" kann nicht erstellt werden.", {fileName}));
+        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
     QByteArray bytes;
     for (const QString& entry : m_list) {
         bytes += entry.toUtf8();

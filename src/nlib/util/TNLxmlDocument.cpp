@@ -3,16 +3,13 @@
 #include "nlib/core/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5StrUtils.h"
 #include "nlib/util/XmlParser.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
-#include <QThread>
-
-#include <sys/file.h>
 
 using namespace Qt::StringLiterals;
 
@@ -149,14 +146,6 @@ QString Cleaned(const QString& text)
     throw Exception(Format(u"Fehler beim Lesen der Datei \"%s\"", {fileName}));
 }
 
-void CheckFileMustExist(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        throw Exception(u"Der Dateiname ist leer"_s);
-    if (!QFileInfo(fileName).isFile())
-        throw Exception(Format(u"Die Datei\r\n\"%s\"\r\nexistiert nicht.", {fileName}));
-}
-
 } // namespace
 
 TNLxmlDocument::TNLxmlDocument() : m_root(std::make_unique<TNLxmlElement>()) {}
@@ -261,19 +250,8 @@ void TNLxmlDocument::SaveToStream(QIODevice& stream) const
 
 void TNLxmlDocument::SaveToFile(const QString& fileName) const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite))
-        throw Exception(Format(u"Datei \"%s\" kann nicht erstellt werden.", {fileName}));
-    // Held exclusively while writing: a reader or writer of the same file waits for it.
-    int tries = 0;
-    while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
-        if (++tries >= 20)
-            throw Exception(Format(u"Timeout: open file \"%s\".", {fileName}));
-        QThread::msleep(100);
-    }
-    SaveToStream(file);
-    file.flush();
-    ::flock(file.handle(), LOCK_UN);
+    const std::unique_ptr<QFile> file = OpenFileStream(fileName, true, false);
+    SaveToStream(*file);
 }
 
 void TNLxmlDocument::LoadFromStream(QIODevice& stream)
@@ -284,7 +262,7 @@ void TNLxmlDocument::LoadFromStream(QIODevice& stream)
 bool TNLxmlDocument::LoadFromFile(const QString& fileName, bool handleException)
 {
     try {
-        CheckFileMustExist(fileName);
+        CheckFileName(fileName, true);
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             ThrowReadError(fileName);

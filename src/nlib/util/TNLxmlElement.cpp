@@ -1,6 +1,7 @@
 #include "nlib/util/TNLxmlElement.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/IntegerText.h"
 #include "nlib/util/XmlParser.h"
@@ -18,7 +19,7 @@ const QString kEmptyPlaceholder = u" "_s;
 
 [[noreturn]] void ThrowListIndexError(int index)
 {
-    throw EArgumentOutOfRange(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
+    throw EListError(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
 }
 
 QStringView AttributName(const QString& line)
@@ -295,7 +296,7 @@ bool TNLxmlElement::TryGetDataAsAnsiString(const QString& name, QByteArray& data
 {
     QString text;
     const bool found = TryGetData(name, text);
-    data = text.toLatin1();
+    data = StringToAnsi(text);
     return found;
 }
 

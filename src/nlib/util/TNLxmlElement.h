@@ -50,10 +50,10 @@ public:
     int Level() const;
     /// The names from the root down to this element joined by "/".
     QString Path() const;
-    /// A new child named name at index (0 .. Count); EArgumentOutOfRange outside.
+    /// A new child named name at index (0 .. Count); EListError outside.
     TNLxmlElement* Insert(int index, const QString& name);
     TNLxmlElement* Add(const QString& name);
-    /// Frees the child at index; EArgumentOutOfRange (nothing freed) outside 0 .. Count-1.
+    /// Frees the child at index; EListError (nothing freed) outside 0 .. Count-1.
     void Delete(int index);
     void DeleteAll();
     /// Empties name, attributes, text and children; the parent link stays.
@@ -92,7 +92,7 @@ public:
     // --- a child's text by name (ItemByName) --------------------------------------------------
     bool TryGetElement(const QString& name, TNLxmlElement*& element) const;
     bool TryGetData(const QString& name, QString& data) const;
-    /// As TryGetData, the text as 8-bit Latin-1 (characters outside it become "?").
+    /// As TryGetData, the text in the system's ANSI code page (characters outside it become "?").
     bool TryGetDataAsAnsiString(const QString& name, QByteArray& data) const;
     /// The value is true for "true", "ja" or "1" (any case), false for any other text.
     bool TryGetDataAsBoolean(const QString& name, bool& data) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "nlib/core/TStringList.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 #include "nlib/util/TNLHistoryGrp.h"
 
@@ -246,7 +247,7 @@ TEST_F(TNLHistoryFiles, TextFileRoundTrip)
     back.LoadFromFile(path);
     EXPECT_EQ(back.Strings(), Names({u"vier", u"eins", u"zwei", u"Größe"}));
 
-    EXPECT_THROW(back.LoadFromFile(dir.filePath(u"missing.txt"_s)), Exception);
+    EXPECT_THROW(back.LoadFromFile(dir.filePath(u"missing.txt"_s)), EFOpenError);
 }
 
 TEST(TNLHistory, LoadReadsCountsWithDefaults)

@@ -152,7 +152,7 @@ TEST_F(TNLxmlElementTree, InsertDeleteAndIndexErrors)
             else
                 root.Delete(k.index);
             ADD_FAILURE() << "no exception";
-        } catch (const EArgumentOutOfRange& e) {
+        } catch (const EListError& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf16(k.message));
         }
         EXPECT_EQ(root.Count(), 3);
@@ -240,13 +240,13 @@ TEST(TNLxmlElement, TypedChildTexts)
         }
     }
 
-    child(u"Müller & Co"_s);
+    child(u"Müller € Co"_s);
     QString text;
     QByteArray ansi;
     EXPECT_TRUE(e.TryGetData(u"v"_s, text));
-    EXPECT_EQ(text, u"Müller & Co"_s);
+    EXPECT_EQ(text, u"Müller € Co"_s);
     EXPECT_TRUE(e.TryGetDataAsAnsiString(u"v"_s, ansi));
-    EXPECT_EQ(ansi, QByteArray("M\xFCller & Co"));
+    EXPECT_EQ(ansi, QByteArray("M\xFCller \x80 Co"));
 
     bool b = true;
     int32_t i = 5;
