@@ -1,10 +1,11 @@
 #pragma once
 
+#include "nlib/core/TNLEvent.h"
+
 #include <QString>
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -13,9 +14,10 @@ namespace nlib {
 class INLMessagePump;
 
 /// A method without arguments bound to its receiver.
-using TNLMethod = std::function<void()>;
+using TNLMethod = TNLEvent<void()>;
 
-/// A worker thread that runs one method. Made suspended; Start runs it. Every exception that
+/// A worker thread that runs one method (nothing when it is unassigned). Made suspended; Start
+/// runs it. Every exception that
 /// leaves the method is caught in the worker and its message kept for the caller; one without
 /// a message gets kUnknownErrorMsg, so that no failure passes as success. The destructor
 /// waits for the worker.

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -40,6 +41,13 @@ private:
     std::deque<std::function<void()>> m_queue;
 };
 
+// A receiver whose method runs the body of a test.
+struct Job {
+    std::function<void()> body;
+    void Run() { body(); }
+    TNLMethod Method() { return TNLMethod(this, &Job::Run); }
+};
+
 // Waits in the worker until flag is set by a message the caller handles; fails after a
 // generous bound instead of hanging when the caller does not pump.
 void AwaitFromWorker(const std::atomic<bool>& flag)
@@ -67,8 +75,9 @@ TEST(ExecuteInThread, ErrorsComeBackWithTheirMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         TestPump pump;
+        Job job{c.method};
         try {
-            ExecuteInThread(c.method, pump);
+            ExecuteInThread(job.Method(), pump);
             ADD_FAILURE() << "no exception";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.message);
@@ -83,13 +92,12 @@ TEST(ExecuteInThread, RunsOnAWorkerAndReturnsAfterIt)
     std::thread::id worker;
     bool done = false;
     TestPump pump;
-    EXPECT_NO_THROW(ExecuteInThread(
-        [&] {
-            worker = std::this_thread::get_id();
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            done = true;
-        },
-        pump));
+    Job job{[&] {
+        worker = std::this_thread::get_id();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        done = true;
+    }};
+    EXPECT_NO_THROW(ExecuteInThread(job.Method(), pump));
     EXPECT_TRUE(done);
     EXPECT_NE(worker, caller);
     EXPECT_NO_THROW(ExecuteInThread(TNLMethod(), pump)); // no method: nothing to run
@@ -102,16 +110,15 @@ TEST(ExecuteInThread, CallerHandlesMessagesWhileTheWorkerRuns)
     std::atomic<bool> answered{false};
     std::thread::id handledOn;
     bool last = false;
-    ExecuteInThread(
-        [&] {
-            pump.Post([&] {
-                handledOn = std::this_thread::get_id();
-                answered = true;
-            });
-            AwaitFromWorker(answered);
-            pump.Post([&] { last = true; }); // posted just before the worker ends
-        },
-        pump);
+    Job job{[&] {
+        pump.Post([&] {
+            handledOn = std::this_thread::get_id();
+            answered = true;
+        });
+        AwaitFromWorker(answered);
+        pump.Post([&] { last = true; }); // posted just before the worker ends
+    }};
+    ExecuteInThread(job.Method(), pump);
     EXPECT_EQ(handledOn, caller);
     EXPECT_TRUE(last);
 }
@@ -122,7 +129,7 @@ TEST(ExecuteInThread, PumpsTheQtEventLoop)
     const auto caller = std::this_thread::get_id();
     std::atomic<bool> answered{false};
     std::thread::id handledOn;
-    ExecuteInThread([&] {
+    Job job{[&] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [&] {
@@ -131,7 +138,8 @@ TEST(ExecuteInThread, PumpsTheQtEventLoop)
             },
             Qt::QueuedConnection);
         AwaitFromWorker(answered);
-    });
+    }};
+    ExecuteInThread(job.Method());
     EXPECT_EQ(handledOn, caller);
 }
 
