@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiDecl.h"
 #include "nlib/core/TNLEvent.h"
 #include "nlib/core/TNLSet.h"
 
@@ -15,6 +16,9 @@
 class QUuid;
 
 namespace nlib {
+
+class PropertyInfo;
+class TObject;
 
 // The shared vocabulary of the object model. Ordinals are the stored form (streams, sets):
 // never reorder or renumber members.
@@ -70,8 +74,31 @@ enum class TNLAlign : uint8_t {
 enum class TNLHorzAlign : uint8_t { rhaLeft = 0, rhaCenter = 1, rhaRight = 2 };
 enum class TNLPointShapeTyp : uint8_t { psCross = 0, psDiagCross = 1, psCircle = 2, psSquare = 3, psDiamond = 4, psTriangle = 5 };
 
+NL_DECLARE_TYPE(TNLApplMode)
+NL_DECLARE_TYPE(TNLApplState)
+NL_DECLARE_TYPE(TVersionTyp)
+NL_DECLARE_TYPE(TNLRenderMode)
+NL_DECLARE_TYPE(TNLDetailLevel)
+NL_DECLARE_TYPE(TNLState)
+NL_DECLARE_TYPE(TNLValueRelationship)
+NL_DECLARE_TYPE(TNLEditorKind)
+NL_DECLARE_TYPE(TNLFolderTyp)
+NL_DECLARE_TYPE(TNLPositionTyp)
+NL_DECLARE_TYPE(TNLScaleUnit)
+NL_DECLARE_TYPE(TNLSide)
+NL_DECLARE_TYPE(TNLDirection)
+NL_DECLARE_TYPE(TNLMeasureKind)
+NL_DECLARE_TYPE(TNLSight)
+NL_DECLARE_TYPE(TNLAxisSequence)
+NL_DECLARE_TYPE(TNLPlane)
+NL_DECLARE_TYPE(TNLAlign)
+NL_DECLARE_TYPE(TNLHorzAlign)
+NL_DECLARE_TYPE(TNLPointShapeTyp)
+
 using TNLSides = TNLSet<TNLSide>;
 using TNLEditorKinds = TNLSet<TNLEditorKind>;
+NL_DECLARE_TYPE(TNLSides)
+NL_DECLARE_TYPE(TNLEditorKinds)
 
 /// Three flags, one byte each, in this order.
 struct TNLValueStateRec {
@@ -82,6 +109,7 @@ struct TNLValueStateRec {
     friend bool operator==(const TNLValueStateRec&, const TNLValueStateRec&) = default;
 };
 static_assert(sizeof(TNLValueStateRec) == 3);
+NL_DECLARE_TYPE(TNLValueStateRec)
 
 /// Four 16-bit numbers: major, minor, revision, build. A plain record: `TVersion v{}` is zero.
 struct TVersion {
@@ -92,6 +120,7 @@ struct TVersion {
     friend bool operator==(const TVersion&, const TVersion&) = default;
 };
 static_assert(sizeof(TVersion) == 8 && std::is_trivial_v<TVersion> && std::is_standard_layout_v<TVersion>);
+NL_DECLARE_TYPE(TVersion)
 
 /// A GUID in its usual 16-byte layout: a 32-bit, two 16-bit numbers (each little-endian) and
 /// eight bytes. Kept as bytes so that it may sit at any offset of a packed record; a plain
@@ -105,6 +134,7 @@ struct TGUID {
     friend bool operator==(const TGUID&, const TGUID&) = default;
 };
 static_assert(sizeof(TGUID) == 16);
+NL_DECLARE_TYPE(TGUID)
 
 static_assert(std::endian::native == std::endian::little, "the stored records are little-endian");
 
@@ -132,6 +162,16 @@ struct __attribute__((packed, aligned(2))) TNLApplHeader {
     /// The ident up to its zero character.
     QString IdentText() const;
 
+    /// The first property of the object's class (own properties first, then the ancestors',
+    /// each in declaration order) whose type is TNLApplHeader; nullptr for none or no object.
+    static const PropertyInfo* GetApplHeaderProperty(const TObject* object);
+    /// Clears the header, then reads the object's header property into it; false (header left
+    /// cleared) when the object has none.
+    bool ReadFromObject(const TObject* object);
+    /// Writes the header through the object's header property (its setter runs); false and
+    /// nothing changed when the object has none.
+    bool WriteToObject(TObject* object) const;
+
     friend bool operator==(const TNLApplHeader& a, const TNLApplHeader& b);
 };
 static_assert(sizeof(TNLApplHeader) == 118);
@@ -139,6 +179,7 @@ static_assert(std::is_standard_layout_v<TNLApplHeader> && std::is_trivially_copy
 static_assert(offsetof(TNLApplHeader, Version) == 66 && offsetof(TNLApplHeader, LinkVer) == 74
               && offsetof(TNLApplHeader, Instance) == 82 && offsetof(TNLApplHeader, Revision) == 98
               && offsetof(TNLApplHeader, Created) == 102 && offsetof(TNLApplHeader, Stored) == 110);
+NL_DECLARE_TYPE(TNLApplHeader)
 
 /// Callbacks bound to an object and one of its methods. The sender is the object that calls
 /// (compare it by identity). Setting AAbort asks the caller to stop.
@@ -156,6 +197,9 @@ public:
 /// "byte:segment:object" of a link ID: bits 48..55 unsigned, bits 32..47 unsigned, bits 0..31 as
 /// a signed 32-bit number ("0:3:17"; an object ID with all bits set prints as -1).
 QString LinkIDToStr(int64_t linkID);
+
+/// Registers the descriptions of the types above (called by InitNLibCore).
+void RegisterTypesOfNLib5Types();
 
 inline void SwapValues(int32_t& a, int32_t& b) noexcept
 {

@@ -1,5 +1,6 @@
 #include "nlib/core/NLibInit.h"
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TObject.h"
@@ -16,6 +17,7 @@ int g_initCount = 0;
 void RegisterCoreTypes()
 {
     TypeOf<TObject>();
+    RegisterTypesOfNLib5Types();
     TypeOf<TNLCondition>();
     TypeOf<TNLConditionState>();
 }

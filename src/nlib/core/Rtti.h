@@ -80,6 +80,7 @@
 /// that order and the stored field names are the file format: never rename a stored name, add
 /// an alias instead.
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/core/TCustomAttribute.h"
 
 #include <QString>
@@ -437,9 +438,6 @@ public:
     static const TypeInfo& FloatTypeOf(TFloatType floatType);
 };
 
-/// Tag through which TypeOf finds a type's description by argument-dependent lookup.
-template<class T> struct TypeTag {};
-
 const TypeInfo& NLTypeOf(TypeTag<bool>);
 const TypeInfo& NLTypeOf(TypeTag<int8_t>);
 const TypeInfo& NLTypeOf(TypeTag<uint8_t>);
@@ -474,10 +472,6 @@ const TypeInfo& TypeOf()
 }
 
 } // namespace nlib
-
-/// Declares the description of an enum, set, record or array type; place it after the type in
-/// the type's namespace. The matching NL_REGISTER_... block in the .cpp defines it.
-#define NL_DECLARE_TYPE(Type) const ::nlib::TypeInfo& NLTypeOf(::nlib::TypeTag<Type>);
 
 /// Inside a class derived from TObject: its ancestor, its description, the registration
 /// block's entry. Leaves the access at private.

@@ -191,6 +191,36 @@ void MemoEditAttribute::Assign(const TNLCustomAttribute& source)
     }
 }
 
+QString VisibilityAttribute::GetText() const
+{
+    QStringList names;
+    const TypeInfo& kinds = TypeOf<TNLEditorKind>();
+    for (int64_t i = kinds.MinValue(); i <= kinds.MaxValue(); ++i)
+        if (m_visibility.Contains(TNLEditorKind(i)))
+            names.append(kinds.EnumName(i));
+    return names.join(u", ");
+}
+
+void VisibilityAttribute::Assign(const TNLCustomAttribute& source)
+{
+    if (auto* s = dynamic_cast<const VisibilityAttribute*>(&source))
+        m_visibility = s->m_visibility;
+}
+
+QString DetailLevelAttribute::GetText() const
+{
+    return nlib::Format(u"FListDetailLevel = \"%d\", FGridDetailLevel = \"%d\"",
+                        {int(m_listDetailLevel), int(m_gridDetailLevel)});
+}
+
+void DetailLevelAttribute::Assign(const TNLCustomAttribute& source)
+{
+    if (auto* s = dynamic_cast<const DetailLevelAttribute*>(&source)) {
+        m_listDetailLevel = s->m_listDetailLevel;
+        m_gridDetailLevel = s->m_gridDetailLevel;
+    }
+}
+
 void ConditionAttribute::Assign(const TNLCustomAttribute& source)
 {
     if (auto* s = dynamic_cast<const ConditionAttribute*>(&source)) {

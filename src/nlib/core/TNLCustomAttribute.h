@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TCustomAttribute.h"
 
@@ -221,6 +222,36 @@ class DebugEditAttribute : public EditAttribute {
     NL_DETAIL_ATTRIBUTE(DebugEditAttribute)
     DebugEditAttribute() = default;
     explicit DebugEditAttribute(int32_t sortValue) : EditAttribute(sortValue) {}
+};
+
+/// The editor kinds in which a property shows.
+class VisibilityAttribute : public TNLCustomAttribute {
+    NL_DETAIL_ATTRIBUTE(VisibilityAttribute)
+    VisibilityAttribute() = default;
+    explicit VisibilityAttribute(TNLEditorKinds visibility) : m_visibility(visibility) {}
+    TNLEditorKinds Visibility() const { return m_visibility; }
+    /// The names of the kinds present, in ordinal order, joined by ", ".
+    QString GetText() const override;
+    void Assign(const TNLCustomAttribute& source) override;
+
+private:
+    TNLEditorKinds m_visibility;
+};
+
+/// From which detail level a property shows in lists and in grids.
+class DetailLevelAttribute : public TNLCustomAttribute {
+    NL_DETAIL_ATTRIBUTE(DetailLevelAttribute)
+    DetailLevelAttribute() = default;
+    DetailLevelAttribute(TNLDetailLevel listDetailLevel, TNLDetailLevel gridDetailLevel)
+        : m_listDetailLevel(listDetailLevel), m_gridDetailLevel(gridDetailLevel) {}
+    TNLDetailLevel ListDetailLevel() const { return m_listDetailLevel; }
+    TNLDetailLevel GridDetailLevel() const { return m_gridDetailLevel; }
+    QString GetText() const override;
+    void Assign(const TNLCustomAttribute& source) override;
+
+private:
+    TNLDetailLevel m_listDetailLevel = TNLDetailLevel::dlNone;
+    TNLDetailLevel m_gridDetailLevel = TNLDetailLevel::dlNone;
 };
 
 /// The condition a value must meet.

@@ -100,6 +100,11 @@ NL_REGISTER_CLASS(TSampleNode, "RttiSample")
     c.Method(u"updMain", &TSampleNode::updMain);
 }
 
+NL_REGISTER_CLASS(TSampleDocument, "RttiSample")
+{
+    c.Property(u"Header", &TSampleDocument::Header, &TSampleDocument::SetHeader);
+}
+
 void RegisterSampleTypes()
 {
     static bool done = false;
@@ -109,6 +114,7 @@ void RegisterSampleTypes()
     TypeRegistry::BeginRegistration(u"RttiSample");
     TypeOf<TSampleNode>();
     TypeOf<TSampleReader>();
+    TypeOf<TSampleDocument>();
     TypeRegistry::EndRegistration();
 }
 

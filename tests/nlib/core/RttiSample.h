@@ -2,6 +2,7 @@
 
 // A small registered hierarchy that exercises every kind of declaration of the registry.
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/TObject.h"
 
 #include <QString>
@@ -113,6 +114,20 @@ public:
     TSampleColorRef m_colorRef{};
     TSampleTriple m_triple{};
     TSampleIDs m_ids;
+};
+
+/// A root object with an application header property.
+class TSampleDocument : public TObject {
+    NL_OBJECT(TSampleDocument, TObject)
+public:
+    TNLApplHeader Header() const { return m_header; }
+    void SetHeader(const TNLApplHeader& header)
+    {
+        m_header = header;
+        ++m_headerWrites;
+    }
+    TNLApplHeader m_header;
+    int m_headerWrites = 0;
 };
 
 /// Registers the sample types (once) in their own registration phase.

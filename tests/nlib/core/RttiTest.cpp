@@ -268,6 +268,41 @@ TEST_F(RttiTest, ValueNames)
     EXPECT_THROW(MethodToStr(nullptr, &TSampleNode::updMain), Exception);
 }
 
+TEST_F(RttiTest, ApplicationHeaderIsReadAndWrittenThroughTheObjectsHeaderProperty)
+{
+    TNLApplHeader header;
+    header.Init(u"KORplan");
+    TSampleNode noHeader;
+    EXPECT_EQ(TNLApplHeader::GetApplHeaderProperty(&noHeader), nullptr);
+    EXPECT_EQ(TNLApplHeader::GetApplHeaderProperty(nullptr), nullptr);
+    EXPECT_FALSE(header.ReadFromObject(&noHeader));
+    EXPECT_EQ(header, TNLApplHeader()) << "left cleared";
+    EXPECT_FALSE(header.WriteToObject(&noHeader));
+
+    TSampleDocument doc;
+    EXPECT_EQ(TNLApplHeader::GetApplHeaderProperty(&doc)->Name(), u"Header"_s);
+    header.Init(u"KORplan");
+    header.Revision = 41;
+    EXPECT_TRUE(header.WriteToObject(&doc));
+    EXPECT_EQ(doc.m_headerWrites, 1) << "written through the setter";
+    EXPECT_EQ(doc.m_header, header);
+    TNLApplHeader read;
+    EXPECT_TRUE(read.ReadFromObject(&doc));
+    EXPECT_EQ(read, header);
+    EXPECT_EQ(read.IdentText(), u"KORplan"_s);
+}
+
+TEST_F(RttiTest, BaseTypesAreRegisteredWithTheirEarlierNames)
+{
+    EXPECT_EQ(TypeOf<TNLSide>().QualifiedName(), u"NLib5Types.TNLSide"_s);
+    EXPECT_EQ(TypeOf<TNLSide>().AliasNames(), QStringList{u"NLib5Types.TNLSeite"_s});
+    EXPECT_EQ(TypeOf<TNLMeasureKind>().AliasNames(), QStringList{u"NLib5Types.TNLMeassureKind"_s});
+    EXPECT_EQ(TypeOf<TNLSides>().Size(), 1u) << "stored in the platform's size";
+    EXPECT_EQ(SetValueToStr(TValue::From(TNLSides{TNLSide::Above, TNLSide::Front}), true), u"[Above,Front]"_s);
+    EXPECT_EQ(EnumValueToStr(TValueUtils::ToValue(TNLPlane::YZ)), u"YZ"_s);
+    EXPECT_EQ(TypeOf<TNLSight>().EnumName(0), u"None"_s);
+}
+
 // ---- registration errors ----------------------------------------------------------------------
 
 class TDupField : public TObject {
@@ -417,9 +452,16 @@ TEST_F(RttiTest, RegistryDumpMatchesTheGoldenFile)
     QFile in(path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "missing " << path.toStdString()
                                               << "; run the test with KP7_UPDATE_GOLDEN=1 to write it";
-    const QString golden = QString::fromUtf8(in.readAll());
-    EXPECT_EQ(dump.toStdString(), golden.toStdString())
-        << "the stored form changed; review the difference and rerun with KP7_UPDATE_GOLDEN=1";
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
+    const QStringList actual = dump.split(u'\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        if (expected.value(i) != actual.value(i)) {
+            ADD_FAILURE() << "the stored form changed at line " << i + 1 << "\n  golden: "
+                          << expected.value(i).toStdString() << "\n  now:    " << actual.value(i).toStdString()
+                          << "\nreview the difference and rerun with KP7_UPDATE_GOLDEN=1";
+            break;
+        }
+    }
 }
 
 } // namespace

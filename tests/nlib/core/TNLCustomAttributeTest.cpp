@@ -42,6 +42,10 @@ TEST_F(TNLCustomAttributeTest, TextDescribesTheArguments)
         {std::make_shared<DebugEditAttribute>(0), u"SortValue = 0"_s},
         {std::make_shared<MemoEditAttribute>(1, 2, 8, true), u"MinVisibleLineCount = 2, MaxVisibleLineCount = 8"_s},
         {std::make_shared<ConditionAttribute>(TNLCondition::NotZero, TNLConditionState::Error), QString()},
+        {std::make_shared<VisibilityAttribute>(TNLEditorKinds{TNLEditorKind::Table, TNLEditorKind::Single}), u"Single, Table"_s},
+        {std::make_shared<VisibilityAttribute>(TNLEditorKinds{}), QString()},
+        {std::make_shared<DetailLevelAttribute>(TNLDetailLevel::dl2, TNLDetailLevel::dlAll),
+         u"FListDetailLevel = \"3\", FGridDetailLevel = \"6\""_s},
         {std::make_shared<ParentAttribute>(), QString()},
     };
     for (const Case& c : cases) {
