@@ -1,0 +1,444 @@
+#include "nlib/math/TNLRangeList.h"
+
+#include "nlib/core/Exception.h"
+#include "nlib/math/NLib5Math.h"
+#include "nlib/util/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+using Rel = TNLRangeRelationship;
+
+namespace {
+
+// Strict weak orders even with NaN (which goes last): std::sort must never see an
+// inconsistent comparison, whatever data reaches the list.
+bool Before(double a, double b)
+{
+    return a < b || (std::isnan(b) && !std::isnan(a));
+}
+
+// Ascending left ends; of equal left ends the longer range first, so it absorbs the others.
+bool LeftBefore(const TNLRange& a, const TNLRange& b)
+{
+    const double al = a.GetLeft(), bl = b.GetLeft();
+    if (Before(al, bl))
+        return true;
+    if (Before(bl, al))
+        return false;
+    return Before(b.GetRight(), a.GetRight());
+}
+
+bool CenterBefore(const TNLRange& a, const TNLRange& b)
+{
+    return Before(a.FCenter, b.FCenter);
+}
+
+// Closes the bracket also when the work in between fails.
+class UpdateGuard {
+public:
+    explicit UpdateGuard(TNLRangeList& list) : m_list(list) { m_list.BeginUpdate(); }
+    ~UpdateGuard() { m_list.EndUpdate(); }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+private:
+    TNLRangeList& m_list;
+};
+
+} // namespace
+
+TNLRange TNLRange::Create(double pos, double width, TNLHorzAlign align)
+{
+    switch (align) {
+    case rhaLeft:
+        return {pos + width / 2, width};
+    case rhaRight:
+        return {pos - width / 2, width};
+    case rhaCenter:
+    default:
+        return {pos, width};
+    }
+}
+
+TNLRangeRelationship TNLRange::Compare(const TNLRange& a, const TNLRange& b, double epsilon)
+{
+    const double al = a.GetLeft(), ar = a.GetRight(), bl = b.GetLeft(), br = b.GetRight();
+    const int left = CompareValue(bl, al, epsilon);
+    const int right = CompareValue(br, ar, epsilon);
+    if (left == 0 && right == 0)
+        return Rel::Same;
+    if (left >= 0 && right <= 0)
+        return Rel::InSide;
+    if (left <= 0 && right >= 0)
+        return Rel::OutSide;
+    if (CompareValue(br, al, epsilon) <= 0)
+        return Rel::OutsideLow;
+    if (CompareValue(bl, ar, epsilon) >= 0)
+        return Rel::OutsideHigh;
+    return right < 0 ? Rel::OverlapLow : Rel::OverlapHigh;
+}
+
+bool TNLRange::IsIncluded(double pos, double epsilon) const
+{
+    return CompareValue(pos, GetLeft(), epsilon) != -1 && CompareValue(pos, GetRight(), epsilon) != 1;
+}
+
+TNLRangeList::TNLRangeList(const TNLRange& range) : FArray{range} {}
+
+TNLRangeList::TNLRangeList(double pos, double width) : FArray{TNLRange{pos, width}} {}
+
+TNLRangeList::TNLRangeList(std::span<const double> positions)
+{
+    Add(positions);
+}
+
+TNLRangeList TNLRangeList::Create(const TNLRangeList& other)
+{
+    TNLRangeList r;
+    r.Add(other);
+    return r;
+}
+
+void TNLRangeList::EndUpdate()
+{
+    if (FUpdateCount <= 0)
+        return;
+    if (--FUpdateCount == 0)
+        Normalize();
+}
+
+// Equivalent to merging every pair that overlaps or contains one another until no pair does,
+// then sorting by centre, but in O(n log n): after sorting by the left ends, a range can only
+// meet the range being built from its predecessors.
+void TNLRangeList::Normalize()
+{
+    const std::size_t n = FArray.size();
+    if (n < 2)
+        return;
+    if (!std::is_sorted(FArray.begin(), FArray.end(), LeftBefore))
+        std::sort(FArray.begin(), FArray.end(), LeftBefore);
+
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        TNLRange& current = FArray[kept];
+        const TNLRange& next = FArray[i];
+        switch (TNLRange::Compare(current, next, FEpsilon)) {
+        case Rel::InSide:
+        case Rel::Same:
+            break;
+        case Rel::OutSide:
+            current = next;
+            break;
+        case Rel::OverlapLow:
+        case Rel::OverlapHigh:
+            current = TNLRange::Create(std::min(current.GetLeft(), next.GetLeft()), std::max(current.GetRight(), next.GetRight()));
+            break;
+        case Rel::OutsideLow:
+        case Rel::OutsideHigh:
+            FArray[++kept] = next;
+            break;
+        }
+    }
+    FArray.resize(kept + 1);
+
+    if (!std::is_sorted(FArray.begin(), FArray.end(), CenterBefore))
+        std::sort(FArray.begin(), FArray.end(), CenterBefore);
+}
+
+void TNLRangeList::Add(const TNLRangeList& other)
+{
+    UpdateGuard guard(*this);
+    if (&other == this) {
+        const std::vector<TNLRange> copy = other.FArray;
+        FArray.insert(FArray.end(), copy.begin(), copy.end());
+    } else {
+        FArray.insert(FArray.end(), other.FArray.begin(), other.FArray.end());
+    }
+}
+
+void TNLRangeList::Add(const TNLRange& range)
+{
+    UpdateGuard guard(*this);
+    FArray.push_back(range);
+}
+
+void TNLRangeList::Add(double pos, double width)
+{
+    Add(TNLRange{pos, width});
+}
+
+void TNLRangeList::Add(std::span<const double> positions)
+{
+    UpdateGuard guard(*this);
+    FArray.reserve(FArray.size() + positions.size());
+    for (double p : positions)
+        FArray.push_back(TNLRange::Create(p));
+}
+
+void TNLRangeList::Insert(int index, const TNLRange& range)
+{
+    UpdateGuard guard(*this);
+    if (index < 0 || index > GetCount())
+        throw EArgumentOutOfRange(Format(u"Invalid Index %d", {index}));
+    FArray.insert(FArray.begin() + index, range);
+}
+
+void TNLRangeList::Delete(int index)
+{
+    UpdateGuard guard(*this);
+    if (index < 0 || index >= GetCount())
+        throw EArgumentOutOfRange(Format(u"Invalid Index %d", {index}));
+    FArray.erase(FArray.begin() + index);
+}
+
+void TNLRangeList::Clear()
+{
+    UpdateGuard guard(*this);
+    FArray.clear();
+}
+
+void TNLRangeList::SetEpsilon(double epsilon)
+{
+    UpdateGuard guard(*this);
+    FEpsilon = epsilon;
+}
+
+void TNLRangeList::SubtractOne(const TNLRange& r)
+{
+    const double rl = r.GetLeft(), rr = r.GetRight();
+    // A piece narrower than the tolerance is what is left of a range that shares an end with the
+    // subtracted one: drop it, so that subtracting 0..4 or -5..4 from 0..10 gives the same.
+    auto isPiece = [this](double left, double right) { return CompareValue(left, right, FEpsilon) < 0; };
+    std::size_t i = 0;
+    while (i < FArray.size()) {
+        const TNLRange a = FArray[i];
+        switch (TNLRange::Compare(a, r, FEpsilon)) {
+        case Rel::OutsideLow:
+        case Rel::OutsideHigh:
+            ++i;
+            break;
+        case Rel::OverlapLow:
+            FArray[i++] = TNLRange::Create(rr, a.GetRight());
+            break;
+        case Rel::OverlapHigh:
+            FArray[i++] = TNLRange::Create(a.GetLeft(), rl);
+            break;
+        case Rel::InSide: {
+            const bool low = isPiece(a.GetLeft(), rl), high = isPiece(rr, a.GetRight());
+            if (low && high) {
+                FArray[i] = TNLRange::Create(a.GetLeft(), rl);
+                FArray.insert(FArray.begin() + static_cast<std::ptrdiff_t>(i) + 1, TNLRange::Create(rr, a.GetRight()));
+                i += 2;
+            } else if (low) {
+                FArray[i++] = TNLRange::Create(a.GetLeft(), rl);
+            } else if (high) {
+                FArray[i++] = TNLRange::Create(rr, a.GetRight());
+            } else {
+                FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            break;
+        }
+        case Rel::OutSide:
+        case Rel::Same:
+            FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+}
+
+void TNLRangeList::Subtract(const TNLRange& range)
+{
+    UpdateGuard guard(*this);
+    SubtractOne(range);
+}
+
+void TNLRangeList::Subtract(const TNLRangeList& other)
+{
+    UpdateGuard guard(*this);
+    if (&other == this) {
+        FArray.clear();
+        return;
+    }
+    for (const TNLRange& r : other.FArray)
+        SubtractOne(r);
+}
+
+void TNLRangeList::IncWidth(double width)
+{
+    UpdateGuard guard(*this);
+    for (TNLRange& r : FArray)
+        r.FWidth = std::max(0.0, r.FWidth + width);
+}
+
+TNLRangeList TNLRangeList::Invert(const TNLRangeList& list, double left, double right)
+{
+    TNLRangeList r(TNLRange::Create(left, right));
+    r.Subtract(list);
+    return r;
+}
+
+void TNLRangeList::Invert(double left, double right)
+{
+    UpdateGuard guard(*this);
+    FArray = Invert(*this, left, right).FArray;
+}
+
+TNLRangeList TNLRangeList::Flip(const TNLRangeList& list, double length)
+{
+    TNLRangeList r;
+    r.FArray.reserve(list.FArray.size());
+    for (auto it = list.FArray.rbegin(); it != list.FArray.rend(); ++it)
+        r.FArray.push_back(TNLRange::Create(length - it->GetRight(), length - it->GetLeft()));
+    return r;
+}
+
+void TNLRangeList::Flip(double length)
+{
+    FArray = Flip(*this, length).FArray;
+}
+
+bool TNLRangeList::IsIncluded(double pos) const
+{
+    for (const TNLRange& r : FArray) {
+        if (r.IsIncluded(pos, 0))
+            return true;
+    }
+    return false;
+}
+
+int TNLRangeList::IndexOfNearest(double pos) const
+{
+    if (FArray.empty())
+        throw Exception(u"Empty RangeList"_s);
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < FArray.size(); ++i) {
+        const double left = FArray[i].GetLeft(), right = FArray[i].GetRight();
+        // A range that holds the position is nearest, also when a range before it ends as near
+        // as its own nearer end (touching ranges).
+        const double distance = (left <= pos && pos <= right) ? 0.0 : std::min(std::fabs(left - pos), std::fabs(right - pos));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+            if (distance == 0)
+                break;
+        }
+    }
+    return best;
+}
+
+double TNLRangeList::Nearest(double pos) const
+{
+    const int index = IndexOfNearest(pos);
+    if (index < 0)
+        return pos;
+    const TNLRange& r = FArray[static_cast<std::size_t>(index)];
+    if (r.IsIncluded(pos, 0))
+        return pos;
+    const double left = r.GetLeft(), right = r.GetRight();
+    return std::fabs(left - pos) < std::fabs(right - pos) ? left : right;
+}
+
+void TNLRangeList::Iterate(const TNLRangeMethod& method)
+{
+    UpdateGuard guard(*this);
+    bool abort = false;
+    for (std::size_t i = 0; i < FArray.size(); ++i) {
+        method(FArray[i], abort);
+        if (abort)
+            break;
+    }
+}
+
+const TNLRange& TNLRangeList::GetFirst() const
+{
+    if (FArray.empty())
+        throw Exception(u"Empty RangeList"_s);
+    return FArray.front();
+}
+
+const TNLRange& TNLRangeList::GetLast() const
+{
+    if (FArray.empty())
+        throw Exception(u"Empty RangeList"_s);
+    return FArray.back();
+}
+
+TNLRangeList operator+(const TNLRangeList& a, const TNLRangeList& b)
+{
+    TNLRangeList r = TNLRangeList::Create(a);
+    r.Add(b);
+    return r;
+}
+
+TNLRangeList operator+(const TNLRangeList& list, const TNLRange& range)
+{
+    TNLRangeList r = TNLRangeList::Create(list);
+    r.Add(range);
+    return r;
+}
+
+TNLRangeList operator+(const TNLRange& range, const TNLRangeList& list)
+{
+    return list + range;
+}
+
+TNLRangeList operator+(const TNLRangeList& list, std::span<const double> positions)
+{
+    TNLRangeList r = TNLRangeList::Create(list);
+    r.Add(positions);
+    return r;
+}
+
+TNLRangeList operator+(std::span<const double> positions, const TNLRangeList& list)
+{
+    return list + positions;
+}
+
+TNLRangeList operator-(const TNLRangeList& a, const TNLRangeList& b)
+{
+    TNLRangeList r = TNLRangeList::Create(a);
+    r.Subtract(b);
+    return r;
+}
+
+TNLRangeList operator-(const TNLRangeList& list, const TNLRange& range)
+{
+    TNLRangeList r = TNLRangeList::Create(list);
+    r.Subtract(range);
+    return r;
+}
+
+TNLRangeList operator-(const TNLRange& range, const TNLRangeList& list)
+{
+    TNLRangeList r(range);
+    r.Subtract(list);
+    return r;
+}
+
+QString TNLRangeList::ToText() const
+{
+    return ToText(DefaultFormatSettings());
+}
+
+QString TNLRangeList::ToText(const TFormatSettings& settings) const
+{
+    constexpr std::size_t shown = 20;
+    QString r = QString::number(FArray.size()) + u'[';
+    for (std::size_t i = 0; i < FArray.size() && i < shown; ++i) {
+        if (i > 0)
+            r += u"; "_s;
+        r += Format(u"(%.2f; %.2f)", {FArray[i].FCenter, FArray[i].FWidth}, settings);
+    }
+    if (FArray.size() > shown)
+        r += u"; ..."_s;
+    return r + u']';
+}
+
+} // namespace nlib
