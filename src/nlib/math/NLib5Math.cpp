@@ -6,29 +6,6 @@
 
 namespace nlib {
 
-bool SameValue(double a, double b, double eps)
-{
-    if (eps == 0)
-        eps = std::max(std::min(std::fabs(a), std::fabs(b)) * cDefaultEpsilon, cDefaultEpsilon);
-    if (a > b)
-        return a - b <= eps;
-    return b - a <= eps;
-}
-
-int CompareValue(double a, double b, double eps)
-{
-    if (SameValue(a, b, eps))
-        return 0;
-    return a < b ? -1 : 1;
-}
-
-bool IsZero(double a, double eps)
-{
-    if (eps == 0)
-        eps = cDefaultEpsilon;
-    return std::fabs(a) <= eps;
-}
-
 bool IsEqual(double a, double b, double eps) { return SameValue(a, b, eps); }
 bool IsLess(double a, double b, double eps) { return CompareValue(a, b, eps) == -1; }
 bool IsGreater(double a, double b, double eps) { return CompareValue(a, b, eps) == 1; }

@@ -16,12 +16,37 @@ inline constexpr double c3HalfPi = 4.71238898038469;
 inline constexpr double cRadToDeg = 57.29577951308232;
 inline constexpr double cDefaultEpsilon = 1e-12;
 
+// The three primitives are inline: the range and position lists and the geometry call them in
+// tight loops.
+
 /// |a - b| <= eps (eps = 0: relative to the smaller magnitude, at least 1e-12).
-bool SameValue(double a, double b, double eps = 0);
+inline bool SameValue(double a, double b, double eps = 0)
+{
+    if (eps == 0) {
+        const double fa = a < 0 ? -a : a, fb = b < 0 ? -b : b;
+        const double relative = (fb < fa ? fb : fa) * cDefaultEpsilon;
+        eps = relative < cDefaultEpsilon ? cDefaultEpsilon : relative;
+    }
+    if (a > b)
+        return a - b <= eps;
+    return b - a <= eps;
+}
+
 /// 0 when SameValue, else -1 when a < b, else +1.
-int CompareValue(double a, double b, double eps = 0);
+inline int CompareValue(double a, double b, double eps = 0)
+{
+    if (SameValue(a, b, eps))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
 /// |a| <= eps (eps = 0: 1e-12).
-bool IsZero(double a, double eps = 0);
+inline bool IsZero(double a, double eps = 0)
+{
+    if (eps == 0)
+        eps = cDefaultEpsilon;
+    return (a < 0 ? -a : a) <= eps;
+}
 
 bool IsEqual(double a, double b, double eps = 0);
 bool IsLess(double a, double b, double eps = 0);

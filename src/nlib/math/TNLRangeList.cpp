@@ -23,20 +23,48 @@ bool Before(double a, double b)
     return a < b || (std::isnan(b) && !std::isnan(a));
 }
 
-// Ascending left ends; of equal left ends the longer range first, so it absorbs the others.
-bool LeftBefore(const TNLRange& a, const TNLRange& b)
+bool LeftLess(const TNLRange& a, const TNLRange& b)
 {
-    const double al = a.GetLeft(), bl = b.GetLeft();
-    if (Before(al, bl))
-        return true;
-    if (Before(bl, al))
-        return false;
-    return Before(b.GetRight(), a.GetRight());
+    return a.GetLeft() < b.GetLeft();
 }
 
 bool CenterBefore(const TNLRange& a, const TNLRange& b)
 {
     return Before(a.FCenter, b.FCenter);
+}
+
+// +1 when b lies above a, -1 when below, by a gap larger than a bound of every tolerance the
+// relationship rules would use; 0 otherwise. Then each of their comparisons is decided by the
+// sign alone, so the relationship is OutsideHigh or OutsideLow. The differences are the ones
+// the tolerance test computes, so rounding cannot disagree. Most pairs of a list are decided here.
+int FarApart(const TNLRange& a, const TNLRange& b, double epsilon)
+{
+    const double al = a.GetLeft(), ar = a.GetRight(), bl = b.GetLeft(), br = b.GetRight();
+    double bound = epsilon > 0 ? epsilon : 0;
+    if (epsilon == 0) {
+        const double m = std::max(std::max(std::fabs(al), std::fabs(ar)), std::max(std::fabs(bl), std::fabs(br)));
+        bound = std::max(m * cDefaultEpsilon, cDefaultEpsilon);
+    }
+    if (std::min(bl, br) - std::max(al, ar) > bound)
+        return 1;
+    if (std::min(al, ar) - std::max(bl, br) > bound)
+        return -1;
+    return 0;
+}
+
+// Each range has its left end at or below its right end, and starts at or after the end of the
+// one before it; false with NaN. On such a list the ranges a subtracted range meets form one
+// run, and a run of subtracted ranges in the same order meets them in order.
+bool IsAscending(const std::vector<TNLRange>& v)
+{
+    double previousRight = -std::numeric_limits<double>::infinity();
+    for (const TNLRange& r : v) {
+        const double left = r.GetLeft(), right = r.GetRight();
+        if (!(previousRight <= left && left <= right))
+            return false;
+        previousRight = right;
+    }
+    return true;
 }
 
 // Closes the bracket also when the work in between fails.
@@ -56,11 +84,11 @@ private:
 TNLRange TNLRange::Create(double pos, double width, TNLHorzAlign align)
 {
     switch (align) {
-    case rhaLeft:
+    case TNLHorzAlign::rhaLeft:
         return {pos + width / 2, width};
-    case rhaRight:
+    case TNLHorzAlign::rhaRight:
         return {pos - width / 2, width};
-    case rhaCenter:
+    case TNLHorzAlign::rhaCenter:
     default:
         return {pos, width};
     }
@@ -68,6 +96,14 @@ TNLRange TNLRange::Create(double pos, double width, TNLHorzAlign align)
 
 TNLRangeRelationship TNLRange::Compare(const TNLRange& a, const TNLRange& b, double epsilon)
 {
+    switch (FarApart(a, b, epsilon)) {
+    case 1:
+        return Rel::OutsideHigh;
+    case -1:
+        return Rel::OutsideLow;
+    default:
+        break;
+    }
     const double al = a.GetLeft(), ar = a.GetRight(), bl = b.GetLeft(), br = b.GetRight();
     const int left = CompareValue(bl, al, epsilon);
     const int right = CompareValue(br, ar, epsilon);
@@ -121,8 +157,11 @@ void TNLRangeList::Normalize()
     const std::size_t n = FArray.size();
     if (n < 2)
         return;
-    if (!std::is_sorted(FArray.begin(), FArray.end(), LeftBefore))
-        std::sort(FArray.begin(), FArray.end(), LeftBefore);
+    // Ranges without a number as their left end go last and stay apart, so the sort sees a
+    // consistent order whatever data reaches the list.
+    const auto numbers = std::partition(FArray.begin(), FArray.end(), [](const TNLRange& r) { return !std::isnan(r.GetLeft()); });
+    if (!std::is_sorted(FArray.begin(), numbers, LeftLess))
+        std::sort(FArray.begin(), numbers, LeftLess);
 
     std::size_t kept = 0;
     for (std::size_t i = 1; i < n; ++i) {
@@ -209,15 +248,24 @@ void TNLRangeList::SetEpsilon(double epsilon)
     FEpsilon = epsilon;
 }
 
-void TNLRangeList::SubtractOne(const TNLRange& r)
+std::size_t TNLRangeList::SubtractOne(const TNLRange& r, std::size_t from, bool ascending)
 {
     const double rl = r.GetLeft(), rr = r.GetRight();
     // A piece narrower than the tolerance is what is left of a range that shares an end with the
     // subtracted one: drop it, so that subtracting 0..4 or -5..4 from 0..10 gives the same.
     auto isPiece = [this](double left, double right) { return CompareValue(left, right, FEpsilon) < 0; };
-    std::size_t i = 0;
+    std::size_t i = from;
+    if (ascending) {
+        // The ranges far below r are not touched, by this range or the ones after it.
+        i = static_cast<std::size_t>(std::partition_point(FArray.begin() + static_cast<std::ptrdiff_t>(from), FArray.end(),
+                                                          [&](const TNLRange& a) { return FarApart(a, r, FEpsilon) == 1; })
+                                     - FArray.begin());
+        from = i;
+    }
     while (i < FArray.size()) {
         const TNLRange a = FArray[i];
+        if (ascending && FarApart(a, r, FEpsilon) == -1)
+            return from; // every range from here on lies above r as well
         switch (TNLRange::Compare(a, r, FEpsilon)) {
         case Rel::OutsideLow:
         case Rel::OutsideHigh:
@@ -230,15 +278,18 @@ void TNLRangeList::SubtractOne(const TNLRange& r)
             FArray[i++] = TNLRange::Create(a.GetLeft(), rl);
             break;
         case Rel::InSide: {
-            const bool low = isPiece(a.GetLeft(), rl), high = isPiece(rr, a.GetRight());
+            // r lies within a only up to the tolerance: its ends are kept within a, so that
+            // subtracting never grows a range.
+            const double lowEnd = std::min(rl, a.GetRight()), highStart = std::max(rr, a.GetLeft());
+            const bool low = isPiece(a.GetLeft(), lowEnd), high = isPiece(highStart, a.GetRight());
             if (low && high) {
-                FArray[i] = TNLRange::Create(a.GetLeft(), rl);
-                FArray.insert(FArray.begin() + static_cast<std::ptrdiff_t>(i) + 1, TNLRange::Create(rr, a.GetRight()));
+                FArray[i] = TNLRange::Create(a.GetLeft(), lowEnd);
+                FArray.insert(FArray.begin() + static_cast<std::ptrdiff_t>(i) + 1, TNLRange::Create(highStart, a.GetRight()));
                 i += 2;
             } else if (low) {
-                FArray[i++] = TNLRange::Create(a.GetLeft(), rl);
+                FArray[i++] = TNLRange::Create(a.GetLeft(), lowEnd);
             } else if (high) {
-                FArray[i++] = TNLRange::Create(rr, a.GetRight());
+                FArray[i++] = TNLRange::Create(highStart, a.GetRight());
             } else {
                 FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(i));
             }
@@ -250,12 +301,13 @@ void TNLRangeList::SubtractOne(const TNLRange& r)
             break;
         }
     }
+    return from;
 }
 
 void TNLRangeList::Subtract(const TNLRange& range)
 {
     UpdateGuard guard(*this);
-    SubtractOne(range);
+    SubtractOne(range, 0, IsAscending(FArray));
 }
 
 void TNLRangeList::Subtract(const TNLRangeList& other)
@@ -265,8 +317,11 @@ void TNLRangeList::Subtract(const TNLRangeList& other)
         FArray.clear();
         return;
     }
+    // The pieces left of a range lie within it, so the list stays ascending while it shrinks.
+    const bool ascending = IsAscending(FArray) && IsAscending(other.FArray);
+    std::size_t from = 0;
     for (const TNLRange& r : other.FArray)
-        SubtractOne(r);
+        from = SubtractOne(r, from, ascending);
 }
 
 void TNLRangeList::IncWidth(double width)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "nlib/core/TNLHorzAlign.h"
+#include "nlib/core/NLib5Types.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
-
-class QString;
 
 namespace nlib {
 
@@ -149,7 +147,10 @@ public:
 
 private:
     void Normalize();
-    void SubtractOne(const TNLRange& range);
+    /// Subtracts one range from the ranges at and after `from`; on an ascending list (and with
+    /// `ascending` set) skips the ranges it cannot meet and returns where the next, higher range
+    /// may start meeting ranges.
+    std::size_t SubtractOne(const TNLRange& range, std::size_t from, bool ascending);
 
     std::vector<TNLRange> FArray;
     double FEpsilon = 0;

@@ -51,9 +51,9 @@ std::string Text(const TNLRangeList& list)
 TEST(TNLRange, CreateAndMove)
 {
     const struct { TNLRange r; double center, width; } cases[] = {
-        {TNLRange::Create(10, 4, rhaLeft), 12, 4},
-        {TNLRange::Create(10, 4, rhaCenter), 10, 4},
-        {TNLRange::Create(10, 4, rhaRight), 8, 4},
+        {TNLRange::Create(10, 4, TNLHorzAlign::rhaLeft), 12, 4},
+        {TNLRange::Create(10, 4, TNLHorzAlign::rhaCenter), 10, 4},
+        {TNLRange::Create(10, 4, TNLHorzAlign::rhaRight), 8, 4},
         {TNLRange::Create(2.0, 6.0), 4, 4},
         {TNLRange::Create(7), 7, 0},
         {TNLRange::Create(2.0, 6.0) + 1.5, 5.5, 4},
@@ -248,6 +248,42 @@ TEST(TNLRangeList, SubtractKeepsTheEndsOfTheSubtractedRange)
         list.Subtract(TNLRange::Create(c.minus.left, c.minus.right));
         EXPECT_EQ(Text(list), c.out);
         EXPECT_EQ(Text(List(c.list) - TNLRange::Create(c.minus.left, c.minus.right)), c.out);
+    }
+}
+
+// A sorted list skips the ranges a subtracted range cannot meet; the result must be the one of
+// the plain walk over every range, which an unsorted list (the same ranges reversed, inside a
+// bracket) takes.
+TEST(TNLRangeList, SubtractOnSortedListsMatchesThePlainWalk)
+{
+    std::mt19937 rng(7041);
+    auto randomList = [&rng](int count) {
+        TNLRangeList list;
+        list.BeginUpdate();
+        for (int k = 0; k < count; ++k) {
+            const double left = static_cast<double>(rng() % 400) / 4 - 20;
+            const double width = static_cast<double>(rng() % 4 == 0 ? 0 : rng() % 40) / 4;
+            list.Add(TNLRange::Create(left, left + width));
+        }
+        list.EndUpdate();
+        return list;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const TNLRangeList list = randomList(1 + static_cast<int>(rng() % 25));
+        const TNLRangeList other = randomList(1 + static_cast<int>(rng() % 25));
+
+        TNLRangeList plain;
+        plain.BeginUpdate();
+        for (int k = list.GetCount() - 1; k >= 0; --k)
+            plain.Add(list[k]);
+        TNLRangeList plainOne = plain;
+        plain.Subtract(other);
+        plain.EndUpdate();
+        plainOne.Subtract(other[0]);
+        plainOne.EndUpdate();
+
+        ASSERT_EQ(Text(list - other), Text(plain)) << "round " << round << ": " << Text(list) << " minus " << Text(other);
+        ASSERT_EQ(Text(list - other[0]), Text(plainOne)) << "round " << round;
     }
 }
 
