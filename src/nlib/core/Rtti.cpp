@@ -7,6 +7,7 @@
 #include "nlib/util/Format.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -425,6 +426,12 @@ void MethodInfo::CheckSignature(const std::type_info& signature) const
 }
 
 // ---- types ----------------------------------------------------------------------------------
+
+QString TypeInfo::Unqualified(QStringView qualifiedName)
+{
+    static const QRegularExpression qualifier(u"[_a-zA-Z][_a-zA-Z0-9]*\\."_s);
+    return qualifiedName.toString().remove(qualifier);
+}
 
 QString TypeInfo::EnumName(int64_t ordinal) const
 {

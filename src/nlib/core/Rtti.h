@@ -7,26 +7,33 @@
 ///
 /// Registering types
 /// -----------------
-/// Every type is described once, in a registration block in the .cpp next to it; headers only
-/// declare (NL_OBJECT in a class, NL_DECLARE_TYPE after an enum, set, record or array), so the
-/// registration templates (nlib/core/RttiRegistration.h) stay out of every other translation
-/// unit. A type is defined the first time TypeOf<T>() reaches it: its block runs then, and the
-/// types its fields, properties, methods and ancestors name are defined transitively. Each
-/// library lists its types in one function that its init call runs between
-/// TypeRegistry::BeginRegistration() and EndRegistration(); EndRegistration checks the whole
-/// registry (unknown or unregistered types, duplicate type names, duplicate field or property
-/// names, alias collisions) and freezes it. A type first reached after that raises an
-/// exception naming it: add it to its library's list.
+/// Every type is described once, in a registration block in the .cpp next to it. Headers only
+/// declare: NL_OBJECT(Class, Ancestor) inside a class derived from TObject (it leaves the
+/// access at private:), NL_DECLARE_TYPE(Type) after an enum, set, record or array
+/// (nlib/core/RttiDecl.h, nothing heavy). The blocks use nlib/core/RttiRegistration.h, which
+/// only registering .cpp files include.
+///
+/// A type is defined the first time TypeOf<T>() reaches it: its block runs then, and the types
+/// its ancestor, fields, properties and methods name are defined with it. Each library lists
+/// its types in one function run by its init call between TypeRegistry::BeginRegistration()
+/// and EndRegistration() (for nlib_core: RegisterCoreTypes() in NLibInit.cpp). A block fails
+/// at once on a field or property named twice, a virtual stream hook, an enumeration or set of
+/// the wrong size; EndRegistration fails on duplicate type names, an alias that two types
+/// claim (or that names a type), a stored field name repeated along an ancestry or a field
+/// alias that collides, withdraws the phase's types and freezes the registry. A type first
+/// reached after that raises an exception naming it: add it to its library's list.
 ///
 ///     // TKammer.h
 ///     class TKammer : public TNLCustomNode {
-///         NL_OBJECT(TKammer, TNLCustomNode)      // leaves the access at private:
+///         NL_OBJECT(TKammer, TNLCustomNode)
 ///     public:
 ///         explicit TKammer(TNLCustomNode* parent = nullptr);
 ///         double Laenge() const;
 ///         void SetLaenge(double v);
+///         bool GetState(int index) const;
+///         void SetState(int index, bool on);
 ///         bool RTTI_Filter_Profil(TObject* candidate) const;
-///         void RTTI_PreSave(TNLBinWriter& writer, bool& done);   // hooks: never virtual
+///         void RTTI_PreSave(TNLBinWriter& writer, bool& done);   // stream hooks: not virtual
 ///     private:
 ///         double m_laenge = 0;
 ///         TKammer* m_next = nullptr;
@@ -38,47 +45,57 @@
 ///     #include "nlib/core/RttiRegistration.h"
 ///     NL_REGISTER_CLASS(TKammer, "K40.Kammer")              // block parameter: c
 ///     {
-///         c.Attr<CaptionAttribute>(u"Kammer", u"");           // class attribute
+///         c.Attr<CaptionAttribute>(u"Kammer", u"").Attr<ImageIndexAttribute>(12, 12);
+///         c.Alias(u"K40.TOldKammer");                          // earlier qualified name
 ///         c.Field(u"FLaenge", &TKammer::m_laenge).IO().Alias(u"FLength");
-///         c.Field(u"FNext", &TKammer::m_next);                 // known, not stored
+///         c.Field(u"FNext", &TKammer::m_next);                 // known (link walks), not stored
 ///         c.Property(u"Laenge", &TKammer::Laenge, &TKammer::SetLaenge)
 ///             .Attr<CaptionAttribute>(u"Länge", u"L").Attr<FormatAttribute>(u"0.00 mm");
+///         c.Property(u"Next", &TKammer::m_next).Visibility(TMemberVisibility::mvPublished);
+///         c.IndexedProperty(u"Visible", 0, &TKammer::GetState, &TKammer::SetState);
 ///         c.Method(u"RTTI_Filter_Profil", &TKammer::RTTI_Filter_Profil);
 ///         c.Method(u"RTTI_PreSave", &TKammer::RTTI_PreSave);
 ///     }
-///     NL_REGISTER_ENUM(TNLSide, "NLib5Types")               // block parameter: e
+///     NL_REGISTER_ENUM(TNLSide, "NLib5Types")               // e
 ///     {
 ///         e.Names({u"Above", u"Under", u"Front", u"Behind", u"Left", u"Right"});
 ///         e.Alias(u"NLib5Types.TNLSeite");
 ///     }
-///     NL_REGISTER_SET(TNLSides, "NLib5Types", TNLSide) {}   // s; a bit mask of Delphi's size
-///     NL_REGISTER_RECORD(TVersion, "NLib5Types")            // r; fields, methods, hooks as c
-///     { r.Field(u"Major", &TVersion::Major).IO(); }
-///     NL_REGISTER_DYNARRAY(TErrorIDs, "NLib5Classes") {}    // a; a distinct vector-like type
-///     NL_REGISTER_STATIC_ARRAY(TMatrix, "NLib5Math") {}      // a; std::array-like
-///     NL_REGISTER_INTEGER(TColor, "System.UITypes") {}       // an integer alias
+///     NL_REGISTER_SET(TNLSides, "NLib5Types", TNLSide) {}   // s; TNLSet<E> or any bit mask
+///     NL_REGISTER_RECORD(TNLValueStateRec, "NLib5Types")    // r; Field, Method, Attr, Alias
+///     { r.Field(u"Default", &TNLValueStateRec::Default).IO(); }
+///     NL_REGISTER_DYNARRAY(TErrorIDs, "NLib5Classes") {}    // a; struct TErrorIDs : std::vector<int32_t> {}
+///     NL_REGISTER_STATIC_ARRAY(TMatrix, "NLib5Math") {}      // a; struct TMatrix : std::array<double, 9> {}
+///     NL_REGISTER_INTEGER(TColor, "System.UITypes") {}       // i; an integer of its own name
 ///
-///     // library list, run by the library's init call
+///     // the library's list, run by its init call
 ///     void RegisterCoreTypes() { TypeOf<TKammer>(); TypeOf<TNLSide>(); ... }
 ///
-/// Class templates declare NL_TEMPLATE_OBJECT(TNLListNode, TNLCustomListNode<T>) and register
-/// once with NL_REGISTER_TEMPLATE_CLASS(TNLListNode, "NLib5Classes") { ... } in a header that
-/// only registering .cpp files include; every instance is made in one .cpp with
-/// NL_INSTANTIATE_TEMPLATE_CLASS(TNLListNode, TNLMessage) and is named
+/// Class templates declare NL_TEMPLATE_OBJECT(TNLListNode, TNLCustomListNode<T>); the block
+/// NL_REGISTER_TEMPLATE_CLASS(TNLListNode, "NLib5Classes") { c.Field(u"FList", &TNLListNode<T>::m_list); }
+/// goes into a header that only registering .cpp files include, and each instance is made in
+/// exactly one .cpp with NL_INSTANTIATE_TEMPLATE_CLASS(TNLListNode, TNLMessage) (a forgotten
+/// instance is a link error). The instance is named
 /// "NLib5Classes.TNLListNode<NLib5Classes.TNLMessage>". std::vector<E> is the dynamic array
 /// "System.TArray<E>" without registration.
 ///
 /// Factories: a class that is default-constructible and not abstract gets Create(); a class
-/// with a member type `ParentCtorArg` (inherited: TNLCustomNode declares it) gets
-/// CreateWithParent(parent) through its constructor from `ParentCtorArg*`; both call
-/// AfterConstruction(). Built-in types: bool "System.Boolean", int8_t ShortInt, uint8_t Byte,
-/// int16_t SmallInt, uint16_t Word, int32_t Integer, uint32_t Cardinal, int64_t Int64, uint64_t
-/// UInt64, float Single, double Double (also TDateTime), QString "System.string", QChar Char,
-/// char AnsiChar, QByteArray AnsiString, void* Pointer, const TypeInfo* TClass, TObject.
+/// with a member type `ParentCtorArg` (inherited, so declared once by the base node class)
+/// gets CreateWithParent(parent) through its constructor from `ParentCtorArg*` (a missing
+/// constructor is a compile error); both call AfterConstruction(). Stream hooks are ordinary
+/// named methods (RTTI_PreLoad, RTTI_PreSave, RTTI_PostLoad, RTTI_PostSave,
+/// RTTI_GetAliasInstance); find them with FindMethod and call them with
+/// Invoke<void, TNLBinReader&, bool&>(object, reader, done).
+///
+/// Built-in types: bool "System.Boolean", int8_t ShortInt, uint8_t Byte, int16_t SmallInt,
+/// uint16_t Word, int32_t Integer, uint32_t Cardinal, int64_t Int64, uint64_t UInt64, float
+/// Single, double Double (also TDateTime), QString "System.string", QChar Char, char AnsiChar,
+/// QByteArray AnsiString, void* Pointer, const TypeInfo* TClass, TObject "System.TObject";
+/// Extended, Comp, Currency, ShortString and WideString exist for stored values.
 ///
 /// Walks list the type's own declarations first, then each ancestor's, in declaration order;
-/// that order and the stored field names are the file format: never rename a stored name, add
-/// an alias instead.
+/// that order and the stored names are the file format: never rename a stored name, add an
+/// alias instead. tests/nlib/core/RttiRegistry.golden shows every change of it.
 
 #include "nlib/core/RttiDecl.h"
 #include "nlib/core/TCustomAttribute.h"
@@ -291,6 +308,10 @@ public:
     const QString& UnitName() const { return m_unit; }
     /// The name without the unit ("TNLListNode<NLib5Classes.TNLMessage>").
     const QString& Name() const { return m_name; }
+    /// The qualified name with every qualifier removed ("TNLListNode<TNLMessage>").
+    QString UnqualifiedName() const { return Unqualified(m_qualifiedName); }
+    /// Removes every identifier followed by a dot: "A.B.TFoo<C.TBar>" gives "TFoo<TBar>".
+    static QString Unqualified(QStringView qualifiedName);
     TTypeKind Kind() const { return m_kind; }
     uint32_t Size() const { return m_size; }
     TOrdType OrdType() const { return m_ordType; }

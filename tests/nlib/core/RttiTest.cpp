@@ -72,6 +72,9 @@ TEST_F(RttiTest, TypesCarryKindSizeAndQualifiedName)
     EXPECT_EQ(TypeOf<std::vector<int32_t>>().ElementType(), &TypeOf<int32_t>());
     EXPECT_EQ(TypeOf<TSampleColor>().EnumNames(), (QStringList{u"scRed"_s, u"scGreen"_s, u"scBlue"_s}));
     EXPECT_EQ(TypeOf<const TypeInfo*>().ElementType(), &TypeOf<TObject>());
+    EXPECT_EQ(TypeOf<TSampleBox<TSampleNode>>().UnqualifiedName(), u"TSampleBox<TSampleNode>"_s);
+    EXPECT_EQ(TypeInfo::Unqualified(u"K40.Stutzen.Absolut.Auto"), u"Auto"_s);
+    EXPECT_EQ(TypeInfo::Unqualified(u"A.TMap<System.string,B.C.TFoo>"), u"TMap<string,TFoo>"_s);
     EXPECT_EQ(TypeOf<TSampleTriple>().Kind(), TTypeKind::tkArray);
     EXPECT_EQ(TypeOf<TSampleTriple>().ElementCount(), 3u);
     EXPECT_EQ(TypeOf<TSampleTriple>().Size(), 6u);
