@@ -83,11 +83,14 @@ void TNInfiniteLine2d::MakeCanonical()
     double t = 0;
     const TNLine2d present(A, B);
     TNPoint2d anchor;
-    if (CrossParameter(present, TNLine2d(0, 0, 1, 0), t)) {
+    // A direction within 1e-4 of horizontal, either way, has snapped and reduced to exactly 0.
+    // Pointing right it finds no X-axis crossing; pointing left it finds one far away, and the
+    // unit step from there along the reduced direction would lay the line onto the X axis.
+    if (!IsNull(phi) && CrossParameter(present, TNLine2d(0, 0, 1, 0), t)) {
         anchor = TNPoint2d(A.X + t * dx, 0);
     } else {
-        // So nearly horizontal that its angle counts as horizontal: no X-axis crossing to anchor
-        // on, so anchor on the Y axis instead, which keeps the line where it is.
+        // So nearly horizontal that its angle counts as horizontal: anchor on the Y axis
+        // instead, which keeps the line where it is.
         anchor = TNPoint2d(0, A.Y - A.X * dy / dx);
     }
     A = anchor;

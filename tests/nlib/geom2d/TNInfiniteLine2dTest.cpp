@@ -43,13 +43,28 @@ TEST(TNInfiniteLine2d, CanonicalForm)
 
 TEST(TNInfiniteLine2d, NearlyHorizontalLineStaysWhereItIs)
 {
-    // Its angle snaps to zero, so there is no X-axis crossing to anchor on.
-    const TNInfiniteLine2d line(0, 5, 1000, 5.05);
-    EXPECT_NEAR(line.A.X, 0, 1e-12);
-    EXPECT_NEAR(line.A.Y, 5, 1e-12);
-    EXPECT_NEAR(line.B.X - line.A.X, 1, 1e-12);
-    EXPECT_EQ(line.Intersect(TNInfiniteLine2d(0, 0, 1, 0)).GetCount(), 0);
-    EXPECT_EQ(line.Intersect(TNInfiniteLine2d(3, 0, 3, 1)).GetCount(), 1);
+    // Their angles snap to 0 or to pi, both of which reduce to a horizontal direction: pointing
+    // right there is no X-axis crossing to anchor on, pointing left the crossing lies far away.
+    const struct {
+        const char* what;
+        TNInfiniteLine2d line;
+    } cases[] = {
+        {"rising to the right", {0, 5, 1000, 5.05}},
+        {"rising, given right to left", {1000, 5.05, 0, 5}},
+        {"falling to the right", {0, 5, 1000, 4.95}},
+        {"falling, given right to left", {1000, 4.95, 0, 5}},
+        {"through a point at 180.003 degrees", {TNPoint2d(3, 5), TNAngle(TNDeg(180.003))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(c.line.A.X, 0, 1e-12);
+        EXPECT_NEAR(c.line.A.Y, 5, 1e-3);
+        EXPECT_NEAR(c.line.B.X - c.line.A.X, 1, 1e-12);
+        EXPECT_NEAR(c.line.B.Y, c.line.A.Y, 1e-12);
+        EXPECT_EQ(c.line.Intersect(TNInfiniteLine2d(0, 0, 1, 0)).GetCount(), 0);
+        ExpectPoints(Points(c.line.Intersect(TNInfiniteLine2d(3, 0, 3, 1))), {{3, c.line.A.Y}}, 1e-12);
+    }
+    EXPECT_TRUE(TNInfiniteLine2d(0, 5, 1000, 5.05) == TNInfiniteLine2d(1000, 5.05, 0, 5));
 }
 
 TEST(TNInfiniteLine2d, UndefinedLineErrors)
