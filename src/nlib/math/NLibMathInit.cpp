@@ -1,17 +1,38 @@
 #include "nlib/math/NLibMathInit.h"
 
+#include "nlib/core/Rtti.h"
+#include "nlib/math/TNLMatrix3D.h"
+#include "nlib/math/TNLPoint3dArray.h"
+#include "nlib/math/TNLPosList.h"
+#include "nlib/math/TNLRangeList.h"
 #include "nlib/math/TSICompositHandler.h"
 
 namespace nlib {
 
 namespace {
 int g_initCount = 0;
+
+/// Every type of the geometry library that the streams may meet; types reached from these
+/// (fields, elements) are registered with them.
+void RegisterMathTypes()
+{
+    TypeOf<TNLPoint3D>();
+    TypeOf<TNLVector3D>();
+    TypeOf<TNLMatrix3D>();
+    TypeOf<TNLPoint3dArray>();
+    TypeOf<TNLPosList>();
+    TypeOf<TNLRangeRelationship>();
+    TypeOf<TNLRangeList>();
 }
+} // namespace
 
 void InitNLibMath()
 {
     if (g_initCount++ > 0)
         return;
+    TypeRegistry::BeginRegistration(u"nlib_math");
+    RegisterMathTypes();
+    TypeRegistry::EndRegistration();
     TSICompositHandler::CreateInstance();
 }
 

@@ -15,6 +15,8 @@ namespace nlib {
 template <typename T>
 class SharedArray {
 public:
+    using value_type = T;
+
     SharedArray() = default;
     SharedArray(std::initializer_list<T> items)
     {
@@ -24,6 +26,9 @@ public:
 
     int Length() const { return m_data ? static_cast<int>(m_data->size()) : 0; }
     bool IsEmpty() const { return Length() == 0; }
+    /// The vector-like view the type registry's dynamic arrays use.
+    std::size_t size() const { return static_cast<std::size_t>(Length()); }
+    void resize(std::size_t length) { SetLength(static_cast<int>(length)); }
 
     T& operator[](int index) { return (*m_data)[static_cast<std::size_t>(index)]; }
     const T& operator[](int index) const { return (*m_data)[static_cast<std::size_t>(index)]; }

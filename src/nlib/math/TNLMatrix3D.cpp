@@ -1,6 +1,7 @@
 #include "nlib/math/TNLMatrix3D.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -260,20 +261,6 @@ TNLMatrix3D TNLMatrix3D::CreatePerspectiveFovRH(double fov, double aspect, doubl
     return r;
 }
 
-TNLMatrix3DType TNLMatrix3D::M() const
-{
-    return {TNLVector3D(m11, m12, m13, m14), TNLVector3D(m21, m22, m23, m24),
-            TNLVector3D(m31, m32, m33, m34), TNLVector3D(m41, m42, m43, m44)};
-}
-
-void TNLMatrix3D::SetM(const TNLMatrix3DType& rows)
-{
-    m11 = rows[0].X; m12 = rows[0].Y; m13 = rows[0].Z; m14 = rows[0].W;
-    m21 = rows[1].X; m22 = rows[1].Y; m23 = rows[1].Z; m24 = rows[1].W;
-    m31 = rows[2].X; m32 = rows[2].Y; m33 = rows[2].Z; m34 = rows[2].W;
-    m41 = rows[3].X; m42 = rows[3].Y; m43 = rows[3].Z; m44 = rows[3].W;
-}
-
 TNLMatrix3D operator*(const TNLMatrix3D& a, const TNLMatrix3D& b)
 {
     TNLMatrix3D r;
@@ -437,6 +424,13 @@ TNLMatrix3D TNLMatrix3D::RoundTo(int digit) const
                       &r.m31, &r.m32, &r.m33, &r.m34, &r.m41, &r.m42, &r.m43, &r.m44})
         *e = round(*e);
     return r;
+}
+
+NL_REGISTER_STATIC_ARRAY(TNLMatrix3DType, "NLib5.Math.Vector3D") {}
+
+NL_REGISTER_RECORD(TNLMatrix3D, "NLib5.Math.Vector3D")
+{
+    r.Field(u"M", &TNLMatrix3D::M).IO();
 }
 
 QString TNLMatrix3D::ToText() const

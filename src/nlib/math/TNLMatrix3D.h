@@ -6,18 +6,29 @@
 
 namespace nlib {
 
-struct TNLMatrix3D;
 /// The stored form of TNLMatrix3D: its four rows.
-using TNLMatrix3DType = std::array<TNLVector3D, 4>;
+struct TNLMatrix3DType : std::array<TNLVector3D, 4> {};
 
 /// A 4x4 transformation of row vectors: a point P is transformed as P x M, the translation sits in
 /// m41, m42, m43, and in a product A x B the transformation A acts first. mRC is row R, column C.
+/// The elements and the rows M are the same memory; M is stored.
 /// A default-constructed matrix holds zeros; Identity() is the neutral transformation.
 struct TNLMatrix3D {
-    double m11 = 0, m12 = 0, m13 = 0, m14 = 0;
-    double m21 = 0, m22 = 0, m23 = 0, m24 = 0;
-    double m31 = 0, m32 = 0, m33 = 0, m34 = 0;
-    double m41 = 0, m42 = 0, m43 = 0, m44 = 0;
+    union {
+        struct {
+            double m11, m12, m13, m14;
+            double m21, m22, m23, m24;
+            double m31, m32, m33, m34;
+            double m41, m42, m43, m44;
+        };
+        TNLMatrix3DType M;
+    };
+
+    constexpr TNLMatrix3D()
+        : m11(0), m12(0), m13(0), m14(0), m21(0), m22(0), m23(0), m24(0),
+          m31(0), m32(0), m33(0), m34(0), m41(0), m42(0), m43(0), m44(0)
+    {
+    }
 
     static constexpr TNLMatrix3D Identity()
     {
@@ -70,9 +81,6 @@ struct TNLMatrix3D {
     static TNLMatrix3D CreatePerspectiveFovLH(double fov, double aspect, double zNear, double zFar, bool horizontalFov);
     static TNLMatrix3D CreatePerspectiveFovRH(double fov, double aspect, double zNear, double zFar, bool horizontalFov);
 
-    TNLMatrix3DType M() const;
-    void SetM(const TNLMatrix3DType& rows);
-
     /// Both operands as affine transformations, A first: the fourth column of the result is
     /// always (0, 0, 0, 1), whatever the operands hold.
     friend TNLMatrix3D operator*(const TNLMatrix3D& a, const TNLMatrix3D& b);
@@ -100,5 +108,8 @@ struct TNLMatrix3D {
     QString ToText() const;
     QString ToText(const TFormatSettings& settings) const;
 };
+
+NL_DECLARE_TYPE(TNLMatrix3DType)
+NL_DECLARE_TYPE(TNLMatrix3D)
 
 } // namespace nlib

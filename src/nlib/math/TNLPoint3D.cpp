@@ -1,5 +1,6 @@
 #include "nlib/math/TNLPoint3D.h"
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLMatrix3D.h"
 #include "nlib/util/Format.h"
@@ -47,6 +48,13 @@ double TNLPoint3D::AngleCosine(const TNLPoint3D& p) const
     const double dot = DotProduct(p);
     const double r = std::fabs(len) > cEpsilon3D ? dot / len : dot / cEpsilon3D;
     return std::clamp(r, -1.0, 1.0);
+}
+
+NL_REGISTER_STATIC_ARRAY(TPoint3DArray, "NLib5.Math.Vector3D.TNLPoint3D") {}
+
+NL_REGISTER_RECORD(TNLPoint3D, "NLib5.Math.Vector3D")
+{
+    r.Field(u"V", &TNLPoint3D::V).IO();
 }
 
 QString TNLPoint3D::ToText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
+
 #include <array>
 
 class QString;
@@ -15,28 +17,32 @@ inline constexpr double cEpsilon3D = static_cast<double>(1e-40f);
 /// Absolute tolerance of the comparison operators of the 3-D types.
 inline constexpr double cPoint3DEpsilon = 1e-8;
 
+/// The three components of a point, its stored form.
+struct TPoint3DArray : std::array<double, 3> {};
 /// The four components of a homogeneous vector, the stored form of TNLVector3D.
-using TNLVector3DType = std::array<double, 4>;
+struct TNLVector3DType : std::array<double, 4> {};
 
 /// A point or direction in space. A plain value: copied on assignment, never shared.
-/// The stored form is V, the three components in the order X, Y, Z.
+/// X, Y, Z and V are the same memory; V, the three components in this order, is stored.
 struct TNLPoint3D {
-    using TPoint3DArray = std::array<double, 3>;
+    using TPoint3DArray = nlib::TPoint3DArray;
 
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
+    union {
+        struct {
+            double X;
+            double Y;
+            double Z;
+        };
+        TPoint3DArray V;
+    };
 
-    constexpr TNLPoint3D() = default;
+    constexpr TNLPoint3D() : X(0), Y(0), Z(0) {}
     constexpr TNLPoint3D(double ax, double ay, double az) : X(ax), Y(ay), Z(az) {}
 
     static constexpr TNLPoint3D Create(double ax, double ay, double az) { return {ax, ay, az}; }
     /// The first three components; the weight is ignored.
     static constexpr TNLPoint3D Create(const TNLVector3DType& p) { return {p[0], p[1], p[2]}; }
     static constexpr TNLPoint3D Zero() { return {}; }
-
-    constexpr TPoint3DArray V() const { return {X, Y, Z}; }
-    constexpr void SetV(const TPoint3DArray& v) { X = v[0]; Y = v[1]; Z = v[2]; }
 
     friend constexpr TNLPoint3D operator+(const TNLPoint3D& a, const TNLPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
     friend constexpr TNLPoint3D operator-(const TNLPoint3D& a, const TNLPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
@@ -101,5 +107,9 @@ struct TNLPoint3D {
 };
 
 constexpr TNLPoint3D Point3D(double x, double y, double z) { return {x, y, z}; }
+
+NL_DECLARE_TYPE(TPoint3DArray)
+NL_DECLARE_TYPE(TNLVector3DType)
+NL_DECLARE_TYPE(TNLPoint3D)
 
 } // namespace nlib

@@ -1,10 +1,13 @@
 #include "nlib/math/TNLPoint3dArray.h"
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
 
 using namespace Qt::StringLiterals;
 
 namespace nlib {
+
+NL_REGISTER_DYNARRAY(TNLPoint3dArray, "NLib5.Math.Vector3D") {}
 
 QString Point3dArrayToText(const TNLPoint3dArray& points)
 {

@@ -1,6 +1,7 @@
 #include "nlib/math/TNLPosList.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -165,6 +166,18 @@ TNLPosList operator+(const TNLPosList& a, const TNLPosList& b)
     TNLPosList r = TNLPosList::Create(a);
     r.Add(b);
     return r;
+}
+
+template<class Builder> void TNLPosList::RegisterRtti(Builder& r)
+{
+    r.Field(u"FList", &TNLPosList::FList).IO();
+    r.Field(u"FEpsilon", &TNLPosList::FEpsilon).IO();
+    r.Field(u"FUpdateCount", &TNLPosList::FUpdateCount).IO();
+}
+
+NL_REGISTER_RECORD(TNLPosList, "NLib5PosList")
+{
+    TNLPosList::RegisterRtti(r);
 }
 
 QString TNLPosList::ToText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -80,6 +82,9 @@ public:
     QString ToText() const;
     QString ToText(const TFormatSettings& settings) const;
 
+    /// Names the stored fields for the type registry.
+    template<class Builder> static void RegisterRtti(Builder& r);
+
 private:
     void Sort();
 
@@ -87,5 +92,7 @@ private:
     double FEpsilon = 0;
     int32_t FUpdateCount = 0;
 };
+
+NL_DECLARE_TYPE(TNLPosList)
 
 } // namespace nlib

@@ -1,6 +1,7 @@
 #include "nlib/math/TNLRangeList.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -475,6 +476,29 @@ TNLRangeList operator-(const TNLRange& range, const TNLRangeList& list)
     TNLRangeList r(range);
     r.Subtract(list);
     return r;
+}
+
+NL_REGISTER_ENUM(TNLRangeRelationship, "NLib5Range")
+{
+    e.Names({u"OutsideLow", u"OverlapLow", u"OverlapHigh", u"OutsideHigh", u"InSide", u"OutSide", u"Same"});
+}
+
+NL_REGISTER_RECORD(TNLRange, "NLib5Range")
+{
+    r.Field(u"FCenter", &TNLRange::FCenter).IO();
+    r.Field(u"FWidth", &TNLRange::FWidth).IO();
+}
+
+template<class Builder> void TNLRangeList::RegisterRtti(Builder& r)
+{
+    r.Field(u"FArray", &TNLRangeList::FArray).IO();
+    r.Field(u"FEpsilon", &TNLRangeList::FEpsilon).IO();
+    r.Field(u"FUpdateCount", &TNLRangeList::FUpdateCount).IO();
+}
+
+NL_REGISTER_RECORD(TNLRangeList, "NLib5Range")
+{
+    TNLRangeList::RegisterRtti(r);
 }
 
 QString TNLRangeList::ToText() const

@@ -145,6 +145,9 @@ public:
     QString ToText() const;
     QString ToText(const TFormatSettings& settings) const;
 
+    /// Names the stored fields for the type registry.
+    template<class Builder> static void RegisterRtti(Builder& r);
+
 private:
     void Normalize();
     /// Subtracts one range from the ranges at and after `from`; on an ascending list (and with
@@ -156,5 +159,9 @@ private:
     double FEpsilon = 0;
     int32_t FUpdateCount = 0;
 };
+
+NL_DECLARE_TYPE(TNLRangeRelationship)
+NL_DECLARE_TYPE(TNLRange)
+NL_DECLARE_TYPE(TNLRangeList)
 
 } // namespace nlib

@@ -1,5 +1,6 @@
 #include "nlib/math/TNLVector3D.h"
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 
 #include <cmath>
@@ -35,6 +36,13 @@ TNLVector3D TNLVector3D::Normalize() const
 {
     const double len = Length();
     return len > 0 ? *this / len : *this;
+}
+
+NL_REGISTER_STATIC_ARRAY(TNLVector3DType, "NLib5.Math.Vector3D") {}
+
+NL_REGISTER_RECORD(TNLVector3D, "NLib5.Math.Vector3D")
+{
+    r.Field(u"V", &TNLVector3D::V).IO();
 }
 
 } // namespace nlib

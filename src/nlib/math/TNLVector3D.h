@@ -6,14 +6,19 @@ namespace nlib {
 
 /// A homogeneous vector: X, Y, Z and the weight W. Every operation that builds a vector from
 /// its operands gives W = 1; comparisons and lengths look at X, Y, Z only.
-/// The stored form is V, the four components in the order X, Y, Z, W.
+/// X, Y, Z, W and V are the same memory; V, the four components in this order, is stored.
 struct TNLVector3D {
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
-    double W = 0;
+    union {
+        struct {
+            double X;
+            double Y;
+            double Z;
+            double W;
+        };
+        TNLVector3DType V;
+    };
 
-    constexpr TNLVector3D() = default;
+    constexpr TNLVector3D() : X(0), Y(0), Z(0), W(0) {}
     constexpr TNLVector3D(double ax, double ay, double az, double aw) : X(ax), Y(ay), Z(az), W(aw) {}
     /// A point as a vector of weight 1.
     constexpr TNLVector3D(const TNLPoint3D& p) : X(p.X), Y(p.Y), Z(p.Z), W(1) {}
@@ -22,9 +27,6 @@ struct TNLVector3D {
     static constexpr TNLVector3D Create(double ax, double ay, double az, double aw) { return {ax, ay, az, aw}; }
     static constexpr TNLVector3D Create(const TNLPoint3D& p, double aw) { return {p, aw}; }
     static constexpr TNLVector3D Zero() { return {0, 0, 0, 1}; }
-
-    constexpr TNLVector3DType V() const { return {X, Y, Z, W}; }
-    constexpr void SetV(const TNLVector3DType& v) { X = v[0]; Y = v[1]; Z = v[2]; W = v[3]; }
 
     /// Divided by the weight, unless the weight is 0 within 1e-8.
     explicit operator TNLPoint3D() const;
@@ -54,5 +56,7 @@ struct TNLVector3D {
     }
     constexpr double DotProduct(const TNLVector3D& p) const { return X * p.X + Y * p.Y + Z * p.Z; }
 };
+
+NL_DECLARE_TYPE(TNLVector3D)
 
 } // namespace nlib

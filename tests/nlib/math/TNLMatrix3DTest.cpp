@@ -20,10 +20,9 @@ using Grid = std::array<std::array<double, 4>, 4>;
 
 Grid ToGrid(const TNLMatrix3D& m)
 {
-    const TNLMatrix3DType rows = m.M();
     Grid g{};
     for (int r = 0; r < 4; ++r)
-        g[r] = rows[r].V();
+        g[r] = m.M[r].V;
     return g;
 }
 
@@ -134,9 +133,12 @@ TEST(TNLMatrix3D, ElementOrderOfTheConstructors)
     EXPECT_EQ(c.Transpose().m12, 21);
     EXPECT_THROW(TNLMatrix3D::Create(std::vector<double>(15, 1.0)), EArgumentOutOfRange);
 
+    // The elements and the stored rows are the same memory.
     TNLMatrix3D rows;
-    rows.SetM(c.M());
-    ExpectGridNear(ToGrid(rows), ToGrid(c), 0);
+    rows.M = c.M;
+    EXPECT_EQ(rows.m32, 32);
+    rows.M[3].W = 7;
+    EXPECT_EQ(rows.m44, 7);
 }
 
 TEST(TNLMatrix3D, DeterminantAdjointAndInverse)
