@@ -3,6 +3,7 @@
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TObject.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,10 @@ void RegisterCoreTypes()
     RegisterTypesOfNLib5Types();
     TypeOf<TNLCondition>();
     TypeOf<TNLConditionState>();
+    TypeOf<TNLCustomObject>();
+    TypeOf<TNLChangeSlotObject>();
+    TypeOf<TNLChangeMode>();
+    TypeOf<TNLCustomSlot>();
 }
 } // namespace
 

@@ -265,13 +265,14 @@ public:
     }
 
     /// A property read (and written) through member functions, or backed by a data member.
-    /// Getter: `V (C::*)() const` or a data member; setter: `void (C::*)(V)` or nullptr.
+    /// Getter: `V (C::*)()` (const or not) or a data member; setter: `void (C::*)(V)` or
+    /// nullptr. V must name the type itself (an object by pointer), not a reference.
     template<class G, class S = std::nullptr_t>
     MemberBuilder<PropertyInfo> Property(QStringView name, G getter, S setter = nullptr)
     {
         using V = typename PropertyValue<G>::Type;
         std::function<TValue(const void*)> get = [getter](const void* inst) -> TValue {
-            const C* self = Cast(inst);
+            C* self = Cast(const_cast<void*>(inst)); // getters may cache (a default name, ...)
             if constexpr (std::is_member_object_pointer_v<G>) {
                 return TValue::Make(TypeOf<V>(), &(self->*getter));
             } else {
@@ -302,7 +303,7 @@ public:
     {
         using V = std::remove_cvref_t<typename detail::MemberFn<G>::Result>;
         std::function<TValue(const void*)> get = [getter, index](const void* inst) -> TValue {
-            V v = (Cast(inst)->*getter)(index);
+            V v = (Cast(const_cast<void*>(inst))->*getter)(index);
             return TValue::Make(TypeOf<V>(), &v);
         };
         std::function<void(void*, const TValue&)> set;
