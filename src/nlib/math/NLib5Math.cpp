@@ -20,12 +20,21 @@ bool IsInRange(double value, double min, double max)
 
 namespace {
 
-// Same result as "while > turn subtract a turn; while < 0 add a turn", without a loop that
-// never ends for huge values or infinities.
+// "While > turn subtract a turn; while < 0 add a turn". The steps are taken one by one where
+// that is cheap: with a turn that binary cannot hold exactly (2*pi) each step rounds, and the
+// results depend on those roundings. Far outside (beyond 65536 turns) and for infinities the
+// loop would take too long or never end; the exact remainder stands in there.
 double NormalizeTurn(double angle, double turn)
 {
     if (!std::isfinite(angle))
         return angle;
+    if (std::fabs(angle) <= 65536 * turn) {
+        while (angle > turn)
+            angle -= turn;
+        while (angle < 0)
+            angle += turn;
+        return angle;
+    }
     if (angle > turn) {
         const double r = std::fmod(angle, turn);
         return r == 0 ? turn : r;

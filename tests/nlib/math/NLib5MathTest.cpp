@@ -72,6 +72,19 @@ TEST(NLib5Math, NormalizeKeepsTheClosedTurn)
     EXPECT_NEAR(NormalizeRad(5 * cPi), cPi, 1e-12);
 }
 
+TEST(NLib5Math, NormalizeRadStepsOneTurnAtATime)
+{
+    // 2*pi is not exact in binary, so every step rounds: the results are those of the steps,
+    // not of the exact remainder (which would give 5.7522203923062065 for 100).
+    const struct { double in, rad; } cases[] = {
+        {100, 5.752220392306171}, {1000, 0.9735361584480913}, {-1000, 5.309649148731495}, {-13, 5.849555921538759},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(NormalizeRad(c.in), c.rad);
+    }
+}
+
 TEST(NLib5Math, NormalizeEndsForHugeAndNonFiniteInput)
 {
     const double inf = std::numeric_limits<double>::infinity();
