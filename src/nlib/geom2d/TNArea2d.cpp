@@ -184,7 +184,8 @@ TNPoint2dList TNArea2d::Intersect(const TNCircle2d& acircle) const
 
 TNArea2d TNArea2d::Equidistant(double adistance)
 {
-    if (adistance == 0)
+    // The family's zero test: a distance within 1e-12 of zero gives the source unchanged.
+    if (IsNull(adistance))
         return *this;
     TNArea2d result;
     const double d = adistance;

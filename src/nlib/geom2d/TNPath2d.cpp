@@ -177,7 +177,8 @@ TNPoint2dList TNPath2d::Intersect(const TNCircle2d& acircle) const
 
 TNPath2d TNPath2d::Equidistant(double adistance)
 {
-    if (adistance == 0)
+    // The family's zero test: a distance within 1e-12 of zero gives the source unchanged.
+    if (IsNull(adistance))
         return *this;
     const double d = adistance;
     const int count = GetCount();

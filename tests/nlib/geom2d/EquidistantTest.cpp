@@ -141,6 +141,35 @@ TEST(Equidistant, ZeroDistanceAndEmptySources)
     EXPECT_TRUE(offset.StartPoint() == TNPoint2d(2, 3));
 }
 
+TEST(Equidistant, DistanceWithinTheZeroTestCopiesTheSource)
+{
+    for (const double d : {0.0, 1e-13, -1e-13}) {
+        SCOPED_TRACE(d);
+        // An offset is built afresh with AddAbs: tags 0 and arcs about a given centre.
+        TNArea2d area = Square();
+        area.SetTag(1, 7);
+        const TNArea2d a = area.Equidistant(d);
+        ASSERT_EQ(a.GetCount(), 4);
+        EXPECT_EQ(a.GetSegment(1).FTag, 7);
+        TNPath2d path(0, 0);
+        path.AddAbs(10, 0, 5, TNRotDir::CCW);
+        const TNPath2d p = path.Equidistant(d);
+        ASSERT_EQ(p.GetCount(), 1);
+        EXPECT_TRUE(p.GetSegment(0).FStates.Contains(TNSegmentState::CalcM));
+    }
+}
+
+TEST(Equidistant, TagsGoToTheSourceNotToEarlierCopies)
+{
+    // Areas and paths copy their segments on assignment.
+    TNArea2d square = Square();
+    const TNArea2d before = square;
+    (void)square.Equidistant(1);
+    ExpectTags(square);
+    for (int i = 0; i < before.GetCount(); ++i)
+        EXPECT_EQ(before.GetSegment(i).FTag, 0) << "segment " << i;
+}
+
 TEST(Equidistant, DegenerateCornersAreSkippedNotFatal)
 {
     // A repeated vertex (a line of zero length) and a contour that turns straight back.
