@@ -45,6 +45,11 @@ TNArc2d operator*(const TNArc2d& a, const TNMatrix33& m)
 
 bool TNArc2d::IsInArc(const TNPoint2d& apoint) const
 {
+    // An arc given as a full turn or more (0 to 360 degrees) holds every direction; normalising
+    // its end angles below would make them equal and leave only the start.
+    const double sweep = RotDir == TNRotDir::CCW ? PhiB.Rad() - PhiA.Rad() : PhiA.Rad() - PhiB.Rad();
+    if (CompareEps(sweep, cTwoPiSingle, cEpsCoord) != -1)
+        return true;
     double a = TNDirection2d(M, apoint).Phi().Rad();
     // The direction angle lies in [0, 2*pi); the stored end angles may lie anywhere (an arc from
     // -90 to 90 degrees), so compare them in the same turn.

@@ -102,6 +102,34 @@ TEST(TNArc2d, RangeTestAcrossZero)
     EXPECT_FALSE(wrapped.IsInArc(TNPoint2d(1, 0)));
 }
 
+TEST(TNArc2d, FullTurnHoldsEveryDirection)
+{
+    const auto arc = [](double fromDeg, double toDeg, TNRotDir dir) {
+        return TNArc2d(0, 0, 1, TNAngle(TNDeg(fromDeg)), TNAngle(TNDeg(toDeg)), dir);
+    };
+    const struct {
+        const char* what;
+        TNArc2d arc;
+        bool everywhere;
+    } cases[] = {
+        {"0 to 360 CCW", arc(0, 360, TNRotDir::CCW), true},
+        {"-180 to 180 CCW", arc(-180, 180, TNRotDir::CCW), true},
+        {"360 to 0 CW", arc(360, 0, TNRotDir::CW), true},
+        {"a turn and a half CCW", arc(30, 570, TNRotDir::CCW), true},
+        {"360 to 0 CCW covers nothing beyond its start", arc(360, 0, TNRotDir::CCW), false},
+        {"equal angles cover nothing beyond their start", arc(30, 30, TNRotDir::CCW), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const double deg : {90.0, 179.0, 200.0, 359.0}) {
+            SCOPED_TRACE(deg);
+            EXPECT_EQ(c.arc.IsInArc(TNPoint2d(3, TNAngle(TNDeg(deg)))), c.everywhere);
+        }
+    }
+    ExpectPoints(Points(arc(0, 360, TNRotDir::CCW) & TNLine2d(-2, 0.5, 2, 0.5)),
+                 {{-std::sqrt(0.75), 0.5}, {std::sqrt(0.75), 0.5}}, 1e-12);
+}
+
 TEST(TNArc2d, MirroringReversesTheDirection)
 {
     const TNArc2d arc(1, 1, 2, TNAngle(TNDeg(0)), TNAngle(TNDeg(90)), TNRotDir::CCW);
