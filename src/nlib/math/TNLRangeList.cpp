@@ -41,6 +41,8 @@ bool CenterBefore(const TNLRange& a, const TNLRange& b)
 int FarApart(const TNLRange& a, const TNLRange& b, double epsilon)
 {
     const double al = a.GetLeft(), ar = a.GetRight(), bl = b.GetLeft(), br = b.GetRight();
+    if (std::isnan(al + ar + bl + br)) // min and max would drop a NaN end: leave it to the rules
+        return 0;
     double bound = epsilon > 0 ? epsilon : 0;
     if (epsilon == 0) {
         const double m = std::max(std::max(std::fabs(al), std::fabs(ar)), std::max(std::fabs(bl), std::fabs(br)));
