@@ -199,6 +199,11 @@ TEST(TNLPath2d, InsideCountsCrossingsAbove)
     open.Add(10, 0);
     open.Add(10, 10);
     open.Add(0, 0);
+    // An edge parallel to the test line has no crossing: it must not stand in as a crossing at
+    // (0, 0), where the next edge crosses, and hide that crossing.
+    TNLPath2d triangle(TNLPathMode::pmClosed, -10, -10);
+    for (const TNLPoint2d& p : {TNLPoint2d(-10, 10), TNLPoint2d(10, -10), TNLPoint2d(-10, -10)})
+        triangle.Add(p);
 
     const struct { const char* name; const TNLPath2d& path; TNLPoint2d p; bool inside; int above, below; } cases[] = {
         {"square", square, {5, 5}, true, 1, 1},
@@ -208,6 +213,7 @@ TEST(TNLPath2d, InsideCountsCrossingsAbove)
         {"diamond", diamond, {5, 5}, true, 1, 2},
         {"diamond", diamond, {7, 5}, true, 1, 1},
         {"half disc", halfDisc, {0, 2}, false, 0, 1},
+        {"triangle", triangle, {0, -5}, true, 1, 1},
         {"open", open, {5, 2}, false, -1, -1},
         {"empty", TNLPath2d(TNLPathMode::pmClosed), {0, 0}, false, -1, -1},
     };
