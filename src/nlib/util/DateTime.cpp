@@ -317,7 +317,7 @@ void DateTimeWriter::Append(QStringView mask, int level)
         case u'Z': {
             const int c = count();
             Time();
-            Number(m_msec, std::min(c, 3));
+            Number(m_msec, c > 1 ? 3 : 1); // "zz" pads to three digits like "zzz"
             break;
         }
         case u'T': {

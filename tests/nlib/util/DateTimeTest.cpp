@@ -130,6 +130,7 @@ TEST(FormatDateTime, MasksInBothLocales)
         {u"mm", afternoon, u"03", u"03"},
         {u"hh x mm", afternoon, u"14 x 03", u"14 x 03"},           // only right after an h
         {u"z", afternoon, u"45", u"45"},
+        {u"z|zz|zzzz", afternoon, u"45|045|045", u"45|045|045"}, // two or more z: three digits
         {u"ddd, dddd", afternoon, u"Tue, Tuesday", u"Di, Dienstag"},
         {u"mmm mmmm", afternoon, u"Mar March", u"Mrz M\u00E4rz"},
         {u"h:nn am/pm", afternoon, u"2:07 pm", u"2:07 pm"},
