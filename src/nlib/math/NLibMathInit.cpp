@@ -6,6 +6,7 @@
 #include "nlib/math/TNLPosList.h"
 #include "nlib/math/TNLRangeList.h"
 #include "nlib/math/TSICompositHandler.h"
+#include "nlib/math/TSIValue.h"
 
 namespace nlib {
 
@@ -23,6 +24,7 @@ void RegisterMathTypes()
     TypeOf<TNLPosList>();
     TypeOf<TNLRangeRelationship>();
     TypeOf<TNLRangeList>();
+    TypeOf<TSIValue>();
 }
 } // namespace
 

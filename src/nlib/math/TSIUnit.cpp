@@ -1,6 +1,7 @@
 #include "nlib/math/TSIUnit.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/StrToNumber.h"
 
@@ -182,6 +183,27 @@ QString TSIUnit::ToString(bool absPower) const
     else if (power != 1)
         text += u'^' + QString::number(power);
     return text;
+}
+
+// A stored factor is its prefix, kind and power, the enumerations by their ordinals.
+NL_REGISTER_ENUM(TSIPraefix, "NLib5.SIValue")
+{
+    e.Names({u"Yotta", u"Zetta", u"Exa", u"Peta", u"Tera", u"Giga", u"Mega", u"Kilo", u"Hekto", u"Deka", u"None",
+             u"Dezi", u"Zenti", u"Milli", u"Mikro", u"Nano", u"Piko", u"Femto", u"Atto", u"Zepto", u"Yokto"});
+}
+
+NL_REGISTER_ENUM(TSIUnitTyp, "NLib5.SIValue")
+{
+    e.Names({u"None", u"Metre", u"Gramm", u"Second", u"Ampere", u"Kelvin", u"Mole", u"Candela", u"Euro",
+             u"Newton", u"Joule", u"Watt", u"Coulomb", u"Volt", u"Ohm", u"Farad", u"Pascal", u"Bar", u"Litre",
+             u"Minute", u"Hour", u"IndustryMinute", u"IndustrySecond"});
+}
+
+NL_REGISTER_RECORD(TSIUnit, "NLib5.SIValue")
+{
+    r.Field(u"Praefix", &TSIUnit::Praefix).IO();
+    r.Field(u"UnitTyp", &TSIUnit::UnitTyp).IO();
+    r.Field(u"Power", &TSIUnit::Power).IO();
 }
 
 } // namespace nlib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -70,5 +72,9 @@ struct TSIUnit {
         return Praefix == other.Praefix && UnitTyp == other.UnitTyp && Power == other.Power;
     }
 };
+
+NL_DECLARE_TYPE(TSIPraefix)
+NL_DECLARE_TYPE(TSIUnitTyp)
+NL_DECLARE_TYPE(TSIUnit)
 
 } // namespace nlib

@@ -1,6 +1,7 @@
 #include "nlib/math/TSIUnitExpression.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TSICompositHandler.h"
 #include "nlib/util/Format.h"
@@ -196,6 +197,16 @@ TSIUnitExpression operator/(const TSIUnitExpression& a, const TSIUnitExpression&
 TSIUnitExpression TSIUnitExpression::Reciprocal() const
 {
     return TSIUnitExpression() / *this;
+}
+
+template<class Builder> void TSIUnitExpression::RegisterRtti(Builder& r)
+{
+    r.Field(u"FUnitArray", &TSIUnitExpression::m_units).IO();
+}
+
+NL_REGISTER_RECORD(TSIUnitExpression, "NLib5.SIValue")
+{
+    TSIUnitExpression::RegisterRtti(r);
 }
 
 } // namespace nlib

@@ -67,8 +67,12 @@ public:
     /// The same factors with every power negated.
     TSIUnitExpression Reciprocal() const;
 
+    template<class Builder> static void RegisterRtti(Builder& r);
+
 private:
-    std::vector<TSIUnit> m_units;
+    std::vector<TSIUnit> m_units; // stored as FUnitArray
 };
+
+NL_DECLARE_TYPE(TSIUnitExpression)
 
 } // namespace nlib

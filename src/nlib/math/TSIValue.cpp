@@ -1,6 +1,7 @@
 #include "nlib/math/TSIValue.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -204,6 +205,13 @@ TSIValue MakeSIValueN(double value, QStringView unitExpr)
     TSIValue v(value, unitExpr);
     v.Normalize();
     return v;
+}
+
+// Stored in the unit it holds, never normalised for storage.
+NL_REGISTER_RECORD(TSIValue, "NLib5.SIValue")
+{
+    r.Field(u"Value", &TSIValue::Value).IO();
+    r.Field(u"UnitExpr", &TSIValue::UnitExpr).IO();
 }
 
 } // namespace nlib

@@ -83,6 +83,8 @@ struct TSIValue {
     friend TSIValue operator/(double a, const TSIValue& b) { return TSIValue(a / b.Value, b.UnitExpr.Reciprocal()); }
 };
 
+NL_DECLARE_TYPE(TSIValue)
+
 TSIValue MakeSIValue(double value, QStringView unitExpr);
 /// The quantity normalised to base units.
 TSIValue MakeSIValueN(double value, QStringView unitExpr);

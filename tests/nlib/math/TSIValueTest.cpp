@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/Rtti.h"
+#include "nlib/core/TValue.h"
 #include "nlib/math/TSIValue.h"
 #include "nlib/util/Format.h"
 
@@ -290,6 +292,39 @@ TEST(TSIValue, TextsFollowTheLocale)
     }
     EXPECT_EQ(MessageOf([] { (void)TSIValue(u"1 m").GetFmtText(2, u"kg", u"en-US"); }),
               u"Konvertierung der Einheit nicht m\u00F6glich \"m\" -> \"kg\" "_s);
+}
+
+TEST(TSIValue, StoredFormIsTheNumberAndTheFactorsAsHeld)
+{
+    const struct { const TypeInfo& type; QString name; QStringList fields; } cases[] = {
+        {TypeOf<TSIValue>(), u"NLib5.SIValue.TSIValue"_s, {u"Value"_s, u"UnitExpr"_s}},
+        {TypeOf<TSIUnitExpression>(), u"NLib5.SIValue.TSIUnitExpression"_s, {u"FUnitArray"_s}},
+        {TypeOf<TSIUnit>(), u"NLib5.SIValue.TSIUnit"_s, {u"Praefix"_s, u"UnitTyp"_s, u"Power"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(c.type.QualifiedName(), c.name);
+        QStringList stored;
+        for (const FieldInfo* f : c.type.StoredFields())
+            stored.append(f->Name());
+        EXPECT_EQ(stored, c.fields);
+    }
+
+    // What the streams reach through the fields is the unit as created, not its base form.
+    const TSIValue v(1500, u"mm/s");
+    const FieldInfo* value = TypeOf<TSIValue>().FindField(u"Value");
+    const FieldInfo* unitExpr = TypeOf<TSIValue>().FindField(u"UnitExpr");
+    const FieldInfo* factors = TypeOf<TSIUnitExpression>().FindField(u"FUnitArray");
+    ASSERT_TRUE(value && unitExpr && factors);
+    EXPECT_EQ(*static_cast<const double*>(value->RecordAddress(&v)), 1500);
+    const auto& units = *static_cast<const std::vector<TSIUnit>*>(factors->RecordAddress(unitExpr->RecordAddress(&v)));
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_TRUE(units[0].IsIdentical(TSIUnit(TSIPraefix::Milli, TSIUnitTyp::Metre, 1)));
+    EXPECT_TRUE(units[1].IsIdentical(TSIUnit(TSIPraefix::None, TSIUnitTyp::Second, -1)));
+
+    const TSIValue back = TValue::From(v).AsType<TSIValue>();
+    EXPECT_EQ(back.Value, 1500);
+    EXPECT_EQ(back.UnitExpr.AsText(), u"mm/s"_s);
 }
 
 } // namespace
