@@ -332,6 +332,24 @@ void TNLCustomNode::IterateNodes(const std::function<void(TNLCustomNode*, bool&)
     }
 }
 
+int32_t TNLCustomNode::IndexOfIntf(const INLCustomNode* node) const
+{
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+        if (TNLCustomNode* child = GetItem(i); child && static_cast<const INLCustomNode*>(child) == node)
+            return i;
+    return -1;
+}
+
+void TNLCustomNode::IterateNodesIntf(const std::function<void(INLCustomNode*)>& visit, bool subNodes)
+{
+    IterateNodes([&](TNLCustomNode* n) { visit(n); }, subNodes);
+}
+
+void TNLCustomNode::IterateNodesIntf(const std::function<void(INLCustomNode*, bool&)>& visit, bool subNodes)
+{
+    IterateNodes([&](TNLCustomNode* n, bool& abort) { visit(n, abort); }, subNodes);
+}
+
 void TNLCustomNode::ClearSelected(bool recurse)
 {
     for (int32_t i = 0; i < GetCount(); ++i)

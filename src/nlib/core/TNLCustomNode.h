@@ -28,12 +28,38 @@ private:
 };
 using TNLCustomNodeEnumerator = TNLNodeEnumerator<TNLCustomNode>;
 
+/// The interface of a node; not reference-counted. The Intf forms answer the interface of the
+/// node in question, or nullptr where the node operation answers nothing.
+class INLCustomNode : public virtual INLCustomObject {
+public:
+    virtual QString GetPath() = 0;
+    virtual int32_t GetCount() const = 0;
+    virtual INLCustomNode* GetItemIntf(int32_t index) const = 0;
+    virtual INLCustomNode* GetParentIntf() const = 0;
+    virtual int32_t Index() const = 0;
+    virtual bool IsFirst() const = 0;
+    virtual bool IsLast() const = 0;
+    virtual INLCustomNode* FirstChildIntf() const = 0;
+    virtual INLCustomNode* LastChildIntf() const = 0;
+    virtual INLCustomNode* NextSiblingIntf() const = 0;
+    virtual INLCustomNode* PrevSiblingIntf() const = 0;
+    virtual int32_t Level() const = 0;
+    /// Searches the children from the last to the first; -1 when absent.
+    virtual int32_t IndexOfIntf(const INLCustomNode* node) const = 0;
+    virtual int32_t IndexOf(const QString& name) const = 0;
+    virtual void IterateNodesIntf(const std::function<void(INLCustomNode*)>& visit, bool subNodes) = 0;
+    virtual void IterateNodesIntf(const std::function<void(INLCustomNode*, bool& abort)>& visit, bool subNodes) = 0;
+
+protected:
+    ~INLCustomNode() = default;
+};
+
 /// A node of the object tree: it knows its parent, answers its children through GetCount and
 /// GetItem (which the classes that hold children supply), passes every change notification
 /// up to the root, and offers navigation, search and iteration. The parent is stored before
 /// any derived constructor body runs. A node never frees children here: ownership lives in
 /// the classes that hold them.
-class TNLCustomNode : public TNLCustomObject {
+class TNLCustomNode : public TNLCustomObject, public INLCustomNode {
     NL_OBJECT(TNLCustomNode, TNLCustomObject)
 public:
     /// The factories of the registry construct nodes from their parent.
@@ -45,7 +71,7 @@ public:
     void SetParent(TNLCustomNode* parent) { m_parent = parent; }
 
     // -- the children, as the holding classes supply them
-    virtual int32_t GetCount() const { return 0; }
+    int32_t GetCount() const override { return 0; }
     int32_t Count() const { return GetCount(); }
     virtual TNLCustomNode* GetItem(int32_t index) const { return nullptr; }
     virtual bool GetIsItemValid(int32_t index) const { return true; }
@@ -88,28 +114,38 @@ public:
     using TNLCustomObject::Change;
 
     // -- navigation
-    int32_t Index() const;
-    bool IsFirst() const { return Index() == 0; }
-    bool IsLast() const;
+    int32_t Index() const override;
+    bool IsFirst() const override { return Index() == 0; }
+    bool IsLast() const override;
     TNLCustomNode* FirstChild() const;
     TNLCustomNode* LastChild() const;
     TNLCustomNode* NextSibling() const;
     TNLCustomNode* PrevSibling() const;
     TNLCustomNode* FirstSibling() const;
     TNLCustomNode* LastSibling() const;
-    int32_t Level() const;
+    int32_t Level() const override;
     int32_t GetTotalCount() const;
     bool IsParent(const TNLCustomNode* parent) const;
     bool IsChild(const TNLCustomNode* child) const { return IndexOf(child) != -1; }
     /// By identity, searching from the last child to the first; -1 when absent.
     int32_t IndexOf(const TNLCustomNode* node) const;
     /// By name ignoring ASCII letter case, from the last child to the first.
-    int32_t IndexOf(const QString& name) const;
+    int32_t IndexOf(const QString& name) const override;
     void GetChildNames(TStringList& list) const;
     /// The parent's path, a backslash and the name; the name alone at the root.
-    QString GetPath();
+    QString GetPath() override;
     QString Path() { return GetPath(); }
     TNLCustomNodeEnumerator GetEnumerator() const { return TNLCustomNodeEnumerator(this); }
+
+    INLCustomNode* GetItemIntf(int32_t index) const override { return GetItem(index); }
+    INLCustomNode* GetParentIntf() const override { return m_parent; }
+    INLCustomNode* FirstChildIntf() const override { return FirstChild(); }
+    INLCustomNode* LastChildIntf() const override { return LastChild(); }
+    INLCustomNode* NextSiblingIntf() const override { return NextSibling(); }
+    INLCustomNode* PrevSiblingIntf() const override { return PrevSibling(); }
+    int32_t IndexOfIntf(const INLCustomNode* node) const override;
+    void IterateNodesIntf(const std::function<void(INLCustomNode*)>& visit, bool subNodes) override;
+    void IterateNodesIntf(const std::function<void(INLCustomNode*, bool& abort)>& visit, bool subNodes) override;
 
     // -- search (names ignoring ASCII letter case; depth-first with subNodes)
     TNLCustomNode* Find(const QString& name, bool subNodes) const;

@@ -66,7 +66,7 @@ protected:
 /// (defaulting to the class's caption), nestable update bracket, change notification through
 /// a change signal under one process-wide suspension counter, XML of the fields marked with
 /// XMLAttribute, and the virtual hooks that nodes and later layers override.
-class TNLCustomObject : public TObject, public INLCustomObject {
+class TNLCustomObject : public TObject, public virtual INLCustomObject {
     NL_OBJECT(TNLCustomObject, TObject)
 public:
     TNLCustomObject();

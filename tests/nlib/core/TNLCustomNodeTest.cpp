@@ -256,6 +256,27 @@ TEST_F(TNLCustomNodeTest, IterationAbortEndsOnlyTheLevelItWasSetIn)
     EXPECT_EQ(seen, (QStringList{u"A"_s, u"B"_s}));
 }
 
+TEST_F(TNLCustomNodeTest, InterfaceFormsAnswerTheSameNodes)
+{
+    TTestList* a = root.Add(u"A"_s);
+    TTestList* b = root.Add(u"B"_s);
+    INLCustomNode* intf = &root;
+    EXPECT_EQ(intf->GetItemIntf(1), static_cast<INLCustomNode*>(b));
+    EXPECT_EQ(intf->FirstChildIntf()->NextSiblingIntf(), static_cast<INLCustomNode*>(b));
+    EXPECT_EQ(intf->GetParentIntf(), nullptr);
+    EXPECT_EQ(intf->IndexOfIntf(a), 0);
+    EXPECT_EQ(intf->IndexOfIntf(nullptr), -1);
+    EXPECT_EQ(dynamic_cast<INLCustomNode*>(static_cast<TObject*>(b)), static_cast<INLCustomNode*>(b));
+    INLCustomObject* object = b;
+    EXPECT_EQ(object->GetName(), u"B"_s);
+    QStringList seen;
+    intf->IterateNodesIntf([&](INLCustomNode* n, bool& abort) {
+        seen.append(n->GetPath());
+        abort = true;
+    }, true);
+    EXPECT_EQ(seen, QStringList{u"Root\\A"_s});
+}
+
 TEST_F(TNLCustomNodeTest, FactoryGivesTheParentBeforeTheConstructorBody)
 {
     std::unique_ptr<TNLCustomNode> n(root.CreateNode(TTestList::StaticType()));
