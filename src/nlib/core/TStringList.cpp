@@ -113,15 +113,19 @@ void TStringList::SetText(QStringView text)
 
 QString TStringList::CommaText() const
 {
+    // A lone empty entry needs the quotes, or the text would read back as no entry at all.
+    if (Count() == 1 && m_strings[0].isEmpty())
+        return QStringLiteral("\"\"");
     QString out;
     for (int i = 0; i < Count(); ++i) {
         if (i > 0)
             out += u',';
         const QString& s = m_strings[i];
-        bool quote = s.isEmpty();
+        // Quoted when it holds a blank, control character, quote or comma before any NUL.
+        bool quote = false;
         for (QChar c : s)
             if (c.unicode() <= u' ' || c == u',' || c == u'"') {
-                quote = true;
+                quote = c.unicode() != 0;
                 break;
             }
         if (quote) {

@@ -45,9 +45,10 @@ public:
     /// no empty entry.
     QString Text() const;
     void SetText(QStringView text);
-    /// Entries separated by ","; an entry that is empty or holds a blank, a comma, a quote or a
-    /// control character is enclosed in '"' with inner quotes doubled. Setting reads the same
-    /// form; blanks outside quotes separate entries too.
+    /// Entries separated by ","; an entry that holds a blank, a comma, a quote or a control
+    /// character is enclosed in '"' with inner quotes doubled; empty entries stay empty ("a,,b"),
+    /// except a list of one empty entry, which gives "\"\"". Setting reads the same form; blanks
+    /// outside quotes separate entries too.
     QString CommaText() const;
     void SetCommaText(QStringView text);
 

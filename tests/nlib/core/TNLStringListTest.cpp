@@ -98,12 +98,31 @@ TEST(TNLStringList, TextForms)
 
     TStringList l;
     l.SetText(u"plain\r\nmit Blank\r\n\r\nsay \"hi\"\r\na,b");
-    EXPECT_EQ(l.CommaText(), QStringLiteral("plain,\"mit Blank\",\"\",\"say \"\"hi\"\"\",\"a,b\""));
+    EXPECT_EQ(l.CommaText(), QStringLiteral("plain,\"mit Blank\",,\"say \"\"hi\"\"\",\"a,b\""));
     TStringList back;
     back.SetCommaText(l.CommaText());
     EXPECT_EQ(back.ToStringList(), l.ToStringList());
     back.SetCommaText(u"x y, z,");          // blanks separate outside quotes; a final comma adds ""
     EXPECT_EQ(back.ToStringList(), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString()}));
+
+    // Empty entries are written bare; only a list of one empty entry needs the quotes to read back.
+    const struct { QStringList entries; const char16_t* commaText; } empties[] = {
+        {{QString()}, u"\"\""},
+        {{QString(), QString()}, u","},
+        {{QStringLiteral("a"), QString()}, u"a,"},
+        {{QString(), QStringLiteral("b")}, u",b"},
+        {{}, u""},
+    };
+    for (const auto& c : empties) {
+        SCOPED_TRACE(QString::fromUtf16(c.commaText).toStdString());
+        TStringList list;
+        for (const QString& s : c.entries)
+            list.Add(s);
+        EXPECT_EQ(list.CommaText(), QString::fromUtf16(c.commaText));
+        TStringList read;
+        read.SetCommaText(list.CommaText());
+        EXPECT_EQ(read.ToStringList(), c.entries);
+    }
 }
 
 } // namespace
