@@ -64,12 +64,18 @@
 ///     NL_REGISTER_SET(TNLSides, "NLib5Types", TNLSide) {}   // s; TNLSet<E> or any bit mask
 ///     NL_REGISTER_RECORD(TNLValueStateRec, "NLib5Types")    // r; Field, Method, Attr, Alias
 ///     { r.Field(u"Default", &TNLValueStateRec::Default).IO(); }
+///     NL_REGISTER_RECORD(TNLArc2d, "NLib5.Geometrie2D")     // a field over other members' memory
+///     { r.Field(u"M", [](TNLArc2d& a) -> TNLPoint2d& { return a.C.M; }).IO(); }
 ///     NL_REGISTER_DYNARRAY(TErrorIDs, "NLib5Classes") {}    // a; struct TErrorIDs : std::vector<int32_t> {}
 ///     NL_REGISTER_STATIC_ARRAY(TMatrix, "NLib5Math") {}      // a; struct TMatrix : std::array<double, 9> {}
 ///     NL_REGISTER_INTEGER(TColor, "System.UITypes") {}       // i; an integer of its own name
 ///
 ///     // the library's list, run by its init call
 ///     void RegisterCoreTypes() { TypeOf<TKammer>(); TypeOf<TNLSide>(); ... }
+///
+/// An upper library runs a phase of its own after the lower ones are frozen: its init call
+/// opens BeginRegistration(u"nlib_math"), runs its list and closes with EndRegistration(); a
+/// failing phase withdraws only its own types.
 ///
 /// Class templates declare NL_TEMPLATE_OBJECT(TNLListNode, TNLCustomListNode<T>); the block
 /// NL_REGISTER_TEMPLATE_CLASS(TNLListNode, "NLib5Classes") { c.Field(u"FList", &TNLListNode<T>::m_list); }

@@ -187,6 +187,23 @@ public:
         return MemberBuilder<FieldInfo>(f);
     }
 
+    /// A field whose storage other members hold: a second view of the same memory, as a
+    /// variant record declares it (an arc's centre and radius are those of its circle).
+    /// `access` returns the storage: `[](TNLArc2d& a) -> TNLPoint2d& { return a.C.M; }`.
+    template<class F>
+        requires(!std::is_member_pointer_v<F> && std::is_invocable_v<const F&, C&>)
+    MemberBuilder<FieldInfo> Field(QStringView name, F access)
+    {
+        using Ref = std::invoke_result_t<const F&, C&>;
+        using M = std::remove_reference_t<Ref>;
+        static_assert(std::is_lvalue_reference_v<Ref> && !std::is_const_v<M>, "access returns the storage");
+        static_assert(!detail::IsObjectClass<M>, "objects are held by pointer");
+        auto address = [access](void* inst) -> void* { return std::addressof(access(*Derived::Cast(inst))); };
+        FieldInfo& f = detail::Access::AddField(m_t, name, TypeOf<M>(), address);
+        detail::Access::SetVisibility(f, Derived::kFieldVisibility);
+        return MemberBuilder<FieldInfo>(f);
+    }
+
     /// A method looked up by name. Stream hooks (RTTI_PreLoad, RTTI_PreSave, RTTI_PostLoad,
     /// RTTI_PostSave, RTTI_GetAliasInstance) must not be virtual: the registry calls the most
     /// derived declaration itself, and writing an object as an ancestor class must run that

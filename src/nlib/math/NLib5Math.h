@@ -14,6 +14,8 @@ inline constexpr double c2Pi = 6.283185307179586;
 inline constexpr double cHalfPi = 1.5707963267948966;
 inline constexpr double c3HalfPi = 4.71238898038469;
 inline constexpr double cRadToDeg = 57.29577951308232;
+/// Degrees to radians, as every conversion of the geometry types multiplies.
+inline constexpr double cDegToRad = 0.017453292519943295;
 inline constexpr double cDefaultEpsilon = 1e-12;
 
 // The three primitives are inline: the range and position lists and the geometry call them in

@@ -1,10 +1,13 @@
 #include "nlib/math/NLibMathInit.h"
 
 #include "nlib/core/Rtti.h"
+#include "nlib/math/TNLArc2d.h"
 #include "nlib/math/TNLMatrix3D.h"
 #include "nlib/math/TNLPoint3dArray.h"
+#include "nlib/math/TNLPolyline2d.h"
 #include "nlib/math/TNLPosList.h"
 #include "nlib/math/TNLRangeList.h"
+#include "nlib/math/TNLRect2d.h"
 #include "nlib/math/TSICompositHandler.h"
 #include "nlib/math/TSIValue.h"
 
@@ -17,6 +20,18 @@ int g_initCount = 0;
 /// (fields, elements) are registered with them.
 void RegisterMathTypes()
 {
+    TypeOf<TNLRad>();
+    TypeOf<TNLDeg>();
+    TypeOf<TNLAngle>();
+    TypeOf<TNLVector2d>();
+    TypeOf<TNLPoint2d>();
+    TypeOf<TNLPoint2dArray>();
+    TypeOf<TNLLine2d>();
+    TypeOf<TNLPolyline2d>();
+    TypeOf<TNLCircle2d>();
+    TypeOf<TNLRotDir>();
+    TypeOf<TNLArc2d>();
+    TypeOf<TNLRect2d>();
     TypeOf<TNLPoint3D>();
     TypeOf<TNLVector3D>();
     TypeOf<TNLMatrix3D>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 
 namespace nlib {
@@ -68,5 +69,9 @@ TNLAngle operator-(TNLAngle a, TNLAngle b)
     r.Normalize();
     return r;
 }
+
+NL_REGISTER_RECORD(TNLRad, "NLib5.Geometrie2D") { r.Field(u"FRad", &TNLRad::FRad).IO(); }
+NL_REGISTER_RECORD(TNLDeg, "NLib5.Geometrie2D") { r.Field(u"FDeg", &TNLDeg::FDeg).IO(); }
+NL_REGISTER_RECORD(TNLAngle, "NLib5.Geometrie2D") { r.Field(u"FRadiant", &TNLAngle::FRadiant).IO(); }
 
 } // namespace nlib

@@ -2,9 +2,11 @@
 
 #include <type_traits>
 
+#include "nlib/core/RttiDecl.h"
+#include "nlib/math/NLib5Math.h"
+
 namespace nlib {
 
-inline constexpr double cDegToRad = 0.017453292519943295;
 /// The full and the quarter turn of the drawing layer's angles: the single-precision values of
 /// 2*pi and pi/2. Drawings depend on these exact numbers; do not replace them by the double ones.
 inline constexpr double cSingleTwoPi = 6.2831854820251465;
@@ -18,6 +20,7 @@ struct TNLRad {
     constexpr TNLRad(double rad) : FRad(rad) {}
     constexpr operator double() const { return FRad; }
 };
+NL_DECLARE_TYPE(TNLRad)
 
 /// An angle in degrees; converted to radians on its way into a TNLAngle.
 struct TNLDeg {
@@ -27,6 +30,7 @@ struct TNLDeg {
     constexpr TNLDeg(double deg) : FDeg(deg) {}
     constexpr operator double() const { return FDeg; }
 };
+NL_DECLARE_TYPE(TNLDeg)
 
 /// An angle of the 2-D drawing types, held in radians. Only + and - normalise, into
 /// [-1e-5, 2*pi - 1e-5) with the single-precision turn; construction and comparison take the
@@ -79,5 +83,6 @@ struct TNLAngle {
     friend constexpr double operator*(TNLAngle a, double b) { return a.FRadiant * b; }
     friend constexpr double operator/(TNLAngle a, double b) { return a.FRadiant / b; }
 };
+NL_DECLARE_TYPE(TNLAngle)
 
 } // namespace nlib

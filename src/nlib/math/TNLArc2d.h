@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/TNLCircle2d.h"
 #include "nlib/math/TNLRotDir.h"
 
@@ -35,5 +36,6 @@ struct TNLArc2d {
     friend TNLPoint2dArray operator&(const TNLArc2d& a, const TNLLine2d& l) { return a.C.Intersect(l); }
     friend TNLPoint2dArray operator&(const TNLLine2d& l, const TNLArc2d& a) { return a.C.Intersect(l); }
 };
+NL_DECLARE_TYPE(TNLArc2d)
 
 } // namespace nlib

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/LineFrame.h"
 #include "nlib/math/NLib5Math.h"
 
@@ -45,6 +46,12 @@ TNLPoint2dArray TNLCircle2d::Intersect(const TNLLine2d& l) const
         result.Add(f.ToWorld(u + k / length, 0));
     }
     return result;
+}
+
+NL_REGISTER_RECORD(TNLCircle2d, "NLib5.Geometrie2D")
+{
+    r.Field(u"M", &TNLCircle2d::M).IO();
+    r.Field(u"R", &TNLCircle2d::R).IO();
 }
 
 } // namespace nlib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/TNLLine2d.h"
 #include "nlib/math/TNLPoint2dArray.h"
 
@@ -27,5 +28,6 @@ struct TNLCircle2d {
     friend TNLPoint2dArray operator&(const TNLCircle2d& c, const TNLLine2d& l) { return c.Intersect(l); }
     friend TNLPoint2dArray operator&(const TNLLine2d& l, const TNLCircle2d& c) { return c.Intersect(l); }
 };
+NL_DECLARE_TYPE(TNLCircle2d)
 
 } // namespace nlib

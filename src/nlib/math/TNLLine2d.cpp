@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nlib/core/Exception.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/LineFrame.h"
 #include "nlib/math/NLib5Math.h"
 
@@ -92,6 +93,12 @@ void TNLLine2d::MoveParallel(double distance)
     const TNLPoint2d offset(-DY() * k, DX() * k);
     A = A + offset;
     B = B + offset;
+}
+
+NL_REGISTER_RECORD(TNLLine2d, "NLib5.Geometrie2D")
+{
+    r.Field(u"A", &TNLLine2d::A).IO();
+    r.Field(u"B", &TNLLine2d::B).IO();
 }
 
 } // namespace nlib

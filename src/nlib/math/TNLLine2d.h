@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/TNLPoint2d.h"
 
 namespace nlib {
@@ -47,5 +48,6 @@ struct TNLLine2d {
     friend bool operator==(const TNLLine2d& a, const TNLLine2d& b) { return a.A == b.A && a.B == b.B; }
     friend TNLPoint2d operator&(const TNLLine2d& a, const TNLLine2d& b) { return a.Intersect(b); }
 };
+NL_DECLARE_TYPE(TNLLine2d)
 
 } // namespace nlib

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -42,5 +43,11 @@ bool operator==(const TNLPoint2d& a, const TNLPoint2d& b)
 
 double PointAngleRad(const TNLPoint2d& p1, const TNLPoint2d& p2) { return LineAngleRad(p1.X, p1.Y, p2.X, p2.Y); }
 double PointAngleDeg(const TNLPoint2d& p1, const TNLPoint2d& p2) { return LineAngleDeg(p1.X, p1.Y, p2.X, p2.Y); }
+
+NL_REGISTER_RECORD(TNLPoint2d, "NLib5.Geometrie2D")
+{
+    r.Field(u"X", &TNLPoint2d::X).IO();
+    r.Field(u"Y", &TNLPoint2d::Y).IO();
+}
 
 } // namespace nlib

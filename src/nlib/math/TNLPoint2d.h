@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/core/TPoint.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/math/TNLVector2d.h"
@@ -46,6 +47,7 @@ struct TNLPoint2d {
     friend constexpr TNLPoint2d operator-(const TNLPoint2d& a, const TNLPoint2d& b) { return {a.X - b.X, a.Y - b.Y}; }
     friend bool operator==(const TNLPoint2d& a, const TNLPoint2d& b);
 };
+NL_DECLARE_TYPE(TNLPoint2d)
 
 /// The direction from p1 to p2 in [0, 2*pi) (0 for equal points).
 double PointAngleRad(const TNLPoint2d& p1, const TNLPoint2d& p2);

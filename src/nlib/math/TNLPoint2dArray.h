@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/SharedArray.h"
 #include "nlib/math/TNLPoint2d.h"
 
@@ -8,5 +9,6 @@ namespace nlib {
 /// A list of points, shared by reference between holders (see SharedArray); intersections and
 /// point lists of contours return it.
 using TNLPoint2dArray = SharedArray<TNLPoint2d>;
+NL_DECLARE_TYPE(TNLPoint2dArray)
 
 } // namespace nlib

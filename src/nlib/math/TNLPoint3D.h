@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/RttiDecl.h"
+#include "nlib/math/NLib5Math.h"
 
 #include <array>
 
@@ -10,8 +11,6 @@ namespace nlib {
 
 struct TFormatSettings;
 
-/// Degrees to radians, as every *Deg operation of the 3-D types converts.
-inline constexpr double cDegToRad = 0.017453292519943295;
 /// Below this a length product or a determinant counts as zero (the single-precision 1e-40).
 inline constexpr double cEpsilon3D = static_cast<double>(1e-40f);
 /// Absolute tolerance of the comparison operators of the 3-D types.

@@ -1,5 +1,7 @@
 #include "nlib/math/TNLPolyline2d.h"
 
+#include "nlib/core/RttiRegistration.h"
+
 namespace nlib {
 
 TNLPolyline2d TNLPolyline2d::Inverse() const
@@ -27,5 +29,8 @@ TNLPolyline2d operator+(const TNLPolyline2d& a, const TNLPoint2dArray& b)
 }
 
 TNLPolyline2d operator+(const TNLPolyline2d& a, const TNLPolyline2d& b) { return a + b.FList; }
+
+NL_REGISTER_DYNARRAY(TNLPoint2dArray, "NLib5.Geometrie2D") {}
+NL_REGISTER_RECORD(TNLPolyline2d, "NLib5.Geometrie2D") { r.Field(u"FList", &TNLPolyline2d::FList).IO(); }
 
 } // namespace nlib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/TNLPoint2dArray.h"
 
 namespace nlib {
@@ -29,5 +30,6 @@ struct TNLPolyline2d {
     friend TNLPolyline2d operator+(const TNLPoint2d& p, const TNLPolyline2d& a) { return a + p; }
     friend TNLPolyline2d operator+(const TNLPoint2dArray& b, const TNLPolyline2d& a) { return a + b; }
 };
+NL_DECLARE_TYPE(TNLPolyline2d)
 
 } // namespace nlib

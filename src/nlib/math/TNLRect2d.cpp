@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
@@ -130,6 +131,14 @@ TNLRect2d operator|(const TNLRect2d& r, const TNLPoint2d& p)
 TNLRect2d operator|(const TNLRect2d& a, const TNLRect2d& b)
 {
     return {std::min(a.Left, b.Left), std::max(a.Top, b.Top), std::max(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+NL_REGISTER_RECORD(TNLRect2d, "NLib5.Geometrie2D")
+{
+    r.Field(u"Left", &TNLRect2d::Left).IO();
+    r.Field(u"Top", &TNLRect2d::Top).IO();
+    r.Field(u"Right", &TNLRect2d::Right).IO();
+    r.Field(u"Bottom", &TNLRect2d::Bottom).IO();
 }
 
 } // namespace nlib

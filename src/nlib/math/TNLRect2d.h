@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/core/TRect.h"
 #include "nlib/math/TNLPoint2d.h"
 
@@ -95,5 +96,6 @@ struct TNLRect2d {
     /// The bounding union.
     friend TNLRect2d operator|(const TNLRect2d& a, const TNLRect2d& b);
 };
+NL_DECLARE_TYPE(TNLRect2d)
 
 } // namespace nlib

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 
 namespace nlib {
@@ -51,6 +52,12 @@ TNLVector2d operator-(const TNLVector2d& a, const TNLVector2d& b)
 bool operator==(const TNLVector2d& a, const TNLVector2d& b)
 {
     return SameValue(a.X, b.X, 1e-6) && SameValue(a.Y, b.Y, 1e-6);
+}
+
+NL_REGISTER_RECORD(TNLVector2d, "NLib5.Geometrie2D")
+{
+    r.Field(u"X", &TNLVector2d::X).IO();
+    r.Field(u"Y", &TNLVector2d::Y).IO();
 }
 
 } // namespace nlib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/RttiDecl.h"
 #include "nlib/math/TNLAngle.h"
 
 namespace nlib {
@@ -27,5 +28,6 @@ struct TNLVector2d {
     /// Each component the same within 1e-6.
     friend bool operator==(const TNLVector2d& a, const TNLVector2d& b);
 };
+NL_DECLARE_TYPE(TNLVector2d)
 
 } // namespace nlib
