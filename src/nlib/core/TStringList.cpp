@@ -217,6 +217,8 @@ void TStringList::SetValues(QStringView name, const QString& value)
 
 QString TStringList::ValueFromIndex(int index) const
 {
+    if (index < 0)
+        return QString(); // so that ValueFromIndex(IndexOfName(name)) is safe for a missing name
     const QString& s = Strings(index);
     const qsizetype eq = s.indexOf(u'=');
     return eq < 0 ? QString() : s.mid(eq + 1);
@@ -224,11 +226,15 @@ QString TStringList::ValueFromIndex(int index) const
 
 void TStringList::SetValueFromIndex(int index, const QString& value)
 {
+    if (value.isEmpty()) {
+        if (index >= 0)
+            Delete(index);
+        return;
+    }
+    if (index < 0)
+        index = Add(QString()); // a missing entry (IndexOfName gave -1) is added, without a name
     Check(index);
-    if (value.isEmpty())
-        Delete(index);
-    else
-        m_strings[index] = KeyNames(index) + u'=' + value;
+    m_strings[index] = KeyNames(index) + u'=' + value;
 }
 
 } // namespace nlib

@@ -60,9 +60,11 @@ public:
     QString Values(QStringView name) const;
     /// Sets "name=value", adding the entry when missing; an empty value deletes the entry.
     void SetValues(QStringView name, const QString& value);
-    /// The part after the first "=", empty when the entry has none.
+    /// The part after the first "=", empty when the entry has none or the index is negative.
     QString ValueFromIndex(int index) const;
-    /// Sets the entry to its key, "=" and the value; an empty value deletes the entry.
+    /// Sets the entry to its key, "=" and the value; an empty value deletes the entry. A negative
+    /// index (a name IndexOfName did not find) adds the entry "=" + value; with an empty value
+    /// it does nothing.
     void SetValueFromIndex(int index, const QString& value);
 
     const QStringList& ToStringList() const { return m_strings; }

@@ -77,6 +77,16 @@ TEST(TNLStringList, NameValueEntries)
     EXPECT_EQ(s->Count(), 4);
     s->SetValueFromIndex(0, QString());
     EXPECT_EQ(s->Strings(0), QStringLiteral("ohne=jetzt"));
+
+    // The index of a name that is not there (-1) reads as no value and writes a new entry.
+    EXPECT_EQ(s->ValueFromIndex(s->StringList().IndexOfName(u"fehlt")), QString());
+    s->SetValueFromIndex(-1, QString());
+    EXPECT_EQ(s->Count(), 3);
+    s->SetValueFromIndex(-1, QStringLiteral("neu"));
+    EXPECT_EQ(s->Count(), 4);
+    EXPECT_EQ(s->Strings(3), QStringLiteral("=neu"));
+    EXPECT_THROW(s->ValueFromIndex(4), EStringListError);
+    EXPECT_THROW(s->SetValueFromIndex(4, QStringLiteral("x")), EStringListError);
 }
 
 TEST(TNLStringList, TextForms)
