@@ -1,47 +1,87 @@
 #include "nlib/util/StrToNumber.h"
 
 #include "nlib/core/Exception.h"
-
-#include <cstdint>
-#include <limits>
+#include "nlib/util/Format.h"
 
 namespace nlib {
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-[[noreturn]] void InvalidInteger(QStringView text)
+int HexDigit(QChar c)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
 }
 
 } // namespace
 
-int StrToInt(QStringView text)
+bool TryStrToInt(QStringView text, int32_t& value)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    if (i == n)
-        InvalidInteger(text);
-    int64_t value = 0;
-    for (; i < n; ++i) {
-        if (!IsDigit(text[i]))
-            InvalidInteger(text);
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > int64_t(std::numeric_limits<int>::max()) + 1)
-            InvalidInteger(text);
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
     }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max())
-        InvalidInteger(text);
-    return static_cast<int>(value);
+    bool hex = false;
+    if (i < n && text[i] == u'$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n)
+        return false;
+
+    uint64_t v = 0;
+    if (hex) {
+        for (; i < n; ++i) {
+            const int d = HexDigit(text[i]);
+            if (d < 0)
+                return false;
+            v = v * 16 + static_cast<uint64_t>(d);
+            if (v > 0xFFFFFFFFull)
+                return false;
+        }
+        const uint32_t bits = static_cast<uint32_t>(v);
+        value = static_cast<int32_t>(negative ? 0u - bits : bits);
+        return true;
+    }
+    const uint64_t limit = negative ? 2147483648ull : 2147483647ull;
+    for (; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        v = v * 10 + (u - u'0');
+        if (v > limit)
+            return false;
+    }
+    value = negative ? static_cast<int32_t>(-static_cast<int64_t>(v)) : static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t StrToIntDef(QStringView text, int32_t defaultValue)
+{
+    int32_t v = 0;
+    return TryStrToInt(text, v) ? v : defaultValue;
+}
+
+int32_t StrToInt(QStringView text)
+{
+    int32_t v = 0;
+    if (!TryStrToInt(text, v))
+        throw EConvertError(Format(u"'%s' is not a valid integer value", {text.toString()}));
+    return v;
 }
 
 } // namespace nlib

@@ -2,11 +2,21 @@
 
 #include <QStringView>
 
+#include <cstdint>
+
 namespace nlib {
 
-/// Decimal integer text with an optional sign ("-12", "+4") to a 32-bit integer; leading blanks
-/// are skipped. Anything else, an empty text, a sign alone or a value outside 32 bits raises
-/// EConvertError "'<text>' is not a valid integer value".
-int StrToInt(QStringView text);
+// The platform's integer syntax: leading blanks, an optional sign, then decimal digits or a
+// hexadecimal number after "$" or "0x" (up to 8 hex digits, taken as the 32-bit pattern, so
+// "$FFFFFFFF" is -1; a sign negates the pattern). Nothing may follow. Decimal values must fit
+// 32 bits.
+
+/// False, and `value` unchanged, for a text that is not an integer.
+bool TryStrToInt(QStringView text, int32_t& value);
+/// defaultValue for a text that is not an integer.
+int32_t StrToIntDef(QStringView text, int32_t defaultValue);
+/// Raises EConvertError "'<text>' is not a valid integer value" for a text that is not an
+/// integer.
+int32_t StrToInt(QStringView text);
 
 } // namespace nlib

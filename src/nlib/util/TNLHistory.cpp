@@ -2,8 +2,8 @@
 
 #include "nlib/core/TStringList.h"
 #include "nlib/util/Format.h"
-#include "nlib/util/IntegerText.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/StrToNumber.h"
 
 #include <QDomDocument>
 #include <QDomElement>

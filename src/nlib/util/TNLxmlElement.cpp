@@ -3,7 +3,7 @@
 #include "nlib/core/Exception.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
-#include "nlib/util/IntegerText.h"
+#include "nlib/util/StrToNumber.h"
 #include "nlib/util/XmlParser.h"
 
 #include <QHash>
