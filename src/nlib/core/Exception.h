@@ -62,10 +62,14 @@ public:
     using Exception::Exception;
 };
 
-/// Index outside a list ("Listenindex außerhalb des gültigen Bereichs (%d)").
+/// Index outside a list (the message is cListIndexError).
 class EListError : public Exception {
 public:
     using Exception::Exception;
 };
+
+/// The platform lists' index error, formatted with the index: the message of EListError and
+/// of the string list's EStringListError.
+inline constexpr char16_t cListIndexError[] = u"Listenindex außerhalb des gültigen Bereichs (%d)";
 
 } // namespace nlib

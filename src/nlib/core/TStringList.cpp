@@ -7,7 +7,7 @@ namespace nlib {
 void TStringList::Check(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EStringListError(Format(u"List index out of bounds (%d)", {index}));
+        throw EStringListError(Format(cListIndexError, {index}));
 }
 
 const QString& TStringList::Strings(int index) const
@@ -44,7 +44,7 @@ int TStringList::AddObject(const QString& s, void* object)
 void TStringList::InsertObject(int index, const QString& s, void* object)
 {
     if (index < 0 || index > Count())
-        throw EStringListError(Format(u"List index out of bounds (%d)", {index}));
+        throw EStringListError(Format(cListIndexError, {index}));
     m_strings.insert(index, s);
     m_objects.insert(index, object);
 }

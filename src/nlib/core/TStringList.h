@@ -9,7 +9,7 @@
 
 namespace nlib {
 
-/// An index outside a string list.
+/// An index outside a string list; the message is cListIndexError.
 class EStringListError : public Exception {
 public:
     using Exception::Exception;

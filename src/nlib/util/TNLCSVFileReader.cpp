@@ -162,7 +162,7 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
             if (s >= fields.size()) {
                 m_header.clear();
                 m_rows.clear();
-                throw EListError(Format(QString::fromUtf8("Listenindex außerhalb des gültigen Bereichs (%d)"), {int(s)}));
+                throw EListError(Format(cListIndexError, {int(s)}));
             }
             row << fields[s];
         }

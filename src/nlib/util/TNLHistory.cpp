@@ -22,7 +22,7 @@ namespace {
 // The entries are a string list: its index error.
 [[noreturn]] void ThrowListIndexError(int index)
 {
-    throw EStringListError(Format(u"List index out of bounds (%d)", {index}));
+    throw EStringListError(Format(cListIndexError, {index}));
 }
 
 // Lines separated by CR LF, LF or CR; a line break at the end starts no further line.

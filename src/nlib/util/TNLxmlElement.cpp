@@ -19,7 +19,7 @@ const QString kEmptyPlaceholder = u" "_s;
 
 [[noreturn]] void ThrowListIndexError(int index)
 {
-    throw EListError(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
+    throw EListError(Format(cListIndexError, {index}));
 }
 
 QStringView AttributName(const QString& line)

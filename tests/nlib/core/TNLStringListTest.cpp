@@ -6,6 +6,22 @@ using namespace nlib;
 
 namespace {
 
+/// The message of the string list error f raises; empty when it raises none.
+template<class F> QString IndexErrorOf(F f)
+{
+    try {
+        f();
+    } catch (const EStringListError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+QString ListIndexText(int index)
+{
+    return QString::fromUtf8("Listenindex außerhalb des gültigen Bereichs (") + QString::number(index) + u')';
+}
+
 TEST(TNLStringList, LivesAsLongAsOneReference)
 {
     std::weak_ptr<INLStrings> watch;
@@ -42,8 +58,9 @@ TEST(TNLStringList, ForwardsToTheOwnedListWithItsDefaults)
     EXPECT_EQ(s->Count(), 3);
     EXPECT_EQ(s->Objects(1), &obj);          // objects move with their strings
     for (int bad : {-1, 3})
-        EXPECT_THROW(s->Strings(bad), EStringListError) << bad;
-    EXPECT_THROW(s->Insert(4, QString()), EStringListError);
+        EXPECT_EQ(IndexErrorOf([&] { s->Strings(bad); }), ListIndexText(bad)) << bad;
+    EXPECT_EQ(IndexErrorOf([&] { s->Insert(4, QString()); }), ListIndexText(4));
+    EXPECT_EQ(s->Count(), 3) << "a refused insert adds nothing";
     s->Clear();
     EXPECT_EQ(s->Count(), 0);
 }
@@ -85,8 +102,8 @@ TEST(TNLStringList, NameValueEntries)
     s->SetValueFromIndex(-1, QStringLiteral("neu"));
     EXPECT_EQ(s->Count(), 4);
     EXPECT_EQ(s->Strings(3), QStringLiteral("=neu"));
-    EXPECT_THROW(s->ValueFromIndex(4), EStringListError);
-    EXPECT_THROW(s->SetValueFromIndex(4, QStringLiteral("x")), EStringListError);
+    EXPECT_EQ(IndexErrorOf([&] { s->ValueFromIndex(4); }), ListIndexText(4));
+    EXPECT_EQ(IndexErrorOf([&] { s->SetValueFromIndex(4, QStringLiteral("x")); }), ListIndexText(4));
 }
 
 TEST(TNLStringList, TextForms)

@@ -157,7 +157,13 @@ TEST(TNLHistory, RemovingAPinnedEntryLowersThePinnedCount)
     EXPECT_EQ(h.GetItem(1), u"a"_s);
     for (int bad : {-1, 2}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(h.GetItem(bad), EStringListError);
+        const QString text = QString::fromUtf8("Listenindex außerhalb des gültigen Bereichs (%1)").arg(bad);
+        try {
+            h.GetItem(bad);
+            ADD_FAILURE() << "no error";
+        } catch (const EStringListError& e) {
+            EXPECT_EQ(e.Message(), text);
+        }
         EXPECT_THROW(h.SetItem(bad, u"x"_s), EStringListError);
     }
 
