@@ -3,6 +3,7 @@
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TObject.h"
@@ -27,6 +28,7 @@ void RegisterCoreTypes()
     TypeOf<TNLChangeMode>();
     TypeOf<TNLCustomSlot>();
     TypeOf<TNLNode>();
+    TypeOf<TNLCustomListNode>();
 }
 } // namespace
 

@@ -1,0 +1,320 @@
+#include "nlib/core/TNLCustomListNode.h"
+
+#include "nlib/core/TNLListNode.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/util/Format.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+namespace {
+
+char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+/// Ordinal comparison ignoring the case of ASCII letters, as the platform's CompareText.
+int CompareText(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = int(FoldAscii(a[i].unicode())) - int(FoldAscii(b[i].unicode()));
+        if (d != 0)
+            return d;
+    }
+    return int(a.size() - b.size());
+}
+
+int CompareNames(TNLCustomNode* a, TNLCustomNode* b) { return CompareText(a->GetName(), b->GetName()); }
+
+} // namespace
+
+void RaiseListIndexError(int32_t index)
+{
+    throw EListError(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
+}
+
+TNLCustomNode* TNLCustomListNode::CreateDefaultChild()
+{
+    const TypeInfo* cls = DefaultChildClass();
+    if (!cls || !cls->InheritsFrom(TypeOf<TNLCustomNode>()))
+        throw EAssertionFailed(u"Assertion fehlgeschlagen"_s);
+    return CreateChild(cls, QString());
+}
+
+TNLCustomNode* TNLCustomListNode::CreateChild(const TypeInfo* cls, const QString& name)
+{
+    if (!cls)
+        return nullptr;
+    std::unique_ptr<TObject> object(cls->CreateWithParent(this));
+    auto* node = dynamic_cast<TNLCustomNode*>(object.get());
+    if (!node)
+        return nullptr;
+    node->Setup();
+    if (!name.isEmpty())
+        node->SetName(name);
+    object.release();
+    return node;
+}
+
+void TNLCustomListNode::Sort() { Sort(&CompareNames); }
+
+bool TNLCustomListNode::IsValidChild(const TypeInfo* childClass) const
+{
+    const TypeInfo* defaultClass = DefaultChildClass();
+    return childClass && defaultClass && childClass->InheritsFrom(*defaultClass);
+}
+
+bool TNLCustomListNode::IsValidChild(const TNLCustomNode* child) const
+{
+    return child && IsValidChild(&child->ClassType());
+}
+
+TNLCustomNode* TNLCustomListNode::Insert(int32_t index)
+{
+    std::unique_ptr<TNLCustomNode> child(CreateDefaultChild());
+    Insert(index, child.get());
+    return child.release();
+}
+
+TNLCustomNode* TNLCustomListNode::Insert(int32_t index, const TypeInfo* childClass)
+{
+    if (!IsValidChild(childClass))
+        return nullptr;
+    std::unique_ptr<TNLCustomNode> child(CreateChild(childClass, QString()));
+    if (!child)
+        return nullptr;
+    Insert(index, child.get());
+    return child.release();
+}
+
+void TNLCustomListNode::AdoptChild(TNLCustomNode* child)
+{
+    // Two owners would free the child twice, and the typed accessors would hand out a child
+    // of another class as T.
+    if (!IsValidChild(child) || child == this || IsParent(child))
+        throw Exception(Format(u"Invalid Child \"%s\" for \"%s\"", {child->ClassName(), ClassName()}));
+    TNLCustomNode* old = child->Parent();
+    if (old) {
+        const int32_t i = old->IndexOf(child);
+        if (i >= 0) {
+            auto* oldList = dynamic_cast<TNLCustomListNode*>(old);
+            if (!oldList)
+                throw Exception(Format(u"Invalid Child \"%s\" for \"%s\"", {child->ClassName(), ClassName()}));
+            oldList->Remove(i);
+        }
+    }
+    child->SetParent(this);
+}
+
+TNLCustomNode* TNLCustomListNode::Insert(int32_t index, TNLCustomNode* child)
+{
+    if (!child)
+        return nullptr;
+    if (IsLinkList()) {
+        IsValidChild(child); // asked, not acted on: a link list stores what it is given
+        if (!child->Parent())
+            child->SetParent(this);
+    } else {
+        AdoptChild(child);
+    }
+    child->BeforeInsert();
+    index = std::clamp(index, 0, GetCount());
+    ListInsert(index, child);
+    MarkInserted();
+    child->AfterInsert();
+    Change(TNLChangeMode::cmInsert, index, QString());
+    return child;
+}
+
+bool TNLCustomListNode::CanDelete(const TNLCustomNode* node) const
+{
+    return node && IsValidIndex(IndexOf(node)) && node->CanDelete();
+}
+
+void TNLCustomListNode::CheckIndex(int32_t index) const
+{
+    if (index < 0)
+        throw Exception(Format(u"Invalid Index %d<0", {index}));
+    const int32_t count = GetCount();
+    if (index >= count)
+        throw Exception(Format(u"Invalid Index %d>=%d", {index, count}));
+}
+
+void TNLCustomListNode::MarkInserted()
+{
+    SetState(TNLObjectState::osSelfValid, false);
+    SetState(TNLObjectState::osChildsValid, false);
+    SetState(TNLObjectState::osSelfChanged, true);
+    SetState(TNLObjectState::osChildsChanged, true);
+}
+
+void TNLCustomListNode::MarkExchanged()
+{
+    SetState(TNLObjectState::osSelfValid, false);
+    SetState(TNLObjectState::osSelfChanged, true);
+}
+
+void TNLCustomListNode::Delete(int32_t index)
+{
+    CheckIndex(index);
+    ListDelete(index);
+    MarkInserted();
+    Change(TNLChangeMode::cmDelete, index, QString());
+}
+
+TNLCustomNode* TNLCustomListNode::Remove(int32_t index)
+{
+    CheckIndex(index);
+    TNLCustomNode* child = GetItem(index);
+    ListRemove(index);
+    MarkInserted();
+    Change(TNLChangeMode::cmRemove, index, QString());
+    return child;
+}
+
+void TNLCustomListNode::DeleteAll()
+{
+    if (GetCount() == 0)
+        return;
+    BeginUpdate();
+    try {
+        while (GetCount() > 0)
+            Delete(GetCount() - 1);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TNLCustomListNode::Exchange(int32_t index1, int32_t index2)
+{
+    CheckIndex(index1);
+    CheckIndex(index2);
+    ListExchange(index1, index2);
+    MarkExchanged();
+    Change(GetItem(index1), TNLChangeMode::cmMove, index2, QString());
+}
+
+void TNLCustomListNode::MoveTo(int32_t index)
+{
+    TNLCustomNode* parent = Parent();
+    if (!parent)
+        throw Exception(u"No Parent"_s);
+    if (index < 0)
+        throw Exception(Format(u"Invalid Index %d<0", {index}));
+    const int32_t count = parent->GetCount();
+    if (index >= count)
+        throw Exception(Format(u"Invalid Index %d>=%d", {index, count}));
+    auto* list = dynamic_cast<TNLCustomListNode*>(parent);
+    if (!list)
+        return;
+    const int32_t own = Index();
+    if (own < 0)
+        throw Exception(u"No Parent"_s); // the parent does not hold this node
+    list->ListExchange(own, index);
+    Change(TNLChangeMode::cmMove, index, QString());
+}
+
+bool TNLCustomListNode::MoveChild(int32_t from, int32_t to)
+{
+    if (!IsValidIndex(from) || !IsValidIndex(to))
+        return false;
+    ListMove(from, to);
+    return true;
+}
+
+void TNLCustomListNode::Sort(TCompare compare)
+{
+    const int32_t count = GetCount();
+    if (count < 2)
+        return;
+    // Hoare partition around a fixed pivot node; the bounds only matter for a comparison
+    // that contradicts itself.
+    std::function<void(int32_t, int32_t)> sort = [&](int32_t l, int32_t r) {
+        int32_t i;
+        do {
+            i = l;
+            int32_t j = r;
+            TNLCustomNode* pivot = GetItem((l + r) / 2);
+            do {
+                while (i < r && compare(GetItem(i), pivot) < 0)
+                    ++i;
+                while (j > l && compare(GetItem(j), pivot) > 0)
+                    --j;
+                if (i <= j) {
+                    if (i != j)
+                        ListExchange(i, j);
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (l < j)
+                sort(l, j);
+            l = i;
+        } while (i < r);
+    };
+    sort(0, count - 1);
+    MarkExchanged();
+    Change(TNLChangeMode::cmMove, -1, QString());
+}
+
+void TNLCustomListNode::SortRange(const TCompareFunc& compare, int32_t l, int32_t r)
+{
+    for (;;) {
+        if (l >= r)
+            return;
+        if (r - l == 1) {
+            if (compare(GetItem(l), GetItem(r)) > 0)
+                Exchange(l, r);
+            return;
+        }
+        TNLCustomNode* pivot = GetItem((l + r) / 2);
+        int32_t i = l;
+        int32_t j = r;
+        do {
+            while (i < r && compare(GetItem(i), pivot) < 0)
+                ++i;
+            while (j > l && compare(GetItem(j), pivot) > 0)
+                --j;
+            if (j >= i) {
+                if (i != j)
+                    Exchange(i, j);
+                ++i;
+                --j;
+            }
+        } while (j >= i);
+        if (r - i < j - l) {
+            if (i < r)
+                SortRange(compare, i, r);
+            r = j;
+        } else {
+            if (l < j)
+                SortRange(compare, l, j);
+            l = i;
+        }
+    }
+}
+
+void TNLCustomListNode::SortList(const TCompareFunc& compare)
+{
+    if (GetCount() < 2)
+        return;
+    SortRange(compare, 0, GetCount() - 1);
+    MarkExchanged();
+    Change(TNLChangeMode::cmMove, -1, QString());
+}
+
+void TNLCustomListNode::Clear()
+{
+    DeleteAll();
+    TNLCustomNode::Clear();
+}
+
+NL_REGISTER_CLASS(TNLCustomListNode, "NLib5Classes") {}
+
+} // namespace nlib
