@@ -34,7 +34,7 @@ int CompareNames(TNLCustomNode* a, TNLCustomNode* b) { return CompareText(a->Get
 
 void RaiseListIndexError(int32_t index)
 {
-    throw EListError(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
+    throw EListError(Format(cListIndexError, {index}));
 }
 
 TNLCustomNode* TNLCustomListNode::CreateDefaultChild()

@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TStringList.h"
 #include "nlib/core/TValue.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
 #include <QDir>
@@ -85,7 +86,13 @@ TValue TNLCustomObject::GetValue(const QString& name) { return GetRttiProperty(n
 
 void TNLCustomObject::SetValue(const QString& name, const TValue& value)
 {
-    GetRttiProperty(name).SetValue(this, value);
+    // Inspectors and importers set values by name: a name or value that does not fit is shown
+    // to the user and the caller goes on.
+    try {
+        GetRttiProperty(name).SetValue(this, value);
+    } catch (const Exception& e) {
+        HandleApplicationException(e);
+    }
     Change(TNLChangeMode::cmValue, -1, name);
 }
 

@@ -108,7 +108,9 @@ public:
     /// Exception "Property \"%s\" not found in \"%s\"" when there is none.
     const PropertyInfo& GetRttiProperty(const QString& name) const;
     virtual TValue GetValue(const QString& name);
-    /// Sets the property, then reports cmValue with the name.
+    /// Sets the property, then reports cmValue with the name in every case; an Exception on the
+    /// way (unknown name, read-only property, a value that does not convert) goes to the
+    /// application's exception handler instead of the caller.
     virtual void SetValue(const QString& name, const TValue& value);
 
     // -- update bracket and notification

@@ -4,6 +4,8 @@
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TValue.h"
 
+#include "nlib/util/ExceptionHandler.h"
+
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
@@ -192,6 +194,43 @@ TEST_F(TNLCustomObjectTest, UnknownPropertyNamesTheClass)
     }
     EXPECT_EQ(k.GetValue(u"nlqualifiedclassname"_s).AsString(), u"ObjectSample.TKammer"_s);
     EXPECT_TRUE(k.GetRttiProperty(u"Name"_s).Attribute<DebugEditAttribute>());
+}
+
+TEST_F(TNLCustomObjectTest, SetValueShowsItsErrorsAndReportsTheNameInEveryCase)
+{
+    struct Case {
+        const char* what;
+        QString name;
+        TValue value;
+        QString shown; // empty: no error
+    };
+    const Case cases[] = {
+        {"set", u"objid"_s, TValue::From<uint32_t>(7), QString()},
+        {"unknown", u"Breite"_s, TValue::From<int32_t>(1), u"Property \"Breite\" not found in \"TKammer\""_s},
+        {"read-only", u"Valid"_s, TValue::From<bool>(true), u"*"_s},
+        {"no conversion", u"Name"_s, TValue::From<double>(1.5), u"*"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKammer k;
+        TListener l;
+        k.ChangeSignal().Connect(&l, &TListener::Handle);
+        QStringList shown;
+        TNLExceptionHandler previous =
+            SetApplicationExceptionHandler([&](const Exception& e) { shown.append(e.Message()); });
+        k.SetValue(c.name, c.value);
+        SetApplicationExceptionHandler(previous);
+        if (c.shown.isEmpty())
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+        else if (c.shown == u"*")
+            EXPECT_EQ(shown.size(), 1);
+        else
+            EXPECT_EQ(shown, QStringList{c.shown});
+        ASSERT_EQ(l.Calls.size(), 1u);
+        EXPECT_EQ(l.Calls[0].Mode, TNLChangeMode::cmValue);
+        EXPECT_EQ(l.Calls[0].Index, -1);
+        EXPECT_EQ(l.Calls[0].ValueName, c.name);
+    }
 }
 
 // ---- slots ------------------------------------------------------------------------------------
