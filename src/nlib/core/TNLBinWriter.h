@@ -1,0 +1,80 @@
+#pragma once
+
+#include "nlib/core/TNLBinIOSystemHeader.h"
+#include "nlib/core/TNLWriter.h"
+
+#include <QByteArrayView>
+#include <QChar>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace nlib {
+
+/// Writer of the binary object format: tagged blocks with back-patched sizes, a type table of
+/// qualified type names and field names, then the object data. Stream hooks of stored classes
+/// write their own data with the primitive operations; their byte widths are the format.
+/// All numbers are little-endian except the 4-byte form of a count.
+class TNLBinWriter : public TNLWriter {
+public:
+    explicit TNLBinWriter(QIODevice* stream);
+    ~TNLBinWriter() override;
+
+    const TNLBinIOSystemHeader& SystemHeader() const { return m_systemHeader; }
+
+    /// Tag 10, size 13, the header bytes.
+    virtual void WriteSystemHeader(QIODevice* stream);
+
+    // Primitive operations.
+    void WriteBuffer(const void* data, qint64 count);
+    void WriteBoolean(bool v) { WriteByte(v ? 1 : 0); }
+    void WriteByte(uint8_t v) { WriteBuffer(&v, 1); }
+    void WriteShortint(int8_t v) { WriteBuffer(&v, 1); }
+    void WriteAnsiChar(char v) { WriteBuffer(&v, 1); }
+    /// True as all bits set, as the platform's two-byte Boolean holds it.
+    void WriteWordBool(bool v) { WriteWord(v ? 0xFFFF : 0); }
+    void WriteSmallint(int16_t v) { WriteBuffer(&v, 2); }
+    void WriteWord(uint16_t v) { WriteBuffer(&v, 2); }
+    void WriteChar(QChar v) { WriteWord(v.unicode()); }
+    void WriteLongint(int32_t v) { WriteBuffer(&v, 4); }
+    void WriteLongword(uint32_t v) { WriteBuffer(&v, 4); }
+    void WriteSingle(float v) { WriteBuffer(&v, 4); }
+    void WriteInt64(int64_t v) { WriteBuffer(&v, 8); }
+    void WriteDouble(double v) { WriteBuffer(&v, 8); }
+    /// 8 bytes (the double the program keeps an extended in).
+    void WriteExtended(double v) { WriteDouble(v); }
+    /// The 64-bit integer a comp holds.
+    void WriteComp(int64_t v) { WriteInt64(v); }
+    /// The scaled 64-bit integer of a currency (value × 10000).
+    void WriteCurrency(int64_t v) { WriteInt64(v); }
+    void WriteDateTime(double v) { WriteDouble(v); }
+    /// One byte below 128, else 4 bytes big-endian with the two top bits of the first set;
+    /// at most 2^30 - 1.
+    void WriteCount(uint32_t v);
+    /// A count of UTF-16 units, then the units.
+    void WriteString(QStringView s);
+    /// A count of bytes, then the bytes.
+    void WriteAnsiString(QByteArrayView s);
+    /// An 8-byte size, then the bytes of `source` from its start (none: size 0); the source is
+    /// rewound before and after.
+    void WriteStream(QIODevice* source);
+    void WriteTag(uint16_t tag) { WriteWord(tag); }
+
+    /// Pushes the current position and writes a 4-byte placeholder for the block size.
+    void BeginBlock();
+    /// Writes the size of the innermost open block into its placeholder.
+    void EndBlock();
+
+protected:
+    /// The content of block 20: every type of the registry with its field names.
+    void WriteTypeTable();
+
+    TNLBinIOSystemHeader& MutableSystemHeader() { return m_systemHeader; }
+
+private:
+    std::vector<qint64> m_positionStack;
+    TNLBinIOSystemHeader m_systemHeader;
+};
+
+} // namespace nlib

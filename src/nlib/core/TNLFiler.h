@@ -1,0 +1,64 @@
+#pragma once
+
+#include "nlib/util/Format.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QIODevice;
+
+namespace nlib {
+
+class TNLTypeDefList;
+
+/// Common base of the object readers and writers: the stream they work on (not owned), their
+/// type registry (owned) and the one error check every format violation goes through.
+class TNLFiler {
+public:
+    explicit TNLFiler(QIODevice* stream);
+    virtual ~TNLFiler();
+    TNLFiler(const TNLFiler&) = delete;
+    TNLFiler& operator=(const TNLFiler&) = delete;
+
+    QIODevice* Stream() const { return m_stream; }
+    /// Points the filer at another stream (the binary format works on memory streams for a
+    /// while and sets the original back).
+    void SetStream(QIODevice* stream) { m_stream = stream; }
+    /// The current position of the stream; 0 without a stream.
+    qint64 Position() const;
+
+    TNLTypeDefList& TypeDefList() { return *m_typeDefList; }
+    const TNLTypeDefList& TypeDefList() const { return *m_typeDefList; }
+
+    /// Nothing when the condition holds; otherwise raises ENLIOException with the message and
+    /// the stream position: "<message> (<position>)". Readers and writers put "Read Error: " or
+    /// "Write Error: " in front.
+    virtual void Check(bool condition, const QString& message);
+    /// The same with a Format text; the text is only formatted when the check fails.
+    void Check(bool condition, QStringView format, std::initializer_list<FormatArg> args);
+
+protected:
+    /// Points the filer at another stream for the scope's lifetime.
+    class StreamScope {
+    public:
+        StreamScope(TNLFiler& filer, QIODevice* stream) : m_filer(filer), m_saved(filer.m_stream)
+        {
+            filer.m_stream = stream;
+        }
+        ~StreamScope() { m_filer.m_stream = m_saved; }
+        StreamScope(const StreamScope&) = delete;
+        StreamScope& operator=(const StreamScope&) = delete;
+
+    private:
+        TNLFiler& m_filer;
+        QIODevice* m_saved;
+    };
+
+private:
+    std::unique_ptr<TNLTypeDefList> m_typeDefList;
+    QIODevice* m_stream = nullptr;
+};
+
+} // namespace nlib

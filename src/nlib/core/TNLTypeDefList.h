@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nlib {
+
+class TNLFiler;
+class TNLTypeDef;
+class TNLTypeDefList;
+class TypeInfo;
+class FieldInfo;
+class MethodInfo;
+
+/// The earlier names of a field, from its alias attributes; compared ignoring case.
+class TNLAliasList {
+public:
+    void Clear() { m_names.clear(); }
+    void Add(const QString& name) { m_names.append(name); }
+    /// Clears, then takes the alias names of `field` in attribute order (nothing for none).
+    void Reset(const FieldInfo* field);
+    bool Contain(QStringView name) const;
+    /// The entry equal to `name` ignoring case, as stored; empty when none.
+    QString GetAliasName(QStringView name) const;
+    const QStringList& Names() const { return m_names; }
+
+private:
+    QStringList m_names;
+};
+
+/// One stored or known field of a type definition. Its ID (1-based position in the type's
+/// field list) is the number under which its values appear in a stream.
+class TNLFieldDef {
+public:
+    TNLFieldDef(TNLTypeDef* parent, uint16_t id, const QString& name);
+    TNLFieldDef(TNLTypeDef* parent, uint16_t id, const FieldInfo& field);
+
+    TNLTypeDef* Parent() const { return m_parent; }
+    uint16_t ID() const { return m_id; }
+    const QString& Name() const { return m_name; }
+    const TNLAliasList& AliasList() const { return m_aliasList; }
+    /// The field of the running program, or none.
+    const FieldInfo* RttiField() const { return m_rttiField; }
+    /// Binds the field and takes its alias names; only when no field is bound yet.
+    void ResetRttiTypes(const FieldInfo* field);
+
+private:
+    TNLTypeDef* m_parent;
+    uint16_t m_id;
+    QString m_name;
+    TNLAliasList m_aliasList;
+    const FieldInfo* m_rttiField = nullptr;
+};
+
+/// One type of a stream: its qualified name, the type of the running program it is bound
+/// to, its field definitions and the stream hooks found for it.
+class TNLTypeDef {
+public:
+    /// A definition with only a name (reader side, from a stream's type table).
+    TNLTypeDef(TNLTypeDefList* parent, uint16_t id, const QString& qualifiedName);
+    /// A definition of a program type: its stored fields and its hooks.
+    TNLTypeDef(TNLTypeDefList* parent, uint16_t id, const TypeInfo& type);
+    ~TNLTypeDef();
+    TNLTypeDef(const TNLTypeDef&) = delete;
+    TNLTypeDef& operator=(const TNLTypeDef&) = delete;
+
+    TNLTypeDefList* Parent() const { return m_parent; }
+    uint16_t ID() const { return m_id; }
+    const QString& QualifiedName() const { return m_qualifiedName; }
+    const TypeInfo* RttiType() const { return m_rttiType; }
+
+    /// Appends a field definition with the next ID.
+    TNLFieldDef* AddField(const QString& name);
+    TNLFieldDef* AddField(const FieldInfo& field);
+    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+    TNLFieldDef* GetFieldDef(int index) const { return m_fields[static_cast<size_t>(index)].get(); }
+    /// None for 0 or an ID above the count.
+    TNLFieldDef* GetFieldDefByID(uint16_t id) const;
+    /// Exact, case-sensitive.
+    TNLFieldDef* GetFieldDefByName(QStringView name) const;
+    /// The first definition whose alias list holds the name (ignoring case).
+    TNLFieldDef* GetFieldDefByAliasName(QStringView name) const;
+
+    /// Pre hook: RTTI_PreLoad (reader) or RTTI_PreSave (writer) with the done flag.
+    const MethodInfo* PreMethod() const { return m_preMethod; }
+    /// Post hook: RTTI_PostLoad or RTTI_PostSave.
+    const MethodInfo* PostMethod() const { return m_postMethod; }
+    /// RTTI_GetAliasInstance: redirects a vanished field to another instance.
+    const MethodInfo* AliasInstanceMethod() const { return m_aliasInstanceMethod; }
+
+private:
+    TNLTypeDefList* m_parent;
+    uint16_t m_id;
+    QString m_qualifiedName;
+    const TypeInfo* m_rttiType = nullptr;
+    std::vector<std::unique_ptr<TNLFieldDef>> m_fields;
+    const MethodInfo* m_preMethod = nullptr;
+    const MethodInfo* m_postMethod = nullptr;
+    const MethodInfo* m_aliasInstanceMethod = nullptr;
+};
+
+/// The type registry of one reader or writer: the types of a stream by ID (position + 1).
+/// A writer adds every type it meets; a reader fills it from the stream's type table and then
+/// binds the names to the program's types.
+class TNLTypeDefList {
+public:
+    /// The most types (and fields of one type) a stream can number with its 16-bit IDs.
+    static constexpr int MaxCount = 65535;
+
+    explicit TNLTypeDefList(TNLFiler* parent) : m_parent(parent) {}
+    ~TNLTypeDefList();
+    TNLTypeDefList(const TNLTypeDefList&) = delete;
+    TNLTypeDefList& operator=(const TNLTypeDefList&) = delete;
+
+    TNLFiler* Parent() const { return m_parent; }
+    /// Frees every type definition.
+    void Clear();
+    int GetCount() const { return static_cast<int>(m_list.size()); }
+    TNLTypeDef* GetTypeDef(int index) const { return m_list[static_cast<size_t>(index)].get(); }
+    /// None for 0 or an ID above the count.
+    TNLTypeDef* GetTypeDefByID(uint16_t id) const;
+    /// The first definition with exactly this name.
+    TNLTypeDef* Find(QStringView qualifiedName) const;
+    /// Appends a definition that has only a name.
+    TNLTypeDef* Add(const QString& qualifiedName);
+
+private:
+    TNLFiler* m_parent;
+    std::vector<std::unique_ptr<TNLTypeDef>> m_list;
+};
+
+} // namespace nlib
