@@ -1,7 +1,10 @@
 #include "nlib/core/NLibInit.h"
 
+#include "nlib/core/NLib5ClassesInit.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/Rtti.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
@@ -29,6 +32,8 @@ void RegisterCoreTypes()
     TypeOf<TNLCustomSlot>();
     TypeOf<TNLNode>();
     TypeOf<TNLCustomListNode>();
+    TypeOf<TNLBinReader>();
+    TypeOf<TNLBinWriter>();
 }
 } // namespace
 
@@ -39,6 +44,7 @@ void InitNLibCore()
     TypeRegistry::BeginRegistration(u"nlib_core");
     RegisterCoreTypes();
     TypeRegistry::EndRegistration();
+    InitNLib5Classes();
 }
 
 void ShutdownNLibCore()

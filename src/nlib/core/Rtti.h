@@ -289,6 +289,7 @@ namespace detail {
 /// Storage operations of a type, generated where the type is registered.
 struct TypeOps {
     void* (*Clone)(const void* source) = nullptr;   // heap copy (records, arrays, big sets, ...)
+    void* (*New)() = nullptr;                       // heap default value of the same types
     void (*Destroy)(void* p) = nullptr;
     void (*Assign)(void* target, const void* source) = nullptr;
     TObject* (*LoadObject)(const void* slot) = nullptr;          // class kinds: C* slot

@@ -358,6 +358,7 @@ template<class T> void SetValueOps(TypeInfo& t)
 {
     TypeOps& ops = Access::Ops(t);
     ops.Clone = &CloneOf<T>;
+    ops.New = []() -> void* { return new T(); };
     ops.Destroy = &DestroyOf<T>;
     ops.Assign = &AssignOf<T>;
     ops.Reset = [](void* p) { *static_cast<T*>(p) = T{}; };

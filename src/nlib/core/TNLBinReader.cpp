@@ -1,6 +1,9 @@
 #include "nlib/core/TNLBinReader.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/StreamPayload.h"
+#include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
 
 #include <QBuffer>
@@ -205,6 +208,7 @@ void TNLBinReader::ReadTypeTable()
         Check(fieldCount <= uint32_t(TNLTypeDefList::MaxCount), SInvalidCount, {fieldCount, BytesLeft()});
         for (uint32_t f = 0; f < fieldCount; ++f)
             def->AddField(ReadString());
+        def->SetStoredFieldCount(int(fieldCount));
     }
 }
 
@@ -217,5 +221,289 @@ uint16_t TNLBinReader::ReadReservedBlock(uint16_t tag)
     EndBlock();
     return ReadTag();
 }
+
+} // namespace nlib
+
+namespace nlib {
+
+namespace {
+using K = TTypeKind;
+constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
+constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
+
+/// A value of `type` as a default-constructed instance holds it, to be filled in place.
+TValue DefaultValue(const TypeInfo& type)
+{
+    const detail::TypeOps& ops = type.Ops();
+    if (ops.New) {
+        void* p = ops.New();
+        TValue v = TValue::Make(type, p);
+        ops.Destroy(p);
+        return v;
+    }
+    std::vector<unsigned char> zero(std::max<size_t>(type.StorageSize(), 8), 0);
+    return TValue::Make(type, zero.data());
+}
+} // namespace
+
+void TNLBinReader::Load(TObject*& object, TObject* parent)
+{
+    ReadSystemHeader(Stream());
+    ReadContent(Stream(), object, parent);
+}
+
+void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* parent)
+{
+    using namespace IOConstants;
+    StreamScope scope(*this, stream);
+    m_sizeStack.clear();
+    uint16_t tag = ReadApplHeaderBlock(ReadTag());
+    Check(tag == BinTag::TypeDef, SInvalidTagID, {unsigned(tag), u"TapeDef"});
+    BeginBlock();
+    ReadTypeTable();
+    TypeDefList().ResetRttiTypes();
+    EndBlock();
+    tag = ReadReservedBlock(ReadTag());
+    Check(tag == BinTag::Data, SInvalidTagID, {unsigned(tag), u"Data"});
+    BeginBlock();
+    ReadObject(object, parent);
+    EndBlock();
+}
+
+TNLTypeDef* TNLBinReader::ReadTypeDef()
+{
+    const uint16_t id = ReadWord();
+    if (id == 0)
+        return nullptr;
+    const int count = TypeDefList().GetCount();
+    Check(id <= count, IOConstants::SInvalidTypeID, {unsigned(id), count});
+    return TypeDefList().GetTypeDefByID(id);
+}
+
+TNLFieldDef* TNLBinReader::ReadFieldDef(TNLTypeDef& def)
+{
+    const uint16_t id = ReadWord();
+    if (id == 0)
+        return nullptr;
+    Check(id <= def.StoredFieldCount(), IOConstants::SInvalidFieldID, {unsigned(id), def.QualifiedName(), def.StoredFieldCount()});
+    return def.GetFieldDefByID(id);
+}
+
+QStringList TNLBinReader::ReadStringItems()
+{
+    const uint32_t n = ReadCount(1);
+    QStringList strings;
+    strings.reserve(n);
+    for (uint32_t i = 0; i < n; ++i)
+        strings.append(ReadString());
+    return strings;
+}
+
+void TNLBinReader::ReadStringList(TObject& object)
+{
+    // Only a block longer than the bare end mark of the fields carries the list.
+    if (m_sizeStack.empty() || m_sizeStack.back().Size <= 2)
+        return;
+    const QStringList strings = ReadStringItems();
+    const uint8_t duplicates = ReadByte();
+    const bool sorted = ReadBoolean();
+    const bool caseSensitive = ReadBoolean();
+    dynamic_cast<IStreamStringList&>(object).LoadStreamStringList(strings, duplicates, sorted, caseSensitive);
+}
+
+void TNLBinReader::ReadStrings(TObject& object)
+{
+    if (m_sizeStack.empty() || m_sizeStack.back().Size <= 2)
+        return;
+    dynamic_cast<IStreamStrings&>(object).LoadStreamStrings(ReadStringItems());
+}
+
+void TNLBinReader::ReadMemoryStream(TObject& object)
+{
+    const int64_t size = ReadInt64();
+    const qint64 left = BytesLeft();
+    Check(size >= 0 && size <= left, IOConstants::SInvalidCount, {size, left});
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    ReadBuffer(bytes.data(), size);
+    dynamic_cast<IStreamMemory&>(object).LoadStreamMemory(bytes);
+}
+
+const TypeInfo* TNLBinReader::ReadClassRef()
+{
+    const QString name = ReadString();
+    if (name.isEmpty())
+        return nullptr;
+    const TNLTypeDef* def = TypeDefList().Find(name);
+    const TypeInfo* type = def ? def->RttiType() : nullptr;
+    return type && type->Kind() == K::tkClass ? type : nullptr;
+}
+
+const TypeInfo& TNLBinReader::ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what)
+{
+    using namespace IOConstants;
+    const TNLTypeDef* def = ReadTypeDef();
+    Check(def != nullptr, QString::fromUtf16(STypeNotFound));
+    const TypeInfo* type = def->RttiType();
+    bool ok = false;
+    for (TTypeKind k : kinds)
+        ok = ok || (type && type->Kind() == k);
+    Check(ok, SInvalidType, {what, def->QualifiedName()});
+    return *type;
+}
+
+void TNLBinReader::ReadValue(TValue& value, TObject* parent)
+{
+    using namespace IOConstants;
+    const uint8_t kind = ReadByte();
+    switch (K(kind)) {
+    case K::tkInteger: {
+        const uint8_t ord = ReadByte();
+        Check(ord <= uint8_t(TOrdType::otULong), SInvalidValueKind, {u"Ordinal"});
+        int64_t v = 0;
+        ReadBuffer(&v, IntegerWidth[ord]);
+        value = TValue::Make(TypeRegistry::OrdinalType(TOrdType(ord)), &v);
+        break;
+    }
+    case K::tkChar: {
+        const char c = ReadAnsiChar();
+        value = TValue::Make(TypeOf<char>(), &c);
+        break;
+    }
+    case K::tkEnumeration:
+    case K::tkSet: {
+        const bool isEnum = K(kind) == K::tkEnumeration;
+        const TypeInfo& type = ReadValueType({K(kind)}, isEnum ? u"Enum" : u"Set");
+        const uint8_t size = ReadByte();
+        Check(size <= 8, SInvalidValueSize, {unsigned(size), type.QualifiedName()});
+        std::vector<unsigned char> bytes(std::max<size_t>(type.StorageSize(), 8), 0);
+        ReadBuffer(bytes.data(), size);
+        // Bytes beyond the program's size of the type are dropped, missing ones are zero.
+        std::fill(bytes.begin() + std::min<size_t>(type.Size(), bytes.size()), bytes.end(), 0);
+        if (&type == &TypeOf<bool>())
+            bytes[0] = bytes[0] != 0; // a C++ bool holds 0 or 1 only
+        value = TValue::Make(type, bytes.data());
+        break;
+    }
+    case K::tkFloat: {
+        const uint8_t ft = ReadByte();
+        Check(ft <= uint8_t(TFloatType::ftCurr), SInvalidValueKind, {u"Float"});
+        unsigned char raw[8] = {};
+        ReadBuffer(raw, FloatWidth[ft]);
+        if (TFloatType(ft) == TFloatType::ftExtended)
+            ReadWord();
+        value = TValue::Make(TypeRegistry::FloatTypeOf(TFloatType(ft)), raw);
+        break;
+    }
+    case K::tkString: {
+        QByteArray bytes = ReadAnsiString();
+        bytes.truncate(255);
+        value = TValue::Make(*TypeRegistry::Find(u"System.ShortString"), &bytes);
+        break;
+    }
+    case K::tkClass: {
+        TObject* held = value.Kind() == K::tkClass ? value.AsObject() : nullptr;
+        if (held) {
+            ReadObject(held, parent);
+            break;
+        }
+        const TypeInfo* base = value.Kind() == K::tkClass ? value.Type() : nullptr;
+        TObject* fresh = nullptr;
+        try {
+            ReadObject(fresh, parent, base);
+        } catch (...) {
+            // Nobody holds an object that was being read for a value yet.
+            delete fresh;
+            throw;
+        }
+        if (fresh || !base)
+            value = TValue::FromObject(fresh);
+        break;
+    }
+    case K::tkWChar: {
+        const QChar c = ReadChar();
+        value = TValue::Make(TypeOf<QChar>(), &c);
+        break;
+    }
+    case K::tkLString: {
+        const QByteArray bytes = ReadAnsiString();
+        value = TValue::Make(TypeOf<QByteArray>(), &bytes);
+        break;
+    }
+    case K::tkWString:
+        value = TValue::FromString(*TypeRegistry::Find(u"System.WideString"), ReadString());
+        break;
+    case K::tkUString:
+        value = TValue::FromString(ReadString());
+        break;
+    case K::tkArray: {
+        const TypeInfo& type = ReadValueType({K::tkArray}, u"Array");
+        TValue result = DefaultValue(type);
+        void* storage = result.MutableRawData();
+        if (type.IsManaged()) {
+            const uint32_t n = ReadCount(1);
+            Check(n == type.ElementCount(), SInvalidValueSize, {n, type.QualifiedName()});
+            for (uint32_t i = 0; i < n; ++i)
+                ReadElement(*type.ElementType(), type.Ops().Element(storage, i), parent);
+        } else {
+            const uint32_t n = ReadCount(1);
+            Check(n == type.Size(), SInvalidValueSize, {n, type.QualifiedName()});
+            ReadBuffer(storage, n);
+        }
+        value = result;
+        break;
+    }
+    case K::tkRecord:
+    case K::tkMRecord: {
+        const TypeInfo& type = ReadValueType({K::tkRecord, K::tkMRecord}, u"Record");
+        TValue result = DefaultValue(type);
+        ReadRecordContent(*TypeDefList().GetOrAddTypeDef(type), result.MutableRawData(), parent);
+        value = result;
+        break;
+    }
+    case K::tkInt64: {
+        const int64_t v = ReadInt64();
+        value = TValue::Make(TypeOf<int64_t>(), &v);
+        break;
+    }
+    case K::tkDynArray: {
+        const TypeInfo& type = ReadValueType({K::tkDynArray}, u"DynArray");
+        const uint32_t n = ReadCount(1); // each element takes at least its kind byte
+        TValue result = DefaultValue(type);
+        void* storage = result.MutableRawData();
+        type.SetArrayLength(storage, n);
+        for (uint32_t i = 0; i < n; ++i)
+            ReadElement(*type.ElementType(), type.ArrayElement(storage, i), parent);
+        value = result;
+        break;
+    }
+    case K::tkClassRef:
+        value = TValue::FromClass(ReadClassRef());
+        break;
+    case K::tkPointer: {
+        // An address from a file means nothing in this process; it is read as none.
+        ReadInt64();
+        void* none = nullptr;
+        value = TValue::Make(TypeOf<void*>(), &none);
+        break;
+    }
+    default:
+        Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+void TNLBinReader::ReadElement(const TypeInfo& type, void* storage, TObject* parent)
+{
+    TValue element;
+    if (type.Kind() == K::tkClass)
+        element = TValue::Make(type, storage);
+    ReadValue(element, parent);
+    if (!element.TryExtractTo(type, storage)) {
+        if (element.Kind() == K::tkClass && element.AsObject() != TValue::Make(type, storage).AsObject())
+            delete element.AsObject();
+        throw EInvalidCast(u"Invalid class typecast"_s);
+    }
+}
+
+NL_REGISTER_CLASS(TNLBinReader, "NLib5.IO.Bin") {}
 
 } // namespace nlib

@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLBinIOSystemHeader.h"
+#include "nlib/core/Rtti.h"
 #include "nlib/core/TNLReader.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace nlib {
@@ -24,6 +26,7 @@ struct TNLSizeRec {
 /// anything is allocated for it; violations are read errors (ENLIOException "Read Error: ...
 /// (<position>)"), never crashes.
 class TNLBinReader : public TNLReader {
+    NL_OBJECT(TNLBinReader, TNLReader)
 public:
     explicit TNLBinReader(QIODevice* stream, uint16_t maxVer = 65535);
     ~TNLBinReader() override;
@@ -39,6 +42,29 @@ public:
 
     /// Tag 10 and the 13 header bytes, with ident and major version checked.
     virtual void ReadSystemHeader(QIODevice* stream);
+
+    /// The system header, then the content into `object` (none: a new one under `parent`).
+    void Load(TObject*& object, TObject* parent) override;
+    /// From `stream`: the application header, the type table (bound to the program's types),
+    /// the reserved block and the data block with the root object.
+    virtual void ReadContent(QIODevice* stream, TObject*& object, TObject* parent);
+
+    /// One value: its kind byte and payload. See TNLReader::ReadValue for what `value` may
+    /// carry in.
+    void ReadValue(TValue& value, TObject* parent) override;
+    /// A class by its qualified name among the stream's types; none for "" or an unknown name.
+    const TypeInfo* ReadClassRef();
+
+    void BeginReadObject() override { BeginBlock(); }
+    void EndReadObject() override { EndBlock(); }
+    /// A 2-byte type ID: none for 0; an ID beyond the type table is a read error.
+    TNLTypeDef* ReadTypeDef() override;
+    /// A 2-byte field ID of `def`: none for 0 (end of the fields); an ID beyond the fields the
+    /// type table gave is a read error.
+    TNLFieldDef* ReadFieldDef(TNLTypeDef& def) override;
+    void ReadStringList(TObject& object) override;
+    void ReadStrings(TObject& object) override;
+    void ReadMemoryStream(TObject& object) override;
 
     /// Reads the system header, the application header, the type table (by stored names, not
     /// bound to the program's types) and the reserved block; the data is not read.
@@ -96,6 +122,13 @@ protected:
     TNLApplHeader& MutableApplHeader() { return m_applHeader; }
 
 private:
+    /// The stored type of a typed value (kinds 3, 6, 13, 14, 17): it must be found and be of
+    /// the expected kind.
+    const TypeInfo& ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what);
+    QStringList ReadStringItems();
+    /// One element of an array, converted into its storage.
+    void ReadElement(const TypeInfo& type, void* storage, TObject* parent);
+
     template<class T> T ReadLE()
     {
         T v;

@@ -1,8 +1,12 @@
 #include "nlib/core/TNLBinWriter.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/StreamPayload.h"
+#include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
 
+#include <QBuffer>
 #include <QIODevice>
 
 #include <algorithm>
@@ -118,5 +122,199 @@ void TNLBinWriter::WriteTypeTable()
             WriteString(def->GetFieldDef(f)->Name());
     }
 }
+
+} // namespace nlib
+
+namespace nlib {
+
+namespace {
+using K = TTypeKind;
+constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
+constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
+} // namespace
+
+void TNLBinWriter::Save(TObject* instance, const TypeInfo& cls)
+{
+    WriteSystemHeader(Stream());
+    WriteContent(Stream(), instance, cls);
+}
+
+void TNLBinWriter::WriteContent(QIODevice* stream, TObject* instance, const TypeInfo& cls)
+{
+    QBuffer data;
+    data.open(QIODevice::ReadWrite);
+    {
+        StreamScope scope(*this, &data);
+        WriteObject(instance, &cls);
+    }
+    StreamScope scope(*this, stream);
+    WriteTag(BinTag::TypeDef);
+    BeginBlock();
+    WriteTypeTable();
+    EndBlock();
+    WriteTag(BinTag::Data);
+    BeginBlock();
+    WriteBuffer(data.data().constData(), data.data().size());
+    EndBlock();
+}
+
+void TNLBinWriter::WriteTypeDef(TNLTypeDef* def)
+{
+    WriteWord(def ? def->ID() : 0);
+}
+
+void TNLBinWriter::WriteFieldDef(TNLFieldDef* def)
+{
+    WriteWord(def ? def->ID() : 0);
+}
+
+void TNLBinWriter::WriteStringList(TObject& object)
+{
+    const auto& list = dynamic_cast<const IStreamStringList&>(object);
+    const QStringList strings = list.StreamStrings();
+    WriteCount(static_cast<uint32_t>(strings.size()));
+    for (const QString& s : strings)
+        WriteString(s);
+    WriteByte(list.StreamDuplicates());
+    WriteBoolean(list.StreamSorted());
+    WriteBoolean(list.StreamCaseSensitive());
+}
+
+void TNLBinWriter::WriteStrings(TObject& object)
+{
+    const QStringList strings = dynamic_cast<const IStreamStrings&>(object).StreamStrings();
+    WriteCount(static_cast<uint32_t>(strings.size()));
+    for (const QString& s : strings)
+        WriteString(s);
+}
+
+void TNLBinWriter::WriteMemoryStream(TObject& object)
+{
+    const QByteArray bytes = dynamic_cast<const IStreamMemory&>(object).StreamMemory();
+    WriteInt64(bytes.size());
+    WriteBuffer(bytes.constData(), bytes.size());
+}
+
+void TNLBinWriter::WriteClassRef(const TypeInfo* cls)
+{
+    if (!cls) {
+        WriteString(QString());
+        return;
+    }
+    TypeDefList().GetOrAddTypeDef(*cls);
+    WriteString(cls->QualifiedName());
+}
+
+void TNLBinWriter::WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what)
+{
+    TNLTypeDef* def = TypeDefList().GetOrAddTypeDef(type);
+    const TypeInfo* bound = def->RttiType();
+    bool ok = false;
+    for (TTypeKind k : kinds)
+        ok = ok || (bound && bound->Kind() == k);
+    Check(ok, IOConstants::SInvalidType, {what, def->QualifiedName()});
+    WriteTypeDef(def);
+}
+
+void TNLBinWriter::WriteValue(const TValue& value)
+{
+    using namespace IOConstants;
+    const K kind = value.Kind();
+    WriteByte(static_cast<uint8_t>(kind));
+    const TypeInfo* type = value.Type();
+    const auto* raw = static_cast<const unsigned char*>(value.GetReferenceToRawData());
+    switch (kind) {
+    case K::tkInteger: {
+        const auto ord = static_cast<uint8_t>(type->OrdType());
+        WriteByte(ord);
+        WriteBuffer(raw, IntegerWidth[ord]);
+        break;
+    }
+    case K::tkChar:
+        WriteBuffer(raw, 1);
+        break;
+    case K::tkEnumeration:
+    case K::tkSet: {
+        const bool isEnum = kind == K::tkEnumeration;
+        WriteValueType(*type, {kind}, isEnum ? u"Value.Enum" : u"Value.Set");
+        Check(type->Size() <= 8, SInvalidValueSize, {qint64(type->Size()), type->QualifiedName()});
+        WriteByte(static_cast<uint8_t>(type->Size()));
+        WriteBuffer(raw, type->Size());
+        break;
+    }
+    case K::tkFloat: {
+        const auto ft = static_cast<uint8_t>(type->FloatType());
+        WriteByte(ft);
+        WriteBuffer(raw, FloatWidth[ft]);
+        if (type->FloatType() == TFloatType::ftExtended)
+            WriteWord(0); // the 10-byte form: the double, then two zero bytes
+        break;
+    }
+    case K::tkString: {
+        QByteArray bytes = *static_cast<const QByteArray*>(value.GetReferenceToRawData());
+        bytes.truncate(255);
+        WriteAnsiString(bytes);
+        break;
+    }
+    case K::tkClass:
+        WriteObject(value.AsObject());
+        break;
+    case K::tkWChar:
+        WriteBuffer(raw, 2);
+        break;
+    case K::tkLString:
+        WriteAnsiString(*static_cast<const QByteArray*>(value.GetReferenceToRawData()));
+        break;
+    case K::tkWString:
+    case K::tkUString:
+        WriteString(value.AsString());
+        break;
+    case K::tkArray: {
+        WriteValueType(*type, {K::tkArray}, u"Value.Array");
+        auto* storage = const_cast<void*>(value.GetReferenceToRawData());
+        if (type->IsManaged()) {
+            const TypeInfo& element = *type->ElementType();
+            WriteCount(type->ElementCount());
+            for (uint32_t i = 0; i < type->ElementCount(); ++i)
+                WriteValue(TValue::Make(element, type->Ops().Element(storage, i)));
+        } else {
+            WriteCount(type->Size());
+            WriteBuffer(storage, type->Size());
+        }
+        break;
+    }
+    case K::tkRecord:
+    case K::tkMRecord: {
+        WriteValueType(*type, {K::tkRecord, K::tkMRecord}, u"Value.Record");
+        TNLTypeDef* def = TypeDefList().GetOrAddTypeDef(*type);
+        WriteFields(*def, const_cast<void*>(value.GetReferenceToRawData()), true);
+        break;
+    }
+    case K::tkInt64:
+        WriteBuffer(raw, 8);
+        break;
+    case K::tkDynArray: {
+        WriteValueType(*type, {K::tkDynArray}, u"Value.DynArray");
+        auto* storage = const_cast<void*>(value.GetReferenceToRawData());
+        const size_t n = type->ArrayLength(storage);
+        Check(n < (1u << 30), SCountTooLarge, {qint64(n)});
+        WriteCount(static_cast<uint32_t>(n));
+        const TypeInfo& element = *type->ElementType();
+        for (size_t i = 0; i < n; ++i)
+            WriteValue(TValue::Make(element, type->ArrayElement(storage, i)));
+        break;
+    }
+    case K::tkClassRef:
+        WriteClassRef(value.AsClass());
+        break;
+    case K::tkPointer:
+        WriteBuffer(raw, 8);
+        break;
+    default:
+        Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+NL_REGISTER_CLASS(TNLBinWriter, "NLib5.IO.Bin") {}
 
 } // namespace nlib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLBinIOSystemHeader.h"
+#include "nlib/core/Rtti.h"
 #include "nlib/core/TNLWriter.h"
 
 #include <QByteArrayView>
@@ -8,6 +9,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace nlib {
@@ -17,6 +19,7 @@ namespace nlib {
 /// write their own data with the primitive operations; their byte widths are the format.
 /// All numbers are little-endian except the 4-byte form of a count.
 class TNLBinWriter : public TNLWriter {
+    NL_OBJECT(TNLBinWriter, TNLWriter)
 public:
     explicit TNLBinWriter(QIODevice* stream);
     ~TNLBinWriter() override;
@@ -25,6 +28,26 @@ public:
 
     /// Tag 10, size 13, the header bytes.
     virtual void WriteSystemHeader(QIODevice* stream);
+
+    using TNLWriter::Save;
+    /// The system header, then the content.
+    void Save(TObject* instance, const TypeInfo& cls) override;
+    /// To `stream`: the type table and the data block with the instance as an object of
+    /// `cls`. The object record goes to memory first so that the type table is complete.
+    virtual void WriteContent(QIODevice* stream, TObject* instance, const TypeInfo& cls);
+
+    /// One value: its kind byte (the kind of its type) and payload.
+    void WriteValue(const TValue& value) override;
+    /// The qualified name of the class (added to the type table); "" for none.
+    void WriteClassRef(const TypeInfo* cls);
+
+    void BeginWriteObject() override { BeginBlock(); }
+    void EndWriteObject() override { EndBlock(); }
+    void WriteTypeDef(TNLTypeDef* def) override;
+    void WriteFieldDef(TNLFieldDef* def) override;
+    void WriteStringList(TObject& object) override;
+    void WriteStrings(TObject& object) override;
+    void WriteMemoryStream(TObject& object) override;
 
     // Primitive operations.
     void WriteBuffer(const void* data, qint64 count);
@@ -67,6 +90,10 @@ public:
     void EndBlock();
 
 protected:
+    /// The definition of a typed value's type (kinds 3, 6, 13, 14, 17), checked to be of the
+    /// expected kind; written as its 2-byte ID.
+    void WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
+
     /// The content of block 20: every type of the registry with its field names.
     void WriteTypeTable();
 

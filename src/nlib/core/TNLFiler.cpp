@@ -1,6 +1,7 @@
 #include "nlib/core/TNLFiler.h"
 
 #include "nlib/core/ENLIOException.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLTypeDefList.h"
 
 #include <QIODevice>
@@ -12,6 +13,8 @@ namespace nlib {
 TNLFiler::TNLFiler(QIODevice* stream) : m_typeDefList(std::make_unique<TNLTypeDefList>(this)), m_stream(stream) {}
 
 TNLFiler::~TNLFiler() = default;
+
+NL_REGISTER_CLASS(TNLFiler, "NLib5.IO.Filer") {}
 
 qint64 TNLFiler::Position() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/TObject.h"
 #include "nlib/util/Format.h"
 
 #include <QString>
@@ -14,13 +15,13 @@ namespace nlib {
 class TNLTypeDefList;
 
 /// Common base of the object readers and writers: the stream they work on (not owned), their
-/// type registry (owned) and the one error check every format violation goes through.
-class TNLFiler {
+/// type registry (owned) and the one error check every format violation goes through. The
+/// filers are registered classes so that stream hooks can name them as parameters.
+class TNLFiler : public TObject {
+    NL_OBJECT(TNLFiler, TObject)
 public:
     explicit TNLFiler(QIODevice* stream);
-    virtual ~TNLFiler();
-    TNLFiler(const TNLFiler&) = delete;
-    TNLFiler& operator=(const TNLFiler&) = delete;
+    ~TNLFiler() override;
 
     QIODevice* Stream() const { return m_stream; }
     /// Points the filer at another stream (the binary format works on memory streams for a

@@ -1,6 +1,13 @@
 #include "nlib/core/TNLReader.h"
 
+#include "nlib/core/ENLIOException.h"
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/StreamPayload.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/core/TValue.h"
+
+using namespace Qt::StringLiterals;
 
 namespace nlib {
 
@@ -11,5 +18,125 @@ void TNLReader::Check(bool condition, const QString& message)
     if (!condition)
         TNLFiler::Check(false, QString::fromUtf16(IOConstants::SReadPrefix) + message);
 }
+
+void TNLReader::ReadValue(TValue& value, TObject*)
+{
+    value = TValue();
+}
+
+void TNLReader::Load(TObject*&, TObject*) {}
+
+TNLFieldDef* TNLReader::ReadFieldDef(TNLTypeDef&)
+{
+    return nullptr;
+}
+
+void TNLReader::ReadStringList(TObject&) {}
+void TNLReader::ReadStrings(TObject&) {}
+void TNLReader::ReadMemoryStream(TObject&) {}
+
+void TNLReader::ReadObject(TObject*& object, TObject* parent, const TypeInfo* baseClass)
+{
+    using namespace IOConstants;
+    TNLTypeDef* def = ReadTypeDef();
+    if (!def)
+        return;
+    // Only a class of the program that fits where the object goes: no constructor of an
+    // unrelated class runs, and no object is filled with the fields of a class it is not.
+    const TypeInfo* type = def->RttiType();
+    const TypeInfo& expected = object ? object->ClassType() : baseClass ? *baseClass : TObject::StaticType();
+    const bool fits = type && type->Kind() == TTypeKind::tkClass
+        && (object ? expected.InheritsFrom(*type) : type->InheritsFrom(expected));
+    Check(fits, SClassMismatch, {def->QualifiedName(), expected.QualifiedName()});
+    BeginReadObject();
+    if (!object) {
+        object = def->CreateObject(parent);
+        Check(object != nullptr, SNoObjectCreated, {def->QualifiedName()});
+    }
+    bool done = false;
+    def->CallPreHook(object, false, done);
+    if (!done)
+        ReadFields(*def, object, false, object);
+    def->CallPostHook(object, false);
+    if (dynamic_cast<IStreamStringList*>(object))
+        ReadStringList(*object);
+    else if (dynamic_cast<IStreamStrings*>(object))
+        ReadStrings(*object);
+    else if (dynamic_cast<IStreamMemory*>(object))
+        ReadMemoryStream(*object);
+    EndReadObject();
+}
+
+void TNLReader::ReadRecordContent(TNLTypeDef& def, void* record, TObject* holder)
+{
+    bool done = false;
+    def.CallPreHook(record, true, done);
+    if (!done)
+        ReadFields(def, record, true, holder);
+    def.CallPostHook(record, true);
+}
+
+void TNLReader::ReadFields(TNLTypeDef& def, void* instance, bool isRecord, TObject* holder)
+{
+    using namespace IOConstants;
+    while (TNLFieldDef* fieldDef = ReadFieldDef(def)) {
+        try {
+            const FieldInfo* field = fieldDef->RttiField();
+            if (!field)
+                if (const TNLFieldDef* byAlias = def.GetFieldDefByAliasName(fieldDef->Name()))
+                    field = byAlias->RttiField();
+            // Only fields the class stores take values from a stream: a field that lost its
+            // IO mark (a parent, a cache) must not be set by a file.
+            if (field && !field->IsStored())
+                field = nullptr;
+            TObject* aliasInstance = nullptr;
+            const FieldInfo* aliasField = nullptr;
+            if (field) {
+                ReadField(*field, instance, isRecord, holder);
+            } else if (!isRecord
+                       && def.GetAliasInstance(static_cast<TObject*>(instance), fieldDef->Name(), aliasInstance, aliasField)) {
+                ReadField(*aliasField, aliasInstance, false, aliasInstance);
+            } else {
+                TValue dropped;
+                ReadValue(dropped, holder);
+                if (dropped.Kind() == TTypeKind::tkClass)
+                    delete dropped.AsObject();
+            }
+        } catch (const ENLIOException&) {
+            throw;
+        } catch (const std::exception& e) {
+            const auto* ne = dynamic_cast<const Exception*>(&e);
+            const QString message = ne ? ne->Message() : QString::fromUtf8(e.what());
+            throw ENLIOException(QString::fromUtf16(SStreamReadError) + u": "_s + def.QualifiedName() + u'.'
+                                 + fieldDef->Name() + u"  -"_s + message + u" ("_s + QString::number(Position()) + u')');
+        }
+    }
+}
+
+void TNLReader::ReadField(const FieldInfo& field, void* instance, bool isRecord, TObject* holder)
+{
+    const TypeInfo& type = field.FieldType();
+    void* storage = isRecord ? field.RecordAddress(instance) : field.Address(static_cast<TObject*>(instance));
+    if (type.Kind() == TTypeKind::tkClass) {
+        // The value arrives typed with the declared class: a held object is filled in place
+        // (and the field keeps it), an empty field names the class a new object must have.
+        TValue value = TValue::Make(type, storage);
+        TObject* held = value.AsObject();
+        ReadValue(value, holder);
+        if (held)
+            return;
+        if (!value.TryExtractTo(type, storage)) {
+            if (value.Kind() == TTypeKind::tkClass)
+                delete value.AsObject();
+            throw EInvalidCast(u"Invalid class typecast"_s);
+        }
+        return;
+    }
+    TValue value;
+    ReadValue(value, holder);
+    value.ExtractTo(type, storage);
+}
+
+NL_REGISTER_CLASS(TNLReader, "NLib5.IO.Filer") {}
 
 } // namespace nlib

@@ -2,12 +2,28 @@
 
 #include "nlib/core/TNLFiler.h"
 
+#include <QByteArray>
+#include <QStringList>
+
 #include <cstdint>
 
 namespace nlib {
 
-/// Base of the object readers: failed checks are read errors ("Read Error: ...").
+class TNLTypeDef;
+class TNLFieldDef;
+class TValue;
+
+/// Walks stored objects field by field while reading; the encoding is the derived format's.
+/// Failed checks are read errors ("Read Error: ... (<position>)").
+///
+/// Objects: ReadObject fills a given object in place or creates one through the object
+/// creators. A stored class is accepted only when it is a class of the running program that
+/// derives from the declared class (and, for a given object, is that object's class or one of
+/// its ancestors); anything else is a read error before any constructor runs. A stored field
+/// the class no longer has is read and dropped. Any error other than ENLIOException while a
+/// field is read becomes ENLIOException "Stream Read Error: <type>.<field>  -<message> (<pos>)".
 class TNLReader : public TNLFiler {
+    NL_OBJECT(TNLReader, TNLFiler)
 public:
     /// `maxVer`: the highest application minor version accepted (65535: no limit).
     TNLReader(QIODevice* stream, uint16_t maxVer);
@@ -19,10 +35,46 @@ public:
     /// The application minor version of the stream read; 0 until a header was read.
     uint16_t MinorVersion() const { return m_minorVersion; }
 
+    /// Reads one object record. Nothing happens for the record of no object (the variable
+    /// stays as it is). A given object is filled; none makes the reader create one of the
+    /// stored class under `parent`, which then belongs to the caller (also when reading fails
+    /// later). `baseClass`: the class the stored one must derive from (none: any class).
+    void ReadObject(TObject*& object, TObject* parent, const TypeInfo* baseClass = nullptr);
+    template<class T> void ReadObject(T*& object, TObject* parent)
+    {
+        TObject* o = object;
+        ReadObject(o, parent, &TypeOf<T>());
+        object = static_cast<T*>(o);
+    }
+
+    /// One value. On entry `value` may hold an object (of a class type) to fill in place, or
+    /// be typed with a class and hold none to name the class a new object must derive from.
+    virtual void ReadValue(TValue& value, TObject* parent);
+    /// Reads the whole stream into `object` (none: a new one under `parent`).
+    virtual void Load(TObject*& object, TObject* parent);
+
+    virtual void BeginReadObject() {}
+    virtual void EndReadObject() {}
+    /// The next type reference; none for "no object".
+    virtual TNLTypeDef* ReadTypeDef() { return nullptr; }
+    /// The next field of an object of `def`; none at the end of its fields.
+    virtual TNLFieldDef* ReadFieldDef(TNLTypeDef& def);
+    virtual void ReadStringList(TObject& object);
+    virtual void ReadStrings(TObject& object);
+    virtual void ReadMemoryStream(TObject& object);
+
 protected:
     void SetMinorVersion(uint16_t v) { m_minorVersion = v; }
+    /// The stored fields of an object or record: each is read into the field of the same
+    /// name (or the field that names it as alias, or the field an alias-instance hook points
+    /// to) or dropped. `holder` is the object that holds the fields (the parent of new objects).
+    void ReadFields(TNLTypeDef& def, void* instance, bool isRecord, TObject* holder);
+    /// Pre hook, fields unless the hook is done, post hook: a record's content.
+    void ReadRecordContent(TNLTypeDef& def, void* record, TObject* holder);
 
 private:
+    void ReadField(const FieldInfo& field, void* instance, bool isRecord, TObject* holder);
+
     uint16_t m_maxVer;
     uint16_t m_minorVersion = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,6 +12,7 @@
 namespace nlib {
 
 class TNLFiler;
+class TObject;
 class TNLTypeDef;
 class TNLTypeDefList;
 class TypeInfo;
@@ -86,6 +88,30 @@ public:
     /// The first definition whose alias list holds the name (ignoring case).
     TNLFieldDef* GetFieldDefByAliasName(QStringView name) const;
 
+    /// Binds a definition read from a stream to a program type: by its stored name, then by
+    /// its unqualified name, then as an alias (the definition then takes the type's name).
+    /// Raises Exception "Object type definition not available. ..." when nothing matches and
+    /// logs a ready alias declaration for the developer. Then binds the fields by name,
+    /// appends the program's other fields (they carry the aliases of vanished names) and
+    /// looks for the hooks.
+    void ResetRttiTypes();
+    /// The number of fields the stream's type table gave; data may only refer to these.
+    int StoredFieldCount() const { return m_storedFieldCount; }
+    void SetStoredFieldCount(int n) { m_storedFieldCount = n; }
+
+    /// A new instance of the bound class through the object creators; Exception "invalid
+    /// RttiType" for a type that is not a class.
+    TObject* CreateObject(TObject* parent) const;
+
+    /// The hooks called on an instance (an object, or a record's storage with `isRecord`).
+    /// The filer is the registry's owner.
+    void CallPreHook(void* instance, bool isRecord, bool& done) const;
+    void CallPostHook(void* instance, bool isRecord) const;
+    /// Asks the alias-instance hook where a vanished field now lives: true with the instance
+    /// and its field (looked up ignoring case), else false and both none.
+    bool GetAliasInstance(TObject* instance, const QString& fieldName, TObject*& aliasInstance,
+                          const FieldInfo*& field) const;
+
     /// Pre hook: RTTI_PreLoad (reader) or RTTI_PreSave (writer) with the done flag.
     const MethodInfo* PreMethod() const { return m_preMethod; }
     /// Post hook: RTTI_PostLoad or RTTI_PostSave.
@@ -94,8 +120,12 @@ public:
     const MethodInfo* AliasInstanceMethod() const { return m_aliasInstanceMethod; }
 
 private:
+    friend class TNLTypeDefList;
+    void FindHooks();
+
     TNLTypeDefList* m_parent;
     uint16_t m_id;
+    int m_storedFieldCount = 0;
     QString m_qualifiedName;
     const TypeInfo* m_rttiType = nullptr;
     std::vector<std::unique_ptr<TNLFieldDef>> m_fields;
@@ -128,10 +158,59 @@ public:
     TNLTypeDef* Find(QStringView qualifiedName) const;
     /// Appends a definition that has only a name.
     TNLTypeDef* Add(const QString& qualifiedName);
+    /// Appends the definition of a program type with its stored fields and hooks.
+    TNLTypeDef* Add(const TypeInfo& type);
+    /// The first definition bound to the type, else a new one.
+    TNLTypeDef* GetOrAddTypeDef(const TypeInfo& type);
+    /// By the object's class; none for none.
+    TNLTypeDef* GetOrAddTypeDef(const TObject* object);
+    /// Binds every definition in list order (TNLTypeDef::ResetRttiTypes).
+    void ResetRttiTypes();
+
+    /// The qualified name of the program type that declares `qualifiedName` as an alias, or "".
+    QString GetQualifiedNameByAlias(const QString& qualifiedName);
+    /// The qualified name of the first program type with the same unqualified name, or "".
+    QString GetQualifiedNameByUnqualifiedName(const QString& qualifiedName);
+
+    /// Creators on the process-wide list (see TObjectCreatorList).
+    static void RegisterObjectCreator(const TypeInfo& createClass, TObject* (*createFunc)(const TypeInfo&, TObject*));
+    static TObject* CreateObject(const TypeInfo& cls, TObject* parent);
 
 private:
+    TNLTypeDef* Append(std::unique_ptr<TNLTypeDef> def);
+
     TNLFiler* m_parent;
     std::vector<std::unique_ptr<TNLTypeDef>> m_list;
+    std::unique_ptr<QHash<QString, QString>> m_aliasList;
+    std::unique_ptr<QHash<QString, QString>> m_unqualifiedList;
+    QHash<const TypeInfo*, TNLTypeDef*> m_byType;
+};
+
+/// A function that makes an instance of `cls` under `parent`, or none when it does not make
+/// that class (or not under that parent).
+using TCreateFunc = TObject* (*)(const TypeInfo& cls, TObject* parent);
+
+struct TObjectCreatorRec {
+    const TypeInfo* CreateClass = nullptr;
+    TCreateFunc CreateFunc = nullptr;
+};
+
+/// The object creators, one per base class. A creator for a class goes in front of the first
+/// entry that is not its ancestor (so after its ancestors); creation tries the entries from
+/// the last to the first, so the creator of a descendant is asked before its ancestors'.
+class TObjectCreatorList {
+public:
+    void Register(const TypeInfo& createClass, TCreateFunc createFunc);
+    /// The first instance a creator returns, or none.
+    TObject* CreateObject(const TypeInfo& cls, TObject* parent) const;
+    const std::vector<TObjectCreatorRec>& Items() const { return m_items; }
+    void Clear() { m_items.clear(); }
+
+    /// The list the object streams create through.
+    static TObjectCreatorList& Global();
+
+private:
+    std::vector<TObjectCreatorRec> m_items;
 };
 
 } // namespace nlib

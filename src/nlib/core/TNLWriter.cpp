@@ -1,6 +1,10 @@
 #include "nlib/core/TNLWriter.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/StreamPayload.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/core/TValue.h"
 
 namespace nlib {
 
@@ -11,5 +15,74 @@ void TNLWriter::Check(bool condition, const QString& message)
     if (!condition)
         TNLFiler::Check(false, QString::fromUtf16(IOConstants::SWritePrefix) + message);
 }
+
+void TNLWriter::WriteValue(const TValue&) {}
+
+void TNLWriter::Save(TObject* object)
+{
+    if (object)
+        Save(object, object->ClassType());
+}
+
+void TNLWriter::Save(TObject*, const TypeInfo&) {}
+
+void TNLWriter::WriteTypeDef(TNLTypeDef*) {}
+void TNLWriter::WriteFieldDef(TNLFieldDef*) {}
+void TNLWriter::WriteStringList(TObject&) {}
+void TNLWriter::WriteStrings(TObject&) {}
+void TNLWriter::WriteMemoryStream(TObject&) {}
+
+void TNLWriter::WriteObject(TObject* object)
+{
+    WriteObject(object, object ? &object->ClassType() : nullptr);
+}
+
+void TNLWriter::WriteObject(TObject* instance, const TypeInfo* cls)
+{
+    if (!instance)
+        cls = nullptr;
+    TNLTypeDef* def = cls ? TypeDefList().GetOrAddTypeDef(*cls) : nullptr;
+    WriteTypeDef(def);
+    if (!def)
+        return;
+    BeginWriteObject();
+    try {
+        WriteFields(*def, instance, false);
+        if (dynamic_cast<IStreamStringList*>(instance))
+            WriteStringList(*instance);
+        else if (dynamic_cast<IStreamStrings*>(instance))
+            WriteStrings(*instance);
+        else if (dynamic_cast<IStreamMemory*>(instance))
+            WriteMemoryStream(*instance);
+    } catch (...) {
+        // The block is closed in every case, so that what was written stays well-formed.
+        try {
+            EndWriteObject();
+        } catch (...) {
+        }
+        throw;
+    }
+    EndWriteObject();
+}
+
+void TNLWriter::WriteFields(TNLTypeDef& def, void* instance, bool isRecord)
+{
+    bool done = false;
+    def.CallPreHook(instance, isRecord, done);
+    if (!done) {
+        for (int i = 0; i < def.GetFieldCount(); ++i) {
+            TNLFieldDef* fieldDef = def.GetFieldDef(i);
+            const FieldInfo* field = fieldDef->RttiField();
+            WriteFieldDef(fieldDef);
+            const void* storage = isRecord ? field->RecordAddress(static_cast<const void*>(instance))
+                                           : field->Address(static_cast<const TObject*>(static_cast<TObject*>(instance)));
+            WriteValue(TValue::Make(field->FieldType(), storage));
+        }
+        WriteFieldDef(nullptr);
+    }
+    def.CallPostHook(instance, isRecord);
+}
+
+NL_REGISTER_CLASS(TNLWriter, "NLib5.IO.Filer") {}
 
 } // namespace nlib

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace nlib {
+
+/// The system clipboard as the base library sees it: named formats and text. The program puts
+/// the desktop's clipboard behind it; without one (tests, tools) an in-memory clipboard serves.
+class INLClipboard {
+public:
+    virtual ~INLClipboard() = default;
+    /// The number of the named format; the same name gives the same number.
+    virtual uint32_t RegisterFormat(const QString& name) = 0;
+    virtual QString Text() const = 0;
+    virtual void SetText(const QString& text) = 0;
+};
+
+/// A clipboard in memory: formats numbered from 0xC000 in the order first registered.
+class TNLMemoryClipboard : public INLClipboard {
+public:
+    uint32_t RegisterFormat(const QString& name) override;
+    QString Text() const override { return m_text; }
+    void SetText(const QString& text) override { m_text = text; }
+
+private:
+    QStringList m_formats;
+    QString m_text;
+};
+
+/// The process's clipboard (the in-memory one until the program sets another).
+INLClipboard& Clipboard();
+/// Installs a clipboard (not owned; nullptr: back to the in-memory one) and registers the
+/// object stream format with it.
+void SetClipboard(INLClipboard* clipboard);
+
+/// The name of the clipboard format of object streams.
+inline constexpr char16_t ObjectStreamFormatName[] = u"NLib5 Object Stream";
+/// The number of that format on the current clipboard (0 before start-up).
+uint32_t ObjectStreamClipboardFormat();
+/// Registers the object stream format with the current clipboard.
+void RegisterObjectStreamClipboardFormat();
+
+} // namespace nlib
