@@ -5,6 +5,10 @@
 #include "nlib/core/ENLIOException.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TValue.h"
+
+#include "StreamSample.h"
 
 #include <functional>
 
@@ -172,6 +176,138 @@ TEST(TNLBinWriter, StreamIsAnEightByteSizeThenTheBytesFromTheStart)
     EXPECT_EQ(target->pos(), 0);
     r.ReadStream(nullptr);
     EXPECT_EQ(r.ReadByte(), 0x77);
+}
+
+class TNLBinWriterValues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { streamsample::RegisterStreamSampleTypes(); }
+};
+
+/// The bytes of one object record, written without file header.
+QByteArray RecordBytes(TObject* object)
+{
+    return Written([&](TNLBinWriter& w) { w.WriteObject(object); });
+}
+
+TEST_F(TNLBinWriterValues, WholeFileOfABooleanField)
+{
+    streamsample::TFlag flag;
+    flag.m_flag = true;
+    auto s = MemoryStream();
+    TNLBinWriter w(s.get());
+    w.Save(&flag);
+    const QByteArray table = Bytes({0x02}) + Str(u"StreamSample.TFlag"_s) + Bytes({0x01}) + Str(u"FFlag"_s)
+        + Str(u"System.Boolean"_s) + Bytes({0x00});
+    ASSERT_EQ(table.size(), 0x50);
+    const QByteArray expected = Bytes({0x0A, 0x00, 0x0D, 0x00, 0x00, 0x00, 0x4E, 0x00, 0x4C, 0x00, 0x69, 0x00, 0x62, 0x00,
+                                       0x05, 0x00, 0x00, 0x00, 0x00})
+        + Bytes({0x14, 0x00, 0x50, 0x00, 0x00, 0x00}) + table
+        // the data: the record of type 1, 9 bytes: field 1, kind 3, type 2 (Boolean), size 1, true, end
+        + Bytes({0x28, 0x00, 0x0F, 0x00, 0x00, 0x00, 0x01, 0x00, 0x09, 0x00, 0x00, 0x00,
+                 0x01, 0x00, 0x03, 0x02, 0x00, 0x01, 0x01, 0x00, 0x00});
+    EXPECT_EQ(Hex(s->data()), Hex(expected));
+}
+
+TEST_F(TNLBinWriterValues, RecordLayoutsOfSingleFields)
+{
+    streamsample::TReal real;
+    real.m_value = 1.0;
+    streamsample::TLink link;
+    streamsample::TLines lines;
+    streamsample::TBlob blob;
+    blob.m_bytes = QByteArray("ab");
+    blob.m_tag = 1;
+    const struct {
+        const char* name;
+        TObject* object;
+        QByteArray bytes;
+    } cases[] = {
+        {"double 1.0", &real, Bytes({0x01, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x01,
+                                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00})},
+        {"object field holding none", &link, Bytes({0x01, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00})},
+        {"empty string list without fields", &lines,
+         Bytes({0x01, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})},
+        {"memory stream after its field", &blob,
+         Bytes({0x01, 0x00, 0x14, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+                0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 'a', 'b'})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(RecordBytes(c.object)), Hex(c.bytes));
+    }
+    EXPECT_EQ(Hex(Written([](TNLBinWriter& w) { w.WriteObject(nullptr); })), Hex(Bytes({0x00, 0x00})));
+}
+
+TEST_F(TNLBinWriterValues, ValuesWithoutFieldsOfTheirOwnType)
+{
+    const TypeInfo* wide = TypeRegistry::Find(u"System.WideString");
+    std::vector<int32_t> many(128, 0);
+    const struct {
+        const char* name;
+        TValue value;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty string", TValue::FromString(QString()), Bytes({0x12, 0x00})},
+        {"wide string", TValue::FromString(*wide, u"A"_s), Bytes({0x0B, 0x01, 0x41, 0x00})},
+        {"extended", TValue::FromFloat(TypeRegistry::FloatTypeOf(TFloatType::ftExtended), -2.0),
+         Bytes({0x04, 0x02, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0, 0})},
+        {"currency", TValue::FromFloat(TypeRegistry::FloatTypeOf(TFloatType::ftCurr), 1.5),
+         Bytes({0x04, 0x04, 0x98, 0x3A, 0, 0, 0, 0, 0, 0})},
+        {"comp", TValue::FromFloat(TypeRegistry::FloatTypeOf(TFloatType::ftComp), 3),
+         Bytes({0x04, 0x03, 0x03, 0, 0, 0, 0, 0, 0, 0})},
+        {"short string", TValue::FromString(*TypeRegistry::Find(u"System.ShortString"), u"ab"_s), Bytes({0x05, 0x02, 'a', 'b'})},
+        {"byte", TValue::From(uint8_t(200)), Bytes({0x01, 0x01, 0xC8})},
+        {"word", TValue::From(uint16_t(0x1234)), Bytes({0x01, 0x03, 0x34, 0x12})},
+        {"cardinal", TValue::From(uint32_t(1)), Bytes({0x01, 0x05, 0x01, 0, 0, 0})},
+        {"int64", TValue::From(int64_t(-1)), Bytes({0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"wide char", TValue::From(QChar(u'x')), Bytes({0x09, 'x', 0})},
+        {"class reference", TValue::FromClass(&streamsample::TFlag::StaticType()), Bytes({0x13}) + Str(u"StreamSample.TFlag"_s)},
+        {"no class", TValue::FromClass(nullptr), Bytes({0x13, 0x00})},
+        {"enumeration", TValue::From(streamsample::TShade::Dark), Bytes({0x03, 0x01, 0x00, 0x01, 0x02})},
+        {"set", TValue::From(streamsample::TShades{0b110}), Bytes({0x06, 0x01, 0x00, 0x01, 0x06})},
+        {"unmanaged static array", TValue::From(streamsample::TTriple{{1, 2, 3}}),
+         Bytes({0x0D, 0x01, 0x00, 0x06, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00})},
+        {"dynamic array of 128", TValue::From(many), Bytes({0x11, 0x01, 0x00, 0xC0, 0x00, 0x00, 0x80, 0x01, 0x04})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MemoryStream();
+        TNLBinWriter w(s.get());
+        w.WriteValue(c.value);
+        EXPECT_EQ(Hex(s->data().left(c.bytes.size())), Hex(c.bytes));
+
+        // Read back through a reader that knows the writer's types.
+        s->seek(0);
+        TNLBinReader r(s.get());
+        for (int i = 0; i < w.TypeDefList().GetCount(); ++i) {
+            TNLTypeDef* def = r.TypeDefList().Add(w.TypeDefList().GetTypeDef(i)->QualifiedName());
+            def->ResetRttiTypes();
+        }
+        TValue back;
+        r.ReadValue(back, nullptr);
+        EXPECT_EQ(r.BytesLeft(), 0);
+        ASSERT_FALSE(back.IsEmpty());
+        EXPECT_EQ(back.Kind(), c.value.Kind());
+        if (c.value.Kind() == TTypeKind::tkFloat)
+            EXPECT_EQ(back.AsFloat(), c.value.AsFloat());
+        else if (c.value.Kind() == TTypeKind::tkClassRef)
+            EXPECT_EQ(back.AsClass(), c.value.AsClass());
+        else if (c.value.Type()->IsOrdinal())
+            EXPECT_EQ(back.AsOrdinal(), c.value.AsOrdinal());
+    }
+}
+
+TEST_F(TNLBinWriterValues, OtherKindsAreRefusedAfterTheKindByte)
+{
+    auto s = MemoryStream();
+    TNLBinWriter w(s.get());
+    try {
+        w.WriteValue(TValue());
+        FAIL() << "no error";
+    } catch (const ENLIOException& e) {
+        EXPECT_EQ(U8(e.Message()), "Write Error: invalid Value.Kind (0) (1)");
+    }
+    EXPECT_EQ(Hex(s->data()), Hex(Bytes({0x00})));
 }
 
 } // namespace
