@@ -2,21 +2,29 @@
 
 #include "nlib/core/INLClipboard.h"
 #include "nlib/core/TNLTypeDefList.h"
-#include "nlib/core/TObject.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLCustomObject.h"
 
 namespace nlib {
 
 namespace {
 
-TObject* CreateObjectInstance(const TypeInfo& cls, TObject*)
+/// Any object class by its parameterless constructor; the parent is not used.
+TObject* CreateCustomObject(const TypeInfo& cls, TObject*)
 {
-    return cls.Kind() == TTypeKind::tkClass && cls.CanCreate() ? cls.Create() : nullptr;
+    if (!cls.InheritsFrom(TNLCustomObject::StaticType()) || !cls.CanCreate())
+        return nullptr;
+    return cls.Create();
 }
 
-/// None when the class takes no parent or the parent is not of the kind it takes.
-TObject* CreateNodeInstance(const TypeInfo& cls, TObject* parent)
+/// A node by its constructor with parent, when the parent is none or a node.
+TObject* CreateCustomNode(const TypeInfo& cls, TObject* parent)
 {
-    return cls.Kind() == TTypeKind::tkClass && cls.CanCreateWithParent() ? cls.CreateWithParent(parent) : nullptr;
+    if (!cls.InheritsFrom(TNLCustomNode::StaticType()) || !cls.CanCreateWithParent())
+        return nullptr;
+    if (parent && !dynamic_cast<TNLCustomNode*>(parent))
+        return nullptr;
+    return cls.CreateWithParent(parent);
 }
 
 } // namespace
@@ -28,8 +36,8 @@ void InitNLib5Classes()
         return;
     done = true;
     RegisterObjectStreamClipboardFormat();
-    TNLTypeDefList::RegisterObjectCreator(TObject::StaticType(), &CreateObjectInstance);
-    TNLTypeDefList::RegisterObjectCreator(TObject::StaticType(), &CreateNodeInstance);
+    TNLTypeDefList::RegisterObjectCreator(TNLCustomObject::StaticType(), &CreateCustomObject);
+    TNLTypeDefList::RegisterObjectCreator(TNLCustomNode::StaticType(), &CreateCustomNode);
 }
 
 } // namespace nlib

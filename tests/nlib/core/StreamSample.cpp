@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLTypeDefList.h"
 
 namespace nlib::streamsample {
 
@@ -127,6 +128,18 @@ NL_REGISTER_CLASS(THooked, "StreamSample")
 NL_REGISTER_CLASS(TLines, "StreamSample") {}
 NL_REGISTER_CLASS(TBlob, "StreamSample") { c.Field(u"FTag", &TBlob::m_tag).IO(); }
 
+namespace {
+/// The sample classes are plain registered objects: made here with their parent where they
+/// take one.
+TObject* CreateSample(const TypeInfo& cls, TObject* parent)
+{
+    if (cls.CanCreateWithParent())
+        if (TObject* o = cls.CreateWithParent(parent))
+            return o;
+    return cls.CanCreate() ? cls.Create() : nullptr;
+}
+} // namespace
+
 void RegisterStreamSampleTypes()
 {
     static bool done = false;
@@ -148,6 +161,7 @@ void RegisterStreamSampleTypes()
     TypeOf<TLines>();
     TypeOf<TBlob>();
     TypeRegistry::EndRegistration();
+    TNLTypeDefList::RegisterObjectCreator(TObject::StaticType(), &CreateSample);
 }
 
 } // namespace nlib::streamsample

@@ -4,6 +4,8 @@
 #include "StreamSample.h"
 
 #include "nlib/core/INLClipboard.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLTypeDefList.h"
 
 #include <memory>
@@ -126,28 +128,28 @@ TEST_F(TNLTypeDefListTest, CreatorsOfDescendantsAreAskedFirst)
     EXPECT_EQ(list.CreateObject(TItem::StaticType(), nullptr), nullptr);
 }
 
-TEST_F(TNLTypeDefListTest, StartUpCreatorsPassTheParentOnlyWhereTheClassTakesIt)
+TEST_F(TNLTypeDefListTest, StartUpCreatorsGiveANodeItsParentOnlyWhenTheParentIsANode)
 {
-    TItem parentItem;
-    TStranger parentStranger;
+    TNLNode parentNode;
+    TNLCustomObject parentObject;
     const struct {
         const char* name;
         TObject* parent;
-        TItem* expectedParent;
+        TNLCustomNode* expectedParent;
     } cases[] = {
         {"no parent", nullptr, nullptr},
-        {"a parent of the kind the class takes", &parentItem, &parentItem},
-        {"a parent of another kind", &parentStranger, nullptr},
+        {"a node", &parentNode, &parentNode},
+        {"an object that is no node", &parentObject, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<TObject> o(TNLTypeDefList::CreateObject(TItem::StaticType(), c.parent));
-        auto* item = dynamic_cast<TItem*>(o.get());
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->ParentAtConstruction(), c.expectedParent);
+        std::unique_ptr<TObject> o(TNLTypeDefList::CreateObject(TNLNode::StaticType(), c.parent));
+        auto* node = dynamic_cast<TNLNode*>(o.get());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->Parent(), c.expectedParent);
     }
-    std::unique_ptr<TObject> stranger(TNLTypeDefList::CreateObject(TStranger::StaticType(), &parentItem));
-    EXPECT_NE(dynamic_cast<TStranger*>(stranger.get()), nullptr);
+    std::unique_ptr<TObject> object(TNLTypeDefList::CreateObject(TNLCustomObject::StaticType(), &parentNode));
+    EXPECT_EQ(object->ClassType().QualifiedName(), u"NLib5Classes.TNLCustomObject"_s);
 }
 
 TEST_F(TNLTypeDefListTest, ObjectStreamClipboardFormatIsRegisteredAtStartUp)
