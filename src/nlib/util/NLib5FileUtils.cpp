@@ -627,12 +627,16 @@ QString GetExeVersion()
 
 int ExecuteFile(const QString& fileName, const QStringList& params, int /*showCmd*/, bool wait, qint64* processId)
 {
-    QProcess process;
-    process.setProgram(fileName);
-    process.setArguments(params);
+    // The child changes into the program's folder before it starts the program, so a name
+    // with a folder part is made absolute first: it names the file seen from our own current
+    // folder. A bare name is still looked up on the search path.
     const QString folder = ExtractFilePath(fileName);
+    const QString program = folder.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(params);
     if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
+        process.setWorkingDirectory(ExtractFilePath(program));
     process.setStandardInputFile(QProcess::nullDevice());
     if (!wait) {
         qint64 pid = 0;

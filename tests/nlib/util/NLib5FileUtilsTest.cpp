@@ -539,6 +539,23 @@ TEST_F(FileUtilsTest, ExecuteFilePassesEachParameterAsOneArgument)
     EXPECT_FALSE(QFile::exists(P(u"injected"_s)));
 }
 
+TEST_F(FileUtilsTest, ExecuteFileFindsARelativeNameFromTheCurrentFolder)
+{
+    WriteFile(P(u"bin/tool.sh"_s), "#!/bin/sh\npwd > \"cwd$1.txt\"\nexit 5\n");
+    ASSERT_TRUE(QFile::setPermissions(P(u"bin/tool.sh"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const int waited = ExecuteFile(u"bin/tool.sh"_s, {}, 1, true);
+    qint64 pid = 0;
+    const int detached = ExecuteFile(u"./bin/tool.sh"_s, {u"-detached"_s}, 1, false, &pid);
+    QDir::setCurrent(before);
+    EXPECT_EQ(waited, 5);
+    EXPECT_EQ(detached, 0);
+    EXPECT_GT(pid, 0);
+    // It still runs in its own folder.
+    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"bin/cwd.txt"_s))).trimmed(), QFileInfo(P(u"bin"_s)).canonicalFilePath());
+}
+
 TEST_F(FileUtilsTest, ExecuteFileFailuresAndDetachedStart)
 {
     EXPECT_EQ(ExecuteFile(P(u"missing-program"_s), {}, 1, true), -1);
