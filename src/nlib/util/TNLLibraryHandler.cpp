@@ -3,7 +3,6 @@
 #include "nlib/core/Exception.h"
 #include "nlib/util/NLib5FileUtils.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -100,8 +99,10 @@ void TNLLibraryHandler::Load(TNLLibraryRec& rec, const QString& expectedVersion)
     };
     const QString fileName = rec.FileName();
     // Only a plain name in an absolute folder: the loader then takes the file as given and
-    // never searches its library path for something of the same name.
-    if (!QDir::isAbsolutePath(rec.Path))
+    // never searches its library path for something of the same name. The test is on the
+    // leading "/" itself: Qt also calls resource paths (":/...") absolute, which the loader
+    // would read relative to the current folder.
+    if (!rec.Path.startsWith(PathDelim))
         return fail(-1, u"Kein absoluter Pfad."_s);
     if (rec.Name.isEmpty() || rec.Name.contains(PathDelim) || rec.Name == u".."_s)
         return fail(-1, QString::fromUtf8("Ungültiger Dateiname."));

@@ -138,6 +138,7 @@ TEST(TNLLibraryHandler, EachFailureEndsInItsRecordAndOneErrorLine)
         {"missing file", kDir, u"libkp7_none.so"_s, {}, -1, u"Datei nicht gefunden."_s, {}},
         {"relative folder", u"testlibs/"_s, kBeta, {}, -1, u"Kein absoluter Pfad."_s, {}},
         {"empty folder", QString(), kBeta, {}, -1, u"Kein absoluter Pfad."_s, {}},
+        {"resource folder", u":/testlibs/"_s, kBeta, {}, -1, u"Kein absoluter Pfad."_s, {}},
         {"name leaving the folder", kDir, u"../testlibs/"_s + kBeta, {}, -1, QString::fromUtf8("Ungültiger Dateiname."), {}},
         {"missing dependency", kDir, kNeedsDep, {}, 126, u"Modul konnte nicht geladen werden."_s, u"0.0.0.0"_s},
         {"not a library", tempDir, u"libfake.so"_s, {}, 193, QString(), u"0.0.0.0"_s},
