@@ -1,5 +1,6 @@
 #include "nlib/util/NLib5FileUtils.h"
 
+#include "nlib/core/TNLStringList.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
 
@@ -428,6 +429,35 @@ QStringList GetDirList(const QString& path, const QString& mask, TNLFileListOpti
 {
     QStringList list;
     return GetDirList(path, mask, options, list);
+}
+
+namespace {
+
+INLStringsRef AppendTo(INLStringsRef list, const QStringList& entries)
+{
+    if (!list)
+        list = TNLStringList::Create();
+    for (const QString& entry : entries)
+        list->Add(entry);
+    return list;
+}
+
+} // namespace
+
+INLStringsRef GetFileList(const QString& path, const QString& mask, TNLFileListOptions options, INLStringsRef list)
+{
+    return AppendTo(std::move(list), GetFileList(path, mask, options));
+}
+
+INLStringsRef GetFileListEx(const QString& path, const QString& includeMasks, const QString& excludeMasks,
+                            TNLFileListOptions options, INLStringsRef list)
+{
+    return AppendTo(std::move(list), GetFileListEx(path, includeMasks, excludeMasks, options));
+}
+
+INLStringsRef GetDirList(const QString& path, const QString& mask, TNLFileListOptions options, INLStringsRef list)
+{
+    return AppendTo(std::move(list), GetDirList(path, mask, options));
 }
 
 bool FindFiles(const QString& path, const QString& mask, QStringList& list, TNLFileListOptions options)

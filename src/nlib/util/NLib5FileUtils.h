@@ -15,6 +15,9 @@ class QFile;
 
 namespace nlib {
 
+class INLStrings;
+using INLStringsRef = std::shared_ptr<INLStrings>;
+
 /// Folder paths handed between the utilities end with the delimiter "/"; an empty path stays
 /// empty.
 inline constexpr QChar PathDelim = u'/';
@@ -70,6 +73,12 @@ QStringList GetFileListEx(const QString& path, const QString& includeMasks, cons
 /// sub-folder is entered, whether its name matched or not.
 QStringList& GetDirList(const QString& path, const QString& mask, TNLFileListOptions options, QStringList& list);
 QStringList GetDirList(const QString& path, const QString& mask, TNLFileListOptions options = {});
+/// The walks into a shared string list: entries are appended to `list`, or to a new
+/// TNLStringList when it is null; the list is returned.
+INLStringsRef GetFileList(const QString& path, const QString& mask, TNLFileListOptions options, INLStringsRef list);
+INLStringsRef GetFileListEx(const QString& path, const QString& includeMasks, const QString& excludeMasks,
+                            TNLFileListOptions options, INLStringsRef list);
+INLStringsRef GetDirList(const QString& path, const QString& mask, TNLFileListOptions options, INLStringsRef list);
 /// The file walk into the caller's list, cleared first unless floAppend is set; true when the
 /// list holds at least one entry afterwards. An empty Path leaves the list untouched.
 bool FindFiles(const QString& path, const QString& mask, QStringList& list, TNLFileListOptions options = {});

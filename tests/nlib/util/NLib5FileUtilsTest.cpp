@@ -1,5 +1,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 
+#include "nlib/core/TNLStringList.h"
+
 #include "nlib/util/TestFiles.h"
 
 #include <QDateTime>
@@ -173,6 +175,25 @@ TEST_F(FileWalkTest, WalksAppendToTheCallersList)
     QStringList list{u"kept"_s};
     GetFileList(P(u"other"_s), u"*"_s, {}, list);
     EXPECT_EQ(list, (QStringList{u"kept"_s, u"g.txt"_s}));
+}
+
+TEST_F(FileWalkTest, WalksIntoASharedList)
+{
+    const auto entries = [](const INLStringsRef& list) {
+        QStringList out;
+        for (int i = 0; i < list->Count(); ++i)
+            out << list->Strings(i);
+        return out;
+    };
+    const INLStringsRef made = GetFileList(P(u"other"_s), u"*"_s, {}, nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(entries(made), QStringList{u"g.txt"_s});
+
+    INLStringsRef kept = TNLStringList::Create();
+    kept->Add(u"kept"_s);
+    EXPECT_EQ(GetDirList(P(u"sub"_s), u"*"_s, {}, kept), kept);
+    EXPECT_EQ(GetFileListEx(P(u"other"_s), u"*.txt"_s, QString(), floFullPath, kept), kept);
+    EXPECT_EQ(Sorted(entries(kept)), Sorted({u"kept"_s, u"deeper/"_s, u"loop/"_s, P(u"other/g.txt"_s)}));
 }
 
 TEST_F(FileWalkTest, FindFilesClearsUnlessAppending)
