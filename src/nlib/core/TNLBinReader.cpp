@@ -436,6 +436,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         value = TValue::FromString(ReadString());
         break;
     case K::tkArray: {
+        NestingScope nesting(*this);
         const TypeInfo& type = ReadValueType({K::tkArray}, u"Array");
         TValue result = DefaultValue(type);
         void* storage = result.MutableRawData();
@@ -454,6 +455,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     }
     case K::tkRecord:
     case K::tkMRecord: {
+        NestingScope nesting(*this);
         const TypeInfo& type = ReadValueType({K::tkRecord, K::tkMRecord}, u"Record");
         TValue result = DefaultValue(type);
         ReadRecordContent(*TypeDefList().GetOrAddTypeDef(type), result.MutableRawData(), parent);
@@ -466,6 +468,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         break;
     }
     case K::tkDynArray: {
+        NestingScope nesting(*this);
         const TypeInfo& type = ReadValueType({K::tkDynArray}, u"DynArray");
         const uint32_t n = ReadCount(1); // each element takes at least its kind byte
         TValue result = DefaultValue(type);

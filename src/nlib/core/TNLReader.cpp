@@ -19,6 +19,15 @@ void TNLReader::Check(bool condition, const QString& message)
         TNLFiler::Check(false, QString::fromUtf16(IOConstants::SReadPrefix) + message);
 }
 
+TNLReader::NestingScope::NestingScope(TNLReader& reader) : m_reader(reader)
+{
+    ++reader.m_nesting;
+    if (reader.m_nesting > MaxNesting) {
+        --reader.m_nesting;
+        reader.Check(false, IOConstants::SNestingTooDeep, {MaxNesting});
+    }
+}
+
 void TNLReader::ReadValue(TValue& value, TObject*)
 {
     value = TValue();
@@ -41,6 +50,7 @@ void TNLReader::ReadObject(TObject*& object, TObject* parent, const TypeInfo* ba
     TNLTypeDef* def = ReadTypeDef();
     if (!def)
         return;
+    NestingScope nesting(*this);
     // Only a class of the program that fits where the object goes: no constructor of an
     // unrelated class runs, and no object is filled with the fields of a class it is not.
     const TypeInfo* type = def->RttiType();

@@ -31,6 +31,10 @@ public:
     using TNLFiler::Check;
     void Check(bool condition, const QString& message) override;
 
+    /// How deep objects and structured values may nest in a stream; deeper is a read error
+    /// (a crafted stream must not exhaust the stack).
+    static constexpr int MaxNesting = 400;
+
     uint16_t MaxVer() const { return m_maxVer; }
     /// The application minor version of the stream read; 0 until a header was read.
     uint16_t MinorVersion() const { return m_minorVersion; }
@@ -64,6 +68,18 @@ public:
     virtual void ReadMemoryStream(TObject& object);
 
 protected:
+    /// Counts one level of nesting for its lifetime; a read error beyond MaxNesting.
+    class NestingScope {
+    public:
+        explicit NestingScope(TNLReader& reader);
+        ~NestingScope() { --m_reader.m_nesting; }
+        NestingScope(const NestingScope&) = delete;
+        NestingScope& operator=(const NestingScope&) = delete;
+
+    private:
+        TNLReader& m_reader;
+    };
+
     void SetMinorVersion(uint16_t v) { m_minorVersion = v; }
     /// The stored fields of an object or record: each is read into the field of the same
     /// name (or the field that names it as alias, or the field an alias-instance hook points
@@ -77,6 +93,7 @@ private:
 
     uint16_t m_maxVer;
     uint16_t m_minorVersion = 0;
+    int m_nesting = 0;
 };
 
 } // namespace nlib

@@ -409,3 +409,28 @@ TEST_F(TNLReaderTest, CraftedIDsAndCountsAreReadErrors)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNLReaderTest, NestingIsBoundedSoThatNoStreamExhaustsTheStack)
+{
+    for (int depth : {TNLReader::MaxNesting, TNLReader::MaxNesting + 1}) {
+        SCOPED_TRACE(depth);
+        TLink root;
+        TLink* last = &root;
+        for (int i = 1; i < depth; ++i) {
+            auto* next = new TLink;
+            last->m_target = next;
+            last = next;
+        }
+        const QByteArray bytes = SaveBytes(&root);
+        TLink target;
+        const std::string error = LoadError(bytes, &target);
+        if (depth <= TNLReader::MaxNesting)
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_EQ(WithoutPosition(error), "Read Error: Objects and values nested deeper than 400 levels");
+    }
+}
+
+} // namespace
