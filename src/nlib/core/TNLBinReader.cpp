@@ -53,11 +53,14 @@ void TNLBinReader::ReadSystemHeader(QIODevice* stream)
     using namespace IOConstants;
     StreamScope scope(*this, stream);
     const uint16_t tag = ReadTag();
-    Check(tag == BinTag::SystemHeader, SInvalidTagID, {unsigned(tag), u"SystemHeader"});
+    if (!(tag == BinTag::SystemHeader))
+        Check(false, SInvalidTagID, {unsigned(tag), u"SystemHeader"});
     BeginBlock();
-    Check(m_sizeStack.back().Size == TNLBinIOSystemHeader::Size, SInvalidDataformat, {u"Systemheader.Size"});
+    if (!(m_sizeStack.back().Size == TNLBinIOSystemHeader::Size))
+        Check(false, SInvalidDataformat, {u"Systemheader.Size"});
     ReadBuffer(&m_systemHeader, TNLBinIOSystemHeader::Size);
-    Check(m_systemHeader.IdentIsValid(), SInvalidDataformat, {u"Systemheader.Ident"});
+    if (!(m_systemHeader.IdentIsValid()))
+        Check(false, SInvalidDataformat, {u"Systemheader.Ident"});
     Check(m_systemHeader.SysVer[0] == TNLBinIOSystemHeader::MajorVersion, SInvalidDataformat,
           {u"Systemheader.Version.Maior<>5"});
     EndBlock();
@@ -78,9 +81,11 @@ void TNLBinReader::ReadBuffer(void* data, qint64 count)
     if (count <= 0)
         return;
     const qint64 left = BytesLeft();
-    Check(count <= left, IOConstants::SReadBeyondEnd, {count, left});
+    if (!(count <= left))
+        Check(false, IOConstants::SReadBeyondEnd, {count, left});
     const qint64 got = Stream()->read(static_cast<char*>(data), count);
-    Check(got == count, IOConstants::SReadBeyondEnd, {count, std::max<qint64>(got, 0)});
+    if (!(got == count))
+        Check(false, IOConstants::SReadBeyondEnd, {count, std::max<qint64>(got, 0)});
 }
 
 uint32_t TNLBinReader::ReadCount(qint64 minBytesPerItem)
@@ -94,7 +99,8 @@ uint32_t TNLBinReader::ReadCount(qint64 minBytesPerItem)
     }
     if (minBytesPerItem > 0) {
         const qint64 left = BytesLeft();
-        Check(qint64(v) <= left / minBytesPerItem, IOConstants::SInvalidCount, {v, left});
+        if (!(qint64(v) <= left / minBytesPerItem))
+            Check(false, IOConstants::SInvalidCount, {v, left});
     }
     return v;
 }
@@ -119,7 +125,8 @@ void TNLBinReader::ReadStream(QIODevice* target)
 {
     const int64_t size = ReadInt64();
     const qint64 left = BytesLeft();
-    Check(size >= 0 && size <= left, IOConstants::SInvalidCount, {size, left});
+    if (!(size >= 0 && size <= left))
+        Check(false, IOConstants::SInvalidCount, {size, left});
     if (!target) {
         Stream()->seek(Stream()->pos() + size);
         return;
@@ -146,16 +153,19 @@ void TNLBinReader::BeginBlock()
 {
     const uint32_t size = ReadLongword();
     const qint64 pos = Stream()->pos();
-    Check(qint64(size) <= BytesLeft(), IOConstants::SSizecheckError, {pos, size});
+    if (!(qint64(size) <= BytesLeft()))
+        Check(false, IOConstants::SSizecheckError, {pos, size});
     m_sizeStack.push_back({size, pos});
 }
 
 void TNLBinReader::EndBlock()
 {
-    Check(!m_sizeStack.empty(), IOConstants::SSizecheckError, {Position(), 0});
+    if (!(!m_sizeStack.empty()))
+        Check(false, IOConstants::SSizecheckError, {Position(), 0});
     const TNLSizeRec rec = m_sizeStack.back();
     m_sizeStack.pop_back();
-    Check(Stream()->pos() == rec.Position + qint64(rec.Size), IOConstants::SSizecheckError, {rec.Position, rec.Size});
+    if (!(Stream()->pos() == rec.Position + qint64(rec.Size)))
+        Check(false, IOConstants::SSizecheckError, {rec.Position, rec.Size});
 }
 
 } // namespace nlib
@@ -167,7 +177,8 @@ void TNLBinReader::LoadOnlyTypeDef()
     using namespace IOConstants;
     ReadSystemHeader(Stream());
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
-    Check(tag == BinTag::TypeDef, SInvalidTagID, {unsigned(tag), u"TapeDef"});
+    if (!(tag == BinTag::TypeDef))
+        Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});
     BeginBlock();
     ReadTypeTable();
     EndBlock();
@@ -181,7 +192,8 @@ uint16_t TNLBinReader::ReadApplHeaderBlock(uint16_t tag)
     if (tag != BinTag::ApplHeader)
         return tag;
     BeginBlock();
-    Check(m_sizeStack.back().Size == sizeof(TNLApplHeader), SInvalidDataformat, {u"Applicationheader.Size"});
+    if (!(m_sizeStack.back().Size == sizeof(TNLApplHeader)))
+        Check(false, SInvalidDataformat, {u"Applicationheader.Size"});
     ReadBuffer(&m_applHeader, sizeof(TNLApplHeader));
     const TVersion version = m_applHeader.Version;
     SetMinorVersion(version[TVersionTyp::vtMinor]);
@@ -201,11 +213,13 @@ void TNLBinReader::ReadTypeTable()
     list.Clear();
     // Each type takes at least its name's count and its field count.
     const uint32_t typeCount = ReadCount(2);
-    Check(typeCount <= uint32_t(TNLTypeDefList::MaxCount), SInvalidCount, {typeCount, BytesLeft()});
+    if (!(typeCount <= uint32_t(TNLTypeDefList::MaxCount)))
+        Check(false, SInvalidCount, {typeCount, BytesLeft()});
     for (uint32_t i = 0; i < typeCount; ++i) {
         TNLTypeDef* def = list.Add(ReadString());
         const uint32_t fieldCount = ReadCount(1);
-        Check(fieldCount <= uint32_t(TNLTypeDefList::MaxCount), SInvalidCount, {fieldCount, BytesLeft()});
+        if (!(fieldCount <= uint32_t(TNLTypeDefList::MaxCount)))
+            Check(false, SInvalidCount, {fieldCount, BytesLeft()});
         for (uint32_t f = 0; f < fieldCount; ++f)
             def->AddField(ReadString());
         def->SetStoredFieldCount(int(fieldCount));
@@ -258,13 +272,15 @@ void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* par
     StreamScope scope(*this, stream);
     m_sizeStack.clear();
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
-    Check(tag == BinTag::TypeDef, SInvalidTagID, {unsigned(tag), u"TapeDef"});
+    if (!(tag == BinTag::TypeDef))
+        Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});
     BeginBlock();
     ReadTypeTable();
     TypeDefList().ResetRttiTypes();
     EndBlock();
     tag = ReadReservedBlock(ReadTag());
-    Check(tag == BinTag::Data, SInvalidTagID, {unsigned(tag), u"Data"});
+    if (!(tag == BinTag::Data))
+        Check(false, SInvalidTagID, {unsigned(tag), u"Data"});
     BeginBlock();
     ReadObject(object, parent);
     EndBlock();
@@ -276,7 +292,8 @@ TNLTypeDef* TNLBinReader::ReadTypeDef()
     if (id == 0)
         return nullptr;
     const int count = TypeDefList().GetCount();
-    Check(id <= count, IOConstants::SInvalidTypeID, {unsigned(id), count});
+    if (!(id <= count))
+        Check(false, IOConstants::SInvalidTypeID, {unsigned(id), count});
     return TypeDefList().GetTypeDefByID(id);
 }
 
@@ -285,7 +302,8 @@ TNLFieldDef* TNLBinReader::ReadFieldDef(TNLTypeDef& def)
     const uint16_t id = ReadWord();
     if (id == 0)
         return nullptr;
-    Check(id <= def.StoredFieldCount(), IOConstants::SInvalidFieldID, {unsigned(id), def.QualifiedName(), def.StoredFieldCount()});
+    if (!(id <= def.StoredFieldCount()))
+        Check(false, IOConstants::SInvalidFieldID, {unsigned(id), def.QualifiedName(), def.StoredFieldCount()});
     return def.GetFieldDefByID(id);
 }
 
@@ -322,7 +340,8 @@ void TNLBinReader::ReadMemoryStream(TObject& object)
 {
     const int64_t size = ReadInt64();
     const qint64 left = BytesLeft();
-    Check(size >= 0 && size <= left, IOConstants::SInvalidCount, {size, left});
+    if (!(size >= 0 && size <= left))
+        Check(false, IOConstants::SInvalidCount, {size, left});
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     ReadBuffer(bytes.data(), size);
     dynamic_cast<IStreamMemory&>(object).LoadStreamMemory(bytes);
@@ -342,12 +361,14 @@ const TypeInfo& TNLBinReader::ReadValueType(std::initializer_list<TTypeKind> kin
 {
     using namespace IOConstants;
     const TNLTypeDef* def = ReadTypeDef();
-    Check(def != nullptr, QString::fromUtf16(STypeNotFound));
+    if (!def)
+        Check(false, QString::fromUtf16(STypeNotFound));
     const TypeInfo* type = def->RttiType();
     bool ok = false;
     for (TTypeKind k : kinds)
         ok = ok || (type && type->Kind() == k);
-    Check(ok, SInvalidType, {what, def->QualifiedName()});
+    if (!(ok))
+        Check(false, SInvalidType, {what, def->QualifiedName()});
     return *type;
 }
 
@@ -358,7 +379,8 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     switch (K(kind)) {
     case K::tkInteger: {
         const uint8_t ord = ReadByte();
-        Check(ord <= uint8_t(TOrdType::otULong), SInvalidValueKind, {u"Ordinal"});
+        if (!(ord <= uint8_t(TOrdType::otULong)))
+            Check(false, SInvalidValueKind, {u"Ordinal"});
         int64_t v = 0;
         ReadBuffer(&v, IntegerWidth[ord]);
         value = TValue::Make(TypeRegistry::OrdinalType(TOrdType(ord)), &v);
@@ -374,7 +396,8 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         const bool isEnum = K(kind) == K::tkEnumeration;
         const TypeInfo& type = ReadValueType({K(kind)}, isEnum ? u"Enum" : u"Set");
         const uint8_t size = ReadByte();
-        Check(size <= 8, SInvalidValueSize, {unsigned(size), type.QualifiedName()});
+        if (!(size <= 8))
+            Check(false, SInvalidValueSize, {unsigned(size), type.QualifiedName()});
         std::vector<unsigned char> bytes(std::max<size_t>(type.StorageSize(), 8), 0);
         ReadBuffer(bytes.data(), size);
         // Bytes beyond the program's size of the type are dropped, missing ones are zero.
@@ -386,7 +409,8 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     }
     case K::tkFloat: {
         const uint8_t ft = ReadByte();
-        Check(ft <= uint8_t(TFloatType::ftCurr), SInvalidValueKind, {u"Float"});
+        if (!(ft <= uint8_t(TFloatType::ftCurr)))
+            Check(false, SInvalidValueKind, {u"Float"});
         unsigned char raw[8] = {};
         ReadBuffer(raw, FloatWidth[ft]);
         if (TFloatType(ft) == TFloatType::ftExtended)
@@ -442,12 +466,14 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         void* storage = result.MutableRawData();
         if (type.IsManaged()) {
             const uint32_t n = ReadCount(1);
-            Check(n == type.ElementCount(), SInvalidValueSize, {n, type.QualifiedName()});
+            if (!(n == type.ElementCount()))
+                Check(false, SInvalidValueSize, {n, type.QualifiedName()});
             for (uint32_t i = 0; i < n; ++i)
                 ReadElement(*type.ElementType(), type.Ops().Element(storage, i), parent);
         } else {
             const uint32_t n = ReadCount(1);
-            Check(n == type.Size(), SInvalidValueSize, {n, type.QualifiedName()});
+            if (!(n == type.Size()))
+                Check(false, SInvalidValueSize, {n, type.QualifiedName()});
             ReadBuffer(storage, n);
         }
         value = result;
@@ -490,7 +516,8 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         break;
     }
     default:
-        Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+        if (!(false))
+            Check(false, SInvalidValueKindOrd, {unsigned(kind)});
     }
 }
 

@@ -39,7 +39,8 @@ void TNLBinWriter::WriteBuffer(const void* data, qint64 count)
         return;
     const qint64 written = Stream()->write(static_cast<const char*>(data), count);
     if (written != count)
-        Check(false, IOConstants::SWriteFailed, {count});
+        if (!(false))
+            Check(false, IOConstants::SWriteFailed, {count});
 }
 
 void TNLBinWriter::WriteCount(uint32_t v)
@@ -48,7 +49,8 @@ void TNLBinWriter::WriteCount(uint32_t v)
         WriteByte(static_cast<uint8_t>(v));
         return;
     }
-    Check(v <= MaxCount, IOConstants::SCountTooLarge, {v});
+    if (!(v <= MaxCount))
+        Check(false, IOConstants::SCountTooLarge, {v});
     const uint8_t bytes[4] = {static_cast<uint8_t>((v >> 24) | 0xC0), static_cast<uint8_t>(v >> 16),
                               static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
     WriteBuffer(bytes, 4);
@@ -56,14 +58,16 @@ void TNLBinWriter::WriteCount(uint32_t v)
 
 void TNLBinWriter::WriteString(QStringView s)
 {
-    Check(s.size() <= qsizetype(MaxCount), IOConstants::SCountTooLarge, {qint64(s.size())});
+    if (!(s.size() <= qsizetype(MaxCount)))
+        Check(false, IOConstants::SCountTooLarge, {qint64(s.size())});
     WriteCount(static_cast<uint32_t>(s.size()));
     WriteBuffer(s.utf16(), s.size() * 2);
 }
 
 void TNLBinWriter::WriteAnsiString(QByteArrayView s)
 {
-    Check(s.size() <= qsizetype(MaxCount), IOConstants::SCountTooLarge, {qint64(s.size())});
+    if (!(s.size() <= qsizetype(MaxCount)))
+        Check(false, IOConstants::SCountTooLarge, {qint64(s.size())});
     WriteCount(static_cast<uint32_t>(s.size()));
     WriteBuffer(s.data(), s.size());
 }
@@ -80,7 +84,8 @@ void TNLBinWriter::WriteStream(QIODevice* source)
     QByteArray piece;
     for (qint64 left = size; left > 0;) {
         piece = source->read(std::min(left, CopyPiece));
-        Check(!piece.isEmpty(), IOConstants::SWriteFailed, {left});
+        if (!(!piece.isEmpty()))
+            Check(false, IOConstants::SWriteFailed, {left});
         WriteBuffer(piece.constData(), piece.size());
         left -= piece.size();
     }
@@ -95,12 +100,14 @@ void TNLBinWriter::BeginBlock()
 
 void TNLBinWriter::EndBlock()
 {
-    Check(!m_positionStack.empty(), IOConstants::SBlockTooLarge, {0});
+    if (!(!m_positionStack.empty()))
+        Check(false, IOConstants::SBlockTooLarge, {0});
     const qint64 start = m_positionStack.back();
     m_positionStack.pop_back();
     const qint64 end = Stream()->pos();
     const qint64 size = end - start - 4;
-    Check(size >= 0 && size <= qint64(UINT32_MAX), IOConstants::SBlockTooLarge, {size});
+    if (!(size >= 0 && size <= qint64(UINT32_MAX)))
+        Check(false, IOConstants::SBlockTooLarge, {size});
     Stream()->seek(start);
     WriteLongword(static_cast<uint32_t>(size));
     Stream()->seek(end);
@@ -212,7 +219,8 @@ void TNLBinWriter::WriteValueType(const TypeInfo& type, std::initializer_list<TT
     bool ok = false;
     for (TTypeKind k : kinds)
         ok = ok || (bound && bound->Kind() == k);
-    Check(ok, IOConstants::SInvalidType, {what, def->QualifiedName()});
+    if (!(ok))
+        Check(false, IOConstants::SInvalidType, {what, def->QualifiedName()});
     WriteTypeDef(def);
 }
 
@@ -237,7 +245,8 @@ void TNLBinWriter::WriteValue(const TValue& value)
     case K::tkSet: {
         const bool isEnum = kind == K::tkEnumeration;
         WriteValueType(*type, {kind}, isEnum ? u"Value.Enum" : u"Value.Set");
-        Check(type->Size() <= 8, SInvalidValueSize, {qint64(type->Size()), type->QualifiedName()});
+        if (!(type->Size() <= 8))
+            Check(false, SInvalidValueSize, {qint64(type->Size()), type->QualifiedName()});
         WriteByte(static_cast<uint8_t>(type->Size()));
         WriteBuffer(raw, type->Size());
         break;
@@ -297,7 +306,8 @@ void TNLBinWriter::WriteValue(const TValue& value)
         WriteValueType(*type, {K::tkDynArray}, u"Value.DynArray");
         auto* storage = const_cast<void*>(value.GetReferenceToRawData());
         const size_t n = type->ArrayLength(storage);
-        Check(n < (1u << 30), SCountTooLarge, {qint64(n)});
+        if (!(n < (1u << 30)))
+            Check(false, SCountTooLarge, {qint64(n)});
         WriteCount(static_cast<uint32_t>(n));
         const TypeInfo& element = *type->ElementType();
         for (size_t i = 0; i < n; ++i)
@@ -311,7 +321,8 @@ void TNLBinWriter::WriteValue(const TValue& value)
         WriteBuffer(raw, 8);
         break;
     default:
-        Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+        if (!(false))
+            Check(false, SInvalidValueKindOrd, {unsigned(kind)});
     }
 }
 

@@ -57,11 +57,13 @@ void TNLReader::ReadObject(TObject*& object, TObject* parent, const TypeInfo* ba
     const TypeInfo& expected = object ? object->ClassType() : baseClass ? *baseClass : TObject::StaticType();
     const bool fits = type && type->Kind() == TTypeKind::tkClass
         && (object ? expected.InheritsFrom(*type) : type->InheritsFrom(expected));
-    Check(fits, SClassMismatch, {def->QualifiedName(), expected.QualifiedName()});
+    if (!(fits))
+        Check(false, SClassMismatch, {def->QualifiedName(), expected.QualifiedName()});
     BeginReadObject();
     if (!object) {
         object = def->CreateObject(parent);
-        Check(object != nullptr, SNoObjectCreated, {def->QualifiedName()});
+        if (!(object != nullptr))
+            Check(false, SNoObjectCreated, {def->QualifiedName()});
     }
     bool done = false;
     def->CallPreHook(object, false, done);
