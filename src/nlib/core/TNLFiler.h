@@ -1,6 +1,31 @@
 #pragma once
 
-#include "nlib/core/TObject.h"
+/// Object streams
+/// --------------
+/// Stored fields are the registered fields marked IO() (own fields first, then the
+/// ancestors'); their names and order are the file format, old names stay readable through
+/// .Alias() on the field or c.Alias() on the class. Whole streams go through
+/// TNLBinWriter::Save(object) / TNLBinReader::Load(object, parent) (nlib/core/TNLBinWriter.h,
+/// TNLBinReader.h). A class takes over parts of its stored form with hooks, registered as
+/// named methods (never virtual):
+///
+///     void RTTI_PreSave(TNLBinWriter& writer, bool& done);   // done: the fields are skipped
+///     void RTTI_PreLoad(TNLBinReader& reader, bool& done);   // must read what PreSave wrote
+///     void RTTI_PostSave(TNLBinWriter& writer);
+///     void RTTI_PostLoad(TNLBinReader& reader);
+///     bool RTTI_GetAliasInstance(const QString& fieldName, TObject*& instance);
+///     c.Method(u"RTTI_PreSave", &TFoo::RTTI_PreSave); ...
+///
+/// (TNLReader& / TNLWriter& work as parameters too.) Inside a hook use the primitive
+/// operations (WriteLongint, ReadString, WriteCount, ReadCount(minBytesPerItem) ...),
+/// WriteObject / ReadObject for nested objects (ReadObject<T>(ptr, parent) checks the stored
+/// class against T) and WriteValue / ReadValue for self-describing values. Counts read from a
+/// stream must be checked before allocating: ReadCount checks by default that every counted
+/// item can still have a byte left. New objects are made by the object creators
+/// (TNLTypeDefList::RegisterObjectCreator); TNLCustomObject and TNLCustomNode have theirs
+/// from start-up. String lists, string collections and memory streams carry their content
+/// after their fields through the interfaces of nlib/core/StreamPayload.h.
+
 #include "nlib/util/Format.h"
 
 #include <QString>

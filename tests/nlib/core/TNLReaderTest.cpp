@@ -5,6 +5,7 @@
 
 #include "nlib/core/ENLIOException.h"
 #include "nlib/core/INLClipboard.h"
+#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TValue.h"
 #include "nlib/util/DateTime.h"
 
@@ -431,6 +432,46 @@ TEST_F(TNLReaderTest, NestingIsBoundedSoThatNoStreamExhaustsTheStack)
         else
             EXPECT_EQ(WithoutPosition(error), "Read Error: Objects and values nested deeper than 400 levels");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TNLReaderTest, AnAncestorsRecordFillsOnlyItsFieldsOfADerivedObject)
+{
+    TNLNode source;
+    source.SetName(u"copied"_s);
+    source.SetObjID(17);
+    auto s = MemoryStream();
+    TNLBinWriter w(s.get());
+    w.Save(&source, TNLCustomObject::StaticType());
+    EXPECT_NE(w.TypeDefList().Find(u"NLib5Classes.TNLCustomObject"), nullptr);
+    EXPECT_EQ(w.TypeDefList().Find(u"NLib5Classes.TNLNode"), nullptr);
+
+    TNLNode parent;
+    TNLNode target(&parent);
+    TObject* into = &target;
+    EXPECT_EQ(LoadError(s->data(), into), "");
+    EXPECT_EQ(U8(target.GetName()), "copied");
+    EXPECT_EQ(target.ObjID(), 17u);
+    EXPECT_EQ(target.Parent(), &parent);
+}
+
+TEST_F(TNLReaderTest, AFieldTheClassDoesNotStoreIsNotSetFromAStream)
+{
+    auto source = FullItem();
+    const QByteArray bytes = Retable(SaveBytes(source.get()), [](QString& t, QStringList& f) {
+        if (t == u"StreamSample.TItem")
+            f[f.indexOf(u"FI32"_s)] = u"FNotStored"_s;
+    });
+    TItem target;
+    target.m_i32 = 5;
+    TObject* into = &target;
+    EXPECT_EQ(LoadError(bytes, into), "");
+    EXPECT_EQ(target.m_notStored, 0);
+    EXPECT_EQ(target.m_i32, 5);
+    EXPECT_EQ(target.m_u32, source->m_u32); // the fields after it are read
 }
 
 } // namespace
