@@ -26,6 +26,7 @@
 /// from start-up. String lists, string collections and memory streams carry their content
 /// after their fields through the interfaces of nlib/core/StreamPayload.h.
 
+#include "nlib/core/TObject.h"
 #include "nlib/util/Format.h"
 
 #include <QString>
