@@ -357,10 +357,10 @@ const TypeInfo* TNLBinReader::ReadClassRef()
     return type && type->Kind() == K::tkClass ? type : nullptr;
 }
 
-const TypeInfo& TNLBinReader::ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what)
+TNLTypeDef& TNLBinReader::ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what)
 {
     using namespace IOConstants;
-    const TNLTypeDef* def = ReadTypeDef();
+    TNLTypeDef* def = ReadTypeDef();
     if (!def)
         Check(false, QString::fromUtf16(STypeNotFound));
     const TypeInfo* type = def->RttiType();
@@ -369,7 +369,7 @@ const TypeInfo& TNLBinReader::ReadValueType(std::initializer_list<TTypeKind> kin
         ok = ok || (type && type->Kind() == k);
     if (!(ok))
         Check(false, SInvalidType, {what, def->QualifiedName()});
-    return *type;
+    return *def;
 }
 
 void TNLBinReader::ReadValue(TValue& value, TObject* parent)
@@ -394,7 +394,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     case K::tkEnumeration:
     case K::tkSet: {
         const bool isEnum = K(kind) == K::tkEnumeration;
-        const TypeInfo& type = ReadValueType({K(kind)}, isEnum ? u"Enum" : u"Set");
+        const TypeInfo& type = *ReadValueType({K(kind)}, isEnum ? u"Enum" : u"Set").RttiType();
         const uint8_t size = ReadByte();
         if (!(size <= 8))
             Check(false, SInvalidValueSize, {unsigned(size), type.QualifiedName()});
@@ -461,7 +461,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         break;
     case K::tkArray: {
         NestingScope nesting(*this);
-        const TypeInfo& type = ReadValueType({K::tkArray}, u"Array");
+        const TypeInfo& type = *ReadValueType({K::tkArray}, u"Array").RttiType();
         TValue result = DefaultValue(type);
         void* storage = result.MutableRawData();
         if (type.IsManaged()) {
@@ -482,9 +482,10 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     case K::tkRecord:
     case K::tkMRecord: {
         NestingScope nesting(*this);
-        const TypeInfo& type = ReadValueType({K::tkRecord, K::tkMRecord}, u"Record");
-        TValue result = DefaultValue(type);
-        ReadRecordContent(*TypeDefList().GetOrAddTypeDef(type), result.MutableRawData(), parent);
+        TNLTypeDef& def = ReadValueType({K::tkRecord, K::tkMRecord}, u"Record");
+        TValue result = DefaultValue(*def.RttiType());
+        // The fields are those of the definition the stream named (its stored field names).
+        ReadRecordContent(def, result.MutableRawData(), parent);
         value = result;
         break;
     }
@@ -495,7 +496,7 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     }
     case K::tkDynArray: {
         NestingScope nesting(*this);
-        const TypeInfo& type = ReadValueType({K::tkDynArray}, u"DynArray");
+        const TypeInfo& type = *ReadValueType({K::tkDynArray}, u"DynArray").RttiType();
         const uint32_t n = ReadCount(1); // each element takes at least its kind byte
         TValue result = DefaultValue(type);
         void* storage = result.MutableRawData();

@@ -124,7 +124,7 @@ protected:
 private:
     /// The stored type of a typed value (kinds 3, 6, 13, 14, 17): it must be found and be of
     /// the expected kind.
-    const TypeInfo& ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what);
+    TNLTypeDef& ReadValueType(std::initializer_list<TTypeKind> kinds, const char16_t* what);
     QStringList ReadStringItems();
     /// One element of an array, converted into its storage.
     void ReadElement(const TypeInfo& type, void* storage, TObject* parent);
