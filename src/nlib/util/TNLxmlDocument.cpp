@@ -127,6 +127,10 @@ QString DecodeContent(const QByteArray& bytes, TNLxmlEncoding fallback)
     if (!decoder.isValid())
         return Decode(bytes, fallback);
     QString text = decoder.decode(bytes);
+    // The declaration was found in an 8-bit reading of the head: a name that does not give it
+    // back (a 16- or 32-bit encoding named in an 8-bit file) is not the file's encoding.
+    if (!text.left(100).contains(u"encoding"_s, Qt::CaseInsensitive))
+        return Decode(bytes, fallback);
     return text;
 }
 

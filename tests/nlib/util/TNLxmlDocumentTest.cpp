@@ -249,6 +249,10 @@ TEST(TNLxmlDocument, DeclaredEncodingIsHonoured)
          TNLxmlEncoding::Ascii, u"€ Größe"_s},
         {"unknown name falls back", "<?xml version=\"1.0\" encoding=\"x-none\"?>" + utf8Body,
          TNLxmlEncoding::Ascii, lostUtf8},
+        {"16-bit name in an 8-bit file", "<?xml version=\"1.0\" encoding=\"utf-16\"?>" + latin1Body,
+         TNLxmlEncoding::Latin1, umlauts},
+        {"32-bit name in an 8-bit file", "<?xml version=\"1.0\" encoding=\"UTF-32\"?>" + utf8Body,
+         TNLxmlEncoding::Utf8, umlauts},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
