@@ -9,6 +9,10 @@
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLCustomObject.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLReview.h"
+#include "nlib/core/TNLSuperValue.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TObject.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,12 @@ void RegisterCoreTypes()
     TypeOf<TNLCustomListNode>();
     TypeOf<TNLBinReader>();
     TypeOf<TNLBinWriter>();
+    TypeOf<TNLMessage>();
+    TypeOf<TNLMessageList>();
+    TypeOf<TNLMessageStates>();
+    TypeOf<TNLSuperValue>();
+    TypeOf<TNLSuperValueHandler>();
+    TypeOf<TNLReview>();
 }
 } // namespace
 
@@ -45,12 +55,14 @@ void InitNLibCore()
     RegisterCoreTypes();
     TypeRegistry::EndRegistration();
     InitNLib5Classes();
+    CreateSuperValueHandler();
 }
 
 void ShutdownNLibCore()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
+    FreeSuperValueHandler();
 }
 
 } // namespace nlib

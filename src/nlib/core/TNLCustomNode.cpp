@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLSuperValueList.h"
 #include "nlib/core/TStringList.h"
 #include "nlib/util/Format.h"
 
@@ -45,6 +46,8 @@ TNLCustomNode* FindFirst(const TNLCustomNode& node, int depth, const std::functi
 int DepthOf(bool subNodes) { return subNodes ? INT32_MAX : 1; }
 
 } // namespace
+
+TNLCustomNode::~TNLCustomNode() { delete m_superValueList; }
 
 TNLCustomNode* TNLCustomNode::CreateNode(const TypeInfo& cls)
 {
@@ -363,7 +366,9 @@ void TNLCustomNode::ClearSelected(bool recurse)
 NL_REGISTER_CLASS(TNLCustomNode, "NLib5Classes")
 {
     c.Field(u"FParent", &TNLCustomNode::m_parent).Attr<ParentAttribute>();
+    c.Field(u"FSuperValueList", &TNLCustomNode::m_superValueList);
     c.Property(u"Parent", &TNLCustomNode::Parent, &TNLCustomNode::SetParent);
+    c.Property(u"SuperValueList", &TNLCustomNode::SuperValueList, &TNLCustomNode::SetSuperValueList);
     c.Property(u"Count", &TNLCustomNode::Count);
     c.Property(u"Path", &TNLCustomNode::Path);
 }

@@ -12,6 +12,7 @@ namespace nlib {
 
 class TStringList;
 class TNLCustomNode;
+class TNLSuperValueList;
 
 /// Walks the children of a node: MoveNext reads the count afresh, Current is the child at
 /// the position as T.
@@ -66,9 +67,14 @@ public:
     using ParentCtorArg = TNLCustomNode;
 
     explicit TNLCustomNode(TNLCustomNode* parent = nullptr) : m_parent(parent) {}
+    /// Frees the value list (and so the node's property values).
+    ~TNLCustomNode() override;
 
     TNLCustomNode* Parent() const { return m_parent; }
     void SetParent(TNLCustomNode* parent) { m_parent = parent; }
+    /// The node's property values; none until the first value attaches one. Owned.
+    TNLSuperValueList* SuperValueList() const { return m_superValueList; }
+    void SetSuperValueList(TNLSuperValueList* list) { m_superValueList = list; }
 
     // -- the children, as the holding classes supply them
     int32_t GetCount() const override { return 0; }
@@ -206,6 +212,7 @@ protected:
 
 private:
     TNLCustomNode* m_parent = nullptr;
+    TNLSuperValueList* m_superValueList = nullptr;
 };
 
 /// A node that never has children.

@@ -1,0 +1,471 @@
+#include "nlib/core/TNLSuperValueHandler.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSuperValue.h"
+#include "nlib/core/TNLSuperValueList.h"
+#include "nlib/util/Format.h"
+
+#include <QElapsedTimer>
+
+#include <exception>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+namespace {
+
+std::unique_ptr<TNLSuperValueHandler> g_handler;
+
+const char16_t* const kInternalError = u"Interner Fehler: Änderung kann nicht aufgelöst werden.";
+
+/// Suspends change notification process-wide for a scope.
+class SuspendNotification {
+public:
+    SuspendNotification() { TNLCustomObject::DisableUpdate(); }
+    ~SuspendNotification() { TNLCustomObject::EnableUpdate(); }
+    SuspendNotification(const SuspendNotification&) = delete;
+    SuspendNotification& operator=(const SuspendNotification&) = delete;
+};
+
+QString TraceResultName(TNLSVTraceResult r)
+{
+    switch (r) {
+    case TNLSVTraceResult::Valid:
+        return u"valid"_s;
+    case TNLSVTraceResult::Invalid:
+        return u"invalid"_s;
+    case TNLSVTraceResult::Waiting:
+        return u"waiting"_s;
+    case TNLSVTraceResult::Abort:
+        return u"abort"_s;
+    case TNLSVTraceResult::Exception:
+        return u"exception"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+TNLSuperValueHandler& SuperValueHandler()
+{
+    if (!g_handler)
+        throw Exception(u"SuperValueHandler not created"_s);
+    return *g_handler;
+}
+
+void CreateSuperValueHandler() { g_handler = std::make_unique<TNLSuperValueHandler>(); }
+void FreeSuperValueHandler() { g_handler.reset(); }
+
+TNLSuperValueHandler::TNLSuperValueHandler() : m_updateMessageList(new TNLMessageList) {}
+
+TNLSuperValueHandler::~TNLSuperValueHandler()
+{
+    UnLockRoot();
+    delete m_updateMessageList;
+}
+
+void TNLSuperValueHandler::LockRoot(TNLCustomNode* root)
+{
+    if (m_root)
+        throw Exception(Format(u"SuperValueHandler is locked with %s: %s", {m_root->ClassName(), m_root->GetName()}));
+    m_root = root;
+}
+
+void TNLSuperValueHandler::UnLockRoot() { m_root = nullptr; }
+
+void TNLSuperValueHandler::SetEnabled(bool on)
+{
+    m_enabled = on;
+    // Changes made while disabled bind a root and never close an update: no root may outlive
+    // them, or the next change would open its update on a tree that may be gone.
+    if (on && m_updateCount == 0 && m_state == TNLSVHandlerState::svhsNone)
+        UnLockRoot();
+}
+
+void TNLSuperValueHandler::BeginUpdate(TNLCustomNode* root)
+{
+    if (!m_enabled)
+        return;
+    UnLockRoot();
+    LockRoot(root);
+    BeginUpdate();
+}
+
+void TNLSuperValueHandler::BeginUpdate()
+{
+    if (!m_enabled)
+        return;
+    if (!m_root)
+        throw Exception(u"SuperValueHandler not locked"_s);
+    ++m_updateCount;
+    if (m_updateCount == 1) {
+        try {
+            StartUpdate();
+        } catch (...) {
+            --m_updateCount;
+            throw;
+        }
+    }
+}
+
+bool TNLSuperValueHandler::EndUpdate()
+{
+    // An end without a begin would leave the count below zero and the next update unprepared.
+    if (!m_enabled || m_updateCount <= 0)
+        return false;
+    if (m_updateCount != 1) {
+        --m_updateCount;
+        return false;
+    }
+    struct Decrement {
+        int32_t& count;
+        ~Decrement() { --count; }
+    } decrement{m_updateCount};
+    return RunValidation();
+}
+
+void TNLSuperValueHandler::RefuseInsideBracket(const char16_t* what) const
+{
+    // Resetting the count inside an open bracket would run the validation under the feet of
+    // the caller that opened it and unbalance its EndUpdate.
+    if (m_updateCount > 0)
+        throw Exception(Format(u"SuperValueHandler is updating: %s not allowed", {what}));
+}
+
+bool TNLSuperValueHandler::Update(TNLCustomNode* root)
+{
+    if (!m_enabled)
+        return false;
+    RefuseInsideBracket(u"Update");
+    m_updateCount = 0;
+    BeginUpdate(root);
+    return EndUpdate();
+}
+
+bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
+{
+    if (!m_enabled)
+        return false;
+    RefuseInsideBracket(u"UpdateAll");
+    struct Flag {
+        bool& flag;
+        ~Flag() { flag = false; }
+    } flag{m_isUpdateAll};
+    m_isUpdateAll = true;
+    m_updateCount = 0;
+    BeginUpdate(root);
+    return EndUpdate();
+}
+
+void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange) { PrepareNodeValues(node, setChange); }
+
+void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message,
+                                         bool hidden)
+{
+    m_updateMessageList->Add(new TNLMessage(superValue, state, message, hidden));
+    if (state == TNLMessageState::msStrictError)
+        m_abort = true;
+}
+
+// ---- preparation ------------------------------------------------------------------------------
+
+void TNLSuperValueHandler::StartUpdate()
+{
+    m_root->BeginUpdate();
+    SuspendNotification suspend;
+    m_state = TNLSVHandlerState::svhsBeginUpdate;
+    m_updateMessageList->Clear();
+    PrepareNodeValues(m_root, m_isUpdateAll);
+}
+
+void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange)
+{
+    if (!node)
+        return;
+    node->PrepareValidation(setChange);
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i)
+            values->GetSuperValue(i)->BeginPrepare(setChange);
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        PrepareNodeValues(node->GetItem(i), setChange);
+}
+
+// ---- the passes -------------------------------------------------------------------------------
+
+bool TNLSuperValueHandler::RunValidation()
+{
+    m_state = TNLSVHandlerState::svhsValidation;
+    TNLCustomObject::DisableUpdate();
+    std::exception_ptr error;
+    bool takeOver = true;
+    try {
+        m_trace.clear();
+        RunPasses();
+        if (m_updateMessageList->GetCount() > 0) {
+            if (OnShowMessages)
+                OnShowMessages(m_updateMessageList, takeOver);
+            else if (m_updateMessageList->GetMessageCount(TNLMessageState::msStrictError) > 0)
+                takeOver = false; // nobody to ask: a change that cannot be carried out is refused
+        }
+        if (takeOver) {
+            m_state = TNLSVHandlerState::svhsTakeOver;
+            CommitNode(m_root);
+            PublishMessages();
+        } else {
+            m_state = TNLSVHandlerState::svhsReject;
+            RollbackNode(m_root);
+        }
+        if (OnChange)
+            OnChange(this);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    TNLCustomObject::EnableUpdate();
+    TNLCustomNode* root = m_root;
+    try {
+        if (root)
+            root->Change();
+    } catch (...) {
+        if (!error)
+            error = std::current_exception();
+    }
+    m_state = TNLSVHandlerState::svhsNone;
+    try {
+        if (root)
+            root->EndUpdate();
+    } catch (...) {
+        if (!error)
+            error = std::current_exception();
+    }
+    UnLockRoot();
+    if (error)
+        std::rethrow_exception(error);
+    return takeOver;
+}
+
+void TNLSuperValueHandler::RunPasses()
+{
+    m_exceptionReported = false;
+    QString absorbed;
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        m_passCount = 0;
+        m_abort = false;
+        m_resetMinPass = false;
+        do {
+            m_invalidCount = 0;
+            m_checkedCount = 0;
+            m_minPass = 0;
+            ValidateNode(m_root);
+            if (m_minPass >= m_passCount && m_invalidCount == m_checkedCount)
+                m_resetMinPass = true;
+            ++m_passCount;
+        } while (m_invalidCount != 0 && !m_abort
+                 && !(m_passCount > m_minPass && m_invalidCount == m_checkedCount));
+        m_validateTime = double(timer.nsecsElapsed()) / 1e9;
+        if (m_invalidCount > 0)
+            CreateMessage(nullptr, TNLMessageState::msStrictError, QString::fromUtf16(kInternalError), false);
+        return;
+    } catch (const Exception& e) {
+        if (m_exceptionReported)
+            return; // the value recorded it as its own strict error
+        absorbed = e.Message();
+    } catch (const std::exception& e) {
+        absorbed = QString::fromUtf8(e.what());
+    } catch (...) {
+        absorbed = u"Unknown exception"_s;
+    }
+    // An exception no value reported must not pass as a valid change.
+    CreateMessage(nullptr, TNLMessageState::msStrictError, absorbed, false);
+}
+
+void TNLSuperValueHandler::ValidateNode(TNLCustomNode* node)
+{
+    if (!node || node->Valid())
+        return;
+    bool valuesValid = true;
+    bool valuesChanged = false;
+    if (TNLSuperValueList* values = node->SuperValueList()) {
+        const int32_t n = values->Count();
+        int32_t i = 0;
+        int32_t done = 0;
+        bool progress = false;
+        while (i < n) {
+            if (!ValidateValue(values->GetSuperValue(i), valuesValid, valuesChanged)) {
+                ++i;
+                if (i == n && progress) {
+                    progress = false;
+                    i = done;
+                }
+            } else {
+                values->Exchange(i, done);
+                ++done;
+                ++i;
+                progress = true;
+            }
+        }
+        for (int32_t k = done; k < n; ++k) {
+            TNLSuperValue* v = values->GetSuperValue(k);
+            if (v->MinPass() <= m_passCount)
+                v->SetMinPass(m_passCount + 1);
+        }
+    }
+    bool childrenValid = true;
+    bool childrenChanged = false;
+    for (int32_t i = 0; i < node->GetCount(); ++i) {
+        if (node->GetIsItemValid(i)) {
+            TNLCustomNode* child = node->GetItem(i);
+            if (!child)
+                continue;
+            ValidateNode(child);
+            if (m_abort)
+                return;
+            if (child->Changed())
+                childrenChanged = true;
+            if (!child->Valid())
+                childrenValid = false;
+        } else {
+            ++m_invalidCount;
+            ++m_checkedCount;
+            childrenValid = false;
+        }
+    }
+    node->SetState(TNLObjectState::osSelfValid, valuesValid);
+    node->SetState(TNLObjectState::osChildsValid, childrenValid);
+    node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
+    node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
+}
+
+bool TNLSuperValueHandler::ValidateValue(TNLSuperValue* value, bool& valuesValid, bool& valuesChanged)
+{
+    if (m_resetMinPass)
+        value->SetMinPass(0);
+    if (value->IsChecked())
+        return true;
+    ++m_checkedCount;
+    m_minPass = std::max(m_minPass, value->MinPass());
+    if (m_passCount < value->MinPass()) {
+        ++m_invalidCount;
+        valuesValid = false;
+        AddTrace(value, TNLSVTraceResult::Waiting);
+        return true;
+    }
+    try {
+        value->Validate();
+    } catch (const Exception&) {
+        m_exceptionReported = true;
+        AddTrace(value, TNLSVTraceResult::Exception);
+        throw;
+    } catch (...) {
+        AddTrace(value, TNLSVTraceResult::Exception);
+        throw;
+    }
+    if (m_abort) {
+        AddTrace(value, TNLSVTraceResult::Abort);
+        return true;
+    }
+    if (value->IsInvalid()) {
+        ++m_invalidCount;
+        valuesValid = false;
+        AddTrace(value, TNLSVTraceResult::Invalid);
+        return false;
+    }
+    if (value->IsChanged())
+        valuesChanged = true;
+    AddTrace(value, TNLSVTraceResult::Valid);
+    return true;
+}
+
+void TNLSuperValueHandler::AddTrace(TNLSuperValue* value, TNLSVTraceResult result)
+{
+    if (!m_traceEnabled)
+        return;
+    TNLCustomNode* owner = value->Owner();
+    m_trace.push_back({m_passCount, value, (owner ? owner->GetName() : QString()) + u": "_s + value->GetCaption(),
+                       result});
+}
+
+QString TNLSuperValueHandler::TraceText() const
+{
+    QString text;
+    for (const TNLSVTraceEntry& e : m_trace)
+        text += Format(u"%d %s %s\n", {e.Pass, TraceResultName(e.Result), e.Caption});
+    return text;
+}
+
+// ---- commit and rollback ----------------------------------------------------------------------
+
+void TNLSuperValueHandler::CommitNode(TNLCustomNode* node)
+{
+    if (!node)
+        return;
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            v->Commit();
+            v->ClearInit();
+            m_updateMessageList->DeleteMessage(v, {TNLMessageState::msQuestion});
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        CommitNode(node->GetItem(i));
+}
+
+void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
+{
+    if (!node)
+        return;
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            v->Rollback();
+            v->ClearInit();
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        RollbackNode(node->GetItem(i));
+}
+
+void TNLSuperValueHandler::PublishMessages()
+{
+    const PropertyInfo* p = m_root->ClassType().FindPropertyOfType(TypeOf<TNLMessageList>());
+    if (!p || !p->IsReadable())
+        return;
+    auto* list = dynamic_cast<TNLMessageList*>(p->GetValue(m_root).AsObject());
+    if (!list)
+        return;
+    list->BeginUpdate();
+    try {
+        list->Clear();
+        // A deep copy: the copies carry no sender (see TNLMessage).
+        for (int32_t i = 0; i < m_updateMessageList->GetCount(); ++i) {
+            const TNLMessage* m = m_updateMessageList->GetListItem(i);
+            list->Add(new TNLMessage(static_cast<TObject*>(nullptr), m->State(), m->Caption(), m->Message(), m->Hidden()));
+        }
+    } catch (...) {
+        list->EndUpdate();
+        throw;
+    }
+    list->EndUpdate();
+}
+
+NL_REGISTER_ENUM(TNLSVHandlerState, "NLib5.SuperValue")
+{
+    e.Names({u"svhsNone", u"svhsBeginUpdate", u"svhsValidation", u"svhsTakeOver", u"svhsReject"});
+}
+
+NL_REGISTER_CLASS(TNLSuperValueHandler, "NLib5.SuperValue")
+{
+    c.Field(u"FRoot", &TNLSuperValueHandler::m_root);
+    c.Field(u"FState", &TNLSuperValueHandler::m_state);
+    c.Field(u"FUpdateCount", &TNLSuperValueHandler::m_updateCount);
+    c.Field(u"FPassCount", &TNLSuperValueHandler::m_passCount);
+    c.Field(u"FValidateTime", &TNLSuperValueHandler::m_validateTime);
+    c.Field(u"FUpdateMessageList", &TNLSuperValueHandler::m_updateMessageList);
+    c.Field(u"FEnabled", &TNLSuperValueHandler::m_enabled);
+}
+
+} // namespace nlib

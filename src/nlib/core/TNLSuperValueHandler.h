@@ -1,0 +1,139 @@
+#pragma once
+
+#include "nlib/core/TNLEvent.h"
+#include "nlib/core/TObject.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace nlib {
+
+class TNLCustomNode;
+class TNLMessageList;
+class TNLSuperValue;
+enum class TNLMessageState : uint8_t;
+
+enum class TNLSVHandlerState : uint8_t { svhsNone, svhsBeginUpdate, svhsValidation, svhsTakeOver, svhsReject };
+NL_DECLARE_TYPE(TNLSVHandlerState)
+
+/// The application's message dialog: shows the messages of a change and answers whether the
+/// change is taken over (ATakeOver comes in true).
+using TNLShowMessageEvent = TNLEvent<void(TNLMessageList* AMessageList, bool& ATakeOver)>;
+
+/// What one look at a value in a pass gave.
+enum class TNLSVTraceResult : uint8_t {
+    Valid,     ///< validated, or found valid by its guards
+    Invalid,   ///< still invalid: looked at again later
+    Waiting,   ///< not looked at before a later pass (its MinPass)
+    Abort,     ///< its validation recorded a strict error that ends the passes
+    Exception  ///< its validation raised; the passes end
+};
+
+struct TNLSVTraceEntry {
+    int32_t Pass = 0;
+    const TNLSuperValue* Value = nullptr; ///< for identity only: the value may be gone
+    QString Caption;                      ///< owner name ": " value caption, as in messages
+    TNLSVTraceResult Result = TNLSVTraceResult::Valid;
+};
+
+/// The one process-wide driver of value updates (reach it through SuperValueHandler()). A
+/// change binds it to the update root of the changed node and opens an update; nested changes
+/// join it. The outermost end validates the locked tree in passes until no value is invalid, a
+/// strict error ends the run, or a pass brings no value to validity while none waits for a later
+/// pass; values still invalid then give the internal error. The collected messages go to
+/// OnShowMessages, which answers take-over or rejection; without a dialog a run with a strict
+/// error is rejected. Take-over commits every value, drops the last question of each and
+/// publishes the messages in the root's message list; rejection rolls every value back.
+class TNLSuperValueHandler : public TObject {
+    NL_OBJECT(TNLSuperValueHandler, TObject)
+public:
+    TNLSuperValueHandler();
+    ~TNLSuperValueHandler() override;
+
+    /// Exception "SuperValueHandler is locked with %s: %s" when a root is bound.
+    void LockRoot(TNLCustomNode* root);
+    void UnLockRoot();
+    bool IsLocked() const { return m_root != nullptr; }
+    TNLCustomNode* Root() const { return m_root; }
+
+    /// Rebinds to `root` and opens (or joins) the update.
+    void BeginUpdate(TNLCustomNode* root);
+    /// Exception "SuperValueHandler not locked" without a root; the first opens the update and
+    /// prepares the whole tree.
+    void BeginUpdate();
+    /// The outermost end validates and answers whether the change was taken over.
+    bool EndUpdate();
+    /// A full validation of `root` at once; refused with an exception while an update is open.
+    bool Update(TNLCustomNode* root);
+    /// As Update, with every node and value counting as changed.
+    bool UpdateAll(TNLCustomNode* root);
+    /// Prepares a node inserted into the tree during an open update.
+    void PrepareNode(TNLCustomNode* node, bool setChange);
+    /// Appends a message of the value (none: a "SYSTEM" message); a strict error ends the passes.
+    void CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message, bool hidden);
+
+    TNLSVHandlerState State() const { return m_state; }
+    bool IsUpdating() const { return m_updateCount > 0; }
+    int32_t UpdateCount() const { return m_updateCount; }
+    int32_t PassCount() const { return m_passCount; }
+    /// Seconds the passes of the last run took.
+    double ValidateTime() const { return m_validateTime; }
+    /// The messages of the running (or last) update.
+    TNLMessageList* UpdateMessageList() const { return m_updateMessageList; }
+    /// While false, BeginUpdate, EndUpdate, Update and UpdateAll do nothing (the last three
+    /// answer false). Enabling with no update open drops a root bound meanwhile.
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool on);
+
+    /// Called with the handler after each take-over or rejection.
+    TNLEvent<void(TObject* ASender)> OnChange;
+    TNLShowMessageEvent OnShowMessages;
+
+    /// The trace of the last run: one entry per value looked at in a pass, in order.
+    void SetTraceEnabled(bool on) { m_traceEnabled = on; }
+    bool TraceEnabled() const { return m_traceEnabled; }
+    const std::vector<TNLSVTraceEntry>& Trace() const { return m_trace; }
+    /// One line per entry: "<pass> <result> <caption>".
+    QString TraceText() const;
+
+private:
+    void StartUpdate();
+    void PrepareNodeValues(TNLCustomNode* node, bool setChange);
+    bool RunValidation();
+    void RunPasses();
+    void ValidateNode(TNLCustomNode* node);
+    /// True when the value is done (valid, checked before, waiting or ending the run).
+    bool ValidateValue(TNLSuperValue* value, bool& valuesValid, bool& valuesChanged);
+    void CommitNode(TNLCustomNode* node);
+    void RollbackNode(TNLCustomNode* node);
+    void PublishMessages();
+    void AddTrace(TNLSuperValue* value, TNLSVTraceResult result);
+    void RefuseInsideBracket(const char16_t* what) const;
+
+    TNLCustomNode* m_root = nullptr;
+    TNLSVHandlerState m_state = TNLSVHandlerState::svhsNone;
+    int32_t m_updateCount = 0;
+    int32_t m_minPass = 0;
+    int32_t m_passCount = 0;
+    int32_t m_invalidCount = 0;
+    int32_t m_checkedCount = 0;
+    bool m_isUpdateAll = false;
+    double m_validateTime = 0;
+    bool m_abort = false;
+    TNLMessageList* m_updateMessageList;
+    bool m_enabled = true;
+    bool m_resetMinPass = false;
+    bool m_exceptionReported = false;
+    bool m_traceEnabled = false;
+    std::vector<TNLSVTraceEntry> m_trace;
+};
+
+/// The process-wide handler; Exception when the value layer is not started.
+TNLSuperValueHandler& SuperValueHandler();
+/// Creates the handler (InitNLibCore does); a handler that exists is replaced by a new one.
+void CreateSuperValueHandler();
+void FreeSuperValueHandler();
+
+} // namespace nlib
