@@ -55,6 +55,7 @@ void InitNLibCore()
     RegisterCoreTypes();
     TypeRegistry::EndRegistration();
     InitNLib5Classes();
+    TNLSuperValue::RegisterObjectCreator();
     CreateSuperValueHandler();
 }
 

@@ -7,6 +7,7 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLSuperValueList.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
 
 #include <algorithm>
@@ -30,7 +31,26 @@ void LockToOwner(TNLCustomNode* owner)
         h.LockRoot(owner ? owner->GetUpdateRoot() : nullptr); // no owner: BeginUpdate refuses
 }
 
+/// A value read from a stream is created with its owner, the parent it is read under.
+TObject* CreateSuperValue(const TypeInfo& cls, TObject* parent)
+{
+    if (!cls.InheritsFrom(TNLSuperValue::StaticType()) || !cls.CanCreateWithParent())
+        return nullptr;
+    if (parent && !dynamic_cast<TNLCustomNode*>(parent))
+        return nullptr;
+    return cls.CreateWithParent(parent);
+}
+
 } // namespace
+
+void TNLSuperValue::RegisterObjectCreator()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    TNLTypeDefList::RegisterObjectCreator(TNLSuperValue::StaticType(), &CreateSuperValue);
+}
 
 TNLSuperValue::TNLSuperValue(TNLCustomNode* owner) : m_owner(owner)
 {

@@ -208,6 +208,9 @@ public:
     void Error(int32_t errorID, QStringView format, std::initializer_list<FormatArg> args);
     void StrictError(QStringView format, std::initializer_list<FormatArg> args);
 
+    /// Start-up: the object streams create values (of any kind) with their owner.
+    static void RegisterObjectCreator();
+
     // -- brackets on the process-wide handler
     static void BeginUpdate(TNLCustomNode* root);
     /// Opens a bracket on the update root of the owner.
