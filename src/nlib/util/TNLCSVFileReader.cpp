@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/file.h>
+
 using namespace Qt::StringLiterals;
 
 namespace nlib {
@@ -126,6 +131,11 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s", {fileName, file.errorString()}));
+    // Others may read along, but not one who holds the file exclusively to write it
+    // (OpenFileStream); and while we read, nobody gets it exclusively.
+    if (::flock(file.handle(), LOCK_SH | LOCK_NB) != 0)
+        throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s",
+                                 {fileName, QString::fromLocal8Bit(std::strerror(errno))}));
     const QStringList lines = SplitLines(DecodeText(file.readAll()));
     file.close();
     if (lines.isEmpty())

@@ -1,6 +1,7 @@
 #include "nlib/util/TNLCSVFileReader.h"
 
 #include "nlib/core/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -156,6 +157,19 @@ TEST_F(CSVTest, LoadingErrors)
     }
     EXPECT_THROW(TNLCSVFileReader(table, {u"MEH"_s}), EListError);
     EXPECT_EQ(TNLCSVFileReader(table, {u"NUMMER"_s}).RowCount(), 2); // the short line has what this column needs
+}
+
+TEST_F(CSVTest, AFileHeldForWritingIsNotRead)
+{
+    const QString name = File("A;B\r\n1;2\r\n");
+    {
+        testfiles::LockingChild writer(name);
+        ASSERT_TRUE(writer.Locked());
+        EXPECT_THROW(TNLCSVFileReader(name, {}), EFOpenError);
+    }
+    EXPECT_EQ(TNLCSVFileReader(name, {}).RowCount(), 1);
+    auto held = OpenFileStream(name, false, true); // exclusive even when only reading
+    EXPECT_THROW(TNLCSVFileReader(name, {}), EFOpenError);
 }
 
 TEST_F(CSVTest, HeaderOnlyAndEmptyLinesGiveNoRows)
