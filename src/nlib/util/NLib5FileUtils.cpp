@@ -232,13 +232,15 @@ void EmptyFolder(int dirFd, const QString& folder, const TNLDeleteFilter& filter
             continue;
         const QString fullName = folder + QFile::decodeName(name);
         if (S_ISDIR(st.st_mode)) {
+            // A folder the filter keeps is kept with everything in it.
+            if (filter && !filter(fullName))
+                continue;
             {
                 const FdGuard sub(::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                 if (sub.get() >= 0)
                     EmptyFolder(sub.get(), fullName + PathDelim, filter);
             }
-            if (!filter || filter(fullName))
-                ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR);
+            ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR);
         } else if (!filter || filter(fullName)) {
             ::unlinkat(dirFd, name.constData(), 0);
         }

@@ -129,9 +129,10 @@ void CopyFileTo(const QString& source, const QString& dest);
 
 /// Returns true for each full name that may be deleted.
 using TNLDeleteFilter = std::function<bool(const QString& fullName)>;
-/// Deletes the folder's contents as the filter allows: files (filter on folder + name) and,
-/// after emptying them the same way, sub-folders (filter on folder + name without "/");
-/// then the folder itself when RemoveFolder. A symbolic link inside the folder is removed
+/// Deletes the folder's contents as the filter allows: files (filter on folder + name) and
+/// sub-folders (filter on folder + name without "/"), which are emptied the same way and then
+/// removed; a sub-folder the filter refuses is kept whole. Then the folder itself when
+/// RemoveFolder. A symbolic link inside the folder is removed
 /// itself and never followed, so nothing outside the folder is touched. Failures are ignored.
 void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilter& filter = {});
 /// Deletes every listed file that exists; failures are ignored.

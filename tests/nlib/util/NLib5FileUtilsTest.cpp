@@ -398,6 +398,15 @@ TEST_F(DeleteDirectoryTest, FilterDecidesOnFullNames)
     ExpectOutsideUntouched();
 }
 
+TEST_F(DeleteDirectoryTest, AFolderTheFilterRefusesKeepsItsContents)
+{
+    DeleteDirectory(P(u"tree"_s), false, [this](const QString& name) { return name != P(u"tree/sub"_s); });
+    EXPECT_EQ(Sorted(GetFileList(P(u"tree"_s), u"*"_s, floRecursive)), (QStringList{u"sub/c.txt"_s, u"sub/d.keep"_s}));
+    EXPECT_TRUE(QFileInfo(P(u"tree/sub/dirlink"_s)).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(P(u"tree/empty"_s)));
+    ExpectOutsideUntouched();
+}
+
 TEST_F(DeleteDirectoryTest, EmptyPathAndDeleteFiles)
 {
     DeleteDirectory(QString(), true);
