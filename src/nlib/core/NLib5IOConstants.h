@@ -29,6 +29,7 @@ inline constexpr char16_t SInvalidCount[] = u"invalid Count %d (%d bytes left)";
 inline constexpr char16_t SInvalidTypeID[] = u"invalid Type ID %d (%d types)";
 inline constexpr char16_t SInvalidFieldID[] = u"invalid Field ID %d of \"%s\" (%d fields)";
 inline constexpr char16_t SInvalidValueSize[] = u"invalid Size %d of \"%s\"";
+inline constexpr char16_t SInvalidEnumValue[] = u"invalid Value %d of \"%s\"";
 inline constexpr char16_t SClassMismatch[] = u"Class \"%s\" is not a \"%s\"";
 inline constexpr char16_t SNestingTooDeep[] = u"Objects and values nested deeper than %d levels";
 inline constexpr char16_t SNoObjectCreated[] = u"No object of class \"%s\" could be created";

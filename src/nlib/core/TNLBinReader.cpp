@@ -405,6 +405,13 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         if (&type == &TypeOf<bool>())
             bytes[0] = bytes[0] != 0; // a C++ bool holds 0 or 1 only
         value = TValue::Make(type, bytes.data());
+        // An ordinal without identifier would index past the tables the program keeps per
+        // identifier (symbols, names, factors).
+        if (isEnum) {
+            const int64_t ordinal = value.AsOrdinal();
+            if (!(ordinal >= type.MinValue() && ordinal <= type.MaxValue()))
+                Check(false, SInvalidEnumValue, {ordinal, type.QualifiedName()});
+        }
         break;
     }
     case K::tkFloat: {
