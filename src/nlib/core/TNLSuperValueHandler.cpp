@@ -198,13 +198,16 @@ void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange
 
 bool TNLSuperValueHandler::RunValidation()
 {
+    // The root of this run: a bracket that a callback opens on another root must not redirect
+    // the commit or the end of this one.
+    TNLCustomNode* const root = m_root;
     m_state = TNLSVHandlerState::svhsValidation;
     TNLCustomObject::DisableUpdate();
     std::exception_ptr error;
     bool takeOver = true;
     try {
         m_trace.clear();
-        RunPasses();
+        RunPasses(root);
         if (m_updateMessageList->GetCount() > 0) {
             if (OnShowMessages)
                 OnShowMessages(m_updateMessageList, takeOver);
@@ -213,11 +216,11 @@ bool TNLSuperValueHandler::RunValidation()
         }
         if (takeOver) {
             m_state = TNLSVHandlerState::svhsTakeOver;
-            CommitNode(m_root);
-            PublishMessages();
+            CommitNode(root);
+            PublishMessages(root);
         } else {
             m_state = TNLSVHandlerState::svhsReject;
-            RollbackNode(m_root);
+            RollbackNode(root);
         }
         if (OnChange)
             OnChange(this);
@@ -225,7 +228,6 @@ bool TNLSuperValueHandler::RunValidation()
         error = std::current_exception();
     }
     TNLCustomObject::EnableUpdate();
-    TNLCustomNode* root = m_root;
     try {
         if (root)
             root->Change();
@@ -247,7 +249,7 @@ bool TNLSuperValueHandler::RunValidation()
     return takeOver;
 }
 
-void TNLSuperValueHandler::RunPasses()
+void TNLSuperValueHandler::RunPasses(TNLCustomNode* root)
 {
     m_exceptionReported = false;
     QString absorbed;
@@ -261,7 +263,7 @@ void TNLSuperValueHandler::RunPasses()
             m_invalidCount = 0;
             m_checkedCount = 0;
             m_minPass = 0;
-            ValidateNode(m_root);
+            ValidateNode(root);
             if (m_minPass >= m_passCount && m_invalidCount == m_checkedCount)
                 m_resetMinPass = true;
             ++m_passCount;
@@ -429,12 +431,14 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
         RollbackNode(node->GetItem(i));
 }
 
-void TNLSuperValueHandler::PublishMessages()
+void TNLSuperValueHandler::PublishMessages(TNLCustomNode* root)
 {
-    const PropertyInfo* p = m_root->ClassType().FindPropertyOfType(TypeOf<TNLMessageList>());
+    if (!root)
+        return;
+    const PropertyInfo* p = root->ClassType().FindPropertyOfType(TypeOf<TNLMessageList>());
     if (!p || !p->IsReadable())
         return;
-    auto* list = dynamic_cast<TNLMessageList*>(p->GetValue(m_root).AsObject());
+    auto* list = dynamic_cast<TNLMessageList*>(p->GetValue(root).AsObject());
     if (!list)
         return;
     list->BeginUpdate();

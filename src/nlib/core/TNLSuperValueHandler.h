@@ -102,13 +102,13 @@ private:
     void StartUpdate();
     void PrepareNodeValues(TNLCustomNode* node, bool setChange);
     bool RunValidation();
-    void RunPasses();
+    void RunPasses(TNLCustomNode* root);
     void ValidateNode(TNLCustomNode* node);
     /// True when the value is done (valid, checked before, waiting or ending the run).
     bool ValidateValue(TNLSuperValue* value, bool& valuesValid, bool& valuesChanged);
     void CommitNode(TNLCustomNode* node);
     void RollbackNode(TNLCustomNode* node);
-    void PublishMessages();
+    void PublishMessages(TNLCustomNode* root);
     void AddTrace(TNLSuperValue* value, TNLSVTraceResult result);
     void RefuseInsideBracket(const char16_t* what) const;
 

@@ -468,6 +468,21 @@ TEST_F(HandlerTest, ChangesWhileDisabledLeaveNoRootBehindOnceEnabled)
     EXPECT_EQ(x->Current(), 8);
 }
 
+TEST_F(HandlerTest, BracketOnAnotherRootInsideACallbackDoesNotRedirectTheRun)
+{
+    TSVNode other;
+    other.SetName(u"Anderes"_s);
+    TSVInt* a = root.AddValue(u"A"_s, [&](TSVInt&, bool& valid) {
+        TNLSuperValue::BeginUpdate(&other);
+        TNLSuperValue::EndUpdate();
+        valid = true;
+    });
+    a->Set(6);
+    EXPECT_EQ(a->Current(), 6);
+    EXPECT_EQ(root.UpdateCount(), 0) << "the root's own bracket is closed";
+    EXPECT_FALSE(Handler().IsLocked());
+}
+
 TEST_F(HandlerTest, InvalidChildSlotCountsAsInvalid)
 {
     root.AddChild(u"K1"_s)->AddValue(u"A"_s);

@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "nlib/core/NLibInit.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLSuperValue.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+
+namespace nlib::svbench {
+
+/// An integer value computed from its input: the next value of its node.
+class TBenchInt : public TNLSuperValue {
+    NL_OBJECT(TBenchInt, TNLSuperValue)
+public:
+    using TNLSuperValue::TNLSuperValue;
+    TBenchInt* Input = nullptr;
+    int Get() const { return IsPrepare() ? m_prepare : m_current; }
+    void Set(int v)
+    {
+        if (!BeginChange())
+            return;
+        m_prepare = v;
+        EndChange();
+    }
+    void InitPrepareValue() override { m_prepare = m_current; }
+    void Commit() override
+    {
+        if (IsChanged())
+            m_current = m_prepare;
+        TNLSuperValue::Commit();
+    }
+
+private:
+    int m_current = 0;
+    int m_prepare = 0;
+};
+
+/// A node of twenty values, each depending on the one created after it, so that every value
+/// but the last waits for a later sweep or pass.
+class TBenchNode : public TNLNode {
+    NL_OBJECT(TBenchNode, TNLNode)
+public:
+    explicit TBenchNode(TNLCustomNode* parent = nullptr) : TNLNode(parent)
+    {
+        for (int i = 0; i < 20; ++i)
+            Values.push_back(new TBenchInt(this, TNLValidateEvent(this, &TBenchNode::ValidateValue)));
+        for (int i = 0; i + 1 < 20; ++i)
+            Values[size_t(i)]->Input = Values[size_t(i) + 1];
+    }
+    void ValidateValue(TNLSuperValue* sender, bool& valid)
+    {
+        auto* v = static_cast<TBenchInt*>(sender);
+        if (v->CheckAbort(valid, {v->Input}))
+            return;
+        if (v->CheckAutoMode(valid))
+            return;
+        v->Set(v->Input ? v->Input->Get() + 1 : 1);
+        valid = true;
+    }
+    std::vector<TBenchInt*> Values;
+};
+
+/// The module: 500 nodes of twenty values.
+class TBenchRoot : public TNLCustomNode {
+    NL_OBJECT(TBenchRoot, TNLCustomNode)
+public:
+    explicit TBenchRoot(TNLCustomNode* parent = nullptr) : TNLCustomNode(parent)
+    {
+        for (int i = 0; i < 500; ++i)
+            m_nodes.push_back(std::make_unique<TBenchNode>(this));
+    }
+    int32_t GetCount() const override { return int32_t(m_nodes.size()); }
+    TNLCustomNode* GetItem(int32_t i) const override { return m_nodes[size_t(i)].get(); }
+    TBenchNode& Node(int i) { return *m_nodes[size_t(i)]; }
+
+private:
+    std::vector<std::unique_ptr<TBenchNode>> m_nodes;
+};
+
+NL_REGISTER_CLASS(TBenchInt, "SVBench") {}
+NL_REGISTER_CLASS(TBenchNode, "SVBench") {}
+NL_REGISTER_CLASS(TBenchRoot, "SVBench") {}
+
+void Init()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    InitNLibCore();
+    TypeRegistry::BeginRegistration(u"SVBench");
+    TypeOf<TBenchRoot>();
+    TypeOf<TBenchNode>();
+    TypeOf<TBenchInt>();
+    TypeRegistry::EndRegistration();
+}
+
+/// One user change in one node of a validated module, then the revalidation of the whole
+/// module (every value prepared and looked at; unchanged inputs keep their contents).
+void BM_ChangeAndRevalidate(benchmark::State& state)
+{
+    Init();
+    TBenchRoot root;
+    SuperValueHandler().Update(&root);
+    int n = 0;
+    double passes = 0;
+    double validateSeconds = 0;
+    for (auto _ : state) {
+        root.Node(250).Values[19]->Set(++n);
+        passes += SuperValueHandler().PassCount();
+        validateSeconds += SuperValueHandler().ValidateTime();
+    }
+    if (root.Node(250).Values[0]->Get() != n + 19)
+        state.SkipWithError("the change did not reach the first value of the chain");
+    state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+    state.counters["passes_ms"] = benchmark::Counter(validateSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ChangeAndRevalidate)->Unit(benchmark::kMillisecond);
+
+/// The same with every value counting as changed (UpdateAll): every callback recomputes.
+void BM_UpdateAll(benchmark::State& state)
+{
+    Init();
+    TBenchRoot root;
+    SuperValueHandler().Update(&root);
+    double passes = 0;
+    for (auto _ : state) {
+        SuperValueHandler().UpdateAll(&root);
+        passes += SuperValueHandler().PassCount();
+    }
+    state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UpdateAll)->Unit(benchmark::kMillisecond);
+
+/// The first validation of a new module: the value lists learn their order.
+void BM_FirstValidation(benchmark::State& state)
+{
+    Init();
+    double passes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto root = std::make_unique<TBenchRoot>();
+        state.ResumeTiming();
+        SuperValueHandler().Update(root.get());
+        passes += SuperValueHandler().PassCount();
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstValidation)->Unit(benchmark::kMillisecond);
+
+} // namespace nlib::svbench
