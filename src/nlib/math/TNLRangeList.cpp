@@ -24,11 +24,6 @@ bool Before(double a, double b)
     return a < b || (std::isnan(b) && !std::isnan(a));
 }
 
-bool LeftLess(const TNLRange& a, const TNLRange& b)
-{
-    return a.GetLeft() < b.GetLeft();
-}
-
 bool CenterBefore(const TNLRange& a, const TNLRange& b)
 {
     return Before(a.FCenter, b.FCenter);
@@ -53,6 +48,40 @@ int FarApart(const TNLRange& a, const TNLRange& b, double epsilon)
     if (std::min(al, ar) - std::max(bl, br) > bound)
         return -1;
     return 0;
+}
+
+double Low(const TNLRange& r)
+{
+    return std::min(r.GetLeft(), r.GetRight());
+}
+
+double High(const TNLRange& r)
+{
+    return std::max(r.GetLeft(), r.GetRight());
+}
+
+// At least every tolerance the comparisons of an end of a with any other end use: the relative
+// default tolerance is taken of the smaller magnitude, never more than a's own.
+double ToleranceBound(const TNLRange& a, double epsilon)
+{
+    if (epsilon > 0)
+        return epsilon;
+    if (epsilon != 0) // negative or NaN: no two ends are the same
+        return 0;
+    const double m = std::max(std::fabs(a.GetLeft()), std::fabs(a.GetRight()));
+    return std::max(m * cDefaultEpsilon, cDefaultEpsilon);
+}
+
+// Ascending by low ends, no end NaN.
+bool IsAscendingByLow(const std::vector<TNLRange>& v)
+{
+    double previous = -std::numeric_limits<double>::infinity();
+    for (const TNLRange& r : v) {
+        if (std::isnan(r.GetLeft()) || std::isnan(r.GetRight()) || Low(r) < previous)
+            return false;
+        previous = Low(r);
+    }
+    return true;
 }
 
 // Each range has its left end at or below its right end, and starts at or after the end of the
@@ -152,42 +181,50 @@ void TNLRangeList::EndUpdate()
         Normalize();
 }
 
-// Equivalent to merging every pair that overlaps or contains one another until no pair does,
-// then sorting by centre, but in O(n log n): after sorting by the left ends, a range can only
-// meet the range being built from its predecessors.
+// Within the tolerance "same" is not transitive: which ranges survive, and the rounding of the
+// merged ones, depend on the order in which the pairs are met. So the pairs are met in index
+// order, i ascending and j from i + 1 ascending, until a pass deletes nothing. On a list
+// ascending by low ends the walk of j stops at the first range lying above range i beyond every
+// tolerance its comparisons could use: all further ranges lie above it as well and stay.
 void TNLRangeList::Normalize()
 {
-    const std::size_t n = FArray.size();
-    if (n < 2)
-        return;
-    // Ranges without a number as their left end go last and stay apart, so the sort sees a
-    // consistent order whatever data reaches the list.
-    const auto numbers = std::partition(FArray.begin(), FArray.end(), [](const TNLRange& r) { return !std::isnan(r.GetLeft()); });
-    if (!std::is_sorted(FArray.begin(), numbers, LeftLess))
-        std::sort(FArray.begin(), numbers, LeftLess);
-
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        TNLRange& current = FArray[kept];
-        const TNLRange& next = FArray[i];
-        switch (TNLRange::Compare(current, next, FEpsilon)) {
-        case Rel::InSide:
-        case Rel::Same:
-            break;
-        case Rel::OutSide:
-            current = next;
-            break;
-        case Rel::OverlapLow:
-        case Rel::OverlapHigh:
-            current = TNLRange::Create(std::min(current.GetLeft(), next.GetLeft()), std::max(current.GetRight(), next.GetRight()));
-            break;
-        case Rel::OutsideLow:
-        case Rel::OutsideHigh:
-            FArray[++kept] = next;
-            break;
+    bool deleted = FArray.size() > 1;
+    while (deleted) {
+        deleted = false;
+        const bool ascending = IsAscendingByLow(FArray);
+        for (std::size_t i = 0; i < FArray.size(); ++i) {
+            std::size_t j = i + 1;
+            while (j < FArray.size()) {
+                TNLRange& a = FArray[i];
+                const TNLRange& b = FArray[j];
+                if (ascending && Low(b) - High(a) > ToleranceBound(a, FEpsilon))
+                    break;
+                switch (TNLRange::Compare(a, b, FEpsilon)) {
+                case Rel::OverlapLow:
+                case Rel::OverlapHigh:
+                    a = TNLRange::Create(std::min(a.GetLeft(), b.GetLeft()), std::max(a.GetRight(), b.GetRight()));
+                    FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(j));
+                    deleted = true;
+                    break;
+                case Rel::InSide:
+                case Rel::Same:
+                    FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(j));
+                    deleted = true;
+                    break;
+                case Rel::OutSide:
+                    // The next range moves into place i and is compared with those after it.
+                    FArray.erase(FArray.begin() + static_cast<std::ptrdiff_t>(i));
+                    deleted = true;
+                    j = i + 1;
+                    break;
+                case Rel::OutsideLow:
+                case Rel::OutsideHigh:
+                    ++j;
+                    break;
+                }
+            }
         }
     }
-    FArray.resize(kept + 1);
 
     if (!std::is_sorted(FArray.begin(), FArray.end(), CenterBefore))
         std::sort(FArray.begin(), FArray.end(), CenterBefore);

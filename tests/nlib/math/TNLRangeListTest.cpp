@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nlib/core/Exception.h"
+#include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLRangeList.h"
 #include "nlib/util/Format.h"
 
@@ -152,6 +153,10 @@ TEST(TNLRangeList, TheToleranceDecidesWhatOverlaps)
     EXPECT_EQ(Text(List({{0, 5}, {4.8, 10}})), "[0,10]");
     EXPECT_EQ(Text(List({{0, 5}, {4.8, 10}}, 0.5)), "[0,5] [4.8,10]");
     EXPECT_EQ(Text(List({{0, 5}, {0.3, 5.2}}, 0.5)), "[0,5]");
+    // Each of the outer two is the same as the middle one, but not as each other: what survives
+    // depends on which pair is met first.
+    EXPECT_EQ(Text(List({{0.8, 10.8}, {0, 10}, {1.6, 11.6}}, 1)), "[0.8,10.8]");
+    EXPECT_EQ(Text(List({{0, 10}, {0.8, 10.8}, {1.6, 11.6}}, 1)), "[0,11.6]");
 
     TNLRangeList list = List({{0, 5}, {5.4, 10}}, 0.5);
     EXPECT_EQ(list.Epsilon(), 0.5);
@@ -162,9 +167,38 @@ TEST(TNLRangeList, TheToleranceDecidesWhatOverlaps)
     EXPECT_EQ(list.GetCount(), 2);
 }
 
-// The normalisation as the plain pairwise merge it replaces: merge or delete pairs until a pass
-// deletes nothing, then sort by centre.
-std::vector<TNLRange> PairwiseNormalised(std::vector<TNLRange> a)
+// Ascending by centre with the three-way compare at the tolerance: a quicksort on the middle
+// element, as the normalisation sorts.
+void SortByCentre(std::vector<TNLRange>& a, int lo, int hi, double epsilon)
+{
+    while (lo < hi) {
+        int i = lo, j = hi, p = (lo + hi) / 2;
+        do {
+            while (CompareValue(a[i].FCenter, a[p].FCenter, epsilon) < 0)
+                ++i;
+            while (CompareValue(a[j].FCenter, a[p].FCenter, epsilon) > 0)
+                --j;
+            if (i <= j) {
+                if (i != j)
+                    std::swap(a[i], a[j]);
+                if (p == i)
+                    p = j;
+                else if (p == j)
+                    p = i;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j)
+            SortByCentre(a, lo, j, epsilon);
+        lo = i;
+    }
+}
+
+// The normalisation as the plain pairwise merge: for i ascending, j from i + 1 ascending, merge
+// or delete pairs (the range moving into a deleted place is compared next) until a pass deletes
+// nothing, then sort by centre.
+std::vector<TNLRange> PairwiseNormalised(std::vector<TNLRange> a, double epsilon = 0)
 {
     bool deleted = true;
     while (deleted) {
@@ -172,7 +206,7 @@ std::vector<TNLRange> PairwiseNormalised(std::vector<TNLRange> a)
         for (std::size_t i = 0; i < a.size(); ++i) {
             std::size_t j = i + 1;
             while (j < a.size()) {
-                switch (TNLRange::Compare(a[i], a[j], 0)) {
+                switch (TNLRange::Compare(a[i], a[j], epsilon)) {
                 case Rel::OverlapLow:
                 case Rel::OverlapHigh:
                     a[i] = TNLRange::Create(std::min(a[i].GetLeft(), a[j].GetLeft()), std::max(a[i].GetRight(), a[j].GetRight()));
@@ -195,7 +229,8 @@ std::vector<TNLRange> PairwiseNormalised(std::vector<TNLRange> a)
             }
         }
     }
-    std::sort(a.begin(), a.end(), [](const TNLRange& x, const TNLRange& y) { return x.FCenter < y.FCenter; });
+    if (!a.empty())
+        SortByCentre(a, 0, static_cast<int>(a.size()) - 1, epsilon);
     return a;
 }
 
@@ -219,6 +254,39 @@ TEST(TNLRangeList, NormalisationMatchesThePairwiseMerge)
         for (std::size_t k = 0; k < expected.size(); ++k) {
             ASSERT_EQ(list.Ranges()[k].GetLeft(), expected[k].GetLeft()) << "round " << round << " range " << k;
             ASSERT_EQ(list.Ranges()[k].GetRight(), expected[k].GetRight()) << "round " << round << " range " << k;
+        }
+    }
+}
+
+// Within the tolerance "same" is not transitive, so the result depends on the order in which
+// the pairs are met; it must be the one of the pairwise merge in index order. Non-binary
+// fractions make the rounding of every merged range visible, and so where it was merged.
+TEST(TNLRangeList, NormalisationMatchesThePairwiseMergeWithinTheTolerance)
+{
+    std::mt19937 rng(4711);
+    const double tolerances[] = {0, 0.3, 1, 2.5};
+    for (int round = 0; round < 600; ++round) {
+        const double epsilon = tolerances[round % 4];
+        const int count = 2 + static_cast<int>(rng() % 30);
+        std::vector<TNLRange> input;
+        for (int k = 0; k < count; ++k) {
+            const double left = static_cast<double>(rng() % 300) / 10 - 5;
+            const double width = rng() % 5 == 0 ? 0 : static_cast<double>(rng() % 80) / 10;
+            input.push_back(TNLRange::Create(left, left + width));
+        }
+        if (round % 3 == 0) // also ranges met in ascending order
+            std::sort(input.begin(), input.end(), [](const TNLRange& x, const TNLRange& y) { return x.GetLeft() < y.GetLeft(); });
+        TNLRangeList list;
+        list.BeginUpdate();
+        for (const TNLRange& r : input)
+            list.Add(r);
+        list.SetEpsilon(epsilon);
+        list.EndUpdate();
+        const std::vector<TNLRange> expected = PairwiseNormalised(input, epsilon);
+        ASSERT_EQ(list.Ranges().size(), expected.size()) << "round " << round << " eps " << epsilon;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(list.Ranges()[k].FCenter, expected[k].FCenter) << "round " << round << " range " << k;
+            ASSERT_EQ(list.Ranges()[k].FWidth, expected[k].FWidth) << "round " << round << " range " << k;
         }
     }
 }
