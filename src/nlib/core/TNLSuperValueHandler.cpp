@@ -209,8 +209,17 @@ bool TNLSuperValueHandler::RunValidation()
         m_trace.clear();
         RunPasses(root);
         if (m_updateMessageList->GetCount() > 0) {
-            if (OnShowMessages)
-                OnShowMessages(m_updateMessageList, takeOver);
+            if (OnShowMessages) {
+                try {
+                    OnShowMessages(m_updateMessageList, takeOver);
+                } catch (...) {
+                    // A dialog that failed took nothing over: left prepared, the values would
+                    // read as changed without ever being committed.
+                    m_state = TNLSVHandlerState::svhsReject;
+                    RollbackNode(root);
+                    throw;
+                }
+            }
             else if (m_updateMessageList->GetMessageCount(TNLMessageState::msStrictError) > 0)
                 takeOver = false; // nobody to ask: a change that cannot be carried out is refused
         }

@@ -483,6 +483,43 @@ TEST_F(HandlerTest, BracketOnAnotherRootInsideACallbackDoesNotRedirectTheRun)
     EXPECT_FALSE(Handler().IsLocked());
 }
 
+TEST_F(HandlerTest, ErrorOfTheDialogPropagatesAfterTheRunIsClosed)
+{
+    struct Throwing {
+        void Show(TNLMessageList*, bool&) { throw Exception(u"Dialog kaputt"_s); }
+    } throwing;
+    TSVInt* a = root.AddValue(u"A"_s, [](TSVInt& self, bool& valid) {
+        self.Info(u"i"_s);
+        valid = true;
+    });
+    Handler().OnShowMessages = TNLShowMessageEvent(&throwing, &Throwing::Show);
+    EXPECT_EQ(MessageOf([&] { a->Set(2); }), u"Dialog kaputt"_s);
+    EXPECT_FALSE(Handler().IsLocked());
+    EXPECT_EQ(Handler().UpdateCount(), 0);
+    EXPECT_EQ(Handler().State(), TNLSVHandlerState::svhsNone);
+    EXPECT_EQ(root.UpdateCount(), 0);
+    EXPECT_EQ(TNLCustomObject::UpdateSuspension(), 0);
+    EXPECT_EQ(a->Current(), 0);
+    EXPECT_EQ(a->Get(), 0) << "a failed dialog takes nothing over: the values are rolled back";
+    EXPECT_FALSE(a->IsUpdating());
+}
+
+TEST_F(HandlerTest, NodeInsertedDuringAnOpenUpdateIsPreparedAndCommittedWithIt)
+{
+    TSVInt* a = root.AddValue(u"A"_s);
+    TNLSuperValue::BeginUpdate(&root);
+    a->Set(1);
+    TSVNode* kind = root.AddChild(u"Kind"_s);
+    TSVInt* n = kind->AddValue(u"N"_s);
+    Handler().PrepareNode(kind, true);
+    EXPECT_TRUE(n->IsPrepare());
+    n->Set(9);
+    EXPECT_TRUE(TNLSuperValue::EndUpdate());
+    EXPECT_EQ(n->Current(), 9);
+    EXPECT_FALSE(n->IsUpdating());
+    EXPECT_EQ(log, QStringList({u"Modul.A"_s, u"Kind.N"_s}));
+}
+
 TEST_F(HandlerTest, InvalidChildSlotCountsAsInvalid)
 {
     root.AddChild(u"K1"_s)->AddValue(u"A"_s);
