@@ -284,6 +284,8 @@ void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* par
     BeginBlock();
     ReadObject(object, parent);
     EndBlock();
+    // Also without a header block: the root then receives a cleared header.
+    m_applHeader.WriteToObject(object);
 }
 
 TNLTypeDef* TNLBinReader::ReadTypeDef()

@@ -1,10 +1,12 @@
 #include "nlib/core/TNLBinWriter.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "nlib/util/DateTime.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -155,6 +157,7 @@ void TNLBinWriter::WriteContent(QIODevice* stream, TObject* instance, const Type
         WriteObject(instance, &cls);
     }
     StreamScope scope(*this, stream);
+    WriteApplHeader(instance);
     WriteTag(BinTag::TypeDef);
     BeginBlock();
     WriteTypeTable();
@@ -162,6 +165,20 @@ void TNLBinWriter::WriteContent(QIODevice* stream, TObject* instance, const Type
     WriteTag(BinTag::Data);
     BeginBlock();
     WriteBuffer(data.data().constData(), data.data().size());
+    EndBlock();
+}
+
+void TNLBinWriter::WriteApplHeader(TObject* instance)
+{
+    // The stored copy counts this save; the object itself receives it when the file is read.
+    TNLApplHeader header;
+    if (!header.ReadFromObject(instance))
+        return;
+    header.IncRev();
+    header.Stored = Now();
+    WriteTag(BinTag::ApplHeader);
+    BeginBlock();
+    WriteBuffer(&header, sizeof(header));
     EndBlock();
 }
 

@@ -94,6 +94,10 @@ protected:
     /// expected kind; written as its 2-byte ID.
     void WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
 
+    /// Block 11: the instance's application header with the revision counted up and the
+    /// stored time set to now; nothing for an instance without a header property.
+    void WriteApplHeader(TObject* instance);
+
     /// The content of block 20: every type of the registry with its field names.
     void WriteTypeTable();
 
