@@ -13,6 +13,8 @@
 #include "nlib/core/TNLReview.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLZBinReader.h"
+#include "nlib/core/TNLZBinWriter.h"
 #include "nlib/core/TObject.h"
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,8 @@ void RegisterCoreTypes()
     TypeOf<TNLSuperValue>();
     TypeOf<TNLSuperValueHandler>();
     TypeOf<TNLReview>();
+    TypeOf<TNLZBinReader>();
+    TypeOf<TNLZBinWriter>();
 }
 } // namespace
 

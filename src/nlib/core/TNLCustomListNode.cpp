@@ -3,7 +3,12 @@
 #include "nlib/core/TNLListNode.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
+
+#include <QIODevice>
 
 #include <algorithm>
 #include <memory>
@@ -307,6 +312,55 @@ void TNLCustomListNode::SortList(const TCompareFunc& compare)
     SortRange(compare, 0, GetCount() - 1);
     MarkExchanged();
     Change(TNLChangeMode::cmMove, -1, QString());
+}
+
+void TNLCustomListNode::WriteChildren(TNLBinWriter& writer)
+{
+    const int32_t count = GetCount();
+    writer.WriteByte(5);
+    writer.WriteCount(uint32_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        writer.WriteObject(GetItem(i));
+}
+
+void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
+{
+    reader.ReadByte();
+    const uint32_t count = reader.ReadCount(2); // each element at least its type ID
+    DeleteAll();
+    const TypeInfo& node = TNLCustomNode::StaticType();
+    for (uint32_t i = 0; i < count; ++i) {
+        const qint64 start = reader.Position();
+        TNLTypeDef* def = reader.ReadTypeDef();
+        if (!def)
+            continue; // the record of no object
+        const TypeInfo* type = def->RttiType();
+        if (type && type->Kind() == TTypeKind::tkClass && !type->InheritsFrom(node)) {
+            // no instance of a class that cannot be a child is made just to be thrown away
+            reader.BeginReadObject();
+            QByteArray skipped(reader.BytesLeft(), Qt::Uninitialized);
+            reader.ReadBuffer(skipped.data(), skipped.size());
+            reader.EndReadObject();
+            continue;
+        }
+        reader.Stream()->seek(start);
+        TObject* object = nullptr;
+        try {
+            reader.ReadObject(object, this, &node);
+        } catch (...) {
+            delete object; // made by the reader, not yet in the list
+            throw;
+        }
+        auto* child = static_cast<TNLCustomNode*>(object);
+        if (!child)
+            continue;
+        try {
+            child->SetParent(this);
+            Add(child);
+        } catch (const std::exception&) {
+            delete child; // a child the list refuses is dropped; reading goes on
+        }
+    }
 }
 
 void TNLCustomListNode::Clear()

@@ -9,6 +9,9 @@
 
 namespace nlib {
 
+class TNLBinReader;
+class TNLBinWriter;
+
 /// A node that owns an ordered list of child nodes: the list operations (add, insert, delete,
 /// remove, exchange, move, sort) with their state marks and notifications. The storage is
 /// left to the five primitives ListInsert, ListDelete, ListRemove, ListExchange, ListMove.
@@ -93,6 +96,12 @@ public:
 
 protected:
     bool MoveChild(int32_t from, int32_t to) override;
+    /// The stored form of the children: a byte 5, their count, then each as an object record.
+    void WriteChildren(TNLBinWriter& writer);
+    /// Reads the stored children in place of the present ones. An element of a class that is
+    /// not a node is passed over without being created; one that the list refuses is freed;
+    /// reading goes on with the next. Errors of the stream itself propagate.
+    void ReadChildren(TNLBinReader& reader);
     /// "Invalid Index %d<0" / "Invalid Index %d>=%d".
     void CheckIndex(int32_t index) const;
     void MarkInserted();

@@ -6,6 +6,8 @@
 #include "nlib/core/TStringList.h"
 #include "nlib/util/Format.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace nlib {
@@ -81,6 +83,18 @@ void TNLCustomNode::MoveTo(int32_t index)
         throw Exception(Format(u"Invalid Index %d>=%d", {index, count}));
     if (m_parent->MoveChild(Index(), index))
         Change(TNLChangeMode::cmMove, index, QString());
+}
+
+TNLCustomNode* TNLCustomNode::Clone(TNLCustomNode* parent)
+{
+    std::unique_ptr<TObject> created(ClassType().CreateWithParent(parent));
+    auto* copy = dynamic_cast<TNLCustomNode*>(created.get());
+    if (!copy)
+        return nullptr;
+    copy->LoadFromObject(this);
+    copy->ResetObjID();
+    created.release();
+    return copy;
 }
 
 void TNLCustomNode::ResetParent(TNLCustomNode* parent)

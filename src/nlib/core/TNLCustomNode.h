@@ -112,6 +112,11 @@ public:
     /// Clears both valid states and sets both changed states to `setChange`.
     virtual void PrepareValidation(bool setChange);
 
+    /// A new node of this class under `parent` (not added to any list of it) with the stored
+    /// state copied and object ID 0; the caller owns it.
+    TNLCustomNode* Clone(TNLCustomNode* parent);
+    using TNLCustomObject::Clone;
+
     void Setup() override;
     void Clear() override;
     void Check(TStringList& messages) override;

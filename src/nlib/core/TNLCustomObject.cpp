@@ -2,17 +2,20 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLIO.h"
 #include "nlib/core/TStringList.h"
 #include "nlib/core/TValue.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +97,44 @@ void TNLCustomObject::SetValue(const QString& name, const TValue& value)
         HandleApplicationException(e);
     }
     Change(TNLChangeMode::cmValue, -1, name);
+}
+
+void TNLCustomObject::LoadFromObject(TObject* object)
+{
+    if (!object)
+        return;
+    const TypeInfo* copyClass = &object->ClassType();
+    while (copyClass && !InheritsFrom(*copyClass))
+        copyClass = copyClass->Parent();
+    QBuffer memory;
+    memory.open(QIODevice::ReadWrite);
+    TNLIO::Save(&memory, object, *copyClass, TNLStreamTyp::Bin);
+    memory.seek(0);
+    TObject* self = this;
+    TNLIO::Load(&memory, self);
+}
+
+void TNLCustomObject::SaveToObject(TObject* object)
+{
+    if (!object)
+        return;
+    QBuffer memory;
+    memory.open(QIODevice::ReadWrite);
+    TNLIO::Save(&memory, this, TNLStreamTyp::Bin);
+    memory.seek(0);
+    TNLIO::Load(&memory, object);
+}
+
+TNLCustomObject* TNLCustomObject::Clone()
+{
+    std::unique_ptr<TObject> created(ClassType().Create());
+    auto* copy = dynamic_cast<TNLCustomObject*>(created.get());
+    if (!copy)
+        return nullptr;
+    copy->LoadFromObject(this);
+    copy->ResetObjID();
+    created.release();
+    return copy;
 }
 
 void TNLCustomObject::BeginUpdate()

@@ -113,6 +113,17 @@ public:
     /// application's exception handler instead of the caller.
     virtual void SetValue(const QString& name, const TValue& value);
 
+    // -- copies of the stored state, through the plain object format in memory
+    /// Reads the stored state of `object` into this object: `object` is written as the nearest
+    /// class of its ancestry that this object is an instance of, so fields outside that class
+    /// keep their values. Read and write errors propagate.
+    void LoadFromObject(TObject* object);
+    /// Writes this object whole and reads it into `object`.
+    void SaveToObject(TObject* object);
+    /// A new object of this class with the stored state copied and object ID 0; the caller owns
+    /// it.
+    TNLCustomObject* Clone();
+
     // -- update bracket and notification
     void BeginUpdate();
     void EndUpdate();

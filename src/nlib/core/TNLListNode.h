@@ -62,6 +62,18 @@ public:
         GetItem(index2);
         std::swap(m_list[size_t(index1)], m_list[size_t(index2)]);
     }
+    /// Stream hooks: the children go ahead of the stored fields.
+    void RTTI_PreSave(TNLBinWriter& writer, bool& done)
+    {
+        this->WriteChildren(writer);
+        done = false;
+    }
+    void RTTI_PreLoad(TNLBinReader& reader, bool& done)
+    {
+        this->ReadChildren(reader);
+        done = false;
+    }
+
     void ListMove(int32_t curIndex, int32_t newIndex) override
     {
         GetItem(curIndex);

@@ -11,6 +11,8 @@
 /// registration function.
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNode.h"
 
 namespace nlib {
@@ -24,6 +26,8 @@ template<class T> void TNLCustomListNodeT<T>::RegisterRtti([[maybe_unused]] Clas
 NL_REGISTER_TEMPLATE_CLASS(TNLListNode, "NLib5Classes")
 {
     c.Field(u"FList", &TNLListNode<T>::m_list);
+    c.Method(u"RTTI_PreLoad", &TNLListNode<T>::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &TNLListNode<T>::RTTI_PreSave);
 }
 
 } // namespace nlib

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "nlib/core/Exception.h"
+#include "nlib/core/TNLBinReader.h"
+
+namespace nlib {
+
+/// Data that zlib cannot inflate: damaged, truncated or not compressed at all.
+class EZDecompressionError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Reader of the compressed binary object format: the system header (option byte 1) plainly,
+/// then one zlib stream that inflates to a plain content. The whole content is inflated into
+/// memory before it is parsed; a content larger than MaxInflatedSize is a read error, so a
+/// small hostile file cannot exhaust memory.
+class TNLZBinReader : public TNLBinReader {
+    NL_OBJECT(TNLZBinReader, TNLBinReader)
+public:
+    static constexpr qint64 DefaultMaxInflatedSize = qint64(1) << 30;
+
+    explicit TNLZBinReader(QIODevice* stream, uint16_t maxVer = 65535);
+
+    /// True when the stream, from its current position, starts with a compressed system
+    /// header; the position is kept.
+    static bool CheckHeader(QIODevice* stream);
+
+    /// Inflates from the current position of `stream`, then reads the plain content.
+    void ReadContent(QIODevice* stream, TObject*& object, TObject* parent) override;
+
+    qint64 MaxInflatedSize() const { return m_maxInflatedSize; }
+    void SetMaxInflatedSize(qint64 bytes) { m_maxInflatedSize = bytes; }
+
+    /// The zlib stream inflated completely: EZDecompressionError for data zlib refuses or that
+    /// ends early, a read error beyond `maxSize` bytes.
+    QByteArray Inflate(QIODevice* stream, qint64 maxSize);
+
+private:
+    qint64 m_maxInflatedSize = DefaultMaxInflatedSize;
+};
+
+} // namespace nlib
