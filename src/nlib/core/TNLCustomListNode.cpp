@@ -81,7 +81,7 @@ bool TNLCustomListNode::IsValidChild(const TNLCustomNode* child) const
 TNLCustomNode* TNLCustomListNode::Insert(int32_t index)
 {
     std::unique_ptr<TNLCustomNode> child(CreateDefaultChild());
-    Insert(index, child.get());
+    Store(index, child.get());
     return child.release();
 }
 
@@ -92,7 +92,7 @@ TNLCustomNode* TNLCustomListNode::Insert(int32_t index, const TypeInfo* childCla
     std::unique_ptr<TNLCustomNode> child(CreateChild(childClass, QString()));
     if (!child)
         return nullptr;
-    Insert(index, child.get());
+    Store(index, child.get());
     return child.release();
 }
 
@@ -126,6 +126,11 @@ TNLCustomNode* TNLCustomListNode::Insert(int32_t index, TNLCustomNode* child)
     } else {
         AdoptChild(child);
     }
+    return Store(index, child);
+}
+
+TNLCustomNode* TNLCustomListNode::Store(int32_t index, TNLCustomNode* child)
+{
     child->BeforeInsert();
     index = std::clamp(index, 0, GetCount());
     ListInsert(index, child);
@@ -356,9 +361,15 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
             continue;
         try {
             child->SetParent(this);
-            Add(child);
+            // made by the reader for this list: in no other list, so only its class is checked
+            if (IsLinkList())
+                Add(child);
+            else if (IsValidChild(child))
+                Store(GetCount(), child);
+            else
+                delete child; // a child the list refuses is dropped; reading goes on
         } catch (const std::exception&) {
-            delete child; // a child the list refuses is dropped; reading goes on
+            delete child;
         }
     }
 }

@@ -110,6 +110,8 @@ protected:
 private:
     /// An owning list's checks before it stores `child`.
     void AdoptChild(TNLCustomNode* child);
+    /// Stores a child that is in no list: hooks, clamped index, marks, cmInsert.
+    TNLCustomNode* Store(int32_t index, TNLCustomNode* child);
     void SortRange(const TCompareFunc& compare, int32_t l, int32_t r);
 };
 
