@@ -59,9 +59,12 @@ protected:
 
 TEST_F(TNLZBinReaderTest, TheCompressedStreamIsThePlainContentDeflatedAtLevelNine)
 {
-    std::unique_ptr<TDoc> doc(MakeDoc());
-    const QByteArray plain = Save(doc.get(), TNLStreamTyp::Bin);
-    const QByteArray packed = Save(doc.get(), TNLStreamTyp::ZBin);
+    // without an application header: two saves give the same content
+    TPartList doc;
+    doc.Add(u"A"_s)->m_count = 1;
+    doc.Add(u"B"_s)->m_note = QString::fromUtf8("Länge");
+    const QByteArray plain = Save(&doc, TNLStreamTyp::Bin);
+    const QByteArray packed = Save(&doc, TNLStreamTyp::ZBin);
 
     QByteArray expectedHeader = plain.left(SystemHeaderBlock);
     expectedHeader[OptionByte] = 1;
@@ -77,10 +80,10 @@ TEST_F(TNLZBinReaderTest, TheCompressedStreamIsThePlainContentDeflatedAtLevelNin
     TObject* object = nullptr;
     TNLIO::Load(&memory, object);
     std::unique_ptr<TObject> owned(object);
-    auto& loaded = dynamic_cast<TDoc&>(*object);
+    auto& loaded = dynamic_cast<TPartList&>(*object);
     ASSERT_EQ(loaded.GetCount(), 2);
-    EXPECT_EQ(loaded.GetListItem(1)->m_note, doc->GetListItem(1)->m_note);
-    EXPECT_EQ(loaded.m_title, u"Plan"_s);
+    EXPECT_EQ(loaded.GetListItem(0)->m_count, 1);
+    EXPECT_EQ(loaded.GetListItem(1)->m_note, QString::fromUtf8("Länge"));
 }
 
 TEST_F(TNLZBinReaderTest, EachHeaderCheckTakesOnlyItsOwnOptionByte)
