@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TStringList.h"
 #include "nlib/core/TValue.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -85,14 +86,47 @@ const PropertyInfo& TNLCustomObject::GetRttiProperty(const QString& name) const
     throw Exception(Format(u"Property \"%s\" not found in \"%s\"", {name, ClassName()}));
 }
 
-TValue TNLCustomObject::GetValue(const QString& name) { return GetRttiProperty(name).GetValue(this); }
+namespace {
+
+/// The value object a property of a property-value class holds; nullptr for other properties
+/// (`isSuperValue` tells them apart from an empty one).
+TNLSuperValue* HeldSuperValue(const PropertyInfo& p, const TObject* instance, bool& isSuperValue)
+{
+    const TypeInfo& type = p.PropertyType();
+    isSuperValue = type.Kind() == TTypeKind::tkClass && type.InheritsFrom(TNLSuperValue::StaticType());
+    return isSuperValue ? dynamic_cast<TNLSuperValue*>(p.GetValue(instance).AsObject()) : nullptr;
+}
+
+} // namespace
+
+TValue TNLCustomObject::GetValue(const QString& name)
+{
+    const PropertyInfo& p = GetRttiProperty(name);
+    bool isSuperValue = false;
+    TNLSuperValue* held = HeldSuperValue(p, this, isSuperValue);
+    if (!isSuperValue)
+        return p.GetValue(this);
+    return held ? held->GetValue() : TValue();
+}
+
+TNLSuperValue* TNLCustomObject::GetSuperValue(const QString& name)
+{
+    bool isSuperValue = false;
+    return HeldSuperValue(GetRttiProperty(name), this, isSuperValue);
+}
 
 void TNLCustomObject::SetValue(const QString& name, const TValue& value)
 {
     // Inspectors and importers set values by name: a name or value that does not fit is shown
     // to the user and the caller goes on.
     try {
-        GetRttiProperty(name).SetValue(this, value);
+        const PropertyInfo& p = GetRttiProperty(name);
+        bool isSuperValue = false;
+        TNLSuperValue* held = HeldSuperValue(p, this, isSuperValue);
+        if (!isSuperValue)
+            p.SetValue(this, value);
+        else if (held)
+            held->SetValue(value);
     } catch (const Exception& e) {
         HandleApplicationException(e);
     }

@@ -18,6 +18,7 @@ namespace nlib {
 class TStringList;
 class TValue;
 class PropertyInfo;
+class TNLSuperValue;
 
 enum class TNLObjectState : uint8_t {
     osVisible, osEnabled, osSelected, osSelfValid, osSelfChanged, osChildsValid, osChildsChanged
@@ -107,8 +108,14 @@ public:
     /// The public or published property of that name (case-insensitive, most derived first);
     /// Exception "Property \"%s\" not found in \"%s\"" when there is none.
     const PropertyInfo& GetRttiProperty(const QString& name) const;
+    /// The property's value; for a property holding a property value (TNLSuperValue) that
+    /// value's content, empty when it holds none.
     virtual TValue GetValue(const QString& name);
-    /// Sets the property, then reports cmValue with the name in every case; an Exception on the
+    /// The property value a property of a TNLSuperValue class holds; nullptr for other
+    /// properties. The not-found error propagates.
+    TNLSuperValue* GetSuperValue(const QString& name);
+    /// Sets the property (a property value receives the value itself; nothing happens when the
+    /// property holds none), then reports cmValue with the name in every case; an Exception on the
     /// way (unknown name, read-only property, a value that does not convert) goes to the
     /// application's exception handler instead of the caller.
     virtual void SetValue(const QString& name, const TValue& value);
