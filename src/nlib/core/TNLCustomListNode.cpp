@@ -223,10 +223,7 @@ void TNLCustomListNode::MoveTo(int32_t index)
     auto* list = dynamic_cast<TNLCustomListNode*>(parent);
     if (!list)
         return;
-    const int32_t own = Index();
-    if (own < 0)
-        throw Exception(u"No Parent"_s); // the parent does not hold this node
-    list->ListExchange(own, index);
+    list->ListExchange(Index(), index); // a parent that does not hold this node: its index error
     Change(TNLChangeMode::cmMove, index, QString());
 }
 
