@@ -300,6 +300,7 @@ struct TypeOps {
     void (*SetLength)(void* array, size_t n) = nullptr;
     void* (*Element)(void* array, size_t i) = nullptr;
     void (*Reset)(void* target) = nullptr;                       // zero value
+    uint8_t StreamPayload = 0; // classes: the TStreamPayload of nlib/core/StreamPayload.h
 };
 } // namespace detail
 

@@ -4,6 +4,7 @@
 /// this header only in the .cpp files that register types.
 
 #include "nlib/core/Rtti.h"
+#include "nlib/core/StreamPayload.h"
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"
 
@@ -246,6 +247,7 @@ public:
         }
         detail::Access::SetLayout(t, sizeof(C), sizeof(C*), false);
         detail::TypeOps& ops = detail::Access::Ops(t);
+        ops.StreamPayload = uint8_t(StreamPayloadOf<C>());
         ops.LoadObject = [](const void* slot) -> TObject* { return *static_cast<C* const*>(slot); };
         ops.StoreObject = [](void* slot, TObject* o) -> bool {
             C* c = o ? dynamic_cast<C*>(o) : nullptr;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <type_traits>
 
 namespace nlib {
 
@@ -42,5 +43,21 @@ public:
     virtual QByteArray StreamMemory() const = 0;
     virtual void LoadStreamMemory(const QByteArray& bytes) = 0;
 };
+
+/// Which of the three payloads the objects of a class carry; a property of the class, so
+/// that an object written as one of its ancestors carries the ancestor's payload.
+enum class TStreamPayload : uint8_t { None, StringList, Strings, Memory };
+
+template<class C> constexpr TStreamPayload StreamPayloadOf()
+{
+    if constexpr (std::is_base_of_v<IStreamStringList, C>)
+        return TStreamPayload::StringList;
+    else if constexpr (std::is_base_of_v<IStreamStrings, C>)
+        return TStreamPayload::Strings;
+    else if constexpr (std::is_base_of_v<IStreamMemory, C>)
+        return TStreamPayload::Memory;
+    else
+        return TStreamPayload::None;
+}
 
 } // namespace nlib

@@ -48,12 +48,14 @@ void TNLWriter::WriteObject(TObject* instance, const TypeInfo* cls)
     BeginWriteObject();
     try {
         WriteFields(*def, instance, false);
-        if (dynamic_cast<IStreamStringList*>(instance))
-            WriteStringList(*instance);
-        else if (dynamic_cast<IStreamStrings*>(instance))
-            WriteStrings(*instance);
-        else if (dynamic_cast<IStreamMemory*>(instance))
-            WriteMemoryStream(*instance);
+        // By the class written, not by the instance: an object written as an ancestor
+        // carries what that ancestor carries, so that it reads back as one.
+        switch (TStreamPayload(cls->Ops().StreamPayload)) {
+        case TStreamPayload::StringList: WriteStringList(*instance); break;
+        case TStreamPayload::Strings: WriteStrings(*instance); break;
+        case TStreamPayload::Memory: WriteMemoryStream(*instance); break;
+        case TStreamPayload::None: break;
+        }
     } catch (...) {
         // The block is closed in every case, so that what was written stays well-formed.
         try {

@@ -126,6 +126,8 @@ NL_REGISTER_CLASS(THooked, "StreamSample")
 }
 
 NL_REGISTER_CLASS(TLines, "StreamSample") {}
+NL_REGISTER_CLASS(TNamed, "StreamSample") { c.Field(u"FName", &TNamed::m_name).IO(); }
+NL_REGISTER_CLASS(TNamedLines, "StreamSample") {}
 NL_REGISTER_CLASS(TBlob, "StreamSample") { c.Field(u"FTag", &TBlob::m_tag).IO(); }
 
 namespace {
@@ -160,6 +162,7 @@ void RegisterStreamSampleTypes()
     TypeOf<THooked>();
     TypeOf<TLines>();
     TypeOf<TBlob>();
+    TypeOf<TNamedLines>();
     TypeRegistry::EndRegistration();
     TNLTypeDefList::RegisterObjectCreator(TObject::StaticType(), &CreateSample);
 }

@@ -191,6 +191,23 @@ public:
     bool m_caseSensitive = false;
 };
 
+/// A class with a stored field and no payload, and a string list derived from it.
+class TNamed : public TObject {
+    NL_OBJECT(TNamed, TObject)
+public:
+    QString m_name;
+};
+class TNamedLines : public TNamed, public IStreamStringList {
+    NL_OBJECT(TNamedLines, TNamed)
+public:
+    QStringList StreamStrings() const override { return m_strings; }
+    uint8_t StreamDuplicates() const override { return 0; }
+    bool StreamSorted() const override { return false; }
+    bool StreamCaseSensitive() const override { return false; }
+    void LoadStreamStringList(const QStringList& strings, uint8_t, bool, bool) override { m_strings = strings; }
+    QStringList m_strings;
+};
+
 /// A memory stream with one stored field.
 class TBlob : public TObject, public IStreamMemory {
     NL_OBJECT(TBlob, TObject)

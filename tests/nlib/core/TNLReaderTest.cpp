@@ -475,3 +475,30 @@ TEST_F(TNLReaderTest, AFieldTheClassDoesNotStoreIsNotSetFromAStream)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNLReaderTest, AnObjectWrittenAsAnAncestorCarriesOnlyThatAncestorsPayload)
+{
+    TNamedLines lines;
+    lines.m_name = u"n"_s;
+    lines.m_strings = {u"a"_s, u"b"_s};
+    TNamed named;
+    named.m_name = u"n"_s;
+    auto asAncestor = MemoryStream();
+    TNLBinWriter w(asAncestor.get());
+    w.Save(&lines, TNamed::StaticType());
+    EXPECT_EQ(Hex(asAncestor->data()), Hex(SaveBytes(&named)));
+
+    // It reads back as the ancestor; as its own class it carries its strings.
+    std::unique_ptr<TObject> read(LoadBytes(asAncestor->data()));
+    ASSERT_NE(dynamic_cast<TNamed*>(read.get()), nullptr);
+    EXPECT_EQ(read->ClassType().QualifiedName(), u"StreamSample.TNamed"_s);
+    EXPECT_EQ(U8(static_cast<TNamed*>(read.get())->m_name), "n");
+    read.reset(LoadBytes(SaveBytes(&lines)));
+    auto* copy = dynamic_cast<TNamedLines*>(read.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_strings, lines.m_strings);
+}
+
+} // namespace
