@@ -11,6 +11,13 @@
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLReview.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVColor.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVPlane.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSVString.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLZBinReader.h"
@@ -48,6 +55,15 @@ void RegisterCoreTypes()
     TypeOf<TNLReview>();
     TypeOf<TNLZBinReader>();
     TypeOf<TNLZBinWriter>();
+    TypeOf<TColor>();
+    TypeOf<TFontStyles>();
+    TypeOf<TNLSVInteger>();
+    TypeOf<TNLSVDouble>();
+    TypeOf<TNLSVBoolean>();
+    TypeOf<TNLSVString>();
+    TypeOf<TNLSVColor>();
+    TypeOf<TNLSVPlane>();
+    TypeOf<TNLSVSide>();
 }
 } // namespace
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVColor.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVPlane.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace nlib::typedsample {
+
+/// A model node with one value of every typed kind; each value's callback runs the rule the
+/// test gives it (none: valid at once).
+class TKammer : public TNLCustomNode {
+    NL_OBJECT(TKammer, TNLCustomNode)
+public:
+    using TRule = std::function<void(TNLSuperValue& self, bool& valid)>;
+
+    explicit TKammer(TNLCustomNode* parent = nullptr);
+    ~TKammer() override;
+
+    TNLSVInteger* Anzahl() const { return m_anzahl; }
+    TNLSVDouble* Laenge() const { return m_laenge; }
+    TNLSVBoolean* Aktiv() const { return m_aktiv; }
+    TNLSVString* Bezeichnung() const { return m_bezeichnung; }
+    TNLSVColor* Farbe() const { return m_farbe; }
+    TNLSVPlane* Ebene() const { return m_ebene; }
+    TNLSVSide* Seite() const { return m_seite; }
+    TNLMessageList* Messages() const { return m_messages; }
+
+    void ValidateValue(TNLSuperValue* sender, bool& valid);
+    std::map<const TNLSuperValue*, TRule> Rules;
+
+private:
+    TNLSVInteger* m_anzahl;
+    TNLSVDouble* m_laenge;
+    TNLSVBoolean* m_aktiv;
+    TNLSVString* m_bezeichnung;
+    TNLSVColor* m_farbe;
+    TNLSVPlane* m_ebene;
+    TNLSVSide* m_seite;
+    TNLMessageList* m_messages;
+};
+
+void RegisterTypedValueSamples();
+
+/// The application's message dialog: keeps the texts it was shown and answers as told.
+struct TAnswer {
+    bool TakeOver = true;
+    QStringList Seen;
+    void Show(TNLMessageList* list, bool& takeOver);
+    void Attach() { SuperValueHandler().OnShowMessages = TNLShowMessageEvent(this, &TAnswer::Show); }
+};
+
+/// A fresh handler per test and a root node "Modul".
+class TypedValueFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterTypedValueSamples(); }
+    void SetUp() override
+    {
+        CreateSuperValueHandler();
+        root.SetName(QStringLiteral("Modul"));
+    }
+    void TearDown() override { CreateSuperValueHandler(); }
+    TNLSuperValueHandler& Handler() { return SuperValueHandler(); }
+
+    TKammer root;
+    TAnswer dialog;
+};
+
+} // namespace nlib::typedsample
