@@ -297,6 +297,40 @@ TEST_F(TNLBinWriterValues, ValuesWithoutFieldsOfTheirOwnType)
     }
 }
 
+TEST_F(TNLBinWriterValues, StructuredValuesNestTheirElementsAndFieldsWithoutASize)
+{
+    const streamsample::TSpot spot{5, u"ab"_s};
+    streamsample::TSpots spots;
+    spots.push_back(spot);
+    // field 1 (X): integer, 32-bit signed, 5; field 2 (Label): string "ab"; the end mark
+    const QByteArray spotFields = Bytes({0x01, 0x00, 0x01, 0x04, 0x05, 0x00, 0x00, 0x00, 0x02, 0x00, 0x12, 0x02,
+                                         0x61, 0x00, 0x62, 0x00, 0x00, 0x00});
+    const struct {
+        const char* name;
+        TValue value;
+        QByteArray bytes;
+        QStringList types;
+    } cases[] = {
+        {"record", TValue::From(spot), Bytes({0x0E, 0x01, 0x00}) + spotFields, {u"StreamSample.TSpot"_s}},
+        {"static array of managed elements: the element count, then each as a value",
+         TValue::From(streamsample::TNames{{u"x"_s, QString()}}),
+         Bytes({0x0D, 0x01, 0x00, 0x02, 0x12, 0x01, 0x78, 0x00, 0x12, 0x00}), {u"StreamSample.TNames"_s}},
+        {"dynamic array of records", TValue::From(spots), Bytes({0x11, 0x01, 0x00, 0x01, 0x0E, 0x02, 0x00}) + spotFields,
+         {u"StreamSample.TSpots"_s, u"StreamSample.TSpot"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MemoryStream();
+        TNLBinWriter w(s.get());
+        w.WriteValue(c.value);
+        EXPECT_EQ(Hex(s->data()), Hex(c.bytes));
+        QStringList types;
+        for (int i = 0; i < w.TypeDefList().GetCount(); ++i)
+            types.append(w.TypeDefList().GetTypeDef(i)->QualifiedName());
+        EXPECT_EQ(types, c.types);
+    }
+}
+
 TEST_F(TNLBinWriterValues, OtherKindsAreRefusedAfterTheKindByte)
 {
     auto s = MemoryStream();
