@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace nlib {
+
+class TObject;
 
 template <typename Signature>
 class TNLEvent;
@@ -29,13 +32,14 @@ public:
 
     template <class C, class Obj>
     TNLEvent(Obj* receiver, R (C::*method)(Args...)) noexcept
-        : m_receiver(static_cast<C*>(receiver)), m_invoke(&Invoke<C, decltype(method)>)
+        : m_receiver(static_cast<C*>(receiver)), m_object(ObjectOf(receiver)), m_invoke(&Invoke<C, decltype(method)>)
     {
         Store(method);
     }
     template <class C, class Obj>
     TNLEvent(const Obj* receiver, R (C::*method)(Args...) const) noexcept
-        : m_receiver(const_cast<C*>(static_cast<const C*>(receiver))), m_invoke(&InvokeConst<C, decltype(method)>)
+        : m_receiver(const_cast<C*>(static_cast<const C*>(receiver))), m_object(ObjectOf(const_cast<Obj*>(receiver))),
+          m_invoke(&InvokeConst<C, decltype(method)>)
     {
         Store(method);
     }
@@ -44,6 +48,9 @@ public:
     explicit operator bool() const noexcept { return Assigned(); }
     /// The receiving object (as the class that declares the method), nullptr when unassigned.
     void* Receiver() const noexcept { return m_receiver; }
+    /// The receiving object as a TObject when its class derives from TObject, else nullptr: a
+    /// signal ties a connection to the lifetime of such a receiver.
+    TObject* ReceiverObject() const noexcept { return m_object; }
 
     R operator()(Args... args) const
     {
@@ -61,6 +68,14 @@ public:
 private:
     using Invoker = R (*)(void*, const MethodBytes&, Args...);
 
+    template <class Obj>
+    static TObject* ObjectOf(Obj* receiver) noexcept
+    {
+        if constexpr (std::is_base_of_v<TObject, Obj>)
+            return static_cast<TObject*>(receiver);
+        else
+            return nullptr;
+    }
     template <class M>
     void Store(M method) noexcept
     {
@@ -83,6 +98,7 @@ private:
     }
 
     void* m_receiver = nullptr;
+    TObject* m_object = nullptr;
     Invoker m_invoke = nullptr;
     alignas(void*) MethodBytes m_method = {};
 };

@@ -86,9 +86,11 @@ class TNLSignal : public TNLCustomSignal {
 public:
     ~TNLSignal() override { Clear(); }
 
-    /// A new slot for the handler; connecting a handler twice makes two slots. `receiver` is
-    /// the handler's receiving object when it is a TNLCustomObject.
-    TNLSlot<T>* Connect(const T& event, TNLCustomObject* receiver = nullptr)
+    /// A new slot for the handler; connecting a handler twice makes two slots. When the
+    /// handler's receiving object is a TNLCustomObject, that object lists the slot.
+    TNLSlot<T>* Connect(const T& event) { return Connect(event, ReceiverOf(event.ReceiverObject())); }
+    /// As above with the receiving object given (it may be reached through an interface).
+    TNLSlot<T>* Connect(const T& event, TNLCustomObject* receiver)
     {
         return new TNLSlot<T>(this, event, receiver);
     }

@@ -237,13 +237,21 @@ TEST_F(TNLCustomObjectTest, SetValueShowsItsErrorsAndReportsTheNameInEveryCase)
 
 TEST_F(TNLCustomObjectTest, FreeingTheReceiverDisconnectsIt)
 {
-    TKammer observed;
-    auto receiver = std::make_unique<TListener>();
-    observed.ChangeSignal().Connect(receiver.get(), &TListener::Handle);
-    EXPECT_EQ(receiver->SlotCount(), 1);
-    receiver.reset();
-    EXPECT_EQ(observed.ChangeSignal().SlotCount(), 0);
-    observed.Change(); // would reach freed memory
+    // Both ways of connecting tie the slot to the handler's receiving object.
+    const std::function<void(TNLChangeSignal&, TListener*)> connects[] = {
+        [](TNLChangeSignal& s, TListener* r) { s.Connect(r, &TListener::Handle); },
+        [](TNLChangeSignal& s, TListener* r) { s.Connect(TNLChangeEvent(r, &TListener::Handle)); },
+    };
+    for (size_t i = 0; i < std::size(connects); ++i) {
+        SCOPED_TRACE(i);
+        TKammer observed;
+        auto receiver = std::make_unique<TListener>();
+        connects[i](observed.ChangeSignal(), receiver.get());
+        EXPECT_EQ(receiver->SlotCount(), 1);
+        receiver.reset();
+        EXPECT_EQ(observed.ChangeSignal().SlotCount(), 0);
+        observed.Change(); // would reach freed memory
+    }
 }
 
 TEST_F(TNLCustomObjectTest, FreeingTheObservedObjectFirstLeavesTheReceiverClean)
