@@ -39,7 +39,7 @@ QString MethodToStr(const TObject* data, const TMethodCode& code)
         throw Exception(u"MethodToStr needs a method of an object"_s);
     const QString& className = data->ClassName();
     for (const MethodInfo* m : data->ClassType().AllMethods())
-        if (m->Code() == code)
+        if (m->Visibility() >= TMemberVisibility::mvPublic && m->Code() == code)
             return className + u'.' + m->Name();
     return className;
 }

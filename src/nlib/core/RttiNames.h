@@ -16,7 +16,7 @@ QString EnumValueToStr(const TValue& value);
 /// `brackets`; "Error: Empty" for an empty value, "Error: not tkSet" for another kind.
 QString SetValueToStr(const TValue& value, bool brackets);
 /// The class name of the object, then "." and the name under which its class (or an ancestor)
-/// registered the method; the class name alone for a method that is not registered.
+/// registered the method as public or published; the class name alone for any other method.
 /// Exception for a method without object.
 QString MethodToStr(const TObject* data, const TMethodCode& code);
 template<class P> QString MethodToStr(const TObject* data, P method)

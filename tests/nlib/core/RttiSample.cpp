@@ -98,6 +98,7 @@ NL_REGISTER_CLASS(TSampleNode, "RttiSample")
     c.Method(u"RTTI_PostSave", &TSampleNode::RTTI_PostSave);
     c.Method(u"RTTI_GetAliasInstance", &TSampleNode::RTTI_GetAliasInstance);
     c.Method(u"updMain", &TSampleNode::updMain);
+    c.Method(u"updProtected", &TSampleNode::updProtected).Visibility(TMemberVisibility::mvProtected);
 }
 
 NL_REGISTER_CLASS(TSampleDocument, "RttiSample")

@@ -102,6 +102,7 @@ public:
     void RTTI_PostSave(TSampleWriter& writer);
     bool RTTI_GetAliasInstance(const QString& fieldName, TObject*& instance);
     void updMain() {}
+    void updProtected() {}
     void NotRegistered() {}
 
     TSampleColor m_color = TSampleColor::scRed;

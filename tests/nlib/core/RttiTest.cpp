@@ -268,6 +268,7 @@ TEST_F(RttiTest, ValueNames)
     EXPECT_EQ(MethodToStr(&node, &TSampleNode::updMain), u"TSampleNode.updMain"_s);
     EXPECT_EQ(MethodToStr(&node, &TSampleNode::RTTI_Filter_Link), u"TSampleNode.RTTI_Filter_Link"_s);
     EXPECT_EQ(MethodToStr(&node, &TSampleNode::NotRegistered), u"TSampleNode"_s);
+    EXPECT_EQ(MethodToStr(&node, &TSampleNode::updProtected), u"TSampleNode"_s) << "only public methods are named";
     EXPECT_THROW(MethodToStr(nullptr, &TSampleNode::updMain), Exception);
 }
 
