@@ -6,10 +6,13 @@
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLCustomLinkList.h"
+#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLReview.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVColor.h"
@@ -64,6 +67,12 @@ void RegisterCoreTypes()
     TypeOf<TNLSVColor>();
     TypeOf<TNLSVPlane>();
     TypeOf<TNLSVSide>();
+    TypeOf<TNLCommonLink>();
+    TypeOf<TNLCustomLink>();
+    TypeOf<TNLCustomNodeLink>();
+    TypeOf<TNLCustomLinkList>();
+    TypeOf<TNLOwnerSegment>();
+    TypeOf<TNLOwner>();
 }
 } // namespace
 
@@ -76,6 +85,7 @@ void InitNLibCore()
     TypeRegistry::EndRegistration();
     InitNLib5Classes();
     TNLSuperValue::RegisterObjectCreator();
+    TNLCommonLink::RegisterObjectCreator();
     CreateSuperValueHandler();
 }
 

@@ -1,0 +1,103 @@
+#include "LinkSample.h"
+
+#include "nlib/core/TNLLinkRtti.h"
+
+NL_INSTANTIATE_LINK(::nlib::linksample::TTarget)
+NL_INSTANTIATE_LINK_LIST(::nlib::linksample::TTarget)
+NL_INSTANTIATE_LINK_LIST_NODE(::nlib::linksample::TTarget)
+
+namespace nlib::linksample {
+
+TTarget::TTarget(TNLCustomNode* parent) : TNLNode(parent), m_next(new TNLLink<TTarget>(this)) {}
+TTarget::~TTarget() { delete m_next; }
+
+int32_t TTarget::GetSubClass(const TypeInfo& type) const
+{
+    return &type == &TypeOf<TKind>() ? int32_t(Kind) : -1;
+}
+
+THolder::THolder(TNLCustomNode* parent)
+    : TNLNode(parent), m_link(new TNLLink<TTarget>(this)), m_list(new TNLLinkList<TTarget>(this)),
+      m_node(new TNLLinkListNode<TTarget>(this))
+{
+}
+
+THolder::~THolder()
+{
+    delete m_node;
+    delete m_list;
+    delete m_link;
+}
+
+bool THolder::RTTI_Filter_Even(TObject* candidate) const
+{
+    auto* t = dynamic_cast<TTarget*>(candidate);
+    return t && t->Value % 2 == 0;
+}
+
+int32_t THolder::GetSubClass(const TypeInfo& type) const
+{
+    return &type == &TypeOf<TKind>() ? SubClass : -1;
+}
+
+TDoc::TDoc(TNLCustomNode* parent) : TNLOwner(parent), m_holder(new THolder(this)) {}
+TDoc::~TDoc() { delete m_holder; }
+
+void TDoc::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    writer.WriteObject(m_holder);
+    TNLOwner::RTTI_PreSave(writer, done);
+}
+
+void TDoc::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    BeginLoad();
+    reader.ReadObject(m_holder, this);
+    TNLOwner::RTTI_PreLoad(reader, done);
+}
+
+NL_REGISTER_ENUM(TKind, "LinkSample") { e.Names({u"Round", u"Square"}); }
+
+NL_REGISTER_CLASS(TTarget, "LinkSample")
+{
+    c.Field(u"FValue", &TTarget::Value).IO();
+    c.Field(u"FKind", &TTarget::Kind).IO();
+    c.Field(u"FNext", &TTarget::m_next).IO();
+    c.Field(u"FPeer", &TTarget::Peer);
+    c.Field(u"FPeer2", &TTarget::Peer2);
+}
+
+NL_REGISTER_CLASS(TOtherTarget, "LinkSample") {}
+
+NL_REGISTER_CLASS(THolder, "LinkSample")
+{
+    c.Field(u"FLink", &THolder::m_link).IO();
+    c.Field(u"FList", &THolder::m_list).IO();
+    c.Field(u"FNode", &THolder::m_node).IO();
+    c.Method(u"RTTI_Filter_Even", &THolder::RTTI_Filter_Even);
+    c.Method(u"RTTI_Filter_Pair", &THolder::RTTI_Filter_Pair);
+}
+
+NL_REGISTER_CLASS(TDoc, "LinkSample")
+{
+    c.Method(u"RTTI_PreLoad", &TDoc::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &TDoc::RTTI_PreSave);
+}
+
+void RegisterLinkSampleTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    TypeRegistry::BeginRegistration(u"LinkSample");
+    TypeOf<TKind>();
+    TypeOf<TTarget>();
+    TypeOf<TOtherTarget>();
+    TypeOf<THolder>();
+    TypeOf<TDoc>();
+    TypeOf<TNLLinkListNode<TTarget>>();
+    TypeRegistry::EndRegistration();
+}
+
+} // namespace nlib::linksample

@@ -1,0 +1,81 @@
+#pragma once
+
+// Registered classes for the link, owner and link list tests.
+
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLLinkList.h"
+#include "nlib/core/TNLLinkListNode.h"
+#include "nlib/core/TNLOwner.h"
+
+namespace nlib::linksample {
+
+enum class TKind : uint8_t { Round, Square };
+NL_DECLARE_TYPE(TKind)
+
+/// A linkable object in segment 7 that may link to another one of its kind.
+class TTarget : public TNLNode {
+    NL_OBJECT(TTarget, TNLNode)
+public:
+    explicit TTarget(TNLCustomNode* parent = nullptr);
+    ~TTarget() override;
+    uint16_t GetSegmentID() const override { return 7; }
+    int32_t GetSubClass(const TypeInfo& type) const override;
+    TNLLink<TTarget>& Next() { return *m_next; }
+    int32_t Value = 0;
+    TKind Kind = TKind::Round;
+    /// Plain references (not links), walked by the link search.
+    TNLCustomNode* Peer = nullptr;
+    TNLCustomNode* Peer2 = nullptr;
+
+private:
+    TNLLink<TTarget>* m_next;
+};
+
+/// The same in segment 8.
+class TOtherTarget : public TTarget {
+    NL_OBJECT(TOtherTarget, TTarget)
+public:
+    using TTarget::TTarget;
+    uint16_t GetSegmentID() const override { return 8; }
+};
+
+/// A node with a link, a link list and a link list node.
+class THolder : public TNLNode {
+    NL_OBJECT(THolder, TNLNode)
+public:
+    explicit THolder(TNLCustomNode* parent = nullptr);
+    ~THolder() override;
+    TNLLink<TTarget>& Link() { return *m_link; }
+    TNLLinkList<TTarget>& List() { return *m_list; }
+    TNLLinkListNode<TTarget>& Node() { return *m_node; }
+    bool RTTI_Filter_Even(TObject* candidate) const;
+    bool RTTI_Filter_Pair(TObject* a, TObject* b) const { return true; }
+    int32_t GetSubClass(const TypeInfo& type) const override;
+    int32_t SubClass = -1;
+
+private:
+    TNLLink<TTarget>* m_link;
+    TNLLinkList<TTarget>* m_list;
+    TNLLinkListNode<TTarget>* m_node;
+};
+
+/// A document: the holder's links ahead of the owner's segments, so that loading meets
+/// references before the objects they name.
+class TDoc : public TNLOwner {
+    NL_OBJECT(TDoc, TNLOwner)
+public:
+    explicit TDoc(TNLCustomNode* parent = nullptr);
+    ~TDoc() override;
+    THolder& Holder() { return *m_holder; }
+    void RTTI_PreLoad(TNLBinReader& reader, bool& done);
+    void RTTI_PreSave(TNLBinWriter& writer, bool& done);
+
+private:
+    THolder* m_holder;
+};
+
+/// Registers the sample types (once) in their own registration phase.
+void RegisterLinkSampleTypes();
+
+} // namespace nlib::linksample

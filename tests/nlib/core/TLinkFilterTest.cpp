@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "LinkSample.h"
+
+#include "nlib/core/TLinkFilter.h"
+#include "nlib/core/TNLCustomAttribute.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+using namespace nlib::linksample;
+
+namespace {
+
+class LinkFilterTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterLinkSampleTypes(); }
+};
+
+TEST_F(LinkFilterTest, ClassSegmentSubClassAndMethodEntriesRestrictTheTargets)
+{
+    TTarget round;
+    round.Value = 2;
+    TTarget square;
+    square.Value = 2;
+    square.Kind = TKind::Square;
+    TOtherTarget other;
+    other.Value = 3;
+    TNLNode plain;
+    THolder ref;
+    ref.SubClass = int32_t(TKind::Square);
+
+    struct Case {
+        const char* what;
+        std::vector<LinkFilterAttribute> attributes;
+        QString name;
+        bool prepare;
+        bool round, square, other, plain;
+        std::vector<bool> segments; // CheckSegment of 7, 8, 9
+    } cases[] = {
+        {"no entries: the basis class", {}, u"None"_s, true, true, true, true, false, {true, true, true}},
+        {"a class on segment 8", {LinkFilterAttribute(&TOtherTarget::StaticType(), 8)}, u"None"_s, true,
+         false, false, true, false, {false, true, false}},
+        {"the first entry of a class counts",
+         {LinkFilterAttribute(&TTarget::StaticType(), 7), LinkFilterAttribute(&TTarget::StaticType(), -1)}, u"None"_s,
+         true, true, true, false, false, {true, false, false}},
+        {"a class on any segment", {LinkFilterAttribute(TTarget::StaticType())}, u"None"_s, true, true, true, true,
+         false, {true, true, true}},
+        {"the reference's sub-class", {LinkFilterAttribute(TypeOf<TKind>())}, u"None"_s, true, false, true, false,
+         false, {true, true, true}},
+        {"a sub-class not yet prepared", {LinkFilterAttribute(TypeOf<TKind>())}, u"None"_s, false, true, true, true,
+         false, {true, true, true}},
+        {"the reference's filter method", {}, u"Even"_s, true, true, true, false, false, {true, true, true}},
+        {"a two-parameter method is no filter", {}, u"Pair"_s, true, true, true, true, false, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLinkFilter filter(c.name, TTarget::StaticType());
+        for (const LinkFilterAttribute& a : c.attributes)
+            filter.Add(a);
+        if (c.prepare)
+            filter.PrepareCheck(&ref);
+        EXPECT_EQ(filter.Check(&round), c.round);
+        EXPECT_EQ(filter.Check(&square), c.square);
+        EXPECT_EQ(filter.Check(&other), c.other);
+        EXPECT_EQ(filter.Check(&plain), c.plain);
+        EXPECT_EQ(filter.CheckSegment(7), c.segments[0]);
+        EXPECT_EQ(filter.CheckSegment(8), c.segments[1]);
+        EXPECT_EQ(filter.CheckSegment(9), c.segments[2]);
+    }
+}
+
+TEST_F(LinkFilterTest, FilterClassOutsideTheBasisClassFailsAndDuplicatesAreKeptOnce)
+{
+    TLinkFilter filter(u"X"_s, TOtherTarget::StaticType());
+    EXPECT_THROW(filter.Add(LinkFilterAttribute(&TTarget::StaticType(), -1)), EAssertionFailed);
+    filter.Add(LinkFilterAttribute(&TOtherTarget::StaticType(), 8));
+    filter.Add(LinkFilterAttribute(&TOtherTarget::StaticType(), 9));
+    filter.Add(LinkFilterAttribute(TypeOf<TKind>()));
+    filter.Add(LinkFilterAttribute(TypeOf<TKind>()));
+    ASSERT_EQ(filter.ClassList().size(), 1u);
+    EXPECT_EQ(filter.ClassList()[0].SegmentID, 8);
+    EXPECT_EQ(filter.SubClassList().size(), 1u);
+    filter.PrepareCheck(nullptr);
+    EXPECT_FALSE(filter.HasFilterMethod());
+}
+
+} // namespace
