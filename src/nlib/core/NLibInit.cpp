@@ -13,8 +13,17 @@
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLLinkEnumSuperValue.h"
+#include "nlib/core/TNLLinkSuperValue.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLObjectSuperValue.h"
 #include "nlib/core/TNLReview.h"
+#include "nlib/core/TNLSVAction.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
+#include "nlib/core/TNLSVIntegerEnum.h"
+#include "nlib/core/TNLSVSideEnum.h"
 #include "nlib/core/TNLSVColor.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
@@ -73,6 +82,15 @@ void RegisterCoreTypes()
     TypeOf<TNLCustomLinkList>();
     TypeOf<TNLOwnerSegment>();
     TypeOf<TNLOwner>();
+    TypeOf<TNLSVIntegerEnum>();
+    TypeOf<TNLSVDoubleEnum>();
+    TypeOf<TNLSVSideEnum>();
+    TypeOf<TNLSVAction>();
+    TypeOf<TNLActionSuperValue>();
+    TypeOf<TNLLinkSuperValue>();
+    TypeOf<TNLLinkEnumSuperValue>();
+    TypeOf<TNLObjectSuperValue>();
+    TypeOf<TNLListNodeSuperValue>();
 }
 } // namespace
 

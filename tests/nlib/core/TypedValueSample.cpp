@@ -1,6 +1,8 @@
 #include "TypedValueSample.h"
 
+#include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessage.h"
 
 namespace nlib::typedsample {
@@ -29,6 +31,38 @@ void TKammer::ValidateValue(TNLSuperValue* sender, bool& valid)
         rule->second(*sender, valid);
 }
 
+TVerteiler::TVerteiler(TNLCustomNode* parent)
+    : TKammer(parent),
+      m_kammern(new TNLSVIntegerEnum(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_durchmesser(new TNLSVDoubleEnum(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_seiten(new TNLSVSideEnum(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_berechnung(new TNLActionSuperValue(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_abgaenge(new TNLListNodeSuperValue(this, this, TypeOf<TNLListNode<TKammer>>(),
+                                           TNLValidateEvent(this, &TKammer::ValidateValue)))
+{
+    m_seiten->AddDirect(TNLSide::Above, QStringLiteral("oben"));
+    m_seiten->AddDirect(TNLSide::Under, QStringLiteral("unten"));
+}
+
+int TRechnung::Alive = 0;
+
+TRechnung::TRechnung(TNLCustomNode* parent, int32_t errorID, bool strict) : TRechnung(parent)
+{
+    ErrorID = errorID;
+    Strict = strict;
+}
+
+void TRechnung::Execute()
+{
+    ++Runs;
+    if (Foreign)
+        throw Exception(QStringLiteral("Katalog fehlt"));
+    if (Strict)
+        throw ESVStrictError(QStringLiteral("Kein Stutzen passt."));
+    if (ErrorID != 0)
+        throw ESVError::CreateFmt(ErrorID, u"Kein Artikel für %d gefunden.", {ErrorID});
+}
+
 void TAnswer::Show(TNLMessageList* list, bool& takeOver)
 {
     Seen.clear();
@@ -54,6 +88,21 @@ NL_REGISTER_CLASS(TKammer, "TypedSample")
     c.Property(u"Messages", &TKammer::Messages);
 }
 
+NL_REGISTER_CLASS(TVerteiler, "TypedSample")
+{
+    c.Property(u"Kammern", &TVerteiler::Kammern);
+    c.Property(u"Durchmesser", &TVerteiler::Durchmesser);
+    c.Property(u"Seiten", &TVerteiler::Seiten);
+    c.Property(u"Berechnung", &TVerteiler::Berechnung);
+    c.Property(u"Abgaenge", &TVerteiler::Abgaenge);
+}
+
+NL_REGISTER_CLASS(TRechnung, "TypedSample")
+{
+    c.Field(u"FErrorID", &TRechnung::ErrorID).IO();
+    c.Field(u"FStrict", &TRechnung::Strict).IO();
+}
+
 void RegisterTypedValueSamples()
 {
     static bool done = false;
@@ -62,7 +111,12 @@ void RegisterTypedValueSamples()
     done = true;
     TypeRegistry::BeginRegistration(u"TypedSample");
     TypeOf<TKammer>();
+    TypeOf<TVerteiler>();
+    TypeOf<TRechnung>();
+    TypeOf<TNLListNode<TKammer>>();
     TypeRegistry::EndRegistration();
 }
 
 } // namespace nlib::typedsample
+
+NL_INSTANTIATE_LIST_NODE(nlib::typedsample::TKammer)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVAction.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVColor.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVPlane.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSVSideEnum.h"
 #include "nlib/core/TNLSVString.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 
@@ -51,6 +57,44 @@ private:
     TNLMessageList* m_messages;
 };
 
+/// A distributor: the chamber kinds plus choice lists, a part calculation and a list of
+/// chambers (children outside the node's own child list). The sides offered are fixed:
+/// Above "oben", Under "unten".
+class TVerteiler : public TKammer {
+    NL_OBJECT(TVerteiler, TKammer)
+public:
+    explicit TVerteiler(TNLCustomNode* parent = nullptr);
+
+    TNLSVIntegerEnum* Kammern() const { return m_kammern; }
+    TNLSVDoubleEnum* Durchmesser() const { return m_durchmesser; }
+    TNLSVSideEnum* Seiten() const { return m_seiten; }
+    TNLActionSuperValue* Berechnung() const { return m_berechnung; }
+    TNLListNodeSuperValue* Abgaenge() const { return m_abgaenge; }
+
+private:
+    TNLSVIntegerEnum* m_kammern;
+    TNLSVDoubleEnum* m_durchmesser;
+    TNLSVSideEnum* m_seiten;
+    TNLActionSuperValue* m_berechnung;
+    TNLListNodeSuperValue* m_abgaenge;
+};
+
+/// A part calculation that fails as told; counts the instances alive.
+class TRechnung : public TNLSVAction {
+    NL_OBJECT(TRechnung, TNLSVAction)
+public:
+    explicit TRechnung(TNLCustomNode* parent = nullptr) : TNLSVAction(parent) { ++Alive; }
+    TRechnung(TNLCustomNode* parent, int32_t errorID, bool strict = false);
+    ~TRechnung() override { --Alive; }
+    void Execute() override;
+
+    int32_t ErrorID = 0; ///< not 0: ESVError with this code
+    bool Strict = false; ///< ESVStrictError
+    bool Foreign = false; ///< an error of no value kind
+    int32_t Runs = 0;
+    static int Alive;
+};
+
 void RegisterTypedValueSamples();
 
 /// The application's message dialog: keeps the texts it was shown and answers as told.
@@ -73,7 +117,7 @@ protected:
     void TearDown() override { CreateSuperValueHandler(); }
     TNLSuperValueHandler& Handler() { return SuperValueHandler(); }
 
-    TKammer root;
+    TVerteiler root;
     TAnswer dialog;
 };
 
