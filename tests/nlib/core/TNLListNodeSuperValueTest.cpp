@@ -1,0 +1,144 @@
+#include "BinStreamTestUtils.h"
+#include "TypedValueSample.h"
+
+#include "nlib/core/TNLCustomListNode.h"
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+using namespace nlib::test;
+using namespace nlib::typedsample;
+
+namespace {
+
+class ListValueTest : public TypedValueFixture {
+protected:
+    TNLListNodeSuperValue& Value() { return *root.Abgaenge(); }
+    static QString Names(const TNLCustomListNode* list)
+    {
+        QStringList names;
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            names << list->GetItem(i)->Name();
+        return names.join(u' ');
+    }
+    /// Three committed chambers A, B, C.
+    void Fill()
+    {
+        TNLSuperValue::BeginUpdate(&root);
+        for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+            Value().Add()->SetName(name);
+        TNLSuperValue::EndUpdate();
+        ASSERT_EQ(Names(Value().CurrentList()), u"A B C"_s);
+    }
+};
+
+TEST_F(ListValueTest, AChildAddedInAnUpdateJoinsTheCommittedListOnlyWhenTakenOver)
+{
+    Fill();
+    root.Rules[&Value()] = [](TNLSuperValue& self, bool& valid) {
+        self.Warning(u"Abgang geändert"_s);
+        valid = true;
+    };
+    dialog.Attach();
+    for (bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver ? "taken over" : "rejected");
+        dialog.TakeOver = takeOver;
+        TNLSuperValue::BeginUpdate(&root);
+        auto* added = dynamic_cast<TKammer*>(Value().Add());
+        ASSERT_NE(added, nullptr);
+        added->SetName(u"D"_s);
+        EXPECT_TRUE(added->Anzahl()->IsPrepare()) << "the new child is prepared as changed";
+        EXPECT_EQ(Value().Count(), 4);
+        EXPECT_EQ(Names(Value().CurrentList()), u"A B C"_s);
+        EXPECT_NE(Value().List()->GetItem(0), Value().CurrentList()->GetItem(0)) << "a deep copy";
+        TNLSuperValue::EndUpdate();
+        EXPECT_EQ(Names(Value().List()), takeOver ? u"A B C D"_s : u"A B C"_s);
+        EXPECT_EQ(Value().PrepareList()->GetCount(), 0);
+    }
+}
+
+TEST_F(ListValueTest, MovesOutsideTheListMoveNothingButStillChangeTheValue)
+{
+    Fill();
+    const struct {
+        const char* name;
+        std::function<void(TNLListNodeSuperValue&)> move;
+        QString result;
+    } cases[] = {
+        {"move up the first", [](TNLListNodeSuperValue& v) { v.MoveUp(0); }, u"A B C"_s},
+        {"move up the last", [](TNLListNodeSuperValue& v) { v.MoveUp(2); }, u"A C B"_s},
+        {"move down the last", [](TNLListNodeSuperValue& v) { v.MoveDown(2); }, u"A B C"_s},
+        {"move down the first", [](TNLListNodeSuperValue& v) { v.MoveDown(0); }, u"B A C"_s},
+        {"exchange outside", [](TNLListNodeSuperValue& v) { v.Exchange(0, 3); }, u"A B C"_s},
+        {"exchange", [](TNLListNodeSuperValue& v) { v.Exchange(0, 2); }, u"C B A"_s},
+        {"delete outside", [](TNLListNodeSuperValue& v) { v.Delete(-1); }, u"A B C"_s},
+        {"delete", [](TNLListNodeSuperValue& v) { v.Delete(1); }, u"A C"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVerteiler node;
+        for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+            node.Abgaenge()->Add()->SetName(name);
+        node.Abgaenge()->SetAutoMode(true);
+        ASSERT_TRUE(node.Abgaenge()->AutoMode());
+        c.move(*node.Abgaenge());
+        EXPECT_EQ(Names(node.Abgaenge()->List()), c.result);
+        EXPECT_TRUE(node.Abgaenge()->IsChanged());
+        EXPECT_FALSE(node.Abgaenge()->AutoMode()) << "a user's change";
+    }
+}
+
+TEST_F(ListValueTest, ClearReplacesTheChildrenWithoutCopyingThemFirst)
+{
+    Fill();
+    TNLSuperValue::BeginUpdate(&root);
+    Value().Clear();
+    EXPECT_EQ(Value().Count(), 0);
+    Value().Add()->SetName(u"X"_s);
+    TNLSuperValue::EndUpdate();
+    EXPECT_EQ(Names(Value().List()), u"X"_s);
+}
+
+TEST_F(ListValueTest, StoredValueRestoresBothLists)
+{
+    Fill();
+    TNLSuperValue::BeginUpdate(&root);
+    Value().Delete(0);
+    const QByteArray bytes = SaveBytes(&Value());
+    TNLSuperValue::EndUpdate();
+
+    TVerteiler other;
+    LoadBytes(bytes, other.Abgaenge());
+    EXPECT_EQ(Names(other.Abgaenge()->PrepareList()), u"B C"_s);
+    EXPECT_EQ(Names(other.Abgaenge()->CurrentList()), u"A B C"_s);
+    EXPECT_EQ(other.Abgaenge()->CurrentList()->Parent(), &other);
+}
+
+} // namespace
+
+namespace {
+
+/// A value that its callback disabled refuses changes from outside the validation: nothing
+/// is made or changed, and no update stays open.
+TEST_F(ListValueTest, DisabledValuesRefuseChangesFromOutside)
+{
+    for (TNLSuperValue* v : std::initializer_list<TNLSuperValue*>{root.Abgaenge(), root.Kammern(), root.Berechnung(), root.Anzahl()})
+        root.Rules[v] = [](TNLSuperValue& self, bool& valid) {
+            self.SetEnabled(false);
+            valid = true;
+        };
+    Handler().UpdateAll(&root);
+    const int alive = TRechnung::Alive;
+    EXPECT_EQ(root.Abgaenge()->Add(), nullptr);
+    EXPECT_EQ(root.Kammern()->Add(1, u"K1"_s), nullptr);
+    EXPECT_EQ(root.Kammern()->Insert(0, 1, u"K1"_s), nullptr);
+    root.Kammern()->Clear();
+    root.Berechnung()->SetAction(new TRechnung(&root));
+    root.Anzahl()->SetTypedValue(3);
+    EXPECT_EQ(TRechnung::Alive, alive) << "a refused action is freed";
+    EXPECT_EQ(root.Abgaenge()->Count(), 0);
+    EXPECT_EQ(root.Kammern()->Count(), 0);
+    EXPECT_EQ(root.Anzahl()->TypedValue(), 0);
+    EXPECT_FALSE(Handler().IsLocked());
+}
+
+} // namespace
