@@ -8,6 +8,11 @@
 #include "nlib/math/TNLPosList.h"
 #include "nlib/math/TNLRangeList.h"
 #include "nlib/math/TNLRect2d.h"
+#include "nlib/math/TNLSVMatrix3D.h"
+#include "nlib/math/TNLSVPoint3D.h"
+#include "nlib/math/TNLSVPoint3dArray.h"
+#include "nlib/math/TNLSVPosList.h"
+#include "nlib/math/TNLSVRangeList.h"
 #include "nlib/math/TSICompositHandler.h"
 #include "nlib/math/TSIValue.h"
 
@@ -40,6 +45,11 @@ void RegisterMathTypes()
     TypeOf<TNLRangeRelationship>();
     TypeOf<TNLRangeList>();
     TypeOf<TSIValue>();
+    TypeOf<TNLSVMatrix3D>();
+    TypeOf<TNLSVPoint3D>();
+    TypeOf<TNLSVPoint3dArray>();
+    TypeOf<TNLSVPosList>();
+    TypeOf<TNLSVRangeList>();
 }
 } // namespace
 
