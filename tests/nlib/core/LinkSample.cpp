@@ -1,10 +1,14 @@
 #include "LinkSample.h"
 
 #include "nlib/core/TNLLinkRtti.h"
+#include "nlib/core/TNLLinkSuperValueRtti.h"
 
 NL_INSTANTIATE_LINK(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_LIST(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_LIST_NODE(::nlib::linksample::TTarget)
+NL_INSTANTIATE_LINK_SUPER_VALUE(::nlib::linksample::TTarget)
+NL_INSTANTIATE_LINK_ENUM_SUPER_VALUE(::nlib::linksample::TTarget)
+NL_INSTANTIATE_OBJECT_SUPER_VALUE(::nlib::linksample::TTarget)
 
 namespace nlib::linksample {
 
@@ -56,6 +60,30 @@ void TDoc::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     TNLOwner::RTTI_PreLoad(reader, done);
 }
 
+TModel::TModel(TNLCustomNode* parent)
+    : TNLNode(parent),
+      m_teil(new TNLLinkSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue))),
+      m_auswahl(new TNLLinkEnumSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue))),
+      m_stutzen(new TNLObjectSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue)))
+{
+}
+
+void TModel::ValidateValue(TNLSuperValue* sender, bool& valid)
+{
+    auto rule = Rules.find(sender);
+    if (rule != Rules.end())
+        rule->second(*sender, valid);
+    else
+        valid = true;
+}
+
+NL_REGISTER_CLASS(TModel, "LinkSample")
+{
+    c.Field(u"FTeil", &TModel::m_teil);
+    c.Field(u"FAuswahl", &TModel::m_auswahl);
+    c.Field(u"FStutzen", &TModel::m_stutzen);
+}
+
 NL_REGISTER_ENUM(TKind, "LinkSample") { e.Names({u"Round", u"Square"}); }
 
 NL_REGISTER_CLASS(TTarget, "LinkSample")
@@ -97,6 +125,7 @@ void RegisterLinkSampleTypes()
     TypeOf<THolder>();
     TypeOf<TDoc>();
     TypeOf<TNLLinkListNode<TTarget>>();
+    TypeOf<TModel>();
     TypeRegistry::EndRegistration();
 }
 

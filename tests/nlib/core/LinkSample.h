@@ -6,7 +6,13 @@
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkList.h"
 #include "nlib/core/TNLLinkListNode.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLObjectSuperValueT.h"
 #include "nlib/core/TNLOwner.h"
+
+#include <functional>
+#include <map>
 
 namespace nlib::linksample {
 
@@ -73,6 +79,27 @@ public:
 
 private:
     THolder* m_holder;
+};
+
+/// A model node inside a document with a link value, a choice list of links and an object
+/// value; it brackets its own updates. Each value's callback runs the rule the test gives it
+/// (none: valid at once).
+class TModel : public TNLNode {
+    NL_OBJECT(TModel, TNLNode)
+public:
+    using TRule = std::function<void(TNLSuperValue& self, bool& valid)>;
+    explicit TModel(TNLCustomNode* parent = nullptr);
+    TNLCustomNode* GetUpdateRoot() override { return this; }
+    TNLLinkSuperValueT<TTarget>* Teil() const { return m_teil; }
+    TNLLinkEnumSuperValueT<TTarget>* Auswahl() const { return m_auswahl; }
+    TNLObjectSuperValueT<TTarget>* Stutzen() const { return m_stutzen; }
+    void ValidateValue(TNLSuperValue* sender, bool& valid);
+    std::map<const TNLSuperValue*, TRule> Rules;
+
+private:
+    TNLLinkSuperValueT<TTarget>* m_teil;
+    TNLLinkEnumSuperValueT<TTarget>* m_auswahl;
+    TNLObjectSuperValueT<TTarget>* m_stutzen;
 };
 
 /// Registers the sample types (once) in their own registration phase.

@@ -1,0 +1,374 @@
+#pragma once
+
+/// The members and registration blocks of the typed link, enumerated link and object values.
+/// Include only in the .cpp that makes instances, once per instance:
+///
+///     #include "nlib/core/TNLLinkSuperValueRtti.h"
+///     NL_INSTANTIATE_LINK_SUPER_VALUE(k40::TKonsole)       // TNLLinkSuperValueT<T>
+///     NL_INSTANTIATE_LINK_ENUM_SUPER_VALUE(k40::TKonsole)  // TNLLinkEnumSuperValueT<T> and its items
+///     NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::TStutzen)     // TNLObjectSuperValueT<T>
+///
+/// A link value needs the link of T (NL_INSTANTIATE_LINK, nlib/core/TNLLinkRtti.h) made once too.
+
+#include "nlib/core/ESuperValue.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/core/TNLObjectSuperValueT.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
+
+#include <utility>
+
+namespace nlib {
+
+// -- link value
+
+template<class T> void TNLLinkSuperValueT<T>::SetTypedObject(T* value)
+{
+    if (!BeginChange())
+        return;
+    try {
+        m_prepareLink->SetTypedObject(value);
+    } catch (...) {
+        EndChange();
+        throw;
+    }
+    EndChange();
+}
+
+template<class T> void TNLLinkSuperValueT<T>::SetValue(const TValue& value)
+{
+    SetTypedObject(value.IsEmpty() ? nullptr : dynamic_cast<T*>(value.AsObject()));
+}
+
+template<class T> void TNLLinkSuperValueT<T>::ClearValue()
+{
+    TNLLinkSuperValue::ClearValue();
+    SetTypedObject(nullptr);
+}
+
+template<class T> void TNLLinkSuperValueT<T>::InitPrepareValue()
+{
+    TNLLinkSuperValue::InitPrepareValue();
+    m_prepareLink->SetObj(m_currentLink->Obj());
+}
+
+template<class T> void TNLLinkSuperValueT<T>::Commit()
+{
+    if (IsChanged())
+        m_currentLink->SetObj(m_prepareLink->Obj());
+    TNLLinkSuperValue::Commit();
+}
+
+template<class T> void TNLLinkSuperValueT<T>::ClearInit()
+{
+    m_prepareLink->SetObj(nullptr);
+    TNLLinkSuperValue::ClearInit();
+}
+
+template<class T> void TNLLinkSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    m_currentLink->RTTI_PreSave(writer, done);
+    m_prepareLink->RTTI_PreSave(writer, done);
+    done = false;
+}
+
+template<class T> void TNLLinkSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    m_currentLink->RTTI_PreLoad(reader, done);
+    m_prepareLink->RTTI_PreLoad(reader, done);
+    done = false;
+}
+
+template<class T> const TypeInfo& TNLLinkSuperValueT<T>::StaticType()
+{
+    return detail::DefineTemplateClass<TNLLinkSuperValueT<T>, T>(u"NLib5.SuperValue", u"TNLLinkSuperValue");
+}
+
+template<class T> void TNLLinkSuperValueT<T>::RegisterRtti(ClassBuilder<TNLLinkSuperValueT<T>>& c)
+{
+    using C = TNLLinkSuperValueT<T>;
+    c.Field(u"FCurrentLink", &C::m_currentLink);
+    c.Field(u"FPrepareLink", &C::m_prepareLink);
+    c.Property(u"TypedObject", &C::TypedObject, &C::SetTypedObject);
+    c.Property(u"TypedCurrentObject", &C::TypedCurrentObject);
+    c.Property(u"TypedPrepareObject", &C::TypedPrepareObject);
+    c.Method(u"RTTI_PreLoad", &C::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &C::RTTI_PreSave);
+}
+
+// -- enumerated link value
+
+template<class T> TNLSVLinkEnumItem<T>* TNLLinkEnumSuperValueT<T>::Add(T* value, const QString& name)
+{
+    if (!BeginChange())
+        return nullptr;
+    TNLSVLinkEnumItem<T>* added = nullptr;
+    try {
+        auto item = std::make_unique<TNLSVLinkEnumItem<T>>(m_prepareList, value, name);
+        added = m_prepareList->Add(item.get());
+        item.release();
+    } catch (...) {
+        EndChange();
+        throw;
+    }
+    EndChange();
+    return added;
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::Clear()
+{
+    struct ClearMode {
+        bool& flag;
+        ~ClearMode() { flag = false; }
+    } mode{m_clearMode};
+    m_clearMode = true;
+    if (!BeginChange())
+        return;
+    try {
+        m_prepareList->DeleteAll();
+    } catch (...) {
+        EndChange();
+        throw;
+    }
+    EndChange();
+}
+
+template<class T> int32_t TNLLinkEnumSuperValueT<T>::IndexOf(const TNLSuperValue* superValue) const
+{
+    const TValue v = superValue ? superValue->Value() : TValue();
+    return IndexOf(v.IsEmpty() ? nullptr : dynamic_cast<T*>(v.AsObject()));
+}
+
+template<class T> bool TNLLinkEnumSuperValueT<T>::ValidateContain(TNLLinkSuperValueT<T>* item)
+{
+    if (IsInvalid())
+        return false;
+    if (GetCount() == 0)
+        throw ESuperValue(QStringLiteral("Auswahlliste ist leer."));
+    if (Contain(item->TypedObject()))
+        return true;
+    if (item->AutoMode())
+        item->SetTypedObject(TypedItems(0)->GetTypedObject());
+    else
+        item->StrictError(QString::fromUtf8("Änderung ist nicht möglich."));
+    return true;
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::InitPrepareValue()
+{
+    TNLLinkEnumSuperValue::InitPrepareValue();
+    if (!m_clearMode)
+        m_prepareList->LoadFromObject(m_currentList);
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::Commit()
+{
+    if (IsChanged())
+        std::swap(m_currentList, m_prepareList);
+    TNLLinkEnumSuperValue::Commit();
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::ClearInit()
+{
+    m_prepareList->DeleteAll();
+    TNLLinkEnumSuperValue::ClearInit();
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    writer.WriteObject(m_currentList);
+    writer.WriteObject(m_prepareList);
+    done = false;
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    reader.ReadObject(m_currentList, Owner());
+    reader.ReadObject(m_prepareList, Owner());
+    done = false;
+}
+
+template<class T> const TypeInfo& TNLLinkEnumSuperValueT<T>::StaticType()
+{
+    return detail::DefineTemplateClass<TNLLinkEnumSuperValueT<T>, T>(u"NLib5.SuperValue", u"TNLLinkEnumSuperValue");
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::RegisterRtti(ClassBuilder<TNLLinkEnumSuperValueT<T>>& c)
+{
+    using C = TNLLinkEnumSuperValueT<T>;
+    c.Field(u"FClearMode", &C::m_clearMode);
+    c.Field(u"FCurrentList", &C::m_currentList);
+    c.Field(u"FPrepareList", &C::m_prepareList);
+    c.Method(u"RTTI_PreLoad", &C::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &C::RTTI_PreSave);
+}
+
+template<class T> const TypeInfo& TNLSVLinkEnumItem<T>::StaticType()
+{
+    return detail::DefineTemplateClass<TNLSVLinkEnumItem<T>, T>(u"NLib5.SuperValue", u"TNLSVLinkEnumItem");
+}
+
+template<class T> void TNLSVLinkEnumItem<T>::RegisterRtti(ClassBuilder<TNLSVLinkEnumItem<T>>& c)
+{
+    using C = TNLSVLinkEnumItem<T>;
+    c.Field(u"FLink", &C::m_link);
+    c.Method(u"RTTI_PreLoad", &C::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &C::RTTI_PreSave);
+}
+
+template<class T> const TypeInfo& TNLSVLinkEnumList<T>::StaticType()
+{
+    return detail::DefineTemplateClass<TNLSVLinkEnumList<T>, T>(u"NLib5.SuperValue", u"TNLSVLinkEnumList");
+}
+
+template<class T> void TNLSVLinkEnumList<T>::RegisterRtti([[maybe_unused]] ClassBuilder<TNLSVLinkEnumList<T>>& c) {}
+
+// -- object value
+
+template<class T> TNLObjectSuperValueT<T>::~TNLObjectSuperValueT()
+{
+    delete m_prepareObject;
+    delete m_currentObject;
+}
+
+template<class T> T* TNLObjectSuperValueT<T>::NewObject(const TypeInfo& cls) const
+{
+    TObject* o = TNLTypeDefList::CreateObject(cls, Owner());
+    T* obj = dynamic_cast<T*>(o);
+    if (!obj) {
+        delete o;
+        throw Exception(QStringLiteral("invalid object class ") + cls.QualifiedName());
+    }
+    return obj;
+}
+
+template<class T> const TypeInfo* TNLObjectSuperValueT<T>::GetCurrentObjectClass() const
+{
+    return m_currentObject ? &m_currentObject->ClassType() : nullptr;
+}
+
+template<class T> void TNLObjectSuperValueT<T>::SetObjectClass(const TypeInfo* objectClass)
+{
+    if (objectClass == GetCurrentObjectClass() || !BeginChange())
+        return;
+    try {
+        m_prepareObjectClass = objectClass;
+        if (T* old = std::exchange(m_prepareObject, nullptr)) {
+            old->Clear();
+            delete old;
+        }
+        if (objectClass) {
+            m_prepareObject = NewObject(*objectClass);
+            SuperValueHandler().PrepareNode(m_prepareObject, true);
+        }
+    } catch (...) {
+        EndChange();
+        throw;
+    }
+    EndChange();
+}
+
+template<class T> TValue TNLObjectSuperValueT<T>::GetValue() const
+{
+    T* obj = TypedObject();
+    return TValue::Make(TypeOf<T>(), &obj);
+}
+
+template<class T> void TNLObjectSuperValueT<T>::SetValue(const TValue& value)
+{
+    const TypeInfo* cls = nullptr;
+    if (!value.IsEmpty()) {
+        if (value.Type()->Kind() == TTypeKind::tkClassRef)
+            cls = value.AsType<const TypeInfo*>();
+        else if (TObject* o = value.AsObject())
+            cls = &o->ClassType();
+    }
+    if (!cls || cls->InheritsFrom(TypeOf<T>()))
+        SetObjectClass(cls);
+}
+
+template<class T> void TNLObjectSuperValueT<T>::ClearValue()
+{
+    TNLObjectSuperValue::ClearValue();
+    SetObjectClass(nullptr);
+}
+
+template<class T> void TNLObjectSuperValueT<T>::InitPrepareValue()
+{
+    TNLObjectSuperValue::InitPrepareValue();
+    delete std::exchange(m_prepareObject, nullptr);
+    m_prepareObjectClass = GetCurrentObjectClass();
+    if (m_currentObject) {
+        m_prepareObject = NewObject(m_currentObject->ClassType());
+        m_prepareObject->LoadFromObject(m_currentObject);
+    }
+}
+
+template<class T> void TNLObjectSuperValueT<T>::BeginPrepare(bool setChange)
+{
+    TNLObjectSuperValue::BeginPrepare(setChange);
+    T* obj = TypedObject();
+    if (obj && Owner() && Owner()->IndexOf(obj) < 0)
+        SuperValueHandler().PrepareNode(obj, setChange);
+}
+
+template<class T> void TNLObjectSuperValueT<T>::Commit()
+{
+    if (IsChanged())
+        std::swap(m_currentObject, m_prepareObject);
+    TNLObjectSuperValue::Commit();
+}
+
+template<class T> void TNLObjectSuperValueT<T>::ClearInit()
+{
+    delete std::exchange(m_prepareObject, nullptr);
+    m_prepareObjectClass = nullptr;
+    TNLObjectSuperValue::ClearInit();
+}
+
+template<class T> void TNLObjectSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    writer.WriteObject(m_currentObject);
+    writer.WriteObject(m_prepareObject);
+    done = false;
+}
+
+template<class T> void TNLObjectSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    delete std::exchange(m_currentObject, nullptr);
+    delete std::exchange(m_prepareObject, nullptr);
+    reader.ReadObject(m_currentObject, Owner());
+    reader.ReadObject(m_prepareObject, Owner());
+    m_prepareObjectClass = m_prepareObject ? &m_prepareObject->ClassType() : nullptr;
+    done = false;
+}
+
+template<class T> const TypeInfo& TNLObjectSuperValueT<T>::StaticType()
+{
+    return detail::DefineTemplateClass<TNLObjectSuperValueT<T>, T>(u"NLib5.SuperValue", u"TNLObjectSuperValue");
+}
+
+template<class T> void TNLObjectSuperValueT<T>::RegisterRtti(ClassBuilder<TNLObjectSuperValueT<T>>& c)
+{
+    using C = TNLObjectSuperValueT<T>;
+    c.Field(u"FCurrentObject", &C::m_currentObject);
+    c.Field(u"FPrepareObject", &C::m_prepareObject);
+    c.Method(u"RTTI_PreLoad", &C::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &C::RTTI_PreSave);
+}
+
+} // namespace nlib
+
+#define NL_INSTANTIATE_LINK_SUPER_VALUE(Arg) template class ::nlib::TNLLinkSuperValueT<Arg>;
+#define NL_INSTANTIATE_LINK_ENUM_SUPER_VALUE(Arg)                                                 \
+    template class ::nlib::TNLLinkEnumSuperValueT<Arg>;                                           \
+    NL_INSTANTIATE_TEMPLATE_CLASS(::nlib::TNLSVLinkEnumItem, Arg)                                 \
+    NL_INSTANTIATE_TEMPLATE_CLASS(::nlib::TNLCustomListNodeT, ::nlib::TNLSVLinkEnumItem<Arg>)     \
+    NL_INSTANTIATE_TEMPLATE_CLASS(::nlib::TNLListNode, ::nlib::TNLSVLinkEnumItem<Arg>)            \
+    NL_INSTANTIATE_TEMPLATE_CLASS(::nlib::TNLSVLinkEnumList, Arg)
+#define NL_INSTANTIATE_OBJECT_SUPER_VALUE(Arg) template class ::nlib::TNLObjectSuperValueT<Arg>;

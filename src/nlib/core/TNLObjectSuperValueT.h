@@ -1,0 +1,60 @@
+#pragma once
+
+#include "nlib/core/TNLObjectSuperValue.h"
+
+namespace nlib {
+
+class TNLBinReader;
+class TNLBinWriter;
+
+/// A property value that owns one sub-object of class T (or a class derived from it) whose
+/// class may change: a committed and a prepared object, both with the value's owner node as
+/// parent. An update starts the prepared object as a deep copy of the committed one; setting
+/// the class replaces it with a new object; commit swaps the two. Between updates the
+/// prepared object is none. Stored as the committed, then the prepared object.
+///
+/// Registered as "NLib5.SuperValue.TNLObjectSuperValue<Unit.T>" with
+/// NL_INSTANTIATE_OBJECT_SUPER_VALUE(T) (nlib/core/TNLLinkSuperValueRtti.h).
+template<class T>
+class TNLObjectSuperValueT : public TNLObjectSuperValue {
+    NL_TEMPLATE_OBJECT(TNLObjectSuperValueT, TNLObjectSuperValue)
+public:
+    using TNLObjectSuperValue::TNLObjectSuperValue;
+    ~TNLObjectSuperValueT() override;
+
+    T* TypedObject() const { return IsPrepare() ? m_prepareObject : m_currentObject; }
+    T* TypedCurrentObject() const { return m_currentObject; }
+    T* TypedPrepareObject() const { return m_prepareObject; }
+
+    /// Nothing for the committed object's class or a refused change; otherwise the prepared
+    /// object is replaced by a new one of the class (none for none), prepared as changed.
+    void SetObjectClass(const TypeInfo* objectClass) override;
+    const TypeInfo* GetCurrentObjectClass() const override;
+    const TypeInfo* GetPrepareObjectClass() const override { return m_prepareObjectClass; }
+    TNLCustomNode* GetUntypedCurrentObject() const override { return m_currentObject; }
+    TNLCustomNode* GetUntypedObject() const override { return TypedObject(); }
+    TNLCustomNode* GetUntypedPrepareObject() const override { return m_prepareObject; }
+
+    const TypeInfo* GetValueType() const override { return &TypeOf<T>(); }
+    TValue GetValue() const override;
+    /// An object's class or a class reference, when it is none, T or derived from T; anything
+    /// else is ignored.
+    void SetValue(const TValue& value) override;
+    void ClearValue() override;
+    void InitPrepareValue() override;
+    void BeginPrepare(bool setChange) override;
+    void Commit() override;
+    void ClearInit() override;
+
+    void RTTI_PreSave(TNLBinWriter& writer, bool& done);
+    void RTTI_PreLoad(TNLBinReader& reader, bool& done);
+
+private:
+    T* NewObject(const TypeInfo& cls) const;
+
+    T* m_currentObject = nullptr;
+    T* m_prepareObject = nullptr;
+    const TypeInfo* m_prepareObjectClass = nullptr;
+};
+
+} // namespace nlib
