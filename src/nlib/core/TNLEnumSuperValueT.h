@@ -54,8 +54,9 @@ public:
 /// committed one. Both lists have the owner as parent but are not among its children. A
 /// stored value writes the committed, then the prepared list ahead of its stored fields.
 ///
-/// Members in nlib/core/TNLEnumSuperValueTRtti.h; NL_INSTANTIATE_ENUM_SUPER_VALUE(T) in one
-/// .cpp per T (after the typed value over T).
+/// Members in nlib/core/TNLEnumSuperValueTRtti.h. For an own T, as for the typed values:
+/// NL_DECLARE_ENUM_SUPER_VALUE(T) in the header, NL_INSTANTIATE_ENUM_SUPER_VALUE(T) in one
+/// .cpp, both at global scope; ValidateContain needs the typed value over T as well.
 template<class T>
 class TNLEnumSuperValueT : public TNLEnumSuperValue {
     NL_TEMPLATE_OBJECT(TNLEnumSuperValueT, TNLEnumSuperValue)
@@ -113,3 +114,9 @@ private:
 };
 
 } // namespace nlib
+
+/// In a header, at global scope: the instances over T are made in one .cpp only.
+#define NL_DECLARE_ENUM_SUPER_VALUE(Arg)                                                          \
+    extern template class ::nlib::TNLSVEnumItemT<Arg>;                                            \
+    extern template class ::nlib::TNLSVEnumListT<Arg>;                                            \
+    extern template class ::nlib::TNLEnumSuperValueT<Arg>;

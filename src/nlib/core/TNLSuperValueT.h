@@ -15,9 +15,25 @@ class TNLBinWriter;
 /// stored value writes its prepared, then its current content ahead of the stored fields.
 ///
 /// The registry names an instance "NLib5.SuperValue.TNLSuperValue<Unit.T>". The members are
-/// defined in nlib/core/TNLSuperValueTRtti.h: a layer that declares a kind over its own T
-/// writes `extern template class nlib::TNLSuperValueT<T>;` in the kind's header and
-/// NL_INSTANTIATE_SUPER_VALUE(T) in exactly one .cpp.
+/// defined in nlib/core/TNLSuperValueTRtti.h; every instance registers itself from the one
+/// template block. A layer that declares a kind over its own T writes, at global scope,
+/// NL_DECLARE_SUPER_VALUE(k40::TFoo) in the kind's header and NL_INSTANTIATE_SUPER_VALUE(k40::TFoo)
+/// in exactly one .cpp (a forgotten instance is a link error), and lists the kind in its
+/// library's registration function:
+///
+///     // TSVKammerTyp.h
+///     enum class TKammerTyp : uint8_t { Rund, Eckig };
+///     NL_DECLARE_TYPE(TKammerTyp)                        // in namespace k40
+///     NL_DECLARE_SUPER_VALUE(k40::TKammerTyp)            // at global scope
+///     class TSVKammerTyp : public nlib::TNLSuperValueT<TKammerTyp> {
+///         NL_OBJECT(TSVKammerTyp, nlib::TNLSuperValueT<TKammerTyp>)
+///     public:
+///         using nlib::TNLSuperValueT<TKammerTyp>::TNLSuperValueT;
+///     };
+///     // TSVKammerTyp.cpp
+///     #include "nlib/core/TNLSuperValueTRtti.h"
+///     NL_INSTANTIATE_SUPER_VALUE(k40::TKammerTyp)
+///     NL_REGISTER_CLASS(TSVKammerTyp, "K40.Kammer") {}     // in namespace k40
 template<class T>
 class TNLSuperValueT : public TNLSuperValue {
     NL_TEMPLATE_OBJECT(TNLSuperValueT, TNLSuperValue)
@@ -53,3 +69,6 @@ private:
 };
 
 } // namespace nlib
+
+/// In a header, at global scope: the instance over T is made in one .cpp only.
+#define NL_DECLARE_SUPER_VALUE(Arg) extern template class ::nlib::TNLSuperValueT<Arg>;

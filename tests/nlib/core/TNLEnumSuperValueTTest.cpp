@@ -225,3 +225,40 @@ TEST_F(EnumValueTest, StoredValueRestoresTheCommittedThenThePreparedChoices)
 }
 
 } // namespace
+
+namespace {
+
+/// A layer above declares kinds over its own enumeration: their instances register with the
+/// layer's types and behave as the base library's kinds.
+TEST_F(EnumValueTest, KindsOverAnEnumerationOfAnotherLayerRegisterAndWorkAsTheBaseKinds)
+{
+    EXPECT_EQ(root.Typ()->ClassType().Parent()->QualifiedName(), u"NLib5.SuperValue.TNLSuperValue<TypedSample.TKammerTyp>"_s);
+    EXPECT_EQ(root.Typen()->ClassType().Parent()->QualifiedName(),
+              u"NLib5.SuperValue.TNLEnumSuperValue<TypedSample.TKammerTyp>"_s);
+    TSVKammerTypEnum& typen = *root.Typen();
+    TSVKammerTyp& typ = *root.Typ();
+    typen.Add(typedsample::TKammerTyp::Eckig, u"eckig"_s);
+    typen.Add(typedsample::TKammerTyp::Oval, u"oval"_s);
+    root.Rules[&typ] = [&](TNLSuperValue& self, bool& valid) {
+        if (self.CheckAbort(valid, &typen))
+            return;
+        valid = typen.ValidateContain(&typ, false);
+    };
+    typ.SetTypedValue(typedsample::TKammerTyp::Rund);
+    EXPECT_EQ(typ.ValueAsText(), u"Eckig"_s);
+    EXPECT_EQ(typen.IndexOf(&typ), 0);
+
+    TNLSuperValue::BeginUpdate(&root);
+    typ.SetTypedValue(typedsample::TKammerTyp::Oval);
+    const QByteArray stored = SaveBytes(&typ);
+    const QByteArray storedChoices = SaveBytes(&typen);
+    TNLSuperValue::EndUpdate();
+    TVerteiler other;
+    LoadBytes(stored, other.Typ());
+    LoadBytes(storedChoices, other.Typen());
+    EXPECT_EQ(other.Typ()->TypedPrepareValue(), typedsample::TKammerTyp::Oval);
+    EXPECT_EQ(other.Typ()->TypedCurrentValue(), typedsample::TKammerTyp::Eckig);
+    EXPECT_EQ(other.Typen()->CurrentValueAsText(), u"[eckig; oval]"_s);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "TypedValueSample.h"
 
 #include "nlib/core/ESuperValue.h"
+#include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessage.h"
@@ -38,7 +39,9 @@ TVerteiler::TVerteiler(TNLCustomNode* parent)
       m_seiten(new TNLSVSideEnum(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
       m_berechnung(new TNLActionSuperValue(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
       m_abgaenge(new TNLListNodeSuperValue(this, this, TypeOf<TNLListNode<TKammer>>(),
-                                           TNLValidateEvent(this, &TKammer::ValidateValue)))
+                                           TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_typ(new TSVKammerTyp(this, TNLValidateEvent(this, &TKammer::ValidateValue))),
+      m_typen(new TSVKammerTypEnum(this, TNLValidateEvent(this, &TKammer::ValidateValue)))
 {
     m_seiten->AddDirect(TNLSide::Above, QStringLiteral("oben"));
     m_seiten->AddDirect(TNLSide::Under, QStringLiteral("unten"));
@@ -88,8 +91,14 @@ NL_REGISTER_CLASS(TKammer, "TypedSample")
     c.Property(u"Messages", &TKammer::Messages);
 }
 
+NL_REGISTER_ENUM(TKammerTyp, "TypedSample") { e.Names({u"Rund", u"Eckig", u"Oval"}); }
+NL_REGISTER_CLASS(TSVKammerTyp, "TypedSample") {}
+NL_REGISTER_CLASS(TSVKammerTypEnum, "TypedSample") {}
+
 NL_REGISTER_CLASS(TVerteiler, "TypedSample")
 {
+    c.Property(u"Typ", &TVerteiler::Typ);
+    c.Property(u"Typen", &TVerteiler::Typen);
     c.Property(u"Kammern", &TVerteiler::Kammern);
     c.Property(u"Durchmesser", &TVerteiler::Durchmesser);
     c.Property(u"Seiten", &TVerteiler::Seiten);
@@ -120,3 +129,5 @@ void RegisterTypedValueSamples()
 } // namespace nlib::typedsample
 
 NL_INSTANTIATE_LIST_NODE(nlib::typedsample::TKammer)
+NL_INSTANTIATE_SUPER_VALUE(nlib::typedsample::TKammerTyp)
+NL_INSTANTIATE_ENUM_SUPER_VALUE(nlib::typedsample::TKammerTyp)

@@ -24,6 +24,29 @@
 
 namespace nlib::typedsample {
 
+/// An enumeration of the model's own, for a kind declared outside the base library.
+enum class TKammerTyp : uint8_t { Rund, Eckig, Oval };
+NL_DECLARE_TYPE(TKammerTyp)
+
+} // namespace nlib::typedsample
+
+NL_DECLARE_SUPER_VALUE(nlib::typedsample::TKammerTyp)
+NL_DECLARE_ENUM_SUPER_VALUE(nlib::typedsample::TKammerTyp)
+
+namespace nlib::typedsample {
+
+class TSVKammerTyp : public TNLSuperValueT<TKammerTyp> {
+    NL_OBJECT(TSVKammerTyp, TNLSuperValueT<TKammerTyp>)
+public:
+    using TNLSuperValueT<TKammerTyp>::TNLSuperValueT;
+};
+
+class TSVKammerTypEnum : public TNLEnumSuperValueT<TKammerTyp> {
+    NL_OBJECT(TSVKammerTypEnum, TNLEnumSuperValueT<TKammerTyp>)
+public:
+    using TNLEnumSuperValueT<TKammerTyp>::TNLEnumSuperValueT;
+};
+
 /// A model node with one value of every typed kind; each value's callback runs the rule the
 /// test gives it (none: valid at once).
 class TKammer : public TNLCustomNode {
@@ -70,6 +93,8 @@ public:
     TNLSVSideEnum* Seiten() const { return m_seiten; }
     TNLActionSuperValue* Berechnung() const { return m_berechnung; }
     TNLListNodeSuperValue* Abgaenge() const { return m_abgaenge; }
+    TSVKammerTyp* Typ() const { return m_typ; }
+    TSVKammerTypEnum* Typen() const { return m_typen; }
 
 private:
     TNLSVIntegerEnum* m_kammern;
@@ -77,6 +102,8 @@ private:
     TNLSVSideEnum* m_seiten;
     TNLActionSuperValue* m_berechnung;
     TNLListNodeSuperValue* m_abgaenge;
+    TSVKammerTyp* m_typ;
+    TSVKammerTypEnum* m_typen;
 };
 
 /// A part calculation that fails as told; counts the instances alive.
