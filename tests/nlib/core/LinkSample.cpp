@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
+#include "nlib/core/TNLListNodeSuperValueTRtti.h"
 
 NL_INSTANTIATE_LINK(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_LIST(::nlib::linksample::TTarget)
@@ -9,6 +10,8 @@ NL_INSTANTIATE_LINK_LIST_NODE(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_SUPER_VALUE(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_ENUM_SUPER_VALUE(::nlib::linksample::TTarget)
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(::nlib::linksample::TTarget)
+NL_INSTANTIATE_TEMPLATE_CLASS(::nlib::TNLListNode, ::nlib::linksample::TTarget)
+NL_INSTANTIATE_LIST_NODE_SUPER_VALUE(::nlib::linksample::TTarget)
 
 namespace nlib::linksample {
 
@@ -64,7 +67,8 @@ TModel::TModel(TNLCustomNode* parent)
     : TNLNode(parent),
       m_teil(new TNLLinkSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue))),
       m_auswahl(new TNLLinkEnumSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue))),
-      m_stutzen(new TNLObjectSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue)))
+      m_stutzen(new TNLObjectSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue))),
+      m_muffen(new TNLListNodeSuperValueT<TTarget>(this, TNLValidateEvent(this, &TModel::ValidateValue)))
 {
 }
 
@@ -82,6 +86,7 @@ NL_REGISTER_CLASS(TModel, "LinkSample")
     c.Field(u"FTeil", &TModel::m_teil);
     c.Field(u"FAuswahl", &TModel::m_auswahl);
     c.Field(u"FStutzen", &TModel::m_stutzen);
+    c.Field(u"FMuffen", &TModel::m_muffen);
 }
 
 NL_REGISTER_ENUM(TKind, "LinkSample") { e.Names({u"Round", u"Square"}); }

@@ -8,6 +8,7 @@
 #include "nlib/core/TNLLinkListNode.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValueT.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "nlib/core/TNLOwner.h"
 
@@ -93,6 +94,7 @@ public:
     TNLLinkSuperValueT<TTarget>* Teil() const { return m_teil; }
     TNLLinkEnumSuperValueT<TTarget>* Auswahl() const { return m_auswahl; }
     TNLObjectSuperValueT<TTarget>* Stutzen() const { return m_stutzen; }
+    TNLListNodeSuperValueT<TTarget>* Muffen() const { return m_muffen; }
     void ValidateValue(TNLSuperValue* sender, bool& valid);
     std::map<const TNLSuperValue*, TRule> Rules;
 
@@ -100,6 +102,7 @@ private:
     TNLLinkSuperValueT<TTarget>* m_teil;
     TNLLinkEnumSuperValueT<TTarget>* m_auswahl;
     TNLObjectSuperValueT<TTarget>* m_stutzen;
+    TNLListNodeSuperValueT<TTarget>* m_muffen;
 };
 
 /// Registers the sample types (once) in their own registration phase.

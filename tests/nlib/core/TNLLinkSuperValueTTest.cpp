@@ -8,6 +8,9 @@
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 
+#include <functional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace nlib;
 using namespace nlib::linksample;
@@ -172,6 +175,44 @@ TEST_F(LinkValueTest, ObjectValueMakesObjectsOfTheChosenClassAndIgnoresOthers)
     EXPECT_EQ(stutzen.CurrentObjectClass(), &TTarget::StaticType());
     stutzen.ClearValue();
     EXPECT_EQ(stutzen.TypedObject(), nullptr);
+}
+
+TEST_F(LinkValueTest, ListValueTakesOverTheChildrenOfAnUpdateOnlyWhenTheDialogAgrees)
+{
+    TNLListNodeSuperValueT<TTarget>& muffen = *model.Muffen();
+    muffen.SetCaption(u"Muffen"_s);
+    EXPECT_EQ(muffen.CurrentList()->Name(), u"Muffen"_s);
+    EXPECT_EQ(muffen.PrepareList()->Name(), u"Muffen"_s);
+    muffen.Add()->Value = 1;
+    muffen.Add()->Value = 2;
+    ASSERT_EQ(muffen.Count(), 2);
+    EXPECT_EQ(muffen.PrepareList()->GetCount(), 0) << "between updates the prepared list is empty";
+
+    model.Rules[&muffen] = &LinkValueTest::Warn;
+    struct Case {
+        const char* what;
+        bool takeOver;
+        std::function<void()> change;
+        std::vector<int32_t> committed;
+    } cases[] = {
+        {"rejected insert", false, [&] { muffen.Insert(0)->Value = 9; }, {1, 2}},
+        {"taken insert", true, [&] { muffen.Insert(0)->Value = 9; }, {9, 1, 2}},
+        {"move up", true, [&] { muffen.MoveUp(2); }, {9, 2, 1}},
+        {"move up at the top moves nothing", true, [&] { muffen.MoveUp(0); }, {9, 2, 1}},
+        {"clear", true, [&] { muffen.Clear(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.TakeOver = c.takeOver;
+        TNLSuperValue::BeginUpdate(&model);
+        c.change();
+        TNLSuperValue::EndUpdate();
+        std::vector<int32_t> values;
+        for (int32_t i = 0; i < muffen.Count(); ++i)
+            values.push_back(muffen.Items(i)->Value);
+        EXPECT_EQ(values, c.committed);
+        EXPECT_EQ(muffen.PrepareList()->GetCount(), 0);
+    }
 }
 
 } // namespace
