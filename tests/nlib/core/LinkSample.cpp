@@ -47,12 +47,17 @@ int32_t THolder::GetSubClass(const TypeInfo& type) const
     return &type == &TypeOf<TKind>() ? SubClass : -1;
 }
 
-TDoc::TDoc(TNLCustomNode* parent) : TNLOwner(parent), m_holder(new THolder(this)) {}
-TDoc::~TDoc() { delete m_holder; }
+TDoc::TDoc(TNLCustomNode* parent) : TNLOwner(parent), m_holder(new THolder(this)), m_model(new TModel(this)) {}
+TDoc::~TDoc()
+{
+    delete m_model;
+    delete m_holder;
+}
 
 void TDoc::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
     writer.WriteObject(m_holder);
+    writer.WriteObject(m_model);
     TNLOwner::RTTI_PreSave(writer, done);
 }
 
@@ -60,6 +65,7 @@ void TDoc::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     BeginLoad();
     reader.ReadObject(m_holder, this);
+    reader.ReadObject(m_model, this);
     TNLOwner::RTTI_PreLoad(reader, done);
 }
 
@@ -83,10 +89,10 @@ void TModel::ValidateValue(TNLSuperValue* sender, bool& valid)
 
 NL_REGISTER_CLASS(TModel, "LinkSample")
 {
-    c.Field(u"FTeil", &TModel::m_teil);
-    c.Field(u"FAuswahl", &TModel::m_auswahl);
-    c.Field(u"FStutzen", &TModel::m_stutzen);
-    c.Field(u"FMuffen", &TModel::m_muffen);
+    c.Field(u"FTeil", &TModel::m_teil).IO();
+    c.Field(u"FAuswahl", &TModel::m_auswahl).IO();
+    c.Field(u"FStutzen", &TModel::m_stutzen).IO();
+    c.Field(u"FMuffen", &TModel::m_muffen).IO();
 }
 
 NL_REGISTER_ENUM(TKind, "LinkSample") { e.Names({u"Round", u"Square"}); }

@@ -67,7 +67,9 @@ private:
     TNLLinkListNode<TTarget>* m_node;
 };
 
-/// A document: the holder's links ahead of the owner's segments, so that loading meets
+class TModel;
+
+/// A document: the holder's and the model's links ahead of the owner's segments, so that loading meets
 /// references before the objects they name.
 class TDoc : public TNLOwner {
     NL_OBJECT(TDoc, TNLOwner)
@@ -75,11 +77,13 @@ public:
     explicit TDoc(TNLCustomNode* parent = nullptr);
     ~TDoc() override;
     THolder& Holder() { return *m_holder; }
+    TModel& Model() { return *m_model; }
     void RTTI_PreLoad(TNLBinReader& reader, bool& done);
     void RTTI_PreSave(TNLBinWriter& writer, bool& done);
 
 private:
     THolder* m_holder;
+    TModel* m_model;
 };
 
 /// A model node inside a document with a link value, a choice list of links and an object

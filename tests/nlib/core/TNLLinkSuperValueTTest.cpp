@@ -7,6 +7,7 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/util/TNLLog.h"
 
 #include <functional>
 #include <vector>
@@ -57,7 +58,7 @@ protected:
     TDialog dialog;
     TDoc doc;
     std::vector<TTarget*> targets;
-    TModel model{&doc};
+    TModel& model = doc.Model();
 };
 
 TEST_F(LinkValueTest, PreparedTargetIsSeenDuringTheUpdateAndCommittedOrDroppedByTheDialog)
@@ -212,6 +213,34 @@ TEST_F(LinkValueTest, ListValueTakesOverTheChildrenOfAnUpdateOnlyWhenTheDialogAg
             values.push_back(muffen.Items(i)->Value);
         EXPECT_EQ(values, c.committed);
         EXPECT_EQ(muffen.PrepareList()->GetCount(), 0);
+    }
+}
+
+TEST_F(LinkValueTest, StoredValuesCountTheirLinksWhenTheDocumentIsRead)
+{
+    model.Auswahl()->Add(targets[0], u"A"_s);
+    model.Auswahl()->Add(targets[1], u"B"_s);
+    model.Teil()->SetTypedObject(targets[1]);
+    model.Stutzen()->SetObjectClass(&TTarget::StaticType());
+    model.Stutzen()->TypedObject()->Next().SetTypedObject(targets[2]);
+    model.Muffen()->Add()->Next().SetTypedObject(targets[2]);
+
+    const QByteArray bytes = test::SaveBytes(&doc);
+    TDoc copy;
+    test::LoadBytes(bytes, &copy);
+    TModel& read = copy.Model();
+    EXPECT_EQ(copy.LoadLog().Count(), 0);
+    ASSERT_NE(read.Teil()->TypedObject(), nullptr);
+    EXPECT_EQ(read.Teil()->TypedObject()->Value, 1);
+    ASSERT_EQ(read.Auswahl()->GetCount(), 2);
+    EXPECT_EQ(read.Auswahl()->TypedItems(1)->Name(), u"B"_s);
+    EXPECT_EQ(read.Auswahl()->TypedItems(1)->GetTypedObject(), read.Teil()->TypedObject());
+    ASSERT_NE(read.Stutzen()->TypedObject(), nullptr);
+    EXPECT_EQ(read.Stutzen()->TypedObject()->Next().TypedObject()->Value, 2);
+    ASSERT_EQ(read.Muffen()->Count(), 1);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(copy.GetRefCount(targets[size_t(i)]->LinkID()), Refs(i));
     }
 }
 
