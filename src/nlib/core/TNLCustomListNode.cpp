@@ -19,7 +19,9 @@ namespace nlib {
 
 namespace {
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+/// Folds to upper case, as the platform's CompareText: "_" and the other signs between "Z"
+/// and "a" so sort after the letters.
+char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 /// Ordinal comparison ignoring the case of ASCII letters, as the platform's CompareText.
 int CompareText(QStringView a, QStringView b)

@@ -348,6 +348,31 @@ TEST_F(TNLListNodeTest, SortOrdersByNameIgnoringCaseWithOneNotification)
     EXPECT_TRUE(listener.Notes.empty());
 }
 
+TEST_F(TNLListNodeTest, SortComparesNamesFoldedToUpperCase)
+{
+    // The signs between "Z" and "a" ("[", "_", "`") sort after every letter; digits before.
+    struct Case {
+        QStringList names;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {{u"Rohr_1"_s, u"rohrb"_s, u"RohrA"_s}, {u"RohrA"_s, u"rohrb"_s, u"Rohr_1"_s}},
+        {{u"_"_s, u"z"_s, u"Z1"_s, u"a"_s}, {u"a"_s, u"z"_s, u"Z1"_s, u"_"_s}},
+        {{u"`x"_s, u"bx"_s, u"[x"_s, u"Ax"_s, u"9"_s}, {u"9"_s, u"Ax"_s, u"bx"_s, u"[x"_s, u"`x"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join(u' ').toStdString());
+        TItemList list;
+        for (const QString& s : c.names)
+            list.Add(s);
+        list.Sort();
+        QStringList result;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            result.append(list.GetItem(i)->GetName());
+        EXPECT_EQ(result, c.sorted);
+    }
+}
+
 TEST_F(TNLListNodeTest, SortListNotifiesEverySwapWithTheSwappedChildAsSender)
 {
     TItemList list;
