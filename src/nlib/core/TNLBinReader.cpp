@@ -537,7 +537,7 @@ void TNLBinReader::ReadElement(const TypeInfo& type, void* storage, TObject* par
     if (type.Kind() == K::tkClass)
         element = TValue::Make(type, storage);
     ReadValue(element, parent);
-    if (!element.TryExtractTo(type, storage)) {
+    if (!StoreReadValue(element, type, storage)) {
         if (element.Kind() == K::tkClass && element.AsObject() != TValue::Make(type, storage).AsObject())
             delete element.AsObject();
         throw EInvalidCast(u"Invalid class typecast"_s);

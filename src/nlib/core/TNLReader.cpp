@@ -7,6 +7,8 @@
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/core/TValue.h"
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace nlib {
@@ -146,7 +148,18 @@ void TNLReader::ReadField(const FieldInfo& field, void* instance, bool isRecord,
     }
     TValue value;
     ReadValue(value, holder);
-    value.ExtractTo(type, storage);
+    if (!StoreReadValue(value, type, storage))
+        throw EInvalidCast(u"Invalid class typecast"_s);
+}
+
+bool TNLReader::StoreReadValue(const TValue& value, const TypeInfo& type, void* storage)
+{
+    if (value.Type() == &TypeOf<int64_t>() && type.Kind() == TTypeKind::tkInt64
+        && type.OrdType() == TOrdType::otULong) {
+        std::memcpy(storage, value.GetReferenceToRawData(), sizeof(uint64_t));
+        return true;
+    }
+    return value.TryExtractTo(type, storage);
 }
 
 NL_REGISTER_CLASS(TNLReader, "NLib5.IO.Filer") {}

@@ -81,6 +81,11 @@ protected:
     };
 
     void SetMinorVersion(uint16_t v) { m_minorVersion = v; }
+    /// Puts a value read from the stream into storage of `type`; false (storage untouched)
+    /// when it does not convert. The stored 64-bit kind carries no sign: an unsigned 64-bit
+    /// target takes its bits as they are, where the ordinary conversion would refuse the
+    /// upper half of its range as negative numbers.
+    static bool StoreReadValue(const TValue& value, const TypeInfo& type, void* storage);
     /// The stored fields of an object or record: each is read into the field of the same
     /// name (or the field that names it as alias, or the field an alias-instance hook points
     /// to) or dropped. `holder` is the object that holds the fields (the parent of new objects).

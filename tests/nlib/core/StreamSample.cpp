@@ -88,6 +88,12 @@ NL_REGISTER_CLASS(TItem, "StreamSample")
 NL_REGISTER_CLASS(TStranger, "StreamSample") { c.Field(u"FValue", &TStranger::m_value).IO(); }
 NL_REGISTER_CLASS(TFlag, "StreamSample") { c.Field(u"FFlag", &TFlag::m_flag).IO(); }
 NL_REGISTER_CLASS(TReal, "StreamSample") { c.Field(u"FValue", &TReal::m_value).IO(); }
+NL_REGISTER_CLASS(TWide, "StreamSample")
+{
+    c.Field(u"FI64", &TWide::m_i64).IO();
+    c.Field(u"FU64", &TWide::m_u64).IO();
+    c.Field(u"FU64s", &TWide::m_u64s).IO();
+}
 NL_REGISTER_CLASS(TLink, "StreamSample") { c.Field(u"FTarget", &TLink::m_target).IO(); }
 
 NL_REGISTER_CLASS(TVer1, "StreamSample")
@@ -153,6 +159,7 @@ void RegisterStreamSampleTypes()
     TypeOf<TStranger>();
     TypeOf<TFlag>();
     TypeOf<TReal>();
+    TypeOf<TWide>();
     TypeOf<TLink>();
     TypeOf<TVer1>();
     TypeOf<TVer2>();

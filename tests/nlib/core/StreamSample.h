@@ -105,6 +105,14 @@ class TReal : public TObject {
 public:
     double m_value = 0;
 };
+/// 64-bit numbers, signed and unsigned, alone and as array elements.
+class TWide : public TObject {
+    NL_OBJECT(TWide, TObject)
+public:
+    int64_t m_i64 = 0;
+    uint64_t m_u64 = 0;
+    std::vector<uint64_t> m_u64s;
+};
 class TLink : public TObject {
     NL_OBJECT(TLink, TObject)
 public:

@@ -502,3 +502,25 @@ TEST_F(TNLReaderTest, AnObjectWrittenAsAnAncestorCarriesOnlyThatAncestorsPayload
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNLReaderTest, SixtyFourBitNumbersReadBackBitForBitIntoTheirFields)
+{
+    // The stored 64-bit kind carries no sign: an unsigned field must get its upper half back.
+    const uint64_t cases[] = {0, 1, uint64_t(INT64_MAX), uint64_t(1) << 63, UINT64_MAX};
+    for (const uint64_t v : cases) {
+        SCOPED_TRACE(v);
+        TWide wide;
+        wide.m_i64 = int64_t(v);
+        wide.m_u64 = v;
+        wide.m_u64s = {v, 7, v};
+        TWide copy;
+        ASSERT_EQ(LoadError(SaveBytes(&wide), &copy), "");
+        EXPECT_EQ(copy.m_i64, wide.m_i64);
+        EXPECT_EQ(copy.m_u64, v);
+        EXPECT_EQ(copy.m_u64s, wide.m_u64s);
+    }
+}
+
+} // namespace

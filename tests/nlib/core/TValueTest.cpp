@@ -55,6 +55,7 @@ TEST_F(TValueTest, ConversionRules)
     const Case cases[] = {
         {"integer to a wider unsigned type", TValue::From<int32_t>(5), ReadsAs<uint32_t>(5)},
         {"negative integer to an unsigned type", TValue::From<int32_t>(-1), Refuses<uint32_t>()},
+        {"negative 64-bit to UInt64", TValue::From<int64_t>(-1), Refuses<uint64_t>()},
         {"64-bit beyond 32 bits", TValue::From<int64_t>(int64_t(1) << 40), Refuses<int32_t>()},
         {"64-bit into a byte", TValue::From<int64_t>(7), ReadsAs<uint8_t>(7)},
         {"largest UInt64 to Int64", TValue::From<uint64_t>(UINT64_MAX), Refuses<int64_t>()},
