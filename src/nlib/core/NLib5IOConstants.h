@@ -33,6 +33,8 @@ inline constexpr char16_t SInvalidEnumValue[] = u"invalid Value %d of \"%s\"";
 inline constexpr char16_t SClassMismatch[] = u"Class \"%s\" is not a \"%s\"";
 inline constexpr char16_t SNestingTooDeep[] = u"Objects and values nested deeper than %d levels";
 inline constexpr char16_t SNoObjectCreated[] = u"No object of class \"%s\" could be created";
+inline constexpr char16_t STooManyFields[] = u"Too many fields of \"%s\" (at most %d)";
+inline constexpr char16_t STooManyTypes[] = u"Too many types (at most %d)";
 
 // Writing.
 inline constexpr char16_t SWriteFailed[] = u"Stream write failed (%d bytes)";

@@ -17,6 +17,15 @@ namespace nlib {
 
 namespace {
 
+/// No ID is left for one more type or field: a read or write error of the filer the list
+/// serves (with its prefix and the stream position); a plain ENLIOException without one.
+[[noreturn]] void IDsExhausted(TNLFiler* filer, const QString& message)
+{
+    if (filer)
+        filer->Check(false, message);
+    throw ENLIOException(message);
+}
+
 bool IsStructured(const TypeInfo& t)
 {
     return t.Kind() == TTypeKind::tkClass || t.Kind() == TTypeKind::tkRecord || t.Kind() == TTypeKind::tkMRecord;
@@ -141,7 +150,8 @@ TNLTypeDef::~TNLTypeDef() = default;
 TNLFieldDef* TNLTypeDef::AddField(const QString& name)
 {
     if (m_fields.size() >= size_t(TNLTypeDefList::MaxCount))
-        throw ENLIOException(Format(IOConstants::SInvalidCount, {qint64(m_fields.size() + 1), 0}));
+        IDsExhausted(m_parent ? m_parent->Parent() : nullptr,
+                     Format(IOConstants::STooManyFields, {m_qualifiedName, TNLTypeDefList::MaxCount}));
     m_fields.push_back(std::make_unique<TNLFieldDef>(this, static_cast<uint16_t>(m_fields.size() + 1), name));
     return m_fields.back().get();
 }
@@ -149,7 +159,8 @@ TNLFieldDef* TNLTypeDef::AddField(const QString& name)
 TNLFieldDef* TNLTypeDef::AddField(const FieldInfo& field)
 {
     if (m_fields.size() >= size_t(TNLTypeDefList::MaxCount))
-        throw ENLIOException(Format(IOConstants::SInvalidCount, {qint64(m_fields.size() + 1), 0}));
+        IDsExhausted(m_parent ? m_parent->Parent() : nullptr,
+                     Format(IOConstants::STooManyFields, {m_qualifiedName, TNLTypeDefList::MaxCount}));
     m_fields.push_back(std::make_unique<TNLFieldDef>(this, static_cast<uint16_t>(m_fields.size() + 1), field));
     return m_fields.back().get();
 }
@@ -327,14 +338,14 @@ TNLTypeDef* TNLTypeDefList::Append(std::unique_ptr<TNLTypeDef> def)
 TNLTypeDef* TNLTypeDefList::Add(const QString& qualifiedName)
 {
     if (m_list.size() >= size_t(MaxCount))
-        throw ENLIOException(Format(IOConstants::SInvalidCount, {qint64(m_list.size() + 1), 0}));
+        IDsExhausted(m_parent, Format(IOConstants::STooManyTypes, {MaxCount}));
     return Append(std::make_unique<TNLTypeDef>(this, static_cast<uint16_t>(m_list.size() + 1), qualifiedName));
 }
 
 TNLTypeDef* TNLTypeDefList::Add(const TypeInfo& type)
 {
     if (m_list.size() >= size_t(MaxCount))
-        throw ENLIOException(Format(IOConstants::SInvalidCount, {qint64(m_list.size() + 1), 0}));
+        IDsExhausted(m_parent, Format(IOConstants::STooManyTypes, {MaxCount}));
     TNLTypeDef* def = Append(std::make_unique<TNLTypeDef>(this, static_cast<uint16_t>(m_list.size() + 1), type));
     m_byType.insert(&type, def);
     return def;

@@ -524,3 +524,28 @@ TEST_F(TNLReaderTest, SixtyFourBitNumbersReadBackBitForBitIntoTheirFields)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TNLReaderTest, StoredFieldNamesThatLeaveNoFieldIDsForTheProgramsFieldsAreAReadError)
+{
+    // TVer1 has three stored fields; they join the stored names as fields of their own.
+    const QByteArray bytes = SaveBytes(std::make_unique<TVer1>().get());
+    for (const int storedNames : {65532, 65533}) {
+        SCOPED_TRACE(storedNames);
+        const QByteArray crafted = Retable(bytes, [&](QString& t, QStringList& f) {
+            if (t != u"StreamSample.TVer1")
+                return;
+            f.clear();
+            for (int i = 1; i <= storedNames; ++i)
+                f.append(u'X' + QString::number(i));
+        });
+        uint32_t table = 0;
+        std::memcpy(&table, crafted.constData() + 21, 4);
+        const std::string end = std::to_string(19 + 6 + qint64(table)); // the types resolve there
+        EXPECT_EQ(LoadError(crafted), storedNames == 65532 ? std::string()
+                  : "Read Error: Too many fields of \"StreamSample.TVer1\" (at most 65535) (" + end + ")");
+    }
+}
+
+} // namespace
