@@ -312,9 +312,14 @@ template<class T> void TNLObjectSuperValueT<T>::InitPrepareValue()
 template<class T> void TNLObjectSuperValueT<T>::BeginPrepare(bool setChange)
 {
     TNLObjectSuperValue::BeginPrepare(setChange);
-    T* obj = TypedObject();
-    if (obj && Owner() && Owner()->IndexOf(obj) < 0)
+    if (TNLCustomNode* obj = OutsideNode())
         SuperValueHandler().PrepareNode(obj, setChange);
+}
+
+template<class T> TNLCustomNode* TNLObjectSuperValueT<T>::OutsideNode() const
+{
+    T* obj = TypedObject();
+    return obj && Owner() && Owner()->IndexOf(obj) < 0 ? obj : nullptr;
 }
 
 template<class T> void TNLObjectSuperValueT<T>::Commit()

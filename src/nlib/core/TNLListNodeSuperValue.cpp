@@ -160,9 +160,14 @@ void TNLListNodeSuperValue::InitPrepareValue()
 void TNLListNodeSuperValue::BeginPrepare(bool setChange)
 {
     TNLSuperValue::BeginPrepare(setChange);
-    TNLCustomListNode* list = List();
-    if (list && Owner() && Owner()->IndexOf(list) < 0)
+    if (TNLCustomNode* list = OutsideNode())
         SuperValueHandler().PrepareNode(list, setChange);
+}
+
+TNLCustomNode* TNLListNodeSuperValue::OutsideNode() const
+{
+    TNLCustomListNode* list = List();
+    return list && Owner() && Owner()->IndexOf(list) < 0 ? list : nullptr;
 }
 
 void TNLListNodeSuperValue::Commit()

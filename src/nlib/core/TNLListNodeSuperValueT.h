@@ -58,6 +58,8 @@ public:
     void InitPrepareValue() override;
     /// Also prepares the list's nodes when the list is not among the owner's children.
     void BeginPrepare(bool setChange) override;
+    /// List while it is not among the owner's children.
+    TNLCustomNode* OutsideNode() const override;
     void Commit() override;
     void ClearInit() override;
 

@@ -125,9 +125,14 @@ template<class T> void TNLListNodeSuperValueT<T>::InitPrepareValue()
 template<class T> void TNLListNodeSuperValueT<T>::BeginPrepare(bool setChange)
 {
     TNLSuperValue::BeginPrepare(setChange);
-    TNLListNode<T>* list = List();
-    if (list && Owner() && Owner()->IndexOf(list) < 0)
+    if (TNLCustomNode* list = OutsideNode())
         SuperValueHandler().PrepareNode(list, setChange);
+}
+
+template<class T> TNLCustomNode* TNLListNodeSuperValueT<T>::OutsideNode() const
+{
+    TNLListNode<T>* list = List();
+    return list && Owner() && Owner()->IndexOf(list) < 0 ? list : nullptr;
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::Commit()

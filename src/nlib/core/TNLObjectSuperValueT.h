@@ -43,6 +43,8 @@ public:
     void ClearValue() override;
     void InitPrepareValue() override;
     void BeginPrepare(bool setChange) override;
+    /// TypedObject while it is not among the owner's children.
+    TNLCustomNode* OutsideNode() const override;
     void Commit() override;
     void ClearInit() override;
 

@@ -167,6 +167,10 @@ public:
 
     // -- validation, called by the handler
     virtual void BeginPrepare(bool setChange);
+    /// A node this value holds that is not among its owner's children (a list or an object of
+    /// its own); the handler validates, commits and rolls it back together with the owner's
+    /// values. None here.
+    virtual TNLCustomNode* OutsideNode() const { return nullptr; }
     /// Once per value and pass: runs the callback unless already checked. ESVInvalid becomes a
     /// strict error and ends here; another Exception becomes a strict error, marks the value
     /// checked (IsError) and is raised again.

@@ -346,6 +346,20 @@ void TNLSuperValueHandler::ValidateNode(TNLCustomNode* node)
             childrenValid = false;
         }
     }
+    // Nodes its values hold apart from the children (a value's own list) count as children.
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode();
+            if (!outside)
+                continue;
+            ValidateNode(outside);
+            if (m_abort)
+                return;
+            if (outside->Changed())
+                childrenChanged = true;
+            if (!outside->Valid())
+                childrenValid = false;
+        }
     node->SetState(TNLObjectState::osSelfValid, valuesValid);
     node->SetState(TNLObjectState::osChildsValid, childrenValid);
     node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
@@ -421,6 +435,7 @@ void TNLSuperValueHandler::CommitNode(TNLCustomNode* node)
             v->Commit();
             v->ClearInit();
             m_updateMessageList->DeleteMessage(v, {TNLMessageState::msQuestion});
+            CommitNode(v->OutsideNode()); // what the value kept after the swap
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         CommitNode(node->GetItem(i));
@@ -435,6 +450,7 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
             TNLSuperValue* v = values->GetSuperValue(i);
             v->Rollback();
             v->ClearInit();
+            RollbackNode(v->OutsideNode());
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         RollbackNode(node->GetItem(i));

@@ -141,4 +141,51 @@ TEST_F(ListValueTest, DisabledValuesRefuseChangesFromOutside)
     EXPECT_FALSE(Handler().IsLocked());
 }
 
+/// The list is no child of its owner, so its chambers reach the passes, the commit and the
+/// rollback only through the list value: each chamber's value must be validated with the
+/// update and then taken over or set back, whether the list itself changed or not.
+TEST_F(ListValueTest, ChildrenOfAListOutsideTheOwnersChildrenAreValidatedAndTakenOverOrSetBack)
+{
+    Fill();
+    struct Case {
+        const char* name;
+        bool addChild; ///< change a child added in the update, else the committed child B
+        bool takeOver;
+        int32_t set;
+        int32_t expected; ///< the chamber's committed count afterwards
+    };
+    const Case cases[] = {
+        {"committed child, taken over", false, true, 7, 7},
+        {"committed child, rejected", false, false, 9, 7},
+        {"added child, taken over", true, true, 5, 5},
+    };
+    dialog.Attach();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.TakeOver = c.takeOver;
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&root);
+        auto* kammer = dynamic_cast<TKammer*>(c.addChild ? Value().Add() : Value().List()->GetItem(1));
+        ASSERT_NE(kammer, nullptr);
+        kammer->SetName(u"K"_s);
+        kammer->Rules[kammer->Anzahl()] = [](TNLSuperValue& self, bool& valid) {
+            self.Warning(u"Anzahl geprüft"_s);
+            valid = true;
+        };
+        kammer->Anzahl()->SetTypedValue(c.set);
+        TNLSuperValue::EndUpdate();
+        EXPECT_EQ(dialog.Seen, QStringList{QString::fromUtf8("msWarning|Anzahl geprüft")}) << "validated";
+        const int32_t index = c.addChild ? Value().Count() - 1 : 1;
+        auto* after = dynamic_cast<TKammer*>(Value().List()->GetItem(c.takeOver ? index : 1));
+        ASSERT_NE(after, nullptr);
+        EXPECT_FALSE(after->Anzahl()->IsUpdating());
+        EXPECT_EQ(after->Anzahl()->TypedCurrentValue(), c.expected);
+        EXPECT_EQ(after->Anzahl()->TypedPrepareValue(), c.expected) << "taken over or set back";
+        EXPECT_EQ(after->Anzahl()->TypedValue(), c.expected);
+        after->Rules.clear();
+        EXPECT_FALSE(Handler().IsLocked());
+    }
+    EXPECT_EQ(Names(Value().List()), u"A K C K"_s);
+}
+
 } // namespace
