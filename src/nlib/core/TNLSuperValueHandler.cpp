@@ -175,11 +175,31 @@ void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageSt
 
 void TNLSuperValueHandler::StartUpdate()
 {
-    m_root->BeginUpdate();
-    SuspendNotification suspend;
-    m_state = TNLSVHandlerState::svhsBeginUpdate;
-    m_updateMessageList->Clear();
-    PrepareNodeValues(m_root, m_isUpdateAll);
+    // An update that failed to start is no update: a root left bound would take the next
+    // change of any tree (and may be freed meanwhile), and its open bracket would keep its
+    // views from ever refreshing.
+    TNLCustomNode* const root = m_root;
+    try {
+        root->BeginUpdate();
+    } catch (...) {
+        UnLockRoot();
+        throw;
+    }
+    try {
+        SuspendNotification suspend;
+        m_state = TNLSVHandlerState::svhsBeginUpdate;
+        m_updateMessageList->Clear();
+        PrepareNodeValues(root, m_isUpdateAll);
+    } catch (...) {
+        m_state = TNLSVHandlerState::svhsNone;
+        try {
+            root->EndUpdate();
+        } catch (...) {
+            // the failure of the preparation is the one to report
+        }
+        UnLockRoot();
+        throw;
+    }
 }
 
 void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange)

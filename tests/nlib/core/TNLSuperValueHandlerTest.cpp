@@ -2,6 +2,7 @@
 
 #include "nlib/core/ESuperValue.h"
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -502,6 +503,50 @@ TEST_F(HandlerTest, ErrorOfTheDialogPropagatesAfterTheRunIsClosed)
     EXPECT_EQ(a->Current(), 0);
     EXPECT_EQ(a->Get(), 0) << "a failed dialog takes nothing over: the values are rolled back";
     EXPECT_FALSE(a->IsUpdating());
+}
+
+/// A node whose preparation fails while told to, as a model node's may.
+struct TFailingNode : TSVNode {
+    bool Fail = false;
+    void PrepareValidation(bool setChange) override
+    {
+        if (Fail)
+            throw Exception(u"Vorbereitung gescheitert"_s);
+        TSVNode::PrepareValidation(setChange);
+    }
+};
+
+TEST_F(HandlerTest, UpdateThatFailsToStartLeavesNoRootAndNoOpenBracketBehind)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TFailingNode&, TSVInt*)> start;
+    } const cases[] = {
+        {"a value's change", [](TFailingNode&, TSVInt* a) { a->Set(1); }},
+        {"a bracket on the root", [](TFailingNode& r, TSVInt*) { TNLSuperValue::BeginUpdate(&r); }},
+        {"UpdateAll", [](TFailingNode& r, TSVInt*) { TNLSuperValue::UpdateAll(&r); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateSuperValueHandler();
+        auto failing = std::make_unique<TFailingNode>();
+        failing->SetName(u"Modul"_s);
+        TSVInt* a = failing->AddValue(u"A"_s);
+        failing->Fail = true;
+        EXPECT_EQ(MessageOf([&] { c.start(*failing, a); }), u"Vorbereitung gescheitert"_s);
+        EXPECT_FALSE(Handler().IsLocked()) << "a bound root would take the next change of any tree";
+        EXPECT_EQ(Handler().UpdateCount(), 0);
+        EXPECT_EQ(Handler().State(), TNLSVHandlerState::svhsNone);
+        EXPECT_EQ(failing->UpdateCount(), 0) << "the root's views would never refresh";
+        EXPECT_EQ(TNLCustomObject::UpdateSuspension(), 0);
+        failing.reset();
+
+        // The next change of another tree opens its own update there.
+        TSVInt* b = root.AddValue(u"B"_s);
+        b->Set(4);
+        EXPECT_EQ(b->Current(), 4);
+        EXPECT_FALSE(Handler().IsLocked());
+    }
 }
 
 TEST_F(HandlerTest, NodeInsertedDuringAnOpenUpdateIsPreparedAndCommittedWithIt)
