@@ -90,6 +90,10 @@ void TNLSuperValueHandler::BeginUpdate(TNLCustomNode* root)
 {
     if (!m_enabled)
         return;
+    // Refused before unbinding: dropping the root of an open update would leave its prepared
+    // values uncommitted and the outermost end without a tree to validate.
+    if (!root)
+        throw Exception(u"SuperValueHandler not locked"_s);
     UnLockRoot();
     LockRoot(root);
     BeginUpdate();

@@ -549,6 +549,22 @@ TEST_F(HandlerTest, UpdateThatFailsToStartLeavesNoRootAndNoOpenBracketBehind)
     }
 }
 
+TEST_F(HandlerTest, BracketWithoutRootIsRefusedAndTheOpenUpdateGoesOn)
+{
+    TSVInt* a = root.AddValue(u"A"_s);
+    TNLSuperValue loose;
+    TNLSuperValue::BeginUpdate(&root);
+    a->Set(3);
+    EXPECT_EQ(MessageOf([] { TNLSuperValue::BeginUpdate(nullptr); }), u"SuperValueHandler not locked"_s);
+    EXPECT_EQ(MessageOf([&] { loose.BeginUpdate(); }), u"SuperValueHandler not locked"_s);
+    EXPECT_EQ(Handler().Root(), &root);
+    EXPECT_EQ(Handler().UpdateCount(), 1);
+    EXPECT_TRUE(TNLSuperValue::EndUpdate());
+    EXPECT_EQ(a->Current(), 3);
+    EXPECT_FALSE(a->IsUpdating());
+    EXPECT_EQ(log, QStringList{u"Modul.A"_s});
+}
+
 TEST_F(HandlerTest, NodeInsertedDuringAnOpenUpdateIsPreparedAndCommittedWithIt)
 {
     TSVInt* a = root.AddValue(u"A"_s);
