@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/Rtti.h"
+#include "nlib/core/TNLEvent.h"
 
 #include <QString>
 
@@ -22,6 +23,18 @@ QString MethodToStr(const TObject* data, const TMethodCode& code);
 template<class P> QString MethodToStr(const TObject* data, P method)
 {
     return MethodToStr(data, TMethodCode::Of(method));
+}
+/// The same for a method reference (its receiver and member function); Exception for a
+/// reference without object: unassigned, or with a receiver that is no TObject.
+template<class R, class... A> QString MethodToStr(const TNLEvent<R(A...)>& method)
+{
+    TMethodCode code;
+    static_assert(TNLEvent<R(A...)>::MethodSize == sizeof(code.Bytes));
+    if (method.MethodType()) {
+        code.Type = *method.MethodType();
+        std::memcpy(code.Bytes.data(), method.MethodData(), sizeof(code.Bytes));
+    }
+    return MethodToStr(method.ReceiverObject(), code);
 }
 
 } // namespace nlib

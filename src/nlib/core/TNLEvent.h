@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace nlib {
@@ -32,14 +33,15 @@ public:
 
     template <class C, class Obj>
     TNLEvent(Obj* receiver, R (C::*method)(Args...)) noexcept
-        : m_receiver(static_cast<C*>(receiver)), m_object(ObjectOf(receiver)), m_invoke(&Invoke<C, decltype(method)>)
+        : m_receiver(static_cast<C*>(receiver)), m_object(ObjectOf(receiver)), m_invoke(&Invoke<C, decltype(method)>),
+          m_methodType(&typeid(method))
     {
         Store(method);
     }
     template <class C, class Obj>
     TNLEvent(const Obj* receiver, R (C::*method)(Args...) const) noexcept
         : m_receiver(const_cast<C*>(static_cast<const C*>(receiver))), m_object(ObjectOf(const_cast<Obj*>(receiver))),
-          m_invoke(&InvokeConst<C, decltype(method)>)
+          m_invoke(&InvokeConst<C, decltype(method)>), m_methodType(&typeid(method))
     {
         Store(method);
     }
@@ -51,6 +53,11 @@ public:
     /// The receiving object as a TObject when its class derives from TObject, else nullptr: a
     /// signal ties a connection to the lifetime of such a receiver.
     TObject* ReceiverObject() const noexcept { return m_object; }
+    /// The member function as a registered method keeps its code: the type of the member
+    /// pointer (nullptr when unassigned) and its MethodSize bytes, zero-padded.
+    static constexpr std::size_t MethodSize = sizeof(MethodBytes);
+    const std::type_info* MethodType() const noexcept { return m_methodType; }
+    const unsigned char* MethodData() const noexcept { return m_method; }
 
     R operator()(Args... args) const
     {
@@ -100,6 +107,7 @@ private:
     void* m_receiver = nullptr;
     TObject* m_object = nullptr;
     Invoker m_invoke = nullptr;
+    const std::type_info* m_methodType = nullptr;
     alignas(void*) MethodBytes m_method = {};
 };
 

@@ -4,6 +4,7 @@
 #include "nlib/core/RttiNames.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLEvent.h"
 #include "nlib/core/TValue.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -270,6 +272,46 @@ TEST_F(RttiTest, ValueNames)
     EXPECT_EQ(MethodToStr(&node, &TSampleNode::NotRegistered), u"TSampleNode"_s);
     EXPECT_EQ(MethodToStr(&node, &TSampleNode::updProtected), u"TSampleNode"_s) << "only public methods are named";
     EXPECT_THROW(MethodToStr(nullptr, &TSampleNode::updMain), Exception);
+}
+
+TEST_F(RttiTest, MethodReferencesAreNamedByTheirObjectsClassAndRegisteredName)
+{
+    TSampleNode node;
+    const TSampleNode& constNode = node;
+    struct Plain {
+        void Run() {}
+    } plain;
+    struct Case {
+        const char* what;
+        std::function<QString()> name;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"update procedure", [&] { return MethodToStr(TNLEvent<void()>(&node, &TSampleNode::updMain)); },
+         "TSampleNode.updMain"},
+        {"const filter of another signature",
+         [&] { return MethodToStr(TNLEvent<bool(TObject*)>(&constNode, &TSampleNode::RTTI_Filter_Link)); },
+         "TSampleNode.RTTI_Filter_Link"},
+        {"method registered as protected",
+         [&] { return MethodToStr(TNLEvent<void()>(&node, &TSampleNode::updProtected)); }, "TSampleNode"},
+        {"method not registered", [&] { return MethodToStr(TNLEvent<void()>(&node, &TSampleNode::NotRegistered)); },
+         "TSampleNode"},
+        {"unassigned reference", [] { return MethodToStr(TNLEvent<void()>()); }, nullptr},
+        {"receiver that is no object", [&] { return MethodToStr(TNLEvent<void()>(&plain, &Plain::Run)); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.expected) {
+            EXPECT_EQ(c.name(), QString::fromUtf8(c.expected));
+            continue;
+        }
+        try {
+            c.name();
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), u"MethodToStr needs a method of an object"_s);
+        }
+    }
 }
 
 TEST_F(RttiTest, ApplicationHeaderIsReadAndWrittenThroughTheObjectsHeaderProperty)
