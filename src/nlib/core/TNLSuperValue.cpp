@@ -122,9 +122,14 @@ void TNLSuperValue::SetAutoMode(bool on)
     TNLSuperValueHandler& h = SuperValueHandler();
     h.BeginUpdate();
     auto close = [&] {
-        SetIsChanged(true);
-        if (OutsideValidation())
-            Include(TNLSVUpdateState::svusUserChanged);
+        try {
+            SetIsChanged(true);
+            if (OutsideValidation())
+                Include(TNLSVUpdateState::svusUserChanged);
+        } catch (...) {
+            h.EndUpdate();
+            throw;
+        }
         h.EndUpdate();
     };
     try {
@@ -225,9 +230,18 @@ bool TNLSuperValue::BeginChange()
     if (OutsideValidation() && !Enabled())
         return false;
     LockToOwner(m_owner);
-    SuperValueHandler().BeginUpdate();
-    if (IsUnchanged())
-        InitPrepareValue();
+    TNLSuperValueHandler& h = SuperValueHandler();
+    h.BeginUpdate();
+    if (IsUnchanged()) {
+        try {
+            InitPrepareValue();
+        } catch (...) {
+            // The setter calls no EndChange for a change that did not open: close the update
+            // here, or the handler would stay open and swallow every later change.
+            h.EndUpdate();
+            throw;
+        }
+    }
     return true;
 }
 

@@ -565,6 +565,48 @@ TEST_F(HandlerTest, BracketWithoutRootIsRefusedAndTheOpenUpdateGoesOn)
     EXPECT_EQ(log, QStringList{u"Modul.A"_s});
 }
 
+/// A value whose copy of the current into the prepared content fails while told to, as a
+/// deep copy of a list value may.
+struct TFailingCopy : TSVInt {
+    using TSVInt::TSVInt;
+    bool Fail = false;
+    void InitPrepareValue() override
+    {
+        if (Fail)
+            throw Exception(u"Kopie gescheitert"_s);
+        TSVInt::InitPrepareValue();
+    }
+};
+
+TEST_F(HandlerTest, FailedCopyAtTheStartOfAChangeStillClosesTheUpdate)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TFailingCopy&)> change;
+    } const cases[] = {
+        {"a setter", [](TFailingCopy& v) { v.Set(1); }},
+        {"leaving automatic mode", [](TFailingCopy& v) { v.SetAutoMode(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateSuperValueHandler();
+        TSVNode r;
+        r.SetName(u"Modul"_s);
+        auto* v = new TFailingCopy(&r);
+        TSVInt* b = r.AddValue(u"B"_s);
+        v->Fail = true;
+        EXPECT_EQ(MessageOf([&] { c.change(*v); }), u"Kopie gescheitert"_s);
+        EXPECT_EQ(Handler().UpdateCount(), 0) << "a count left behind would swallow every later change";
+        EXPECT_FALSE(Handler().IsLocked());
+        EXPECT_EQ(r.UpdateCount(), 0);
+        EXPECT_FALSE(v->IsUpdating());
+
+        b->Set(4);
+        EXPECT_EQ(b->Current(), 4);
+        EXPECT_EQ(Handler().UpdateCount(), 0);
+    }
+}
+
 TEST_F(HandlerTest, NodeInsertedDuringAnOpenUpdateIsPreparedAndCommittedWithIt)
 {
     TSVInt* a = root.AddValue(u"A"_s);
