@@ -48,6 +48,26 @@ QString TraceResultName(TNLSVTraceResult r)
     return {};
 }
 
+/// Calls `f` for each value below `node` that the running update prepared, then walks the
+/// nodes that value holds apart from the children (after `f`, so the side it kept). Nodes
+/// outside the tree may hold values the update never prepared (a full update works on a copy
+/// of a list, not on the committed one); committing or rolling those back would replace their
+/// states with stale ones, so they are left alone.
+template<class F> void ForEachPreparedValue(TNLCustomNode* node, const F& f)
+{
+    if (!node)
+        return;
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            if (v->IsUpdating())
+                f(v);
+            ForEachPreparedValue(v->OutsideNode(), f);
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        ForEachPreparedValue(node->GetItem(i), f);
+}
+
 } // namespace
 
 TNLSuperValueHandler& SuperValueHandler()
@@ -453,13 +473,16 @@ void TNLSuperValueHandler::CommitNode(TNLCustomNode* node)
 {
     if (!node)
         return;
+    const auto commit = [this](TNLSuperValue* v) {
+        v->Commit();
+        v->ClearInit();
+        m_updateMessageList->DeleteMessage(v, {TNLMessageState::msQuestion});
+    };
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
             TNLSuperValue* v = values->GetSuperValue(i);
-            v->Commit();
-            v->ClearInit();
-            m_updateMessageList->DeleteMessage(v, {TNLMessageState::msQuestion});
-            CommitNode(v->OutsideNode()); // what the value kept after the swap
+            commit(v);
+            ForEachPreparedValue(v->OutsideNode(), commit); // what the value kept after the swap
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         CommitNode(node->GetItem(i));
@@ -469,12 +492,15 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
 {
     if (!node)
         return;
+    const auto rollback = [](TNLSuperValue* v) {
+        v->Rollback();
+        v->ClearInit();
+    };
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
             TNLSuperValue* v = values->GetSuperValue(i);
-            v->Rollback();
-            v->ClearInit();
-            RollbackNode(v->OutsideNode());
+            rollback(v);
+            ForEachPreparedValue(v->OutsideNode(), rollback);
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         RollbackNode(node->GetItem(i));

@@ -188,4 +188,26 @@ TEST_F(ListValueTest, ChildrenOfAListOutsideTheOwnersChildrenAreValidatedAndTake
     EXPECT_EQ(Names(Value().List()), u"A K C K"_s);
 }
 
+/// A full update works on a copy of the list, so the committed chambers take no part in it: a
+/// rejection must leave their update states as the last take-over left them.
+TEST_F(ListValueTest, RejectedFullUpdateLeavesTheCommittedChildrenAsTheyWere)
+{
+    Fill();
+    auto* b = dynamic_cast<TKammer*>(Value().List()->GetItem(1));
+    ASSERT_NE(b, nullptr);
+    b->Anzahl()->SetTypedValue(4);
+    ASSERT_TRUE(b->Anzahl()->IsUserChanged());
+    const TNLSVUpdateStates before = b->Anzahl()->UpdateStates();
+    root.Rules[&Value()] = [](TNLSuperValue& self, bool& valid) {
+        self.Warning(u"Abgang geändert"_s);
+        valid = true;
+    };
+    dialog.TakeOver = false;
+    dialog.Attach();
+    EXPECT_FALSE(TNLSuperValue::UpdateAll(&root));
+    ASSERT_EQ(Value().List()->GetItem(1), b) << "the committed list stays";
+    EXPECT_EQ(b->Anzahl()->UpdateStates(), before);
+    EXPECT_EQ(b->Anzahl()->TypedValue(), 4);
+}
+
 } // namespace
