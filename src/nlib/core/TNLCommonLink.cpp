@@ -53,7 +53,12 @@ TNLCustomLink::~TNLCustomLink()
 {
     if (TNLOwner* owner = ResolvedOwner()) {
         int64_t id = m_id;
-        owner->SetObj(nullptr, id);
+        // An ID that was read but never counted (its object was nowhere to be found) has
+        // nothing to release; the owner's complaint must not escape a destructor.
+        try {
+            owner->SetObj(nullptr, id);
+        } catch (const Exception&) {
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "nlib/core/TNLCustomLinkList.h"
 
+#include "nlib/core/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -13,7 +14,11 @@ TNLCustomLinkList::~TNLCustomLinkList()
     if (TNLOwner* owner = ResolvedOwner())
         for (int64_t id : m_ids) {
             int64_t copy = id;
-            owner->SetObj(nullptr, copy);
+            // An entry read but never counted has nothing to release (see ~TNLCustomLink).
+            try {
+                owner->SetObj(nullptr, copy);
+            } catch (const Exception&) {
+            }
         }
     m_ids.clear();
 }

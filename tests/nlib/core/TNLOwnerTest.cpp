@@ -166,6 +166,34 @@ TEST_F(OwnerTest, SubOwnerObjectIsReadInPlaceAndCopiedOnFirstLinkWithWhatItLinks
     EXPECT_EQ(fresh->ObjID(), 3u);
 }
 
+TEST_F(OwnerTest, CopyOfAnObjectWhoseLinkNamesNothingFailsWithoutTearingDownTheProgram)
+{
+    TDoc db;
+    TTarget* a = Held(db, 10);
+    a->Next().SetID(Id(7, 50)); // the database holds no object 50
+    TDoc model;
+    model.SetSubOwner(&db);
+    TNLLink<TTarget>& link = model.Holder().Link();
+    // The half-made copy goes with a link that counted nothing: releasing it must not raise
+    // out of its destructor.
+    EXPECT_THROW(link.SetTypedObject(a), Exception);
+    EXPECT_EQ(link.ID(), 0);
+    EXPECT_EQ(model.GetRawObj(a->LinkID()), nullptr);
+    EXPECT_EQ(model.GetRefCount(a->LinkID()), -1);
+
+    // The same for a link list read inside an owner without sub-owner.
+    {
+        TNLLinkList<TTarget> list(&db.Holder());
+        bool done = false;
+        auto in = test::MemoryStream(test::Bytes({5, 1, 50, 0, 0, 0, 7, 0, 0, 0}));
+        TNLBinReader reader(in.get());
+        list.RTTI_PreLoad(reader, done); // an ID nobody holds: kept, not counted
+        EXPECT_EQ(list.GetID(0), Id(7, 50));
+        EXPECT_EQ(list.GetObj(0), nullptr);
+    }
+    a->Next().SetID(0);
+}
+
 TEST_F(OwnerTest, SavedDocumentLoadsWithItsCountsAndDropsEmptySegments)
 {
     TDoc doc;
