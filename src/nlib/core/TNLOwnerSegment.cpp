@@ -29,6 +29,10 @@ QString TNLOwnerSegment::GetName()
 
 void TNLOwnerSegment::Add(TNLCustomObject* obj)
 {
+    // A reference read after this segment may have made an empty item above FNewID: the new
+    // ID goes above it, so that the items stay sorted.
+    if (!m_items.empty())
+        m_newID = std::max(m_newID, m_items.back().ObjID);
     ++m_newID;
     obj->SetObjID(m_newID);
     m_items.push_back({m_newID, obj, 1});

@@ -46,7 +46,8 @@ public:
     void SetState(TSegmentState state) { m_state = state; }
     using TNLCustomNode::SetState;
 
-    /// Appends the object under the next ID (stored into the object) with one reference.
+    /// Appends the object under the next ID (stored into the object) with one reference; the
+    /// next ID is above every ID the segment holds.
     void Add(TNLCustomObject* obj);
     /// The index of the item with the ID; a new empty item (no object, count 0) in ID order
     /// when there is none.

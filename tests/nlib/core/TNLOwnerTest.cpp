@@ -250,6 +250,26 @@ TEST_F(OwnerTest, LoadedSegmentHandsOutIdsAboveTheLargestItHolds)
     EXPECT_EQ(fresh->ObjID(), 8u);
 }
 
+TEST_F(OwnerTest, ReferenceReadAfterItsSegmentToAnAbsentObjectKeepsNewIdsAboveIt)
+{
+    TDoc doc;
+    Held(doc, 1); // segment 7 comes first in the stream
+    auto* other = new TOtherTarget(&doc);
+    doc.Holder().List().Add(other);
+    other->Next().SetID(Id(7, 20)); // read after segment 7, naming an object it does not hold
+
+    std::unique_ptr<TDoc> copy = Reload(doc);
+    EXPECT_EQ(copy->GetRefCount(Id(7, 20)), 1);
+    auto* fresh = new TTarget(copy.get());
+    copy->Holder().List().Add(fresh);
+    EXPECT_EQ(fresh->ObjID(), 21u);
+    EXPECT_EQ(copy->GetObj(fresh->LinkID()), fresh) << "the items stay sorted for the search";
+    const int64_t freshID = fresh->LinkID();
+    copy->Holder().List().Delete(copy->Holder().List().IndexOf(fresh));
+    EXPECT_EQ(copy->GetRefCount(freshID), -1);
+    other->Next().SetID(0);
+}
+
 TEST_F(OwnerTest, UnreferencedObjectIsLoggedAndTheDocumentStillLoads)
 {
     TDoc doc;
