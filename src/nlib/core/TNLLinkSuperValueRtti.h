@@ -285,6 +285,8 @@ template<class T> void TNLObjectSuperValueT<T>::SetValue(const TValue& value)
     if (!value.IsEmpty()) {
         if (value.Type()->Kind() == TTypeKind::tkClassRef)
             cls = value.AsType<const TypeInfo*>();
+        else if (value.Type()->Kind() != TTypeKind::tkClass)
+            cls = nullptr; // neither an object nor a class: none
         else if (TObject* o = value.AsObject())
             cls = &o->ClassType();
     }

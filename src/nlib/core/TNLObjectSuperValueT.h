@@ -37,8 +37,8 @@ public:
 
     const TypeInfo* GetValueType() const override { return &TypeOf<T>(); }
     TValue GetValue() const override;
-    /// An object's class or a class reference, when it is none, T or derived from T; anything
-    /// else is ignored.
+    /// An object's class or a class reference (none for any other content), when it is none,
+    /// T or derived from T; any other class is ignored.
     void SetValue(const TValue& value) override;
     void ClearValue() override;
     void InitPrepareValue() override;

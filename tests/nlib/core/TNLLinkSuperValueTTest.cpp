@@ -176,6 +176,11 @@ TEST_F(LinkValueTest, ObjectValueMakesObjectsOfTheChosenClassAndIgnoresOthers)
     EXPECT_EQ(stutzen.CurrentObjectClass(), &TTarget::StaticType());
     stutzen.ClearValue();
     EXPECT_EQ(stutzen.TypedObject(), nullptr);
+
+    stutzen.SetObjectClass(&TTarget::StaticType());
+    ASSERT_NE(stutzen.TypedObject(), nullptr);
+    stutzen.SetValue(TValue::From<int32_t>(5)); // neither an object nor a class: none
+    EXPECT_EQ(stutzen.TypedObject(), nullptr);
 }
 
 TEST_F(LinkValueTest, ListValueTakesOverTheChildrenOfAnUpdateOnlyWhenTheDialogAgrees)
