@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
+#include "GoldenFile.h"
+
 
 #include <functional>
 #include <memory>
@@ -472,42 +472,13 @@ TEST_F(RttiTest, ATypeFirstUsedAfterStartUpIsRefused)
 
 // ---- the registry dump ------------------------------------------------------------------------
 
-QString GoldenPath()
-{
-    QString root = qEnvironmentVariable("KP7_SOURCE_DIR");
-#ifdef KP7_SOURCE_DIR
-    if (root.isEmpty())
-        root = QString::fromUtf8(KP7_SOURCE_DIR);
-#endif
-    return QDir(root).absoluteFilePath(u"tests/nlib/core/RttiRegistry.golden"_s);
-}
-
 TEST_F(RttiTest, RegistryDumpMatchesTheGoldenFile)
 {
     const QString dump = TypeRegistry::Dump([](const TypeInfo& t) {
         const QString scope = TypeRegistry::ScopeOf(t);
         return scope == u"System" || scope == u"nlib_core" || scope == u"RttiSample";
     });
-    const QString path = GoldenPath();
-    if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(dump.toUtf8());
-        GTEST_SKIP() << "golden file written: " << path.toStdString();
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "missing " << path.toStdString()
-                                              << "; run the test with KP7_UPDATE_GOLDEN=1 to write it";
-    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
-    const QStringList actual = dump.split(u'\n');
-    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        if (expected.value(i) != actual.value(i)) {
-            ADD_FAILURE() << "the stored form changed at line " << i + 1 << "\n  golden: "
-                          << expected.value(i).toStdString() << "\n  now:    " << actual.value(i).toStdString()
-                          << "\nreview the difference and rerun with KP7_UPDATE_GOLDEN=1";
-            break;
-        }
-    }
+    kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/core/RttiRegistry.golden"_s);
 }
 
 } // namespace

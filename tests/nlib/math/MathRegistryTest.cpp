@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
+#include "GoldenFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -134,40 +134,11 @@ TEST(MathRegistry, ARangeListTravelsAsADynamicValue)
     EXPECT_EQ(back.Epsilon(), 0.25);
 }
 
-QString GoldenPath()
-{
-    QString root = qEnvironmentVariable("KP7_SOURCE_DIR");
-#ifdef KP7_SOURCE_DIR
-    if (root.isEmpty())
-        root = QString::fromUtf8(KP7_SOURCE_DIR);
-#endif
-    return QDir(root).absoluteFilePath(u"tests/nlib/math/MathRegistry.golden"_s);
-}
-
 // Every change of the stored form of the geometry types shows up here in review.
 TEST(MathRegistry, RegistryDumpMatchesTheGoldenFile)
 {
     const QString dump = TypeRegistry::Dump([](const TypeInfo& t) { return TypeRegistry::ScopeOf(t) == u"nlib_math"; });
-    const QString path = GoldenPath();
-    if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(dump.toUtf8());
-        GTEST_SKIP() << "golden file written: " << path.toStdString();
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "missing " << path.toStdString()
-                                              << "; run the test with KP7_UPDATE_GOLDEN=1 to write it";
-    const QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
-    const QStringList actual = dump.split(u'\n');
-    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        if (expected.value(i) != actual.value(i)) {
-            ADD_FAILURE() << "the stored form changed at line " << i + 1 << "\n  golden: "
-                          << expected.value(i).toStdString() << "\n  now:    " << actual.value(i).toStdString()
-                          << "\nreview the difference and rerun with KP7_UPDATE_GOLDEN=1";
-            break;
-        }
-    }
+    kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/math/MathRegistry.golden"_s);
 }
 
 } // namespace
