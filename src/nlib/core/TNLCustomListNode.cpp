@@ -156,18 +156,19 @@ void TNLCustomListNode::CheckIndex(int32_t index) const
         throw Exception(Format(u"Invalid Index %d>=%d", {index, count}));
 }
 
+// The marks go to the state set itself, not through SetState: a list whose SetState passes a
+// state on (to its children, its views) would otherwise spread every insert or sort.
 void TNLCustomListNode::MarkInserted()
 {
-    SetState(TNLObjectState::osSelfValid, false);
-    SetState(TNLObjectState::osChildsValid, false);
-    SetState(TNLObjectState::osSelfChanged, true);
-    SetState(TNLObjectState::osChildsChanged, true);
+    using S = TNLObjectState;
+    WriteStates(States() - TNLObjectStates{S::osSelfValid, S::osChildsValid}
+                + TNLObjectStates{S::osSelfChanged, S::osChildsChanged});
 }
 
 void TNLCustomListNode::MarkExchanged()
 {
-    SetState(TNLObjectState::osSelfValid, false);
-    SetState(TNLObjectState::osSelfChanged, true);
+    using S = TNLObjectState;
+    WriteStates(States() - TNLObjectStates{S::osSelfValid} + TNLObjectStates{S::osSelfChanged});
 }
 
 void TNLCustomListNode::Delete(int32_t index)

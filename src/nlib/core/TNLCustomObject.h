@@ -174,6 +174,9 @@ public:
     int SlotCount() const { return int(m_slotList.size()); }
 
 protected:
+    /// Writes the state set itself, past the SetState slot (for marks that a subclass's
+    /// SetState must not see or alter).
+    void WriteStates(TNLObjectStates states) { m_states = states; }
     virtual void DoBeginUpdate() { Change(TNLChangeMode::cmBeginUpdate, -1, QString()); }
     virtual void DoEndUpdate() { Change(TNLChangeMode::cmEndUpdate, -1, QString()); }
     /// Runs before the change slots.

@@ -51,6 +51,20 @@ public:
     bool IsLinkList() const override { return true; }
 };
 
+/// Counts the calls of its SetState slot, which a subclass may use to pass a state on.
+class TStateItems : public TNLListNode<TItem> {
+    NL_OBJECT(TStateItems, TNLListNode<TItem>)
+public:
+    using TNLListNode<TItem>::TNLListNode;
+    using TNLCustomObject::SetState;
+    void SetState(int index, bool on) override
+    {
+        ++StateCalls;
+        TNLListNode<TItem>::SetState(index, on);
+    }
+    int StateCalls = 0;
+};
+
 class TNoChildList : public TNLListNode<TItem> {
     NL_OBJECT(TNoChildList, TNLListNode<TItem>)
 public:
@@ -63,6 +77,7 @@ NL_REGISTER_CLASS(TSubItem, "ListSample") {}
 NL_REGISTER_CLASS(TOtherItem, "ListSample") {}
 NL_REGISTER_CLASS(TLinkItems, "ListSample") {}
 NL_REGISTER_CLASS(TNoChildList, "ListSample") {}
+NL_REGISTER_CLASS(TStateItems, "ListSample") {}
 
 } // namespace nlib::listsample
 
@@ -111,6 +126,7 @@ protected:
         TypeOf<TGroupList>();
         TypeOf<TLinkItems>();
         TypeOf<TNoChildList>();
+        TypeOf<TStateItems>();
         TypeOf<TAnyList>();
         TypeRegistry::EndRegistration();
     }
@@ -177,14 +193,16 @@ TEST_F(TNLListNodeTest, EveryOperationMarksTheListAndNotifiesAtOnceInsideABracke
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TItemList list;
+        TStateItems list;
         Fill(list, u"CBA"_s);
         for (S s : {S::osSelfValid, S::osChildsValid, S::osSelfChanged, S::osChildsChanged})
             list.SetState(s, valid.Contains(s));
         list.BeginUpdate();
         Listen(list);
         listener.Notes.clear();
+        list.StateCalls = 0;
         c.op(list);
+        EXPECT_EQ(list.StateCalls, 0) << "the marks are written to the states, past the SetState slot";
         ASSERT_EQ(listener.Notes.size(), 1u);
         EXPECT_EQ(listener.Notes[0].Mode, c.mode);
         EXPECT_EQ(listener.Notes[0].Index, c.index);
