@@ -353,25 +353,29 @@ void TNLOwner::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     m_enabledSegmentLoad = false;
     BeginLoad();
-    struct End {
-        TNLOwner& owner;
-        ~End()
-        {
-            try {
-                owner.EndLoad();
-            } catch (...) {
-                owner.m_delayMode = false;
-            }
-            owner.m_enabledSegmentLoad = true;
+    struct Enable {
+        bool& flag;
+        ~Enable() { flag = true; }
+    } enable{m_enabledSegmentLoad};
+    try {
+        reader.ReadByte();
+        const uint32_t count = reader.ReadCount(2);
+        for (uint32_t n = 0; n < count; ++n) {
+            TNLOwnerSegment* s = GetOrCreateSegment(reader.ReadWord());
+            bool segmentDone = false;
+            s->RTTI_PreLoad(reader, segmentDone);
         }
-    } end{*this};
-    reader.ReadByte();
-    const uint32_t count = reader.ReadCount(2);
-    for (uint32_t n = 0; n < count; ++n) {
-        TNLOwnerSegment* s = GetOrCreateSegment(reader.ReadWord());
-        bool segmentDone = false;
-        s->RTTI_PreLoad(reader, segmentDone);
+    } catch (...) {
+        // The read error is the one to report; the load ends all the same.
+        try {
+            EndLoad();
+        } catch (...) {
+            m_delayMode = false;
+        }
+        throw;
     }
+    // After a good read a failing end of the load is the caller's error to see.
+    EndLoad();
     done = true;
 }
 

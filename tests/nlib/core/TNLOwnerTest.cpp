@@ -270,6 +270,31 @@ TEST_F(OwnerTest, ReferenceReadAfterItsSegmentToAnAbsentObjectKeepsNewIdsAboveIt
     other->Next().SetID(0);
 }
 
+/// A root whose parent references cannot be rebuilt.
+class TBrokenRoot : public TTarget {
+public:
+    using TTarget::TTarget;
+    void ResetParent(TNLCustomNode*) override { throw Exception(u"kein Elternknoten"_s); }
+};
+
+TEST_F(OwnerTest, FailureOfTheEndOfALoadIsRaisedAndTheOwnerLeavesLoading)
+{
+    TDoc doc;
+    auto* root = new TBrokenRoot(&doc);
+    doc.RootLink().SetObj(root);
+    auto in = test::MemoryStream(test::Bytes({5, 0})); // no segments
+    TNLBinReader reader(in.get());
+    bool done = false;
+    try {
+        doc.TNLOwner::RTTI_PreLoad(reader, done);
+        FAIL() << "the read looked fine, but the tree was not rebuilt";
+    } catch (const Exception& e) {
+        EXPECT_EQ(U8(e.Message()), "kein Elternknoten");
+    }
+    EXPECT_FALSE(doc.IsLoading());
+    EXPECT_TRUE(doc.EnabledSegmentLoad());
+}
+
 TEST_F(OwnerTest, UnreferencedObjectIsLoggedAndTheDocumentStillLoads)
 {
     TDoc doc;
