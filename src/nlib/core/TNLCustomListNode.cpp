@@ -369,7 +369,17 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
             else
                 delete child; // a child the list refuses is dropped; reading goes on
         } catch (const std::exception&) {
-            delete child;
+            // An error after the store (a hook, an observer) leaves the child in the list:
+            // it is deleted from there, so that the list holds no freed child.
+            const int32_t stored = IndexOf(child);
+            if (stored < 0) {
+                delete child;
+                continue;
+            }
+            try {
+                Delete(stored);
+            } catch (const std::exception&) {
+            }
         }
     }
 }

@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -135,6 +138,51 @@ TEST_F(TNLIOTest, ReadingAListReplacesItsChildrenAndSkipsElementsItCannotTake)
     EXPECT_EQ(object, &target);
     EXPECT_EQ(Describe(target), u"A:0:1 B:0:2"_s);
     EXPECT_EQ(TThing::s_constructed, thingsBefore) << "an element that cannot be a child is never made";
+}
+
+/// Refuses, by raising from its change handler, the insert of a child with a given name.
+class TInsertRefuser : public TNLCustomObject {
+public:
+    QString Refused;
+    std::vector<std::pair<TNLChangeMode, int32_t>> Seen;
+    void Handle(TNLCustomObject* sender, TNLChangeMode mode, int32_t index, const QString&)
+    {
+        Seen.emplace_back(mode, index);
+        auto* list = dynamic_cast<TNLCustomNode*>(sender);
+        if (mode == TNLChangeMode::cmInsert && list && list->GetItem(index)->GetName() == Refused)
+            throw Exception(u"refused"_s);
+    }
+};
+
+TEST_F(TNLIOTest, AnElementWhoseAddingFailsAfterTheStoreLeavesTheListAndReadingGoesOn)
+{
+    TPartList source;
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
+        source.Add(name);
+    const QByteArray bytes = SaveToBytes(&source);
+    const struct {
+        QString refused;
+        QString left;
+    } cases[] = {{u"A"_s, u"B:0:0 C:0:0"_s}, {u"B"_s, u"A:0:0 C:0:0"_s}, {u"C"_s, u"A:0:0 B:0:0"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused.toStdString());
+        TPartList target;
+        TInsertRefuser refuser;
+        refuser.Refused = c.refused;
+        target.ChangeSignal().Connect(&refuser, &TInsertRefuser::Handle);
+        QByteArray copy = bytes;
+        QBuffer memory(&copy);
+        memory.open(QIODevice::ReadOnly);
+        TObject* object = &target;
+        TNLIO::Load(&memory, object);
+        EXPECT_EQ(Describe(target), c.left);
+        for (int32_t i = 0; i < target.GetCount(); ++i)
+            EXPECT_EQ(target.GetItem(i)->Parent(), &target);
+        // observers see the refused child go again
+        const int32_t at = int32_t(c.refused[0].unicode() - u'A');
+        EXPECT_NE(std::find(refuser.Seen.begin(), refuser.Seen.end(), std::make_pair(TNLChangeMode::cmDelete, at)),
+                  refuser.Seen.end());
+    }
 }
 
 // ---- application header ---------------------------------------------------------------------
