@@ -411,4 +411,27 @@ TEST_F(OwnerTest, LinkListFillsWithFilteredObjectsTrimmedToTheirDifferingPath)
     }
 }
 
+TEST_F(OwnerTest, LinkListGroupsByParentInFirstOccurrenceAndKeepsChildOrderWithinAGroup)
+{
+    TDoc doc;
+    TNLLinkListNode<TTarget>& first = doc.Holder().Node();
+    TNLLinkListNode<TTarget> second(&doc.Holder());
+    auto make = [](const char16_t* name) {
+        auto* t = new TTarget;
+        t->SetName(QString::fromUtf16(name));
+        return t;
+    };
+    second.Add(make(u"w"));   // ID 1: its parent's group comes first
+    first.Add(make(u"x"));    // ID 2, index 1 after the insert below
+    first.Add(make(u"y"));    // ID 3, index 2
+    first.Insert(0, make(u"z")); // ID 4, index 0
+    TLinkFilter filter(u"None"_s, TTarget::StaticType());
+    TStringList list;
+    doc.FillLinkList(filter, list, false);
+    std::vector<std::string> got;
+    for (int i = 0; i < list.Count(); ++i)
+        got.push_back(U8(list.Strings(i)));
+    EXPECT_EQ(got, (std::vector<std::string>{"w", "z", "x", "y"}));
+}
+
 } // namespace
