@@ -434,4 +434,24 @@ TEST_F(OwnerTest, LinkListGroupsByParentInFirstOccurrenceAndKeepsChildOrderWithi
     EXPECT_EQ(got, (std::vector<std::string>{"w", "z", "x", "y"}));
 }
 
+TEST_F(OwnerTest, StoredOwnerIsItsSegmentsInListOrderEachWithNextIdCountAndItems)
+{
+    TNLOwner owner;
+    owner.GetOrCreateSegment(9)->Insert(uint32_t(4)); // items without object
+    owner.GetOrCreateSegment(5);                      // empty: dropped
+    owner.GetOrCreateSegment(3)->Insert(uint32_t(2));
+    auto s = test::MemoryStream();
+    TNLBinWriter w(s.get());
+    bool done = false;
+    owner.RTTI_PreSave(w, done);
+    EXPECT_TRUE(done);
+    const QByteArray expected = test::Bytes({5, 2,                               // format, segments
+                                             9, 0, 5, 0, 0, 0, 0, 1, 0, 0, 0, // ID 9: format, next ID, count
+                                             4, 0, 0, 0, 0, 0,                // object ID 4, no object
+                                             3, 0, 5, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0});
+    EXPECT_EQ(U8(test::Hex(s->data())), U8(test::Hex(expected)));
+    EXPECT_EQ(owner.GetCount(), 2);
+    EXPECT_EQ(owner.GetSegmentState(5), TSegmentState::ssNone);
+}
+
 } // namespace
