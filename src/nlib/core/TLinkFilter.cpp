@@ -40,8 +40,12 @@ void TLinkFilter::PrepareCheck(TNLCustomObject* refObject)
 {
     m_refObject = refObject;
     m_filterMethod = nullptr;
-    if (!refObject)
+    if (!refObject) {
+        // No reference object, no sub-class to match: a former reference's must not linger.
+        for (TSubClassEntry& e : m_subClassList)
+            e.SubClass = -1;
         return;
+    }
     m_filterMethod = refObject->ClassType().FindMethod(
         u"RTTI_Filter_"_s + m_name,
         [](const MethodInfo& m) {

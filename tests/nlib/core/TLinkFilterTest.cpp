@@ -86,4 +86,19 @@ TEST_F(LinkFilterTest, FilterClassOutsideTheBasisClassFailsAndDuplicatesAreKeptO
     EXPECT_FALSE(filter.HasFilterMethod());
 }
 
+TEST_F(LinkFilterTest, PreparingForNoReferenceObjectDropsTheFormerReferencesSubClassAndMethod)
+{
+    TTarget round;
+    round.Value = 3;
+    THolder ref;
+    ref.SubClass = int32_t(TKind::Square);
+    TLinkFilter filter(u"Even"_s, TTarget::StaticType());
+    filter.Add(LinkFilterAttribute(TypeOf<TKind>()));
+    filter.PrepareCheck(&ref);
+    EXPECT_FALSE(filter.Check(&round));
+    filter.PrepareCheck(nullptr);
+    EXPECT_EQ(filter.SubClassList()[0].SubClass, -1);
+    EXPECT_TRUE(filter.Check(&round));
+}
+
 } // namespace
