@@ -80,11 +80,22 @@ bool TNLCustomListNode::IsValidChild(const TNLCustomNode* child) const
     return child && IsValidChild(&child->ClassType());
 }
 
+TNLCustomNode* TNLCustomListNode::StoreNew(int32_t index, std::unique_ptr<TNLCustomNode> child)
+{
+    try {
+        Store(index, child.get());
+    } catch (...) {
+        // an error after the store (AfterInsert, an observer): the list holds the child now
+        if (IndexOf(child.get()) >= 0)
+            child.release();
+        throw;
+    }
+    return child.release();
+}
+
 TNLCustomNode* TNLCustomListNode::Insert(int32_t index)
 {
-    std::unique_ptr<TNLCustomNode> child(CreateDefaultChild());
-    Store(index, child.get());
-    return child.release();
+    return StoreNew(index, std::unique_ptr<TNLCustomNode>(CreateDefaultChild()));
 }
 
 TNLCustomNode* TNLCustomListNode::Insert(int32_t index, const TypeInfo* childClass)
@@ -94,8 +105,7 @@ TNLCustomNode* TNLCustomListNode::Insert(int32_t index, const TypeInfo* childCla
     std::unique_ptr<TNLCustomNode> child(CreateChild(childClass, QString()));
     if (!child)
         return nullptr;
-    Store(index, child.get());
-    return child.release();
+    return StoreNew(index, std::move(child));
 }
 
 void TNLCustomListNode::AdoptChild(TNLCustomNode* child)

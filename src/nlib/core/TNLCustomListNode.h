@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace nlib {
 
@@ -112,6 +113,8 @@ private:
     void AdoptChild(TNLCustomNode* child);
     /// Stores a child that is in no list: hooks, clamped index, marks, cmInsert.
     TNLCustomNode* Store(int32_t index, TNLCustomNode* child);
+    /// Store for a child made here: freed when the store fails before the list holds it.
+    TNLCustomNode* StoreNew(int32_t index, std::unique_ptr<TNLCustomNode> child);
     void SortRange(const TCompareFunc& compare, int32_t l, int32_t r);
 };
 

@@ -173,6 +173,41 @@ TEST_F(TNLListNodeTest, InsertClampsTheIndexAndRunsTheChildHooksAroundTheStore)
     }
 }
 
+/// Raises from its change handler on every insert.
+class TInsertRaiser : public TNLCustomObject {
+public:
+    void Handle(TNLCustomObject*, TNLChangeMode mode, int32_t, const QString&)
+    {
+        if (mode == TNLChangeMode::cmInsert)
+            throw Exception(u"observer failed"_s);
+    }
+};
+
+TEST_F(TNLListNodeTest, AChildMadeByTheListStaysInItWhenAnObserverFailsOnItsInsert)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TItemList&)> op;
+        const TypeInfo* cls;
+    };
+    const Case cases[] = {
+        {"default child", [](TItemList& l) { l.Add(); }, &TypeOf<TItem>()},
+        {"by class", [](TItemList& l) { l.Insert(0, &TypeOf<TSubItem>()); }, &TypeOf<TSubItem>()},
+        {"by name", [](TItemList& l) { l.Add(u"N"_s); }, &TypeOf<TItem>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TItemList list;
+        TInsertRaiser raiser;
+        list.ChangeSignal().Connect(&raiser, &TInsertRaiser::Handle);
+        EXPECT_THROW(c.op(list), Exception);
+        // the list holds the child and frees it once, with itself
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_EQ(&list.GetItem(0)->ClassType(), c.cls);
+        EXPECT_EQ(list.GetItem(0)->Parent(), &list);
+    }
+}
+
 TEST_F(TNLListNodeTest, EveryOperationMarksTheListAndNotifiesAtOnceInsideABracket)
 {
     using S = TNLObjectState;
