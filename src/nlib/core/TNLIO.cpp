@@ -109,6 +109,9 @@ void TNLIO::Save(QIODevice* stream, TObject* object, TNLStreamTyp streamTyp)
 
 void TNLIO::Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp)
 {
+    // Writing nothing would replace the file with an empty one and report success.
+    if (!object)
+        throw ENLIOException(Format(u"Write Error: no object to save to \"%s\"", {fileName}));
     QBuffer memory;
     memory.open(QIODevice::ReadWrite);
     Save(&memory, object, streamTyp);

@@ -52,6 +52,7 @@ public:
     /// into a temporary file beside the target, which is flushed and renamed over it. A failed
     /// save leaves an existing file as it was and no temporary file behind. An existing target
     /// that another OpenFileStream holds is waited for with the usual retries.
+    /// Saving no object is refused, so a file is never replaced by an empty one.
     static void Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp);
     /// Nothing for no object.
     static void Save(QIODevice* stream, TObject* object, TNLStreamTyp streamTyp);

@@ -365,6 +365,7 @@ TEST_F(TNLIOTest, SaveReplacesAFileOnlyWithACompleteNewOne)
         {"fails midway", [&] { TNLIO::Save(file, &broken, TNLStreamTyp::ZBin); }, u"broken part"_s},
         {"Txt", [&] { TNLIO::Save(file, &small, TNLStreamTyp::Txt); }, u"invalid datatype"_s},
         {"XML", [&] { TNLIO::Save(file, &small, TNLStreamTyp::XML); }, u"invalid datatype"_s},
+        {"no object", [&] { TNLIO::Save(file, nullptr, TNLStreamTyp::Bin); }, u"no object"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
