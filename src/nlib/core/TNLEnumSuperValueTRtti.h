@@ -93,18 +93,12 @@ template<class T> auto TNLEnumSuperValueT<T>::Add(const T& value, const QString&
 
 template<class T> auto TNLEnumSuperValueT<T>::Insert(int32_t index, const T& value, const QString& name) -> TItem*
 {
-    if (!BeginChange())
-        return nullptr;
     TItem* added = nullptr;
-    try {
+    InChange([&] {
         auto item = std::make_unique<TItem>(m_prepareList, value, name);
         added = m_prepareList->Insert(index, item.get());
         item.release();
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    });
     return added;
 }
 
@@ -120,22 +114,7 @@ template<class T> void TNLEnumSuperValueT<T>::AddDirect(const T& value, const QS
 
 template<class T> void TNLEnumSuperValueT<T>::Clear()
 {
-    m_clearMode = true;
-    try {
-        if (BeginChange()) {
-            try {
-                m_prepareList->DeleteAll();
-            } catch (...) {
-                EndChange();
-                throw;
-            }
-            EndChange();
-        }
-    } catch (...) {
-        m_clearMode = false;
-        throw;
-    }
-    m_clearMode = false;
+    InClearMode(m_clearMode, [this] { m_prepareList->DeleteAll(); });
 }
 
 template<class T> int32_t TNLEnumSuperValueT<T>::IndexOf(const TNLSuperValue* superValue) const

@@ -29,15 +29,7 @@ namespace nlib {
 
 template<class T> void TNLLinkSuperValueT<T>::SetTypedObject(T* value)
 {
-    if (!BeginChange())
-        return;
-    try {
-        m_prepareLink->SetTypedObject(value);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    InChange([&] { m_prepareLink->SetTypedObject(value); });
 }
 
 template<class T> void TNLLinkSuperValueT<T>::SetValue(const TValue& value)
@@ -105,37 +97,18 @@ template<class T> void TNLLinkSuperValueT<T>::RegisterRtti(ClassBuilder<TNLLinkS
 
 template<class T> TNLSVLinkEnumItem<T>* TNLLinkEnumSuperValueT<T>::Add(T* value, const QString& name)
 {
-    if (!BeginChange())
-        return nullptr;
     TNLSVLinkEnumItem<T>* added = nullptr;
-    try {
+    InChange([&] {
         auto item = std::make_unique<TNLSVLinkEnumItem<T>>(m_prepareList, value, name);
         added = m_prepareList->Add(item.get());
         item.release();
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    });
     return added;
 }
 
 template<class T> void TNLLinkEnumSuperValueT<T>::Clear()
 {
-    struct ClearMode {
-        bool& flag;
-        ~ClearMode() { flag = false; }
-    } mode{m_clearMode};
-    m_clearMode = true;
-    if (!BeginChange())
-        return;
-    try {
-        m_prepareList->DeleteAll();
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    InClearMode(m_clearMode, [this] { m_prepareList->DeleteAll(); });
 }
 
 template<class T> int32_t TNLLinkEnumSuperValueT<T>::IndexOf(const TNLSuperValue* superValue) const
@@ -254,9 +227,9 @@ template<class T> const TypeInfo* TNLObjectSuperValueT<T>::GetCurrentObjectClass
 
 template<class T> void TNLObjectSuperValueT<T>::SetObjectClass(const TypeInfo* objectClass)
 {
-    if (objectClass == GetCurrentObjectClass() || !BeginChange())
+    if (objectClass == GetCurrentObjectClass())
         return;
-    try {
+    InChange([&] {
         m_prepareObjectClass = objectClass;
         if (T* old = std::exchange(m_prepareObject, nullptr)) {
             old->Clear();
@@ -266,11 +239,7 @@ template<class T> void TNLObjectSuperValueT<T>::SetObjectClass(const TypeInfo* o
             m_prepareObject = NewObject(*objectClass);
             SuperValueHandler().PrepareNode(m_prepareObject, true);
         }
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    });
 }
 
 template<class T> TValue TNLObjectSuperValueT<T>::GetValue() const
@@ -311,18 +280,7 @@ template<class T> void TNLObjectSuperValueT<T>::InitPrepareValue()
     }
 }
 
-template<class T> void TNLObjectSuperValueT<T>::BeginPrepare(bool setChange)
-{
-    TNLObjectSuperValue::BeginPrepare(setChange);
-    if (TNLCustomNode* obj = OutsideNode())
-        SuperValueHandler().PrepareNode(obj, setChange);
-}
-
-template<class T> TNLCustomNode* TNLObjectSuperValueT<T>::OutsideNode() const
-{
-    T* obj = TypedObject();
-    return obj && Owner() && Owner()->IndexOf(obj) < 0 ? obj : nullptr;
-}
+template<class T> TNLCustomNode* TNLObjectSuperValueT<T>::OutsideNode() const { return HeldOutside(TypedObject()); }
 
 template<class T> void TNLObjectSuperValueT<T>::Commit()
 {

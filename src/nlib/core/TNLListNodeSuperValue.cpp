@@ -54,32 +54,18 @@ int32_t TNLListNodeSuperValue::Count() const
 
 template<class F> TNLCustomNode* TNLListNodeSuperValue::Added(F add)
 {
-    if (!BeginChange())
-        return nullptr;
     TNLCustomNode* child = nullptr;
-    try {
+    InChange([&] {
         child = add(*m_prepareList);
         if (child)
             SuperValueHandler().PrepareNode(child, true);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    });
     return child;
 }
 
 template<class F> void TNLListNodeSuperValue::Changed(F change)
 {
-    if (!BeginChange())
-        return;
-    try {
-        change(*m_prepareList);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    InChange([&] { change(*m_prepareList); });
 }
 
 TNLCustomNode* TNLListNodeSuperValue::Add()
@@ -117,14 +103,7 @@ void TNLListNodeSuperValue::Delete(int32_t index)
 
 void TNLListNodeSuperValue::Clear()
 {
-    m_clearMode = true;
-    try {
-        Changed([](TNLCustomListNode& l) { l.Clear(); });
-    } catch (...) {
-        m_clearMode = false;
-        throw;
-    }
-    m_clearMode = false;
+    InClearMode(m_clearMode, [this] { m_prepareList->Clear(); });
 }
 
 void TNLListNodeSuperValue::MoveUp(int32_t index)
@@ -157,18 +136,7 @@ void TNLListNodeSuperValue::InitPrepareValue()
         m_prepareList->LoadFromObject(m_currentList);
 }
 
-void TNLListNodeSuperValue::BeginPrepare(bool setChange)
-{
-    TNLSuperValue::BeginPrepare(setChange);
-    if (TNLCustomNode* list = OutsideNode())
-        SuperValueHandler().PrepareNode(list, setChange);
-}
-
-TNLCustomNode* TNLListNodeSuperValue::OutsideNode() const
-{
-    TNLCustomListNode* list = List();
-    return list && Owner() && Owner()->IndexOf(list) < 0 ? list : nullptr;
-}
+TNLCustomNode* TNLListNodeSuperValue::OutsideNode() const { return HeldOutside(List()); }
 
 void TNLListNodeSuperValue::Commit()
 {

@@ -49,8 +49,6 @@ public:
     void Exchange(int32_t from, int32_t to);
 
     void InitPrepareValue() override;
-    /// Also prepares the list's nodes when the list is not among the owner's children.
-    void BeginPrepare(bool setChange) override;
     /// List while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;

@@ -56,8 +56,6 @@ public:
     void SetCaption(const QString& caption) override;
 
     void InitPrepareValue() override;
-    /// Also prepares the list's nodes when the list is not among the owner's children.
-    void BeginPrepare(bool setChange) override;
     /// List while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;

@@ -20,32 +20,18 @@ namespace nlib {
 
 template<class T> template<class F> T* TNLListNodeSuperValueT<T>::Added(F add)
 {
-    if (!BeginChange())
-        return nullptr;
     T* child = nullptr;
-    try {
+    InChange([&] {
         child = add(*m_prepareList);
         if (child)
             SuperValueHandler().PrepareNode(child, true);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    });
     return child;
 }
 
 template<class T> template<class F> void TNLListNodeSuperValueT<T>::Changed(F change)
 {
-    if (!BeginChange())
-        return;
-    try {
-        change(*m_prepareList);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    InChange([&] { change(*m_prepareList); });
 }
 
 template<class T> T* TNLListNodeSuperValueT<T>::Add()
@@ -75,12 +61,7 @@ template<class T> void TNLListNodeSuperValueT<T>::Delete(int32_t index)
 
 template<class T> void TNLListNodeSuperValueT<T>::Clear()
 {
-    struct ClearMode {
-        bool& flag;
-        ~ClearMode() { flag = false; }
-    } mode{m_clearMode};
-    m_clearMode = true;
-    Changed([](TNLListNode<T>& l) { l.Clear(); });
+    InClearMode(m_clearMode, [this] { m_prepareList->Clear(); });
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::MoveUp(int32_t index)
@@ -122,18 +103,7 @@ template<class T> void TNLListNodeSuperValueT<T>::InitPrepareValue()
         m_prepareList->LoadFromObject(m_currentList);
 }
 
-template<class T> void TNLListNodeSuperValueT<T>::BeginPrepare(bool setChange)
-{
-    TNLSuperValue::BeginPrepare(setChange);
-    if (TNLCustomNode* list = OutsideNode())
-        SuperValueHandler().PrepareNode(list, setChange);
-}
-
-template<class T> TNLCustomNode* TNLListNodeSuperValueT<T>::OutsideNode() const
-{
-    TNLListNode<T>* list = List();
-    return list && Owner() && Owner()->IndexOf(list) < 0 ? list : nullptr;
-}
+template<class T> TNLCustomNode* TNLListNodeSuperValueT<T>::OutsideNode() const { return HeldOutside(List()); }
 
 template<class T> void TNLListNodeSuperValueT<T>::Commit()
 {

@@ -42,7 +42,6 @@ public:
     void SetValue(const TValue& value) override;
     void ClearValue() override;
     void InitPrepareValue() override;
-    void BeginPrepare(bool setChange) override;
     /// TypedObject while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;

@@ -271,6 +271,13 @@ void TNLSuperValue::BeginPrepare(bool setChange)
     if (setChange)
         InitPrepareValue();
     m_prepareStates = m_currentStates;
+    if (TNLCustomNode* outside = OutsideNode())
+        SuperValueHandler().PrepareNode(outside, setChange);
+}
+
+TNLCustomNode* TNLSuperValue::HeldOutside(TNLCustomNode* held) const
+{
+    return held && m_owner && m_owner->IndexOf(held) < 0 ? held : nullptr;
 }
 
 void TNLSuperValue::Validate()

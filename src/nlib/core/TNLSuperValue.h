@@ -51,7 +51,7 @@ using TNLNotifyEvent = TNLEvent<void(TObject* ASender)>;
 /// every value. Reads see the prepared side while the value IsPrepare, else the current side.
 ///
 /// A kind's setter:
-///     if (BeginChange()) { try { m_prepare = v; } catch (...) { EndChange(); throw; } EndChange(); }
+///     InChange([&] { m_prepare = v; });
 class TNLSuperValue : public TObject {
     NL_OBJECT(TNLSuperValue, TObject)
 public:
@@ -166,6 +166,7 @@ public:
     virtual void InitPrepareValue() {}
 
     // -- validation, called by the handler
+    /// Also prepares the nodes of the OutsideNode, if any.
     virtual void BeginPrepare(bool setChange);
     /// A node this value holds that is not among its owner's children (a list or an object of
     /// its own); the handler validates, commits and rolls it back together with the owner's
@@ -230,6 +231,35 @@ protected:
     void Include(TNLSVUpdateState s) { m_updateStates.Include(s); }
     void Exclude(TNLSVUpdateState s) { m_updateStates.Exclude(s); }
     void SetSortIndex(int32_t index) { m_sortIndex = index; }
+    /// `held` when it is not among the owner's children (an OutsideNode), else nullptr.
+    TNLCustomNode* HeldOutside(TNLCustomNode* held) const;
+
+    /// Runs `change` (which writes the prepared side) inside one change, closed on an exception
+    /// too. False, and `change` not run, when no change could be opened.
+    template<class F> bool InChange(F&& change)
+    {
+        if (!BeginChange())
+            return false;
+        try {
+            change();
+        } catch (...) {
+            EndChange();
+            throw;
+        }
+        EndChange();
+        return true;
+    }
+    /// InChange with `clearMode` set while it runs, so that opening the change does not copy the
+    /// committed content into the prepared one first (InitPrepareValue reads the flag).
+    template<class F> void InClearMode(bool& clearMode, F&& change)
+    {
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{clearMode};
+        clearMode = true;
+        InChange(change);
+    }
 
 private:
     void SetPrepareState(TNLSVState s, bool on);

@@ -18,15 +18,7 @@ template<class T> T TNLSuperValueT<T>::GetTypedValue() const { return IsPrepare(
 
 template<class T> void TNLSuperValueT<T>::SetTypedValue(T value)
 {
-    if (!BeginChange())
-        return;
-    try {
-        m_prepareValue = std::move(value);
-    } catch (...) {
-        EndChange();
-        throw;
-    }
-    EndChange();
+    InChange([&] { m_prepareValue = std::move(value); });
 }
 
 template<class T> const TypeInfo* TNLSuperValueT<T>::GetValueType() const { return &TypeOf<T>(); }
