@@ -1,5 +1,6 @@
 #include "nlib/core/TNLListNodeSuperValue.h"
 
+#include "nlib/core/ListValueEdits.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -95,10 +96,7 @@ TNLCustomNode* TNLListNodeSuperValue::Insert(int32_t index, TNLCustomNode* child
 
 void TNLListNodeSuperValue::Delete(int32_t index)
 {
-    Changed([index](TNLCustomListNode& l) {
-        if (l.CanDelete(index))
-            l.Delete(index);
-    });
+    Changed([index](TNLCustomListNode& l) { detail::ListValueDelete(l, index); });
 }
 
 void TNLListNodeSuperValue::Clear()
@@ -108,26 +106,17 @@ void TNLListNodeSuperValue::Clear()
 
 void TNLListNodeSuperValue::MoveUp(int32_t index)
 {
-    Changed([index](TNLCustomListNode& l) {
-        if (index > 0 && index < l.GetCount())
-            l.Exchange(index, index - 1);
-    });
+    Changed([index](TNLCustomListNode& l) { detail::ListValueMoveUp(l, index); });
 }
 
 void TNLListNodeSuperValue::MoveDown(int32_t index)
 {
-    Changed([index](TNLCustomListNode& l) {
-        if (index >= 0 && index < l.GetCount() - 1)
-            l.Exchange(index, index + 1);
-    });
+    Changed([index](TNLCustomListNode& l) { detail::ListValueMoveDown(l, index); });
 }
 
 void TNLListNodeSuperValue::Exchange(int32_t from, int32_t to)
 {
-    Changed([from, to](TNLCustomListNode& l) {
-        if (l.IsValidIndex(from) && l.IsValidIndex(to))
-            l.Exchange(from, to);
-    });
+    Changed([from, to](TNLCustomListNode& l) { detail::ListValueExchange(l, from, to); });
 }
 
 void TNLListNodeSuperValue::InitPrepareValue()

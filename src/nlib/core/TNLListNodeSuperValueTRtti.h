@@ -7,6 +7,7 @@
 ///     NL_INSTANTIATE_LIST_NODE(k40::TMuffe)
 ///     NL_INSTANTIATE_LIST_NODE_SUPER_VALUE(k40::TMuffe)
 
+#include "nlib/core/ListValueEdits.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -53,10 +54,7 @@ template<class T> T* TNLListNodeSuperValueT<T>::Insert(int32_t index, T* child)
 
 template<class T> void TNLListNodeSuperValueT<T>::Delete(int32_t index)
 {
-    Changed([index](TNLListNode<T>& l) {
-        if (l.CanDelete(index))
-            l.Delete(index);
-    });
+    Changed([index](TNLListNode<T>& l) { detail::ListValueDelete(l, index); });
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::Clear()
@@ -66,26 +64,17 @@ template<class T> void TNLListNodeSuperValueT<T>::Clear()
 
 template<class T> void TNLListNodeSuperValueT<T>::MoveUp(int32_t index)
 {
-    Changed([index](TNLListNode<T>& l) {
-        if (index > 0 && index < l.GetCount())
-            l.Exchange(index, index - 1);
-    });
+    Changed([index](TNLListNode<T>& l) { detail::ListValueMoveUp(l, index); });
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::MoveDown(int32_t index)
 {
-    Changed([index](TNLListNode<T>& l) {
-        if (index >= 0 && index < l.GetCount() - 1)
-            l.Exchange(index, index + 1);
-    });
+    Changed([index](TNLListNode<T>& l) { detail::ListValueMoveDown(l, index); });
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::Exchange(int32_t from, int32_t to)
 {
-    Changed([from, to](TNLListNode<T>& l) {
-        if (l.IsValidIndex(from) && l.IsValidIndex(to))
-            l.Exchange(from, to);
-    });
+    Changed([from, to](TNLListNode<T>& l) { detail::ListValueExchange(l, from, to); });
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::SetCaption(const QString& caption)
