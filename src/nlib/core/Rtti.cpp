@@ -257,7 +257,8 @@ PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo&
 
 MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                               const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                              const std::type_info& signature, std::shared_ptr<const void> invoker)
+                              const std::type_info& signature, std::shared_ptr<const void> invoker,
+                              const std::type_info& objectSignature, std::shared_ptr<const void> objectInvoker)
 {
     if (isVirtual && IsStreamHookName(name))
         throw Exception(Format(u"Stream hook \"%s.%s\" must not be virtual: the registry calls the declaring class's own hook",
@@ -270,6 +271,10 @@ MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamI
     m->m_code = code;
     m->m_signature = signature;
     m->m_invoker = std::move(invoker);
+    if (objectInvoker) {
+        m->m_objectSignature = objectSignature;
+        m->m_objectInvoker = std::move(objectInvoker);
+    }
     MethodInfo& ref = *m;
     t.m_methodList.push_back(m.get());
     t.m_methods.push_back(std::move(m));
@@ -423,6 +428,25 @@ void MethodInfo::CheckSignature(const std::type_info& signature) const
     if (m_signature != signature)
         throw EInvalidCast(Format(u"Method \"%s.%s\" called with another signature",
                                   {m_declaringType->QualifiedName(), m_name}));
+}
+
+const void* MethodInfo::ObjectInvoker(const std::type_info& signature) const
+{
+    if (m_objectInvoker && m_objectSignature == signature)
+        return m_objectInvoker.get();
+    CheckSignature(signature);
+    return m_invoker.get();
+}
+
+bool MethodInfo::AcceptsArgument(const TObject* argument) const
+{
+    return m_objectInvoker && (!argument || argument->ClassType().InheritsFrom(*m_params[0].Type));
+}
+
+void detail::Access::WrongArgumentClass(const TypeInfo& parameter, const TObject& argument)
+{
+    throw EInvalidCast(Format(u"An object of class \"%s\" passed for a parameter of class \"%s\"",
+                              {argument.ClassType().QualifiedName(), parameter.QualifiedName()}));
 }
 
 // ---- types ----------------------------------------------------------------------------------

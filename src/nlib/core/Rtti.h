@@ -32,7 +32,7 @@
 ///         void SetLaenge(double v);
 ///         bool GetState(int index) const;
 ///         void SetState(int index, bool on);
-///         bool RTTI_Filter_Profil(TObject* candidate) const;
+///         bool RTTI_Filter_Profil(TProfil* candidate) const;
 ///         void RTTI_PreSave(TNLBinWriter& writer, bool& done);   // stream hooks: not virtual
 ///     private:
 ///         double m_laenge = 0;
@@ -91,7 +91,10 @@
 /// constructor is a compile error); both call AfterConstruction(). Stream hooks are ordinary
 /// named methods (RTTI_PreLoad, RTTI_PreSave, RTTI_PostLoad, RTTI_PostSave,
 /// RTTI_GetAliasInstance); find them with FindMethod and call them with
-/// Invoke<void, TNLBinReader&, bool&>(object, reader, done).
+/// Invoke<void, TNLBinReader&, bool&>(object, reader, done). A method with one parameter that
+/// points to a class, such as RTTI_Filter_Profil, is also called with any object as
+/// Invoke<bool, TObject*>(object, candidate): one not of the parameter's class raises
+/// EInvalidCast and never reaches it (AcceptsArgument asks first).
 ///
 /// Built-in types: bool "System.Boolean", int8_t ShortInt, uint8_t Byte, int16_t SmallInt,
 /// uint16_t Word, int32_t Integer, uint32_t Cardinal, int64_t Int64, uint64_t UInt64, float
@@ -252,13 +255,22 @@ public:
     const TMethodCode& Code() const { return m_code; }
 
     /// Calls the method on an object; R and A must name the registered signature exactly
-    /// (`Invoke<void, TNLBinReader&, bool&>(obj, reader, done)`), else EInvalidCast.
+    /// (`Invoke<void, TNLBinReader&, bool&>(obj, reader, done)`), else EInvalidCast. A method
+    /// whose one parameter is a pointer to a class (TakesObject) is also called as
+    /// `Invoke<R, TObject*>(obj, argument)`; an argument that is neither none nor of the
+    /// parameter's class raises EInvalidCast without calling the method.
     template<class R, class... A>
     R Invoke(TObject* instance, A... args) const
     {
-        CheckSignature(typeid(R(A...)));
-        return (*static_cast<const std::function<R(void*, A...)>*>(m_invoker.get()))(
-            static_cast<void*>(instance), std::forward<A>(args)...);
+        const void* invoker;
+        if constexpr (sizeof...(A) == 1 && (std::is_same_v<A, TObject*> && ...))
+            invoker = ObjectInvoker(typeid(R(A...)));
+        else {
+            CheckSignature(typeid(R(A...)));
+            invoker = m_invoker.get();
+        }
+        return (*static_cast<const std::function<R(void*, A...)>*>(invoker))(static_cast<void*>(instance),
+                                                                             std::forward<A>(args)...);
     }
     /// As Invoke, on a record.
     template<class R, class... A>
@@ -269,10 +281,17 @@ public:
             record, std::forward<A>(args)...);
     }
     bool HasSignature(const std::type_info& signature) const { return m_signature == signature; }
+    /// One parameter, a pointer to a class (any class derived from TObject): the method can be
+    /// called as Invoke<R, TObject*>.
+    bool TakesObject() const { return m_objectInvoker != nullptr; }
+    /// The method takes an object and `argument` is none or of the class of its parameter.
+    bool AcceptsArgument(const TObject* argument) const;
 
 private:
     friend struct detail::Access;
     void CheckSignature(const std::type_info& signature) const;
+    /// The call with a TObject* argument of signature `signature`; EInvalidCast when none.
+    const void* ObjectInvoker(const std::type_info& signature) const;
 
     QString m_name;
     const TypeInfo* m_declaringType = nullptr;
@@ -283,6 +302,8 @@ private:
     TMethodCode m_code;
     std::type_index m_signature = typeid(void);
     std::shared_ptr<const void> m_invoker; // std::function<R(void*, A...)>
+    std::type_index m_objectSignature = typeid(void);
+    std::shared_ptr<const void> m_objectInvoker; // std::function<R(void*, TObject*)>, or none
 };
 
 namespace detail {

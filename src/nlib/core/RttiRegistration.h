@@ -64,7 +64,10 @@ struct Access {
                                      std::function<void(void*, const TValue&)> set);
     static MethodInfo& AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                                  const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                                 const std::type_info& signature, std::shared_ptr<const void> invoker);
+                                 const std::type_info& signature, std::shared_ptr<const void> invoker,
+                                 const std::type_info& objectSignature, std::shared_ptr<const void> objectInvoker);
+    /// EInvalidCast: `argument` is not of the class a method's object parameter is declared with.
+    [[noreturn]] static void WrongArgumentClass(const TypeInfo& parameter, const TObject& argument);
 };
 
 /// Marks a definition failed unless it completed.
@@ -129,6 +132,26 @@ std::shared_ptr<const void> MakeInvoker(P pmf, Cast cast, std::tuple<A...>*)
     auto fn = std::make_shared<const std::function<R(void*, A...)>>(
         [pmf, cast](void* inst, A... args) -> R { return (cast(inst)->*pmf)(std::forward<A>(args)...); });
     return fn;
+}
+
+/// One parameter, a pointer to a class.
+template<class Args> constexpr bool IsOneObjectPointer = false;
+template<class A>
+constexpr bool IsOneObjectPointer<std::tuple<A>> = std::is_pointer_v<A> && IsObjectClass<std::remove_pointer_t<A>>;
+
+/// The call of such a method with any object: the argument is cast to the parameter's class
+/// first, and one of another class never reaches the method.
+template<class P, class Cast>
+std::shared_ptr<const void> MakeObjectInvoker(P pmf, Cast cast)
+{
+    using R = typename MemberFn<P>::Result;
+    using A = std::tuple_element_t<0, typename MemberFn<P>::Args>;
+    return std::make_shared<const std::function<R(void*, TObject*)>>([pmf, cast](void* inst, TObject* arg) -> R {
+        A p = dynamic_cast<A>(arg);
+        if (arg && !p)
+            Access::WrongArgumentClass(TypeOf<A>(), *arg);
+        return (cast(inst)->*pmf)(p);
+    });
 }
 
 template<class... A> std::vector<TParamInfo> ParamsOf(std::tuple<A...>*)
@@ -219,9 +242,15 @@ public:
             result = &TypeOf<std::remove_cvref_t<R>>();
         auto cast = [](void* inst) { return Derived::Cast(inst); };
         auto invoker = detail::MakeInvoker<C>(pmf, cast, static_cast<typename F::Args*>(nullptr));
+        std::shared_ptr<const void> objectInvoker;
+        if constexpr (std::is_same_v<typename F::Args, std::tuple<TObject*>>)
+            objectInvoker = invoker; // already the call with any object
+        else if constexpr (detail::IsOneObjectPointer<typename F::Args>)
+            objectInvoker = detail::MakeObjectInvoker(pmf, cast);
         return MemberBuilder<MethodInfo>(detail::Access::AddMethod(
             m_t, name, detail::ParamsOf(static_cast<typename F::Args*>(nullptr)), result,
-            TMethodCode::Of(pmf), detail::IsVirtualMemberFn(pmf), typeid(typename F::Signature), invoker));
+            TMethodCode::Of(pmf), detail::IsVirtualMemberFn(pmf), typeid(typename F::Signature), invoker,
+            typeid(R(TObject*)), std::move(objectInvoker)));
     }
 
 protected:

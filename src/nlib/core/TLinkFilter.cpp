@@ -2,7 +2,6 @@
 
 #include "nlib/core/Exception.h"
 #include "nlib/core/TNLCustomAttribute.h"
-#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLCustomObject.h"
 
 #include <algorithm>
@@ -10,15 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace nlib {
-
-namespace {
-/// The filter signatures a method may have: one object parameter, a boolean result.
-bool IsFilterSignature(const MethodInfo& m)
-{
-    return m.HasSignature(typeid(bool(TObject*))) || m.HasSignature(typeid(bool(TNLCustomObject*))) ||
-           m.HasSignature(typeid(bool(TNLCustomNode*)));
-}
-} // namespace
 
 TLinkFilter::TLinkFilter(const QString& name, const TypeInfo& basisClass) : m_name(name), m_basisClass(&basisClass) {}
 
@@ -49,8 +39,8 @@ void TLinkFilter::PrepareCheck(TNLCustomObject* refObject)
     m_filterMethod = refObject->ClassType().FindMethod(
         u"RTTI_Filter_"_s + m_name,
         [](const MethodInfo& m) {
-            return m.IsFunction() && m.Params().size() == 1 && !m.Params()[0].ByRef &&
-                   m.Params()[0].Type->Kind() == TTypeKind::tkClass && IsFilterSignature(m);
+            return m.ResultType() == &TypeOf<bool>() && m.Params().size() == 1 && !m.Params()[0].ByRef &&
+                   m.Params()[0].Type->Kind() == TTypeKind::tkClass && m.TakesObject();
         },
         &TObject::StaticType());
     for (TSubClassEntry& e : m_subClassList)
@@ -79,12 +69,9 @@ bool TLinkFilter::Check(TNLCustomObject* object) const
             return false;
     if (!m_filterMethod)
         return true;
-    if (m_filterMethod->HasSignature(typeid(bool(TObject*))))
-        return m_filterMethod->Invoke<bool, TObject*>(m_refObject, object);
-    if (m_filterMethod->HasSignature(typeid(bool(TNLCustomObject*))))
-        return m_filterMethod->Invoke<bool, TNLCustomObject*>(m_refObject, object);
-    auto* node = dynamic_cast<TNLCustomNode*>(object);
-    return node && m_filterMethod->Invoke<bool, TNLCustomNode*>(m_refObject, node);
+    // A method over a narrower class than the candidate's does not accept it; it is never
+    // called with an object it was not declared for.
+    return m_filterMethod->AcceptsArgument(object) && m_filterMethod->Invoke<bool, TObject*>(m_refObject, object);
 }
 
 } // namespace nlib

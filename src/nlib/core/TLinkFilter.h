@@ -16,9 +16,9 @@ class TNLCustomObject;
 /// Decides which objects a link property may point to: objects of a basis class, optionally
 /// restricted to listed classes (each with a segment, -1 for any), to the sub-classes the
 /// reference object has, and to what the reference object's method "RTTI_Filter_<name>"
-/// (one object parameter, boolean result) accepts. The parameter must be declared as TObject*,
-/// TNLCustomObject* or TNLCustomNode*: a method over another class cannot be called through
-/// the registry and is not taken.
+/// (one object parameter, boolean result) accepts. The parameter may be a pointer to any
+/// class (`bool RTTI_Filter_Profil(TProfil* candidate) const`): an object not of that class
+/// is refused without calling the method.
 class TLinkFilter {
 public:
     struct TClassEntry {

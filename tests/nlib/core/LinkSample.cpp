@@ -42,6 +42,12 @@ bool THolder::RTTI_Filter_Even(TObject* candidate) const
     return t && t->Value % 2 == 0;
 }
 
+bool THolder::RTTI_Filter_High(TOtherTarget* candidate) const
+{
+    HighSeen.push_back(candidate);
+    return candidate->Value > 2;
+}
+
 int32_t THolder::GetSubClass(const TypeInfo& type) const
 {
     return &type == &TypeOf<TKind>() ? SubClass : -1;
@@ -115,6 +121,7 @@ NL_REGISTER_CLASS(THolder, "LinkSample")
     c.Field(u"FNode", &THolder::m_node).IO();
     c.Method(u"RTTI_Filter_Even", &THolder::RTTI_Filter_Even);
     c.Method(u"RTTI_Filter_Pair", &THolder::RTTI_Filter_Pair);
+    c.Method(u"RTTI_Filter_High", &THolder::RTTI_Filter_High);
 }
 
 NL_REGISTER_CLASS(TDoc, "LinkSample")

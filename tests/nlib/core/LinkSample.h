@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace nlib::linksample {
 
@@ -58,6 +59,9 @@ public:
     TNLLinkListNode<TTarget>& Node() { return *m_node; }
     bool RTTI_Filter_Even(TObject* candidate) const;
     bool RTTI_Filter_Pair(TObject* a, TObject* b) const { return true; }
+    /// Over the derived class only: accepts values above 2 and notes every candidate it sees.
+    bool RTTI_Filter_High(TOtherTarget* candidate) const;
+    mutable std::vector<const TObject*> HighSeen;
     int32_t GetSubClass(const TypeInfo& type) const override;
     int32_t SubClass = -1;
 

@@ -2,6 +2,7 @@
 
 #include "LinkSample.h"
 
+#include "nlib/core/Exception.h"
 #include "nlib/core/TLinkFilter.h"
 #include "nlib/core/TNLCustomAttribute.h"
 
@@ -69,6 +70,58 @@ TEST_F(LinkFilterTest, ClassSegmentSubClassAndMethodEntriesRestrictTheTargets)
         EXPECT_EQ(filter.CheckSegment(8), c.segments[1]);
         EXPECT_EQ(filter.CheckSegment(9), c.segments[2]);
     }
+}
+
+TEST_F(LinkFilterTest, AFilterMethodOverADerivedClassSeesOnlyObjectsOfThatClass)
+{
+    TOtherTarget high;
+    high.Value = 3;
+    TOtherTarget low;
+    low.Value = 1;
+    TTarget base; // the parameter's ancestor, not its class
+    base.Value = 4;
+    THolder unrelated;
+    THolder ref;
+
+    struct Case {
+        const char* what;
+        TNLCustomObject* candidate;
+        bool high;     // RTTI_Filter_High(TOtherTarget*)
+        bool seen;     // ... was called with it
+        bool even;     // RTTI_Filter_Even(TObject*) sees every candidate
+    } cases[] = {
+        {"accepted by the method", &high, true, true, false},
+        {"refused by the method", &low, false, true, false},
+        {"an ancestor of the parameter's class", &base, false, false, true},
+        {"an unrelated class", &unrelated, false, false, false},
+    };
+    TLinkFilter highFilter(u"High"_s, TNLNode::StaticType());
+    highFilter.PrepareCheck(&ref);
+    ASSERT_TRUE(highFilter.HasFilterMethod());
+    TLinkFilter evenFilter(u"Even"_s, TNLNode::StaticType());
+    evenFilter.PrepareCheck(&ref);
+    ASSERT_TRUE(evenFilter.HasFilterMethod());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ref.HighSeen.clear();
+        EXPECT_EQ(highFilter.Check(c.candidate), c.high);
+        EXPECT_EQ(ref.HighSeen, c.seen ? std::vector<const TObject*>{c.candidate} : std::vector<const TObject*>{});
+        EXPECT_EQ(evenFilter.Check(c.candidate), c.even);
+    }
+
+    // Called directly, the method is reached with any object, but one of another class raises
+    // instead of reaching it.
+    const MethodInfo* method = THolder::StaticType().FindMethod(u"RTTI_Filter_High");
+    ASSERT_NE(method, nullptr);
+    EXPECT_TRUE(method->TakesObject());
+    EXPECT_EQ(method->Params()[0].Type, &TOtherTarget::StaticType());
+    ref.HighSeen.clear();
+    EXPECT_TRUE((method->Invoke<bool, TObject*>(&ref, &high)));
+    EXPECT_TRUE((method->Invoke<bool, TOtherTarget*>(&ref, &high)));
+    EXPECT_THROW((method->Invoke<bool, TObject*>(&ref, &base)), EInvalidCast);
+    EXPECT_THROW((method->Invoke<int32_t, TObject*>(&ref, &high)), EInvalidCast);
+    EXPECT_EQ(ref.HighSeen, (std::vector<const TObject*>{&high, &high}));
+    EXPECT_FALSE(THolder::StaticType().FindMethod(u"RTTI_Filter_Pair")->TakesObject());
 }
 
 TEST_F(LinkFilterTest, FilterClassOutsideTheBasisClassFailsAndDuplicatesAreKeptOnce)
