@@ -364,7 +364,10 @@ bool TValue::TryExtractTo(const TypeInfo& target, void* storage) const
         if (!IsIntegerKind(sk))
             return false;
         const __int128 v = ReadOrdinal(source, m_raw);
-        if (!FitsOrdinal(target, v))
+        // An unsigned 64-bit content travels as the signed 64-bit type with its bits unchanged,
+        // so reading such a value back into an unsigned 64-bit target keeps the bits.
+        const bool bitsOf64 = sk == K::tkInt64 && !IsUnsigned64(source) && IsUnsigned64(target);
+        if (!bitsOf64 && !FitsOrdinal(target, v))
             return false;
         WriteOrdinal(target, storage, v);
         return true;

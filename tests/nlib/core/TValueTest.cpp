@@ -55,7 +55,7 @@ TEST_F(TValueTest, ConversionRules)
     const Case cases[] = {
         {"integer to a wider unsigned type", TValue::From<int32_t>(5), ReadsAs<uint32_t>(5)},
         {"negative integer to an unsigned type", TValue::From<int32_t>(-1), Refuses<uint32_t>()},
-        {"negative 64-bit to UInt64", TValue::From<int64_t>(-1), Refuses<uint64_t>()},
+        {"signed 64-bit to UInt64 keeps the bits", TValue::From<int64_t>(-1), ReadsAs<uint64_t>(UINT64_MAX)},
         {"64-bit beyond 32 bits", TValue::From<int64_t>(int64_t(1) << 40), Refuses<int32_t>()},
         {"64-bit into a byte", TValue::From<int64_t>(7), ReadsAs<uint8_t>(7)},
         {"largest UInt64 to Int64", TValue::From<uint64_t>(UINT64_MAX), Refuses<int64_t>()},
@@ -134,6 +134,7 @@ TEST_F(TValueTest, ToValueGivesTheCanonicalTypeOfTheKind)
     EXPECT_EQ(TValueUtils::ToValue<TSampleNode*>(&node).AsObject(), &node);
     EXPECT_EQ(TValueUtils::FromValue<TSampleColorRef>(TValueUtils::ToValue(TSampleColorRef(9))), TSampleColorRef(9));
     EXPECT_EQ(TValueUtils::FromValue<TSampleNode*>(TValueUtils::ToValue<TSampleNode*>(&node)), &node);
+    EXPECT_EQ(TValueUtils::FromValue<uint64_t>(TValueUtils::ToValue<uint64_t>(UINT64_MAX)), UINT64_MAX);
     EXPECT_TRUE(TValue().IsEmpty());
     EXPECT_EQ(TValueUtils::FromValue<double>(TValue()), 0.0);
 }
