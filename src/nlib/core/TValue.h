@@ -16,12 +16,12 @@ namespace nlib {
 /// owns it.
 ///
 /// Conversions (ExtractTo, AsType): an empty value reads as the zero value of the target;
-/// identical types always convert; integers convert to every integer type whose range holds
-/// the number and to floats; floats convert to floats; a character converts to a character
-/// type that holds it and to the string types; the string types convert among each other
-/// (byte strings as Latin-1); an object converts to every class it is an instance of, a class
-/// reference to every class reference type whose class it descends from; enumerations, sets,
-/// records and arrays convert only to their own type. Anything else raises EInvalidCast.
+/// identical types always convert; integers to floats and to every integer type whose range
+/// holds the number (signed 64 bits to UInt64 bit for bit: their common travel form); floats to
+/// floats; a character to a character type that holds it and to the string types; the string
+/// types among each other (byte strings as Latin-1); an object to every class it is an instance
+/// of, a class reference to every class reference type whose class it descends from; enums,
+/// sets, records and arrays only to their own type. Anything else raises EInvalidCast.
 class TValue {
 public:
     TValue() = default;
