@@ -85,7 +85,7 @@ TEST(TNLxmlDocument, ParseWriteParseIsStable)
         QString dump;
     };
     const Case cases[] = {
-        {"spec sample", kDeclaration + u"<Root a=\"x &amp; y\">\r\n  <b>1&lt;2</b>\r\n</Root>\r\n"_s,
+        {"escaped text and child", kDeclaration + u"<Root a=\"x &amp; y\">\r\n  <b>1&lt;2</b>\r\n</Root>\r\n"_s,
          u"Root[a=x &amp; y](b{1&lt;2})"_s},
         {"svg prolog",
          u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Generator: Editor 16 -->\n"
