@@ -20,7 +20,7 @@ add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS
 
 # Adds a library whose sources are every .cpp below the given folders (relative to src/).
 function(kp7_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LINK;PRIVATE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
@@ -33,6 +33,9 @@ function(kp7_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  if(ARG_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  endif()
 endfunction()
 
 # Adds one GoogleTest executable per library: every .cpp below the given folders of tests/.

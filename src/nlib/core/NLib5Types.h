@@ -1,8 +1,8 @@
 #pragma once
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiDecl.h"
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 #include "nlib/core/TNLSet.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "nlib/core/Rtti.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"

@@ -1,6 +1,6 @@
 #include "nlib/core/RttiNames.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"
 

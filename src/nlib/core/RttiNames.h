@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nlib/core/Rtti.h"
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "nlib/core/TLinkFilter.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLCustomObject.h"
 

@@ -1,6 +1,6 @@
 #include "nlib/core/TNLCustomLinkList.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"

@@ -3,7 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSuperValueList.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLSuperValue.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/core/TValue.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nlib/core/NLib5Types.h"
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 #include "nlib/core/TNLSet.h"
 #include "nlib/core/TNLSignal.h"
 #include "nlib/core/TObject.h"

@@ -2,7 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVEnumItem.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 
 #include <cstdint>
 

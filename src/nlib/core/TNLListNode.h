@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TNLCustomListNode.h"
 
 #include <algorithm>

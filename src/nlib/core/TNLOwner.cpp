@@ -1,6 +1,6 @@
 #include "nlib/core/TNLOwner.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TLinkFilter.h"
 #include "nlib/core/TNLBinReader.h"
@@ -9,7 +9,7 @@
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLSignal.h"
 #include "nlib/core/TNLTypeDefList.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/TNLLog.h"
 

@@ -4,7 +4,7 @@
 #include "nlib/core/TLinkFilter.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nlib/core/RttiDecl.h"
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 #include "nlib/core/TNLSet.h"
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"

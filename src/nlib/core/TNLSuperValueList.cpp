@@ -1,6 +1,6 @@
 #include "nlib/core/TNLSuperValueList.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/util/Format.h"

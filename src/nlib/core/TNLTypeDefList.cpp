@@ -1,7 +1,7 @@
 #include "nlib/core/TNLTypeDefList.h"
 
 #include "nlib/core/ENLIOException.h"
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"

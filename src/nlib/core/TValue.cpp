@@ -1,6 +1,6 @@
 #include "nlib/core/TValue.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TObject.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 
 namespace nlib {
 namespace geom2d {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "nlib/core/TPoint.h"
+#include "nlib/util/TPoint.h"
 #include "nlib/geom2d/TNAngle.h"
 
 namespace nlib {

@@ -1,6 +1,6 @@
 #include "nlib/geom2d/TNPoint2dList.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
 namespace nlib {

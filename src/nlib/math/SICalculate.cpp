@@ -1,6 +1,6 @@
 #include "nlib/math/SICalculate.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
 #include <vector>

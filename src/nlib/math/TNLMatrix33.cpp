@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/NLib5Math.h"
 
 namespace nlib {

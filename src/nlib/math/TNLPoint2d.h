@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nlib/core/RttiDecl.h"
-#include "nlib/core/TPoint.h"
+#include "nlib/util/TPoint.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/math/TNLVector2d.h"
 

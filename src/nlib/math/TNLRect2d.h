@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "nlib/core/RttiDecl.h"
-#include "nlib/core/TRect.h"
+#include "nlib/util/TRect.h"
 #include "nlib/math/TNLPoint2d.h"
 
 namespace nlib {

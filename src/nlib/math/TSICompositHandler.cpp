@@ -1,6 +1,6 @@
 #include "nlib/math/TSICompositHandler.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "nlib/math/TSIUnit.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/StrToNumber.h"

@@ -1,6 +1,6 @@
 #include "nlib/math/TSIValue.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"

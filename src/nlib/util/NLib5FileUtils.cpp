@@ -1,6 +1,6 @@
 #include "nlib/util/NLib5FileUtils.h"
 
-#include "nlib/core/TNLStringList.h"
+#include "nlib/util/TNLStringList.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/core/TRect.h"
+#include "nlib/util/TRect.h"
 #include "nlib/util/Format.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "nlib/util/StrToNumber.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
 namespace nlib {

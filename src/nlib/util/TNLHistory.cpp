@@ -1,6 +1,6 @@
 #include "nlib/util/TNLHistory.h"
 
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/StrToNumber.h"

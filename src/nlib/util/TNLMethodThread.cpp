@@ -1,6 +1,6 @@
 #include "nlib/util/TNLMethodThread.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/INLMessagePump.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 
 #include <QString>
 

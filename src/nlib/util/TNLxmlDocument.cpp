@@ -1,6 +1,6 @@
 #include "nlib/util/TNLxmlDocument.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"

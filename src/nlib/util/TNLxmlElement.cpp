@@ -1,6 +1,6 @@
 #include "nlib/util/TNLxmlElement.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/StrToNumber.h"

@@ -1,10 +1,10 @@
 #include "RttiSample.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiNames.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
-#include "nlib/core/TNLEvent.h"
+#include "nlib/util/TNLEvent.h"
 #include "nlib/core/TValue.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "SuperValueSample.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLSuperValueList.h"
 

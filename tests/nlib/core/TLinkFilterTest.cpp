@@ -2,7 +2,7 @@
 
 #include "LinkSample.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TLinkFilter.h"
 #include "nlib/core/TNLCustomAttribute.h"
 

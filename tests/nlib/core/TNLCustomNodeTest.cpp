@@ -1,8 +1,8 @@
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLCustomNode.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSuperValue.h"

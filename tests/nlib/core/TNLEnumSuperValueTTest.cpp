@@ -3,7 +3,7 @@
 
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/NLib5Types.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 
 using namespace Qt::StringLiterals;
 using namespace nlib;

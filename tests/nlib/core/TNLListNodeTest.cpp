@@ -1,4 +1,4 @@
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLListNodeRtti.h"
 

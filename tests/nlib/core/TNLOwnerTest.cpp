@@ -5,7 +5,7 @@
 
 #include "nlib/core/TLinkFilter.h"
 #include "nlib/core/TNLCustomAttribute.h"
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/TNLLog.h"
 
 #include <memory>

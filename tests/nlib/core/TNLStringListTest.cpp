@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nlib/core/TNLStringList.h"
+#include "nlib/util/TNLStringList.h"
 
 using namespace nlib;
 

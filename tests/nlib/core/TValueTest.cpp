@@ -1,6 +1,6 @@
 #include "RttiSample.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TValue.h"
 
 #include <gtest/gtest.h>

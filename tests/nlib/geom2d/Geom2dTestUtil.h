@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/geom2d/TNPoint2dList.h"
 #include "nlib/geom2d/TNPolyline2d.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLMatrix3D.h"
 #include "nlib/util/Format.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLPath2d.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/TNLPosList.h"
 #include "nlib/util/Format.h"
 

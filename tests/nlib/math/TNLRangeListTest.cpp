@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLRangeList.h"
 #include "nlib/util/Format.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/math/TSIUnit.h"
 
 using namespace nlib;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TValue.h"
 #include "nlib/math/TSIValue.h"

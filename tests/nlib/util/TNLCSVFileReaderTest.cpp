@@ -1,6 +1,6 @@
 #include "nlib/util/TNLCSVFileReader.h"
 
-#include "nlib/core/Exception.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 #include "nlib/util/TNLHistoryGrp.h"

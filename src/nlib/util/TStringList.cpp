@@ -1,4 +1,4 @@
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 
 #include "nlib/util/Format.h"
 

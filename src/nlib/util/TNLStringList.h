@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/core/TStringList.h"
+#include "nlib/util/TStringList.h"
 
 #include <memory>
 
