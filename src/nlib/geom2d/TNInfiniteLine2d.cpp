@@ -57,44 +57,44 @@ TNInfiniteLine2d::TNInfiniteLine2d(const TNPoint2d& apa, const TNAngle& aphi) : 
 
 void TNInfiniteLine2d::MakeCanonical()
 {
-    const double dx = DX();
-    const double dy = DY();
-    // A line through a non-finite point has no direction; the angle reduction below would
-    // never end on it.
-    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(A.X) || !std::isfinite(A.Y))
+    // A line through a non-finite point has no direction.
+    if (!std::isfinite(DX()) || !std::isfinite(DY()) || !std::isfinite(A.X) || !std::isfinite(A.Y))
         RaiseError(u"undefined InfiniteLine");
-    if (IsNull(dy)) {
-        if (IsNull(dx))
+    if (IsNull(DY())) {
+        if (IsNull(DX()))
             RaiseError(u"undefined InfiniteLine");
         A.X = 0;
         B.X = 1;
         return;
     }
-    if (IsNull(dx)) {
+    if (IsNull(DX())) {
         A.Y = 0;
         B.Y = 1;
         return;
     }
-    double phi = Phi().Rad();
-    while (CompareEps(phi, cPi, cEpsCoord) != -1)
-        phi -= cPi;
-    while (CompareEps(phi, 0, cEpsCoord) == -1)
-        phi += cPi;
-    double t = 0;
-    const TNLine2d present(A, B);
-    TNPoint2d anchor;
-    // A direction within 1e-4 of horizontal, either way, has snapped and reduced to exactly 0.
-    // Pointing right it finds no X-axis crossing; pointing left it finds one far away, and the
-    // unit step from there along the reduced direction would lay the line onto the X axis.
-    if (!IsNull(phi) && CrossParameter(present, TNLine2d(0, 0, 1, 0), t)) {
-        anchor = TNPoint2d(A.X + t * dx, 0);
-    } else {
-        // So nearly horizontal that its angle counts as horizontal: anchor on the Y axis
-        // instead, which keeps the line where it is.
-        anchor = TNPoint2d(0, A.Y - A.X * dy / dx);
+    // Work from the lower point upwards: the direction then already lies in (0, pi), and both
+    // orders of the same two points run through exactly the same arithmetic, so they give the
+    // same line to the last bit. The direction is the exact unit vector of the two points: an
+    // angle reduced by the nine-decimal half turn (or normalised by the single-precision full
+    // turn) would turn the line about its anchor by up to 2e-7 rad.
+    if (DY() < 0)
+        std::swap(A, B);
+    const double dx = DX();
+    const double dy = DY();
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double theta = std::atan2(uy, ux);
+    if (theta < cEpsCoord || 3.141592653589793 - theta < cEpsCoord) {
+        // So nearly horizontal that its angle counts as horizontal: its X-axis crossing would
+        // lie far away, so anchor on the Y axis instead, which keeps the line where it is there.
+        A = TNPoint2d(0, A.Y - A.X * dy / dx);
+        B = TNPoint2d(1, A.Y);
+        return;
     }
-    A = anchor;
-    B = TNPoint2d(anchor.X + std::cos(phi), anchor.Y + std::sin(phi));
+    // The crossing with the X axis.
+    A = TNPoint2d(A.X - A.Y * dx / dy, 0);
+    B = TNPoint2d(A.X + ux, uy);
 }
 
 TNInfiniteLine2d operator*(const TNInfiniteLine2d& l, const TNMatrix33& m)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 #include "Geom2dTestUtil.h"
 #include "nlib/geom2d/Geom2dConstants.h"
+#include "nlib/geom2d/TNCircle2d.h"
 #include "nlib/geom2d/TNInfiniteLine2d.h"
 #include "nlib/geom2d/TNMatrix33.h"
 
@@ -65,6 +67,60 @@ TEST(TNInfiniteLine2d, NearlyHorizontalLineStaysWhereItIs)
         ExpectPoints(Points(c.line.Intersect(TNInfiniteLine2d(3, 0, 3, 1))), {{3, c.line.A.Y}}, 1e-12);
     }
     EXPECT_TRUE(TNInfiniteLine2d(0, 5, 1000, 5.05) == TNInfiniteLine2d(1000, 5.05, 0, 5));
+}
+
+TEST(TNInfiniteLine2d, LineKeepsItsExactDirectionWhicheverWayItIsGiven)
+{
+    // A line rising by 1.5e-4 crosses the X axis 666,667 units away: any turn about that
+    // crossing shows at the circle. Its cuts lie at x = +-30/sqrt(1 + 2.25e-8), y = 100 + 1.5e-4 x
+    // (to 1e-8: the far anchor leaves the stored direction that much rounding).
+    const double x = 30 / std::sqrt(1 + 2.25e-8);
+    const std::vector<geom2dtest::Pt> cuts = {{-x, 100 - 1.5e-4 * x}, {x, 100 + 1.5e-4 * x}};
+    const TNCircle2d circle(0, 100, 30);
+    const TNPoint2d p(60, 100.009);
+    const TNPoint2d q(-60, 99.991);
+    const struct {
+        const char* what;
+        TNPoint2d a, b;
+    } orders[] = {{"right to left", p, q}, {"left to right", q, p}};
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.what);
+        ExpectPoints(Points(circle & TNInfiniteLine2d(o.a, o.b)), cuts, 1e-8);
+        ExpectPoints(Points(circle & TNLine2d(o.a, o.b)), o.a.X > 0 ? std::vector{cuts[1], cuts[0]} : cuts, 1e-8);
+        ExpectPoints(Points(TNInfiniteLine2d(o.a, o.b) & TNInfiniteLine2d(20, -5, 20, 5)), {{20, 100.003}}, 1e-8);
+    }
+    // Both orders are the same line: the same stored points, bit for bit.
+    const TNInfiniteLine2d pq(p, q);
+    const TNInfiniteLine2d qp(q, p);
+    EXPECT_EQ(pq.A.X, qp.A.X);
+    EXPECT_EQ(pq.B.X, qp.B.X);
+    EXPECT_EQ(pq.B.Y, qp.B.Y);
+    EXPECT_NEAR(std::hypot(pq.DX(), pq.DY()), 1, 1e-9);
+}
+
+TEST(TNInfiniteLine2d, BothPointOrdersCrossAlike)
+{
+    // Lines through points up to 1e4 from the origin: reversing the points of either line moves
+    // no crossing, with another line or with a circle.
+    std::mt19937 rng(48);
+    std::uniform_real_distribution<double> coord(-1e4, 1e4);
+    const auto point = [&] { return TNPoint2d(coord(rng), coord(rng)); };
+    int crossings = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const TNPoint2d a = point(), b = point(), c = point(), d = point();
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const TNPoint2dList forward = TNInfiniteLine2d(a, b) & TNInfiniteLine2d(c, d);
+        const TNPoint2dList backward = TNInfiniteLine2d(b, a) & TNInfiniteLine2d(d, c);
+        ASSERT_EQ(forward.GetCount(), backward.GetCount());
+        if (forward.GetCount() == 1 && std::fabs(forward.GetPoint(0).X) < 1e4 && std::fabs(forward.GetPoint(0).Y) < 1e4) {
+            ++crossings;
+            EXPECT_NEAR(forward.GetPoint(0).X, backward.GetPoint(0).X, 1e-9);
+            EXPECT_NEAR(forward.GetPoint(0).Y, backward.GetPoint(0).Y, 1e-9);
+        }
+        const TNCircle2d circle(c, 1e4 * std::fabs(coord(rng)) / 1e4);
+        ExpectPoints(Points(circle & TNInfiniteLine2d(a, b)), Points(circle & TNInfiniteLine2d(b, a)), 1e-9);
+    }
+    EXPECT_GT(crossings, 100);
 }
 
 TEST(TNInfiniteLine2d, UndefinedLineErrors)
