@@ -92,6 +92,20 @@ TNPoint2d InnerCorner(const TNSegment& si, const TNPoint2d& pai, const TNSegment
     RaiseError(u"Equidistant Error: no corner intersection");
 }
 
+// Whether the join arc from p to s about the corner, as the contour will calculate and draw it,
+// sweeps so little that its approximation reads it as a full circle (a join never turns by more
+// than a half turn). Such a join is drawn as the chord instead.
+bool JoinReadsAsCircle(const TNPoint2d& p, const TNPoint2d& s, double d)
+{
+    TNSegment join(s, std::fabs(d), d > 0 ? TNRotDir::CW : TNRotDir::CCW);
+    try {
+        join.Calc(p);
+    } catch (const Exception&) {
+        return false; // appending the arc raises the same error, as for any other join
+    }
+    return std::fabs(SegmentArc(join, p).Sweep()) > 1.5 * cPi;
+}
+
 } // namespace
 
 TNPoint2d OffsetEnd(const TNSegment& si, const TNPoint2d& pai, double d)
@@ -122,6 +136,12 @@ OffsetStep OffsetCorner(const TNSegment& si, const TNPoint2d& pai, const TNSegme
         step.P = qi;
         step.S = qn;
         step.Join = true;
+        // A corner turning by less than 0.001 rad: the pieces nearly meet, and a straight join
+        // (none when they do meet within 1e-4) closes the gap.
+        if (JoinReadsAsCircle(qi, qn, d)) {
+            step.Straight = !(qi == qn);
+            step.Join = step.Straight;
+        }
     }
     return step;
 }

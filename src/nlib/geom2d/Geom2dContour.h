@@ -35,10 +35,24 @@ TNPoint2dList IntersectSegments(const Contour& contour, OnLine onLine, OnArc onA
 
 /// How the offset of segment i ends at its corner with the following segment n.
 struct OffsetStep {
-    TNPoint2d P;       // end point of the offset of segment i
-    bool Join = false; // a join arc about the corner follows, ending at S
+    TNPoint2d P;           // end point of the offset of segment i
+    bool Join = false;     // a join about the corner follows, ending at S
+    bool Straight = false; // that join is a line: its arc turns too little to tell from a circle
     TNPoint2d S;
 };
+
+/// Appends the join of the step, if any, to the offset contour: an arc of radius |d| about the
+/// corner, or a line.
+template <class Contour>
+void AppendJoin(Contour& result, const OffsetStep& step, double d)
+{
+    if (!step.Join)
+        return;
+    if (step.Straight)
+        result.AddAbs(step.S);
+    else
+        result.AddAbs(step.S, std::fabs(d), d > 0 ? TNRotDir::CW : TNRotDir::CCW);
+}
 
 /// Classifies the corner at the end of segment i (starting at pai) and the start of segment n
 /// (starting at pan) for the offset distance d. Raises when an inner corner has no usable

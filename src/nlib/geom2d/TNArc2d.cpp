@@ -100,13 +100,8 @@ TNPoint2dList TNArc2d::Intersect(const TNCircle2d& acircle) const
     return KeepInArc(TNCircle2d(M, R).Intersect(acircle));
 }
 
-TNPolyline2d TNArc2d::GetPolyline(const TNAngle& adeltaPhi) const
+double TNArc2d::Sweep() const
 {
-    TNPolyline2d result;
-    if (IsNull(R)) {
-        result.Add(PointB());
-        return result;
-    }
     double sweep = PhiB.Rad() - PhiA.Rad();
     if (RotDir == TNRotDir::CCW) {
         if (sweep <= 0.001)
@@ -114,6 +109,17 @@ TNPolyline2d TNArc2d::GetPolyline(const TNAngle& adeltaPhi) const
     } else if (sweep >= -0.001) {
         sweep -= cTwoPiSingle;
     }
+    return sweep;
+}
+
+TNPolyline2d TNArc2d::GetPolyline(const TNAngle& adeltaPhi) const
+{
+    TNPolyline2d result;
+    if (IsNull(R)) {
+        result.Add(PointB());
+        return result;
+    }
+    const double sweep = Sweep();
     const int n = ChordCount(std::fabs(sweep), adeltaPhi.Rad());
     result.Add(PointA());
     for (int k = 1; k < n; ++k) {

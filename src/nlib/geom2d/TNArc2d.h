@@ -66,6 +66,10 @@ struct TNArc2d {
     /// the distance from M is not tested.
     bool IsInArc(const TNPoint2d& apoint) const;
 
+    /// The signed angle the approximation sweeps: PhiB - PhiA, turned once round (up for CCW,
+    /// down for CW) when it does not run the arc's way by more than 0.001, so that equal angles
+    /// mean a full turn.
+    double Sweep() const;
     /// PointA, the inner points at equal angle steps, PointB. Equal angles (within 0.001) give a
     /// full turn; a radius of zero gives PointB alone.
     TNPolyline2d GetPolyline(const TNAngle& adeltaPhi) const;

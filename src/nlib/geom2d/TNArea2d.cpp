@@ -199,8 +199,7 @@ TNArea2d TNArea2d::Equidistant(double adistance)
                 result.AddAbs(step.P);
             else
                 result.AddAbs(step.P, si.FPm, si.RotDir());
-            if (step.Join)
-                result.AddAbs(step.S, std::fabs(d), d > 0 ? TNRotDir::CW : TNRotDir::CCW);
+            AppendJoin(result, step, d);
         } catch (const Exception&) {
             // This corner cannot be built; the next offset piece starts where the last one ended.
         }

@@ -202,3 +202,50 @@ TEST(Equidistant, DegenerateCornersAreSkippedNotFatal)
 }
 
 } // namespace
+
+TEST(Equidistant, CornerTurningBelowAThousandthIsJoinedStraight)
+{
+    // Offset to the right of a path bending left by t rad at (20, 0): an outer corner whose join
+    // sweeps t. Below 0.001 rad an arc would be drawn as a full circle round the corner, so the
+    // join is the straight line between the two offset ends.
+    const struct {
+        const char* what;
+        double turn;
+        bool straight;
+    } cases[] = {
+        {"3e-4 rad: straight join", 3e-4, true},
+        {"9e-4 rad: straight join", 9e-4, true},
+        {"2e-3 rad: join arc", 2e-3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TNPoint2d end(20 + 20 * std::cos(c.turn), 20 * std::sin(c.turn));
+        TNPath2d path(TNPoint2dArray{{0, 0}, {20, 0}, end});
+        const TNPath2d offset = path.Equidistant(-1);
+        const Pt qn{20 + std::sin(c.turn), -std::cos(c.turn)};
+        const Pt last{end.X + std::sin(c.turn), end.Y - std::cos(c.turn)};
+        ExpectSegments(offset, {L({0, -1}, {20, -1}),
+                                c.straight ? L({20, -1}, qn) : A({20, -1}, qn, {20, 0}, 1, TNRotDir::CCW),
+                                L(qn, last)});
+        // Start, the two ends of the join, the end: no circle round the corner.
+        EXPECT_EQ(offset.GetPolyline(TNDeg(0.5)).GetCount(), 4);
+    }
+
+    // The path of the fault report, and a closed area with such a joint: offset outwards, its
+    // polyline stays within the source's bounds widened by 1.
+    TNPath2d report(TNPoint2dArray{{0, 0}, {20, 0}, {40, 0.006}});
+    EXPECT_EQ(report.Equidistant(-1).GetPolyline(TNDeg(0.5)).GetCount(), 4);
+    TNArea2d area(TNPoint2dArray{{0, 0}, {20, 0}, {40, 0.006}, {40, 10}, {0, 10}});
+    const TNPolyline2d outline = area.Equidistant(-1).GetPolyline(TNDeg(6));
+    // Four quarter arcs of 15 chords each, the five sides and the straight join, the start.
+    EXPECT_EQ(outline.GetCount(), 4 * 15 + 6 + 1);
+    for (int i = 0; i < outline.GetCount(); ++i) {
+        SCOPED_TRACE(testing::Message() << "point " << i);
+        const TNPoint2d p = outline.GetPoint(i);
+        EXPECT_TRUE(p.X >= -1 - 1e-9 && p.X <= 41 + 1e-9 && p.Y >= -1 - 1e-9 && p.Y <= 11 + 1e-9);
+    }
+
+    // A point-sized gap is not joined at all: a corner of 5e-5 rad offset by 1.
+    TNPath2d tiny(TNPoint2dArray{{0, 0}, {20, 0}, {40, 20 * std::sin(5e-5)}});
+    EXPECT_EQ(tiny.Equidistant(-1).GetCount(), 2);
+}
