@@ -203,26 +203,44 @@ bool TNLPath2d::IsInside(double x, double y, int& above, int& below) const
         return false;
     above = below = 0;
     const TNLLine2d test(x, y, x, y + 100);
-    // A vertex on the test line is the crossing of two edges: count it once. An edge without a
-    // crossing (parallel, or of no length) leaves the last crossing point as it is.
-    bool havePrevious = false;
-    TNLPoint2d previous;
-    TNLPoint2d s = GetSegmentStart(0);
-    for (int k = 0; k < GetCount(); ++k) {
-        const TNLPoint2d& e = FSegment[k].Pe;
+    // The crossing of edge k (from its start to its end point, arcs as chords) with the test
+    // line; false for an edge parallel to it or of no length, which has no crossing at all.
+    const auto cross = [&](int k, TNLPoint2d& p, bool& inside) {
         TNLIntersectTyp typ = TNLIntersectTyp::None;
-        const TNLPoint2d p = TNLLine2d(s, e).Intersect(test, typ);
-        if (typ != TNLIntersectTyp::Parallel) {
-            if (typ == TNLIntersectTyp::Inside && !(havePrevious && p == previous)) {
-                if (CompareValue(p.Y, y, 0) < 1)
-                    ++below;
-                else
-                    ++above;
-            }
-            previous = p;
-            havePrevious = true;
+        p = TNLLine2d(GetSegmentStart(k), FSegment[k].Pe).Intersect(test, typ);
+        inside = typ == TNLIntersectTyp::Inside;
+        return typ != TNLIntersectTyp::Parallel;
+    };
+    // A vertex on the test line is where two edges both cross it: count it once, by comparing a
+    // crossing with the one of the edge before, but only when that edge crossed the line itself
+    // (an edge split by a vertex on its own line meets the test line there too, beyond its end).
+    // Edges without any crossing are passed over. The contour is closed, so the edge before the
+    // first is the last one with a crossing; across that closing step only a crossing at the
+    // vertex where the edge starts is the same crossing.
+    int previous = -1;
+    bool previousInside = false;
+    TNLPoint2d previousPoint;
+    for (int k = GetCount() - 1; k > 0 && previous < 0; --k)
+        if (cross(k, previousPoint, previousInside))
+            previous = k;
+    bool closing = true;
+    for (int k = 0; k < GetCount(); ++k) {
+        TNLPoint2d p;
+        bool inside = false;
+        if (!cross(k, p, inside))
+            continue;
+        const bool same = previous >= 0 && previous != k && previousInside && p == previousPoint &&
+                          (!closing || p == GetSegmentStart(k));
+        closing = false;
+        if (inside && !same) {
+            if (CompareValue(p.Y, y, 0) < 1)
+                ++below;
+            else
+                ++above;
         }
-        s = e;
+        previous = k;
+        previousInside = inside;
+        previousPoint = p;
     }
     return above % 2 == 1;
 }

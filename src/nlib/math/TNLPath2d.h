@@ -104,8 +104,9 @@ public:
     TNLPath2d Equidistant(float distance);
 
     /// Whether (x, y) lies inside a closed path, by the crossings of its edges (arcs as their
-    /// chords) with a vertical line upwards. above and below receive the crossings counted
-    /// above and at or below the point; both -1 for an open or empty path.
+    /// chords) with a vertical line upwards; a crossing at a vertex counts once. above and below
+    /// receive the crossings counted above and at or below the point; both -1 for an open or
+    /// empty path.
     bool IsInside(double x, double y, int& above, int& below) const;
     bool IsInside(double x, double y) const;
     bool IsInside(const TNLPoint2d& p) const { return IsInside(p.X, p.Y); }

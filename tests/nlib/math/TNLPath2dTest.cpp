@@ -204,16 +204,44 @@ TEST(TNLPath2d, InsideCountsCrossingsAbove)
     TNLPath2d triangle(TNLPathMode::pmClosed, -10, -10);
     for (const TNLPoint2d& p : {TNLPoint2d(-10, 10), TNLPoint2d(10, -10), TNLPoint2d(-10, -10)})
         triangle.Add(p);
+    // Edges split by a vertex on their own line: the edge before the split meets the test line
+    // at the same point, beyond its end, and must not hide the crossing of the edge after it.
+    const auto closed = [](std::initializer_list<TNLPoint2d> ends) {
+        TNLPath2d p(TNLPathMode::pmClosed);
+        for (const TNLPoint2d& e : ends)
+            p.Add(e);
+        return p;
+    };
+    const TNLPath2d splitTop = closed({{10, 0}, {10, 10}, {5, 10}, {0, 10}, {0, 0}});
+    const TNLPath2d splitBottom = closed({{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    // The same with the split vertex where the contour closes.
+    const TNLPath2d splitAtClose = closed({{10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}});
+    // A vertex on the test line where the contour closes: the last edge ends and the first
+    // starts there, and it counts once too.
+    TNLPath2d apexLast(TNLPathMode::pmClosed);
+    for (const TNLPoint2d& p : {TNLPoint2d(0, 0), TNLPoint2d(10, 0), TNLPoint2d(5, 10)})
+        apexLast.Add(p);
+    TNLPath2d apexTwice = apexLast.Clone();
+    apexTwice.Add(5, 10); // closing through an edge of no length
 
     const struct { const char* name; const TNLPath2d& path; TNLPoint2d p; bool inside; int above, below; } cases[] = {
         {"square", square, {5, 5}, true, 1, 1},
         {"square", square, {15, 5}, false, 0, 0},
         {"square", square, {5, -3}, false, 2, 0},
         {"square", square, {5, 10}, false, 0, 2},  // on the top edge: counts as below
-        {"diamond", diamond, {5, 5}, true, 1, 2},
+        {"diamond", diamond, {5, 5}, true, 1, 1}, // the closing vertex (5, 0) once
         {"diamond", diamond, {7, 5}, true, 1, 1},
         {"half disc", halfDisc, {0, 2}, false, 0, 1},
         {"triangle", triangle, {0, -5}, true, 1, 1},
+        {"top edge split", splitTop, {3, 5}, true, 1, 1},
+        {"top edge split", splitTop, {7, 5}, true, 1, 1},
+        {"bottom edge split", splitBottom, {7, -5}, false, 2, 0},
+        {"bottom edge split", splitBottom, {3, -5}, false, 2, 0},
+        {"bottom edge split", splitBottom, {5, 5}, true, 1, 1},
+        {"split where it closes", splitAtClose, {7, -5}, false, 2, 0},
+        {"split where it closes", splitAtClose, {5, 5}, true, 1, 1},
+        {"apex where it closes", apexLast, {5, 5}, true, 1, 1},
+        {"apex where it closes", apexTwice, {5, 5}, true, 1, 1},
         {"open", open, {5, 2}, false, -1, -1},
         {"empty", TNLPath2d(TNLPathMode::pmClosed), {0, 0}, false, -1, -1},
     };
