@@ -38,6 +38,8 @@ const TNSegment& TNArea2d::Segment(int aindex) const
     if (aindex < 0 || aindex >= GetCount())
         throw EArgumentOutOfRange(
             Format(u"Segment index %d out of range (Count %d)", {aindex, GetCount()}, TFormatSettings::EnUS()));
+    if (aindex == 0 && FFirstUnfit)
+        RaiseError(u"Arc Error: R<L");
     return FSegmentArray.at(aindex);
 }
 
@@ -46,8 +48,17 @@ void TNArea2d::AppendCalculated(const TNSegment& asegment)
     FSegmentArray.append(asegment);
     const int last = GetCount() - 1;
     FSegmentArray[last].Calc(GetPa(last));
-    if (last > 0)
-        FSegmentArray[0].Calc(GetPa(0));
+    if (last == 0)
+        return;
+    // Segment 0 closes the contour from the last end point, which keeps moving while the contour
+    // is built: only the finished end has to suit a radius arc there, so a chord it cannot span
+    // yet is no error of this append.
+    try {
+        FSegmentArray[0].Calc(FSegmentArray.last().FPe);
+        FFirstUnfit = false;
+    } catch (const Exception&) {
+        FFirstUnfit = true;
+    }
 }
 
 void TNArea2d::AddAbs(const TNPoint2d& ape) { AppendCalculated(TNSegment(ape)); }

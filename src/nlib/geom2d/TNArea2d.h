@@ -38,6 +38,9 @@ public:
     /// Appends the segment as it is; nothing is calculated.
     void Add(const TNSegment& asegment) { FSegmentArray.append(asegment); }
     /// Appending calculates the new segment from its start point and segment 0 from its new start.
+    /// A radius arc as segment 0 need not reach from every intermediate end point while the
+    /// contour is built: until an appended end lets it span its chord, reading segment 0 (and so
+    /// every approximation, test and intersection of the area) raises "Arc Error: R<L".
     void AddAbs(double ax, double ay) { AddAbs(TNPoint2d(ax, ay)); }
     void AddAbs(const TNPoint2d& ape);
     /// An arc of radius ar; raises "Area Error: Radius <= 0" unless ar > 0.
@@ -59,7 +62,11 @@ public:
         AddRel(TNPoint2d(axe, aye), TNPoint2d(axm, aym), arotDir);
     }
     void AddRel(const TNPoint2d& ape, const TNPoint2d& apm, TNRotDir arotDir);
-    void Clear() { FSegmentArray.clear(); }
+    void Clear()
+    {
+        FSegmentArray.clear();
+        FFirstUnfit = false;
+    }
 
     int GetCount() const { return static_cast<int>(FSegmentArray.size()); }
     TNSegment GetSegment(int aindex) const { return Segment(aindex); }
@@ -100,6 +107,9 @@ private:
     void AppendCalculated(const TNSegment& asegment);
 
     QList<TNSegment> FSegmentArray;
+    /// Segment 0 is a radius arc too short for the chord from the last end point; its centre is
+    /// the one calculated before.
+    bool FFirstUnfit = false;
 };
 
 } // namespace nlib

@@ -91,6 +91,52 @@ TEST(TNArea2d, BuildingErrorsAndTheirState)
     EXPECT_THROW((void)square.GetSegment(4), EArgumentOutOfRange);
 }
 
+TEST(TNArea2d, FirstRadiusArcNeedsToFitOnlyTheFinishedContour)
+{
+    // Segment 0 is an arc of radius 6 ending at (10, 0); it closes the contour from the last end
+    // point, which passes (20, 10) and (0, 10), farther than 12 from (10, 0), before it reaches
+    // (0, 0).
+    TNArea2d area;
+    area.AddAbs(TNPoint2d(10, 0), 6, TNRotDir::CCW);
+    const TNPoint2d ends[] = {{20, 0}, {20, 10}, {0, 10}, {0, 0}};
+    for (const TNPoint2d& e : ends) {
+        SCOPED_TRACE(testing::Message() << "to " << e.X << "," << e.Y);
+        EXPECT_NO_THROW(area.AddAbs(e));
+    }
+    ASSERT_EQ(area.GetCount(), 5);
+    // The centre lies left of the chord from (0, 0) to (10, 0), sqrt(6^2 - 5^2) above it.
+    EXPECT_NEAR(area.GetPm(0).X, 5, 1e-12);
+    EXPECT_NEAR(area.GetPm(0).Y, std::sqrt(11.0), 1e-12);
+    EXPECT_EQ(area.GetR(0), 6);
+    EXPECT_TRUE(area.IsInside(5, 5));
+    EXPECT_TRUE(area.IsInside(5, -0.5)); // in the arc's bulge below the X axis
+    EXPECT_FALSE(area.IsInside(5, -3));
+    const TNPolyline2d outline = area.GetPolyline(TNDeg(6));
+    EXPECT_TRUE(outline.GetPoint(0) == TNPoint2d(0, 0));
+    EXPECT_TRUE(outline.GetPoint(outline.GetCount() - 1) == TNPoint2d(0, 0));
+
+    // While the last end lies too far, the area cannot be read through segment 0; an end that
+    // suits the arc makes it readable again, with the centre from that end.
+    TNArea2d open;
+    open.AddAbs(TNPoint2d(10, 0), 5, TNRotDir::CCW);
+    open.AddAbs(30, 0);
+    EXPECT_EQ(open.GetCount(), 2);
+    const QString rl = QStringLiteral("Arc Error: R<L");
+    ExpectError([&] { (void)open.GetPolyline(TNDeg(6)); }, rl);
+    ExpectError([&] { (void)open.IsInside(5, 0); }, rl);
+    ExpectError([&] { (void)open.GetSegment(0); }, rl);
+    EXPECT_TRUE(open.GetPe(1) == TNPoint2d(30, 0));
+    open.AddAbs(10, 10);
+    open.AddAbs(0, 0);
+    EXPECT_TRUE(open.GetPm(0) == TNPoint2d(5, 0));
+    EXPECT_EQ(open.GetPolyline(TNDeg(6)).GetCount(), 31 + 3);
+    open.AddAbs(40, 0);
+    ExpectError([&] { (void)open.GetArc(0); }, rl);
+    open.Clear();
+    open.AddAbs(1, 1);
+    EXPECT_TRUE(open.GetPe(0) == TNPoint2d(1, 1));
+}
+
 TEST(TNArea2d, PolygonFromPointsClosesWithSegmentZero)
 {
     const TNArea2d triangle(TNPoint2dArray{{0, 0}, {10, 0}, {10, 10}});
