@@ -85,10 +85,11 @@ void Init()
     if (done)
         return;
     done = true;
-    InitNLibCore();
+    RegisterNLibCore();
     TypeRegistry::BeginRegistration(u"IOBench");
     TypeOf<TCatalogue>();
     TypeRegistry::EndRegistration();
+    InitNLibCore();
 }
 
 std::unique_ptr<TCatalogue> MakeCatalogue()

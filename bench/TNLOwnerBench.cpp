@@ -28,10 +28,11 @@ void Init()
     if (done)
         return;
     done = true;
-    InitNLibCore();
+    RegisterNLibCore();
     TypeRegistry::BeginRegistration(u"OwnerBench");
     TypeOf<TBenchPart>();
     TypeRegistry::EndRegistration();
+    InitNLibCore();
 }
 
 /// An owner with `count` objects in one segment, each held by one link list entry.

@@ -90,12 +90,13 @@ void Init()
     if (done)
         return;
     done = true;
-    InitNLibCore();
+    RegisterNLibCore();
     TypeRegistry::BeginRegistration(u"SVBench");
     TypeOf<TBenchRoot>();
     TypeOf<TBenchNode>();
     TypeOf<TBenchInt>();
     TypeRegistry::EndRegistration();
+    InitNLibCore();
 }
 
 /// One user change in one node of a validated module, then the revalidation of the whole

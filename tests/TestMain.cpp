@@ -2,31 +2,32 @@
 
 #include <QCoreApplication>
 
-#include "nlib/core/NLibInit.h"
-#include "nlib/math/NLibMathInit.h"
+#include "nlib/util/StartUp.h"
 
-namespace {
+#include <cstdio>
+#include <exception>
+#include <span>
 
-class LibraryEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        nlib::InitNLibCore();
-        nlib::InitNLibMath();
-    }
-    void TearDown() override
-    {
-        nlib::ShutdownNLibMath();
-        nlib::ShutdownNLibCore();
-    }
-};
+namespace kp7test {
+// Written per test binary by kp7_add_test from its INIT and TYPES lists.
+std::span<const nlib::TStartUpUnit* const> StartUpUnits();
+void (*TestTypeRegistration())();
+} // namespace kp7test
 
-} // namespace
-
+// Starts the layers the binary links (and registers its sample types) before the first test
+// and ends them after the last, once per process: a repeated run keeps the registry it made.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
-    ::testing::AddGlobalTestEnvironment(new LibraryEnvironment);
-    return RUN_ALL_TESTS();
+    const auto units = kp7test::StartUpUnits();
+    int result = 1;
+    try {
+        nlib::StartUpLibraries(units, kp7test::TestTypeRegistration());
+        result = RUN_ALL_TESTS();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "start-up failed: %s\n", e.what());
+    }
+    nlib::ShutDownLibraries(units);
+    return result;
 }

@@ -94,13 +94,21 @@ void RegisterCoreTypes()
 }
 } // namespace
 
+void RegisterNLibCore()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TypeRegistry::BeginRegistration(u"nlib_core");
+    RegisterCoreTypes();
+    TypeRegistry::EndRegistration();
+}
+
 void InitNLibCore()
 {
     if (g_initCount++ > 0)
         return;
-    TypeRegistry::BeginRegistration(u"nlib_core");
-    RegisterCoreTypes();
-    TypeRegistry::EndRegistration();
     InitNLib5Classes();
     TNLSuperValue::RegisterObjectCreator();
     TNLCommonLink::RegisterObjectCreator();

@@ -53,13 +53,21 @@ void RegisterMathTypes()
 }
 } // namespace
 
+void RegisterNLibMath()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TypeRegistry::BeginRegistration(u"nlib_math");
+    RegisterMathTypes();
+    TypeRegistry::EndRegistration();
+}
+
 void InitNLibMath()
 {
     if (g_initCount++ > 0)
         return;
-    TypeRegistry::BeginRegistration(u"nlib_math");
-    RegisterMathTypes();
-    TypeRegistry::EndRegistration();
     TSICompositHandler::CreateInstance();
 }
 
