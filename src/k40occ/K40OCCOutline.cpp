@@ -133,4 +133,12 @@ TOCC_Handle RevolveOutline(const CornerXZ* corners, int count)
     return NewShapeHandle(RevolvedOutline(corners, count));
 }
 
+Point2 BoltHoleCentre(double k, std::int32_t n, std::int32_t i)
+{
+    const double pitch = 2 * M_PI / static_cast<double>(n);
+    const double start = (pitch + M_PI) * 0.5;
+    const double a = i * pitch + start;
+    return {k * 0.5 * std::cos(a), k * 0.5 * std::sin(a)};
+}
+
 } // namespace k40occ

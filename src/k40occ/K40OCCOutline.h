@@ -61,4 +61,8 @@ TopoDS_Shape RevolvedOutline(const CornerXZ* corners, int count);
 // The same, handed out as a new displayable shape.
 TOCC_Handle RevolveOutline(const CornerXZ* corners, int count);
 
+// Centre of bolt hole i of n on the bolt circle of diameter k, in cut order: evenly spaced from
+// the angle pi/2 + pi/n, so that the pattern is symmetric about X = 0 and no hole lies on +Y.
+Point2 BoltHoleCentre(double k, std::int32_t n, std::int32_t i);
+
 } // namespace k40occ
