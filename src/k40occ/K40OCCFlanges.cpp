@@ -6,6 +6,7 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
@@ -28,7 +29,19 @@ TopoDS_Shape CutBoltHoles(TopoDS_Shape body, const TopoDS_Shape& tool, double k,
         shift.SetTranslation(gp_Vec(centre.x, centre.y, 0));
         TopoDS_Shape placed = tool;
         placed.Location(TopLoc_Location(shift));
-        BRepAlgoAPI_Cut cut(body, placed);
+        // Options that leave the result as it is and save time on a body with many holes:
+        // oriented boxes to skip far faces, no history (nobody asks for it), no check for
+        // inverted solids (the body and the tool are made here and are sound).
+        BRepAlgoAPI_Cut cut;
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(body);
+        tools.Append(placed);
+        cut.SetArguments(arguments);
+        cut.SetTools(tools);
+        cut.SetUseOBB(Standard_True);
+        cut.SetToFillHistory(Standard_False);
+        cut.SetCheckInverted(Standard_False);
+        cut.Build();
         body = cut.Shape();
     }
     return body;
