@@ -66,7 +66,9 @@ struct TOCC_BoundingBoxData {
     double FZmin, FZmax;
 };
 
-/* ---- Viewer settings records (colours 0x00RRGGBB) -------------------------------------------- */
+/* ---- Viewer settings records (colours 0x00RRGGBB) --------------------------------------------
+ * FillMethod and DrawMode are 32-bit fields. A writer that keeps them as one byte followed by
+ * zero padding writes the same little-endian value; the padding bytes are zero. */
 
 struct TOCC_BackgroundData {
     std::int32_t FillMethod; /* TOCC_FillMethod */
