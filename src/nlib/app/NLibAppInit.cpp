@@ -1,0 +1,40 @@
+#include "nlib/app/NLibAppInit.h"
+
+#include "nlib/app/INLUserInterface.h"
+#include "nlib/app/TNLApplication.h"
+#include "nlib/core/Rtti.h"
+
+namespace nlib {
+
+namespace {
+int g_initCount = 0;
+bool g_registered = false;
+} // namespace
+
+void RegisterNLibAppTypes()
+{
+    if (g_registered)
+        return;
+    g_registered = true;
+    TypeRegistry::BeginRegistration(u"nlib_app");
+    TypeRegistry::EndRegistration();
+}
+
+void InitNLibApp()
+{
+    if (g_initCount++ > 0)
+        return;
+    RegisterNLibAppTypes();
+    detail::ClearApplicationInstance();
+    SetUserInterface(nullptr);
+}
+
+void ShutdownNLibApp()
+{
+    if (g_initCount == 0 || --g_initCount > 0)
+        return;
+    detail::ClearApplicationInstance();
+    SetUserInterface(nullptr);
+}
+
+} // namespace nlib
