@@ -2,6 +2,7 @@
 
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/app/TNLApplication.h"
+#include "nlib/app/TNLSetting.h"
 #include "nlib/core/Rtti.h"
 
 namespace nlib {
@@ -17,6 +18,9 @@ void RegisterNLibAppTypes()
         return;
     g_registered = true;
     TypeRegistry::BeginRegistration(u"nlib_app");
+    TypeOf<TSettingsMode>();
+    TypeOf<TNLSetting>();
+    TypeOf<TNLSettingList>();
     TypeRegistry::EndRegistration();
 }
 
