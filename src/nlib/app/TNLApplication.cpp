@@ -1,8 +1,27 @@
 #include "nlib/app/TNLApplication.h"
 
+#include "nlib/app/INLUserInterface.h"
+#include "nlib/app/TNLPipeServer.h"
+#include "nlib/core/Rtti.h"
+#include "nlib/util/DateTime.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5SysInfo.h"
+#include "nlib/util/TStringList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,16 +48,240 @@ TVersion TNLApplication::FileVersion(uint16_t major, uint16_t minor, uint16_t re
 
 TNLApplication::TNLApplication()
     : m_applVersion(FileVersion(KP7_VERSION_MAJOR, KP7_VERSION_MINOR, KP7_VERSION_PATCH, KP7_VERSION_TWEAK)),
-      m_applName(GetExeName()), m_versionName(QString::number(ApplVerMajor()))
+      m_applName(GetExeName()), m_versionName(QString::number(ApplVerMajor())),
+      m_settingList(std::make_unique<TNLSettingList>()), m_guiContext(std::make_unique<QObject>())
 {
+    if (QCoreApplication::instance())
+        m_commandLine = QCoreApplication::arguments().mid(1);
     g_applicationInstance = this;
+    m_startupInfo.Log(u"Programstart"_s);
 }
 
 TNLApplication::~TNLApplication()
 {
     if (g_applicationInstance == this)
         g_applicationInstance = nullptr;
+    m_settingList.reset();
+    m_pipeServer.reset();
+    if (m_mutexHandle >= 0)
+        ::close(m_mutexHandle);
 }
+
+// ---- virtual operations -------------------------------------------------------------------
+
+void TNLApplication::DoFinalize()
+{
+    const QString path = ApplLogPath();
+    TNLLog::CleanUp(path, u"StartupErrors.*.txt"_s, 30);
+    TNLLog::CleanUp(path, u"StartupWarnings.*.txt"_s, 7);
+    TNLLog::CleanUp(path, u"StartupInfos.*.txt"_s, 1);
+}
+
+void TNLApplication::ProcessParameters(const QStringList& params)
+{
+    m_disableAutoUpdate = false;
+    for (const QString& p : params)
+        ProcessParameter(p);
+}
+
+void TNLApplication::ProcessParameter(const QString& param)
+{
+    if (m_applState == TNLApplState::asInitialize && param.compare(u"/DisableAutoUpdate"_s, Qt::CaseInsensitive) == 0)
+        m_disableAutoUpdate = true;
+}
+
+void TNLApplication::CancelShutDown() { m_updateInstallFileName.clear(); }
+
+bool TNLApplication::RunUpdateCheck()
+{
+    // The update handler of its own issue runs here when a class is set; until then there is
+    // no update through it.
+    if (m_applUpdateHandlerClass)
+        return false;
+    return AutoApplUpdate();
+}
+
+bool TNLApplication::AutoApplUpdate()
+{
+    if (m_disableAutoUpdate || m_applUpdateURL.isEmpty())
+        return false;
+    return false;
+}
+
+// ---- start and end ------------------------------------------------------------------------
+
+void TNLApplication::PostStatus(const QString& text)
+{
+    QObject* context = m_guiContext.get();
+    if (QThread::currentThread() == context->thread()) {
+        ShowStatus(text);
+        return;
+    }
+    // Handed to the GUI thread, which shows it on its next pass; dropped with the object.
+    QMetaObject::invokeMethod(context, [this, text] { ShowStatus(text); }, Qt::QueuedConnection);
+}
+
+void TNLApplication::CreateMutex()
+{
+    if (m_mutexHandle >= 0)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return;
+    const QString name = IncludePathDelimiter(folder) + u"Mutex-"_s + m_applName + u'-' + m_versionName;
+    // Held shared for the life of the process and never examined: every instance may hold it.
+    m_mutexHandle = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_mutexHandle >= 0)
+        (void)::flock(m_mutexHandle, LOCK_SH | LOCK_NB);
+}
+
+bool TNLApplication::StartSingleInstance() { return true; }
+
+bool TNLApplication::Initialize()
+{
+    m_applState = TNLApplState::asInitialize;
+    m_terminateStartup = false;
+    CreateMutex();
+    m_pipeServer.reset();
+    if (m_runOnlyOne && !StartSingleInstance())
+        return false;
+    if (m_terminateStartup) {
+        // The hand-over failed: its error ends the start as a fatal one.
+        WriteStartupLogs();
+        m_applState = TNLApplState::asNone;
+        return false;
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::setApplicationName(m_applName);
+    ProcessParameterList();
+    BeginStatus(u"Programmstart"_s);
+    try {
+        ShowStatus(u"Initialisierung ..."_s);
+        QCoreApplication::processEvents();
+        m_terminateStartup = RunUpdateCheck();
+        if (!m_terminateStartup) {
+            ExecuteInThread(TNLMethod(this, &TNLApplication::InitializeWorker));
+            ShowStatus(u"OK"_s);
+        }
+    } catch (...) {
+        EndStatus();
+        throw;
+    }
+    EndStatus();
+    if (m_terminateStartup)
+        return false;
+    WriteStartupLogs();
+    m_applState = TNLApplState::asNone;
+    return !m_terminateStartup;
+}
+
+void TNLApplication::InitializeWorker()
+{
+    for (int i = 0; i < m_settingList->GetCount(); ++i)
+        m_settingList->GetListItem(i)->Initialize();
+    if (m_startupError.Count() == 0)
+        TryMethod(TTryMethod(this, &TNLApplication::PreInitialize), u"PreInitialize"_s, nullptr);
+    if (m_startupError.Count() == 0)
+        TryMethod(TTryMethod(this, &TNLApplication::DoInitialize), u"Initialize"_s, nullptr);
+    if (m_startupError.Count() == 0)
+        TryMethod(TTryMethod(this, &TNLApplication::PostInitialize), u"PostInitialize"_s, nullptr);
+}
+
+QString TNLApplication::FatalErrorText(const TNLLog& errors)
+{
+    QString text = u"Es sind schwerwiegende Fehler aufgetreten.\r\nDas Programm kann nicht gestartet werden.\r\n\r\n"_s;
+    for (int i = 0; i < errors.Count() && i < 7; ++i)
+        text += errors[i].LogMessage() + u"\r\n"_s;
+    return text;
+}
+
+void TNLApplication::WriteStartupLogs()
+{
+    if (m_startupError.Count() > 0) {
+        WriteLog(m_startupError, u"StartupErrors."_s);
+        m_terminateStartup = true;
+        UserInterface().MessageBox(FatalErrorText(m_startupError), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    }
+    if (m_startupWarning.Count() > 0)
+        WriteLog(m_startupWarning, u"StartupWarnings."_s);
+    m_startupInfo.Log(u"Startup ready"_s);
+    WriteLog(m_startupInfo, u"StartupInfos."_s);
+    if (m_debugLog.Count() > 0)
+        WriteLog(m_debugLog, u"DebugLog."_s);
+}
+
+void TNLApplication::WriteLog(const TNLLog& log, const QString& prefix)
+{
+    try {
+        const QString folder = ApplLogPath();
+        QDir().mkpath(folder);
+        log.SaveToFile(folder + prefix + FormatDateTime(u"yyyy-mm-dd_hh-nn-ss", Now()) + u".txt"_s);
+    } catch (const std::exception&) {
+        // A log that cannot be written does not stop the start.
+    }
+}
+
+void TNLApplication::Finalize()
+{
+    if (m_applState == TNLApplState::asNone) {
+        m_applState = TNLApplState::asFinalize;
+        DoFinalize();
+        if (!m_terminateStartup) {
+            for (int i = 0; i < m_settingList->GetCount(); ++i)
+                m_settingList->GetListItem(i)->Finalize();
+        }
+        m_applState = TNLApplState::asNone;
+    }
+    if (!m_updateInstallFileName.isEmpty() && QFileInfo::exists(m_updateInstallFileName))
+        StartUpdateInstaller();
+}
+
+bool TNLApplication::ShutDown()
+{
+    if (CanShutDown()) {
+        DoShutDown();
+        return true;
+    }
+    CancelShutDown();
+    return false;
+}
+
+// ---- settings, guarded steps, parameters --------------------------------------------------
+
+TNLSetting* TNLApplication::RegisterSetting(const TypeInfo& cls, TNLLog* log)
+{
+    for (int i = 0; i < m_settingList->GetCount(); ++i)
+        if (&m_settingList->GetListItem(i)->ClassType() == &cls)
+            throw Exception(Format(u"Settingclass \"%s\" already registerd", {cls.Name()}));
+    std::unique_ptr<TNLSetting> setting(TNLSetting::Create(cls, m_applName, log, m_settingList.get()));
+    m_settingList->Add(setting.get());
+    return setting.release();
+}
+
+void TNLApplication::Check()
+{
+    for (int i = 0; i < m_settingList->GetCount(); ++i) {
+        TStringList messages;
+        m_settingList->GetListItem(i)->Check(messages);
+    }
+}
+
+void TNLApplication::TryMethod(const TTryMethod& method, const QString& message, TNLLog* log)
+{
+    PostStatus(message + u" ..."_s);
+    m_startupInfo.Log(message);
+    try {
+        method();
+    } catch (const std::exception& e) {
+        if (!log)
+            throw;
+        const auto* ne = dynamic_cast<const Exception*>(&e);
+        const QString text = ne ? ne->Message() : QString::fromUtf8(e.what());
+        log->Log(message.isEmpty() ? u"Error: "_s + text : u"Error: "_s + message + u' ' + text);
+    }
+}
+
+void TNLApplication::ProcessParameterList() { ProcessParameters(m_commandLine); }
 
 QString TNLApplication::ApplPathPart() const
 {

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "nlib/app/TNLSetting.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/util/Format.h"
+#include "nlib/util/TNLLog.h"
+#include "nlib/util/TNLMethodThread.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+class QObject;
 
 namespace nlib {
 
 class TNLApplication;
+class TNLPipeServer;
+class TypeInfo;
+
+/// A parameterless method of an object: one guarded step of the start.
+using TTryMethod = TNLMethod;
 
 namespace detail {
 /// Forgets the application object without freeing it (library start and end).
@@ -19,13 +34,87 @@ void ClearApplicationInstance();
 /// their folders through it.
 TNLApplication* ApplicationInstance();
 
-/// The application object: where the program keeps its files, which version it is, and (in
-/// the parts below) its settings, logs, start and end. The subclass sets the name parts in
-/// its constructor; every folder it answers ends with "/".
+/// The one application object of the process: where the program keeps its files and which
+/// version it is, its registered settings, five in-memory logs, the single-instance hand-over
+/// and the start and end of the program. The subclass sets the name parts, RunOnlyOne and the
+/// update state in its constructor and registers its settings there; every display (status,
+/// progress, update question, front request) is a virtual operation it fills in. Every folder
+/// it answers ends with "/".
+///
+/// The start never ends the process itself: Initialize answers false when the process is to
+/// end, and the caller then runs Finalize, frees the object and exits with 0.
 class TNLApplication {
 public:
     TNLApplication();
     virtual ~TNLApplication();
+
+    // -- virtual operations
+    /// The name of the single-instance channel; the same in every build of the program.
+    virtual QString GetPipeName() const = 0;
+    virtual void PreInitialize() {}
+    /// Run as the step "Initialize".
+    virtual void DoInitialize() {}
+    virtual void PostInitialize() {}
+    /// Deletes old start-up logs.
+    virtual void DoFinalize();
+    /// Clears the update switch, then ProcessParameter for each text in order.
+    virtual void ProcessParameters(const QStringList& params);
+    /// During the start, "/DisableAutoUpdate" in any case switches the built-in update check
+    /// off. Also receives the parameters a second start hands over, on the GUI thread.
+    virtual void ProcessParameter(const QString& param);
+    virtual void BeginStatus(const QString& caption) {}
+    virtual void EndStatus() {}
+    /// On the GUI thread; texts of the start-up worker are handed over to it.
+    virtual void ShowStatus(const QString& text) {}
+    virtual void ShowProgress(const QString& text, int64_t total, int64_t position, bool& abort) {}
+    virtual bool AskForUpdate(const QString& versionText) { return true; }
+    virtual bool CanShutDown() { return true; }
+    virtual void DoShutDown() {}
+    /// Forgets a downloaded installer, so that none starts at the end.
+    virtual void CancelShutDown();
+    /// A second start asked for the main window: restore and raise it when it exists.
+    virtual void BringToFront() {}
+    /// The update check of the start: true ends the start (an installer was started or
+    /// waits). Without handler class and update server there is no update.
+    virtual bool RunUpdateCheck();
+
+    // -- start and end
+    /// The start, on the GUI thread, once. False: the process is to end now (a second start
+    /// that handed its parameters over, an update, fatal start-up errors). An error of a start
+    /// hook passes on after the status display is closed.
+    bool Initialize();
+    /// The end, once, also after a start that ended the process.
+    void Finalize();
+    /// CanShutDown, then DoShutDown and true, or CancelShutDown and false.
+    bool ShutDown();
+
+    // -- settings
+    /// A new setting of class cls for this application, its errors going into log; appended
+    /// to the setting list and answered. Exception "Settingclass \"%s\" already registerd"
+    /// for a class registered before.
+    TNLSetting* RegisterSetting(const TypeInfo& cls, TNLLog* log);
+    template<class T> T* RegisterSetting(TNLLog* log)
+    {
+        static_assert(std::is_base_of_v<TNLSetting, T>, "a setting class derives from TNLSetting");
+        return static_cast<T*>(RegisterSetting(TypeOf<T>(), log));
+    }
+    TNLSettingList& Settings() { return *m_settingList; }
+    /// Check of every setting, in list order.
+    void Check();
+
+    /// One guarded step: status message + " ...", message into StartupInfo, the method.
+    /// Without log an error passes on; with one it becomes "Error: " + message + " " + text.
+    void TryMethod(const TTryMethod& method, const QString& message, TNLLog* log);
+    void Log(const QString& message) { m_applLog.Log(message); }
+    void Log(QStringView fmt, std::initializer_list<FormatArg> args) { m_applLog.Log(fmt, args); }
+    void Log(const std::exception* e) { m_applLog.Log(e); }
+    /// The command-line parameters after the program name, through ProcessParameters.
+    void ProcessParameterList();
+    /// The built-in update check; false (no update) while no update server is set or the
+    /// switch turned it off.
+    bool AutoApplUpdate();
+    /// The text of the fatal start-up message for the given error log (at most seven entries).
+    static QString FatalErrorText(const TNLLog& errors);
 
     TNLApplication(const TNLApplication&) = delete;
     TNLApplication& operator=(const TNLApplication&) = delete;
@@ -59,18 +148,86 @@ public:
     const QString& ApplName() const { return m_applName; }
     const QString& VersionName() const { return m_versionName; }
 
+    TNLApplState ApplState() const { return m_applState; }
+    TNLApplMode ApplMode() const { return m_applMode; }
+    bool RunOnlyOne() const { return m_runOnlyOne; }
+    const TypeInfo* ApplUpdateHandlerClass() const { return m_applUpdateHandlerClass; }
+    const QString& ApplUpdateURL() const { return m_applUpdateURL; }
+    const QString& UpdateInstallParameter() const { return m_updateInstallParameter; }
+    bool DisableAutoUpdate() const { return m_disableAutoUpdate; }
+    bool TerminateStartup() const { return m_terminateStartup; }
+    TNLLog& StartupError() { return m_startupError; }
+    TNLLog& StartupWarning() { return m_startupWarning; }
+    TNLLog& StartupInfo() { return m_startupInfo; }
+    TNLLog& ApplLog() { return m_applLog; }
+    TNLLog& DebugLog() { return m_debugLog; }
+    /// The listening end of the hand-over while this is the first instance, else nullptr.
+    TNLPipeServer* PipeServer() const { return m_pipeServer.get(); }
+    /// The parameters ProcessParameterList and the hand-over use: the process's command line
+    /// after the program name unless set.
+    const QStringList& CommandLine() const { return m_commandLine; }
+
 protected:
+    void SetCommandLine(const QStringList& params) { m_commandLine = params; }
+    void SetRunOnlyOne(bool on) { m_runOnlyOne = on; }
+    void SetApplMode(TNLApplMode mode) { m_applMode = mode; }
+    void SetApplUpdateURL(const QString& url) { m_applUpdateURL = url; }
+    void SetApplUpdateHandlerClass(const TypeInfo* cls) { m_applUpdateHandlerClass = cls; }
+    void SetUpdateInstallParameter(const QString& p) { m_updateInstallParameter = p; }
+    void SetUpdateInstallFileName(const QString& f) { m_updateInstallFileName = f; }
+    const QString& UpdateInstallFileName() const { return m_updateInstallFileName; }
+    /// How long a second start waits for the first instance's channel (per try, two tries).
+    void SetHandOverWaitMs(int ms) { m_handOverWaitMs = ms; }
+    /// Starts the downloaded installer at the end; the update handler fills it in.
+    virtual void StartUpdateInstaller() {}
+    /// The shared status path: shown directly on the GUI thread, handed to it from elsewhere.
+    void PostStatus(const QString& text);
+
     void SetCompanyName(const QString& name) { m_companyName = name; }
     void SetApplName(const QString& name) { m_applName = name; }
     void SetVersionName(const QString& name) { m_versionName = name; }
     void SetApplVersion(const TVersion& version) { m_applVersion = version; }
 
 private:
+    /// The start-up worker: loads the settings, then runs the three hooks.
+    void InitializeWorker();
+    void CreateMutex();
+    /// The single-instance step: true when this process goes on (as the first instance or
+    /// after a failed hand-over was logged as a fatal error).
+    bool StartSingleInstance();
+    /// The steps after the start's status display: fatal message and the start-up logs.
+    void WriteStartupLogs();
+    void WriteLog(const TNLLog& log, const QString& prefix);
+
     TNLApplState m_applState = TNLApplState::asInitialize;
     TVersion m_applVersion{};
     QString m_companyName;
     QString m_applName;
     QString m_versionName;
+    bool m_runOnlyOne = false;
+    std::unique_ptr<TNLPipeServer> m_pipeServer;
+    std::unique_ptr<TNLSettingList> m_settingList;
+    bool m_terminateStartup = false;
+    TNLApplMode m_applMode = TNLApplMode::amRelease;
+    TNLLog m_startupError;
+    TNLLog m_startupWarning;
+    TNLLog m_startupInfo;
+    TNLLog m_applLog;
+    TNLLog m_debugLog;
+    const TypeInfo* m_applUpdateHandlerClass = nullptr;
+    QString m_applUpdateURL;
+    QString m_updateInstallParameter = QStringLiteral("/SP /silent /noicons");
+    bool m_disableAutoUpdate = false;
+    bool m_abortDownload = false;
+    QString m_updateFileName;
+    QString m_updateInstallFileName;
+    QString m_tempDownloadFileName;
+
+    QStringList m_commandLine;
+    int m_handOverWaitMs = 2000;
+    int m_mutexHandle = -1;
+    /// Receives the status texts the worker hands to the GUI thread; gone with the object.
+    std::unique_ptr<QObject> m_guiContext;
 };
 
 } // namespace nlib

@@ -19,6 +19,7 @@ public:
         SetApplName(appl);
         SetVersionName(version);
     }
+    QString GetPipeName() const override { return QStringLiteral("paths"); }
     using TNLApplication::SetApplVersion;
 };
 
@@ -69,7 +70,9 @@ TEST_F(TNLApplicationPaths, NewApplicationTakesTheProgramNameAndTheMajorVersion)
 {
     TPathAppl probe(u""_s, u""_s, u""_s);
     EXPECT_EQ(ApplicationInstance(), &probe);
-    struct TDefault : TNLApplication {} appl;
+    struct TDefault : TNLApplication {
+        QString GetPipeName() const override { return {}; }
+    } appl;
     EXPECT_EQ(ApplicationInstance(), &appl) << "the newest application object is the instance";
     EXPECT_EQ(appl.ApplName(), GetExeName());
     EXPECT_EQ(appl.CompanyName(), u""_s);

@@ -26,6 +26,7 @@ public:
         SetApplName(u"App"_s);
         SetVersionName(u"7"_s);
     }
+    QString GetPipeName() const override { return u"settings"_s; }
 };
 
 class TNLSettingTest : public AppTest {

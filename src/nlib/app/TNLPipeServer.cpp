@@ -1,0 +1,8 @@
+#include "nlib/app/TNLPipeServer.h"
+
+namespace nlib {
+
+TNLPipeServer::TNLPipeServer() = default;
+TNLPipeServer::~TNLPipeServer() = default;
+
+} // namespace nlib
