@@ -1,10 +1,12 @@
 #include "nlib/app/TNLApplication.h"
 
 #include "nlib/app/INLUserInterface.h"
+#include "nlib/app/TNLPipeMessageReader.h"
 #include "nlib/app/TNLPipeServer.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/util/DateTime.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5SysInfo.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QMetaObject>
 #include <QObject>
 #include <QStandardPaths>
@@ -135,7 +138,53 @@ void TNLApplication::CreateMutex()
         (void)::flock(m_mutexHandle, LOCK_SH | LOCK_NB);
 }
 
-bool TNLApplication::StartSingleInstance() { return true; }
+bool TNLApplication::StartSingleInstance()
+{
+    const QString pipeName = GetPipeName();
+    TNLPipeServer::THandler handler;
+    handler.OnParameter = [this](const QString& p) { ProcessParameter(p); };
+    handler.OnFront = [this] { BringToFront(); };
+    handler.OnError = [](const Exception& e) { HandleApplicationException(e); };
+    std::unique_ptr<TNLPipeServer> server;
+    try {
+        server = TNLPipeServer::TryCreate(pipeName, std::move(handler));
+    } catch (const Exception& e) {
+        // Without the hand-over channel the program still starts, as a lone instance.
+        m_startupWarning.Log(e.Message());
+        return true;
+    }
+    if (server) {
+        m_pipeServer = std::move(server);
+        return true;
+    }
+    const QByteArray message = EncodePipeMessage(m_commandLine);
+    if (SendPipeMessage(pipeName, message, m_handOverWaitMs) || SendPipeMessage(pipeName, message, m_handOverWaitMs)) {
+        m_terminateStartup = true;
+        return false;
+    }
+    QStringList quoted;
+    for (const QString& p : m_commandLine)
+        quoted.append(u'"' + p + u'"');
+    m_startupError.Log(Format(u"Das laufende Programm hat die Parameter nicht angenommen: %s",
+                              {quoted.isEmpty() ? u"(keine)"_s : quoted.join(u", "_s)}));
+    m_terminateStartup = true;
+    return true;
+}
+
+void TNLApplication::DoPipeMessage(QIODevice& stream)
+{
+    TNLPipeMessageReader reader;
+    reader.OnParameter = [this](const QString& p) { ProcessParameter(p); };
+    reader.OnFront = [this] { BringToFront(); };
+    while (reader.Status() == TNLPipeMessageReader::TStatus::Reading) {
+        const QByteArray chunk = stream.read(64 * 1024);
+        if (chunk.isEmpty())
+            break;
+        reader.Feed(chunk);
+    }
+    if (reader.Close() == TNLPipeMessageReader::TStatus::Failed)
+        throw EReadError(u"Stream-Lesefehler"_s);
+}
 
 bool TNLApplication::Initialize()
 {

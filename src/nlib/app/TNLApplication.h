@@ -14,6 +14,7 @@
 #include <memory>
 #include <type_traits>
 
+class QIODevice;
 class QObject;
 
 namespace nlib {
@@ -113,6 +114,10 @@ public:
     /// The built-in update check; false (no update) while no update server is set or the
     /// switch turned it off.
     bool AutoApplUpdate();
+    /// Handles one whole hand-over message: its parameters through ProcessParameter, its front
+    /// requests through BringToFront, in order. EReadError "Stream-Lesefehler" for a message cut
+    /// short or over a cap, after the entries before it were handled.
+    void DoPipeMessage(QIODevice& stream);
     /// The text of the fatal start-up message for the given error log (at most seven entries).
     static QString FatalErrorText(const TNLLog& errors);
 
@@ -192,8 +197,9 @@ private:
     /// The start-up worker: loads the settings, then runs the three hooks.
     void InitializeWorker();
     void CreateMutex();
-    /// The single-instance step: true when this process goes on (as the first instance or
-    /// after a failed hand-over was logged as a fatal error).
+    /// The single-instance step: false when the parameters were handed to the running
+    /// instance; true when this process goes on, as the first instance or, after a hand-over
+    /// that failed twice, with one StartupError entry naming the parameters (fatal).
     bool StartSingleInstance();
     /// The steps after the start's status display: fatal message and the start-up logs.
     void WriteStartupLogs();
