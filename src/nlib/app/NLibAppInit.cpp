@@ -1,6 +1,7 @@
 #include "nlib/app/NLibAppInit.h"
 
 #include "nlib/app/INLUserInterface.h"
+#include "nlib/app/TNLAddress.h"
 #include "nlib/app/TNLApplication.h"
 #include "nlib/app/TNLSetting.h"
 #include "nlib/core/Rtti.h"
@@ -21,6 +22,9 @@ void RegisterNLibAppTypes()
     TypeOf<TSettingsMode>();
     TypeOf<TNLSetting>();
     TypeOf<TNLSettingList>();
+    TypeOf<TNLAddress>();
+    TypeOf<TNLTitle>();
+    TypeOf<TNLTitleList>();
     TypeRegistry::EndRegistration();
 }
 

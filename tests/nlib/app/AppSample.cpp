@@ -27,6 +27,24 @@ TListsSetting::TListsSetting(TNLCustomNode* parent) : TNLSetting(parent)
     SetMode(TSettingsMode::smReadOnly);
 }
 
+TFirmSetting::TFirmSetting(TNLCustomNode* parent)
+    : TNLSetting(parent), Address(new TNLAddress(this)), Titles(new TNLTitleList(this))
+{
+    SetName(u"Firm"_s);
+    SetMode(TSettingsMode::smReadWrite);
+}
+
+TFirmSetting::~TFirmSetting()
+{
+    delete Address;
+    delete Titles;
+}
+
+NL_REGISTER_CLASS(TFirmSetting, "AppSample")
+{
+    c.Field(u"FAddress", &TFirmSetting::Address).Attr<XMLAttribute>(u"Address", false);
+    c.Field(u"FTitles", &TFirmSetting::Titles).Attr<XMLAttribute>(u"Titles", false);
+}
 NL_REGISTER_CLASS(TUserSetting, "AppSample") { c.Field(u"FText", &TUserSetting::Text).Attr<XMLAttribute>(u"Text", false); }
 NL_REGISTER_CLASS(TListsSetting, "AppSample") { c.Field(u"FText", &TListsSetting::Text).Attr<XMLAttribute>(u"Text", false); }
 
@@ -39,6 +57,7 @@ void RegisterAppSamples()
     TypeRegistry::BeginRegistration(u"AppSample");
     TypeOf<TUserSetting>();
     TypeOf<TListsSetting>();
+    TypeOf<TFirmSetting>();
     TypeRegistry::EndRegistration();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/app/TNLAddress.h"
 #include "nlib/app/TNLSetting.h"
 
 #include <QString>
@@ -25,6 +26,16 @@ class TListsSetting : public nlib::TNLSetting {
 public:
     explicit TListsSetting(nlib::TNLCustomNode* parent = nullptr);
     QString Text;
+};
+
+/// A setting "Firm" holding an address and a title list as XML fields.
+class TFirmSetting : public nlib::TNLSetting {
+    NL_OBJECT(TFirmSetting, nlib::TNLSetting)
+public:
+    explicit TFirmSetting(nlib::TNLCustomNode* parent = nullptr);
+    ~TFirmSetting() override;
+    nlib::TNLAddress* Address;
+    nlib::TNLTitleList* Titles;
 };
 
 /// Registers the sample types once, in their own phase.
