@@ -67,6 +67,7 @@ public:
     bool UpdateStarted = false;
     std::function<void()> OnPreInitialize, OnDoInitialize, OnPostInitialize;
 
+    std::mutex& CallsMutex() { return m_mutex; }
     /// The worker's hooks and the GUI thread's status texts record side by side.
     void Record(const QString& call)
     {

@@ -17,6 +17,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -190,6 +192,29 @@ TEST_F(TNLHandOverTest, ASecondStartHandsOverItsFileNamesInOrderThenTheFrontRequ
     EXPECT_EQ(Finish(*bare), QStringList{u"sent"_s});
     ASSERT_TRUE(PumpUntil([&] { return first.Calls.count(u"front"_s) == 2; }));
     EXPECT_EQ(first.Calls.size(), 4) << "a start without parameters only asks for the front";
+}
+
+TEST_F(TNLHandOverTest, TheFirstInstanceHandlesAHandOverWhileItIsStillStarting)
+{
+    TDemoAppl first(PipeName);
+    first.SetRunOnlyOne(true);
+    bool sent = false;
+    bool seenDuringStart = false;
+    first.OnDoInitialize = [&] {
+        // On the start-up worker, while the GUI thread waits for it.
+        sent = SendPipeMessage(PipeName, EncodePipeMessage({u"früh.kp7"_s}), 2000);
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && !seenDuringStart) {
+            QThread::msleep(10);
+            std::lock_guard lock(first.CallsMutex());
+            seenDuringStart = first.Calls.contains(u"front"_s);
+        }
+    };
+    ASSERT_TRUE(first.Initialize());
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(seenDuringStart);
+    EXPECT_EQ(first.CallsOf(u"param:"_s), QStringList{u"früh.kp7"_s});
+    EXPECT_TRUE(QFile::exists(TNLPipeServer::RuntimeFolder() + u"Mutex-App-7"_s)) << "the start's lock file";
 }
 
 TEST_F(TNLHandOverTest, TwoSimultaneousStartsMakeOneServer)
