@@ -48,14 +48,20 @@ NL_REGISTER_CLASS(TFuzzSetting, "FuzzSettings")
 
 } // namespace kp7fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+namespace {
+void RegisterFuzzTypes()
 {
-    InitNLibCore();
-    InitNLibMath();
-    InitNLibApp();
     TypeRegistry::BeginRegistration(u"FuzzSettings");
     TypeOf<kp7fuzz::TFuzzSetting>();
     TypeRegistry::EndRegistration();
+}
+} // namespace
+
+// Never shut down: the fuzzer ends the process.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp};
+    StartUpLibraries(units, &RegisterFuzzTypes);
     return 0;
 }
 

@@ -63,10 +63,9 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    nlib::InitNLibCore();
-    nlib::InitNLibMath();
-    nlib::InitNLibApp();
-    int rc = 0;
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                      &nlib::kNLibAppStartUp};
+    nlib::StartUpLibraries(units);
     {
         TChildAppl appl;
         if (appl.Initialize()) {
@@ -79,8 +78,6 @@ int main(int argc, char** argv)
         }
         appl.Finalize();
     }
-    nlib::ShutdownNLibApp();
-    nlib::ShutdownNLibMath();
-    nlib::ShutdownNLibCore();
-    return rc;
+    nlib::ShutDownLibraries(units);
+    return 0;
 }

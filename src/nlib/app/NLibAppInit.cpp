@@ -13,7 +13,7 @@ int g_initCount = 0;
 bool g_registered = false;
 } // namespace
 
-void RegisterNLibAppTypes()
+void RegisterNLibApp()
 {
     if (g_registered)
         return;
@@ -32,7 +32,6 @@ void InitNLibApp()
 {
     if (g_initCount++ > 0)
         return;
-    RegisterNLibAppTypes();
     detail::ClearApplicationInstance();
     SetUserInterface(nullptr);
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "nlib/util/StartUp.h"
+
 namespace nlib {
 
-/// The application framework's types (settings, addresses, titles) in the registry phase
-/// "nlib_app". Run once, after the lower libraries' phases.
-void RegisterNLibAppTypes();
-/// Brings up the process-wide state of the application framework: its registrations, no
-/// application object, the headless user interface. Call after InitNLibMath; counted, so the
-/// program and test binaries may call it more than once.
+/// The application framework's start-up unit (order and use: nlib/util/StartUp.h).
+/// The registry phase "nlib_app": settings, addresses and titles. Runs once per process, after
+/// RegisterNLibMath; later calls do nothing.
+void RegisterNLibApp();
+/// Brings up the process-wide state: no application object, the headless user interface.
+/// Call after InitNLibMath; counts its calls, so that only the last ShutdownNLibApp releases.
 void InitNLibApp();
-/// Releases what InitNLibApp set up. Safe to call when InitNLibApp was not called.
+/// Forgets the application object and an installed user interface. Safe to call when
+/// InitNLibApp was not called.
 void ShutdownNLibApp();
+
+inline constexpr TStartUpUnit kNLibAppStartUp{u"nlib_app", &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp};
 
 } // namespace nlib

@@ -48,12 +48,13 @@ NL_REGISTER_CLASS(TFirmSetting, "AppSample")
 NL_REGISTER_CLASS(TUserSetting, "AppSample") { c.Field(u"FText", &TUserSetting::Text).Attr<XMLAttribute>(u"Text", false); }
 NL_REGISTER_CLASS(TListsSetting, "AppSample") { c.Field(u"FText", &TListsSetting::Text).Attr<XMLAttribute>(u"Text", false); }
 
-void RegisterAppSamples()
+} // namespace apptest
+
+namespace kp7test {
+
+void RegisterAppTestTypes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+    using namespace apptest;
     TypeRegistry::BeginRegistration(u"AppSample");
     TypeOf<TUserSetting>();
     TypeOf<TListsSetting>();
@@ -61,4 +62,4 @@ void RegisterAppSamples()
     TypeRegistry::EndRegistration();
 }
 
-} // namespace apptest
+} // namespace kp7test

@@ -38,7 +38,4 @@ public:
     nlib::TNLTitleList* Titles;
 };
 
-/// Registers the sample types once, in their own phase.
-void RegisterAppSamples();
-
 } // namespace apptest

@@ -1,9 +1,5 @@
 #include "AppTestEnvironment.h"
 
-#include "nlib/app/NLibAppInit.h"
-#include "nlib/core/NLibInit.h"
-#include "nlib/math/NLibMathInit.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -16,27 +12,6 @@ namespace {
 
 const char* const kVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR",
                                   "XDG_RUNTIME_DIR", "KORPLAN7_DATA", "HOME"};
-
-// Brings up the application framework after the lower layers (each init is counted, so the
-// shared main's own calls do no harm) and releases it last.
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        nlib::InitNLibCore();
-        nlib::InitNLibMath();
-        nlib::InitNLibApp();
-    }
-    void TearDown() override
-    {
-        nlib::ShutdownNLibApp();
-        nlib::ShutdownNLibMath();
-        nlib::ShutdownNLibCore();
-    }
-};
-
-// Added before main's environment, so it is set up first and torn down last.
-[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 } // namespace
 

@@ -83,7 +83,6 @@ TEST(TNLAddress, EditablePropertiesCarryTheirCaptions)
 
 class TNLAddressXml : public AppTest {
 protected:
-    static void SetUpTestSuite() { RegisterAppSamples(); }
     struct TAppl : TNLApplication {
         TAppl() { SetApplName(u"App"_s); }
         QString GetPipeName() const override { return {}; }

@@ -29,7 +29,6 @@ struct TSteps {
 
 class TNLApplicationTest : public AppTest {
 protected:
-    static void SetUpTestSuite() { RegisterAppSamples(); }
 
     QString LogFolder() const { return Folders.Common() + u"App/7/Log/"_s; }
     QString SettingFolder() const { return Folders.Config() + u"App/7/"_s; }

@@ -31,7 +31,6 @@ public:
 
 class TNLSettingTest : public AppTest {
 protected:
-    static void SetUpTestSuite() { RegisterAppSamples(); }
 
     template<class T> std::unique_ptr<T> Make()
     {
