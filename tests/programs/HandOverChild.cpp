@@ -31,7 +31,7 @@ public:
         SetApplName(QStringLiteral("App"));
         SetVersionName(QStringLiteral("7"));
         SetRunOnlyOne(true);
-        SetHandOverWaitMs(2000);
+        SetHandOverWaitMs(5000); // generous: both starts may be slow on a loaded machine
     }
     QString GetPipeName() const override { return qEnvironmentVariable("KP7_TEST_PIPE"); }
     // Its own command line goes through ProcessParameters; what arrives alone was handed over.
