@@ -3,6 +3,7 @@
 #include "nlib/core/Rtti.h"
 #include "nlib/graphics/StyleRecords.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
 
 #include <QGuiApplication>
 
@@ -36,6 +37,14 @@ void RegisterGraphicsTypes()
     TypeOf<TNLStyleList<TNLMeasureStyle>>();
     TypeOf<TNLStyleList<TNLArrowStyle>>();
     TypeOf<TNLStyleSheet>();
+    TypeOf<TTDB40StyleSheet>();
+    TypeOf<TTDB40ScreenStyleSheet>();
+    TypeOf<TTDB40SmallScreenStyleSheet>();
+    TypeOf<TTDB40MetafileStyleSheet>();
+    TypeOf<TTDB40DXFStyleSheet>();
+    TypeOf<TTDB40PrintColorStyleSheet>();
+    TypeOf<TTDB40PrintMonochromeStyleSheet>();
+    TypeOf<TTDB40PrintHYSMonochromeStyleSheet>();
 }
 } // namespace
 
@@ -57,12 +66,14 @@ void InitNLibGraphics()
     // Fonts need the GUI application; without one text widths stay 0.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         TNLTextMeasurer::Replace(CreateFontMetricsMeasurer());
+    CreateCatalogueStyleSheets();
 }
 
 void ShutdownNLibGraphics()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
+    FreeCatalogueStyleSheets();
     TNLTextMeasurer::Replace(nullptr);
 }
 
