@@ -2,6 +2,7 @@
 
 #include "nlib/core/Rtti.h"
 #include "nlib/graphics/StyleRecords.h"
+#include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
 
@@ -36,6 +37,7 @@ void RegisterGraphicsTypes()
     TypeOf<TNLStyleList<TNLFontStyle>>();
     TypeOf<TNLStyleList<TNLMeasureStyle>>();
     TypeOf<TNLStyleList<TNLArrowStyle>>();
+    TypeOf<TNLViewMode>();
     TypeOf<TNLStyleSheet>();
     TypeOf<TTDB40StyleSheet>();
     TypeOf<TTDB40ScreenStyleSheet>();
