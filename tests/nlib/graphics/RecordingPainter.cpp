@@ -20,7 +20,7 @@ QString NumberText(double v)
 {
     if (v == 0)
         v = 0; // no "-0"
-    return QString::number(v, 'g', 10);
+    return QString::number(v, 'g', 7);
 }
 
 QString ColorText(TColor c)

@@ -58,7 +58,8 @@ public:
     QString DevicePointsText(const std::vector<nlib::TNLPoint2d>& worldPoints) const;
 };
 
-/// A number as the table writes it: up to 10 significant digits.
+/// A number as the table writes it: 7 significant digits, so that angles from TNLAngle's
+/// single-precision turns read as whole degrees.
 QString NumberText(double v);
 /// RGB hex, red first ("FF0000").
 QString ColorText(nlib::TColor c);
