@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include <optional>
 
@@ -117,17 +118,36 @@ public:
             font.setUnderline(style.Contains(TFontStyle::fsUnderline));
             font.setStrikeOut(style.Contains(TFontStyle::fsStrikeOut));
             m_metrics.emplace(font);
+            m_raw = QRawFont::fromFont(font);
             m_fontName = fontName;
             m_style = style;
         }
         // The measuring canvas answers whole canvas units.
-        return double(Round(m_metrics->horizontalAdvance(text)));
+        return double(Round(Advance(text)));
     }
 
 private:
+    /// The kerned advances of the font's own glyphs come to the width the text layout gives,
+    /// at a fraction of its cost (tables measure every prefix of every cell). A character the
+    /// font lacks is left to the text layout, which takes it from a fallback font.
+    double Advance(const QString& text) const
+    {
+        if (m_raw.isValid()) {
+            const QList<quint32> glyphs = m_raw.glyphIndexesForString(text);
+            if (!glyphs.contains(0u)) {
+                double width = 0;
+                for (const QPointF& advance : m_raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+                    width += advance.x();
+                return width;
+            }
+        }
+        return m_metrics->horizontalAdvance(text);
+    }
+
     QString m_fontName;
     TFontStyles m_style;
     std::optional<QFontMetricsF> m_metrics;
+    QRawFont m_raw;
 };
 
 } // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "nlib/core/TNLIO.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/util/Format.h"
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -342,6 +345,29 @@ TEST(TNLFontRec, ThePlatformFontsMeasureArialAsLiberationSans)
     EXPECT_EQ(digits.TextWidth(u"0000000000"_s), 556);
     TNLFontStyle style;
     EXPECT_EQ(style.TextWidth(u"Verteiler"_s), w5);
+}
+
+// The measurer adds up kerned glyph advances; it must come to what the text layout measures,
+// kerning pairs, bold faces and characters from fallback fonts included.
+TEST(TNLFontRec, ThePlatformWidthIsTheWidthOfTheTextLayout)
+{
+    const QString texts[] = {u"AVATAR To Wa"_s, u"Verteilerbalken DN 50 mit 8 Abg\u00E4ngen 1\""_s,
+                             u"Yo LT P. 100,5 mm \u00D8 \u00B0C"_s, u"\u4E2D\u6587 Text"_s, u" trailing  "_s};
+    for (bool bold : {false, true}) {
+        QFont font(u"Arial"_s);
+        font.setPixelSize(100);
+        font.setBold(bold);
+        const QFontMetricsF metrics(font);
+        TNLFontRec rec;
+        rec.Init();
+        rec.Height = 100;
+        if (bold)
+            rec.Style = TFontStyles{TFontStyle::fsBold};
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(rec.TextWidth(text), double(Round(metrics.horizontalAdvance(text))));
+        }
+    }
 }
 
 } // namespace
