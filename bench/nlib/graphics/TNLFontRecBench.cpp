@@ -62,13 +62,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    InitNLibCore();
-    InitNLibMath();
-    InitNLibGraphics();
+    const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp};
+    StartUpLibraries(units);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-    ShutdownNLibGraphics();
-    ShutdownNLibMath();
-    ShutdownNLibCore();
+    ShutDownLibraries(units);
     return 0;
 }
