@@ -9,11 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The registry as the init call made it, with the user brushes cleared again afterwards.
+/// The registry as the init call made it; afterwards the user brushes and the brushes a test
+/// adds to the screen sheet are gone again.
 class CatalogueSheets : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(CatalogueStyleSheets().size(), 7u); }
-    void TearDown() override { ClearUserBrushes(); }
+    void TearDown() override
+    {
+        ClearUserBrushes();
+        ScreenStyleSheet->DelBrush(-3);
+        ScreenStyleSheet->DelBrush(999);
+    }
 };
 
 TEST_F(CatalogueSheets, TheRegistryListsTheSevenInstancesInOrder)
@@ -176,9 +182,7 @@ TEST_F(CatalogueSheets, ClearingUserBrushesKeepsTheBaseTableAndLowerIds)
     }
     EXPECT_NE(ScreenStyleSheet->GetBrush(-3), nullptr);
     EXPECT_NE(ScreenStyleSheet->GetBrush(999), nullptr);
-    ScreenStyleSheet->DelBrush(-3);
-    ScreenStyleSheet->DelBrush(999);
-    EXPECT_EQ(ScreenStyleSheet->BrushCount(), base.BrushCount());
+    EXPECT_EQ(ScreenStyleSheet->BrushCount(), base.BrushCount() + 2);
 }
 
 TEST_F(CatalogueSheets, ACopyOfACatalogueSheetKeepsItsClassAndUserBrushes)
