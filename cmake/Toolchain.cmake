@@ -53,8 +53,9 @@ endfunction()
 # INIT lists the libraries whose start-up units the binary runs, lowest layer first (they are
 # linked with it); TYPES names a `void ()` function in namespace kp7test that registers the
 # binary's sample types, run after the libraries' registry phases (nlib/util/StartUp.h).
+# GUI: the binary runs under a QGuiApplication (fonts, images) instead of a QCoreApplication.
 function(kp7_add_test name)
-  cmake_parse_arguments(ARG "" "TYPES" "DIRS;LINK;INIT" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TYPES" "DIRS;LINK;INIT" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -107,7 +108,12 @@ void (*TestTypeRegistration())() { return ${types_ref}; }
 
   add_executable(${name} ${sources} "${startup}")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_INIT} ${ARG_LINK} kp7_test_main GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    set(test_main kp7_test_main_gui)
+  else()
+    set(test_main kp7_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_INIT} ${ARG_LINK} ${test_main} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

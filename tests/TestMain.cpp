@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#ifdef KP7_TEST_GUI_APP
+#include <QGuiApplication>
+#endif
 
 #include "nlib/util/StartUp.h"
 
@@ -19,7 +22,15 @@ void (*TestTypeRegistration())();
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef KP7_TEST_GUI_APP
+    // Fonts and images need the GUI application; the tests run on the offscreen platform
+    // unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     const auto units = kp7test::StartUpUnits();
     int result = 1;
     try {

@@ -1,0 +1,82 @@
+#include "nlib/graphics/NLibGraphicsInit.h"
+
+#include "nlib/core/Rtti.h"
+#include "nlib/graphics/StyleRecords.h"
+#include "nlib/graphics/TNLPainter.h"
+#include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+
+#include <QGuiApplication>
+
+namespace nlib {
+
+namespace {
+int g_initCount = 0;
+
+void RegisterGraphicsTypes()
+{
+    TypeOf<TPenMode>();
+    TypeOf<TPenStyle>();
+    TypeOf<TBrushStyle>();
+    TypeOf<TNLPenRec>();
+    TypeOf<TNLLinePatternRec>();
+    TypeOf<TNLBrushRec>();
+    TypeOf<TNLFontRec>();
+    TypeOf<TNLMeasureRec>();
+    TypeOf<TNLArrowRec>();
+    TypeOf<TNLCustomStyle>();
+    TypeOf<TNLPenStyle>();
+    TypeOf<TNLLinePatternStyle>();
+    TypeOf<TNLBrushStyle>();
+    TypeOf<TNLFontStyle>();
+    TypeOf<TNLMeasureStyle>();
+    TypeOf<TNLArrowStyle>();
+    TypeOf<TNLStyleList<TNLPenStyle>>();
+    TypeOf<TNLStyleList<TNLLinePatternStyle>>();
+    TypeOf<TNLStyleList<TNLBrushStyle>>();
+    TypeOf<TNLStyleList<TNLFontStyle>>();
+    TypeOf<TNLStyleList<TNLMeasureStyle>>();
+    TypeOf<TNLStyleList<TNLArrowStyle>>();
+    TypeOf<TNLViewMode>();
+    TypeOf<TNLStyleSheet>();
+    TypeOf<TTDB40StyleSheet>();
+    TypeOf<TTDB40ScreenStyleSheet>();
+    TypeOf<TTDB40SmallScreenStyleSheet>();
+    TypeOf<TTDB40MetafileStyleSheet>();
+    TypeOf<TTDB40DXFStyleSheet>();
+    TypeOf<TTDB40PrintColorStyleSheet>();
+    TypeOf<TTDB40PrintMonochromeStyleSheet>();
+    TypeOf<TTDB40PrintHYSMonochromeStyleSheet>();
+}
+} // namespace
+
+void RegisterNLibGraphics()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TypeRegistry::BeginRegistration(u"nlib_graphics");
+    RegisterGraphicsTypes();
+    TypeRegistry::EndRegistration();
+}
+
+void InitNLibGraphics()
+{
+    if (g_initCount++ > 0)
+        return;
+    // Fonts need the GUI application; without one text widths stay 0.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        TNLTextMeasurer::Replace(CreateFontMetricsMeasurer());
+    CreateCatalogueStyleSheets();
+}
+
+void ShutdownNLibGraphics()
+{
+    if (g_initCount == 0 || --g_initCount > 0)
+        return;
+    FreeCatalogueStyleSheets();
+    TNLTextMeasurer::Replace(nullptr);
+}
+
+} // namespace nlib

@@ -1,0 +1,256 @@
+#include "nlib/graphics/TTDB40StyleSheet.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/util/Format.h"
+
+#include <cmath>
+
+namespace nlib {
+
+using namespace Qt::StringLiterals;
+
+TTDB40ScreenStyleSheet* ScreenStyleSheet = nullptr;
+TTDB40SmallScreenStyleSheet* SmallScreenStyleSheet = nullptr;
+TTDB40MetafileStyleSheet* MetafileStyleSheet = nullptr;
+TTDB40DXFStyleSheet* DXFStyleSheet = nullptr;
+TTDB40PrintColorStyleSheet* PrintColorStyleSheet = nullptr;
+TTDB40PrintMonochromeStyleSheet* PrintMonochromeStyleSheet = nullptr;
+TTDB40PrintHYSMonochromeStyleSheet* PrintHYSMonochromeStyleSheet = nullptr;
+
+namespace {
+
+constexpr int32_t cUserBrushBase = 1000;
+
+struct TBrushRow {
+    int32_t id;
+    TBrushStyle style;
+    uint32_t base;       // RGB
+    uint32_t monochrome; // RGB
+};
+
+// Brush 0 is the sheet's own default (white, solid) in every variant.
+constexpr TBrushStyle S = TBrushStyle::bsSolid;
+constexpr TBrushStyle C = TBrushStyle::bsClear;
+constexpr TBrushRow cBrushes[] = {
+    {1, C, 0xFFFFFF, 0xFFFFFF},  {2, S, 0xFFFFFF, 0x000000},  {3, S, 0x000000, 0x000000},
+    {4, S, 0xFFFFFF, 0xFFFFFF},  {5, S, 0x000000, 0x000000},  {10, S, 0xFFFFFF, 0x000000},
+    {11, S, 0xC8C8C8, 0xFFFFFF}, {12, S, 0xA52A2A, 0xFFFFFF}, {13, S, 0x4682B4, 0x808080},
+    {14, S, 0x75BAFF, 0xFFFFFF}, {15, S, 0x4682B4, 0x808080}, {16, S, 0x7ACA7A, 0xFFFFFF},
+    {17, S, 0xDA6F0F, 0xFFFFFF}, {18, S, 0xFB8E35, 0x808080}, {19, S, 0x808080, 0x808080},
+    {21, S, 0x696969, 0xFFFFFF}, {22, S, 0xC8C8C8, 0xFFFFFF}, {23, S, 0xA0A0A0, 0xFFFFFF},
+    {24, S, 0x606060, 0xFFFFFF}, {30, C, 0xFFFFFF, 0xFFFFFF}, {31, S, 0xFEFEE7, 0xFFFFFF},
+    {32, S, 0xFFFD8D, 0xFFFFFF}, {33, S, 0xFF8800, 0xFFFFFF}, {41, S, 0x848484, 0x000000},
+    {42, S, 0x6B6B6B, 0x000000}, {51, S, 0xFFFFFF, 0xFFFFFF}, {52, S, 0x808080, 0x808080},
+    {53, S, 0xFFFFFF, 0xFFFFFF}, {54, S, 0xE0E0E0, 0x000000}, {61, S, 0xA52A2A, 0xFFFFFF},
+    {62, S, 0x4682B4, 0xFFFFFF},
+};
+
+struct TFontRow {
+    int32_t id;
+    uint32_t color; // RGB
+    double height;
+    TNLScaleUnit unit;
+};
+constexpr TFontRow cFonts[] = {
+    {1, 0x000000, 5.0, TNLScaleUnit::suMillimeter}, {2, 0x000000, 18.0, TNLScaleUnit::suWorld},
+    {3, 0x000000, 5.0, TNLScaleUnit::suMillimeter}, {4, 0xFF0000, 5.0, TNLScaleUnit::suMillimeter},
+    {5, 0x0000FF, 5.0, TNLScaleUnit::suMillimeter}, {6, 0xFF0000, 5.0, TNLScaleUnit::suMillimeter},
+};
+
+struct TPenRow {
+    int32_t id;
+    TPenStyle style;
+    TPenMode mode;
+    uint32_t color; // RGB
+};
+constexpr TPenRow cPens[] = {
+    {1, TPenStyle::psSolid, TPenMode::pmCopy, 0x000000},  {2, TPenStyle::psClear, TPenMode::pmCopy, 0x000000},
+    {3, TPenStyle::psDot, TPenMode::pmXor, 0x000000},     {4, TPenStyle::psSolid, TPenMode::pmCopy, 0x000000},
+    {5, TPenStyle::psDash, TPenMode::pmCopy, 0x000000},   {11, TPenStyle::psSolid, TPenMode::pmCopy, 0x000000},
+    {12, TPenStyle::psDash, TPenMode::pmCopy, 0x000000},  {21, TPenStyle::psSolid, TPenMode::pmCopy, 0xC0C0C0},
+    {22, TPenStyle::psDash, TPenMode::pmCopy, 0xC0C0C0},  {31, TPenStyle::psSolid, TPenMode::pmCopy, 0x808080},
+    {32, TPenStyle::psDash, TPenMode::pmCopy, 0x808080},
+};
+
+/// The pen that only the screen variants draw (dotted, xor).
+void ClearPen3(TNLStyleSheet& sheet)
+{
+    sheet.GetPen(3)->SetStyle(TPenStyle::psClear);
+}
+
+// The usual RGB values of the system colours, by their index.
+constexpr uint32_t cSystemColors[] = {
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000,
+    0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000,
+    0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF,
+    0xF0F0F0,
+};
+
+} // namespace
+
+TTDB40StyleSheet::TTDB40StyleSheet(TNLCustomNode* parent) : TNLStyleSheet(parent)
+{
+    for (const TBrushRow& row : cBrushes) {
+        TNLBrushStyle* brush = AddBrush(row.id);
+        brush->SetStyle(row.style);
+        brush->SetColor(RGBToColor(row.base));
+    }
+    for (const TFontRow& row : cFonts) {
+        TNLFontStyle* font = AddFont(row.id);
+        font->SetColor(RGBToColor(row.color));
+        font->SetHeight(row.height);
+        font->SetHeightUnit(row.unit);
+    }
+    for (const TPenRow& row : cPens) {
+        TNLPenStyle* pen = AddPen(row.id);
+        pen->SetStyle(row.style);
+        pen->SetMode(row.mode);
+        pen->SetColor(RGBToColor(row.color));
+    }
+    AddLinePattern(1)->SetLinePatternRec(TNLLinePatternRec::Create({5, 1, 1, 1}, 1.0, TNLScaleUnit::suMillimeter));
+    AddLinePattern(2)->SetLinePatternRec(TNLLinePatternRec::Create({5, 1, 1, 1, 1, 1}, 1.0, TNLScaleUnit::suMillimeter));
+    AddMeasure(1)->SetMeasureRec(TNLMeasureRec::Create(10.0, 7.0, 2.0, 3.5, 1.0, TNLScaleUnit::suMillimeter, u"%.0f"_s));
+}
+
+TTDB40SmallScreenStyleSheet::TTDB40SmallScreenStyleSheet(TNLCustomNode* parent) : TTDB40ScreenStyleSheet(parent)
+{
+    for (int32_t id : {3, 4, 5, 6})
+        GetFont(id)->SetHeight(3.5);
+    TNLMeasureStyle* measure = GetMeasure(1);
+    measure->SetDistance1(6.0);
+    measure->SetDistanceN(4.2);
+    measure->SetOverhang(1.2);
+    measure->SetArrowLength(2.1);
+    measure->SetArrowWidth(0.6);
+}
+
+TTDB40MetafileStyleSheet::TTDB40MetafileStyleSheet(TNLCustomNode* parent) : TTDB40StyleSheet(parent)
+{
+    ClearPen3(*this);
+}
+
+TTDB40DXFStyleSheet::TTDB40DXFStyleSheet(TNLCustomNode* parent) : TTDB40StyleSheet(parent)
+{
+    ClearPen3(*this);
+    for (int32_t id : {30, 31, 32})
+        GetBrush(id)->SetLayer(u"KORplan_ISO"_s);
+    for (int32_t id : {61, 62})
+        GetBrush(id)->SetStyle(TBrushStyle::bsClear);
+}
+
+TTDB40PrintColorStyleSheet::TTDB40PrintColorStyleSheet(TNLCustomNode* parent) : TTDB40StyleSheet(parent)
+{
+    ClearPen3(*this);
+}
+
+TTDB40PrintMonochromeStyleSheet::TTDB40PrintMonochromeStyleSheet(TNLCustomNode* parent) : TTDB40StyleSheet(parent)
+{
+    SetMonochromeMode(true);
+    ClearPen3(*this);
+    for (int32_t id : {4, 5, 6})
+        GetFont(id)->SetColor(TColor(0));
+    for (const TBrushRow& row : cBrushes)
+        GetBrush(row.id)->SetColor(RGBToColor(row.monochrome));
+}
+
+TTDB40PrintHYSMonochromeStyleSheet::TTDB40PrintHYSMonochromeStyleSheet(TNLCustomNode* parent)
+    : TTDB40PrintMonochromeStyleSheet(parent)
+{
+    for (int32_t id : {13, 15, 18, 21, 22, 52})
+        GetBrush(id)->SetColor(RGBToColor(0xFFFFFF));
+}
+
+// -- registry
+
+std::vector<TNLStyleSheet*>& CatalogueStyleSheets()
+{
+    static std::vector<TNLStyleSheet*> sheets; // empty until the init call fills it
+    return sheets;
+}
+
+void ClearUserBrushes()
+{
+    for (TNLStyleSheet* sheet : CatalogueStyleSheets()) {
+        int32_t i = 0;
+        while (i < sheet->BrushCount()) {
+            const int32_t id = sheet->GetBrushID(i);
+            if (id < cUserBrushBase)
+                ++i;
+            else
+                sheet->DelBrush(id);
+        }
+    }
+}
+
+TColor ColorToRGB(TColor AColor)
+{
+    const int32_t value = int32_t(AColor);
+    if (value < 0) {
+        const uint32_t index = uint32_t(value) & 0xFFu;
+        const uint32_t rgb = index < std::size(cSystemColors) ? cSystemColors[index] : 0;
+        return RGBToColor(rgb);
+    }
+    return TColor(value & 0xFFFFFF);
+}
+
+TColor ColorToGrey(TColor AColor)
+{
+    const uint32_t c = uint32_t(int32_t(ColorToRGB(AColor)));
+    const double red = c & 0xFFu;
+    const double green = (c >> 8) & 0xFFu;
+    const double blue = (c >> 16) & 0xFFu;
+    const uint32_t grey = uint32_t(Round(0.299 * red + 0.587 * green + 0.114 * blue));
+    return TColor(int32_t(grey | (grey << 8) | (grey << 16)));
+}
+
+void AddUserBrush(int32_t AIndex, TColor AColor)
+{
+    for (TNLStyleSheet* sheet : CatalogueStyleSheets()) {
+        TNLBrushStyle* brush = sheet->AddBrush(cUserBrushBase + AIndex);
+        brush->SetColor(AColor);
+        if (sheet->MonochromeMode())
+            brush->SetColor(ColorToGrey(AColor));
+    }
+}
+
+void CreateCatalogueStyleSheets()
+{
+    std::vector<TNLStyleSheet*>& sheets = CatalogueStyleSheets();
+    sheets.push_back(ScreenStyleSheet = new TTDB40ScreenStyleSheet());
+    sheets.push_back(SmallScreenStyleSheet = new TTDB40SmallScreenStyleSheet());
+    sheets.push_back(MetafileStyleSheet = new TTDB40MetafileStyleSheet());
+    sheets.push_back(DXFStyleSheet = new TTDB40DXFStyleSheet());
+    sheets.push_back(PrintColorStyleSheet = new TTDB40PrintColorStyleSheet());
+    sheets.push_back(PrintMonochromeStyleSheet = new TTDB40PrintMonochromeStyleSheet());
+    sheets.push_back(PrintHYSMonochromeStyleSheet = new TTDB40PrintHYSMonochromeStyleSheet());
+}
+
+void FreeCatalogueStyleSheets()
+{
+    CatalogueStyleSheets().clear();
+    delete ScreenStyleSheet;
+    delete SmallScreenStyleSheet;
+    delete MetafileStyleSheet;
+    delete DXFStyleSheet;
+    delete PrintColorStyleSheet;
+    delete PrintMonochromeStyleSheet;
+    delete PrintHYSMonochromeStyleSheet;
+    ScreenStyleSheet = nullptr;
+    SmallScreenStyleSheet = nullptr;
+    MetafileStyleSheet = nullptr;
+    DXFStyleSheet = nullptr;
+    PrintColorStyleSheet = nullptr;
+    PrintMonochromeStyleSheet = nullptr;
+    PrintHYSMonochromeStyleSheet = nullptr;
+}
+
+NL_REGISTER_CLASS(TTDB40StyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40ScreenStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40SmallScreenStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40MetafileStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40DXFStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40PrintColorStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40PrintMonochromeStyleSheet, "TDB40.StyleSheet") {}
+NL_REGISTER_CLASS(TTDB40PrintHYSMonochromeStyleSheet, "TDB40.StyleSheet") {}
+
+} // namespace nlib
