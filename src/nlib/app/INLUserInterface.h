@@ -3,6 +3,7 @@
 #include "nlib/core/TNLSet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -46,6 +47,17 @@ public:
     /// A file to open: fileName holds the proposal on entry and the choice on true.
     virtual bool OpenDialog(QString& fileName, const QString& filter, const QString& initialDir,
                             const QString& title) = 0;
+    /// Several files to open: the choice in fileNames on true. Without a form of its own, the
+    /// single choice of OpenDialog.
+    virtual bool OpenDialogMulti(QStringList& fileNames, const QString& filter, const QString& initialDir,
+                                 const QString& title)
+    {
+        QString name;
+        if (!OpenDialog(name, filter, initialDir, title))
+            return false;
+        fileNames = QStringList{name};
+        return true;
+    }
     /// A file to save to, as OpenDialog.
     virtual bool SaveDialog(QString& fileName, const QString& filter, const QString& initialDir,
                             const QString& title) = 0;

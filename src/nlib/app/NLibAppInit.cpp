@@ -3,6 +3,8 @@
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/app/TNLAddress.h"
 #include "nlib/app/TNLApplication.h"
+#include "nlib/app/TNLFileHandler.h"
+#include "nlib/app/TNLFileHandlerAppl.h"
 #include "nlib/app/TNLSetting.h"
 #include "nlib/core/Rtti.h"
 
@@ -25,6 +27,13 @@ void RegisterNLibApp()
     TypeOf<TNLAddress>();
     TypeOf<TNLTitle>();
     TypeOf<TNLTitleList>();
+    TypeOf<TNLFileClassOption>();
+    TypeOf<TNLFileClassOptions>();
+    TypeOf<TNLFileClass>();
+    TypeOf<TNLFileClassList>();
+    TypeOf<TNLFileItem>();
+    TypeOf<TNLFileHandler>();
+    TypeOf<TNLSettingFileHandlerData>();
     TypeRegistry::EndRegistration();
 }
 

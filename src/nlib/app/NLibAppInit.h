@@ -5,7 +5,8 @@
 namespace nlib {
 
 /// The application framework's start-up unit (order and use: nlib/util/StartUp.h).
-/// The registry phase "nlib_app": settings, addresses and titles. Runs once per process, after
+/// The registry phase "nlib_app": settings, addresses and titles, document types, documents
+/// and the file handler. Runs once per process, after
 /// RegisterNLibMath; later calls do nothing.
 void RegisterNLibApp();
 /// Brings up the process-wide state: no application object, the headless user interface.

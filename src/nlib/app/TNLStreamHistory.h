@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+class QIODevice;
+
+namespace nlib {
+
+/// One snapshot: a copy of the bytes of a stream.
+class TNLHistoryItem {
+public:
+    /// Copies the whole stream from its beginning; afterwards the source stands at 0.
+    explicit TNLHistoryItem(QIODevice& stream);
+    const QByteArray& Bytes() const { return m_stream; }
+
+private:
+    QByteArray m_stream;
+};
+
+/// Undo and redo over whole snapshots of a document: at most MaxCount earlier and MaxCount
+/// later states beside the present one. Knows nothing of the objects, only their bytes.
+class TNLStreamHistory {
+public:
+    explicit TNLStreamHistory(int maxCount);
+    ~TNLStreamHistory();
+
+    int MaxCount() const { return m_maxCount; }
+    bool CanUndo() const { return m_undoList[0] != nullptr; }
+    bool CanRedo() const { return m_redoList[0] != nullptr; }
+    /// The bytes Undo (Redo) would restore next, nullptr when there is none: a caller can
+    /// rebuild its object before it steps.
+    const QByteArray* NextUndo() const { return m_undoList[0] ? &m_undoList[0]->Bytes() : nullptr; }
+    const QByteArray* NextRedo() const { return m_redoList[0] ? &m_redoList[0]->Bytes() : nullptr; }
+
+    void Clear();
+    /// Records a new present state; the oldest earlier one goes when MaxCount are held, every
+    /// later one goes.
+    void Add(QIODevice& stream);
+    /// When possible steps back and writes the restored state into the stream (emptied
+    /// first, position 0 afterwards); otherwise leaves the stream alone.
+    void Undo(QIODevice& stream);
+    void Redo(QIODevice& stream);
+
+    TNLStreamHistory(const TNLStreamHistory&) = delete;
+    TNLStreamHistory& operator=(const TNLStreamHistory&) = delete;
+
+private:
+    using Slots = std::vector<std::unique_ptr<TNLHistoryItem>>;
+    /// current -> to[0] (shifting to up), from[0] -> current (shifting from down), then
+    /// the current bytes into the stream.
+    void Step(Slots& from, Slots& to, QIODevice& stream);
+
+    int m_maxCount;
+    Slots m_undoList;
+    std::unique_ptr<TNLHistoryItem> m_current;
+    Slots m_redoList;
+};
+
+} // namespace nlib
