@@ -1,4 +1,5 @@
 #include "AppSample.h"
+#include "FileSample.h"
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -59,6 +60,9 @@ void RegisterAppTestTypes()
     TypeOf<TUserSetting>();
     TypeOf<TListsSetting>();
     TypeOf<TFirmSetting>();
+    TypeOf<TSampleNote>();
+    TypeOf<TNLListNode<TSampleNote>>();
+    TypeOf<TSampleDoc>();
     TypeRegistry::EndRegistration();
 }
 
