@@ -297,6 +297,17 @@ bool TNLApplication::ShutDown()
 
 // ---- settings, guarded steps, parameters --------------------------------------------------
 
+void TNLApplication::SetApplName(const QString& name)
+{
+    const QString oldPrefix = u"Settings."_s + m_applName + u'.';
+    m_applName = name;
+    for (int i = 0; i < m_settingList->GetCount(); ++i) {
+        TNLSetting* setting = m_settingList->GetListItem(i);
+        if (setting->Prefix() == oldPrefix)
+            setting->SetPrefix(u"Settings."_s + name + u'.');
+    }
+}
+
 TNLSetting* TNLApplication::RegisterSetting(const TypeInfo& cls, TNLLog* log)
 {
     for (int i = 0; i < m_settingList->GetCount(); ++i)

@@ -189,7 +189,9 @@ protected:
     void PostStatus(const QString& text);
 
     void SetCompanyName(const QString& name) { m_companyName = name; }
-    void SetApplName(const QString& name) { m_applName = name; }
+    /// Also renames the settings registered before, whose file names carry the application
+    /// name: a base class registers its settings before the program's constructor names it.
+    void SetApplName(const QString& name);
     void SetVersionName(const QString& name) { m_versionName = name; }
     void SetApplVersion(const TVersion& version) { m_applVersion = version; }
 

@@ -141,7 +141,8 @@ void TNLSetting::Save()
     doc.appendChild(doc.createProcessingInstruction(u"xml"_s, u"version=\"1.0\" encoding=\"UTF-8\""_s));
     QDomElement root = doc.createElement(u"Root"_s);
     doc.appendChild(root);
-    TNLCustomNode::Save(root);
+    // Virtual, so that a setting with more than its XML fields writes it too.
+    Save(root);
     const QFileInfo info(m_fileName);
     if (!QDir().mkpath(info.absolutePath()))
         throw Exception(Format(u"Cannot create folder \"%s\"", {info.absolutePath()}));

@@ -1,0 +1,50 @@
+// The stored histories of the file handler: the setting "FileHandlerData" read from an XML
+// document with its "Histories" element, the former name "Application" renamed, written back
+// and read again.
+
+#include "nlib/app/NLibAppInit.h"
+#include "nlib/app/TNLFileHandlerAppl.h"
+#include "nlib/core/NLibInit.h"
+#include "nlib/math/NLibMathInit.h"
+#include "nlib/util/TNLHistory.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+
+using namespace nlib;
+
+// Never shut down: the fuzzer ends the process.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp};
+    StartUpLibraries(units, nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QDomDocument doc;
+    if (!doc.setContent(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
+        return 0;
+    try {
+        TNLSettingFileHandlerData setting;
+        setting.Load(doc.documentElement());
+        setting.RenameHistory(QStringLiteral("Application"), QStringLiteral("RecentFileName"));
+        const int count = setting.GetHistory(QStringLiteral("RecentFileName")).Count();
+        QDomDocument out;
+        QDomElement root = out.createElement(QStringLiteral("Root"));
+        out.appendChild(root);
+        setting.Save(root);
+        TNLSettingFileHandlerData again;
+        again.Load(root);
+        if (again.GetHistory(QStringLiteral("RecentFileName")).Count() != count)
+            std::abort();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
