@@ -34,12 +34,6 @@ QString MessageOf(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-/// Ends a change bracket of the history also when the safety copy fails.
-struct EndHistoryGuard {
-    TNLFileItem* Item;
-    ~EndHistoryGuard() { Item->EndHistory(); }
-};
-
 } // namespace
 
 // ---- TNLFileClass ---------------------------------------------------------------------------
@@ -135,6 +129,11 @@ void TNLFileClass::SaveObject(QString& fileName, TObject* object, bool crashProt
     QBuffer memory;
     memory.open(QIODevice::ReadWrite);
     SaveObject(&memory, object, crashProtection);
+    ReplaceFile(fileName, memory.buffer());
+}
+
+void TNLFileClass::ReplaceFile(const QString& fileName, const QByteArray& bytes)
+{
     // The old file is held as every reader and writer holds it until the new content has
     // replaced it; the new content goes to a temporary file beside it that is flushed and then
     // renamed over it, so neither a crash nor a full disk destroys the only copy.
@@ -142,7 +141,6 @@ void TNLFileClass::SaveObject(QString& fileName, TObject* object, bool crashProt
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
-    const QByteArray& bytes = memory.buffer();
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
 }
@@ -461,11 +459,34 @@ void TNLFileItem::DataChanged(TNLCustomObject* ASender, TNLChangeMode AMode, int
         BeginHistory();
     } else if (AMode == TNLChangeMode::cmEndUpdate) {
         m_modified = true;
-        EndHistoryGuard guard{this};
-        if (m_fileClass && m_fileClass->Has(TNLFileClassOption::foCrashProtection) && !m_fileName.isEmpty()
-            && QFileInfo(m_fileName).isFile()) {
-            QString safety = GetSafetyFileName(m_fileName);
-            m_fileClass->SaveObject(safety, m_data, true);
+        QByteArray snapshot;
+        try {
+            if (m_fileClass && m_fileClass->Has(TNLFileClassOption::foCrashProtection) && !m_fileName.isEmpty()
+                && QFileInfo(m_fileName).isFile()) {
+                QString safety = GetSafetyFileName(m_fileName);
+                if (m_fileClass->OnSaveObjectToFile || m_fileClass->OnSaveObjectToStream) {
+                    m_fileClass->SaveObject(safety, m_data, true);
+                } else {
+                    // Without events of the type the safety copy and the undo state are the
+                    // same bytes: the object is written once for both.
+                    QBuffer memory;
+                    memory.open(QIODevice::ReadWrite);
+                    m_fileClass->SaveObject(&memory, m_data, true);
+                    snapshot = memory.buffer();
+                    TNLFileClass::ReplaceFile(safety, snapshot);
+                }
+            }
+        } catch (...) {
+            EndHistory();
+            throw;
+        }
+        if (!snapshot.isEmpty() && m_historyUpdateCount == 1) {
+            m_historyUpdateCount = 0;
+            QBuffer memory(&snapshot);
+            memory.open(QIODevice::ReadOnly);
+            m_history->Add(memory);
+        } else {
+            EndHistory();
         }
     }
     Change(ASender, AMode, AIndex, AValueName);

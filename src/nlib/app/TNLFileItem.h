@@ -5,6 +5,7 @@
 #include "nlib/util/DateTime.h"
 #include "nlib/util/TNLEvent.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -105,6 +106,8 @@ public:
     /// of OpenFileStream until it is replaced.
     void SaveObject(QString& fileName, TObject* object, bool crashProtection);
     void SaveObject(QIODevice* stream, TObject* object, bool crashProtection);
+    /// The file's content replaced by bytes as SaveObject replaces it.
+    static void ReplaceFile(const QString& fileName, const QByteArray& bytes);
 
 private:
     TNLFileClassOptions m_options;

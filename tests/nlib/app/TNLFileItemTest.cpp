@@ -177,6 +177,33 @@ TEST_F(TNLFileItemTest, NestedBracketsRecordOneStateAndWriteTheSafetyCopyTwice)
     delete loaded;
 }
 
+TEST_F(TNLFileItemTest, WithoutEventsTheSafetyCopyAndTheUndoStateShareOneWrite)
+{
+    Protect();
+    TNLFileItem* item = Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s));
+    ASSERT_NE(item, nullptr);
+    TSampleDoc* doc = DocOf(item);
+    auto* note = static_cast<TSampleNote*>(doc->Add());
+    doc->BeginUpdate();
+    note->BeginUpdate();
+    note->Text = u"innen"_s;
+    note->EndUpdate();
+    EXPECT_EQ(item->HistoryUpdateCount(), 1) << "an inner end records no state";
+    doc->Text = u"zwei"_s;
+    doc->EndUpdate();
+    EXPECT_EQ(item->HistoryUpdateCount(), 0);
+    EXPECT_FALSE(item->CanUndo());
+    doc->Edit(u"drei"_s);
+    TObject* loaded = nullptr;
+    TNLIO::Load(Path(u"a.~safe~kp7"_s), loaded);
+    EXPECT_EQ(static_cast<TSampleDoc*>(loaded)->Text, u"drei"_s);
+    delete loaded;
+    ASSERT_TRUE(item->CanUndo());
+    item->Undo();
+    EXPECT_EQ(TextOf(item), u"zwei"_s);
+    EXPECT_EQ(DocOf(item)->GetCount(), 1);
+}
+
 TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
 {
     Protect();
