@@ -137,7 +137,10 @@ void TNLFileClass::ReplaceFile(const QString& fileName, const QByteArray& bytes)
     // The old file is held as every reader and writer holds it until the new content has
     // replaced it; the new content goes to a temporary file beside it that is flushed and then
     // renamed over it, so neither a crash nor a full disk destroys the only copy.
-    std::unique_ptr<QFile> lock = OpenFileStream(fileName, true, false, 20, 100);
+    // A missing target is not created ahead: a failed first save leaves no empty file.
+    std::unique_ptr<QFile> lock;
+    if (QFileInfo::exists(fileName))
+        lock = OpenFileStream(fileName, false, false, 20, 100);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
