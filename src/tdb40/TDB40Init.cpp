@@ -1,0 +1,41 @@
+#include "tdb40/TDB40Init.h"
+
+#include "nlib/core/Rtti.h"
+#include "tdb40/types/TDB40Types.h"
+
+namespace tdb40 {
+
+namespace {
+int g_initCount = 0;
+
+/// Every type of the parts-database library that the streams may meet; types reached from
+/// these (ancestors, fields, template arguments) are registered with them.
+void RegisterTDB40Types()
+{
+    RegisterTypesOfTDB40Types();
+}
+} // namespace
+
+void RegisterTDB40()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    nlib::TypeRegistry::BeginRegistration(u"tdb40");
+    RegisterTDB40Types();
+    nlib::TypeRegistry::EndRegistration();
+}
+
+void InitTDB40()
+{
+    ++g_initCount;
+}
+
+void ShutdownTDB40()
+{
+    if (g_initCount > 0)
+        --g_initCount;
+}
+
+} // namespace tdb40
