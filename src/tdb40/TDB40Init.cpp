@@ -1,6 +1,8 @@
 #include "tdb40/TDB40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/TDB40Types.h"
 
 namespace tdb40 {
@@ -13,6 +15,8 @@ int g_initCount = 0;
 void RegisterTDB40Types()
 {
     RegisterTypesOfTDB40Types();
+    RegisterTDB40SuperValues();
+    RegisterTDB40EnumSuperValues();
 }
 } // namespace
 
