@@ -1,6 +1,9 @@
 #include "tdb40/TDB40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/TDB40Types.h"
@@ -17,6 +20,9 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40Types();
     RegisterTDB40SuperValues();
     RegisterTDB40EnumSuperValues();
+    RegisterTypesOfK40Types();
+    RegisterK40SuperValues();
+    RegisterK40EnumSuperValues();
 }
 } // namespace
 

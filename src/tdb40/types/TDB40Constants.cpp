@@ -1,17 +1,11 @@
 #include "tdb40/types/TDB40Constants.h"
 
 #include "nlib/core/NLib5Types.h"
-#include "nlib/util/Format.h"
-
-#include <cstddef>
+#include "tdb40/types/ConstantTable.h"
 
 namespace tdb40 {
 
-namespace {
-
-// The member count of each enumeration with a table, so that a table of the wrong length
-// does not compile.
-template<class E> constexpr size_t kMembers = 0;
+namespace detail {
 template<> constexpr size_t kMembers<TApplicationTyp> = size_t(TApplicationTyp::atKOV40erp) + 1;
 template<> constexpr size_t kMembers<TNenndruckTyp> = size_t(TNenndruckTyp::pn40) + 1;
 template<> constexpr size_t kMembers<TVerteilerTyp> = size_t(TVerteilerTyp::vtRundrohrQ) + 1;
@@ -33,23 +27,12 @@ template<> constexpr size_t kMembers<nlib::TNLSide> = size_t(nlib::TNLSide::Righ
 template<> constexpr size_t kMembers<TStutzenTyp> = size_t(TStutzenTyp::stOvalflansch) + 1;
 template<> constexpr size_t kMembers<TRohrTyp> = size_t(TRohrTyp::rtNahtlStarkwKesselrohr) + 1;
 template<> constexpr size_t kMembers<THYSTyp> = size_t(THYSTyp::hysRundROe) + 1;
+} // namespace detail
 
-template<class E, class V, size_t N>
-const V& Entry(const V (&table)[N], E member)
-{
-    static_assert(N == kMembers<E>, "one entry per member");
-    const auto i = size_t(member);
-    if (i >= N)
-        throw nlib::EArgumentOutOfRange(nlib::Format(u"%d is no member of the enumeration with %d members",
-                                                     {int(i), int(N)}));
-    return table[i];
-}
+namespace {
 
-template<class E, size_t N>
-QString Text(const char16_t* const (&table)[N], E member)
-{
-    return QString::fromUtf16(Entry(table, member));
-}
+using detail::Entry;
+using detail::Text;
 
 constexpr const char16_t* kApplicationTypName[] = {u"KP7", u"KOV40", u"KOV40erp"};
 constexpr double kNenndruckWert[] = {0, 6, 10, 16, 25, 40};

@@ -5,6 +5,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
+#include "tdb40/types/K40Constants.h"
 
 namespace tdb40::test {
 
@@ -13,8 +14,12 @@ TValueOwner::TValueOwner(nlib::TNLCustomNode* parent)
       Nenndruck(new TSVNenndruck(this, Validate())),
       NenndruckEnum(new TSVNenndruckEnum(this, Validate())),
       BogenRadius(new TSVBogenRadiusTyp(this, Validate())),
-      StutzenTypEnum(new TSVStutzenTypEnum(this, Validate()))
+      StutzenTypEnum(new TSVStutzenTypEnum(this, Validate())),
+      Oberflaeche(new Tk40SVOberflaecheTyp(this, Validate())),
+      OberflaecheEnum(new Tk40SVOberflaecheTypEnum(this, Validate()))
 {
+    for (Tk40OberflaecheTyp typ : {Tk40OberflaecheTyp::Grundiert, Tk40OberflaecheTyp::Verzinkt, Tk40OberflaecheTyp::NachAGIQ151})
+        OberflaecheEnum->AddDirect(typ, OberflaecheTypText(typ));
 }
 
 void TValueOwner::ValidateValue(nlib::TNLSuperValue* sender, bool& valid)

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@
 namespace tdb40::test {
 
 /// An owner of plain and choice values of the database and model enumerations; each value's
-/// callback runs the rule the test gives it (none: valid at once).
+/// callback runs the rule the test gives it (none: valid at once). The surfaces offered are
+/// fixed, as a distributor fills them: Grundiert, Verzinkt, NachAGIQ151.
 class TValueOwner : public nlib::TNLCustomNode {
     NL_OBJECT(TValueOwner, nlib::TNLCustomNode)
 public:
@@ -30,6 +32,8 @@ public:
     TSVNenndruckEnum* NenndruckEnum;
     TSVBogenRadiusTyp* BogenRadius;
     TSVStutzenTypEnum* StutzenTypEnum;
+    Tk40SVOberflaecheTyp* Oberflaeche;
+    Tk40SVOberflaecheTypEnum* OberflaecheEnum;
 
 private:
     nlib::TNLValidateEvent Validate() { return nlib::TNLValidateEvent(this, &TValueOwner::ValidateValue); }
