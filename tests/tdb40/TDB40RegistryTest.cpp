@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "GoldenFile.h"
+
+#include "nlib/core/Rtti.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every change of the stored form of the parts-database types (names, members, stored fields,
+// aliases) shows up here in review.
+TEST(TDB40Registry, RegistryDumpMatchesTheGoldenFile)
+{
+    const QString dump = nlib::TypeRegistry::Dump(
+        [](const nlib::TypeInfo& t) { return nlib::TypeRegistry::ScopeOf(t) == u"tdb40"; });
+    kp7test::ExpectMatchesGoldenFile(dump, u"tests/tdb40/TDB40Registry.golden"_s);
+}
+
+} // namespace
