@@ -2,11 +2,13 @@
 
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TNLQtClipboard.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 using namespace nlib;
@@ -346,6 +348,73 @@ TEST(CanvasPainters, OneDrawingAsPngFromBothPaintersAndAsSvg)
     rendered.Image().save(dir.filePath(u"metafile-rendered.png"_s));
     EXPECT_EQ(rendered.Image().pixel(5, 5), qRgb(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(rendered.Image().pixel(100, 200), bitmap.Bitmap()->Image().pixel(100, 200)) << "inside the polygon";
+}
+
+} // namespace
+
+namespace {
+
+TEST(TNLCustomViewPainter, TheUserClipRectangleStaysAndZoomScalesTheFit)
+{
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    TCanvas canvas(&image);
+    TNLDoubleBufferPainter painter(&canvas, nullptr, TNLAlign::aCenter);
+    // The unit matrices come from the image's dots per metre: 96 dpi.
+    EXPECT_NEAR(painter.GetDeviceWidth(25.4, mm), 96, 0.5);
+    EXPECT_EQ(painter.GetClipRect().Right, 400);
+    painter.BeginPaint(TNLRect2d(0, 100, 100, 0), TNLPoint2d(50, 50), 100);
+    EXPECT_EQ(painter.GetDevicePointInt({50, 50}), (TPoint{200, 100})) << "the view point on the centre";
+    EXPECT_EQ(painter.GetDevicePointInt({0, 0}), (TPoint{100, 200}));
+    painter.EndPaint();
+    painter.BeginPaint(TNLRect2d(0, 100, 100, 0), TNLPoint2d(50, 50), 200);
+    EXPECT_EQ(painter.GetDevicePointInt({0, 50}), (TPoint{0, 100})) << "twice the fitted size";
+    painter.EndPaint();
+    painter.SetClipRect(TNLRect2d(0, 0, 100, 100));
+    painter.BeginPaint(TNLRect2d(0, 100, 100, 0), TNLPoint2d(50, 50), 100);
+    EXPECT_EQ(painter.GetDevicePointInt({100, 100}), (TPoint{100, 0}));
+    painter.EndPaint();
+    EXPECT_EQ(painter.GetClipRect().Right, 100) << "the user clip rectangle stays";
+}
+
+TEST(TCanvas, PenModesFollowRasterOperationsOnImagesAndCopyOnVectorDevices)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    canvas.Begin();
+    canvas.SetPen({TColor(0xFFFFFF), TPenMode::pmXor, TPenStyle::psSolid, 1});
+    canvas.Polyline({{0, 5}, {19, 5}});
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFFu, 0u) << "white xor white";
+    canvas.Polyline({{0, 5}, {19, 5}});
+    canvas.End();
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFFu, 0xFFFFFFu) << "drawn twice, gone again";
+
+    TMetafile metafile;
+    metafile.SetWidth(20);
+    metafile.SetHeight(10);
+    TCanvas vector(&metafile.Picture());
+    vector.Begin();
+    vector.SetPen({TColor(0x0000FF), TPenMode::pmXor, TPenStyle::psSolid, 1});
+    vector.Polyline({{0, 5}, {19, 5}});
+    vector.End();
+    TBitmap shown(20, 10);
+    {
+        QPainter p(&shown.Image());
+        metafile.Draw(p, TRect{0, 0, 20, 10});
+    }
+    EXPECT_EQ(shown.Image().pixel(10, 5), qRgb(255, 0, 0)) << "copied, not xor-ed";
+}
+
+TEST(TNLQtClipboard, TextGoesThroughTheDesktopClipboard)
+{
+    TNLQtClipboard clipboard;
+    EXPECT_EQ(clipboard.RegisterFormat(u"A"_s), 0xC000u);
+    EXPECT_EQ(clipboard.RegisterFormat(u"B"_s), 0xC001u);
+    EXPECT_EQ(clipboard.RegisterFormat(u"A"_s), 0xC000u);
+    const QString before = clipboard.Text();
+    clipboard.SetText(u"  0\r\nEOF\r\n"_s);
+    EXPECT_EQ(clipboard.Text(), u"  0\r\nEOF\r\n"_s);
+    clipboard.SetText(before);
 }
 
 } // namespace
