@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <charconv>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +15,43 @@ namespace nlib {
 
 // ---- writer -------------------------------------------------------------------------------
 
+void TdxfWriter::AppendLine(QStringView ALine)
+{
+    m_text.append(ALine);
+    m_text.append(u"\r\n");
+}
+
+static void AppendCode(QString& AText, int32_t AGruppenCode)
+{
+    char code[16];
+    const int n = std::snprintf(code, sizeof code, "%3d\r\n", int(AGruppenCode));
+    AText.append(QLatin1StringView(code, n));
+}
+
 void TdxfWriter::Write(int32_t AGruppenCode, const QString& AValue)
 {
-    m_strings.append(QString::number(AGruppenCode).rightJustified(3, u' '));
-    m_strings.append(AValue);
+    AppendCode(m_text, AGruppenCode);
+    AppendLine(AValue);
+}
+
+void TdxfWriter::WriteLatin1(int32_t AGruppenCode, const char* AValue, int ALength)
+{
+    AppendCode(m_text, AGruppenCode);
+    m_text.append(QLatin1StringView(AValue, ALength));
+    m_text.append(u"\r\n");
+}
+
+/// "%.8f" with a point whatever the locale; the length written into the buffer.
+static int FormatReal(char (&ABuffer)[400], double AValue)
+{
+    const auto res = std::to_chars(ABuffer, ABuffer + sizeof ABuffer, AValue, std::chars_format::fixed, 8);
+    return res.ec == std::errc() ? int(res.ptr - ABuffer) : 0;
+}
+
+void TdxfWriter::WriteReal(int32_t AGruppenCode, double AValue)
+{
+    char buf[400];
+    WriteLatin1(AGruppenCode, buf, FormatReal(buf, AValue));
 }
 
 void TdxfWriter::Kennung(const QString& AValue)
@@ -28,15 +62,15 @@ void TdxfWriter::Kennung(const QString& AValue)
 void TdxfWriter::NewReferenz()
 {
     ++m_newRef;
-    Write(5, QString::number(m_newRef, 16).toUpper());
+    char handle[16];
+    WriteLatin1(5, handle, std::snprintf(handle, sizeof handle, "%X", unsigned(m_newRef)));
 }
 
 QString DxfReal(double AValue)
 {
     // Locale-free: the user's decimal separator never reaches the file.
     char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, AValue, std::chars_format::fixed, 8);
-    return QString::fromLatin1(buf, res.ec == std::errc() ? int(res.ptr - buf) : 0);
+    return QString::fromLatin1(buf, FormatReal(buf, AValue));
 }
 
 static void CheckPointIndex(int32_t AIndex)
@@ -48,30 +82,28 @@ static void CheckPointIndex(int32_t AIndex)
 void TdxfWriter::Punkt(int32_t AIndex, double AX, double AY)
 {
     CheckPointIndex(AIndex);
-    Write(10 + AIndex, DxfReal(AX));
-    Write(20 + AIndex, DxfReal(AY));
+    WriteReal(10 + AIndex, AX);
+    WriteReal(20 + AIndex, AY);
 }
 
 void TdxfWriter::Punkt(int32_t AIndex, double AX, double AY, double AZ)
 {
     CheckPointIndex(AIndex);
-    Write(10 + AIndex, DxfReal(AX));
-    Write(20 + AIndex, DxfReal(AY));
-    Write(30 + AIndex, DxfReal(AZ));
+    WriteReal(10 + AIndex, AX);
+    WriteReal(20 + AIndex, AY);
+    WriteReal(30 + AIndex, AZ);
+}
+
+QStringList TdxfWriter::Strings() const
+{
+    QStringList lines = m_text.split(u"\r\n"_s);
+    lines.removeLast(); // after the last line's end
+    return lines;
 }
 
 QString TdxfWriter::Text() const
 {
-    qsizetype size = 0;
-    for (const QString& s : m_strings)
-        size += s.size() + 2;
-    QString text;
-    text.reserve(size);
-    for (const QString& s : m_strings) {
-        text += s;
-        text += u"\r\n"_s;
-    }
-    return text;
+    return m_text;
 }
 
 // ---- model --------------------------------------------------------------------------------

@@ -23,7 +23,8 @@ namespace nlib {
 /// from 118 (written 76) for every new writer.
 class TdxfWriter {
 public:
-    const QStringList& Strings() const { return m_strings; }
+    /// The lines written so far.
+    QStringList Strings() const;
 
     /// The code right-aligned in three characters, then the value as it stands.
     void Write(int32_t AGruppenCode, const QString& AValue);
@@ -43,7 +44,11 @@ public:
     QString Text() const;
 
 private:
-    QStringList m_strings;
+    void AppendLine(QStringView ALine);
+    void WriteLatin1(int32_t AGruppenCode, const char* AValue, int ALength);
+    void WriteReal(int32_t AGruppenCode, double AValue);
+
+    QString m_text; // the lines, each ended by CR LF
     int32_t m_newRef = 117;
 };
 
