@@ -182,6 +182,7 @@ void TCodecImage::LoadFromBytes(const QByteArray& ABytes)
     buffer.setData(ABytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, m_format);
+    reader.setAutoDetectImageFormat(false); // each class reads its own format only
     QImage image = reader.read();
     if (image.isNull())
         throw Exception(u"Ungültiges Bild: %1"_s.arg(reader.errorString()));

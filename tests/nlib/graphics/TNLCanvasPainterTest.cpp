@@ -418,3 +418,33 @@ TEST(TNLQtClipboard, TextGoesThroughTheDesktopClipboard)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TGraphic, PicturesWriteBackTheBytesTheyWereLoadedFrom)
+{
+    // A GIF of one white pixel: the platform reads GIF but has no encoder for it.
+    const QByteArray gifBytes = QByteArray::fromHex(
+        "47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
+    TGIFImage gif;
+    gif.LoadFromBytes(gifBytes);
+    EXPECT_EQ(gif.Width(), 1);
+    EXPECT_EQ(gif.Image().pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(gif.SaveToBytes(), gifBytes);
+
+    TJPEGImage jpeg;
+    EXPECT_THROW(jpeg.LoadFromBytes(gifBytes), Exception) << "each class reads its own format";
+    EXPECT_TRUE(jpeg.Empty());
+    EXPECT_THROW(gif.LoadFromBytes(QByteArray("GIF89a")), Exception);
+    EXPECT_EQ(gif.Width(), 1) << "a failed load keeps the picture";
+
+    TBitmap bitmap(3, 2);
+    bitmap.Image().setPixel(1, 1, qRgb(10, 20, 30));
+    TBitmap back;
+    back.LoadFromBytes(bitmap.SaveToBytes());
+    EXPECT_EQ(back.Image().size(), QSize(3, 2));
+    EXPECT_EQ(back.Image().depth(), 24);
+    EXPECT_EQ(back.Image().pixel(1, 1), qRgb(10, 20, 30));
+}
+
+} // namespace
