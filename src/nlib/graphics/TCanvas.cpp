@@ -255,21 +255,30 @@ void TCanvas::SetAntialiased(bool AValue)
     m_dirty = true;
 }
 
+// Painters set the same records again and again (every push and pop): only a change makes
+// new pens or fonts.
 void TCanvas::SetPen(const TPen& APen)
 {
+    if (APen.Color == m_pen.Color && APen.Mode == m_pen.Mode && APen.Style == m_pen.Style && APen.Width == m_pen.Width)
+        return;
     m_pen = APen;
     m_dirty = true;
 }
 
 void TCanvas::SetBrush(const TBrush& ABrush)
 {
+    if (ABrush.Color == m_brush.Color && ABrush.Style == m_brush.Style)
+        return;
     m_brush = ABrush;
     m_dirty = true;
 }
 
 void TCanvas::SetFont(const TFont& AFont)
 {
+    const bool sameFace = AFont.Name == m_font.Name && AFont.Height == m_font.Height && AFont.Style == m_font.Style;
     m_font = AFont;
+    if (sameFace)
+        return;
     m_cache->metrics.reset();
     m_dirty = true;
 }
