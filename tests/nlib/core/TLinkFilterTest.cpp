@@ -16,7 +16,6 @@ namespace {
 
 class LinkFilterTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterLinkSampleTypes(); }
 };
 
 TEST_F(LinkFilterTest, ClassSegmentSubClassAndMethodEntriesRestrictTheTargets)

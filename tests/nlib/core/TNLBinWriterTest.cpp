@@ -180,7 +180,6 @@ TEST(TNLBinWriter, StreamIsAnEightByteSizeThenTheBytesFromTheStart)
 
 class TNLBinWriterValues : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { streamsample::RegisterStreamSampleTypes(); }
 };
 
 /// The bytes of one object record, written without file header.

@@ -15,7 +15,6 @@ namespace {
 
 class TNLCustomAttributeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSampleTypes(); }
 };
 
 TEST_F(TNLCustomAttributeTest, TextDescribesTheArguments)

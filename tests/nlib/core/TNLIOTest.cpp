@@ -91,7 +91,6 @@ TNLApplHeader HeaderOf(QStringView ident, uint16_t major, uint16_t minor, uint32
 
 class TNLIOTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterIOSamples(); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;

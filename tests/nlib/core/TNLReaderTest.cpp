@@ -21,7 +21,6 @@ namespace {
 
 class TNLReaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterStreamSampleTypes(); }
 };
 
 /// An item with every kind of stored value set away from its default, and a child.

@@ -19,7 +19,6 @@ namespace {
 
 class TNLTypeDefListTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterStreamSampleTypes(); }
 };
 
 TEST_F(TNLTypeDefListTest, WriterRegistryHoldsEachTypeOnceWithItsStoredFieldsInOrder)

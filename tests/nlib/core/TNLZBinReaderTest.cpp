@@ -54,7 +54,6 @@ QByteArray Inflate(QByteArray bytes, qint64 maxSize = TNLZBinReader::DefaultMaxI
 
 class TNLZBinReaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterIOSamples(); }
 };
 
 TEST_F(TNLZBinReaderTest, TheCompressedStreamIsThePlainContentDeflatedAtLevelNine)

@@ -18,7 +18,6 @@ namespace {
 
 class TValueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSampleTypes(); }
 };
 
 /// Reads `v` into a fresh T; the check sees the result.

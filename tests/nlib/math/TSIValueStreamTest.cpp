@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,14 +41,7 @@ NL_REGISTER_CLASS(TPosten, "SIStreamSample")
 
 void RegisterSIStreamSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"SIStreamSample");
-    TypeOf<TMenge>();
-    TypeOf<TPosten>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TMenge, TPosten>(u"SIStreamSample");
 }
 
 } // namespace nlib::sistreamsample
@@ -62,7 +56,6 @@ using nlib::test::Str;
 
 class TSIValueStream : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSIStreamSamples(); }
 };
 
 /// A quantity made factor by factor, so that the expected content does not depend on the parser.

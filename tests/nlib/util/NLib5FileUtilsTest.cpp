@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/NLib5FileUtils.h"
 
 #include "nlib/util/TNLStringList.h"
@@ -30,16 +31,7 @@ QStringList Sorted(QStringList list)
     return list;
 }
 
-template <class F>
-QString MessageOf(F&& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"<no exception>"_s;
-}
+using kp7test::MessageOf;
 
 class FileUtilsTest : public ::testing::Test {
 protected:
