@@ -649,7 +649,9 @@ const TypeInfo& TypeRegistry::FloatTypeOf(TFloatType floatType) { return *Reg().
 
 namespace {
 
-QStringList Problems(const std::vector<TypeInfo*>& types)
+/// Names and aliases are checked across every type; the fields of a type only in the phase
+/// that defines it (`scope`), since those of a type checked earlier cannot change.
+QStringList Problems(const std::vector<TypeInfo*>& types, const QString& scope)
 {
     QStringList problems;
     QHash<QString, const TypeInfo*> byName;
@@ -670,7 +672,7 @@ QStringList Problems(const std::vector<TypeInfo*>& types)
             else
                 aliasOwner.insert(alias, t);
         }
-        if (t->Kind() != TTypeKind::tkClass && t->Kind() != TTypeKind::tkRecord)
+        if ((t->Kind() != TTypeKind::tkClass && t->Kind() != TTypeKind::tkRecord) || TypeRegistry::ScopeOf(*t) != scope)
             continue;
         const std::vector<const FieldInfo*> stored = t->StoredFields();
         for (size_t i = 0; i < stored.size(); ++i)
@@ -704,7 +706,7 @@ QStringList Problems(const std::vector<TypeInfo*>& types)
 void TypeRegistry::EndRegistration()
 {
     Registry& reg = Reg();
-    QStringList problems = Problems(reg.defined);
+    QStringList problems = Problems(reg.defined, reg.scope);
     // Only this phase's shells: one that a withdrawn phase left behind waits for a definition.
     const auto unfinished = [&](const TypeInfo& t) {
         return t.m_scope == reg.scope
