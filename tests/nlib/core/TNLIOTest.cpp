@@ -394,7 +394,7 @@ TEST_F(TNLIOTest, SaveWaitsForAndKeepsTheLockOfOthersOnTheTarget)
     TPartList list;
     // another holder beyond the retries: the save gives up and the file stays as it was
     try {
-        TNLIO::Save(file, &list, TNLStreamTyp::Bin);
+        TNLIO::Save(file, &list, TNLStreamTyp::Bin, {.MaxTries = 3, .WaitMs = 1});
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), Format(u"Timeout: open file \"%s\".", {file}));
