@@ -14,9 +14,7 @@ using namespace nlib::linksample;
 
 namespace {
 
-class LinkFilterTest : public ::testing::Test {
-protected:
-};
+class LinkFilterTest : public ::testing::Test {};
 
 TEST_F(LinkFilterTest, ClassSegmentSubClassAndMethodEntriesRestrictTheTargets)
 {

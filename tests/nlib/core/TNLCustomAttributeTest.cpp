@@ -13,9 +13,7 @@ using namespace nlib::sample;
 
 namespace {
 
-class TNLCustomAttributeTest : public ::testing::Test {
-protected:
-};
+class TNLCustomAttributeTest : public ::testing::Test {};
 
 TEST_F(TNLCustomAttributeTest, TextDescribesTheArguments)
 {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -9,7 +10,6 @@
 
 #include <memory>
 #include <vector>
-#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 using namespace nlib;

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -14,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 using namespace nlib;

@@ -17,9 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TNLTypeDefListTest : public ::testing::Test {
-protected:
-};
+class TNLTypeDefListTest : public ::testing::Test {};
 
 TEST_F(TNLTypeDefListTest, WriterRegistryHoldsEachTypeOnceWithItsStoredFieldsInOrder)
 {

@@ -52,9 +52,7 @@ QByteArray Inflate(QByteArray bytes, qint64 maxSize = TNLZBinReader::DefaultMaxI
     return reader.Inflate(&memory, maxSize);
 }
 
-class TNLZBinReaderTest : public ::testing::Test {
-protected:
-};
+class TNLZBinReaderTest : public ::testing::Test {};
 
 TEST_F(TNLZBinReaderTest, TheCompressedStreamIsThePlainContentDeflatedAtLevelNine)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "nlib/core/BinStreamTestUtils.h"
 
 #include "nlib/core/ENLIOException.h"
@@ -11,7 +12,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +54,7 @@ using nlib::test::Bytes;
 using nlib::test::Hex;
 using nlib::test::Str;
 
-class TSIValueStream : public ::testing::Test {
-protected:
-};
+class TSIValueStream : public ::testing::Test {};
 
 /// A quantity made factor by factor, so that the expected content does not depend on the parser.
 TSIValue Quantity(double value, std::initializer_list<TSIUnit> factors, bool empty = false)
