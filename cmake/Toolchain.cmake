@@ -114,7 +114,25 @@ void (*TestTypeRegistration())() { return ${types_ref}; }
     set(test_main kp7_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_INIT} ${ARG_LINK} ${test_main} GTest::gtest GTest::gmock)
+  kp7_add_test_entries(${name})
+endfunction()
+
+# The CTest entries of a test executable: one per test, each in a process of its own, and the
+# whole binary once more, shuffled and repeated in one process. kp7_add_test calls it; a test
+# executable made otherwise calls it too.
+function(kp7_add_test_entries name)
+  # A process per test: a position-dependent executable saves the loader over a million
+  # relocations at every start.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  # Leaks are looked for in the whole-binary run, not at the exit of every per-test process.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  # A test that depends on another's leftovers or order fails here; so does a leak.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2)
+  set_tests_properties(${name}.shuffled PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    LABELS "shuffled" COST 1000000)
 endfunction()

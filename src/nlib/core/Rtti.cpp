@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <memory>
+#include <new>
+
 using namespace Qt::StringLiterals;
 
 namespace nlib {
@@ -85,6 +88,7 @@ TypeInfo* Access::NewShell(TTypeKind kind, QStringView unit, QStringView name, c
                                {unit.toString(), name.toString()}));
     std::unique_ptr<TypeInfo> t = CreateInfo();
     Describe(*t, kind, unit, name, cppType);
+    t->m_scope = reg.scope; // the phase that reached it, until one defines it
     TypeInfo* raw = t.get();
     reg.shells.push_back(std::move(t));
     return raw;
@@ -645,7 +649,9 @@ const TypeInfo& TypeRegistry::FloatTypeOf(TFloatType floatType) { return *Reg().
 
 namespace {
 
-QStringList Problems(const std::vector<TypeInfo*>& types)
+/// Names and aliases are checked across every type; the fields of a type only in the phase
+/// that defines it (`scope`), since those of a type checked earlier cannot change.
+QStringList Problems(const std::vector<TypeInfo*>& types, const QString& scope)
 {
     QStringList problems;
     QHash<QString, const TypeInfo*> byName;
@@ -666,7 +672,7 @@ QStringList Problems(const std::vector<TypeInfo*>& types)
             else
                 aliasOwner.insert(alias, t);
         }
-        if (t->Kind() != TTypeKind::tkClass && t->Kind() != TTypeKind::tkRecord)
+        if ((t->Kind() != TTypeKind::tkClass && t->Kind() != TTypeKind::tkRecord) || TypeRegistry::ScopeOf(*t) != scope)
             continue;
         const std::vector<const FieldInfo*> stored = t->StoredFields();
         for (size_t i = 0; i < stored.size(); ++i)
@@ -700,9 +706,14 @@ QStringList Problems(const std::vector<TypeInfo*>& types)
 void TypeRegistry::EndRegistration()
 {
     Registry& reg = Reg();
-    QStringList problems = Problems(reg.defined);
+    QStringList problems = Problems(reg.defined, reg.scope);
+    // Only this phase's shells: one that a withdrawn phase left behind waits for a definition.
+    const auto unfinished = [&](const TypeInfo& t) {
+        return t.m_scope == reg.scope
+               && (t.m_state == TypeInfo::State::Shell || t.m_state == TypeInfo::State::Defining);
+    };
     for (const auto& t : reg.shells)
-        if (t->m_state == TypeInfo::State::Shell || t->m_state == TypeInfo::State::Defining)
+        if (unfinished(*t))
             problems.append(Format(u"Type \"%s\" is used but its registration never completed", {t->QualifiedName()}));
     reg.frozen = true;
     if (problems.isEmpty())
@@ -716,9 +727,32 @@ void TypeRegistry::EndRegistration()
         return true;
     });
     for (const auto& t : reg.shells)
-        if (t->m_state == TypeInfo::State::Shell || t->m_state == TypeInfo::State::Defining)
+        if (unfinished(*t))
             t->m_state = TypeInfo::State::Failed;
     throw Exception(u"Type registration failed:\n"_s + problems.join(u'\n'));
+}
+
+void TypeRegistry::WithdrawRegistration(QStringView scope)
+{
+    Registry& reg = Reg();
+    reg.frozen = true;
+    if (scope == u"System")
+        return;
+    std::erase_if(reg.defined, [&](const TypeInfo* t) { return t->m_scope == scope; });
+    // Each description goes back to a bare shell in place: the definitions' cached pointers
+    // (and the static of each TypeOf) keep addressing it, and its next definition starts clean.
+    for (const auto& t : reg.shells) {
+        if (t->m_scope != scope)
+            continue;
+        const TTypeKind kind = t->m_kind;
+        const QString unit = t->m_unit;
+        const QString name = t->m_name;
+        const std::type_info& cppType = *t->m_cppType;
+        TypeInfo* raw = t.get();
+        std::destroy_at(raw);
+        ::new (raw) TypeInfo();
+        detail::Access::Describe(*raw, kind, unit, name, cppType);
+    }
 }
 
 QString TypeRegistry::Dump(const std::function<bool(const TypeInfo&)>& filter)

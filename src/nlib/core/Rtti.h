@@ -15,7 +15,7 @@
 ///
 /// A type is defined the first time TypeOf<T>() reaches it: its block runs then, and the types
 /// its ancestor, fields, properties and methods name are defined with it. Each library lists
-/// its types in one function run by its init call between TypeRegistry::BeginRegistration()
+/// its types in one function run by its start-up unit between TypeRegistry::BeginRegistration()
 /// and EndRegistration() (for nlib_core: RegisterCoreTypes() in NLibInit.cpp). A block fails
 /// at once on a field or property named twice, a virtual stream hook, an enumeration or set of
 /// the wrong size; EndRegistration fails on duplicate type names, an alias that two types
@@ -73,9 +73,10 @@
 ///     // the library's list, run by its init call
 ///     void RegisterCoreTypes() { TypeOf<TKammer>(); TypeOf<TNLSide>(); ... }
 ///
-/// An upper library runs a phase of its own after the lower ones are frozen: its init call
-/// opens BeginRegistration(u"nlib_math"), runs its list and closes with EndRegistration(); a
-/// failing phase withdraws only its own types.
+/// An upper library runs a phase of its own after the lower ones are frozen: its start-up unit
+/// (nlib/util/StartUp.h) opens BeginRegistration(u"nlib_math"), runs its list and closes with
+/// EndRegistration(); a failing phase withdraws only its own types. Every phase runs at
+/// start-up; only WithdrawRegistration may take one back (for tests of failing registrations).
 ///
 /// Class templates declare NL_TEMPLATE_OBJECT(TNLListNode, TNLCustomListNode<T>); the block
 /// NL_REGISTER_TEMPLATE_CLASS(TNLListNode, "NLib5Classes") { c.Field(u"FList", &TNLListNode<T>::m_list); }
@@ -477,6 +478,12 @@ public:
     /// types used but never registered, duplicate type names, duplicate field or property
     /// names within a type, duplicate stored field names along an ancestry, alias collisions.
     static void EndRegistration();
+    /// Withdraws the last phase, `scope`, whether it passed or failed: each type it reached
+    /// becomes unregistered again (a type that failed, too), so that a later phase may define
+    /// it anew; the registry stays frozen. No later phase may use its types. Serves the tests
+    /// of registrations meant to fail, which then leave the registry as they found it; the
+    /// built-in "System" types are never withdrawn.
+    static void WithdrawRegistration(QStringView scope);
     static bool IsFrozen();
     /// The scope a type was defined in.
     static QString ScopeOf(const TypeInfo& type);

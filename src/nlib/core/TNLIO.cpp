@@ -107,7 +107,7 @@ void TNLIO::Save(QIODevice* stream, TObject* object, TNLStreamTyp streamTyp)
         Save(stream, object, object->ClassType(), streamTyp);
 }
 
-void TNLIO::Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp)
+void TNLIO::Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp, const TFileRetries& retries)
 {
     // Writing nothing would replace the file with an empty one and report success.
     if (!object)
@@ -119,7 +119,7 @@ void TNLIO::Save(const QString& fileName, TObject* object, TNLStreamTyp streamTy
     // new content has replaced the old.
     std::unique_ptr<QFile> lock;
     if (QFileInfo::exists(fileName))
-        lock = OpenFileStream(fileName, false, false);
+        lock = OpenFileStream(fileName, false, false, retries.MaxTries, retries.WaitMs);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLStreamTyp.h"
+#include "nlib/util/TFileRetries.h"
 
 #include <QString>
 
@@ -51,9 +52,10 @@ public:
     /// The file is replaced only by a complete save: the object is written into memory, then
     /// into a temporary file beside the target, which is flushed and renamed over it. A failed
     /// save leaves an existing file as it was and no temporary file behind. An existing target
-    /// that another OpenFileStream holds is waited for with the usual retries.
-    /// Saving no object is refused, so a file is never replaced by an empty one.
-    static void Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp);
+    /// that another OpenFileStream holds is waited for with `retries` (the usual ones unless
+    /// told otherwise). Saving no object is refused, so a file is never replaced by an empty one.
+    static void Save(const QString& fileName, TObject* object, TNLStreamTyp streamTyp,
+                     const TFileRetries& retries = {});
     /// Nothing for no object.
     static void Save(QIODevice* stream, TObject* object, TNLStreamTyp streamTyp);
     /// The instance as an object of `cls` (its class or an ancestor): that class's stored

@@ -2,6 +2,7 @@
 
 #include "nlib/util/Exception.h"
 #include "nlib/util/DateTime.h"
+#include "nlib/util/TFileRetries.h"
 
 #include <QFlags>
 #include <QString>
@@ -117,6 +118,7 @@ QString GetUniqueFileName(const QString& fileName);
 /// releases the lock.
 std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMissing, bool readOnly,
                                       int maxTries = 20, int waitMs = 100);
+
 
 /// Raises the German messages for an empty file name, a missing file (MustExist) or an
 /// existing file (not MustExist); a non-empty Prefix and one blank stand in front.

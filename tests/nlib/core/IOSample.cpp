@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNodeRtti.h"
+#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,19 +48,13 @@ NL_REGISTER_CLASS(TBadList, "IOSample") { c.Method(u"RTTI_PreSave", &TBadList::R
 
 void RegisterIOSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"IOSample");
-    TypeOf<TSteelPart>();
-    TypeOf<TStranger>();
-    TypeOf<TThing>();
-    TypeOf<TBrokenPart>();
-    TypeOf<TPartList>();
-    TypeOf<TDoc>();
-    TypeOf<TBadList>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TSteelPart,
+                                 TStranger,
+                                 TThing,
+                                 TBrokenPart,
+                                 TPartList,
+                                 TDoc,
+                                 TBadList>(u"IOSample");
 }
 
 TDoc* MakeDoc()

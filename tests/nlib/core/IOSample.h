@@ -84,7 +84,7 @@ public:
     void RTTI_PreSave(TNLBinWriter& writer, bool& done);
 };
 
-/// Registers the classes above once.
+/// Registers the classes above in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterIOSamples();
 
 /// A document with the parts "A" (1.5, 1) and "B" (2.5, 2) and the title "Plan".

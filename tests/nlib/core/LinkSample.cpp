@@ -3,6 +3,7 @@
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLListNodeSuperValueTRtti.h"
+#include "TestSupport.h"
 
 NL_INSTANTIATE_LINK(::nlib::linksample::TTarget)
 NL_INSTANTIATE_LINK_LIST(::nlib::linksample::TTarget)
@@ -132,19 +133,13 @@ NL_REGISTER_CLASS(TDoc, "LinkSample")
 
 void RegisterLinkSampleTypes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"LinkSample");
-    TypeOf<TKind>();
-    TypeOf<TTarget>();
-    TypeOf<TOtherTarget>();
-    TypeOf<THolder>();
-    TypeOf<TDoc>();
-    TypeOf<TNLLinkListNode<TTarget>>();
-    TypeOf<TModel>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TKind,
+                                 TTarget,
+                                 TOtherTarget,
+                                 THolder,
+                                 TDoc,
+                                 TNLLinkListNode<TTarget>,
+                                 TModel>(u"LinkSample");
 }
 
 } // namespace nlib::linksample

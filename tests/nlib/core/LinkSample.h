@@ -113,7 +113,7 @@ private:
     TNLListNodeSuperValueT<TTarget>* m_muffen;
 };
 
-/// Registers the sample types (once) in their own registration phase.
+/// Registers the sample types in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterLinkSampleTypes();
 
 } // namespace nlib::linksample

@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "TestSupport.h"
 
 namespace nlib::sample {
 
@@ -108,15 +109,7 @@ NL_REGISTER_CLASS(TSampleDocument, "RttiSample")
 
 void RegisterSampleTypes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"RttiSample");
-    TypeOf<TSampleNode>();
-    TypeOf<TSampleReader>();
-    TypeOf<TSampleDocument>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TSampleNode, TSampleReader, TSampleDocument>(u"RttiSample");
 }
 
 } // namespace nlib::sample

@@ -131,7 +131,7 @@ public:
     int m_headerWrites = 0;
 };
 
-/// Registers the sample types (once) in their own registration phase.
+/// Registers the sample types in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterSampleTypes();
 
 } // namespace nlib::sample

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "TestSupport.h"
 
 
 #include <functional>
@@ -18,12 +19,13 @@
 using namespace Qt::StringLiterals;
 using namespace nlib;
 using namespace nlib::sample;
+using kp7test::MessageOf;
+using kp7test::ScopedRegistrationPhase;
 
 namespace {
 
 class RttiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSampleTypes(); }
     const TypeInfo& Node() const { return TypeOf<TSampleNode>(); }
     const TypeInfo& Base() const { return TypeOf<TSampleBase>(); }
 };
@@ -400,16 +402,6 @@ class TLate : public TObject {
 };
 NL_REGISTER_CLASS(TLate, "RttiBad") {}
 
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
 TEST_F(RttiTest, BadRegistrationsFailWithAClearMessage)
 {
     struct Case {
@@ -427,11 +419,11 @@ TEST_F(RttiTest, BadRegistrationsFailWithAClearMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TypeRegistry::BeginRegistration(u"RttiBad");
+        ScopedRegistrationPhase phase(u"RttiBad");
         EXPECT_EQ(MessageOf(c.define), c.message);
         EXPECT_EQ(MessageOf(c.define), u"Registration of type \""_s + c.type + u"\" failed"_s)
             << "a failed type stays failed";
-        EXPECT_NO_THROW(TypeRegistry::EndRegistration());
+        EXPECT_NO_THROW(phase.End());
     }
 }
 
@@ -454,9 +446,9 @@ TEST_F(RttiTest, CollisionsAcrossTypesFailTheRegistrationPhaseAndAreWithdrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t before = TypeRegistry::Types().size();
-        TypeRegistry::BeginRegistration(u"RttiBad");
+        ScopedRegistrationPhase phase(u"RttiBad");
         c.define();
-        EXPECT_EQ(MessageOf([] { TypeRegistry::EndRegistration(); }), c.message);
+        EXPECT_EQ(MessageOf([&] { phase.End(); }), c.message);
         EXPECT_EQ(TypeRegistry::Types().size(), before);
         EXPECT_EQ(TypeRegistry::Find(c.withdrawn), nullptr);
         EXPECT_TRUE(TypeRegistry::IsFrozen());

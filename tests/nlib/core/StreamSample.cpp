@@ -4,6 +4,7 @@
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "TestSupport.h"
 
 namespace nlib::streamsample {
 
@@ -150,27 +151,21 @@ TObject* CreateSample(const TypeInfo& cls, TObject* parent)
 
 void RegisterStreamSampleTypes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"StreamSample");
-    TypeOf<TItem>();
-    TypeOf<TStranger>();
-    TypeOf<TFlag>();
-    TypeOf<TReal>();
-    TypeOf<TWide>();
-    TypeOf<TLink>();
-    TypeOf<TVer1>();
-    TypeOf<TVer2>();
-    TypeOf<TVer3>();
-    TypeOf<TVer4>();
-    TypeOf<TVer4Inner>();
-    TypeOf<THooked>();
-    TypeOf<TLines>();
-    TypeOf<TBlob>();
-    TypeOf<TNamedLines>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TItem,
+                                 TStranger,
+                                 TFlag,
+                                 TReal,
+                                 TWide,
+                                 TLink,
+                                 TVer1,
+                                 TVer2,
+                                 TVer3,
+                                 TVer4,
+                                 TVer4Inner,
+                                 THooked,
+                                 TLines,
+                                 TBlob,
+                                 TNamedLines>(u"StreamSample");
     TNLTypeDefList::RegisterObjectCreator(TObject::StaticType(), &CreateSample);
 }
 

@@ -226,7 +226,7 @@ public:
     int32_t m_tag = 0;
 };
 
-/// Registers the sample types (once) in their own registration phase.
+/// Registers the sample types in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterStreamSampleTypes();
 
 } // namespace nlib::streamsample

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "SuperValueSample.h"
 
 #include "nlib/util/Exception.h"
@@ -60,20 +61,11 @@ inline TRule DependsOn(const TSVNode* node, const QString& caption)
     };
 }
 
-inline QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
+using kp7test::MessageOf;
 
 /// A fresh handler per test, a root named "Modul" and the callback log.
 class SuperValueFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterSuperValueSamples(); }
     void SetUp() override
     {
         CreateSuperValueHandler();

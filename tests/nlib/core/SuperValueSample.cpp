@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSuperValueList.h"
+#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,16 +78,7 @@ NL_REGISTER_CLASS(TSVNamed, "SVSample")
 
 void RegisterSuperValueSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"SVSample");
-    TypeOf<TSVInt>();
-    TypeOf<TSVTyped>();
-    TypeOf<TSVNode>();
-    TypeOf<TSVNamed>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TSVInt, TSVTyped, TSVNode, TSVNamed>(u"SVSample");
 }
 
 } // namespace nlib::svsample

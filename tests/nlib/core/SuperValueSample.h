@@ -118,6 +118,7 @@ private:
     TSVInt* m_loose;
 };
 
+/// Registers the sample types in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterSuperValueSamples();
 
 } // namespace nlib::svsample

@@ -14,10 +14,7 @@ using namespace nlib::linksample;
 
 namespace {
 
-class LinkFilterTest : public ::testing::Test {
-protected:
-    void SetUp() override { RegisterLinkSampleTypes(); }
-};
+class LinkFilterTest : public ::testing::Test {};
 
 TEST_F(LinkFilterTest, ClassSegmentSubClassAndMethodEntriesRestrictTheTargets)
 {

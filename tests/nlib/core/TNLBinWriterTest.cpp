@@ -178,10 +178,7 @@ TEST(TNLBinWriter, StreamIsAnEightByteSizeThenTheBytesFromTheStart)
     EXPECT_EQ(r.ReadByte(), 0x77);
 }
 
-class TNLBinWriterValues : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { streamsample::RegisterStreamSampleTypes(); }
-};
+class TNLBinWriterValues : public ::testing::Test {};
 
 /// The bytes of one object record, written without file header.
 QByteArray RecordBytes(TObject* object)

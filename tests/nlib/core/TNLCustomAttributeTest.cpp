@@ -13,10 +13,7 @@ using namespace nlib::sample;
 
 namespace {
 
-class TNLCustomAttributeTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterSampleTypes(); }
-};
+class TNLCustomAttributeTest : public ::testing::Test {};
 
 TEST_F(TNLCustomAttributeTest, TextDescribesTheArguments)
 {

@@ -19,7 +19,6 @@ class LinkListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterLinkSampleTypes();
         for (int i = 0; i < 5; ++i) {
             auto* t = new TTarget(&doc);
             t->Value = i;

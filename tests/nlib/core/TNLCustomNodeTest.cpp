@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -69,15 +70,7 @@ NL_REGISTER_CLASS(TRecorder, "NodeSample") {}
 
 void RegisterNodeSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"NodeSample");
-    TypeOf<TTestList>();
-    TypeOf<TTestLeaf>();
-    TypeOf<TRecorder>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TTestList, TTestLeaf, TRecorder>(u"NodeSample");
 }
 
 } // namespace nlib::nodesample
@@ -88,7 +81,6 @@ using namespace nlib::nodesample;
 
 class TNLCustomNodeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterNodeSamples(); }
     void SetUp() override { root.SetName(u"Root"_s); }
     TTestList root;
 };

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomNode.h"
@@ -45,6 +46,8 @@ NL_REGISTER_CLASS(TBox, "ByName")
     c.Property(u"Zahl", &TBox::Count, &TBox::SetCount);
 }
 
+void RegisterByNameSamples() { kp7test::RegisterSamplePhase<TBox>(u"ByName"); }
+
 } // namespace nlib::byname
 
 namespace {
@@ -52,21 +55,7 @@ namespace {
 using namespace nlib;
 using namespace nlib::byname;
 
-class TNLCustomObjectSuperValueTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static bool done = false;
-        if (done)
-            return;
-        done = true;
-        TypeRegistry::BeginRegistration(u"ByName");
-        TypeOf<TBox>();
-        TypeRegistry::EndRegistration();
-    }
-};
-
-TEST_F(TNLCustomObjectSuperValueTest, APropertyValueIsReadAndWrittenThroughItsContent)
+TEST(TNLCustomObjectSuperValueTest, APropertyValueIsReadAndWrittenThroughItsContent)
 {
     TBox box;
     EXPECT_EQ(box.GetValue(u"breite"_s).AsType<int32_t>(), 5) << "the content, not the value object";

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -66,14 +67,7 @@ NL_REGISTER_CLASS(TStahl, "ObjectSample") {}
 
 void RegisterObjectSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"ObjectSample");
-    TypeOf<TListener>();
-    TypeOf<TStahl>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TListener, TStahl>(u"ObjectSample");
 }
 
 } // namespace nlib::objsample
@@ -84,7 +78,6 @@ using namespace nlib::objsample;
 
 class TNLCustomObjectTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterObjectSamples(); }
     void TearDown() override { EXPECT_EQ(TNLCustomObject::UpdateSuspension(), 0) << "a test left notification suspended"; }
 
     static std::vector<TNLChangeMode> Modes(const TListener& l)

@@ -91,7 +91,6 @@ TNLApplHeader HeaderOf(QStringView ident, uint16_t major, uint16_t minor, uint32
 
 class TNLIOTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterIOSamples(); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -395,7 +394,7 @@ TEST_F(TNLIOTest, SaveWaitsForAndKeepsTheLockOfOthersOnTheTarget)
     TPartList list;
     // another holder beyond the retries: the save gives up and the file stays as it was
     try {
-        TNLIO::Save(file, &list, TNLStreamTyp::Bin);
+        TNLIO::Save(file, &list, TNLStreamTyp::Bin, {.MaxTries = 3, .WaitMs = 1});
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), Format(u"Timeout: open file \"%s\".", {file}));

@@ -36,7 +36,6 @@ class LinkValueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterLinkSampleTypes();
         CreateSuperValueHandler();
         SuperValueHandler().OnShowMessages = TNLShowMessageEvent(&dialog, &TDialog::Show);
         for (int i = 0; i < 3; ++i) {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLListNodeRtti.h"
@@ -79,6 +80,12 @@ NL_REGISTER_CLASS(TLinkItems, "ListSample") {}
 NL_REGISTER_CLASS(TNoChildList, "ListSample") {}
 NL_REGISTER_CLASS(TStateItems, "ListSample") {}
 
+void RegisterListSamples()
+{
+    kp7test::RegisterSamplePhase<TItemList, TSubItem, TOtherItem, TGroupList, TLinkItems, TNoChildList,
+                                 TStateItems, TAnyList>(u"ListSample");
+}
+
 } // namespace nlib::listsample
 
 NL_INSTANTIATE_LIST_NODE(nlib::listsample::TItem)
@@ -113,24 +120,6 @@ public:
 
 class TNLListNodeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool done = false;
-        if (done)
-            return;
-        done = true;
-        TypeRegistry::BeginRegistration(u"ListSample");
-        TypeOf<TItemList>();
-        TypeOf<TSubItem>();
-        TypeOf<TOtherItem>();
-        TypeOf<TGroupList>();
-        TypeOf<TLinkItems>();
-        TypeOf<TNoChildList>();
-        TypeOf<TStateItems>();
-        TypeOf<TAnyList>();
-        TypeRegistry::EndRegistration();
-    }
-
     /// Children named by the letters of `names`.
     static void Fill(TItemList& list, const QString& names)
     {

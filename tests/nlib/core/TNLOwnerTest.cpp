@@ -21,7 +21,6 @@ namespace {
 
 class OwnerTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterLinkSampleTypes(); }
 
     /// A new target linked once from the holder's list (so that it is held in the owner).
     TTarget* Held(TDoc& doc, int32_t value)

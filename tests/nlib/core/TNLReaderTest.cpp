@@ -19,10 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TNLReaderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterStreamSampleTypes(); }
-};
+class TNLReaderTest : public ::testing::Test {};
 
 /// An item with every kind of stored value set away from its default, and a child.
 std::unique_ptr<TItem> FullItem()

@@ -17,10 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TNLTypeDefListTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterStreamSampleTypes(); }
-};
+class TNLTypeDefListTest : public ::testing::Test {};
 
 TEST_F(TNLTypeDefListTest, WriterRegistryHoldsEachTypeOnceWithItsStoredFieldsInOrder)
 {

@@ -52,10 +52,7 @@ QByteArray Inflate(QByteArray bytes, qint64 maxSize = TNLZBinReader::DefaultMaxI
     return reader.Inflate(&memory, maxSize);
 }
 
-class TNLZBinReaderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterIOSamples(); }
-};
+class TNLZBinReaderTest : public ::testing::Test {};
 
 TEST_F(TNLZBinReaderTest, TheCompressedStreamIsThePlainContentDeflatedAtLevelNine)
 {

@@ -16,10 +16,7 @@ using namespace nlib::sample;
 
 namespace {
 
-class TValueTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterSampleTypes(); }
-};
+class TValueTest : public ::testing::Test {};
 
 /// Reads `v` into a fresh T; the check sees the result.
 template<class T> std::function<bool(const TValue&)> Reads(std::function<bool(const T&)> check)

@@ -5,6 +5,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessage.h"
+#include "TestSupport.h"
 
 namespace nlib::typedsample {
 
@@ -114,16 +115,7 @@ NL_REGISTER_CLASS(TRechnung, "TypedSample")
 
 void RegisterTypedValueSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"TypedSample");
-    TypeOf<TKammer>();
-    TypeOf<TVerteiler>();
-    TypeOf<TRechnung>();
-    TypeOf<TNLListNode<TKammer>>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TKammer, TVerteiler, TRechnung, TNLListNode<TKammer>>(u"TypedSample");
 }
 
 } // namespace nlib::typedsample

@@ -122,6 +122,7 @@ public:
     static int Alive;
 };
 
+/// Registers the sample types in their own registration phase (at start-up: CoreTestTypes.cpp).
 void RegisterTypedValueSamples();
 
 /// The application's message dialog: keeps the texts it was shown and answers as told.
@@ -135,7 +136,6 @@ struct TAnswer {
 /// A fresh handler per test and a root node "Modul".
 class TypedValueFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterTypedValueSamples(); }
     void SetUp() override
     {
         CreateSuperValueHandler();

@@ -125,7 +125,8 @@ TEST(SICalculate, GarbageNeverCrashes)
         SCOPED_TRACE(text.left(20).toStdString());
         try {
             (void)SICalculate(text).AsText();
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
+            EXPECT_FALSE(e.Message().isEmpty()) << "an error names what is wrong";
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TestSupport.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLCylinderIntersection.h"
 
@@ -25,12 +26,9 @@ TNLCylinderIntersection Record(uint8_t kind, uint8_t mode, double d1, double w1,
     return r;
 }
 
-void ExpectNear(const TNLPoint3D& actual, const TNLPoint3D& expected)
-{
-    EXPECT_NEAR(actual.X, expected.X, 1e-9);
-    EXPECT_NEAR(actual.Y, expected.Y, 1e-9);
-    EXPECT_NEAR(actual.Z, expected.Z, 1e-9);
-}
+/// The intersections are solved numerically: 1e-9 mm is their precision.
+constexpr double kTol = 1e-9;
+using kp7test::ExpectNear;
 
 const double kH = std::sqrt(50.0 * 50 - 25.0 * 25); // height of a 25 mm offset on a 50 mm radius
 
@@ -63,9 +61,9 @@ TEST(TNLCylinderIntersection, MeetingPointsByModeAndKind)
         SCOPED_TRACE(c.name);
         TNLCylinderIntersection rec = c.rec;
         ASSERT_TRUE(CalcCylinderIntersection(rec, c.angle));
-        ExpectNear(rec.Point, c.point);
-        ExpectNear(rec.OuterPoint, c.outer);
-        ExpectNear(rec.InnerPoint, c.inner);
+        ExpectNear(rec.Point, c.point, kTol);
+        ExpectNear(rec.OuterPoint, c.outer, kTol);
+        ExpectNear(rec.InnerPoint, c.inner, kTol);
         EXPECT_NEAR(rec.DevelopedLength, c.developed, 1e-9);
     }
 }
@@ -89,9 +87,9 @@ TEST(TNLCylinderIntersection, FailuresClearTheResults)
         rec.Point = rec.OuterPoint = rec.InnerPoint = TNLPoint3D(7, 7, 7);
         rec.DevelopedLength = 7;
         EXPECT_FALSE(CalcCylinderIntersection(rec, c.angle));
-        ExpectNear(rec.Point, {});
-        ExpectNear(rec.OuterPoint, {});
-        ExpectNear(rec.InnerPoint, {});
+        ExpectNear(rec.Point, {}, kTol);
+        ExpectNear(rec.OuterPoint, {}, kTol);
+        ExpectNear(rec.InnerPoint, {}, kTol);
         EXPECT_EQ(rec.DevelopedLength, 0);
     }
     // A wall of the main pipe that leaves no bore fails in every mode.
@@ -108,7 +106,7 @@ TEST(TNLCylinderIntersection, TheSampledCurveIsSymmetricAndClosed)
     TNLCylinderIntersection first = rec, last = rec;
     ASSERT_TRUE(CalcCylinderIntersection(first, 0));
     ASSERT_TRUE(CalcCylinderIntersection(last, 240 * 0.02617993877991494));
-    ExpectNear(last.Point, first.Point);
+    ExpectNear(last.Point, first.Point, kTol);
     for (int i = 1; i < 120; ++i) {
         TNLCylinderIntersection a = rec, b = rec;
         ASSERT_TRUE(CalcCylinderIntersection(a, i * 0.02617993877991494));
@@ -129,7 +127,7 @@ TEST(TNLCylinderIntersection, InitClearsEveryField)
     EXPECT_EQ(rec.Mode, 0);
     EXPECT_EQ(rec.Diameter1 + rec.Wall1 + rec.Diameter2 + rec.Wall2 + rec.Allowance + rec.DevelopedLength, 0);
     for (const TNLPoint3D& p : {rec.AxisPoint, rec.AuxPoint, rec.Point, rec.OuterPoint, rec.InnerPoint})
-        ExpectNear(p, {});
+        ExpectNear(p, {}, kTol);
 }
 
 } // namespace

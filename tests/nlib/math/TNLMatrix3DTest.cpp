@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLMatrix3D.h"
@@ -56,12 +57,7 @@ void ExpectGridNear(const Grid& actual, const Grid& expected, double tol)
             EXPECT_NEAR(actual[r][c], expected[r][c], tol) << "m" << r + 1 << c + 1;
 }
 
-void ExpectNear(const TNLPoint3D& actual, const TNLPoint3D& expected, double tol = 1e-12)
-{
-    EXPECT_NEAR(actual.X, expected.X, tol);
-    EXPECT_NEAR(actual.Y, expected.Y, tol);
-    EXPECT_NEAR(actual.Z, expected.Z, tol);
-}
+using kp7test::ExpectNear;
 
 const Grid kIdentity = ToGrid(TNLMatrix3D::Identity());
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "TestSupport.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLPoint3D.h"
 #include "nlib/util/Format.h"
@@ -13,12 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void ExpectNear(const TNLPoint3D& actual, const TNLPoint3D& expected, double tol = 1e-12)
-{
-    EXPECT_NEAR(actual.X, expected.X, tol);
-    EXPECT_NEAR(actual.Y, expected.Y, tol);
-    EXPECT_NEAR(actual.Z, expected.Z, tol);
-}
+using kp7test::ExpectNear;
 
 TEST(TNLPoint3D, DivisionAndNormalizeLeaveDegenerateInputUnchanged)
 {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -37,22 +38,16 @@ public:
 
 NL_REGISTER_CLASS(geosample::TStutzen, "GeoSample") {}
 
+namespace geosample {
+void RegisterGeoSamples() { kp7test::RegisterSamplePhase<TStutzen>(u"GeoSample"); }
+} // namespace geosample
+
 namespace {
 
 using geosample::TStutzen;
 
 class GeometryValueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool done = false;
-        if (done)
-            return;
-        done = true;
-        TypeRegistry::BeginRegistration(u"GeoSample");
-        TypeOf<TStutzen>();
-        TypeRegistry::EndRegistration();
-    }
     void SetUp() override { CreateSuperValueHandler(); }
     void TearDown() override { CreateSuperValueHandler(); }
     TStutzen node;

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "nlib/math/TNLVector3D.h"
 
 using namespace nlib;
 
 namespace {
 
-void ExpectNear(const TNLPoint3D& actual, const TNLPoint3D& expected, double tol = 1e-12)
-{
-    EXPECT_NEAR(actual.X, expected.X, tol);
-    EXPECT_NEAR(actual.Y, expected.Y, tol);
-    EXPECT_NEAR(actual.Z, expected.Z, tol);
-}
+using kp7test::ExpectNear;
 
 TEST(TNLVector3D, BuiltVectorsHaveWeightOneAndComparisonsIgnoreIt)
 {

@@ -104,7 +104,8 @@ TEST(TSIUnitExpression, GarbageNeverCrashesTheParser)
             double c = 0;
             e.Normalize(c);
             (void)e.AsText();
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
+            EXPECT_FALSE(e.Message().isEmpty()) << "an error names what is wrong";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "nlib/core/BinStreamTestUtils.h"
 
 #include "nlib/core/ENLIOException.h"
@@ -40,14 +41,7 @@ NL_REGISTER_CLASS(TPosten, "SIStreamSample")
 
 void RegisterSIStreamSamples()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    TypeRegistry::BeginRegistration(u"SIStreamSample");
-    TypeOf<TMenge>();
-    TypeOf<TPosten>();
-    TypeRegistry::EndRegistration();
+    kp7test::RegisterSamplePhase<TMenge, TPosten>(u"SIStreamSample");
 }
 
 } // namespace nlib::sistreamsample
@@ -60,10 +54,7 @@ using nlib::test::Bytes;
 using nlib::test::Hex;
 using nlib::test::Str;
 
-class TSIValueStream : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterSIStreamSamples(); }
-};
+class TSIValueStream : public ::testing::Test {};
 
 /// A quantity made factor by factor, so that the expected content does not depend on the parser.
 TSIValue Quantity(double value, std::initializer_list<TSIUnit> factors, bool empty = false)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TValue.h"
@@ -15,16 +16,7 @@ namespace {
 
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
-/// The message of the exception f raises; empty when it raises none.
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
+using kp7test::MessageOf;
 
 TEST(TSIValue, ReadsANumberFollowedByAUnit)
 {

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/NLib5FileUtils.h"
 
 #include "nlib/util/TNLStringList.h"
@@ -30,16 +31,7 @@ QStringList Sorted(QStringList list)
     return list;
 }
 
-template <class F>
-QString MessageOf(F&& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"<no exception>"_s;
-}
+using kp7test::MessageOf;
 
 class FileUtilsTest : public ::testing::Test {
 protected:
@@ -304,8 +296,9 @@ TEST_F(FileUtilsTest, OpenFileStreamWaitsForAnotherProcessToLetGo)
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         child.Release();
     });
+    // Tries for up to 20 s: a busy machine may be slow to let the child go.
     std::unique_ptr<QFile> file;
-    EXPECT_NO_THROW(file = OpenFileStream(name, false, true, 20, 20));
+    EXPECT_NO_THROW(file = OpenFileStream(name, false, true, 2000, 10));
     releaser.join();
     EXPECT_TRUE(file && file->isOpen());
 }
@@ -317,8 +310,9 @@ TEST_F(FileUtilsTest, CopyFileToReplacesTheTarget)
     const QString source = P(u"source.bin"_s);
     const QString dest = P(u"dest.bin"_s);
     QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    char* bytes = big.data(); // not QByteArray's checked operator[]: 3 MB of it are slow under ASan
     for (qsizetype i = 0; i < big.size(); ++i)
-        big[i] = char(i * 7);
+        bytes[i] = char(i * 7);
     WriteFile(source, big);
     WriteFile(dest, QByteArray(big.size() + 4096, 'o'));
     ASSERT_TRUE(QFile::setPermissions(dest, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -530,9 +524,12 @@ TEST_F(FileUtilsTest, ExecuteFileFindsARelativeNameFromTheCurrentFolder)
     QDir::setCurrent(before);
     EXPECT_EQ(waited, 5);
     EXPECT_EQ(detached, 0);
-    EXPECT_GT(pid, 0);
-    // It still runs in its own folder.
-    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"bin/cwd.txt"_s))).trimmed(), QFileInfo(P(u"bin"_s)).canonicalFilePath());
+    ASSERT_GT(pid, 0);
+    // Both run in their own folder; the detached one is waited for before the folder goes.
+    ASSERT_TRUE(testfiles::AwaitProcessEnd(pid)) << "the detached start did not end";
+    const QString bin = QFileInfo(P(u"bin"_s)).canonicalFilePath();
+    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"bin/cwd.txt"_s))).trimmed(), bin);
+    EXPECT_EQ(QString::fromUtf8(ReadFile(P(u"bin/cwd-detached.txt"_s))).trimmed(), bin);
 }
 
 TEST_F(FileUtilsTest, ExecuteFileFailuresAndDetachedStart)
@@ -544,7 +541,8 @@ TEST_F(FileUtilsTest, ExecuteFileFailuresAndDetachedStart)
 
     qint64 pid = 0;
     EXPECT_EQ(ExecuteFile(u"/bin/true"_s, {}, 1, false, &pid), 0);
-    EXPECT_GT(pid, 0);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(testfiles::AwaitProcessEnd(pid));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "nlib/util/TNLCSVFileReader.h"
 
 #include "nlib/util/Exception.h"
@@ -16,16 +17,7 @@ using testfiles::WriteFile;
 
 namespace {
 
-template <class F>
-QString MessageOf(F&& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"<no exception>"_s;
-}
+using kp7test::MessageOf;
 
 QStringList Row(const TNLCSVFileReader& r, int row)
 {

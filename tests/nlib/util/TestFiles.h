@@ -100,4 +100,23 @@ private:
     bool m_locked = false;
 };
 
+// Waits until a process that is not our child (a detached start) has ended: its /proc entry
+// is gone or only a zombie is left. False after a generous bound, so a test that started it
+// fails instead of leaving it running behind its deleted folder.
+inline bool AwaitProcessEnd(qint64 pid, int boundMs = 20000)
+{
+    for (int waited = 0; waited < boundMs; waited += 5) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        // "pid (name) S ...": the state follows the last parenthesis.
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0 || line.mid(close + 2, 1) == "Z")
+            return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
 } // namespace testfiles
