@@ -51,7 +51,7 @@ bool RunResultFrame(TOCC_ResultData* result, TOCC_Handle (*work)(void*), void* c
 }
 
 TOCC_Handle RunCallbackFrame(TOCC_ErrorCallback callback, TOCC_Handle (*work)(void*),
-                             void* context)
+                             void* context, const char* catchAll)
 {
     // The message is kept until after the catch block: the caller's callback may raise an error
     // of its own and unwind through this export, so it must be the last thing done here.
@@ -66,7 +66,7 @@ TOCC_Handle RunCallbackFrame(TOCC_ErrorCallback callback, TOCC_Handle (*work)(vo
         }
     } catch (...) {
         try {
-            message = SystemError;
+            message = catchAll;
         } catch (...) {
         }
     }

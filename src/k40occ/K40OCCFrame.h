@@ -28,8 +28,9 @@ bool RunResultFrame(TOCC_ResultData* result, TOCC_Handle (*work)(void*), void* c
 // null) after the catch block has closed, with the failure's message string or "OCC System
 // Error". Answers the handle from work, or 0 on failure. Nothing but the callback's own error
 // leaves it: the program's callback raises one, which unwinds through the export.
+// catchAll is the text for anything but a kernel failure.
 TOCC_Handle RunCallbackFrame(TOCC_ErrorCallback callback, TOCC_Handle (*work)(void*),
-                             void* context);
+                             void* context, const char* catchAll = "OCC System Error");
 
 template <class F> bool ResultFrame(TOCC_ResultData* result, F&& work) noexcept
 {
@@ -38,7 +39,8 @@ template <class F> bool ResultFrame(TOCC_ResultData* result, F&& work) noexcept
         result, [](void* c) -> TOCC_Handle { return (*static_cast<W*>(c))(); }, &work);
 }
 
-template <class F> TOCC_Handle CallbackFrame(TOCC_ErrorCallback callback, F&& work)
+template <class F>
+TOCC_Handle CallbackFrame(TOCC_ErrorCallback callback, const char* catchAll, F&& work)
 {
     using W = std::remove_reference_t<F>;
     return RunCallbackFrame(
@@ -51,7 +53,12 @@ template <class F> TOCC_Handle CallbackFrame(TOCC_ErrorCallback callback, F&& wo
                 return (*static_cast<W*>(c))();
             }
         },
-        &work);
+        &work, catchAll);
+}
+
+template <class F> TOCC_Handle CallbackFrame(TOCC_ErrorCallback callback, F&& work)
+{
+    return CallbackFrame(callback, "OCC System Error", static_cast<F&&>(work));
 }
 
 // The exports without an error frame: nothing may cross the C boundary, so any failure answers

@@ -1,0 +1,128 @@
+// CAD file import: one STEP, IGES, STL, BREP, OBJ or VRML file into a new displayable shape.
+
+#include "k40occ/K40OCCFrame.h"
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWObj_TriangulationReader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <StlAPI_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <VrmlData_DataMapOfShapeAppearance.hxx>
+#include <VrmlData_Scene.hxx>
+
+#include <fstream>
+
+using namespace k40occ;
+
+namespace {
+
+const char* FileName(const char* const* file, const char* failure)
+{
+    if (file == nullptr || *file == nullptr)
+        RaiseFailure(failure);
+    return *file;
+}
+
+// A reader that finds nothing to hand back fails instead of handing out an empty part.
+TOCC_Handle HandOutRead(const TopoDS_Shape& shape, const char* failure)
+{
+    if (shape.IsNull())
+        RaiseFailure(failure);
+    return NewShapeHandle(shape);
+}
+
+} // namespace
+
+extern "C" {
+
+bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "STEP Read Error");
+        STEPControl_Reader reader;
+        if (reader.ReadFile(name) != IFSelect_RetDone)
+            RaiseFailure("STEP Read Error");
+        reader.PrintCheckLoad(Standard_False, IFSelect_ItemsByEntity);
+        reader.TransferRoots();
+        return HandOutRead(reader.OneShape(), "STEP Read Error");
+    });
+}
+
+bool OCC_IO_IGES_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "IGES Read Error");
+        IGESControl_Reader reader;
+        if (reader.ReadFile(name) != IFSelect_RetDone)
+            RaiseFailure("IGES Read Error");
+        reader.TransferRoots();
+        return HandOutRead(reader.OneShape(), "IGES Read Error");
+    });
+}
+
+bool OCC_IO_STL_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "STL Read Error");
+        TopoDS_Shape shape;
+        StlAPI_Reader reader;
+        if (!reader.Read(shape, name))
+            RaiseFailure("STL Read Error");
+        return HandOutRead(shape, "STL Read Error");
+    });
+}
+
+bool OCC_IO_BREP_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "BREP Read Error");
+        TopoDS_Shape shape;
+        BRep_Builder builder;
+        if (!BRepTools::Read(shape, name, builder))
+            RaiseFailure("BREP Read Error");
+        return HandOutRead(shape, "BREP Read Error");
+    });
+}
+
+bool OCC_IO_OBJ_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "OBJ Read Error");
+        RWObj_TriangulationReader reader;
+        // Only the merged triangulation is wanted; with shapes the reader keeps it for them.
+        reader.SetCreateShapes(Standard_False);
+        if (!reader.Read(TCollection_AsciiString(name), Message_ProgressRange()))
+            RaiseFailure("OBJ Read Error");
+        const Handle(Poly_Triangulation) triangulation = reader.GetTriangulation();
+        if (triangulation.IsNull() || triangulation->NbTriangles() == 0)
+            RaiseFailure("OBJ Read Error");
+        TopoDS_Face face;
+        BRep_Builder builder;
+        builder.MakeFace(face);
+        builder.UpdateFace(face, triangulation);
+        return NewShapeHandle(face);
+    });
+}
+
+bool OCC_IO_VRML_Load(const char* const* file, TOCC_ResultData* result)
+{
+    return ResultFrame(result, [file] {
+        const char* name = FileName(file, "VRML Read Error");
+        std::ifstream in(name, std::ios::in | std::ios::binary);
+        if (!in)
+            RaiseFailure("VRML Read Error");
+        VrmlData_Scene scene;
+        scene << in;
+        if (scene.Status() != VrmlData_StatusOK)
+            RaiseFailure("VRML Read Error");
+        VrmlData_DataMapOfShapeAppearance appearances;
+        return HandOutRead(scene.GetShape(appearances), "VRML Read Error");
+    });
+}
+
+} // extern "C"
