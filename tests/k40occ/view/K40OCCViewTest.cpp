@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,9 @@ TEST_F(K40OCCView, ARedBoxShowsRedAtTheCentre)
 
 int main(int argc, char** argv)
 {
+    // Mesa unloads its software driver at exit, before the leak checker reads the stacks of what
+    // the driver keeps; pinned, those stacks name the driver and its suppression applies.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
