@@ -141,8 +141,10 @@ void OCC_IO_STEP_Save(const char* const* file, std::int32_t count, const TOCC_Ha
         STEPControl_Writer writer;
         for (std::int32_t i = 0; i < count; ++i) {
             const TopoDS_Shape placed = PlacedShape(ObjectAt(objects, i, "STEP"));
+            // The model's graph is computed once, after the last transfer: computed after every
+            // one, the export grows with the square of the part count.
             if (writer.Transfer(placed, static_cast<STEPControl_StepModelType>(modelType),
-                                Standard_True) != IFSelect_RetDone)
+                                i == count - 1) != IFSelect_RetDone)
                 RaiseFailure("STEP Transfer Error");
         }
         if (writer.Write(name) != IFSelect_RetDone)
