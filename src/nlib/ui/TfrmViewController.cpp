@@ -216,8 +216,11 @@ void TfrmSplitViewController::SetOpened(bool opened)
     const int w = opened ? kOpenedWidth : kClosedWidth;
     m_splitView->setFixedWidth(w);
     m_panel1->resize(w, m_panel1->height());
-    for (QToolButton* b : m_buttonList)
+    // Closed, the narrow pane shows the glyphs alone.
+    for (QToolButton* b : m_buttonList) {
         b->resize(w, b->height());
+        b->setToolButtonStyle(opened ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    }
 }
 
 void TfrmSplitViewController::ClearViewItems()
@@ -243,7 +246,7 @@ void TfrmSplitViewController::AddViewItem(const QString& caption, int32_t index)
     const int image = GetViewTag(index);
     if (image >= 0 && image < ImageList.size())
         b->setIcon(ImageList[image]);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setToolButtonStyle(m_opened ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setAutoRaise(true);
