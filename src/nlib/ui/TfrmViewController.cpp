@@ -316,37 +316,63 @@ bool IsSection(const QString& line, QString* name)
     *name = t.mid(1, t.size() - 2).trimmed();
     return true;
 }
+
+bool IsKey(const QString& line, const QString& key)
+{
+    return line.contains(u'=') && line.section(u'=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
-void TfrmSplitViewController::StoreToIniFile(const QString& path) const
+bool ProfileReadBool(const QByteArray& content, const QString& section, const QString& key, bool defaultValue)
 {
-    // The profile format: the key is replaced in its section, every other line is kept.
-    const QString fileName = IniFileName(path);
-    QStringList lines;
-    QFile in(fileName);
-    if (in.open(QIODevice::ReadOnly))
-        lines = QString::fromUtf8(in.readAll()).split(u'\n');
-    in.close();
+    bool inSection = false;
+    QString name;
+    for (QString line : QString::fromUtf8(content).split(u'\n')) {
+        line = line.trimmed();
+        if (IsSection(line, &name)) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (inSection && IsKey(line, key)) {
+            const QString v = line.section(u'=', 1).trimmed();
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            if (ok)
+                return n != 0;
+            if (v.compare(u"true"_qs, Qt::CaseInsensitive) == 0)
+                return true;
+            if (v.compare(u"false"_qs, Qt::CaseInsensitive) == 0)
+                return false;
+            return defaultValue;
+        }
+    }
+    return defaultValue;
+}
+
+QByteArray ProfileWriteBool(const QByteArray& content, const QString& section, const QString& key, bool value)
+{
+    // The key is replaced in its section (its first occurrence), every other line is kept.
+    QStringList lines = content.isEmpty() ? QStringList() : QString::fromUtf8(content).split(u'\n');
     for (QString& l : lines)
         if (l.endsWith(u'\r'))
             l.chop(1);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    const QString entry = kKey + u'=' + (m_opened ? u'1' : u'0');
-    qsizetype section = -1;
+    const QString entry = key + u'=' + (value ? u'1' : u'0');
+    qsizetype at = -1;
     QString name;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (IsSection(lines[i], &name) && name.compare(kSection, Qt::CaseInsensitive) == 0) {
-            section = i;
+        if (IsSection(lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0) {
+            at = i;
             break;
         }
-    if (section < 0) {
-        lines << u'[' + kSection + u']' << entry;
+    if (at < 0) {
+        lines << u'[' + section + u']' << entry;
     } else {
-        qsizetype i = section + 1;
+        qsizetype i = at + 1;
         bool done = false;
         for (; i < lines.size() && !IsSection(lines[i], &name); ++i)
-            if (lines[i].section(u'=', 0, 0).trimmed().compare(kKey, Qt::CaseInsensitive) == 0) {
+            if (IsKey(lines[i].trimmed(), key)) {
                 lines[i] = entry;
                 done = true;
                 break;
@@ -354,10 +380,21 @@ void TfrmSplitViewController::StoreToIniFile(const QString& path) const
         if (!done)
             lines.insert(i, entry);
     }
+    return (lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8();
+}
+
+void TfrmSplitViewController::StoreToIniFile(const QString& path) const
+{
+    const QString fileName = IniFileName(path);
+    QByteArray content;
+    QFile in(fileName);
+    if (in.open(QIODevice::ReadOnly))
+        content = in.readAll();
+    in.close();
     QFile out(fileName);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    out.write((lines.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
+    out.write(ProfileWriteBool(content, kSection, kKey, m_opened));
 }
 
 void TfrmSplitViewController::RestoreFromIniFile(const QString& path)
@@ -365,24 +402,7 @@ void TfrmSplitViewController::RestoreFromIniFile(const QString& path)
     QFile in(IniFileName(path));
     if (!in.open(QIODevice::ReadOnly))
         return;
-    bool opened = false;
-    bool inSection = false;
-    QString name;
-    for (QString line : QString::fromUtf8(in.readAll()).split(u'\n')) {
-        line = line.trimmed();
-        if (IsSection(line, &name)) {
-            inSection = name.compare(kSection, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (inSection && line.section(u'=', 0, 0).trimmed().compare(kKey, Qt::CaseInsensitive) == 0) {
-            const QString v = line.section(u'=', 1).trimmed();
-            bool ok = false;
-            const int n = v.toInt(&ok);
-            opened = ok ? n != 0 : v.compare(u"true"_qs, Qt::CaseInsensitive) == 0;
-            break;
-        }
-    }
-    SetOpened(opened);
+    SetOpened(ProfileReadBool(in.readAll(), kSection, kKey, false));
     Upd(&TfrmSplitViewController::updExpand);
 }
 

@@ -16,6 +16,13 @@ class QToolButton;
 
 namespace nlib {
 
+/// The Boolean of a key in a Windows profile (ini) text: the section's first line of the key,
+/// "0" false and other numbers true ("true"/"false" too); defaultValue without it.
+bool ProfileReadBool(const QByteArray& content, const QString& section, const QString& key, bool defaultValue);
+/// The profile text with the key set to "0" or "1" in its section (added at the end when
+/// missing), every other line kept, lines ending with CR LF.
+QByteArray ProfileWriteBool(const QByteArray& content, const QString& section, const QString& key, bool value);
+
 /// A frame class: its identity and how to make one (owned by the given widget).
 struct TNLCustomFrameClass {
     const std::type_info* Type = nullptr;

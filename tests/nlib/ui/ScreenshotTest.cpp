@@ -33,8 +33,9 @@ void Shoot(QWidget& w, const QString& name)
     EXPECT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), w.size());
     const QString dir = qEnvironmentVariable("KP7_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(dir).filePath(name + u".png"_qs)));
+    }
 }
 
 class TPage : public TNLCustomFrame {

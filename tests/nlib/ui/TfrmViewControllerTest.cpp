@@ -241,3 +241,16 @@ TEST_F(ViewControllerTest, TabsAreSizedToTheWidestCaptionAndDoNotWrap)
     EXPECT_EQ(c.ActiveIndex(), 1);
     EXPECT_EQ(tabs->currentIndex(), 1);
 }
+
+TEST(ViewProfile, TheKeyIsReplacedInItsSectionAndOtherLinesAreKept)
+{
+    const QString section = u"SplitView1: TSplitView"_qs;
+    const QByteArray text("[Andere]\r\nOpened=1\r\n[splitview1: tsplitview]\r\nBreite=3\r\nOpened = true\r\n");
+    EXPECT_TRUE(ProfileReadBool(text, section, u"Opened"_qs, false));
+    EXPECT_FALSE(ProfileReadBool("[Andere]\r\nOpened=1\r\n", section, u"Opened"_qs, false));
+    EXPECT_TRUE(ProfileReadBool("[SplitView1: TSplitView]\nOpened=kaputt\n", section, u"Opened"_qs, true));
+    EXPECT_EQ(ProfileWriteBool(text, section, u"Opened"_qs, false),
+              QByteArray("[Andere]\r\nOpened=1\r\n[splitview1: tsplitview]\r\nBreite=3\r\nOpened=0\r\n"));
+    EXPECT_EQ(ProfileWriteBool("[SplitView1: TSplitView]\r\n[B]\r\n", section, u"Opened"_qs, true),
+              QByteArray("[SplitView1: TSplitView]\r\nOpened=1\r\n[B]\r\n"));
+}
