@@ -1,5 +1,6 @@
 #include "nlib/ui/TNLcxSVMVC.h"
 
+#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLEnumSuperValue.h"
 #include "nlib/core/TNLSVEnumItem.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -441,6 +442,104 @@ void ApplyEnumItemStateToLabel(QLabel* label, TNLSVEnumItem* item, bool, int32_t
         ApplyFontStyles(f, item->FontStyles());
         label->setFont(f);
     }
+}
+
+// -- tree list routines
+
+TNLCustomNode* TreeListNodeData(const QTreeWidgetItem* treeNode)
+{
+    return treeNode ? reinterpret_cast<TNLCustomNode*>(treeNode->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+void AssignTreeListNode(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc)
+{
+    treeNode->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(node)));
+    if (!node)
+        return;
+    if (proc)
+        proc(treeNode, node);
+    else
+        treeNode->setText(0, node->Name());
+}
+
+void SyncTreeListNode(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc)
+{
+    AssignTreeListNode(treeNode, node, proc);
+    if (!node) {
+        delete treeNode;
+        return;
+    }
+    while (treeNode->childCount() < node->GetCount())
+        new QTreeWidgetItem(treeNode);
+    while (treeNode->childCount() > node->GetCount())
+        delete treeNode->child(treeNode->childCount() - 1);
+    // The children are taken first: one without model node deletes itself.
+    QList<QTreeWidgetItem*> children;
+    for (int i = 0; i < treeNode->childCount(); ++i)
+        children.append(treeNode->child(i));
+    for (int i = 0; i < children.size(); ++i)
+        SyncTreeListNode(children[i], node->GetItem(i), proc);
+}
+
+void FillTreeListFromList(QTreeWidget* treeList, TNLCustomNode* list, const TTreeListNodeProc& proc)
+{
+    treeList->setUpdatesEnabled(false);
+    if (!list) {
+        treeList->clear();
+    } else {
+        while (treeList->topLevelItemCount() < list->GetCount())
+            new QTreeWidgetItem(treeList);
+        while (treeList->topLevelItemCount() > list->GetCount())
+            delete treeList->topLevelItem(treeList->topLevelItemCount() - 1);
+        QList<QTreeWidgetItem*> roots;
+        for (int i = 0; i < treeList->topLevelItemCount(); ++i)
+            roots.append(treeList->topLevelItem(i));
+        for (int i = 0; i < roots.size(); ++i)
+            SyncTreeListNode(roots[i], list->GetItem(i), proc);
+    }
+    treeList->setUpdatesEnabled(true);
+}
+
+void AddTreeListChildren(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc,
+                         const TTreeListNodeFilter& filter)
+{
+    AssignTreeListNode(treeNode, node, proc);
+    if (!node)
+        return;
+    for (int32_t i = 0; i < node->GetCount(); ++i) {
+        TNLCustomNode* child = node->GetItem(i);
+        if (child && (!filter || filter(child)))
+            AddTreeListChildren(new QTreeWidgetItem(treeNode), child, proc, filter);
+    }
+}
+
+void FillTreeListFromNode(QTreeWidget* treeList, TNLCustomNode* node, const TTreeListNodeProc& proc,
+                          const TTreeListNodeFilter& filter)
+{
+    treeList->setUpdatesEnabled(false);
+    treeList->clear();
+    if (node)
+        for (int32_t i = 0; i < node->GetCount(); ++i) {
+            TNLCustomNode* child = node->GetItem(i);
+            if (child && (!filter || filter(child)))
+                AddTreeListChildren(new QTreeWidgetItem(treeList), child, proc, filter);
+        }
+    treeList->setUpdatesEnabled(true);
+}
+
+namespace {
+void VisitTreeListNode(QTreeWidgetItem* treeNode, const TTreeListVisitProc& visit)
+{
+    visit(treeNode, TreeListNodeData(treeNode));
+    for (int i = 0; i < treeNode->childCount(); ++i)
+        VisitTreeListNode(treeNode->child(i), visit);
+}
+} // namespace
+
+void ForEachTreeListNode(QTreeWidget* treeList, const TTreeListVisitProc& visit)
+{
+    for (int i = 0; i < treeList->topLevelItemCount(); ++i)
+        VisitTreeListNode(treeList->topLevelItem(i), visit);
 }
 
 } // namespace nlib

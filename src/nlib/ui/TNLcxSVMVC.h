@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 
 namespace nlib {
 
+class TNLCustomNode;
 class TNLSVEnumItem;
 
 /// A Qt colour for a stored colour: plain RGB, or the window and window text system colours
@@ -135,5 +136,25 @@ enum : int32_t {
 void ApplyEnumItemState(QAbstractButton* control, TNLSVEnumItem* item, bool checked, int32_t skip);
 /// The same on a label, without the checked state.
 void ApplyEnumItemStateToLabel(QLabel* label, TNLSVEnumItem* item, bool checked, int32_t skip);
+
+/// Tree list routines over model nodes: a tree node's data (Qt::UserRole) is its model node.
+using TTreeListNodeProc = std::function<void(QTreeWidgetItem* treeNode, TNLCustomNode* node)>;
+using TTreeListNodeFilter = std::function<bool(TNLCustomNode* node)>;
+using TTreeListVisitProc = std::function<void(QTreeWidgetItem* treeNode, TNLCustomNode* data)>;
+/// The model node a tree node stands for.
+TNLCustomNode* TreeListNodeData(const QTreeWidgetItem* treeNode);
+/// The tree node stands for the model node: the procedure fills it, else column 0 shows the
+/// node's name.
+void AssignTreeListNode(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc);
+/// One root node per item of the list, filled recursively; existing tree nodes are reused.
+void FillTreeListFromList(QTreeWidget* treeList, TNLCustomNode* list, const TTreeListNodeProc& proc);
+void SyncTreeListNode(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc);
+/// The node's children (those the filter keeps) as root nodes, filled recursively.
+void FillTreeListFromNode(QTreeWidget* treeList, TNLCustomNode* node, const TTreeListNodeProc& proc,
+                          const TTreeListNodeFilter& filter = {});
+void AddTreeListChildren(QTreeWidgetItem* treeNode, TNLCustomNode* node, const TTreeListNodeProc& proc,
+                         const TTreeListNodeFilter& filter);
+/// Every tree node, depth first, parent before children.
+void ForEachTreeListNode(QTreeWidget* treeList, const TTreeListVisitProc& visit);
 
 } // namespace nlib

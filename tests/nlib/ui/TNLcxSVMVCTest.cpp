@@ -1,5 +1,6 @@
 #include "nlib/ui/TNLcxSVMVC.h"
 
+#include "nlib/app/TNLAddress.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSVEnumItem.h"
 #include "nlib/core/TNLSVInteger.h"
@@ -337,4 +338,41 @@ TEST(ApplyEnumItemState, WithoutAnItemHidesWhateverTheSkipSetSays)
     EXPECT_TRUE(radio->font().bold());
     ApplyEnumItemStateToLabel(label, &item, false, 0);
     EXPECT_EQ(label->text(), u"neu"_qs);
+}
+
+TEST(TreeListRoutines, AListFillsRootNodesReusedOnRefillAndEveryNodeIsVisited)
+{
+    TNLTitleList list;
+    for (const QString& s : {u"K"_qs, u"V"_qs, u"M"_qs})
+        list.Add()->SetShort(s);
+    QTreeWidget tree;
+    const TTreeListNodeProc proc = [](QTreeWidgetItem* t, TNLCustomNode* n) {
+        t->setText(0, static_cast<TNLTitle*>(n)->Short());
+    };
+    FillTreeListFromList(&tree, &list, proc);
+    ASSERT_EQ(tree.topLevelItemCount(), 3);
+    QTreeWidgetItem* first = tree.topLevelItem(0);
+    EXPECT_EQ(tree.topLevelItem(2)->text(0), u"M"_qs);
+    EXPECT_EQ(TreeListNodeData(first), list.GetItem(0));
+
+    list.Delete(2);
+    list.GetListItem(0)->SetShort(u"A"_qs);
+    FillTreeListFromList(&tree, &list, proc);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0), first) << "reused";
+    EXPECT_EQ(first->text(0), u"A"_qs);
+
+    FillTreeListFromNode(&tree, &list, proc, [](TNLCustomNode* n) { return static_cast<TNLTitle*>(n)->Short() != u"A"_qs; });
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), u"V"_qs);
+
+    QStringList visited;
+    FillTreeListFromList(&tree, &list, proc);
+    ForEachTreeListNode(&tree, [&](QTreeWidgetItem* t, TNLCustomNode* data) {
+        visited << t->text(0);
+        EXPECT_NE(data, nullptr);
+    });
+    EXPECT_EQ(visited, (QStringList{u"A"_qs, u"V"_qs}));
+    FillTreeListFromList(&tree, nullptr, proc);
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
