@@ -54,8 +54,9 @@ endfunction()
 # linked with it); TYPES names a `void ()` function in namespace kp7test that registers the
 # binary's sample types, run after the libraries' registry phases (nlib/util/StartUp.h).
 # GUI: the binary runs under a QGuiApplication (fonts, images) instead of a QCoreApplication.
+# WIDGETS: under a QApplication (widgets), also on the offscreen platform.
 function(kp7_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TYPES" "DIRS;LINK;INIT" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "TYPES" "DIRS;LINK;INIT" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -108,7 +109,9 @@ void (*TestTypeRegistration())() { return ${types_ref}; }
 
   add_executable(${name} ${sources} "${startup}")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  if(ARG_GUI)
+  if(ARG_WIDGETS)
+    set(test_main kp7_test_main_widgets)
+  elseif(ARG_GUI)
     set(test_main kp7_test_main_gui)
   else()
     set(test_main kp7_test_main)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#ifdef KP7_TEST_GUI_APP
+#if defined(KP7_TEST_WIDGETS_APP)
+#include <QApplication>
+#elif defined(KP7_TEST_GUI_APP)
 #include <QGuiApplication>
 #endif
 
@@ -27,7 +29,11 @@ int main(int argc, char** argv)
     // unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KP7_TEST_WIDGETS_APP
+    QApplication app(argc, argv);
+#else
     QGuiApplication app(argc, argv);
+#endif
 #else
     QCoreApplication app(argc, argv);
 #endif
