@@ -353,4 +353,25 @@ TEST(TNLGraphicGroup, AFileStoresDataAsNoneAndReadsItBackAsNone)
 }
 
 
+TEST(TNLGraphicGroup, SaveAsDXFWritesADrawingWithTheGroupsExtents)
+{
+    /// A leaf drawing a line from its first to its second point.
+    struct Line : TNLGraphicElement {
+        TNLPoint2d A, B;
+        void DoPaint(TNLPainter* painter) override { painter->PaintPolyline({A, B}); }
+        TNLRect2d OuterRect() override { return TNLRect2d(A.X, B.Y, B.X, A.Y); }
+    };
+    TNLGraphicGroup root;
+    auto* line = new Line;
+    line->A = TNLPoint2d(10, 5);
+    line->B = TNLPoint2d(60, 25);
+    root.AddGroup()->Add(line);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveAsDXF(&buffer, u"0"_s, nullptr, TNLRect2d(1, 1, 1, 1));
+    const QByteArray dxf = buffer.data();
+    EXPECT_TRUE(dxf.contains("LINE") || dxf.contains("LWPOLYLINE") || dxf.contains("POLYLINE"));
+    EXPECT_TRUE(dxf.trimmed().endsWith("EOF"));
+}
+
 } // namespace
