@@ -1,6 +1,7 @@
 #include "nlib/graphics/NLibGraphicsInit.h"
 
 #include "nlib/core/Rtti.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/StyleRecords.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TNLStyleSheet.h"
@@ -38,6 +39,9 @@ void RegisterGraphicsTypes()
     TypeOf<TNLStyleList<TNLMeasureStyle>>();
     TypeOf<TNLStyleList<TNLArrowStyle>>();
     TypeOf<TNLViewMode>();
+    TypeOf<TNLGraphicElement>();
+    TypeOf<TNLGraphicGroup>();
+    TypeOf<TNLDeepSortingGraphicGroup>();
     TypeOf<TNLStyleSheet>();
     TypeOf<TTDB40StyleSheet>();
     TypeOf<TTDB40ScreenStyleSheet>();
@@ -59,6 +63,7 @@ void RegisterNLibGraphics()
     TypeRegistry::BeginRegistration(u"nlib_graphics");
     RegisterGraphicsTypes();
     TypeRegistry::EndRegistration();
+    TNLGraphicElement::RegisterObjectCreator();
 }
 
 void InitNLibGraphics()

@@ -1,0 +1,489 @@
+#include "nlib/graphics/NLib5Graphic.h"
+
+#include "nlib/core/ENLIOException.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/graphics/NLib5DXF.h"
+#include "nlib/graphics/TNLDXFPainter.h"
+#include "nlib/graphics/TNLPainter.h"
+#include "nlib/math/TNLAngle.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+TNLRect2d EmptyOuterRect()
+{
+    constexpr double m = std::numeric_limits<double>::max();
+    return TNLRect2d(m, -m, -m, m);
+}
+
+namespace {
+
+/// The screen's pixels per inch: the primary screen's logical resolution (96 without one).
+double ScreenPixelsPerInch()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->logicalDotsPerInch();
+    return 96.0;
+}
+
+TObject* CreateGraphicElement(const TypeInfo& cls, TObject* /*parent*/)
+{
+    if (!cls.InheritsFrom(TNLGraphicElement::StaticType()) || !cls.CanCreate())
+        return nullptr;
+    return cls.Create();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TNLGraphicElement
+
+void TNLGraphicElement::ChangeDeep(double ASummand, double AFactor)
+{
+    if (!DeepIsSet())
+        return;
+    // The default rounding mode rounds halves to the even neighbour.
+    const double v = std::nearbyint(double(m_deep) * AFactor + ASummand);
+    if (!(v >= double(std::numeric_limits<int32_t>::min() + 1) && v <= double(std::numeric_limits<int32_t>::max())))
+        throw EArgumentOutOfRange(Format(u"Deep out of range: %g", {v}));
+    m_deep = int32_t(v);
+}
+
+void TNLGraphicElement::Rotate(const TNLAngle& AAngle) { RotateDeg(AAngle.GetDeg()); }
+void TNLGraphicElement::Rotate(double Xm, double Ym, const TNLAngle& AAngle) { RotateDeg(Xm, Ym, AAngle.GetDeg()); }
+void TNLGraphicElement::Rotate(const TNLPoint2d& Pm, const TNLAngle& AAngle) { RotateDeg(Pm.X, Pm.Y, AAngle.GetDeg()); }
+
+void TNLGraphicElement::RegisterObjectCreator()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    TNLTypeDefList::RegisterObjectCreator(StaticType(), &CreateGraphicElement);
+}
+
+// ---------------------------------------------------------------- TNLGraphicGroup
+
+TNLGraphicGroup::~TNLGraphicGroup() { Clear(); }
+
+TNLGraphicElement* TNLGraphicGroup::GetGraphic(int32_t AIndex) const
+{
+    if (AIndex < 0 || AIndex >= Count())
+        throw EListError(Format(cListIndexError, {AIndex}));
+    return m_list[size_t(AIndex)];
+}
+
+void TNLGraphicGroup::BeginStyles(TNLPainter* APainter)
+{
+    APainter->PushPenStyleID(m_penID);
+    APainter->PushLinePatternStyleID(m_linePatternID);
+    APainter->PushBrushStyleID(m_brushID);
+    APainter->PushFontStyleID(m_fontID);
+    APainter->PushMeasureStyleID(m_measureID);
+    APainter->PushArrowStyleID(m_arrowID);
+    APainter->PaintGroupBegin(m_asBlock);
+}
+
+void TNLGraphicGroup::EndStyles(TNLPainter* APainter)
+{
+    APainter->PaintGroupEnd(m_asBlock);
+    APainter->PopPen();
+    APainter->PopLinePattern();
+    APainter->PopBrush();
+    APainter->PopFont();
+    APainter->PopMeasure();
+    APainter->PopArrow();
+}
+
+namespace {
+/// Runs the closing half of a group's style bracket on every way out.
+template<class F> void InStyleBracket(TNLGraphicGroup* group, TNLPainter* painter, F&& body,
+                                      void (TNLGraphicGroup::*end)(TNLPainter*))
+{
+    try {
+        body();
+    } catch (...) {
+        (group->*end)(painter);
+        throw;
+    }
+    (group->*end)(painter);
+}
+} // namespace
+
+void TNLGraphicGroup::Paint(TNLPainter* APainter)
+{
+    BeginStyles(APainter);
+    InStyleBracket(this, APainter, [&] { DoPaint(APainter); }, &TNLGraphicGroup::EndStyles);
+}
+
+void TNLGraphicGroup::PaintLevel(TNLPainter* APainter)
+{
+    BeginStyles(APainter);
+    InStyleBracket(this, APainter, [&] { PaintLevelItems(APainter); }, &TNLGraphicGroup::EndStyles);
+}
+
+void TNLGraphicGroup::PaintLevelItems(TNLPainter* APainter)
+{
+    for (TNLGraphicElement* e : m_list)
+        if (e && !e->DeepIsSet())
+            e->PaintLevel(APainter);
+}
+
+void TNLGraphicGroup::DoPaint(TNLPainter* APainter)
+{
+    for (TNLGraphicElement* e : m_list)
+        if (e)
+            e->Paint(APainter);
+}
+
+void TNLGraphicGroup::ChangeDeep(double ASummand, double AFactor)
+{
+    TNLGraphicElement::ChangeDeep(ASummand, AFactor);
+    for (TNLGraphicElement* e : m_list)
+        e->ChangeDeep(ASummand, AFactor);
+}
+
+void TNLGraphicGroup::Trim(const TNLPoint2d& P1, const TNLPoint2d& P2)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->Trim(P1, P2);
+}
+
+void TNLGraphicGroup::Transform(const TNLMatrix33& AMatrix)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->Transform(AMatrix);
+}
+
+TNLRect2d TNLGraphicGroup::OuterRect()
+{
+    TNLRect2d r = EmptyOuterRect();
+    if (m_hiddenOuterRect)
+        return r;
+    for (TNLGraphicElement* e : m_list) {
+        if (!e)
+            continue;
+        const TNLRect2d o = e->OuterRect();
+        if (o.IsInvalid())
+            continue;
+        r.Left = std::min(r.Left, o.Left);
+        r.Top = std::max(r.Top, o.Top);
+        r.Right = std::max(r.Right, o.Right);
+        r.Bottom = std::min(r.Bottom, o.Bottom);
+    }
+    return r;
+}
+
+void TNLGraphicGroup::Move(double DX, double DY)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->Move(DX, DY);
+}
+
+void TNLGraphicGroup::Scale(double cX, double cY)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->Scale(cX, cY);
+}
+
+void TNLGraphicGroup::RotateDeg(double AAngleDeg)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->RotateDeg(AAngleDeg);
+}
+
+void TNLGraphicGroup::RotateDeg(double Xm, double Ym, double AAngleDeg)
+{
+    for (TNLGraphicElement* e : m_list)
+        e->RotateDeg(Xm, Ym, AAngleDeg);
+}
+
+TNLGraphicElement* TNLGraphicGroup::InsertItem(int32_t AIndex, TNLGraphicElement* AGraphic)
+{
+    if (!AGraphic)
+        return nullptr;
+    if (AIndex < 0 || AIndex > Count())
+        throw EListError(Format(cListIndexError, {AIndex}));
+    m_list.insert(m_list.begin() + AIndex, AGraphic);
+    return AGraphic;
+}
+
+TNLGraphicGroup* TNLGraphicGroup::AddGroup()
+{
+    return static_cast<TNLGraphicGroup*>(Add(new TNLGraphicGroup));
+}
+
+TNLGraphicGroup* TNLGraphicGroup::AddGroup(int32_t ADeep, int32_t APenID, int32_t ALinePatternID, int32_t ABrushID,
+                                           int32_t AFontID)
+{
+    TNLGraphicGroup* g = AddGroup();
+    g->SetDeep(ADeep);
+    g->m_penID = APenID;
+    g->m_linePatternID = ALinePatternID;
+    g->m_brushID = ABrushID;
+    g->m_fontID = AFontID;
+    return g;
+}
+
+void TNLGraphicGroup::Delete(int32_t AIndex, bool AFree)
+{
+    TNLGraphicElement* e = GetGraphic(AIndex);
+    m_list.erase(m_list.begin() + AIndex);
+    if (AFree)
+        delete e;
+}
+
+void TNLGraphicGroup::Clear()
+{
+    std::vector<TNLGraphicElement*> list;
+    list.swap(m_list);
+    for (TNLGraphicElement* e : list)
+        delete e;
+}
+
+void TNLGraphicGroup::DeleteEmpty()
+{
+    for (size_t i = 0; i < m_list.size();) {
+        if (auto* g = dynamic_cast<TNLGraphicGroup*>(m_list[i])) {
+            g->DeleteEmpty();
+            if (g->Count() == 0) {
+                m_list.erase(m_list.begin() + ptrdiff_t(i));
+                delete g;
+                continue;
+            }
+        }
+        ++i;
+    }
+}
+
+void TNLGraphicGroup::Exchange(int32_t AIndex1, int32_t AIndex2)
+{
+    GetGraphic(AIndex1);
+    GetGraphic(AIndex2);
+    std::swap(m_list[size_t(AIndex1)], m_list[size_t(AIndex2)]);
+}
+
+void TNLGraphicGroup::IterateElement(const TNLGraphicElementMethode& AElementMethod)
+{
+    for (TNLGraphicElement* e : m_list) {
+        if (auto* g = dynamic_cast<TNLGraphicGroup*>(e))
+            g->IterateElement(AElementMethod);
+        else if (e)
+            AElementMethod(e);
+    }
+}
+
+void TNLGraphicGroup::IterateGroup(const TNLGraphicGroupMethode& AGroupMethod)
+{
+    for (TNLGraphicElement* e : m_list)
+        if (auto* g = dynamic_cast<TNLGraphicGroup*>(e)) {
+            g->IterateGroup(AGroupMethod);
+            AGroupMethod(g);
+        }
+}
+
+void TNLGraphicGroup::GetSelectData(const TNLRect2d& ASelectRect, const TNLSelectDataMethode& ASelectDataMethode)
+{
+    for (TNLGraphicElement* e : m_list)
+        if (auto* g = dynamic_cast<TNLGraphicGroup*>(e))
+            g->GetSelectData(ASelectRect, ASelectDataMethode);
+    if (!m_data)
+        return;
+    const TNLRect2d r = OuterRect();
+    if (r.IsValid() && r.IntersectsWith(ASelectRect))
+        ASelectDataMethode(m_data);
+}
+
+namespace {
+/// The stream stores no Data: copy each group's from the group at the same place.
+void CopyData(const TNLGraphicGroup& from, TNLGraphicGroup& to)
+{
+    to.SetData(from.Data());
+    const int32_t n = std::min(from.Count(), to.Count());
+    for (int32_t i = 0; i < n; ++i) {
+        auto* f = dynamic_cast<TNLGraphicGroup*>(from.GetGraphic(i));
+        auto* t = dynamic_cast<TNLGraphicGroup*>(to.GetGraphic(i));
+        if (f && t)
+            CopyData(*f, *t);
+    }
+}
+} // namespace
+
+TNLGraphicGroup* TNLGraphicGroup::Clone()
+{
+    std::unique_ptr<TObject> copy(TNLIO::Clone(this));
+    auto* group = dynamic_cast<TNLGraphicGroup*>(copy.get());
+    if (!group)
+        throw ENLIOException(u"Clone of a graphic group failed"_s);
+    copy.release();
+    CopyData(*this, *group);
+    return group;
+}
+
+void TNLGraphicGroup::SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer, TNLStyleSheet* AStyleSheet,
+                                const TNLRect2d& ABorder)
+{
+    TdxfFile file;
+    TNLDXFPainter painter(&file);
+    painter.SetDefaultLayer(ADefaultLayer);
+    painter.SetStyleSheet(AStyleSheet);
+    const double f = ScreenPixelsPerInch() / 25.4;
+    const TNLRect2d margin(ABorder.Left * f, ABorder.Top * f, ABorder.Right * f, ABorder.Bottom * f);
+    const TNLRect2d r = OuterRect();
+    const TNLRect2d device(0, 0, r.GetWidth() + margin.Left + margin.Right, r.GetHeight() + margin.Top + margin.Bottom);
+    painter.BeginPaint();
+    try {
+        painter.SetWorldTransformation(device, margin, r, TNLAlign::aCenter, TNLPoint2d(r.CenterX(), r.CenterY()), 1.0);
+        Paint(&painter);
+    } catch (...) {
+        painter.EndPaint();
+        throw;
+    }
+    painter.EndPaint();
+    file.SetRect(r);
+    file.SaveToStream(*AStream);
+}
+
+void TNLGraphicGroup::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    writer.WriteByte(1);
+    writer.WriteInt64(0);
+    writer.WriteCount(uint32_t(m_list.size()));
+    for (TNLGraphicElement* e : m_list)
+        writer.WriteObject(e);
+}
+
+void TNLGraphicGroup::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    (void)reader.ReadByte();
+    (void)reader.ReadInt64();
+    m_data = nullptr;
+    const uint32_t count = reader.ReadCount();
+    Clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        TObject* o = nullptr;
+        try {
+            reader.ReadObject(o, nullptr);
+        } catch (...) {
+            delete o;
+            throw;
+        }
+        if (!o)
+            throw ENLIOException(u"Can't read Object"_s);
+        auto* e = dynamic_cast<TNLGraphicElement*>(o);
+        if (!e) {
+            const QString name = o->ClassName();
+            delete o;
+            throw ENLIOException(Format(u"Invalid Type %s", {name}));
+        }
+        Add(e);
+    }
+}
+
+// ---------------------------------------------------------------- TNLDeepSortingGraphicGroup
+
+const TNLSortItem& TNLDeepSortingGraphicGroup::GetSortedItem(int32_t AIndex) const
+{
+    if (AIndex < 0 || AIndex >= SortedListCount())
+        throw EListError(Format(cListIndexError, {AIndex}));
+    return m_sortedList[size_t(AIndex)];
+}
+
+TNLGraphicElement* TNLDeepSortingGraphicGroup::InsertItem(int32_t AIndex, TNLGraphicElement* AGraphic)
+{
+    TNLGraphicElement* result = TNLGraphicGroup::InsertItem(AIndex, AGraphic);
+    m_sortedList.clear();
+    return result;
+}
+
+void TNLDeepSortingGraphicGroup::AddSorted(TNLGraphicGroup* AGroup)
+{
+    const int32_t d = AGroup->Deep();
+    auto it = std::find_if(m_sortedList.begin(), m_sortedList.end(), [d](const TNLSortItem& i) { return i.Deep >= d; });
+    if (it != m_sortedList.end() && it->Deep == d)
+        it->List.push_back(AGroup);
+    else
+        m_sortedList.insert(it, TNLSortItem{d, {AGroup}});
+}
+
+namespace {
+void Inherit(int32_t& id, int32_t inherited)
+{
+    if (id == -1)
+        id = inherited;
+}
+} // namespace
+
+void TNLDeepSortingGraphicGroup::CollectSorted(TNLGraphicGroup* AGroup, const TInheritedIDs& AIDs)
+{
+    for (TNLGraphicElement* e : AGroup->m_list) {
+        auto* g = dynamic_cast<TNLGraphicGroup*>(e);
+        if (!g)
+            continue;
+        Inherit(g->m_penID, AIDs.Pen);
+        Inherit(g->m_linePatternID, AIDs.LinePattern);
+        Inherit(g->m_brushID, AIDs.Brush);
+        Inherit(g->m_fontID, AIDs.Font);
+        Inherit(g->m_measureID, AIDs.Measure);
+        Inherit(g->m_arrowID, AIDs.Arrow);
+        if (g->DeepIsSet())
+            AddSorted(g);
+        CollectSorted(g, {g->m_penID, g->m_linePatternID, g->m_brushID, g->m_fontID, g->m_measureID, g->m_arrowID});
+    }
+}
+
+void TNLDeepSortingGraphicGroup::BuildSortedList()
+{
+    CollectSorted(this, {m_penID, m_linePatternID, m_brushID, m_fontID, m_measureID, m_arrowID});
+}
+
+void TNLDeepSortingGraphicGroup::Paint(TNLPainter* APainter)
+{
+    if (m_sortedList.empty())
+        BuildSortedList();
+    for (const TNLSortItem& item : m_sortedList)
+        for (TNLGraphicGroup* g : item.List)
+            g->PaintLevel(APainter);
+}
+
+} // namespace nlib
+
+// ---------------------------------------------------------------- registration
+
+using namespace nlib;
+
+NL_REGISTER_CLASS(TNLGraphicElement, "NLib5.Graphic")
+{
+    c.Field(u"FDeep", &TNLGraphicElement::m_deep).IO();
+    c.Field(u"FTag", &TNLGraphicElement::m_tag).IO();
+}
+
+NL_REGISTER_CLASS(TNLGraphicGroup, "NLib5.Graphic")
+{
+    c.Field(u"FPenID", &TNLGraphicGroup::m_penID).IO();
+    c.Field(u"FLinePatternID", &TNLGraphicGroup::m_linePatternID).IO();
+    c.Field(u"FBrushID", &TNLGraphicGroup::m_brushID).IO();
+    c.Field(u"FFontID", &TNLGraphicGroup::m_fontID).IO();
+    c.Field(u"FMeasureID", &TNLGraphicGroup::m_measureID).IO();
+    c.Field(u"FArrowID", &TNLGraphicGroup::m_arrowID).IO();
+    c.Field(u"FHiddenOuterRect", &TNLGraphicGroup::m_hiddenOuterRect).IO();
+    c.Field(u"FAsBlock", &TNLGraphicGroup::m_asBlock).IO();
+    c.Method(u"RTTI_PreSave", &TNLGraphicGroup::RTTI_PreSave);
+    c.Method(u"RTTI_PreLoad", &TNLGraphicGroup::RTTI_PreLoad);
+}
+
+NL_REGISTER_CLASS(TNLDeepSortingGraphicGroup, "NLib5.Graphic") {}
