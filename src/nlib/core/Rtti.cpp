@@ -293,7 +293,8 @@ void Access::CheckSetSize(const TypeInfo& ct)
         throw Exception(Format(u"Set \"%s\" needs an enumeration of at most 256 identifiers", {t.m_qualifiedName}));
     const int64_t max = e->m_max;
     const uint32_t expected = max < 8 ? 1 : max < 16 ? 2 : max < 32 ? 4 : uint32_t(max / 8 + 1);
-    // The stored size is the platform's; the C++ mask may be wider (its low bytes hold the bits).
+    // Stored in 1 byte up to 8 members, 2 up to 16, 4 up to 32, else one byte per 8; the C++
+    // mask may be wider (its low bytes hold the bits).
     if (t.m_storageSize < expected)
         throw Exception(Format(u"Set \"%s\" of %d members needs at least %d byte(s), not %d",
                                {t.m_qualifiedName, int(max + 1), int(expected), int(t.m_storageSize)}));

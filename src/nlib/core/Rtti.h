@@ -144,7 +144,7 @@ enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otU
 enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum class TMemberVisibility : uint8_t { mvPrivate, mvProtected, mvPublic, mvPublished };
 
-/// "tkInteger", "tkEnumeration", ... as the platform names the kinds.
+/// The kind's enumerator name: "tkInteger", "tkEnumeration", ...
 QString TypeKindName(TTypeKind kind);
 
 namespace detail {

@@ -580,7 +580,7 @@ public:
 };
 
 /// The block of an enumeration: NL_REGISTER_ENUM(E, "Unit") { e.Names({...}); }. The
-/// enumeration must have the platform's size (one byte up to 256 members).
+/// enumeration takes one byte up to 256 identifiers, two up to 65536, else four.
 template<class E>
 class EnumBuilder {
 public:
@@ -612,8 +612,8 @@ private:
 };
 
 /// The block of a set of enumeration E: a little-endian bit mask type S (bit n = ordinal n,
-/// such as TNLSet<E>). Its stored size is the platform's (1 byte up to 8 members, 2 up to 16,
-/// 4 up to 32, else one byte per 8); S may be wider.
+/// such as TNLSet<E>). It is stored in 1 byte up to 8 members, 2 up to 16, 4 up to
+/// 32, else one byte per 8; S may be wider.
 template<class S, class E>
 class SetBuilder {
 public:
