@@ -332,15 +332,28 @@ void Access::SetVisibility(FieldInfo& f, TMemberVisibility v) { f.m_visibility =
 void Access::SetVisibility(PropertyInfo& p, TMemberVisibility v) { p.m_visibility = v; }
 void Access::SetVisibility(MethodInfo& m, TMemberVisibility v) { m.m_visibility = v; }
 
+namespace {
+
+MemberCode CodeOf(const void* member, size_t size, int index)
+{
+    MemberCode code; // the builders' thunks assert that every member pointer fits
+    if (size)
+        std::memcpy(code.Bytes.data(), member, size);
+    code.Index = index;
+    return code;
+}
+
+} // namespace
+
 FieldInfo& Access::AddField(TypeInfo& t, QStringView name, const TypeInfo& type, AddressThunk address,
-                            const MemberCode& code)
+                            const void* member, size_t size)
 {
     auto f = std::make_unique<FieldInfo>();
     f->m_name = name.toString();
     f->m_type = &type;
     f->m_declaringType = &t;
     f->m_address = address;
-    f->m_addressCode = code;
+    f->m_addressCode = CodeOf(member, size, 0);
     FieldInfo& ref = *f;
     t.m_fieldList.push_back(f.get());
     t.m_fields.push_back(std::move(f));
@@ -348,16 +361,17 @@ FieldInfo& Access::AddField(TypeInfo& t, QStringView name, const TypeInfo& type,
 }
 
 PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type, GetThunk get,
-                                  const MemberCode& getCode, SetThunk set, const MemberCode& setCode)
+                                  const void* getter, size_t getterSize, SetThunk set, const void* setter,
+                                  size_t setterSize, int index)
 {
     auto p = std::make_unique<PropertyInfo>();
     p->m_name = name.toString();
     p->m_type = &type;
     p->m_declaringType = &t;
     p->m_get = get;
-    p->m_getCode = getCode;
+    p->m_getCode = CodeOf(getter, getterSize, index);
     p->m_set = set;
-    p->m_setCode = setCode;
+    p->m_setCode = CodeOf(setter, setterSize, index);
     PropertyInfo& ref = *p;
     t.m_propertyList.push_back(p.get());
     t.m_properties.push_back(std::move(p));
@@ -366,7 +380,7 @@ PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo&
 
 MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                               const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                              const std::type_info& signature, CallThunk call, const MemberCode& callCode,
+                              const std::type_info& signature, CallThunk call, const void* member, size_t size,
                               const std::type_info& objectSignature, CallThunk objectCall)
 {
     if (isVirtual && IsStreamHookName(name))
@@ -380,7 +394,7 @@ MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamI
     m->m_code = code;
     m->m_signature = signature;
     m->m_call = call;
-    m->m_callCode = callCode;
+    m->m_callCode = CodeOf(member, size, 0);
     if (objectCall) {
         m->m_objectSignature = objectSignature;
         m->m_objectCall = objectCall;

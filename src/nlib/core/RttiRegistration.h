@@ -85,15 +85,17 @@ struct Access {
     static void SetVisibility(PropertyInfo& p, TMemberVisibility v);
     static void SetVisibility(MethodInfo& m, TMemberVisibility v);
 
+    // The member pointers come as their bytes (`size` of them at `member`), kept for the thunks.
     static FieldInfo& AddField(TypeInfo& t, QStringView name, const TypeInfo& type, AddressThunk address,
-                               const MemberCode& code);
-    /// `get` or `set` nullptr: not readable or not writable.
+                               const void* member, size_t size);
+    /// `get` or `set` nullptr: not readable or not writable. `index`: of an indexed property.
     static PropertyInfo& AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type, GetThunk get,
-                                     const MemberCode& getCode, SetThunk set, const MemberCode& setCode);
+                                     const void* getter, size_t getterSize, SetThunk set, const void* setter,
+                                     size_t setterSize, int index = 0);
     /// `objectCall` nullptr: the method is not called with any object.
     static MethodInfo& AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                                  const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                                 const std::type_info& signature, CallThunk call, const MemberCode& callCode,
+                                 const std::type_info& signature, CallThunk call, const void* member, size_t size,
                                  const std::type_info& objectSignature, CallThunk objectCall);
     /// EInvalidCast: `argument` is not of the class a method's object parameter is declared with.
     [[noreturn]] static void WrongArgumentClass(const TypeInfo& parameter, const TObject& argument);
@@ -153,17 +155,11 @@ template<class C, class M, class X> struct RebindMember<M C::*, X> {
 };
 template<class P, class X> using Rebound = typename RebindMember<P, X>::Type;
 
-template<class P> MemberCode CodeOf(P p, int index = 0)
+/// The member pointer a thunk's code holds. Inlined even unoptimised: it would otherwise be
+/// compiled once more per member pointer type.
+template<class P> [[gnu::always_inline]] inline P MemberOf(const MemberCode& code)
 {
     static_assert(std::is_trivially_copyable_v<P> && sizeof(P) <= sizeof(MemberCode::Bytes));
-    MemberCode code;
-    std::memcpy(code.Bytes.data(), &p, sizeof(P));
-    code.Index = index;
-    return code;
-}
-
-template<class P> P MemberOf(const MemberCode& code)
-{
     P p;
     std::memcpy(&p, code.Bytes.data(), sizeof(P));
     return p;
@@ -285,7 +281,7 @@ namespace detail {
 template<class X, class M>
 MemberBuilder<FieldInfo> FieldOf(TypeInfo& t, QStringView name, M X::*member, TMemberVisibility visibility)
 {
-    FieldInfo& f = Access::AddField(t, name, TypeOf<M>(), &MemberAddress<X, M>, CodeOf(member));
+    FieldInfo& f = Access::AddField(t, name, TypeOf<M>(), &MemberAddress<X, M>, &member, sizeof(member));
     Access::SetVisibility(f, visibility);
     return MemberBuilder<FieldInfo>(f);
 }
@@ -307,7 +303,7 @@ MemberBuilder<MethodInfo> MethodOf(TypeInfo& t, QStringView name, E pmf, const T
         objectCall = reinterpret_cast<CallThunk>(&CallWithObject<E>);
     return MemberBuilder<MethodInfo>(Access::AddMethod(t, name, ParamsOf(static_cast<typename F::Args*>(nullptr)),
                                                        result, code, IsVirtualMemberFn(pmf),
-                                                       typeid(typename F::Signature), call, CodeOf(pmf),
+                                                       typeid(typename F::Signature), call, &pmf, sizeof(pmf),
                                                        typeid(R(TObject*)), objectCall));
 }
 
@@ -316,35 +312,32 @@ MemberBuilder<MethodInfo> MethodOf(TypeInfo& t, QStringView name, E pmf, const T
 template<class V, class G, class S>
 MemberBuilder<PropertyInfo> PropertyOf(TypeInfo& t, QStringView name, G getter, S setter)
 {
-    const MemberCode getCode = CodeOf(getter);
     GetThunk get;
     if constexpr (std::is_member_object_pointer_v<G>)
         get = &GetMember<TObject, V>;
     else
         get = &GetByCall<G>;
-    SetThunk set = nullptr;
-    MemberCode setCode;
-    if constexpr (!std::is_null_pointer_v<S>) {
-        set = &SetByCall<V, S>;
-        setCode = CodeOf(setter);
-    } else if constexpr (std::is_member_object_pointer_v<G>) {
-        set = &SetMember<TObject, V>;
-        setCode = getCode;
-    }
-    return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), get, getCode, set, setCode));
+    if constexpr (!std::is_null_pointer_v<S>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter),
+                                                               &SetByCall<V, S>, &setter, sizeof(setter)));
+    else if constexpr (std::is_member_object_pointer_v<G>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter),
+                                                               &SetMember<TObject, V>, &getter, sizeof(getter)));
+    else
+        return MemberBuilder<PropertyInfo>(
+            Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter), nullptr, nullptr, 0));
 }
 
 template<class V, class G, class S>
 MemberBuilder<PropertyInfo> IndexedPropertyOf(TypeInfo& t, QStringView name, int index, G getter, S setter)
 {
-    SetThunk set = nullptr;
-    MemberCode setCode;
-    if constexpr (!std::is_null_pointer_v<S>) {
-        set = &SetIndexed<V, S>;
-        setCode = CodeOf(setter, index);
-    }
-    return MemberBuilder<PropertyInfo>(
-        Access::AddProperty(t, name, TypeOf<V>(), &GetIndexed<G>, CodeOf(getter, index), set, setCode));
+    if constexpr (!std::is_null_pointer_v<S>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), &GetIndexed<G>, &getter,
+                                                               sizeof(getter), &SetIndexed<V, S>, &setter,
+                                                               sizeof(setter), index));
+    else
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), &GetIndexed<G>, &getter,
+                                                               sizeof(getter), nullptr, nullptr, 0, index));
 }
 
 /// The builder's class T.
@@ -396,7 +389,7 @@ public:
         static_assert(!detail::IsObjectClass<M>, "objects are held by pointer");
         static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>, "access captures nothing");
         FieldInfo& f = detail::Access::AddField(m_t, name, TypeOf<M>(), &detail::AccessorAddress<Derived, F>,
-                                                detail::MemberCode{});
+                                                nullptr, 0);
         detail::Access::SetVisibility(f, Derived::kFieldVisibility);
         return MemberBuilder<FieldInfo>(f);
     }
