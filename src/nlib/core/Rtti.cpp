@@ -141,6 +141,107 @@ void Access::FailDefinition(TypeInfo& t) noexcept
     t.m_state = TypeInfo::State::Failed;
 }
 
+namespace {
+
+/// Marks a definition failed unless it completed.
+class DefinitionGuard {
+public:
+    explicit DefinitionGuard(TypeInfo& t) : m_t(t) {}
+    ~DefinitionGuard()
+    {
+        if (!m_done)
+            Access::FailDefinition(m_t);
+    }
+    void Done()
+    {
+        Access::EndDefinition(m_t);
+        m_done = true;
+    }
+
+private:
+    TypeInfo& m_t;
+    bool m_done = false;
+};
+
+/// The class's layout and factories, then its block. The ancestor and the parent class are
+/// reached first, in that order: their definitions precede the class's.
+void DescribeClass(TypeInfo& t, const ClassDescription& d)
+{
+    if (d.Parent)
+        Access::SetParent(t, &d.Parent());
+    Access::SetLayout(t, d.Size, sizeof(void*), false);
+    TypeOps& ops = Access::Ops(t);
+    ops.StreamPayload = d.StreamPayload;
+    ops.LoadObject = d.LoadObject;
+    ops.StoreObject = d.StoreObject;
+    ops.Create = d.Create;
+    if (d.ParentArg) {
+        Access::SetParentArg(t, &d.ParentArg());
+        ops.CreateWithParent = d.CreateWithParent;
+    }
+    d.Block(t);
+    Access::CheckMembers(t);
+}
+
+QString InstanceName(QStringView templateName, const TypeInfo* const* args, size_t count)
+{
+    QString name = templateName.toString() + u'<';
+    for (size_t i = 0; i < count; ++i) {
+        if (i)
+            name += u',';
+        name += args[i]->QualifiedName();
+    }
+    return name + u'>';
+}
+
+const TypeInfo& DefineDescribedClass(TypeInfo& t, const ClassDescription& d)
+{
+    if (!t.IsDefined() && Access::BeginDefinition(t)) {
+        DefinitionGuard guard(t);
+        DescribeClass(t, d);
+        guard.Done();
+    }
+    return t;
+}
+
+} // namespace
+
+const TypeInfo& Access::DefineClass(TypeInfo*& info, const char16_t* unit, const char16_t* name,
+                                    const ClassDescription& d)
+{
+    if (!info)
+        info = NewShell(TTypeKind::tkClass, QStringView(unit), QStringView(name), *d.CppType);
+    return DefineDescribedClass(*info, d);
+}
+
+const TypeInfo& Access::DefineTemplateClass(TypeInfo*& info, const char16_t* unit, const char16_t* templateName,
+                                            std::initializer_list<const TypeInfo& (*)()> args,
+                                            const ClassDescription& d)
+{
+    if (!info) {
+        std::vector<const TypeInfo*> types;
+        for (const TypeInfo& (*arg)() : args)
+            types.push_back(&arg());
+        QString name = InstanceName(QStringView(templateName), types.data(), types.size());
+        if (!info) // the arguments' blocks may have reached this instance already
+            info = NewShell(TTypeKind::tkClass, QStringView(unit), name, *d.CppType);
+    }
+    return DefineDescribedClass(*info, d);
+}
+
+const TypeInfo& Access::DefineType(TypeInfo*& info, TTypeKind kind, QStringView unit, QStringView name,
+                                   const std::type_info& cppType, void (*block)(TypeInfo& t))
+{
+    if (!info)
+        info = NewShell(kind, unit, name, cppType);
+    if (!info->IsDefined() && BeginDefinition(*info)) {
+        DefinitionGuard guard(*info);
+        block(*info);
+        guard.Done();
+    }
+    return *info;
+}
+
 void Access::SetParent(TypeInfo& t, const TypeInfo* parent) { t.m_parent = parent; }
 
 void Access::SetElement(TypeInfo& t, const TypeInfo* element, uint32_t count)
@@ -192,7 +293,8 @@ void Access::CheckSetSize(const TypeInfo& ct)
         throw Exception(Format(u"Set \"%s\" needs an enumeration of at most 256 identifiers", {t.m_qualifiedName}));
     const int64_t max = e->m_max;
     const uint32_t expected = max < 8 ? 1 : max < 16 ? 2 : max < 32 ? 4 : uint32_t(max / 8 + 1);
-    // The stored size is the platform's; the C++ mask may be wider (its low bytes hold the bits).
+    // Stored in 1 byte up to 8 members, 2 up to 16, 4 up to 32, else one byte per 8; the C++
+    // mask may be wider (its low bytes hold the bits).
     if (t.m_storageSize < expected)
         throw Exception(Format(u"Set \"%s\" of %d members needs at least %d byte(s), not %d",
                                {t.m_qualifiedName, int(max + 1), int(expected), int(t.m_storageSize)}));
@@ -230,29 +332,46 @@ void Access::SetVisibility(FieldInfo& f, TMemberVisibility v) { f.m_visibility =
 void Access::SetVisibility(PropertyInfo& p, TMemberVisibility v) { p.m_visibility = v; }
 void Access::SetVisibility(MethodInfo& m, TMemberVisibility v) { m.m_visibility = v; }
 
-FieldInfo& Access::AddField(TypeInfo& t, QStringView name, const TypeInfo& type, std::function<void*(void*)> address)
+namespace {
+
+MemberCode CodeOf(const void* member, size_t size, int index)
+{
+    MemberCode code; // the builders' thunks assert that every member pointer fits
+    if (size)
+        std::memcpy(code.Bytes.data(), member, size);
+    code.Index = index;
+    return code;
+}
+
+} // namespace
+
+FieldInfo& Access::AddField(TypeInfo& t, QStringView name, const TypeInfo& type, AddressThunk address,
+                            const void* member, size_t size)
 {
     auto f = std::make_unique<FieldInfo>();
     f->m_name = name.toString();
     f->m_type = &type;
     f->m_declaringType = &t;
-    f->m_address = std::move(address);
+    f->m_address = address;
+    f->m_addressCode = CodeOf(member, size, 0);
     FieldInfo& ref = *f;
     t.m_fieldList.push_back(f.get());
     t.m_fields.push_back(std::move(f));
     return ref;
 }
 
-PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type,
-                                  std::function<TValue(const void*)> get,
-                                  std::function<void(void*, const TValue&)> set)
+PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type, GetThunk get,
+                                  const void* getter, size_t getterSize, SetThunk set, const void* setter,
+                                  size_t setterSize, int index)
 {
     auto p = std::make_unique<PropertyInfo>();
     p->m_name = name.toString();
     p->m_type = &type;
     p->m_declaringType = &t;
-    p->m_get = std::move(get);
-    p->m_set = std::move(set);
+    p->m_get = get;
+    p->m_getCode = CodeOf(getter, getterSize, index);
+    p->m_set = set;
+    p->m_setCode = CodeOf(setter, setterSize, index);
     PropertyInfo& ref = *p;
     t.m_propertyList.push_back(p.get());
     t.m_properties.push_back(std::move(p));
@@ -261,8 +380,8 @@ PropertyInfo& Access::AddProperty(TypeInfo& t, QStringView name, const TypeInfo&
 
 MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                               const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                              const std::type_info& signature, std::shared_ptr<const void> invoker,
-                              const std::type_info& objectSignature, std::shared_ptr<const void> objectInvoker)
+                              const std::type_info& signature, CallThunk call, const void* member, size_t size,
+                              const std::type_info& objectSignature, CallThunk objectCall)
 {
     if (isVirtual && IsStreamHookName(name))
         throw Exception(Format(u"Stream hook \"%s.%s\" must not be virtual: the registry calls the declaring class's own hook",
@@ -274,10 +393,11 @@ MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamI
     m->m_result = result;
     m->m_code = code;
     m->m_signature = signature;
-    m->m_invoker = std::move(invoker);
-    if (objectInvoker) {
+    m->m_call = call;
+    m->m_callCode = CodeOf(member, size, 0);
+    if (objectCall) {
         m->m_objectSignature = objectSignature;
-        m->m_objectInvoker = std::move(objectInvoker);
+        m->m_objectCall = objectCall;
     }
     MethodInfo& ref = *m;
     t.m_methodList.push_back(m.get());
@@ -287,15 +407,7 @@ MethodInfo& Access::AddMethod(TypeInfo& t, QStringView name, std::vector<TParamI
 
 QString TemplateInstanceName(QStringView templateName, std::initializer_list<const TypeInfo*> args)
 {
-    QString name = templateName.toString() + u'<';
-    bool first = true;
-    for (const TypeInfo* a : args) {
-        if (!first)
-            name += u',';
-        name += a->QualifiedName();
-        first = false;
-    }
-    return name + u'>';
+    return InstanceName(templateName, args.begin(), args.size());
 }
 
 } // namespace detail
@@ -403,10 +515,10 @@ QStringList FieldInfo::AliasNames() const
     return names;
 }
 
-void* FieldInfo::Address(TObject* instance) const { return m_address(static_cast<void*>(instance)); }
+void* FieldInfo::Address(TObject* instance) const { return m_address(m_addressCode, static_cast<void*>(instance)); }
 const void* FieldInfo::Address(const TObject* instance) const
 {
-    return m_address(static_cast<void*>(const_cast<TObject*>(instance)));
+    return m_address(m_addressCode, static_cast<void*>(const_cast<TObject*>(instance)));
 }
 TValue FieldInfo::GetValue(const TObject* instance) const { return m_type->Load(Address(instance)); }
 void FieldInfo::SetValue(TObject* instance, const TValue& value) const { m_type->Store(Address(instance), value); }
@@ -417,14 +529,14 @@ TValue PropertyInfo::GetValue(const TObject* instance) const
 {
     if (!m_get)
         throw Exception(Format(u"Property \"%s\" of \"%s\" cannot be read", {m_name, m_declaringType->QualifiedName()}));
-    return m_get(static_cast<const void*>(instance));
+    return m_get(m_getCode, static_cast<const void*>(instance));
 }
 
 void PropertyInfo::SetValue(TObject* instance, const TValue& value) const
 {
     if (!m_set)
         throw Exception(Format(u"Property \"%s\" of \"%s\" is read-only", {m_name, m_declaringType->QualifiedName()}));
-    m_set(static_cast<void*>(instance), value);
+    m_set(m_setCode, static_cast<void*>(instance), value);
 }
 
 void MethodInfo::CheckSignature(const std::type_info& signature) const
@@ -434,17 +546,17 @@ void MethodInfo::CheckSignature(const std::type_info& signature) const
                                   {m_declaringType->QualifiedName(), m_name}));
 }
 
-const void* MethodInfo::ObjectInvoker(const std::type_info& signature) const
+detail::CallThunk MethodInfo::ObjectCall(const std::type_info& signature) const
 {
-    if (m_objectInvoker && m_objectSignature == signature)
-        return m_objectInvoker.get();
+    if (m_objectCall && m_objectSignature == signature)
+        return m_objectCall;
     CheckSignature(signature);
-    return m_invoker.get();
+    return m_call;
 }
 
 bool MethodInfo::AcceptsArgument(const TObject* argument) const
 {
-    return m_objectInvoker && (!argument || argument->ClassType().InheritsFrom(*m_params[0].Type));
+    return m_objectCall && (!argument || argument->ClassType().InheritsFrom(*m_params[0].Type));
 }
 
 void detail::Access::WrongArgumentClass(const TypeInfo& parameter, const TObject& argument)

@@ -144,12 +144,27 @@ enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otU
 enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 enum class TMemberVisibility : uint8_t { mvPrivate, mvProtected, mvPublic, mvPublished };
 
-/// "tkInteger", "tkEnumeration", ... as the platform names the kinds.
+/// The kind's enumerator name: "tkInteger", "tkEnumeration", ...
 QString TypeKindName(TTypeKind kind);
 
 namespace detail {
 struct Access;
-}
+
+/// The member pointer behind a registered member, kept as bytes for the one thunk per member
+/// type that knows how to use it (the registry holds no closure per member), and the fixed
+/// index of an indexed property.
+struct MemberCode {
+    alignas(void*) std::array<unsigned char, 2 * sizeof(void*)> Bytes{};
+    int Index = 0;
+};
+/// instance (TObject* for classes) -> the field's storage
+using AddressThunk = void* (*)(const MemberCode& code, void* instance);
+using GetThunk = TValue (*)(const MemberCode& code, const void* instance);
+using SetThunk = void (*)(const MemberCode& code, void* instance, const TValue& value);
+/// A method's call `R (*)(const MemberCode&, void* instance, A...)`, cast back to its own
+/// type once the signature is checked.
+using CallThunk = void (*)();
+} // namespace detail
 
 /// One field of a class or record, as declared.
 class FieldInfo {
@@ -169,8 +184,8 @@ public:
     /// to that class, else the value itself.
     void* Address(TObject* instance) const;
     const void* Address(const TObject* instance) const;
-    void* RecordAddress(void* record) const { return m_address(record); }
-    const void* RecordAddress(const void* record) const { return m_address(const_cast<void*>(record)); }
+    void* RecordAddress(void* record) const { return m_address(m_addressCode, record); }
+    const void* RecordAddress(const void* record) const { return m_address(m_addressCode, const_cast<void*>(record)); }
 
     TValue GetValue(const TObject* instance) const;
     /// Converts the value to the field's type by the rules of TValue (EInvalidCast otherwise).
@@ -185,7 +200,8 @@ private:
     const TypeInfo* m_declaringType = nullptr;
     TMemberVisibility m_visibility = TMemberVisibility::mvPrivate;
     TAttributeList m_attributes;
-    std::function<void*(void*)> m_address; // instance (TObject* for classes) -> storage
+    detail::AddressThunk m_address = nullptr;
+    detail::MemberCode m_addressCode;
 };
 
 /// One property of a class: getter and/or setter, declared type and model attributes.
@@ -197,8 +213,8 @@ public:
     TMemberVisibility Visibility() const { return m_visibility; }
     const TAttributeList& Attributes() const { return m_attributes; }
     template<class A> const A* Attribute() const { return FindAttribute<A>(m_attributes); }
-    bool IsReadable() const { return bool(m_get); }
-    bool IsWritable() const { return bool(m_set); }
+    bool IsReadable() const { return m_get != nullptr; }
+    bool IsWritable() const { return m_set != nullptr; }
     /// The property's value with its declared type; an object as pointer to the object.
     /// Raises Exception for a property without getter.
     TValue GetValue(const TObject* instance) const;
@@ -213,8 +229,10 @@ private:
     const TypeInfo* m_declaringType = nullptr;
     TMemberVisibility m_visibility = TMemberVisibility::mvPublic;
     TAttributeList m_attributes;
-    std::function<TValue(const void*)> m_get;
-    std::function<void(void*, const TValue&)> m_set;
+    detail::GetThunk m_get = nullptr;
+    detail::MemberCode m_getCode;
+    detail::SetThunk m_set = nullptr;
+    detail::MemberCode m_setCode;
 };
 
 /// A parameter of a registered method: its type (a class parameter by pointer or reference is
@@ -263,28 +281,28 @@ public:
     template<class R, class... A>
     R Invoke(TObject* instance, A... args) const
     {
-        const void* invoker;
+        detail::CallThunk call;
         if constexpr (sizeof...(A) == 1 && (std::is_same_v<A, TObject*> && ...))
-            invoker = ObjectInvoker(typeid(R(A...)));
+            call = ObjectCall(typeid(R(A...)));
         else {
             CheckSignature(typeid(R(A...)));
-            invoker = m_invoker.get();
+            call = m_call;
         }
-        return (*static_cast<const std::function<R(void*, A...)>*>(invoker))(static_cast<void*>(instance),
-                                                                             std::forward<A>(args)...);
+        return reinterpret_cast<R (*)(const detail::MemberCode&, void*, A...)>(call)(
+            m_callCode, static_cast<void*>(instance), std::forward<A>(args)...);
     }
     /// As Invoke, on a record.
     template<class R, class... A>
     R InvokeOnRecord(void* record, A... args) const
     {
         CheckSignature(typeid(R(A...)));
-        return (*static_cast<const std::function<R(void*, A...)>*>(m_invoker.get()))(
-            record, std::forward<A>(args)...);
+        return reinterpret_cast<R (*)(const detail::MemberCode&, void*, A...)>(m_call)(m_callCode, record,
+                                                                                    std::forward<A>(args)...);
     }
     bool HasSignature(const std::type_info& signature) const { return m_signature == signature; }
     /// One parameter, a pointer to a class (any class derived from TObject): the method can be
     /// called as Invoke<R, TObject*>.
-    bool TakesObject() const { return m_objectInvoker != nullptr; }
+    bool TakesObject() const { return m_objectCall != nullptr; }
     /// The method takes an object and `argument` is none or of the class of its parameter.
     bool AcceptsArgument(const TObject* argument) const;
 
@@ -292,7 +310,7 @@ private:
     friend struct detail::Access;
     void CheckSignature(const std::type_info& signature) const;
     /// The call with a TObject* argument of signature `signature`; EInvalidCast when none.
-    const void* ObjectInvoker(const std::type_info& signature) const;
+    detail::CallThunk ObjectCall(const std::type_info& signature) const;
 
     QString m_name;
     const TypeInfo* m_declaringType = nullptr;
@@ -302,9 +320,10 @@ private:
     const TypeInfo* m_result = nullptr;
     TMethodCode m_code;
     std::type_index m_signature = typeid(void);
-    std::shared_ptr<const void> m_invoker; // std::function<R(void*, A...)>
+    detail::CallThunk m_call = nullptr;        // R (*)(const MemberCode&, void*, A...)
+    detail::MemberCode m_callCode;             // the member function, erased to its base
     std::type_index m_objectSignature = typeid(void);
-    std::shared_ptr<const void> m_objectInvoker; // std::function<R(void*, TObject*)>, or none
+    detail::CallThunk m_objectCall = nullptr;  // R (*)(const MemberCode&, void*, TObject*), or none
 };
 
 namespace detail {

@@ -23,8 +23,36 @@ namespace nlib {
 
 namespace detail {
 
+/// What the registry needs of a class beside its block, as constants of the registering file:
+/// one table per class instead of code per class.
+struct ClassDescription {
+    const std::type_info* CppType = nullptr;
+    const TypeInfo& (*Parent)() = nullptr;    // none for the root class
+    uint32_t Size = 0;
+    uint8_t StreamPayload = 0;
+    TObject* (*LoadObject)(const void* slot) = nullptr;
+    bool (*StoreObject)(void* slot, TObject* object) = nullptr;
+    TObject* (*Create)() = nullptr;
+    const TypeInfo& (*ParentArg)() = nullptr; // the class a parent must be for CreateWithParent
+    TObject* (*CreateWithParent)(TObject* parent) = nullptr;
+    void (*Block)(TypeInfo& t) = nullptr;     // the registration block
+};
+
 /// The registry's side of the builders (defined in Rtti.cpp).
 struct Access {
+    /// The description of a class, defined by its block on first use; `info` is the class's
+    /// own slot (a plain pointer: definitions may recurse into it).
+    static const TypeInfo& DefineClass(TypeInfo*& info, const char16_t* unit, const char16_t* name,
+                                       const ClassDescription& d);
+    /// The same for an instance of a class template: named after its arguments, whose types
+    /// are reached first.
+    static const TypeInfo& DefineTemplateClass(TypeInfo*& info, const char16_t* unit, const char16_t* templateName,
+                                               std::initializer_list<const TypeInfo& (*)()> args,
+                                               const ClassDescription& d);
+    /// Any other kind: `block` makes the type's builder and runs the type's block.
+    static const TypeInfo& DefineType(TypeInfo*& info, TTypeKind kind, QStringView unit, QStringView name,
+                                      const std::type_info& cppType, void (*block)(TypeInfo& t));
+
     static std::unique_ptr<TypeInfo> CreateInfo();
     static void Describe(TypeInfo& t, TTypeKind kind, QStringView unit, QStringView name,
                          const std::type_info& cppType);
@@ -57,37 +85,20 @@ struct Access {
     static void SetVisibility(PropertyInfo& p, TMemberVisibility v);
     static void SetVisibility(MethodInfo& m, TMemberVisibility v);
 
-    static FieldInfo& AddField(TypeInfo& t, QStringView name, const TypeInfo& type,
-                               std::function<void*(void*)> address);
-    static PropertyInfo& AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type,
-                                     std::function<TValue(const void*)> get,
-                                     std::function<void(void*, const TValue&)> set);
+    // The member pointers come as their bytes (`size` of them at `member`), kept for the thunks.
+    static FieldInfo& AddField(TypeInfo& t, QStringView name, const TypeInfo& type, AddressThunk address,
+                               const void* member, size_t size);
+    /// `get` or `set` nullptr: not readable or not writable. `index`: of an indexed property.
+    static PropertyInfo& AddProperty(TypeInfo& t, QStringView name, const TypeInfo& type, GetThunk get,
+                                     const void* getter, size_t getterSize, SetThunk set, const void* setter,
+                                     size_t setterSize, int index = 0);
+    /// `objectCall` nullptr: the method is not called with any object.
     static MethodInfo& AddMethod(TypeInfo& t, QStringView name, std::vector<TParamInfo> params,
                                  const TypeInfo* result, const TMethodCode& code, bool isVirtual,
-                                 const std::type_info& signature, std::shared_ptr<const void> invoker,
-                                 const std::type_info& objectSignature, std::shared_ptr<const void> objectInvoker);
+                                 const std::type_info& signature, CallThunk call, const void* member, size_t size,
+                                 const std::type_info& objectSignature, CallThunk objectCall);
     /// EInvalidCast: `argument` is not of the class a method's object parameter is declared with.
     [[noreturn]] static void WrongArgumentClass(const TypeInfo& parameter, const TObject& argument);
-};
-
-/// Marks a definition failed unless it completed.
-class DefinitionGuard {
-public:
-    explicit DefinitionGuard(TypeInfo& t) : m_t(t) {}
-    ~DefinitionGuard()
-    {
-        if (!m_done)
-            Access::FailDefinition(m_t);
-    }
-    void Done()
-    {
-        Access::EndDefinition(m_t);
-        m_done = true;
-    }
-
-private:
-    TypeInfo& m_t;
-    bool m_done = false;
 };
 
 template<class P> struct MemberFn;
@@ -125,33 +136,113 @@ template<class A> TParamInfo ParamOf()
         return {&TypeOf<Bare>(), false};
 }
 
-template<class Self, class P, class Cast, class... A>
-std::shared_ptr<const void> MakeInvoker(P pmf, Cast cast, std::tuple<A...>*)
-{
-    using R = typename MemberFn<P>::Result;
-    auto fn = std::make_shared<const std::function<R(void*, A...)>>(
-        [pmf, cast](void* inst, A... args) -> R { return (cast(inst)->*pmf)(std::forward<A>(args)...); });
-    return fn;
-}
-
 /// One parameter, a pointer to a class.
 template<class Args> constexpr bool IsOneObjectPointer = false;
 template<class A>
 constexpr bool IsOneObjectPointer<std::tuple<A>> = std::is_pointer_v<A> && IsObjectClass<std::remove_pointer_t<A>>;
 
-/// The call of such a method with any object: the argument is cast to the parameter's class
-/// first, and one of another class never reaches the method.
-template<class P, class Cast>
-std::shared_ptr<const void> MakeObjectInvoker(P pmf, Cast cast)
+// The thunks behind the registered members. A member pointer of a class is first turned into
+// one of the class's base TObject (of a record: of the record), which is sound because the
+// thunk only ever applies it to an instance of the registering class. The thunks and the
+// functions that add the members then depend on the member's type alone: per member, a file
+// compiles only the builder call that converts the member pointer.
+
+/// The member pointer type P with its class replaced by X: `int (C::*)() const` becomes
+/// `int (X::*)() const`, `double C::*` becomes `double X::*`.
+template<class P, class X> struct RebindMember;
+template<class C, class M, class X> struct RebindMember<M C::*, X> {
+    using Type = M X::*;
+};
+template<class P, class X> using Rebound = typename RebindMember<P, X>::Type;
+
+/// The member pointer a thunk's code holds. Inlined even unoptimised: it would otherwise be
+/// compiled once more per member pointer type.
+template<class P> [[gnu::always_inline]] inline P MemberOf(const MemberCode& code)
 {
-    using R = typename MemberFn<P>::Result;
-    using A = std::tuple_element_t<0, typename MemberFn<P>::Args>;
-    return std::make_shared<const std::function<R(void*, TObject*)>>([pmf, cast](void* inst, TObject* arg) -> R {
-        A p = dynamic_cast<A>(arg);
-        if (arg && !p)
-            Access::WrongArgumentClass(TypeOf<A>(), *arg);
-        return (cast(inst)->*pmf)(p);
-    });
+    static_assert(std::is_trivially_copyable_v<P> && sizeof(P) <= sizeof(MemberCode::Bytes));
+    P p;
+    std::memcpy(&p, code.Bytes.data(), sizeof(P));
+    return p;
+}
+
+template<class X, class M> void* MemberAddress(const MemberCode& code, void* inst)
+{
+    return &(static_cast<X*>(inst)->*MemberOf<M X::*>(code));
+}
+
+/// A field reached through an accessor without captures, `F{}(instance)`.
+template<class Builder, class F> void* AccessorAddress(const MemberCode&, void* inst)
+{
+    return std::addressof(F{}(*Builder::Cast(inst)));
+}
+
+template<class X, class M> TValue GetMember(const MemberCode& code, const void* inst)
+{
+    X* self = static_cast<X*>(const_cast<void*>(inst)); // getters may cache (a default name, ...)
+    return TValue::Make(TypeOf<M>(), &(self->*MemberOf<M X::*>(code)));
+}
+
+template<class X, class M> void SetMember(const MemberCode& code, void* inst, const TValue& value)
+{
+    value.ExtractTo(TypeOf<M>(), &(static_cast<X*>(inst)->*MemberOf<M X::*>(code)));
+}
+
+template<class E> TValue GetByCall(const MemberCode& code, const void* inst)
+{
+    using X = typename MemberFn<E>::Class;
+    using V = std::remove_cvref_t<typename MemberFn<E>::Result>;
+    X* self = static_cast<X*>(const_cast<void*>(inst));
+    V v = (self->*MemberOf<E>(code))();
+    return TValue::Make(TypeOf<V>(), &v);
+}
+
+template<class V, class E> void SetByCall(const MemberCode& code, void* inst, const TValue& value)
+{
+    using X = typename MemberFn<E>::Class;
+    V v{};
+    value.ExtractTo(TypeOf<V>(), &v);
+    (static_cast<X*>(inst)->*MemberOf<E>(code))(v);
+}
+
+template<class E> TValue GetIndexed(const MemberCode& code, const void* inst)
+{
+    using X = typename MemberFn<E>::Class;
+    using V = std::remove_cvref_t<typename MemberFn<E>::Result>;
+    X* self = static_cast<X*>(const_cast<void*>(inst));
+    V v = (self->*MemberOf<E>(code))(code.Index);
+    return TValue::Make(TypeOf<V>(), &v);
+}
+
+template<class V, class E> void SetIndexed(const MemberCode& code, void* inst, const TValue& value)
+{
+    using X = typename MemberFn<E>::Class;
+    V v{};
+    value.ExtractTo(TypeOf<V>(), &v);
+    (static_cast<X*>(inst)->*MemberOf<E>(code))(code.Index, v);
+}
+
+template<class E, class R, class... A> R CallMember(const MemberCode& code, void* inst, A... args)
+{
+    using X = typename MemberFn<E>::Class;
+    return (static_cast<X*>(inst)->*MemberOf<E>(code))(std::forward<A>(args)...);
+}
+
+template<class E, class... A> CallThunk CallOf(std::tuple<A...>*)
+{
+    return reinterpret_cast<CallThunk>(&CallMember<E, typename MemberFn<E>::Result, A...>);
+}
+
+/// The call of a method with one object pointer parameter with any object: the argument is
+/// cast to the parameter's class first, and one of another class never reaches the method.
+template<class E, class R = typename MemberFn<E>::Result>
+R CallWithObject(const MemberCode& code, void* inst, TObject* arg)
+{
+    using X = typename MemberFn<E>::Class;
+    using A = std::tuple_element_t<0, typename MemberFn<E>::Args>;
+    A p = dynamic_cast<A>(arg);
+    if (arg && !p)
+        Access::WrongArgumentClass(TypeOf<A>(), *arg);
+    return (static_cast<X*>(inst)->*MemberOf<E>(code))(p);
 }
 
 template<class... A> std::vector<TParamInfo> ParamsOf(std::tuple<A...>*)
@@ -185,14 +276,89 @@ private:
     Info& m_info;
 };
 
-/// Declarations shared by classes and records: fields, methods, type attributes, aliases.
-/// `Cast` turns the erased instance pointer into a C*.
-template<class C, class Derived>
-class MembersBuilder {
+namespace detail {
+
+template<class X, class M>
+MemberBuilder<FieldInfo> FieldOf(TypeInfo& t, QStringView name, M X::*member, TMemberVisibility visibility)
+{
+    FieldInfo& f = Access::AddField(t, name, TypeOf<M>(), &MemberAddress<X, M>, &member, sizeof(member));
+    Access::SetVisibility(f, visibility);
+    return MemberBuilder<FieldInfo>(f);
+}
+
+/// `pmf`: the method as one of its erased class; `code`: as registered.
+template<class E>
+MemberBuilder<MethodInfo> MethodOf(TypeInfo& t, QStringView name, E pmf, const TMethodCode& code)
+{
+    using F = MemberFn<E>;
+    using R = typename F::Result;
+    const TypeInfo* result = nullptr;
+    if constexpr (!std::is_void_v<R>)
+        result = &TypeOf<std::remove_cvref_t<R>>();
+    CallThunk call = CallOf<E>(static_cast<typename F::Args*>(nullptr));
+    CallThunk objectCall = nullptr;
+    if constexpr (std::is_same_v<typename F::Args, std::tuple<TObject*>>)
+        objectCall = call; // already the call with any object
+    else if constexpr (IsOneObjectPointer<typename F::Args>)
+        objectCall = reinterpret_cast<CallThunk>(&CallWithObject<E>);
+    return MemberBuilder<MethodInfo>(Access::AddMethod(t, name, ParamsOf(static_cast<typename F::Args*>(nullptr)),
+                                                       result, code, IsVirtualMemberFn(pmf),
+                                                       typeid(typename F::Signature), call, &pmf, sizeof(pmf),
+                                                       typeid(R(TObject*)), objectCall));
+}
+
+/// A property of value type V: `getter` a data member or a member function of TObject,
+/// `setter` none or a member function of TObject.
+template<class V, class G, class S>
+MemberBuilder<PropertyInfo> PropertyOf(TypeInfo& t, QStringView name, G getter, S setter)
+{
+    GetThunk get;
+    if constexpr (std::is_member_object_pointer_v<G>)
+        get = &GetMember<TObject, V>;
+    else
+        get = &GetByCall<G>;
+    if constexpr (!std::is_null_pointer_v<S>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter),
+                                                               &SetByCall<V, S>, &setter, sizeof(setter)));
+    else if constexpr (std::is_member_object_pointer_v<G>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter),
+                                                               &SetMember<TObject, V>, &getter, sizeof(getter)));
+    else
+        return MemberBuilder<PropertyInfo>(
+            Access::AddProperty(t, name, TypeOf<V>(), get, &getter, sizeof(getter), nullptr, nullptr, 0));
+}
+
+template<class V, class G, class S>
+MemberBuilder<PropertyInfo> IndexedPropertyOf(TypeInfo& t, QStringView name, int index, G getter, S setter)
+{
+    if constexpr (!std::is_null_pointer_v<S>)
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), &GetIndexed<G>, &getter,
+                                                               sizeof(getter), &SetIndexed<V, S>, &setter,
+                                                               sizeof(setter), index));
+    else
+        return MemberBuilder<PropertyInfo>(Access::AddProperty(t, name, TypeOf<V>(), &GetIndexed<G>, &getter,
+                                                               sizeof(getter), nullptr, nullptr, 0, index));
+}
+
+/// The builder's class T.
+class BuilderBase {
 public:
-    explicit MembersBuilder(TypeInfo& t) : m_t(t) {}
+    BuilderBase(TypeInfo& t) : m_t(t) {}
     TypeInfo& Type() { return m_t; }
 
+protected:
+    TypeInfo& m_t;
+};
+
+} // namespace detail
+
+/// Declarations shared by classes and records: fields, methods, type attributes, aliases.
+/// `Cast` turns the erased instance pointer into a C*; `Erased` is the class the thunks see
+/// (TObject for classes, the record itself). The builders of classes are aggregates, made
+/// without a constructor of their own.
+template<class C, class Derived>
+class MembersBuilder : public detail::BuilderBase {
+public:
     template<class A, class... Args> Derived& Attr(Args&&... args)
     {
         detail::Access::AddAttribute(m_t, std::make_unique<A>(std::forward<Args>(args)...));
@@ -205,15 +371,14 @@ public:
     {
         static_assert(!std::is_member_function_pointer_v<M C::*>, "Field takes a data member");
         static_assert(!detail::IsObjectClass<M>, "objects are held by pointer");
-        auto address = [member](void* inst) -> void* { return &(Derived::Cast(inst)->*member); };
-        FieldInfo& f = detail::Access::AddField(m_t, name, TypeOf<M>(), address);
-        detail::Access::SetVisibility(f, Derived::kFieldVisibility);
-        return MemberBuilder<FieldInfo>(f);
+        using X = typename Derived::Erased;
+        return detail::FieldOf<X, M>(m_t, name, static_cast<M X::*>(member), Derived::kFieldVisibility);
     }
 
     /// A field whose storage other members hold: a second view of the same memory, as a
     /// variant record declares it (an arc's centre and radius are those of its circle).
-    /// `access` returns the storage: `[](TNLArc2d& a) -> TNLPoint2d& { return a.C.M; }`.
+    /// `access`, a lambda without captures, returns the storage:
+    /// `[](TNLArc2d& a) -> TNLPoint2d& { return a.C.M; }`.
     template<class F>
         requires(!std::is_member_pointer_v<F> && std::is_invocable_v<const F&, C&>)
     MemberBuilder<FieldInfo> Field(QStringView name, F access)
@@ -222,8 +387,9 @@ public:
         using M = std::remove_reference_t<Ref>;
         static_assert(std::is_lvalue_reference_v<Ref> && !std::is_const_v<M>, "access returns the storage");
         static_assert(!detail::IsObjectClass<M>, "objects are held by pointer");
-        auto address = [access](void* inst) -> void* { return std::addressof(access(*Derived::Cast(inst))); };
-        FieldInfo& f = detail::Access::AddField(m_t, name, TypeOf<M>(), address);
+        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>, "access captures nothing");
+        FieldInfo& f = detail::Access::AddField(m_t, name, TypeOf<M>(), &detail::AccessorAddress<Derived, F>,
+                                                nullptr, 0);
         detail::Access::SetVisibility(f, Derived::kFieldVisibility);
         return MemberBuilder<FieldInfo>(f);
     }
@@ -234,83 +400,21 @@ public:
     /// class's hooks.
     template<class P> MemberBuilder<MethodInfo> Method(QStringView name, P pmf)
     {
-        using F = detail::MemberFn<P>;
-        static_assert(std::is_base_of_v<typename F::Class, C>, "a method of the class or an ancestor");
-        using R = typename F::Result;
-        const TypeInfo* result = nullptr;
-        if constexpr (!std::is_void_v<R>)
-            result = &TypeOf<std::remove_cvref_t<R>>();
-        auto cast = [](void* inst) { return Derived::Cast(inst); };
-        auto invoker = detail::MakeInvoker<C>(pmf, cast, static_cast<typename F::Args*>(nullptr));
-        std::shared_ptr<const void> objectInvoker;
-        if constexpr (std::is_same_v<typename F::Args, std::tuple<TObject*>>)
-            objectInvoker = invoker; // already the call with any object
-        else if constexpr (detail::IsOneObjectPointer<typename F::Args>)
-            objectInvoker = detail::MakeObjectInvoker(pmf, cast);
-        return MemberBuilder<MethodInfo>(detail::Access::AddMethod(
-            m_t, name, detail::ParamsOf(static_cast<typename F::Args*>(nullptr)), result,
-            TMethodCode::Of(pmf), detail::IsVirtualMemberFn(pmf), typeid(typename F::Signature), invoker,
-            typeid(R(TObject*)), std::move(objectInvoker)));
+        static_assert(std::is_base_of_v<typename detail::MemberFn<P>::Class, C>, "a method of the class or an ancestor");
+        using X = typename Derived::Erased;
+        return detail::MethodOf(m_t, name, static_cast<detail::Rebound<P, X>>(static_cast<detail::Rebound<P, C>>(pmf)),
+                                TMethodCode::Of(pmf));
     }
-
-protected:
-    TypeInfo& m_t;
 };
 
 /// The block of a class: NL_REGISTER_CLASS(C, "Unit") { c.Field(...); ... }.
 template<class C>
 class ClassBuilder : public MembersBuilder<C, ClassBuilder<C>> {
-    using Base = MembersBuilder<C, ClassBuilder<C>>;
-
 public:
     static constexpr TMemberVisibility kFieldVisibility = TMemberVisibility::mvPrivate;
+    using Erased = TObject;
     static C* Cast(void* inst) { return static_cast<C*>(static_cast<TObject*>(inst)); }
     static const C* Cast(const void* inst) { return static_cast<const C*>(static_cast<const TObject*>(inst)); }
-
-    explicit ClassBuilder(TypeInfo& t) : Base(t)
-    {
-        using P = typename C::inherited;
-        if constexpr (!std::is_void_v<P>) {
-            static_assert(std::is_base_of_v<P, C>, "inherited must name the ancestor");
-            detail::Access::SetParent(t, &TypeOf<P>());
-        }
-        detail::Access::SetLayout(t, sizeof(C), sizeof(C*), false);
-        detail::TypeOps& ops = detail::Access::Ops(t);
-        ops.StreamPayload = uint8_t(StreamPayloadOf<C>());
-        ops.LoadObject = [](const void* slot) -> TObject* { return *static_cast<C* const*>(slot); };
-        ops.StoreObject = [](void* slot, TObject* o) -> bool {
-            C* c = o ? dynamic_cast<C*>(o) : nullptr;
-            if (o && !c)
-                return false;
-            *static_cast<C**>(slot) = c;
-            return true;
-        };
-        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
-            ops.Create = []() -> TObject* {
-                C* o = new C();
-                o->AfterConstruction();
-                return o;
-            };
-        if constexpr (requires { typename C::ParentCtorArg; }) {
-            using A = typename C::ParentCtorArg;
-            static_assert(std::is_abstract_v<C> || std::is_constructible_v<C, A*>,
-                          "a class with ParentCtorArg needs a constructor from a ParentCtorArg*");
-            if constexpr (!std::is_abstract_v<C> && std::is_constructible_v<C, A*>) {
-                detail::Access::SetParentArg(t, &TypeOf<A>());
-                ops.CreateWithParent = [](TObject* parent) -> TObject* {
-                    A* p = nullptr;
-                    if (parent) {
-                        p = dynamic_cast<A*>(parent);
-                        if (!p)
-                            return nullptr;
-                    }
-                    C* o = new C(p);
-                    o->AfterConstruction();
-                    return o;
-                };
-            }
-        }
-    }
 
     /// A property read (and written) through member functions, or backed by a data member.
     /// Getter: `V (C::*)()` (const or not) or a data member; setter: `void (C::*)(V)` or
@@ -319,29 +423,15 @@ public:
     MemberBuilder<PropertyInfo> Property(QStringView name, G getter, S setter = nullptr)
     {
         using V = typename PropertyValue<G>::Type;
-        std::function<TValue(const void*)> get = [getter](const void* inst) -> TValue {
-            C* self = Cast(const_cast<void*>(inst)); // getters may cache (a default name, ...)
-            if constexpr (std::is_member_object_pointer_v<G>) {
-                return TValue::Make(TypeOf<V>(), &(self->*getter));
-            } else {
-                V v = (self->*getter)();
-                return TValue::Make(TypeOf<V>(), &v);
-            }
-        };
-        std::function<void(void*, const TValue&)> set;
         if constexpr (!std::is_null_pointer_v<S>) {
             using A = std::remove_cvref_t<std::tuple_element_t<0, typename detail::MemberFn<S>::Args>>;
             static_assert(std::is_same_v<A, V>, "getter and setter of one property take one type");
-            set = [setter](void* inst, const TValue& value) {
-                V v{};
-                value.ExtractTo(TypeOf<V>(), &v);
-                (Cast(inst)->*setter)(v);
-            };
-        } else if constexpr (std::is_member_object_pointer_v<G>) {
-            set = [getter](void* inst, const TValue& value) { value.ExtractTo(TypeOf<V>(), &(Cast(inst)->*getter)); };
+            return detail::PropertyOf<V>(this->m_t, name, static_cast<Erase<G>>(static_cast<Own<G>>(getter)),
+                                         static_cast<Erase<S>>(static_cast<Own<S>>(setter)));
+        } else {
+            return detail::PropertyOf<V>(this->m_t, name, static_cast<Erase<G>>(static_cast<Own<G>>(getter)),
+                                         nullptr);
         }
-        return MemberBuilder<PropertyInfo>(
-            detail::Access::AddProperty(this->m_t, name, TypeOf<V>(), std::move(get), std::move(set)));
     }
 
     /// A property read through `V (C::*)(Index) const` and written through
@@ -350,24 +440,20 @@ public:
     MemberBuilder<PropertyInfo> IndexedProperty(QStringView name, int index, G getter, S setter = nullptr)
     {
         using V = std::remove_cvref_t<typename detail::MemberFn<G>::Result>;
-        std::function<TValue(const void*)> get = [getter, index](const void* inst) -> TValue {
-            V v = (Cast(const_cast<void*>(inst))->*getter)(index);
-            return TValue::Make(TypeOf<V>(), &v);
-        };
-        std::function<void(void*, const TValue&)> set;
         if constexpr (!std::is_null_pointer_v<S>)
-            set = [setter, index](void* inst, const TValue& value) {
-                V v{};
-                value.ExtractTo(TypeOf<V>(), &v);
-                (Cast(inst)->*setter)(index, v);
-            };
-        return MemberBuilder<PropertyInfo>(
-            detail::Access::AddProperty(this->m_t, name, TypeOf<V>(), std::move(get), std::move(set)));
+            return detail::IndexedPropertyOf<V>(this->m_t, name, index,
+                                                static_cast<Erase<G>>(static_cast<Own<G>>(getter)),
+                                                static_cast<Erase<S>>(static_cast<Own<S>>(setter)));
+        else
+            return detail::IndexedPropertyOf<V>(this->m_t, name, index,
+                                                static_cast<Erase<G>>(static_cast<Own<G>>(getter)), nullptr);
     }
 
-    void Finish() { detail::Access::CheckMembers(this->m_t); }
-
 private:
+    /// A member pointer of an ancestor as one of C, and as one of TObject.
+    template<class P> using Own = detail::Rebound<P, C>;
+    template<class P> using Erase = detail::Rebound<P, TObject>;
+
     template<class G, class = void> struct PropertyValue {
         using Type = std::remove_cvref_t<typename detail::MemberFn<G>::Result>;
     };
@@ -377,6 +463,75 @@ private:
 };
 
 namespace detail {
+
+template<class C> TObject* LoadObjectOf(const void* slot) { return *static_cast<C* const*>(slot); }
+
+/// False for an object that is not a C.
+template<class C> bool StoreObjectOf(void* slot, TObject* o)
+{
+    C* c = o ? dynamic_cast<C*>(o) : nullptr;
+    if (o && !c)
+        return false;
+    *static_cast<C**>(slot) = c;
+    return true;
+}
+
+template<class C> TObject* CreateOf()
+{
+    C* o = new C();
+    o->AfterConstruction();
+    return o;
+}
+
+/// nullptr for a parent that is neither none nor an A.
+template<class C, class A> TObject* CreateWithParentOf(TObject* parent)
+{
+    A* p = nullptr;
+    if (parent) {
+        p = dynamic_cast<A*>(parent);
+        if (!p)
+            return nullptr;
+    }
+    C* o = new C(p);
+    o->AfterConstruction();
+    return o;
+}
+
+template<class C> void ClassBlockOf(TypeInfo& t)
+{
+    ClassBuilder<C> c{t};
+    C::RegisterRtti(c);
+}
+
+template<class C> constexpr ClassDescription DescriptionOf()
+{
+    using P = typename C::inherited;
+    ClassDescription d;
+    d.CppType = &typeid(C);
+    if constexpr (!std::is_void_v<P>) {
+        static_assert(std::is_base_of_v<P, C>, "inherited must name the ancestor");
+        d.Parent = &TypeOf<P>;
+    }
+    d.Size = sizeof(C);
+    d.StreamPayload = uint8_t(StreamPayloadOf<C>());
+    d.LoadObject = &LoadObjectOf<C>;
+    d.StoreObject = &StoreObjectOf<C>;
+    if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+        d.Create = &CreateOf<C>;
+    if constexpr (requires { typename C::ParentCtorArg; }) {
+        using A = typename C::ParentCtorArg;
+        static_assert(std::is_abstract_v<C> || std::is_constructible_v<C, A*>,
+                      "a class with ParentCtorArg needs a constructor from a ParentCtorArg*");
+        if constexpr (!std::is_abstract_v<C> && std::is_constructible_v<C, A*>) {
+            d.ParentArg = &TypeOf<A>;
+            d.CreateWithParent = &CreateWithParentOf<C, A>;
+        }
+    }
+    d.Block = &ClassBlockOf<C>;
+    return d;
+}
+
+template<class C> inline constexpr ClassDescription kClassDescription = DescriptionOf<C>();
 
 template<class T> void* CloneOf(const void* p) { return new T(*static_cast<const T*>(p)); }
 template<class T> void DestroyOf(void* p) { delete static_cast<T*>(p); }
@@ -405,9 +560,10 @@ class RecordBuilder : public MembersBuilder<R, RecordBuilder<R>> {
 public:
     static constexpr TTypeKind Kind = TTypeKind::tkRecord;
     static constexpr TMemberVisibility kFieldVisibility = TMemberVisibility::mvPublic;
+    using Erased = R;
     static R* Cast(void* inst) { return static_cast<R*>(inst); }
 
-    explicit RecordBuilder(TypeInfo& t) : Base(t)
+    explicit RecordBuilder(TypeInfo& t) : Base{t}
     {
         static_assert(std::is_default_constructible_v<R> && std::is_copy_assignable_v<R>);
         detail::Access::SetLayout(t, sizeof(R), sizeof(R), !std::is_trivially_copyable_v<R>);
@@ -417,7 +573,7 @@ public:
 };
 
 /// The block of an enumeration: NL_REGISTER_ENUM(E, "Unit") { e.Names({...}); }. The
-/// enumeration must have the platform's size (one byte up to 256 members).
+/// enumeration takes one byte up to 256 identifiers, two up to 65536, else four.
 template<class E>
 class EnumBuilder {
 public:
@@ -449,8 +605,8 @@ private:
 };
 
 /// The block of a set of enumeration E: a little-endian bit mask type S (bit n = ordinal n,
-/// such as TNLSet<E>). Its stored size is the platform's (1 byte up to 8 members, 2 up to 16,
-/// 4 up to 32, else one byte per 8); S may be wider.
+/// such as TNLSet<E>). It is stored in 1 byte up to 8 members, 2 up to 16, 4 up to
+/// 32, else one byte per 8; S may be wider.
 template<class S, class E>
 class SetBuilder {
 public:
@@ -564,25 +720,10 @@ private:
 namespace detail {
 
 template<class C>
-const TypeInfo& DefineClassAs(QStringView unit, QStringView name)
-{
-    static TypeInfo* info = nullptr; // plain pointer: definitions may recurse into it
-    if (!info)
-        info = Access::NewShell(TTypeKind::tkClass, unit, name, typeid(C));
-    if (!info->IsDefined() && Access::BeginDefinition(*info)) {
-        DefinitionGuard guard(*info);
-        ClassBuilder<C> c(*info);
-        C::RegisterRtti(c);
-        c.Finish();
-        guard.Done();
-    }
-    return *info;
-}
-
-template<class C>
 const TypeInfo& DefineClass(const char16_t* unit, const char16_t* name)
 {
-    return DefineClassAs<C>(unit, name);
+    static TypeInfo* info = nullptr;
+    return Access::DefineClass(info, unit, name, kClassDescription<C>);
 }
 
 /// "Tmpl<Unit.Arg1,Unit.Arg2>"
@@ -592,35 +733,21 @@ template<class C, class... Args>
 const TypeInfo& DefineTemplateClass(const char16_t* unit, const char16_t* templateName)
 {
     static TypeInfo* info = nullptr;
-    if (!info) {
-        QString name = TemplateInstanceName(templateName, {&TypeOf<Args>()...});
-        if (!info) // the arguments' blocks may have reached this instance already
-            info = Access::NewShell(TTypeKind::tkClass, unit, name, typeid(C));
-    }
-    if (!info->IsDefined() && Access::BeginDefinition(*info)) {
-        DefinitionGuard guard(*info);
-        ClassBuilder<C> c(*info);
-        C::RegisterRtti(c);
-        c.Finish();
-        guard.Done();
-    }
-    return *info;
+    return Access::DefineTemplateClass(info, unit, templateName, {&TypeOf<Args>...}, kClassDescription<C>);
+}
+
+template<class Builder, auto Block> void TypeBlockOf(TypeInfo& t)
+{
+    Builder b(t);
+    Block(b);
+    b.Finish();
 }
 
 template<class Builder, auto Block, class CppType>
 const TypeInfo& DefineType(QStringView unit, QStringView name)
 {
     static TypeInfo* info = nullptr;
-    if (!info)
-        info = Access::NewShell(Builder::Kind, unit, name, typeid(CppType));
-    if (!info->IsDefined() && Access::BeginDefinition(*info)) {
-        DefinitionGuard guard(*info);
-        Builder b(*info);
-        Block(b);
-        b.Finish();
-        guard.Done();
-    }
-    return *info;
+    return Access::DefineType(info, Builder::Kind, unit, name, typeid(CppType), &TypeBlockOf<Builder, Block>);
 }
 
 template<class A> void NoBlock(DynArrayBuilder<A>&) {}

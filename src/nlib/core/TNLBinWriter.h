@@ -55,7 +55,7 @@ public:
     void WriteByte(uint8_t v) { WriteBuffer(&v, 1); }
     void WriteShortint(int8_t v) { WriteBuffer(&v, 1); }
     void WriteAnsiChar(char v) { WriteBuffer(&v, 1); }
-    /// True as all bits set, as the platform's two-byte Boolean holds it.
+    /// A two-byte Boolean: true as all bits set (0xFFFF), false as 0.
     void WriteWordBool(bool v) { WriteWord(v ? 0xFFFF : 0); }
     void WriteSmallint(int16_t v) { WriteBuffer(&v, 2); }
     void WriteWord(uint16_t v) { WriteBuffer(&v, 2); }

@@ -19,11 +19,12 @@ namespace nlib {
 
 namespace {
 
-/// Folds to upper case, as the platform's CompareText: "_" and the other signs between "Z"
-/// and "a" so sort after the letters.
+/// Folds a to z to upper case: "_" and the other signs between "Z" and "a" so sort after
+/// the letters.
 char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
-/// Ordinal comparison ignoring the case of ASCII letters, as the platform's CompareText.
+/// Ordinal comparison of the UTF-16 codes with a to z folded to upper case; a text sorts
+/// before a longer one it begins.
 int CompareText(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());

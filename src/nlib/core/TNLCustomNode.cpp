@@ -16,7 +16,7 @@ namespace {
 
 char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
-/// Equal ignoring the case of ASCII letters only, as the platform's SameText.
+/// Equal ignoring the case of the ASCII letters only.
 bool SameText(QStringView a, QStringView b)
 {
     if (a.size() != b.size())

@@ -40,7 +40,7 @@ public:
         return *this;
     }
 
-    /// Union, difference and intersection, as the platform's set operators + - *.
+    /// Union (+), difference (-) and intersection (*).
     friend constexpr TNLSet operator+(TNLSet a, TNLSet b) noexcept { return FromBits(a.m_bits | b.m_bits); }
     friend constexpr TNLSet operator-(TNLSet a, TNLSet b) noexcept { return FromBits(a.m_bits & ~b.m_bits); }
     friend constexpr TNLSet operator*(TNLSet a, TNLSet b) noexcept { return FromBits(a.m_bits & b.m_bits); }

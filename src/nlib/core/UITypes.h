@@ -7,7 +7,7 @@
 
 namespace nlib {
 
-/// A colour as the platform keeps it: a 32-bit number (low three bytes blue, green, red;
+/// A colour: a 32-bit number (low three bytes blue, green, red;
 /// 0xFF000000 and up name system colours). A type of its own that travels as Integer.
 enum class TColor : int32_t {};
 NL_DECLARE_TYPE(TColor)

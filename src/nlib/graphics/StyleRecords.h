@@ -12,7 +12,7 @@
 
 namespace nlib {
 
-/// The 16 raster operations of a line, in the platform's order.
+/// The 16 raster operations of a line, in this order; the order is fixed.
 enum class TPenMode : uint8_t {
     pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
     pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
@@ -154,7 +154,7 @@ public:
     static std::unique_ptr<TNLTextMeasurer> Replace(std::unique_ptr<TNLTextMeasurer> measurer);
 };
 
-/// Measures with the fonts of the platform (QFontMetricsF at a pixel size of 100). The font
+/// Measures with the system's fonts (QFontMetricsF at a pixel size of 100). The font
 /// of the last call is kept, so a run of texts in one font makes no new font.
 std::unique_ptr<TNLTextMeasurer> CreateFontMetricsMeasurer();
 

@@ -80,7 +80,7 @@ private:
     int32_t m_height = 0;
 };
 
-/// A picture read by one of the platform's image codecs. It writes back the bytes it was
+/// A picture read by one of Qt's image codecs. It writes back the bytes it was
 /// loaded from, so formats without an encoder of their own still save.
 class TCodecImage : public TGraphic {
 public:

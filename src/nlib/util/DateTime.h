@@ -52,7 +52,7 @@ TDateTime Date();
 QDateTime DateTimeToQDateTime(TDateTime value);
 TDateTime QDateTimeToDateTime(const QDateTime& value);
 
-/// The platform's FormatDateTime. Specifiers (letters in either case): d dd (day), ddd dddd
+/// Formats a date and time by a mask. Specifiers (letters in either case): d dd (day), ddd dddd
 /// (day names), ddddd dddddd (short and long date format), m mm (month; minutes right after an
 /// h or hh), mmm mmmm (month names), yy yyyy, h hh, n nn (minutes), s ss, z zzz (milliseconds),
 /// t tt (short and long time format), c (short date, then the long time unless it is 00:00:00),

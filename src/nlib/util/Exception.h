@@ -7,8 +7,8 @@
 
 namespace nlib {
 
-/// Base of every exception class of the system: a message text, as the platform's general
-/// exception class has. what() gives the message in UTF-8.
+/// Base of every exception class of the system: it carries a message text. what() gives the
+/// message in UTF-8.
 class Exception : public std::exception {
 public:
     explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
@@ -68,8 +68,8 @@ public:
     using Exception::Exception;
 };
 
-/// The platform lists' index error, formatted with the index: the message of EListError and
-/// of the string list's EStringListError.
+/// An index outside a list, formatted with the index: the message of EListError and of the
+/// string list's EStringListError.
 inline constexpr char16_t cListIndexError[] = u"Listenindex außerhalb des gültigen Bereichs (%d)";
 
 } // namespace nlib

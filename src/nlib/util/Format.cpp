@@ -253,7 +253,7 @@ bool ArgAsInt(const FormatArg& a, int64_t& out)
     return false;
 }
 
-// Integers as the platform's unsigned views them: a negative 32-bit number as its 32-bit pattern.
+// Integers as %u and %x show them: a negative 32-bit number as its 32-bit pattern.
 uint64_t UnsignedPattern(const FormatArg& a)
 {
     if (auto p = std::get_if<uint64_t>(&a.value()))

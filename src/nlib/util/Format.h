@@ -57,7 +57,7 @@ public:
     FormatArg(const char16_t* v) : m_value(QString::fromUtf16(v)) {}
     FormatArg(QChar v) : m_value(QString(v)) {}
     FormatArg(const void* v) : m_value(v) {}
-    FormatArg(bool) = delete; // as on the platform: a boolean fits no directive; say what you mean
+    FormatArg(bool) = delete; // a boolean fits no directive; say what you mean
 
     using Value = std::variant<int64_t, uint64_t, double, QString, const void*>;
     const Value& value() const { return m_value; }
@@ -66,7 +66,7 @@ private:
     Value m_value;
 };
 
-/// The platform's Format: directives "%" [index ":"] ["-"] [width] ["." precision] type with the
+/// Formats the arguments by directives "%" [index ":"] ["-"] [width] ["." precision] type with the
 /// types d u x e f g n p s and "%%"; width and precision may be "*" (taken from the arguments).
 /// "%f" and "%n" without precision give two decimals; fixed-point texts round half away
 /// from zero on the decimal digits of the number. An argument that does not fit its directive,
@@ -84,11 +84,11 @@ struct DecimalDigits {
 };
 DecimalDigits RoundToDecimals(double value, int decimals);
 
-/// The platform's Round: to the nearest integer, halves to the even neighbour (2.5 -> 2,
+/// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2,
 /// 3.5 -> 4, -2.5 -> -2). NaN, infinities and values outside the 64-bit range raise EInvalidOp.
 int64_t Round(double value);
 
-/// The platform's FormatFloat. The mask has up to three sections separated by ";" (positive,
+/// Formats a number by a mask. The mask has up to three sections separated by ";" (positive,
 /// negative, zero; a missing or empty section uses the first, and a negative value shown with
 /// the first section gets a leading "-"). In a section: "0" a digit, "#" a digit only where
 /// significant, "." the decimal separator (written only when a fraction digit follows), ","

@@ -77,7 +77,7 @@ bool MatchElement(QChar ch, QStringView mask, qsizetype m, qsizetype& next)
     return SameLetter(ch, c);
 }
 
-// Splits a delimited text as the platform's string lists read it: ";" and blanks outside
+// Splits a delimited text: ";" and blanks outside
 // double quotes separate, "" inside quotes is one quote, a trailing ";" adds an empty entry.
 QStringList SplitDelimitedText(QStringView s)
 {

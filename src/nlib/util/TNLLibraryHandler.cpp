@@ -14,7 +14,8 @@ namespace nlib {
 
 namespace {
 
-// The loader's codes, after the ones the rest of the program knows from the other platform.
+// The loader's error codes the rest of the program tells apart: 126 a library (or one it needs)
+// not found, 127 a function not found, 193 a file that does not load as a library.
 constexpr int32_t kModuleNotFound = 126;
 constexpr int32_t kProcNotFound = 127;
 constexpr int32_t kBadLibrary = 193;

@@ -4,7 +4,7 @@
 
 namespace nlib {
 
-/// The platform's integer point.
+/// A point of 32-bit integer coordinates.
 struct TPoint {
     int32_t X = 0;
     int32_t Y = 0;

@@ -4,7 +4,7 @@
 
 namespace nlib {
 
-/// The platform's integer rectangle: four edges, in this order. Nothing keeps them ordered.
+/// A rectangle of four 32-bit integer edges, in this order. Nothing keeps them ordered.
 struct TRect {
     int32_t Left = 0;
     int32_t Top = 0;

@@ -15,7 +15,7 @@ public:
     using Exception::Exception;
 };
 
-/// The platform's string list: texts with one associated object each (not owned), in the
+/// A string list: texts with one associated object each (not owned), in the
 /// order added; duplicates allowed; comparisons ignore case unless CaseSensitive is set.
 /// Entries of the form "name=value" are read and written through Names, Values and friends.
 class TStringList {

@@ -22,7 +22,7 @@ public:
     /// Fills root (already cleared) with the first element of the text.
     void ParseElement(TNLxmlElement& root);
 
-    /// Blanks and control characters off both ends, as the platform's Trim does.
+    /// Blanks and control characters (every code up to U+0020) off both ends.
     static QStringView Trim(QStringView s);
     /// Equality ignoring the case of the letters A to Z only, as the model compares names.
     static bool SameTextAscii(QStringView a, QStringView b);

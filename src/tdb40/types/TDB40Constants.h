@@ -21,7 +21,7 @@ namespace tdb40 {
 /// The four PU insulation lists of a chamber shape, in the order of their text tables.
 enum class TPUIsoListTyp : uint8_t { Mittelst, ZweiEndb, EinEndb, NurEndb };
 
-/// A colour from red, green and blue in the platform's layout (red in the lowest byte).
+/// A colour from red, green and blue: red in the lowest byte, then green, then blue.
 constexpr nlib::TColor RGBColor(uint8_t r, uint8_t g, uint8_t b)
 {
     return nlib::TColor(int32_t(r) | int32_t(g) << 8 | int32_t(b) << 16);

@@ -345,7 +345,7 @@ TEST_F(RttiTest, BaseTypesAreRegisteredWithTheirEarlierNames)
     EXPECT_EQ(TypeOf<TNLSide>().QualifiedName(), u"NLib5Types.TNLSide"_s);
     EXPECT_EQ(TypeOf<TNLSide>().AliasNames(), QStringList{u"NLib5Types.TNLSeite"_s});
     EXPECT_EQ(TypeOf<TNLMeasureKind>().AliasNames(), QStringList{u"NLib5Types.TNLMeassureKind"_s});
-    EXPECT_EQ(TypeOf<TNLSides>().Size(), 1u) << "stored in the platform's size";
+    EXPECT_EQ(TypeOf<TNLSides>().Size(), 1u) << "a set of up to 8 members takes one byte";
     EXPECT_EQ(SetValueToStr(TValue::From(TNLSides{TNLSide::Above, TNLSide::Front}), true), u"[Above,Front]"_s);
     EXPECT_EQ(EnumValueToStr(TValueUtils::ToValue(TNLPlane::YZ)), u"YZ"_s);
     EXPECT_EQ(TypeOf<TNLSight>().EnumName(0), u"None"_s);
@@ -414,7 +414,7 @@ TEST_F(RttiTest, BadRegistrationsFailWithAClearMessage)
         {"field named twice", [] { TypeOf<TDupField>(); }, u"RttiBad.TDupField"_s, u"Field \"FA\" of \"RttiBad.TDupField\" is registered twice"_s},
         {"virtual stream hook", [] { TypeOf<TVirtualHook>(); }, u"RttiBad.TVirtualHook"_s,
          u"Stream hook \"RttiBad.TVirtualHook.RTTI_PreSave\" must not be virtual: the registry calls the declaring class's own hook"_s},
-        {"enumeration wider than the platform's", [] { TypeOf<TWideEnum>(); }, u"RttiBad.TWideEnum"_s,
+        {"enumeration wider than its identifiers need", [] { TypeOf<TWideEnum>(); }, u"RttiBad.TWideEnum"_s,
          u"Enumeration \"RttiBad.TWideEnum\" has 2 identifiers and must take 1 byte(s), not 4"_s},
     };
     for (const Case& c : cases) {

@@ -423,7 +423,7 @@ namespace {
 
 TEST(TGraphic, PicturesWriteBackTheBytesTheyWereLoadedFrom)
 {
-    // A GIF of one white pixel: the platform reads GIF but has no encoder for it.
+    // A GIF of one white pixel: Qt reads GIF but has no encoder for it.
     const QByteArray gifBytes = QByteArray::fromHex(
         "47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
     TGIFImage gif;

@@ -52,7 +52,8 @@ TEST(TDB40Types, EarlierTypeNamesAreAliases)
     EXPECT_TRUE(TypeOf<TNenndruckTyp>().AliasNames().isEmpty());
 }
 
-// Sets are stored in the platform's size: one bit per member, ordinal = bit number.
+// Sets are stored in 1 byte up to 8 members, 2 up to 16, 4 up to 32: one bit per member,
+// ordinal = bit number.
 TEST(TDB40Types, SetsTakeThePlatformsSize)
 {
     const struct {
