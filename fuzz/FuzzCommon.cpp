@@ -1,0 +1,53 @@
+#include "FuzzCommon.h"
+
+#include "IOSample.h"
+#include "LinkSample.h"
+#include "StreamSample.h"
+#include "SuperValueSample.h"
+
+#include "nlib/core/NLibInit.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/math/TNLSVMatrix3D.h"
+#include "nlib/math/TNLSVPoint3D.h"
+#include "nlib/math/TNLSVPoint3dArray.h"
+#include "nlib/math/TNLSVPosList.h"
+#include "nlib/math/TNLSVRangeList.h"
+#include "nlib/math/NLibMathInit.h"
+
+namespace kp7fuzz {
+
+using namespace nlib;
+
+TFuzzNode::TFuzzNode(TNLCustomNode* parent)
+    : TNLCustomNode(parent), Anzahl(new TNLSVInteger(this)), Name(new TNLSVString(this)),
+      Laenge(new TNLSVDouble(this)), Aktiv(new TNLSVBoolean(this)), Berechnung(new TNLActionSuperValue(this)),
+      Punkt(new TNLSVPoint3D(this)), Lage(new TNLSVMatrix3D(this)), Kontur(new TNLSVPoint3dArray(this)),
+      Positionen(new TNLSVPosList(this)), Bereiche(new TNLSVRangeList(this))
+{
+}
+
+void StartLibraries()
+{
+    static const bool started = [] {
+        nlib::InitNLibCore();
+        nlib::InitNLibMath();
+        nlib::streamsample::RegisterStreamSampleTypes();
+        nlib::iosample::RegisterIOSamples();
+        nlib::linksample::RegisterLinkSampleTypes();
+        nlib::svsample::RegisterSuperValueSamples();
+        TypeRegistry::BeginRegistration(u"FuzzSample");
+        TypeOf<TFuzzNode>();
+        TypeRegistry::EndRegistration();
+        return true;
+    }();
+    (void)started;
+}
+
+} // namespace kp7fuzz
+
+NL_REGISTER_CLASS(kp7fuzz::TFuzzNode, "FuzzSample") {}
