@@ -50,4 +50,17 @@ void StartLibraries()
 
 } // namespace kp7fuzz
 
-NL_REGISTER_CLASS(kp7fuzz::TFuzzNode, "FuzzSample") {}
+NL_REGISTER_CLASS(kp7fuzz::TFuzzNode, "FuzzSample")
+{
+    using C = kp7fuzz::TFuzzNode;
+    c.Field(u"FAnzahl", &C::Anzahl).IO();
+    c.Field(u"FBezeichnung", &C::Name).IO();
+    c.Field(u"FLaenge", &C::Laenge).IO();
+    c.Field(u"FAktiv", &C::Aktiv).IO();
+    c.Field(u"FBerechnung", &C::Berechnung).IO();
+    c.Field(u"FPunkt", &C::Punkt).IO();
+    c.Field(u"FLage", &C::Lage).IO();
+    c.Field(u"FKontur", &C::Kontur).IO();
+    c.Field(u"FPositionen", &C::Positionen).IO();
+    c.Field(u"FBereiche", &C::Bereiche).IO();
+}
