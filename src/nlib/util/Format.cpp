@@ -74,6 +74,8 @@ TFormatSettings& DefaultSettingsStorage()
     return s;
 }
 
+constexpr int MaxFormatNumber = 100000;
+
 [[noreturn]] void FormatError(QStringView fmt)
 {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
@@ -360,25 +362,32 @@ QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFo
             FormatError(fmt);
         return argv[argIndex++];
     };
+    // Widths, precisions and argument indexes are ASCII digits up to MaxFormatNumber, written
+    // or taken from an argument ("*", which may be negative); anything larger is a format error
+    // before it sizes a text or indexes the arguments.
+    auto isDigit = [&](qsizetype at) { return at < n && fmt[at] >= u'0' && fmt[at] <= u'9'; };
+    auto readDigits = [&](qsizetype& at, int& value) -> bool {
+        bool any = false;
+        value = 0;
+        while (isDigit(at)) {
+            value = value * 10 + (fmt[at].unicode() - u'0');
+            if (value > MaxFormatNumber)
+                FormatError(fmt);
+            ++at;
+            any = true;
+        }
+        return any;
+    };
     auto readNumber = [&](int& value) -> bool {
         if (i < n && fmt[i] == u'*') {
             int64_t v = 0;
-            if (!ArgAsInt(nextArg(), v))
+            if (!ArgAsInt(nextArg(), v) || v > MaxFormatNumber || v < -MaxFormatNumber)
                 FormatError(fmt);
             value = static_cast<int>(v);
             ++i;
             return true;
         }
-        bool any = false;
-        value = 0;
-        while (i < n && fmt[i].isDigit()) {
-            value = value * 10 + (fmt[i].unicode() - u'0');
-            if (value > 100000)
-                FormatError(fmt);
-            ++i;
-            any = true;
-        }
-        return any;
+        return readDigits(i, value);
     };
 
     while (i < n) {
@@ -400,12 +409,7 @@ QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFo
         {
             qsizetype j = i;
             int idx = 0;
-            bool digits = false;
-            while (j < n && fmt[j].isDigit()) {
-                idx = idx * 10 + (fmt[j].unicode() - u'0');
-                ++j;
-                digits = true;
-            }
+            const bool digits = readDigits(j, idx);
             if (j < n && fmt[j] == u':') {
                 argIndex = digits ? idx : 0;
                 i = j + 1;

@@ -70,7 +70,9 @@ private:
 /// types d u x e f g n p s and "%%"; width and precision may be "*" (taken from the arguments).
 /// "%f" and "%n" without precision give two decimals; fixed-point texts round half away
 /// from zero on the decimal digits of the number. An argument that does not fit its directive,
-/// or a missing argument, raises EConvertError "Format '<fmt>' invalid or incompatible with argument".
+/// or a missing argument, raises EConvertError "Format '<fmt>' invalid or incompatible with argument";
+/// so does an index, width or precision above 100000 (written or taken with "*", which may be as
+/// low as -100000). Digits are the ASCII digits.
 QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
 QString Format(QStringView fmt, std::initializer_list<FormatArg> args = {});
 

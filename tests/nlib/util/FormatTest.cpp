@@ -83,6 +83,16 @@ TEST(Format, BadDirectivesAndArgumentsRaise)
         {u"%", {}},
         {u"%q", {1}},
         {u"%5", {1}},
+        // An argument index, width or precision beyond 100000, written or taken with "*", is
+        // refused before it indexes the arguments or sizes a text.
+        {u"%4294967295:s", {u"a"}},
+        {u"%2147483648:d", {1}},
+        {u"%100001:d", {1}},
+        {u"%*d", {12345678901234LL, 1}},
+        {u"%*d", {100001, 1}},
+        {u"%*d", {-100001, 1}},
+        {u"%.*f", {4294967297LL, 1.5}},
+        {u"%*d", {u"7", 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.fmt).toStdString());
