@@ -128,6 +128,25 @@ void ShortestDigits(double v, QString& digits, int& exp10)
         digits.chop(1);
 }
 
+// Every decimal digit of the binary value of |v| (v finite, non-zero): value = 0.D * 10^exp10.
+// Rounding these once gives the value rounded, where rounding the shortest round-trip text
+// would round twice. A double has at most 767 significant decimal digits.
+void ExactDigits(double v, QString& digits, int& exp10)
+{
+    char buf[800];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 766);
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
+    digits.clear();
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            digits += QLatin1Char(*p);
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, exponent);
+    exp10 = exponent + 1;
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+}
+
 // Rounds the digit string to `count` significant digits, half away from zero; may bump exp10.
 void RoundSignificant(QString& digits, int& exp10, int count)
 {
@@ -182,7 +201,7 @@ QString ScientificText(double v, int precision, const TFormatSettings& fs)
     if (v == 0) {
         digits = QString(precision, u'0');
     } else {
-        ShortestDigits(v, digits, exp10);
+        ExactDigits(v, digits, exp10);
         RoundSignificant(digits, exp10, precision);
     }
     QString out;
@@ -209,7 +228,7 @@ QString GeneralText(double v, int precision, const TFormatSettings& fs)
         precision = 15;
     QString digits;
     int exp10 = 0;
-    ShortestDigits(v, digits, exp10);
+    ExactDigits(v, digits, exp10);
     RoundSignificant(digits, exp10, precision);
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
@@ -536,7 +555,14 @@ QString FloatToStr(double value, const TFormatSettings& settings) { return Gener
 
 bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings)
 {
-    QStringView t = text.trimmed();
+    // Blanks (U+0020) only around the number, as the header says; other white space is refused.
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    QStringView t = text.mid(first, last - first);
     if (t.isEmpty())
         return false;
     // Translate to the one form from_chars reads; anything outside it fails.
@@ -797,6 +823,9 @@ QString FormatFloat(QStringView mask, double value, const TFormatSettings& fs)
     };
     int chosen = section(value == 0 ? 2 : value < 0 ? 1 : 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // An empty positive section stands for the general format.
+        if (sections[chosen].isEmpty())
+            return FloatToStr(value, fs);
         const FloatSection f = ScanSection(sections[chosen]);
         const bool minus = value < 0 && chosen == 0;
         if (f.scientific) {
