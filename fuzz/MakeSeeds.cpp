@@ -30,6 +30,7 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -269,8 +270,8 @@ void NumberTexts()
     for (const QString& s : {u"a b"_s, u"\"q\""_s, u"x,y"_s, QString(), QString(QChar(0)) + u"z"_s})
         list.Add(s);
     put(7, 0, list.CommaText());
-    put(8, 12, u"Ein langer Text mit Bindestrich-Wörtern\r\nund Zeilen"_s);
-    put(9, 1, u"a;b;;c;"_s);
+    put(8, std::bit_cast<double>(uint64_t(12)), u"Ein langer Text mit Bindestrich-Wörtern\r\nund Zeilen"_s);
+    put(9, std::bit_cast<double>(uint64_t(1)), u"a;b;;c;"_s);
     put(10, 0, u"eins\r\nzwei\nder dritte"_s);
     put(11, 0, FloatToStr(-1234567.125, de));
 }

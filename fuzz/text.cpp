@@ -1,7 +1,8 @@
 // Number and date texts: conversions from text and formats given as outside text (masks of
 // FormatFloat and FormatDateTime, Format's directives), in both number formats; also the
 // texts of string lists, wrapping and splitting. The first byte picks the routine, the next
-// eight give the number where one is formatted, the rest is the text.
+// eight give the number where one is formatted (the first of them alone a width or cut), the
+// rest is the text.
 
 #include "FuzzCommon.h"
 
@@ -34,7 +35,7 @@ void CommaTextRoundTrip(const QString& text)
             std::abort();
 }
 
-void Run(uint8_t pick, double number, const QString& text, const TFormatSettings& fs)
+void Run(uint8_t pick, double number, uint8_t small, const QString& text, const TFormatSettings& fs)
 {
     switch (pick % 12) {
     case 0: {
@@ -60,9 +61,9 @@ void Run(uint8_t pick, double number, const QString& text, const TFormatSettings
     case 5: Format(text, {}, fs); break;
     case 6: FloatToStr(number, fs); Round(number); break;
     case 7: CommaTextRoundTrip(text); break;
-    case 8: WrapText(text, int(uint8_t(number)) % 40); break;
+    case 8: WrapText(text, small % 40); break;
     case 9: {
-        const qsizetype cut = text.isEmpty() ? 0 : qsizetype(uint8_t(number)) % (text.size() / 2 + 1);
+        const qsizetype cut = text.isEmpty() ? 0 : qsizetype(small) % (text.size() / 2 + 1);
         SplitString(QStringView(text).mid(cut), QStringView(text).left(cut));
         break;
     }
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = kp7fuzz::Text(data + 9, size - 9);
     const TFormatSettings& fs = data[0] & 0x80 ? TFormatSettings::EnUS() : TFormatSettings::DeDE();
     try {
-        Run(data[0] & 0x7F, number, text, fs);
+        Run(data[0] & 0x7F, number, data[1], text, fs);
     } catch (const std::exception&) {
     }
     return 0;
