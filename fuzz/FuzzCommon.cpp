@@ -31,18 +31,24 @@ TFuzzNode::TFuzzNode(TNLCustomNode* parent)
 {
 }
 
+namespace {
+void RegisterSamples()
+{
+    streamsample::RegisterStreamSampleTypes();
+    iosample::RegisterIOSamples();
+    linksample::RegisterLinkSampleTypes();
+    svsample::RegisterSuperValueSamples();
+    TypeRegistry::BeginRegistration(u"FuzzSample");
+    TypeOf<TFuzzNode>();
+    TypeRegistry::EndRegistration();
+}
+} // namespace
+
 void StartLibraries()
 {
     static const bool started = [] {
-        nlib::InitNLibCore();
-        nlib::InitNLibMath();
-        nlib::streamsample::RegisterStreamSampleTypes();
-        nlib::iosample::RegisterIOSamples();
-        nlib::linksample::RegisterLinkSampleTypes();
-        nlib::svsample::RegisterSuperValueSamples();
-        TypeRegistry::BeginRegistration(u"FuzzSample");
-        TypeOf<TFuzzNode>();
-        TypeRegistry::EndRegistration();
+        static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp};
+        StartUpLibraries(units, &RegisterSamples);
         return true;
     }();
     (void)started;
