@@ -10,7 +10,15 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # Floating-point results must be reproducible: no fast-math, no contraction into FMA.
 add_compile_options(-ffp-contract=off)
 
-if(KP7_SANITIZE)
+if(KP7_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KP7_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+  endif()
+  # Every library gets the coverage hooks; only the fuzz targets link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined -gline-tables-only -O1)
+  add_link_options(-fsanitize=address,undefined)
+elseif(KP7_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

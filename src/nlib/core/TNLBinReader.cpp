@@ -245,6 +245,37 @@ using K = TTypeKind;
 constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
 constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
 
+/// The fewest bytes a stored value takes that can be read into storage of `type`: a count of
+/// such elements is checked against this before anything is sized for them. A value of any
+/// kind takes at least its kind byte and one more (a char, a string's count); records, arrays,
+/// sets and enumerations only take a value of their own stored type (kind byte and type ID),
+/// an object at least its type ID (none), a number at least an integer's kind, size and byte.
+qint64 MinStoredValueSize(const TypeInfo& type)
+{
+    switch (type.Kind()) {
+    case K::tkRecord:
+    case K::tkMRecord:
+    case K::tkClass:
+        return 3;
+    case K::tkInteger:
+    case K::tkInt64:
+    case K::tkFloat:
+        return 3;
+    case K::tkEnumeration:
+    case K::tkSet:
+    case K::tkArray:
+    case K::tkDynArray:
+        return 4;
+    case K::tkPointer:
+        return 9;
+    default:
+        return 2;
+    }
+}
+
+/// Elements sized ahead of those read: the memory of an array follows what the stream holds.
+constexpr size_t ArrayGrowStep = 1024;
+
 /// A value of `type` as a default-constructed instance holds it, to be filled in place.
 TValue DefaultValue(const TypeInfo& type)
 {
@@ -311,9 +342,9 @@ TNLFieldDef* TNLBinReader::ReadFieldDef(TNLTypeDef& def)
 
 QStringList TNLBinReader::ReadStringItems()
 {
-    const uint32_t n = ReadCount(1);
+    const uint32_t n = ReadCount(1); // an empty string is its count byte
     QStringList strings;
-    strings.reserve(n);
+    strings.reserve(std::min<qsizetype>(n, qsizetype(ArrayGrowStep)));
     for (uint32_t i = 0; i < n; ++i)
         strings.append(ReadString());
     return strings;
@@ -506,12 +537,18 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     case K::tkDynArray: {
         NestingScope nesting(*this);
         const TypeInfo& type = *ReadValueType({K::tkDynArray}, u"DynArray").RttiType();
-        const uint32_t n = ReadCount(1); // each element takes at least its kind byte
+        const uint32_t n = ReadCount(MinStoredValueSize(*type.ElementType()));
         TValue result = DefaultValue(type);
         void* storage = result.MutableRawData();
-        type.SetArrayLength(storage, n);
-        for (uint32_t i = 0; i < n; ++i)
+        size_t sized = std::min<size_t>(n, ArrayGrowStep);
+        type.SetArrayLength(storage, sized);
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i == sized) {
+                sized = std::min<size_t>(n, sized * 2);
+                type.SetArrayLength(storage, sized);
+            }
             ReadElement(*type.ElementType(), type.ArrayElement(storage, i), parent);
+        }
         value = result;
         break;
     }

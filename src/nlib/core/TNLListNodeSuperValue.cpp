@@ -155,7 +155,12 @@ void TNLListNodeSuperValue::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     for (TNLCustomListNode** slot : {&m_prepareList, &m_currentList}) {
         TObject* list = *slot;
         TNLCustomNode* parent = *slot ? (*slot)->Parent() : Owner();
-        reader.ReadObject(list, parent, &base);
+        try {
+            reader.ReadObject(list, parent, &base);
+        } catch (...) {
+            *slot = static_cast<TNLCustomListNode*>(list); // made before the failure: ours to free
+            throw;
+        }
         *slot = static_cast<TNLCustomListNode*>(list);
     }
 }

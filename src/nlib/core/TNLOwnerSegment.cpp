@@ -209,7 +209,12 @@ void TNLOwnerSegment::RTTI_PreLoad(TNLBinReader& reader, bool& done)
         const uint32_t objID = reader.ReadLongword();
         Insert(objID);
         TObject* read = nullptr;
-        reader.ReadObject(read, owner, &TNLCustomObject::StaticType());
+        try {
+            reader.ReadObject(read, owner, &TNLCustomObject::StaticType());
+        } catch (...) {
+            delete read; // made by the reader, not yet in the segment
+            throw;
+        }
         if (!read)
             continue;
         // Reading the object may have inserted items of its own links: look the ID up again.

@@ -13,6 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace nlib {
 
+TReadValueGuard::~TReadValueGuard()
+{
+    if (m_value && m_value->Kind() == TTypeKind::tkClass)
+        delete m_value->AsObject();
+}
+
 TNLReader::TNLReader(QIODevice* stream, uint16_t maxVer) : TNLFiler(stream), m_maxVer(maxVer) {}
 
 void TNLReader::Check(bool condition, const QString& message)
@@ -147,6 +153,7 @@ void TNLReader::ReadField(const FieldInfo& field, void* instance, bool isRecord,
         return;
     }
     TValue value;
+    TReadValueGuard guard(value); // an object record where a plain value belongs
     ReadValue(value, holder);
     if (!StoreReadValue(value, type, storage))
         throw EInvalidCast(u"Invalid class typecast"_s);

@@ -13,6 +13,21 @@ class TNLTypeDef;
 class TNLFieldDef;
 class TValue;
 
+/// Frees, when it goes, the object a value read from a stream holds, unless the object was
+/// taken (Release): an object record found where a plain value belongs is made by the reader
+/// and owned by nobody else, also when an exception leaves before the value is used.
+class TReadValueGuard {
+public:
+    explicit TReadValueGuard(TValue& value) : m_value(&value) {}
+    ~TReadValueGuard();
+    TReadValueGuard(const TReadValueGuard&) = delete;
+    TReadValueGuard& operator=(const TReadValueGuard&) = delete;
+    void Release() { m_value = nullptr; }
+
+private:
+    TValue* m_value;
+};
+
 /// Walks stored objects field by field while reading; the encoding is the derived format's.
 /// Failed checks are read errors ("Read Error: ... (<position>)").
 ///
@@ -44,10 +59,17 @@ public:
     /// stored class under `parent`, which then belongs to the caller (also when reading fails
     /// later). `baseClass`: the class the stored one must derive from (none: any class).
     void ReadObject(TObject*& object, TObject* parent, const TypeInfo* baseClass = nullptr);
+    /// The variable receives the object the reader made also when reading fails after it was
+    /// made, so that whoever owns the variable frees it.
     template<class T> void ReadObject(T*& object, TObject* parent)
     {
         TObject* o = object;
-        ReadObject(o, parent, &TypeOf<T>());
+        try {
+            ReadObject(o, parent, &TypeOf<T>());
+        } catch (...) {
+            object = static_cast<T*>(o);
+            throw;
+        }
         object = static_cast<T*>(o);
     }
 

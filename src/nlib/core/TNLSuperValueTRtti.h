@@ -12,6 +12,8 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSuperValueT.h"
 
+#include <type_traits>
+
 namespace nlib {
 
 template<class T> T TNLSuperValueT<T>::GetTypedValue() const { return IsPrepare() ? m_prepareValue : m_currentValue; }
@@ -58,10 +60,14 @@ template<class T> void TNLSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, boo
 
 template<class T> void TNLSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
+    static_assert(!std::is_pointer_v<T>, "the guards below free every object read");
     done = false;
+    // Object records where the values belong are made by the reader and refused below.
     TValue prepare;
+    TReadValueGuard prepareGuard(prepare);
     reader.ReadValue(prepare, Owner());
     TValue current;
+    TReadValueGuard currentGuard(current);
     reader.ReadValue(current, Owner());
     T p = TValueUtils::FromValue<T>(prepare);
     T c = TValueUtils::FromValue<T>(current);

@@ -110,134 +110,191 @@ TTokenList Tokenize(const QString& text)
     return tokens;
 }
 
-bool Is(const TTokenList& t, size_t i, TTokenTyp typ) { return i < t.size() && t[i].Typ == typ; }
-bool IsMulDiv(const TTokenList& t, size_t i) { return Is(t, i, TTokenTyp::Mul) || Is(t, i, TTokenTyp::Div); }
-bool IsSign(const TTokenList& t, size_t i) { return Is(t, i, TTokenTyp::Add) || Is(t, i, TTokenTyp::Sub); }
-bool IsOperator(const TTokenList& t, size_t i) { return IsSign(t, i) || IsMulDiv(t, i); }
+bool IsMulDiv(TTokenTyp t) { return t == TTokenTyp::Mul || t == TTokenTyp::Div; }
+bool IsSign(TTokenTyp t) { return t == TTokenTyp::Add || t == TTokenTyp::Sub; }
 
-void Erase(TTokenList& t, size_t first, size_t count)
+/// The token list with a rule applied in one left-to-right pass: `merge` sees the tokens kept
+/// so far and the next one and either folds the next one into them (true) or lets it be kept.
+/// A folded token is looked at again with what follows, so chains fold completely; each token
+/// is moved once, so a pass takes time linear in the tokens.
+template<class Merge> void FoldPass(TTokenList& t, Merge merge)
 {
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(first + count));
+    TTokenList kept;
+    kept.reserve(t.size());
+    for (TToken& token : t)
+        if (!merge(kept, token))
+            kept.push_back(std::move(token));
+    t = std::move(kept);
 }
 
-/// Numbers and units into values; each rule one left-to-right pass, a merge retests its position.
+bool EndsWith(const TTokenList& kept, TTokenTyp last)
+{
+    return !kept.empty() && kept.back().Typ == last;
+}
+
+bool EndsWith(const TTokenList& kept, TTokenTyp beforeLast, TTokenTyp last)
+{
+    return kept.size() >= 2 && kept[kept.size() - 2].Typ == beforeLast && kept.back().Typ == last;
+}
+
+/// Numbers and units into values.
 void Fold(TTokenList& t)
 {
     // A chain of units stays one unit: "kg" "*" "m" -> "kg*m".
-    for (size_t i = 0; i < t.size();) {
-        if (Is(t, i, TTokenTyp::Unit) && IsMulDiv(t, i + 1) && Is(t, i + 2, TTokenTyp::Unit)) {
-            t[i].Text += t[i + 1].Text + t[i + 2].Text;
-            Erase(t, i + 1, 2);
-        } else {
-            ++i;
-        }
-    }
+    FoldPass(t, [](TTokenList& kept, TToken& token) {
+        if (token.Typ != TTokenTyp::Unit || kept.size() < 2 || !IsMulDiv(kept.back().Typ)
+            || kept[kept.size() - 2].Typ != TTokenTyp::Unit)
+            return false;
+        const QString op = kept.back().Text;
+        kept.pop_back();
+        kept.back().Text += op + token.Text;
+        return true;
+    });
     for (TToken& token : t)
         if (token.Typ == TTokenTyp::Number)
             token.Typ = TTokenTyp::Value;
     // "10/s": the unit after a division belongs to the number as a denominator.
-    for (size_t i = 0; i < t.size();) {
-        if (Is(t, i, TTokenTyp::Value) && Is(t, i + 1, TTokenTyp::Div) && Is(t, i + 2, TTokenTyp::Unit)) {
-            t[i + 1].Typ = TTokenTyp::Unit;
-            t[i + 1].Text = u'/' + t[i + 2].Text;
-            Erase(t, i + 2, 1);
-        } else {
-            ++i;
-        }
-    }
-    for (size_t i = 0; i < t.size();) {
-        if (Is(t, i, TTokenTyp::Value) && Is(t, i + 1, TTokenTyp::Unit)) {
-            t[i].Text += t[i + 1].Text;
-            Erase(t, i + 1, 1);
-        } else {
-            ++i;
-        }
-    }
+    FoldPass(t, [](TTokenList& kept, TToken& token) {
+        if (token.Typ != TTokenTyp::Unit || !EndsWith(kept, TTokenTyp::Value, TTokenTyp::Div))
+            return false;
+        kept.back().Typ = TTokenTyp::Unit;
+        kept.back().Text = u'/' + token.Text;
+        return true;
+    });
+    FoldPass(t, [](TTokenList& kept, TToken& token) {
+        if (token.Typ != TTokenTyp::Unit || !EndsWith(kept, TTokenTyp::Value))
+            return false;
+        kept.back().Text += token.Text;
+        return true;
+    });
     // "3*-2": the sign after an operator belongs to the value.
-    for (size_t i = 0; i < t.size();) {
-        if (IsMulDiv(t, i) && IsSign(t, i + 1) && Is(t, i + 2, TTokenTyp::Value)) {
-            t[i + 1].Typ = TTokenTyp::Value;
-            t[i + 1].Text += t[i + 2].Text;
-            Erase(t, i + 2, 1);
-        } else {
-            ++i;
-        }
-    }
-    if (t.size() > 1 && IsSign(t, 0) && Is(t, 1, TTokenTyp::Value)) {
+    FoldPass(t, [](TTokenList& kept, TToken& token) {
+        if (token.Typ != TTokenTyp::Value || kept.size() < 2 || !IsSign(kept.back().Typ)
+            || !IsMulDiv(kept[kept.size() - 2].Typ))
+            return false;
+        kept.back().Typ = TTokenTyp::Value;
+        kept.back().Text += token.Text;
+        return true;
+    });
+    if (t.size() > 1 && IsSign(t[0].Typ) && t[1].Typ == TTokenTyp::Value) {
         t[0].Typ = TTokenTyp::Value;
         t[0].Text += t[1].Text;
-        Erase(t, 1, 1);
+        t.erase(t.begin() + 1);
     }
     for (TToken& token : t)
         if (token.Typ == TTokenTyp::Value)
             token.Value = TSIValue(QStringView(token.Text));
 }
 
-bool ReduceUnarySigns(TTokenList& t)
+[[noreturn]] void Invalid()
 {
-    bool reduced = false;
-    for (size_t i = 0; i < t.size();) {
-        if (IsSign(t, i) && Is(t, i + 1, TTokenTyp::Value)
-            && (i == 0 || IsOperator(t, i - 1) || Is(t, i - 1, TTokenTyp::OpenBracket))) {
-            TSIValue value = t[i + 1].Value;
-            if (t[i].Typ == TTokenTyp::Sub)
-                value = value * -1.0;
-            t[i].Typ = TTokenTyp::Value;
-            t[i].Value = value;
-            Erase(t, i + 1, 1);
-            reduced = true;
-        } else {
-            ++i;
-        }
-    }
-    return reduced;
+    throw Exception(QStringLiteral("invalid expression"));
 }
 
-bool ReduceProducts(TTokenList& t)
+/// Operators waiting for their right operand, lowest binding first: sums, products, signs.
+enum class TPending { Bracket, Add, Sub, Mul, Div, Plus, Minus };
+
+int Binding(TPending p)
 {
-    bool reduced = false;
-    for (size_t i = 0; i < t.size();) {
-        if (Is(t, i, TTokenTyp::Value) && IsMulDiv(t, i + 1) && Is(t, i + 2, TTokenTyp::Value)) {
-            t[i].Value = t[i + 1].Typ == TTokenTyp::Mul ? t[i].Value * t[i + 2].Value : t[i].Value / t[i + 2].Value;
-            Erase(t, i + 1, 2);
-            reduced = true;
-        } else {
-            ++i;
-        }
+    switch (p) {
+    case TPending::Add:
+    case TPending::Sub: return 1;
+    case TPending::Mul:
+    case TPending::Div: return 2;
+    case TPending::Plus:
+    case TPending::Minus: return 3;
+    case TPending::Bracket: break;
     }
-    return reduced;
+    return 0;
 }
 
-bool ReduceSums(TTokenList& t)
+/// Evaluates the folded tokens in one pass with a stack of values and one of pending
+/// operators: a sign where an operand is expected binds its operand alone, products and
+/// quotients bind before sums, operators of equal binding go from left to right, brackets
+/// group. Time and memory are linear in the tokens, whatever their nesting.
+TSIValue Evaluate(TTokenList& tokens)
 {
-    bool reduced = false;
-    for (size_t i = 0; i < t.size();) {
-        // A product or quotient next to the sum is taken first.
-        if (Is(t, i, TTokenTyp::Value) && IsSign(t, i + 1) && Is(t, i + 2, TTokenTyp::Value)
-            && !(i > 0 && IsMulDiv(t, i - 1)) && !IsMulDiv(t, i + 3)) {
-            t[i].Value = t[i + 1].Typ == TTokenTyp::Add ? t[i].Value + t[i + 2].Value : t[i].Value - t[i + 2].Value;
-            Erase(t, i + 1, 2);
-            reduced = true;
-        } else {
-            ++i;
+    std::vector<TSIValue> values;
+    std::vector<TPending> pending;
+    auto apply = [&](TPending p) {
+        if (p == TPending::Plus || p == TPending::Minus) {
+            if (values.empty())
+                Invalid();
+            if (p == TPending::Minus)
+                values.back() = values.back() * -1.0;
+            return;
+        }
+        if (values.size() < 2)
+            Invalid();
+        TSIValue right = std::move(values.back());
+        values.pop_back();
+        TSIValue& left = values.back();
+        switch (p) {
+        case TPending::Add: left = left + right; break;
+        case TPending::Sub: left = left - right; break;
+        case TPending::Mul: left = left * right; break;
+        case TPending::Div: left = left / right; break;
+        default: break;
+        }
+    };
+    // Applies the pending operators that bind at least as strongly as `binding`.
+    auto unwind = [&](int binding) {
+        while (!pending.empty() && pending.back() != TPending::Bracket && Binding(pending.back()) >= binding) {
+            const TPending p = pending.back();
+            pending.pop_back();
+            apply(p);
+        }
+    };
+    bool operand = true; // an operand comes next
+    for (TToken& token : tokens) {
+        switch (token.Typ) {
+        case TTokenTyp::Value:
+            if (!operand)
+                Invalid();
+            values.push_back(std::move(token.Value));
+            operand = false;
+            break;
+        case TTokenTyp::OpenBracket:
+            if (!operand)
+                Invalid();
+            pending.push_back(TPending::Bracket);
+            break;
+        case TTokenTyp::CloseBracket:
+            if (operand)
+                Invalid();
+            unwind(0);
+            if (pending.empty())
+                Invalid();
+            pending.pop_back();
+            break;
+        case TTokenTyp::Add:
+        case TTokenTyp::Sub:
+            if (operand) {
+                pending.push_back(token.Typ == TTokenTyp::Add ? TPending::Plus : TPending::Minus);
+                break;
+            }
+            unwind(1);
+            pending.push_back(token.Typ == TTokenTyp::Add ? TPending::Add : TPending::Sub);
+            operand = true;
+            break;
+        case TTokenTyp::Mul:
+        case TTokenTyp::Div:
+            if (operand)
+                Invalid();
+            unwind(2);
+            pending.push_back(token.Typ == TTokenTyp::Mul ? TPending::Mul : TPending::Div);
+            operand = true;
+            break;
+        default:
+            Invalid(); // a unit without a number
         }
     }
-    return reduced;
-}
-
-bool ReduceBrackets(TTokenList& t)
-{
-    bool reduced = false;
-    for (size_t i = 0; i < t.size();) {
-        if (Is(t, i, TTokenTyp::OpenBracket) && Is(t, i + 1, TTokenTyp::Value) && Is(t, i + 2, TTokenTyp::CloseBracket)) {
-            t[i] = std::move(t[i + 1]);
-            Erase(t, i + 1, 2);
-            reduced = true;
-        } else {
-            ++i;
-        }
-    }
-    return reduced;
+    if (operand)
+        Invalid();
+    unwind(0);
+    if (!pending.empty() || values.size() != 1)
+        Invalid();
+    return std::move(values.back());
 }
 
 } // namespace
@@ -249,16 +306,7 @@ TSIValue SICalculate(QStringView expression)
         throw Exception(QStringLiteral("empty expression"));
     TTokenList tokens = Tokenize(text);
     Fold(tokens);
-    for (bool reduced = true; reduced;) {
-        reduced = false;
-        reduced |= ReduceUnarySigns(tokens);
-        reduced |= ReduceProducts(tokens);
-        reduced |= ReduceSums(tokens);
-        reduced |= ReduceBrackets(tokens);
-    }
-    if (tokens.size() != 1 || tokens[0].Typ != TTokenTyp::Value)
-        throw Exception(QStringLiteral("invalid expression"));
-    return tokens[0].Value;
+    return Evaluate(tokens);
 }
 
 } // namespace nlib

@@ -74,6 +74,8 @@ TFormatSettings& DefaultSettingsStorage()
     return s;
 }
 
+constexpr int MaxFormatNumber = 100000;
+
 [[noreturn]] void FormatError(QStringView fmt)
 {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
@@ -114,6 +116,25 @@ void ShortestDigits(double v, QString& digits, int& exp10)
 {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
+    digits.clear();
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.')
+            digits += QLatin1Char(*p);
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, exponent);
+    exp10 = exponent + 1;
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+}
+
+// Every decimal digit of the binary value of |v| (v finite, non-zero): value = 0.D * 10^exp10.
+// Rounding these once gives the value rounded, where rounding the shortest round-trip text
+// would round twice. A double has at most 767 significant decimal digits.
+void ExactDigits(double v, QString& digits, int& exp10)
+{
+    char buf[800];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 766);
     const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(res.ptr - buf)));
     digits.clear();
     for (const char* p = buf; p < e; ++p)
@@ -180,7 +201,7 @@ QString ScientificText(double v, int precision, const TFormatSettings& fs)
     if (v == 0) {
         digits = QString(precision, u'0');
     } else {
-        ShortestDigits(v, digits, exp10);
+        ExactDigits(v, digits, exp10);
         RoundSignificant(digits, exp10, precision);
     }
     QString out;
@@ -207,7 +228,7 @@ QString GeneralText(double v, int precision, const TFormatSettings& fs)
         precision = 15;
     QString digits;
     int exp10 = 0;
-    ShortestDigits(v, digits, exp10);
+    ExactDigits(v, digits, exp10);
     RoundSignificant(digits, exp10, precision);
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
@@ -360,25 +381,32 @@ QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFo
             FormatError(fmt);
         return argv[argIndex++];
     };
+    // Widths, precisions and argument indexes are ASCII digits up to MaxFormatNumber, written
+    // or taken from an argument ("*", which may be negative); anything larger is a format error
+    // before it sizes a text or indexes the arguments.
+    auto isDigit = [&](qsizetype at) { return at < n && fmt[at] >= u'0' && fmt[at] <= u'9'; };
+    auto readDigits = [&](qsizetype& at, int& value) -> bool {
+        bool any = false;
+        value = 0;
+        while (isDigit(at)) {
+            value = value * 10 + (fmt[at].unicode() - u'0');
+            if (value > MaxFormatNumber)
+                FormatError(fmt);
+            ++at;
+            any = true;
+        }
+        return any;
+    };
     auto readNumber = [&](int& value) -> bool {
         if (i < n && fmt[i] == u'*') {
             int64_t v = 0;
-            if (!ArgAsInt(nextArg(), v))
+            if (!ArgAsInt(nextArg(), v) || v > MaxFormatNumber || v < -MaxFormatNumber)
                 FormatError(fmt);
             value = static_cast<int>(v);
             ++i;
             return true;
         }
-        bool any = false;
-        value = 0;
-        while (i < n && fmt[i].isDigit()) {
-            value = value * 10 + (fmt[i].unicode() - u'0');
-            if (value > 100000)
-                FormatError(fmt);
-            ++i;
-            any = true;
-        }
-        return any;
+        return readDigits(i, value);
     };
 
     while (i < n) {
@@ -400,12 +428,7 @@ QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFo
         {
             qsizetype j = i;
             int idx = 0;
-            bool digits = false;
-            while (j < n && fmt[j].isDigit()) {
-                idx = idx * 10 + (fmt[j].unicode() - u'0');
-                ++j;
-                digits = true;
-            }
+            const bool digits = readDigits(j, idx);
             if (j < n && fmt[j] == u':') {
                 argIndex = digits ? idx : 0;
                 i = j + 1;
@@ -532,7 +555,14 @@ QString FloatToStr(double value, const TFormatSettings& settings) { return Gener
 
 bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings)
 {
-    QStringView t = text.trimmed();
+    // Blanks (U+0020) only around the number, as the header says; other white space is refused.
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    QStringView t = text.mid(first, last - first);
     if (t.isEmpty())
         return false;
     // Translate to the one form from_chars reads; anything outside it fails.
@@ -793,6 +823,9 @@ QString FormatFloat(QStringView mask, double value, const TFormatSettings& fs)
     };
     int chosen = section(value == 0 ? 2 : value < 0 ? 1 : 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // An empty positive section stands for the general format.
+        if (sections[chosen].isEmpty())
+            return FloatToStr(value, fs);
         const FloatSection f = ScanSection(sections[chosen]);
         const bool minus = value < 0 && chosen == 0;
         if (f.scientific) {

@@ -70,7 +70,9 @@ private:
 /// types d u x e f g n p s and "%%"; width and precision may be "*" (taken from the arguments).
 /// "%f" and "%n" without precision give two decimals; fixed-point texts round half away
 /// from zero on the decimal digits of the number. An argument that does not fit its directive,
-/// or a missing argument, raises EConvertError "Format '<fmt>' invalid or incompatible with argument".
+/// or a missing argument, raises EConvertError "Format '<fmt>' invalid or incompatible with argument";
+/// so does an index, width or precision above 100000 (written or taken with "*", which may be as
+/// low as -100000). Digits are the ASCII digits.
 QString Format(QStringView fmt, std::initializer_list<FormatArg> args, const TFormatSettings& settings);
 QString Format(QStringView fmt, std::initializer_list<FormatArg> args = {});
 
@@ -94,14 +96,17 @@ int64_t Round(double value);
 /// significant, "." the decimal separator (written only when a fraction digit follows), ","
 /// anywhere turns on thousands grouping, "E+" "E-" "e+" "e-" followed by up to four "0"
 /// scientific notation, "'...'" and "\"...\"" literal text; every other character is copied.
-/// A value that rounds to zero under its section is shown with the zero section. An empty mask
-/// gives FloatToStr.
+/// A value that rounds to zero under its section is shown with the zero section. An empty mask,
+/// and an empty first section where it is used (";neg" for a positive value), give FloatToStr.
 QString FormatFloat(QStringView mask, double value, const TFormatSettings& settings = DefaultFormatSettings());
 
-/// The shortest text with at most 15 significant digits (the general format of "%g").
+/// The shortest text of the value rounded once to 15 significant digits, half away from zero
+/// (the general format of "%g"; "%g" and "%e" round the binary value to their precision the
+/// same way).
 QString FloatToStr(double value, const TFormatSettings& settings = DefaultFormatSettings());
 
-/// Reads [blanks] [sign] digits [decimal separator digits] [E [sign] digits] [blanks] with the
+/// Reads [blanks] [sign] digits [decimal separator digits] [E [sign] digits] [blanks] (blanks:
+/// U+0020 only; tabs, line breaks and other white space are refused) with the
 /// decimal separator of the settings (no thousands separators). StrToFloat raises EConvertError
 /// "'<text>' is not a valid floating point value" where TryStrToFloat answers false.
 bool TryStrToFloat(QStringView text, double& value, const TFormatSettings& settings = DefaultFormatSettings());

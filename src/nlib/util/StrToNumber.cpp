@@ -39,6 +39,9 @@ bool TryStrToInt(QStringView text, int32_t& value)
     } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
         hex = true;
         i += 2;
+    } else if (i < n && (text[i] == u'x' || text[i] == u'X')) {
+        hex = true;
+        ++i;
     }
     if (i >= n)
         return false;

@@ -7,7 +7,7 @@
 namespace nlib {
 
 // The integer syntax: leading blanks, an optional sign, then decimal digits or a
-// hexadecimal number after "$" or "0x" (up to 8 hex digits, taken as the 32-bit pattern, so
+// hexadecimal number after "$", "0x" or "x" (either letter case; up to 8 hex digits, taken as the 32-bit pattern, so
 // "$FFFFFFFF" is -1; a sign negates the pattern). Nothing may follow. Decimal values must fit
 // 32 bits.
 

@@ -121,11 +121,11 @@ QString TStringList::CommaText() const
         if (i > 0)
             out += u',';
         const QString& s = m_strings[i];
-        // Quoted when it holds a blank, control character, quote or comma before any NUL.
+        // Quoted when it holds a blank, a control character (U+0000 too), a quote or a comma.
         bool quote = false;
         for (QChar c : s)
             if (c.unicode() <= u' ' || c == u',' || c == u'"') {
-                quote = c.unicode() != 0;
+                quote = true;
                 break;
             }
         if (quote) {
@@ -166,7 +166,8 @@ void TStringList::SetCommaText(QStringView text)
                 item += text[i++];
             }
         } else {
-            while (i < n && text[i].unicode() > u' ' && text[i] != u',')
+            // U+0000 is an ordinary character of an entry: neither a blank nor an end.
+            while (i < n && (text[i].unicode() > u' ' || text[i].unicode() == 0) && text[i] != u',')
                 item += text[i++];
         }
         Add(item);

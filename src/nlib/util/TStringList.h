@@ -48,7 +48,8 @@ public:
     /// Entries separated by ","; an entry that holds a blank, a comma, a quote or a control
     /// character is enclosed in '"' with inner quotes doubled; empty entries stay empty ("a,,b"),
     /// except a list of one empty entry, which gives "\"\"". Setting reads the same form; blanks
-    /// outside quotes separate entries too.
+    /// outside quotes separate entries too. U+0000 is an ordinary character of an entry (written
+    /// quoted as a control character, read as part of the entry also unquoted).
     QString CommaText() const;
     void SetCommaText(QStringView text);
 

@@ -352,21 +352,38 @@ TEST_F(TNLReaderTest, AFieldThatCannotTakeTheStoredValueNamesTypeAndField)
 
 TEST_F(TNLReaderTest, DamagedStreamsFailWithErrorsNeverCrash)
 {
+    // A sample only: the fuzz targets (fuzz/tnlio, fuzz/binreader) sweep damaged streams.
     const QByteArray bytes = SaveBytes(FullItem().get());
-    // Every stream cut short fails.
-    for (qsizetype n = 0; n < bytes.size(); ++n) {
+    // Streams cut short fail.
+    for (qsizetype n = 0; n < bytes.size(); n += 37) {
         SCOPED_TRACE(n);
         EXPECT_NE(LoadError(bytes.left(n)), "");
     }
+    EXPECT_NE(LoadError(bytes.left(bytes.size() - 1)), "");
     // Changed bytes either load or fail with an error; nothing is left behind or overrun.
     int failed = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    for (qsizetype i = 0; i < bytes.size(); i += 11)
         for (int flip : {0x01, 0x80, 0xFF}) {
             QByteArray damaged = bytes;
             damaged[i] = char(damaged[i] ^ flip);
             failed += LoadError(damaged).empty() ? 0 : 1;
         }
     EXPECT_GT(failed, 0);
+}
+
+TEST_F(TNLReaderTest, AnObjectRecordWhereATextBelongsIsFreed)
+{
+    // The child's object record, renamed to the text field: the reader makes the child, the
+    // text refuses it, and the child must not outlive the error (ASan watches).
+    const QByteArray bytes = Retable(SaveBytes(FullItem().get()), [](QString& t, QStringList& f) {
+        if (t == u"StreamSample.TItem") {
+            f[f.indexOf(u"FText"_s)] = u"FGone"_s; // dropped
+            f[f.indexOf(u"FChild"_s)] = u"FText"_s;
+        }
+    });
+    EXPECT_EQ(WithoutPosition(LoadError(bytes)), "Stream Read Error: StreamSample.TItem.FText  -Invalid class typecast");
+    TItem target;
+    EXPECT_EQ(WithoutPosition(LoadError(bytes, &target)), "Stream Read Error: StreamSample.TItem.FText  -Invalid class typecast");
 }
 
 TEST_F(TNLReaderTest, CraftedIDsAndCountsAreReadErrors)

@@ -2,7 +2,13 @@
 
 #include "nlib/util/TNLStringList.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+
 using namespace nlib;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -150,6 +156,48 @@ TEST(TNLStringList, TextForms)
         read.SetCommaText(list.CommaText());
         EXPECT_EQ(read.ToStringList(), c.entries);
     }
+}
+
+/// The entries SetCommaText reads from text, read on a worker so that a reader that never ends
+/// fails the test instead of hanging it (the process ends then: the worker cannot be stopped).
+QStringList CommaEntries(const QString& text)
+{
+    auto read = std::async(std::launch::async, [text] {
+        TStringList l;
+        l.SetCommaText(text);
+        return l.ToStringList();
+    });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "SetCommaText did not end";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    return read.get();
+}
+
+TEST(TStringList, CommaTextTakesUPlus0000AsAnOrdinaryCharacter)
+{
+    const QChar nul(u'\0');
+    const struct { QString text; QStringList entries; } cases[] = {
+        {u"a,"_s + nul + u"b"_s, {u"a"_s, QString(nul) + u"b"_s}},
+        {QString(nul), {QString(nul)}},
+        {u"x"_s + nul + u" y"_s, {u"x"_s + nul, u"y"_s}},
+        {u"\""_s + nul + u",\""_s, {QString(nul) + u","_s}},
+        {QString(nul) + u","_s + nul, {QString(nul), QString(nul)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(CommaEntries(c.text), c.entries);
+    }
+
+    // A list's own comma text reads back to the same entries.
+    const QStringList entries = {QString(nul), u"a"_s + nul + u"b"_s, QString(nul) + u" x"_s, u"\"q\""_s,
+                                 u"x y"_s, u"a,b"_s, QString(), u" lead"_s, u"trail "_s, u"\t"_s,
+                                 u"\"\""_s, u","_s};
+    TStringList list;
+    for (const QString& e : entries)
+        list.Add(e);
+    EXPECT_EQ(CommaEntries(list.CommaText()), entries);
 }
 
 } // namespace

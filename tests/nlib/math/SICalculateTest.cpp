@@ -53,6 +53,11 @@ TEST(SICalculate, EvaluatesWithPrecedenceBracketsAndUnits)
         {u"1/(2 s)", 0.5, u"1/s"},
         {u"12 \u20AC * 3", 36, u"\u20AC"},
         {u"  7\t", 7, u""},
+        // Sums go left to right also when a product before them waits for its bracket.
+        {u"2*(3)-1+1", 6, u""},
+        {u"2*(3)-1-1", 4, u""},
+        {u"(1)*2-3+4-5", -2, u""},
+        {u"-(2)*(3)+1-1", -6, u""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.expression).toStdString());
@@ -64,6 +69,19 @@ TEST(SICalculate, EvaluatesWithPrecedenceBracketsAndUnits)
             ADD_FAILURE() << e.what();
         }
     }
+}
+
+TEST(SICalculate, LongAndDeepExpressionsEvaluate)
+{
+    // Every term and bracket is handled once, so neither length nor depth costs more than that.
+    const QString sum = QStringLiteral("1+").repeated(5000) + QStringLiteral("1");
+    EXPECT_DOUBLE_EQ(SICalculate(sum).Value, 5001);
+    const QString deep = QStringLiteral("(").repeated(5000) + QStringLiteral("2 m") + QStringLiteral(")").repeated(5000);
+    const TSIValue v = SICalculate(deep);
+    EXPECT_DOUBLE_EQ(v.Value, 2);
+    EXPECT_EQ(v.UnitExpr.AsText(), S(u"m"));
+    const QString mixed = QStringLiteral("2*(3)-1+").repeated(1000) + QStringLiteral("0");
+    EXPECT_DOUBLE_EQ(SICalculate(mixed).Value, 5000);
 }
 
 struct ErrorCase {

@@ -40,6 +40,7 @@ TEST(Format, DirectivesInBothLocales)
         {u"%g", {1234.5}, u"1234.5", u"1234,5"},
         {u"%g", {0.1}, u"0.1", u"0,1"},
         {u"%g", {1e20}, u"1E20", u"1E20"},
+        {u"%g", {862.9058251716895}, u"862.905825171689", u"862,905825171689"},
         {u"%d", {42}, u"42", u"42"},
         {u"%5d", {42}, u"   42", u"   42"},
         {u"%-5d|", {42}, u"42   |", u"42   |"},
@@ -83,6 +84,16 @@ TEST(Format, BadDirectivesAndArgumentsRaise)
         {u"%", {}},
         {u"%q", {1}},
         {u"%5", {1}},
+        // An argument index, width or precision beyond 100000, written or taken with "*", is
+        // refused before it indexes the arguments or sizes a text.
+        {u"%4294967295:s", {u"a"}},
+        {u"%2147483648:d", {1}},
+        {u"%100001:d", {1}},
+        {u"%*d", {12345678901234LL, 1}},
+        {u"%*d", {100001, 1}},
+        {u"%*d", {-100001, 1}},
+        {u"%.*f", {4294967297LL, 1.5}},
+        {u"%*d", {u"7", 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.fmt).toStdString());
@@ -128,6 +139,11 @@ TEST(FormatFloat, MasksInBothLocales)
         const char16_t* deDE;
     } cases[] = {
         {u"0.00", 1234.567, u"1234.57", u"1234,57"},
+        // An empty positive section is the general format.
+        {u";neg", 1.5, u"1.5", u"1,5"},
+        {u";neg", -1.5, u"neg", u"neg"},
+        {u";neg", 0, u"0", u"0"},
+        {u";", -2.25, u"-2.25", u"-2,25"},
         {u"0.00", 1.005, u"1.01", u"1,01"},                 // half away from zero on the decimal digits
         {u"0", 2.5, u"3", u"3"},
         {u"0", -2.5, u"-3", u"-3"},
@@ -199,6 +215,9 @@ TEST(Format, FloatToStrIsShortestGeneralForm)
     const struct { double v; const char* enUS; } cases[] = {
         {1.5, "1.5"}, {0.1 + 0.2, "0.3"}, {-2, "-2"}, {0, "0"}, {1e20, "1E20"}, {0.0001, "0.0001"},
         {0.00001, "1E-5"}, {123456789012345678.0, "1.23456789012346E17"}, {1.0 / 3, "0.333333333333333"},
+        // The value rounded once to 15 digits, not its 17-digit text rounded again.
+        {862.9058251716895, "862.905825171689"}, {0.30000000000000004, "0.3"},
+        {9.999999999999995, "9.99999999999999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
@@ -230,6 +249,12 @@ TEST(Format, StrToFloatReadsOnlyTheSettingsForm)
         {u"inf", false, 0, false, 0},
         {u"nan", false, 0, false, 0},
         {u"1e999", false, 0, false, 0},
+        // Blanks only around the number: other white space is refused.
+        {u"  7  ", true, 7, true, 7},
+        {u"\u00A01.5", false, 0, false, 0},
+        {u"1.5\u2003", false, 0, false, 0},
+        {u"\t1", false, 0, false, 0},
+        {u"1\r\n", false, 0, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());

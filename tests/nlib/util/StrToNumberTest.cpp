@@ -27,7 +27,11 @@ TEST(StrToNumber, IntegersAreSignedDecimalOrHexadecimal)
         {u"$FFFFFFFF", true, -1}, {u"$80000000", true, -2147483647 - 1},
         {u"-$10", true, -16},    {u" 0x7FFFFFFF", true, 2147483647},
         {u"$100000000", false, 0}, {u"$", false, 0},       {u"0x", false, 0},
-        {u"$G", false, 0},       {u"$-1", false, 0},       {u"x10", false, 0},
+        {u"$G", false, 0},       {u"$-1", false, 0},
+        // "x" alone is a hexadecimal prefix too, as on the platform.
+        {u"x10", true, 16},      {u"x1F", true, 31},       {u"+x82", true, 130},
+        {u"-X1f", true, -31},    {u" xFFFFFFFF", true, -1}, {u"x", false, 0},
+        {u"xx1", false, 0},      {u"0xx1", false, 0},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
