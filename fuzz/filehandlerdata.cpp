@@ -35,14 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TNLSettingFileHandlerData setting;
         setting.Load(doc.documentElement());
         setting.RenameHistory(QStringLiteral("Application"), QStringLiteral("RecentFileName"));
-        const int count = setting.GetHistory(QStringLiteral("RecentFileName")).Count();
-        QDomDocument out;
-        QDomElement root = out.createElement(QStringLiteral("Root"));
-        out.appendChild(root);
-        setting.Save(root);
-        TNLSettingFileHandlerData again;
-        again.Load(root);
-        if (again.GetHistory(QStringLiteral("RecentFileName")).Count() != count)
+        // Empty entries are read but never written, so the form after one save is the one that
+        // must survive further saves unchanged.
+        const auto roundTrip = [](TNLSettingFileHandlerData& from, TNLSettingFileHandlerData& to) {
+            QDomDocument out;
+            QDomElement root = out.createElement(QStringLiteral("Root"));
+            out.appendChild(root);
+            from.Save(root);
+            to.Load(root);
+        };
+        TNLSettingFileHandlerData once;
+        roundTrip(setting, once);
+        TNLSettingFileHandlerData twice;
+        roundTrip(once, twice);
+        if (twice.GetHistory(QStringLiteral("RecentFileName")).Count() != once.GetHistory(QStringLiteral("RecentFileName")).Count())
             std::abort();
     } catch (const std::exception&) {
     }
