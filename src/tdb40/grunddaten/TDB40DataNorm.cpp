@@ -151,7 +151,8 @@ void TDataNormGrp::Import(const QString& fileName)
     for (int row = 0; row < articles->RowCount(); ++row) {
         if (articles->GetValue(row, acVKZ).compare(u"N", Qt::CaseInsensitive) != 0)
             continue;
-        auto item = std::make_unique<TDataNormItem>(m_dataNormList);
+        // Without a parent: the list adopts it at the end, without searching for it first.
+        auto item = std::make_unique<TDataNormItem>(nullptr);
         item->m_vkz = articles->GetValue(row, acVKZ);
         item->m_nummer = articles->GetValue(row, acNUMMER);
         item->m_alterNr = articles->GetValue(row, acALTERNR);
