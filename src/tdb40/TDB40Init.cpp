@@ -1,6 +1,7 @@
 #include "tdb40/TDB40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -23,6 +24,7 @@ void RegisterTDB40Types()
     RegisterTypesOfK40Types();
     RegisterK40SuperValues();
     RegisterK40EnumSuperValues();
+    RegisterTypesOfTDB40DataNorm();
 }
 } // namespace
 

@@ -127,6 +127,7 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
 {
     m_header.clear();
     m_rows.clear();
+    m_rowLines.clear();
     CheckFileName(fileName, true);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -172,12 +173,20 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
             if (s >= fields.size()) {
                 m_header.clear();
                 m_rows.clear();
-                throw EListError(Format(cListIndexError, {int(s)}));
+                m_rowLines.clear();
+                throw ECSVShortLine(Format(cListIndexError, {int(s)}), int(l + 1));
             }
             row << fields[s];
         }
         m_rows.push_back(std::move(row));
+        m_rowLines.push_back(int(l + 1));
     }
+}
+
+int TNLCSVFileReader::RowLine(int row) const
+{
+    CheckRow(row);
+    return m_rowLines[size_t(row)];
 }
 
 int TNLCSVFileReader::GetColIndex(const QString& name) const

@@ -3,9 +3,22 @@
 #include <QString>
 #include <QStringList>
 
+#include "nlib/util/Exception.h"
+
 #include <vector>
 
 namespace nlib {
+
+/// A data line with fewer fields than a column needs. The message is the list index error it
+/// always was; Line names the line in the file (from 1) for readers that report it.
+class ECSVShortLine : public EListError {
+public:
+    ECSVShortLine(QString message, int line) : EListError(std::move(message)), m_line(line) {}
+    int Line() const { return m_line; }
+
+private:
+    int m_line;
+};
 
 /// Reads a whole text file of ";"-separated, optionally double-quoted fields into memory as a
 /// table of texts with named columns. Rows and columns count from 0; every row has exactly
@@ -31,6 +44,8 @@ public:
     QString GetColName(int index) const;
     QString GetValue(int row, int col) const;
     void SetValue(int row, int col, const QString& value);
+    /// The line in the file (from 1) that a row was read from.
+    int RowLine(int row) const;
 
     /// The first row whose cell in the column equals Value, ignoring the case of A to Z
     /// only; -1 when none does.
@@ -49,6 +64,7 @@ private:
 
     TRow m_header;
     std::vector<TRow> m_rows;
+    std::vector<int> m_rowLines;
 };
 
 } // namespace nlib

@@ -65,7 +65,13 @@ void RegisterValueSamples()
 
 namespace kp7test {
 
+void RegisterTDB30ImportSamples();
+
 /// The binary's sample types (kp7_add_test TYPES).
-void RegisterTDB40TestTypes() { tdb40::test::RegisterValueSamples(); }
+void RegisterTDB40TestTypes()
+{
+    tdb40::test::RegisterValueSamples();
+    RegisterTDB30ImportSamples();
+}
 
 } // namespace kp7test
