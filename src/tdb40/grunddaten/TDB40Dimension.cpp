@@ -8,6 +8,7 @@
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/types/TDB40Constants.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -66,9 +67,12 @@ void TRohrDimension::TDB30Import(TTDB30ImportHandler& importHandler)
 
 int32_t TGewindeDimension::Gangzahl() const
 {
-    if (m_steigung == 0)
+    // No count is defined for a pitch of 0, nor for one so small that the count leaves the
+    // integer range; the pitch's condition reports such values.
+    const double count = m_steigung == 0 ? 0 : 25.4 / m_steigung;
+    if (!std::isfinite(count) || std::fabs(count) > 2147483647.0)
         return 0;
-    return int32_t(Round(25.4 / m_steigung));
+    return int32_t(Round(count));
 }
 
 void TGewindeDimension::TDB30Import(TTDB30ImportHandler& importHandler)

@@ -122,8 +122,8 @@ public:
     void SetFlankenDurchm(double v) { m_flankenDurchm = v; }
     double Steigung() const { return m_steigung; }
     void SetSteigung(double v) { m_steigung = v; }
-    /// Threads per inch: 25.4 / Steigung rounded half to even; 0 for a pitch of 0 (no count
-    /// is defined, the pitch's condition reports it).
+    /// Threads per inch: 25.4 / Steigung rounded half to even; 0 for a pitch of 0 or one that
+    /// gives no count in the integer range (the pitch's condition reports such values).
     int32_t Gangzahl() const;
     double GewindeTiefe() const { return m_gewindeTiefe; }
     void SetGewindeTiefe(double v) { m_gewindeTiefe = v; }

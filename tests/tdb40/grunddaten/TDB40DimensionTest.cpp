@@ -126,7 +126,7 @@ TEST_F(DimensionTest, ThreadCountAndGrooveDiameter)
         double steigung;
         int32_t gangzahl;
     };
-    for (const Case c : {Case{2.309, 11}, Case{1.814, 14}, Case{0, 0}, Case{25.4 / 2.5, 2}, Case{25.4 / 3.5, 4}, Case{50.8, 0}}) {
+    for (const Case c : {Case{2.309, 11}, Case{1.814, 14}, Case{0, 0}, Case{25.4 / 2.5, 2}, Case{25.4 / 3.5, 4}, Case{50.8, 0}, Case{-2.309, -11}, Case{1e-320, 0}, Case{1e-8, 0}}) {
         SCOPED_TRACE(c.steigung);
         g->SetSteigung(c.steigung);
         EXPECT_EQ(g->Gangzahl(), c.gangzahl);
