@@ -1,13 +1,20 @@
 #include "tdb40/TDB40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Func.h"
+#include "tdb40/grunddaten/TDB40ArmaturNorm.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/TDB40Types.h"
+#include "tdb40/types/Tk40Position3D.h"
 
 namespace tdb40 {
 
@@ -24,7 +31,14 @@ void RegisterTDB40Types()
     RegisterTypesOfK40Types();
     RegisterK40SuperValues();
     RegisterK40EnumSuperValues();
+    RegisterTypesOfTk40Position3D();
     RegisterTypesOfTDB40DataNorm();
+    RegisterTypesOfTDB40Werkstoff();
+    RegisterTypesOfTDB40ArmaturNorm();
+    RegisterTypesOfTDB40Dimension();
+    RegisterTypesOfTDB40ArtikelDef();
+    RegisterTypesOfTDB40BasicGrp();
+    RegisterTypesOfTDB40Func();
 }
 } // namespace
 

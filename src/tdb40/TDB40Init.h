@@ -5,8 +5,10 @@
 namespace tdb40 {
 
 /// The parts-database library's start-up unit (order and use: nlib/util/StartUp.h).
-/// The registry phase "tdb40": the database and model enumerations, sets and value kinds.
-/// Runs once per process, after RegisterNLibMath; later calls do nothing.
+/// The registry phase "tdb40": the database and model enumerations, sets, value kinds and
+/// records, the basic data and the sampled functions. Its types stand on the base and
+/// geometry libraries only: runs once per process, after RegisterNLibMath; later calls do
+/// nothing.
 void RegisterTDB40();
 /// Brings up the library's process-wide state (none beyond its registrations yet). Call after
 /// InitNLibMath; counts its calls, so that only the last ShutdownTDB40 releases.

@@ -63,6 +63,10 @@ void RegisterValueSamples()
 
 } // namespace tdb40::test
 
+namespace tdb40::test {
+void RegisterBasicDataSamples();
+}
+
 namespace kp7test {
 
 void RegisterTDB30ImportSamples();
@@ -72,6 +76,7 @@ void RegisterTDB40TestTypes()
 {
     tdb40::test::RegisterValueSamples();
     RegisterTDB30ImportSamples();
+    tdb40::test::RegisterBasicDataSamples();
 }
 
 } // namespace kp7test
