@@ -2,6 +2,7 @@
 
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/app/TNLAddress.h"
+#include "nlib/app/TNLApplUpdateHandler.h"
 #include "nlib/app/TNLApplication.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileHandlerAppl.h"
@@ -34,6 +35,7 @@ void RegisterNLibApp()
     TypeOf<TNLFileItem>();
     TypeOf<TNLFileHandler>();
     TypeOf<TNLSettingFileHandlerData>();
+    TypeOf<TNLApplUpdateHandler>();
     TypeRegistry::EndRegistration();
 }
 

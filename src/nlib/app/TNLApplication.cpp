@@ -1,6 +1,8 @@
 #include "nlib/app/TNLApplication.h"
 
 #include "nlib/app/INLUserInterface.h"
+#include "nlib/app/TNLApplUpdateHandler.h"
+#include "nlib/app/TNLUpdateVerifier.h"
 #include "nlib/app/TNLPipeMessageReader.h"
 #include "nlib/app/TNLPipeServer.h"
 #include "nlib/core/Rtti.h"
@@ -14,11 +16,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMetaObject>
 #include <QObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -97,18 +102,171 @@ void TNLApplication::CancelShutDown() { m_updateInstallFileName.clear(); }
 
 bool TNLApplication::RunUpdateCheck()
 {
-    // The update handler of its own issue runs here when a class is set; until then there is
-    // no update through it.
     if (m_applUpdateHandlerClass)
-        return false;
+        return RunUpdateHandler();
     return AutoApplUpdate();
+}
+
+void TNLApplication::UpdateHandlerMessage(void* sender, const QString& message) { ShowStatus(message); }
+
+void TNLApplication::UpdateHandlerProgress(void* sender, int64_t current, int64_t total, const QString& message, bool& abort)
+{
+    ShowProgress(message, total, current, abort);
+}
+
+bool TNLApplication::RunUpdateHandler()
+{
+    TObject* made = m_applUpdateHandlerClass->Create();
+    std::unique_ptr<TNLApplUpdateHandler> handler(dynamic_cast<TNLApplUpdateHandler*>(made));
+    if (!handler) {
+        delete made;
+        throw EAssertionFailed(Format(u"\"%s\" is no update handler class", {m_applUpdateHandlerClass->Name()}));
+    }
+    handler->Create(this);
+    handler->SetOnShowMessage(TNLMessageEvent(this, &TNLApplication::UpdateHandlerMessage));
+    handler->SetOnProgress(TNLProgressEvent(this, &TNLApplication::UpdateHandlerProgress));
+    return handler->Execute();
+}
+
+QString TNLApplication::BuiltInUpdateURL(const QString& fileName) const
+{
+    QString part = ApplPathPart();
+    part.replace(u'\\', u'/');
+    QString url = m_applUpdateURL + u"//Downloads/"_s + part + fileName;
+    if (url.startsWith(u"www."_s))
+        url = u"https://"_s + url.mid(4);
+    return url;
+}
+
+bool TNLApplication::CheckApplUpdate(QString& version, QString& fileName)
+{
+    QString name;
+    switch (m_applMode) {
+    case TNLApplMode::amDevelop: name = u"UpdateInfo.Win64.Develop.xml"_s; break;
+    case TNLApplMode::amBeta: name = u"UpdateInfo.Win64.Beta.xml"_s; break;
+    case TNLApplMode::amRelease: name = u"UpdateInfo.Win64.xml"_s; break;
+    }
+    const QString url = BuiltInUpdateURL(name);
+    QDomDocument doc;
+    QByteArray digest;
+    try {
+        doc = TNLApplUpdateHandler::ParseDescription(TNLApplUpdateHandler::FetchSigned(url, m_updatePublisherKeys), url);
+        const QDomElement root = doc.documentElement();
+        const QDomElement versionElement = root.firstChildElement(u"Version"_s);
+        const QDomElement fileElement = root.firstChildElement(u"FileName"_s);
+        if (root.tagName() != u"UpdateInfo"_s || versionElement.isNull() || fileElement.isNull())
+            return false;
+        if (!TNLUpdateVerifier::IsPlainFileName(fileElement.text()))
+            throw Exception(Format(u"Invalid file name \"%s\"", {fileElement.text()}));
+        digest = TNLUpdateVerifier::NormalizeDigest(root.firstChildElement(u"SHA256"_s).text());
+        if (digest.isEmpty())
+            throw Exception(Format(u"No SHA256 for \"%s\"", {fileElement.text()}));
+        version = versionElement.text();
+        fileName = fileElement.text();
+    } catch (const Exception& e) {
+        throw Exception(Format(u"Update konnte nicht geprüft werden.\r\n(%s)", {e.Message()}));
+    }
+    m_updateDigest = digest;
+    return version != ApplVersionText();
+}
+
+bool TNLApplication::DownloadApplUpdate(const QString& fileName)
+{
+    const QString folder = GetDownloadPath();
+    QDir().mkpath(folder);
+    DeleteDirectory(folder, false);
+    m_tempDownloadFileName = fileName;
+    m_abortDownload = false;
+    const QString target = folder + fileName;
+    const auto result = TNLApplUpdateHandler::DownloadTo(BuiltInUpdateURL(fileName), target, m_updateDigest,
+                                                         [this](int64_t received, int64_t total) {
+                                                             bool abort = false;
+                                                             ShowProgress(m_tempDownloadFileName, total, received, abort);
+                                                             if (abort)
+                                                                 m_abortDownload = true;
+                                                             return abort;
+                                                         });
+    if (result == TNLApplUpdateHandler::TDownloadResult::Aborted)
+        m_abortDownload = true;
+    if (result == TNLApplUpdateHandler::TDownloadResult::Mismatch) {
+        m_startupWarning.Log(target);
+        return false;
+    }
+    return true;
 }
 
 bool TNLApplication::AutoApplUpdate()
 {
-    if (m_disableAutoUpdate || m_applUpdateURL.isEmpty())
-        return false;
+    m_startupInfo.Log(u"AutoApplUpdate"_s);
+    try {
+        m_updateInstallFileName.clear();
+        if (m_disableAutoUpdate || m_applUpdateURL.isEmpty())
+            return false;
+        ShowStatus(u"Prüfen auf Update ..."_s);
+        m_startupInfo.Log(u"CheckApplUpdate"_s);
+        m_updateFileName.clear();
+        QString version;
+        if (!CheckApplUpdate(version, m_updateFileName))
+            return false;
+        ShowStatus(u"Update Vorhanden \""_s + version + u'"');
+        m_startupInfo.Log(u"AskForAutoUpdate"_s);
+        if (!AskForUpdate(version))
+            return false;
+        ShowStatus(u"Update \""_s + version + u"\" wird geladen ..."_s);
+        m_startupInfo.Log(u"UpdateDownload"_s);
+        // The verified package stays in the download folder for the user to install; nothing is
+        // run at the end, and the start goes on.
+        if (DownloadApplUpdate(m_updateFileName) && !m_abortDownload)
+            UserInterface().MessageBox(TNLApplUpdateHandler::LoadedMessage(version, GetDownloadPath() + m_updateFileName),
+                                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    } catch (const Exception& e) {
+        m_startupWarning.Log(e.Message());
+    } catch (const std::exception& e) {
+        m_startupWarning.Log(QString::fromUtf8(e.what()));
+    }
     return false;
+}
+
+bool TNLApplication::ApplUpdate()
+{
+    BeginStatus(u"Update"_s);
+    try {
+        if (!m_applUpdateURL.isEmpty()) {
+            ShowStatus(u"Prüfen auf Update ..."_s);
+            QString version;
+            QString fileName;
+            if (!CheckApplUpdate(version, fileName)) {
+                EndStatus();
+                UserInterface().MessageBox(u"Es ist kein neues Update verfügbar."_s, TMsgDlgType::mtInformation,
+                                           {TMsgDlgBtn::mbOK});
+                return false;
+            }
+            ShowStatus(u"Update Vorhanden \""_s + version + u'"');
+            if (AskForUpdate(version)) {
+                ShowStatus(u"Update \""_s + version + u"\" wird geladen ..."_s);
+                if (DownloadApplUpdate(fileName) && !m_abortDownload) {
+                    EndStatus();
+                    UserInterface().MessageBox(TNLApplUpdateHandler::LoadedMessage(version, GetDownloadPath() + fileName),
+                                               TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+                    return false;
+                }
+            }
+        }
+    } catch (...) {
+        EndStatus();
+        throw;
+    }
+    EndStatus();
+    return false;
+}
+
+void TNLApplication::ExecuteUpdateInstaller()
+{
+    if (m_abortDownload || m_updateInstallDigest.isEmpty() || !QFileInfo::exists(m_updateInstallFileName))
+        return;
+    if (TNLUpdateVerifier::FileDigest(m_updateInstallFileName) != m_updateInstallDigest)
+        return;
+    ExecuteFile(m_updateInstallFileName, QProcess::splitCommand(m_updateInstallParameter), 1, false);
 }
 
 // ---- start and end ------------------------------------------------------------------------
@@ -282,7 +440,7 @@ void TNLApplication::Finalize()
         m_applState = TNLApplState::asNone;
     }
     if (!m_updateInstallFileName.isEmpty() && QFileInfo::exists(m_updateInstallFileName))
-        StartUpdateInstaller();
+        ExecuteUpdateInstaller();
 }
 
 bool TNLApplication::ShutDown()

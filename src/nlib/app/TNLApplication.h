@@ -6,6 +6,8 @@
 #include "nlib/util/TNLLog.h"
 #include "nlib/util/TNLMethodThread.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -111,9 +113,33 @@ public:
     void Log(const std::exception* e) { m_applLog.Log(e); }
     /// The command-line parameters after the program name, through ProcessParameters.
     void ProcessParameterList();
-    /// The built-in update check; false (no update) while no update server is set or the
-    /// switch turned it off.
+    /// The built-in update check at the start: false while no update server is set or the
+    /// switch turned it off. A new version, once the user wants it, is downloaded and verified
+    /// and the user told to install it; the start always goes on (false). Errors are logged into
+    /// StartupWarning.
     bool AutoApplUpdate();
+    /// The built-in check on request; as AutoApplUpdate, but "Es ist kein neues Update
+    /// verfügbar." when there is none, and errors reach the caller. Never leaves an installer
+    /// for the end, so false.
+    bool ApplUpdate();
+    /// Reads the signed built-in description ("UpdateInfo" with "Version", "FileName" and
+    /// "SHA256"); true when it offers a version other than the running one. Errors are raised
+    /// as "Update konnte nicht geprüft werden.\r\n(%s)"; a description without version or file
+    /// name answers false.
+    bool CheckApplUpdate(QString& version, QString& fileName);
+    /// Downloads the file named by the last CheckApplUpdate into the emptied download folder,
+    /// with progress through ShowProgress. True when done or aborted (AbortDownload tells); false
+    /// when the file is not the one the description announced (logged into StartupWarning).
+    bool DownloadApplUpdate(const QString& fileName);
+    /// Creates the handler of ApplUpdateHandlerClass for this application, with its messages and
+    /// progress shown through ShowStatus and ShowProgress, runs it and frees it.
+    bool RunUpdateHandler();
+    /// The common data folder + "Temp/Download/".
+    QString GetDownloadPath() const { return GetSpecialPath(TNLFolderTyp::ftApplDataCommon) + QStringLiteral("Temp/Download/"); }
+    /// The Ed25519 public keys (32 raw bytes each) whose signatures an update description may
+    /// carry; none in the base, so no update passes until a subclass names its publisher's.
+    const QList<QByteArray>& UpdatePublisherKeys() const { return m_updatePublisherKeys; }
+    bool AbortDownload() const { return m_abortDownload; }
     /// Handles one whole hand-over message: its parameters through ProcessParameter, its front
     /// requests through BringToFront, in order. EReadError "Stream-Lesefehler" for a message cut
     /// short or over a cap, after the entries before it were handled.
@@ -183,8 +209,14 @@ protected:
     const QString& UpdateInstallFileName() const { return m_updateInstallFileName; }
     /// How long a second start waits for the first instance's channel (per try, two tries).
     void SetHandOverWaitMs(int ms) { m_handOverWaitMs = ms; }
-    /// Starts the downloaded installer at the end; the update handler fills it in.
-    virtual void StartUpdateInstaller() {}
+    /// At the end, for an installer named by UpdateInstallFileName: starts it with
+    /// UpdateInstallParameter (no shell, no wait) only when the download was not aborted, the file
+    /// exists and its digest is the one recorded for it (SetUpdateInstallDigest). Nothing here
+    /// records one, so a name set without a digest starts nothing.
+    virtual void ExecuteUpdateInstaller();
+    /// The lower-case hexadecimal SHA-256 an installer must have to be started at the end.
+    void SetUpdateInstallDigest(const QByteArray& digest) { m_updateInstallDigest = digest; }
+    void SetUpdatePublisherKeys(const QList<QByteArray>& keys) { m_updatePublisherKeys = keys; }
     /// The shared status path: shown directly on the GUI thread, handed to it from elsewhere.
     void PostStatus(const QString& text);
 
@@ -203,6 +235,10 @@ private:
     /// instance; true when this process goes on, as the first instance or, after a hand-over
     /// that failed twice, with one StartupError entry naming the parameters (fatal).
     bool StartSingleInstance();
+    /// The address of a file on the built-in update server; "www." becomes "https://".
+    QString BuiltInUpdateURL(const QString& fileName) const;
+    void UpdateHandlerMessage(void* sender, const QString& message);
+    void UpdateHandlerProgress(void* sender, int64_t current, int64_t total, const QString& message, bool& abort);
     /// The steps after the start's status display: fatal message and the start-up logs.
     void WriteStartupLogs();
     void WriteLog(const TNLLog& log, const QString& prefix);
@@ -230,6 +266,9 @@ private:
     QString m_updateFileName;
     QString m_updateInstallFileName;
     QString m_tempDownloadFileName;
+    QByteArray m_updateDigest;        ///< of the file the last CheckApplUpdate announced
+    QByteArray m_updateInstallDigest;
+    QList<QByteArray> m_updatePublisherKeys;
 
     QStringList m_commandLine;
     int m_handOverWaitMs = 2000;

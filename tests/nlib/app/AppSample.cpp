@@ -1,4 +1,5 @@
 #include "AppSample.h"
+#include "UpdateSample.h"
 #include "FileSample.h"
 
 #include "nlib/core/RttiRegistration.h"
@@ -63,6 +64,7 @@ void RegisterAppTestTypes()
     TypeOf<TSampleNote>();
     TypeOf<TNLListNode<TSampleNote>>();
     TypeOf<TSampleDoc>();
+    TypeOf<TTestUpdateHandler>();
     TypeRegistry::EndRegistration();
 }
 

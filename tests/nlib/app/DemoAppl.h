@@ -44,7 +44,7 @@ public:
     }
     void BringToFront() override { Record(QStringLiteral("front")); }
     bool RunUpdateCheck() override { return UpdateStarted || nlib::TNLApplication::RunUpdateCheck(); }
-    void StartUpdateInstaller() override { Record(QStringLiteral("installer")); }
+    void ExecuteUpdateInstaller() override { Record(QStringLiteral("installer")); }
 
     using nlib::TNLApplication::SetCommandLine;
     using nlib::TNLApplication::SetRunOnlyOne;

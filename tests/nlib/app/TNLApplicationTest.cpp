@@ -2,6 +2,7 @@
 #include "AppTestEnvironment.h"
 #include "DemoAppl.h"
 #include "TNLRecordingUI.h"
+#include "UpdateTestSupport.h"
 
 #include "nlib/app/TNLApplication.h"
 #include "nlib/util/Exception.h"
@@ -238,8 +239,10 @@ TEST_F(TNLApplicationTest, TheUpdateSwitchCountsOnlyDuringTheStartInAnyCase)
     appl.ProcessParameters({});
     appl.ProcessParameter(u"/disableautoupdate"_s);
     EXPECT_FALSE(appl.DisableAutoUpdate()) << "after the start the switch is an ordinary parameter";
+    TFakeHttpClient http;
     appl.SetApplUpdateURL(u"https://example.invalid/update"_s);
-    EXPECT_FALSE(appl.AutoApplUpdate()) << "no update without the update handler";
+    EXPECT_FALSE(appl.AutoApplUpdate()) << "the server does not answer";
+    EXPECT_EQ(http.Requests.size(), 1) << "a switch given after the start does not stop the check";
 }
 
 TEST_F(TNLApplicationTest, ShutDownAsksAndCancellingForgetsTheInstaller)

@@ -1,0 +1,106 @@
+#include "nlib/app/TNLUpdateVerifier.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+
+namespace nlib {
+
+struct TNLUpdateVerifier::TDigest::Impl {
+    EVP_MD_CTX* Ctx = nullptr;
+};
+
+TNLUpdateVerifier::TDigest::TDigest() : m_impl(std::make_unique<Impl>())
+{
+    m_impl->Ctx = EVP_MD_CTX_new();
+    if (m_impl->Ctx)
+        EVP_DigestInit_ex(m_impl->Ctx, EVP_sha256(), nullptr);
+}
+
+TNLUpdateVerifier::TDigest::~TDigest() { EVP_MD_CTX_free(m_impl->Ctx); }
+
+void TNLUpdateVerifier::TDigest::Add(const char* data, int64_t size)
+{
+    if (m_impl->Ctx && size > 0)
+        EVP_DigestUpdate(m_impl->Ctx, data, size_t(size));
+}
+
+QByteArray TNLUpdateVerifier::TDigest::HexResult()
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (!m_impl->Ctx || EVP_DigestFinal_ex(m_impl->Ctx, md, &len) != 1)
+        return QByteArray();
+    EVP_MD_CTX_free(m_impl->Ctx);
+    m_impl->Ctx = nullptr;
+    return QByteArray(reinterpret_cast<const char*>(md), int(len)).toHex();
+}
+
+bool TNLUpdateVerifier::VerifySignature(const QByteArray& message, const QByteArray& signature,
+                                        const QList<QByteArray>& keys)
+{
+    if (signature.size() != 64)
+        return false;
+    for (const QByteArray& key : keys) {
+        if (key.size() != 32)
+            continue;
+        EVP_PKEY* pkey = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                                     reinterpret_cast<const unsigned char*>(key.constData()), 32);
+        if (!pkey)
+            continue;
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        const bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, pkey) == 1
+                        && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(signature.constData()),
+                                            size_t(signature.size()),
+                                            reinterpret_cast<const unsigned char*>(message.constData()),
+                                            size_t(message.size()))
+                               == 1;
+        EVP_MD_CTX_free(ctx);
+        EVP_PKEY_free(pkey);
+        if (ok)
+            return true;
+    }
+    return false;
+}
+
+QByteArray TNLUpdateVerifier::FileDigest(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    TDigest digest;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        digest.Add(block.constData(), n);
+    }
+    return digest.HexResult();
+}
+
+QByteArray TNLUpdateVerifier::NormalizeDigest(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 64)
+        return QByteArray();
+    for (QChar c : t)
+        if (!(c >= u'0' && c <= u'9') && !(c.toLower() >= u'a' && c.toLower() <= u'f'))
+            return QByteArray();
+    return t.toLower().toLatin1();
+}
+
+bool TNLUpdateVerifier::IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    // A drive letter makes a Windows name absolute; the description is written for both.
+    return !(name.size() >= 2 && name[1] == u':');
+}
+
+} // namespace nlib
