@@ -83,7 +83,7 @@ TEST_F(TNLApplicationTest, AStartWithOnlyWarningsWritesWarningAndInfoLogsAndStar
     ASSERT_EQ(warnings.size(), 3) << warnings.join(u'|').toStdString();
     EXPECT_EQ(warnings[0], u"Initialize Error: Die Datei"_s) << "the missing-file text spans three lines";
     EXPECT_EQ(LogLines(u"StartupInfos.*.txt"_s),
-              (QStringList{u"Programstart"_s, u"PreInitialize"_s, u"Initialize"_s, u"PostInitialize"_s, u"Startup ready"_s}));
+              (QStringList{u"Programstart"_s, u"AutoApplUpdate"_s, u"PreInitialize"_s, u"Initialize"_s, u"PostInitialize"_s, u"Startup ready"_s}));
     EXPECT_TRUE(QRegularExpression(u"^StartupInfos\\.\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.txt$"_s)
                     .match(LogFiles(u"StartupInfos.*"_s).value(0))
                     .hasMatch());
