@@ -15,7 +15,9 @@
 #include <QDomElement>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -82,9 +84,11 @@ TNLApplUpdateHandler::TDownloadResult TNLApplUpdateHandler::DownloadTo(
     const std::function<bool(int64_t, int64_t)>& progress)
 {
     RequireHttps(url);
-    // Written beside the target under another name and renamed only when whole and verified.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // Written beside the target under another name and renamed only when whole and verified;
+    // the temporary file goes in every other case. A download is fetched again when lost, so
+    // it is not forced to disk.
+    QTemporaryFile out(target + u".XXXXXX"_s);
+    if (!out.open())
         throw Exception(Format(u"Cannot create file \"%s\"", {target}));
     TNLUpdateVerifier::TDigest digest;
     TNLHttpResponse response;
@@ -96,24 +100,17 @@ TNLApplUpdateHandler::TDownloadResult TNLApplUpdateHandler::DownloadTo(
             return out.write(data, size) == size;
         },
         progress, response, errorText);
-    if (!ok) {
-        out.cancelWriting();
+    if (!ok)
         throw Exception(Format(u"Invalid Get \"%s\"", {url}));
-    }
-    if (response.Aborted) {
-        out.cancelWriting();
+    if (response.Aborted)
         return TDownloadResult::Aborted;
-    }
-    if (response.StatusCode != 200) {
-        out.cancelWriting();
+    if (response.StatusCode != 200)
         throw Exception(response.StatusText);
-    }
-    if (expectedDigest.isEmpty() || digest.HexResult() != expectedDigest) {
-        out.cancelWriting();
+    if (expectedDigest.isEmpty() || digest.HexResult() != expectedDigest)
         return TDownloadResult::Mismatch;
-    }
-    if (!out.commit())
+    if (!out.flush() || ::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         throw Exception(Format(u"Cannot write file \"%s\"", {target}));
+    out.setAutoRemove(false);
     return TDownloadResult::Done;
 }
 
