@@ -4,10 +4,19 @@
 #include "nlib/ui/TNLIconResource.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 
 #include <cstdlib>
 
 using namespace nlib;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The images' pixmaps need a GUI application, as in the program.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -121,7 +121,7 @@ bool TNLIconResource::LoadFromData(const QByteArray& data)
             image.Width = image.Info.Width;
             image.Height = image.IsPng ? image.Info.Height : image.Info.Width;
         }
-        image.Colors = int32_t(image.Info.Planes) * image.Info.BitCount;
+        image.Colors = int32_t(std::min<int64_t>(int64_t(image.Info.Planes) * image.Info.BitCount, INT32_MAX));
         m_imageCount = i + 1;
         if (m_createIconHandles)
             image.Handle = MakeHandle(image);
