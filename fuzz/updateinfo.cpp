@@ -93,7 +93,6 @@ public:
 
 TFuzzClient g_client;
 TQuietUI g_ui;
-QTemporaryDir* g_dir = nullptr;
 
 } // namespace
 
@@ -101,8 +100,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp};
     StartUpLibraries(units, nullptr);
-    g_dir = new QTemporaryDir; // the download folder's root for the run; removed at exit
-    qputenv("KORPLAN7_DATA", g_dir->path().toLocal8Bit());
+    static QTemporaryDir dir; // the download folder's root for the run; removed at exit
+    qputenv("KORPLAN7_DATA", dir.path().toLocal8Bit());
     g_key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
     SetHttpClient(&g_client);
     SetUserInterface(&g_ui);
