@@ -1,0 +1,277 @@
+#include "nlib/ui/TNLVerticalGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace nlib {
+
+namespace {
+
+constexpr int kButtonWidth = 20;
+
+/// Paints a row's button at the right end of its value cell, leaving the text the rest.
+class TGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TGridDelegate(TNLVerticalGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* row = static_cast<TNLGridRow*>(m_grid->itemFromIndex(index));
+        if (!row || index.column() != 1 || !row->HasButton()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem textOption = option;
+        textOption.rect.setRight(option.rect.right() - kButtonWidth);
+        QStyledItemDelegate::paint(painter, textOption, index);
+        const QRect button(option.rect.right() - kButtonWidth + 1, option.rect.top(), kButtonWidth,
+                           option.rect.height());
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->setBrush(option.palette.button());
+        painter->drawRect(button.adjusted(0, 0, -1, -1));
+        const QIcon icon = m_grid->Image(row->ButtonImage());
+        if (!icon.isNull()) {
+            const int side = qMin(16, button.height() - 2);
+            icon.paint(painter, QRect(button.center().x() - side / 2, button.center().y() - side / 2, side, side));
+        }
+        painter->restore();
+    }
+
+private:
+    TNLVerticalGrid* m_grid;
+};
+
+void CollectRows(QTreeWidgetItem* item, QList<TNLGridRow*>& rows)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        rows << static_cast<TNLGridRow*>(item->child(i));
+        CollectRows(item->child(i), rows);
+    }
+}
+
+} // namespace
+
+void TNLGridRow::ApplyStyle(int column, const TNLGridStyle* style)
+{
+    if (!style) {
+        setData(column, Qt::BackgroundRole, {});
+        setData(column, Qt::ForegroundRole, {});
+        setData(column, Qt::FontRole, {});
+        return;
+    }
+    setData(column, Qt::BackgroundRole, style->Color.isValid() ? QVariant(QBrush(style->Color)) : QVariant());
+    setData(column, Qt::ForegroundRole, style->TextColor.isValid() ? QVariant(QBrush(style->TextColor)) : QVariant());
+    if (style->Bold) {
+        QFont f;
+        f.setBold(true);
+        setData(column, Qt::FontRole, f);
+    } else {
+        setData(column, Qt::FontRole, {});
+    }
+}
+
+void TNLGridRow::SetHeaderStyle(const TNLGridStyle* style)
+{
+    m_headerStyle = style;
+    ApplyStyle(0, style);
+    // A category row's caption spans the row: the value cell takes the header's look.
+    if (m_kind == Category)
+        ApplyStyle(1, style);
+}
+
+void TNLGridRow::SetContentStyle(const TNLGridStyle* style)
+{
+    m_contentStyle = style;
+    ApplyStyle(1, style);
+}
+
+void TNLGridRow::SetImageIndex(int32_t index)
+{
+    m_imageIndex = index;
+    TNLVerticalGrid* grid = Grid();
+    setIcon(0, grid ? grid->Image(index) : QIcon());
+}
+
+void TNLGridRow::SetExpanded(bool expanded)
+{
+    m_expanded = expanded;
+    TNLVerticalGrid* grid = Grid();
+    if (grid && !grid->IsUpdating())
+        setExpanded(expanded);
+}
+
+void TNLGridRow::SetButton(int32_t imageIndex, int32_t tag)
+{
+    m_buttonImage = imageIndex;
+    m_buttonTag = tag;
+}
+
+TNLGridRow* TNLGridRow::FindRow(const QString& caption) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        if (child(i)->text(0) == caption)
+            return static_cast<TNLGridRow*>(child(i));
+    return nullptr;
+}
+
+TNLVerticalGrid* TNLGridRow::Grid() const
+{
+    return static_cast<TNLVerticalGrid*>(treeWidget());
+}
+
+TNLVerticalGrid::TNLVerticalGrid(QWidget* parent) : QTreeWidget(parent)
+{
+    setColumnCount(2);
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setExpandsOnDoubleClick(false);
+    setItemDelegate(new TGridDelegate(this));
+    header()->setStretchLastSection(true);
+    ApplyLayout();
+}
+
+TNLVerticalGrid::~TNLVerticalGrid() = default;
+
+void TNLVerticalGrid::BeginUpdate()
+{
+    if (m_updateCount++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TNLVerticalGrid::EndUpdate()
+{
+    if (m_updateCount == 0 || --m_updateCount > 0)
+        return;
+    for (TNLGridRow* row : AllRows())
+        if (row->childCount() > 0 && row->isExpanded() != row->m_expanded)
+            row->setExpanded(row->m_expanded);
+    setUpdatesEnabled(true);
+    ApplyLayout();
+}
+
+void TNLVerticalGrid::ClearRows()
+{
+    clear();
+}
+
+TNLGridRow* TNLVerticalGrid::AddCategoryRow(TNLGridRow* parent, const QString& caption, int32_t imageIndex,
+                                            const TNLGridStyle* headerStyle)
+{
+    auto* row = new TNLGridRow(TNLGridRow::Category);
+    if (parent)
+        parent->addChild(row);
+    else
+        addTopLevelItem(row);
+    row->setFirstColumnSpanned(true);
+    row->SetCaption(caption);
+    row->SetHeaderStyle(headerStyle);
+    row->SetImageIndex(imageIndex);
+    return row;
+}
+
+TNLGridRow* TNLVerticalGrid::AddEditorRow(TNLGridRow* parent, const QString& caption, const QString& value,
+                                          const TNLGridStyle* headerStyle, const TNLGridStyle* contentStyle)
+{
+    auto* row = new TNLGridRow(TNLGridRow::Editor);
+    if (parent)
+        parent->addChild(row);
+    else
+        addTopLevelItem(row);
+    row->SetCaption(caption);
+    row->SetValue(value);
+    row->SetHeaderStyle(headerStyle);
+    row->SetContentStyle(contentStyle);
+    return row;
+}
+
+void TNLVerticalGrid::DeleteRow(TNLGridRow* row)
+{
+    delete row;
+}
+
+TNLGridRow* TNLVerticalGrid::FindRow(const QString& caption) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->text(0) == caption)
+            return Row(i);
+    return nullptr;
+}
+
+QList<TNLGridRow*> TNLVerticalGrid::AllRows() const
+{
+    QList<TNLGridRow*> rows;
+    CollectRows(invisibleRootItem(), rows);
+    return rows;
+}
+
+void TNLVerticalGrid::SetImages(const QList<QIcon>& images)
+{
+    m_images = images;
+}
+
+QIcon TNLVerticalGrid::Image(int32_t index) const
+{
+    return index >= 0 && index < m_images.size() ? m_images[index] : QIcon();
+}
+
+void TNLVerticalGrid::SetLayoutStyle(TNLGridLayoutStyle style)
+{
+    m_layoutStyle = style;
+    ApplyLayout();
+}
+
+void TNLVerticalGrid::ApplyLayout()
+{
+    if (IsUpdating())
+        return;
+    if (m_layoutStyle == TNLGridLayoutStyle::lsSingleRecordView) {
+        header()->setSectionResizeMode(0, QHeaderView::Interactive);
+        setColumnWidth(0, qMax(80, viewport()->width() / 2));
+    } else {
+        header()->setSectionResizeMode(0, QHeaderView::Interactive);
+        resizeColumnToContents(0);
+        setColumnWidth(0, qMin(columnWidth(0), qMax(80, viewport()->width() * 2 / 3)));
+    }
+}
+
+void TNLVerticalGrid::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (m_layoutStyle == TNLGridLayoutStyle::lsSingleRecordView)
+        ApplyLayout();
+}
+
+QRect TNLVerticalGrid::ButtonRect(TNLGridRow* row) const
+{
+    if (!row || !row->HasButton())
+        return {};
+    const QRect cell = visualItemRect(row);
+    if (!cell.isValid())
+        return {};
+    const int right = columnViewportPosition(1) + columnWidth(1) - 1;
+    return QRect(right - kButtonWidth + 1, cell.top(), kButtonWidth, cell.height());
+}
+
+void TNLVerticalGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    auto* row = static_cast<TNLGridRow*>(itemAt(event->position().toPoint()));
+    if (row && row->HasButton() && ButtonRect(row).contains(event->position().toPoint()) && OnButtonClick)
+        OnButtonClick(row, 0);
+}
+
+void TNLVerticalGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && OnDblClick)
+        OnDblClick();
+}
+
+} // namespace nlib
