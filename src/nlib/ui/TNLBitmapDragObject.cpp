@@ -7,14 +7,15 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstring>
-
 namespace nlib {
 
 namespace {
-/// Mime type of a drag inside this process; the bytes are the drag object's address and are
-/// only read back while the drag runs.
+/// Mime type that marks a drag of this process. Its bytes are never read: a drop names the
+/// running drag only by being that drag's own mime data object, so bytes that another program
+/// puts on a drop can never be taken for an object.
 const QString kMimeType = QStringLiteral("application/x-korplan7-dragobject");
+TNLBitmapDragObject* g_running = nullptr;
+const QMimeData* g_runningMime = nullptr;
 } // namespace
 
 TNLBitmapDragObject::TNLBitmapDragObject(TObject* source, const QImage* bitmap)
@@ -114,22 +115,14 @@ void TNLBitmapDragObject::ChangeKeyState(int virtualKey, bool down)
 
 TNLBitmapDragObject* TNLBitmapDragObject::FromMimeData(const QMimeData* data)
 {
-    if (!data || !data->hasFormat(kMimeType))
-        return nullptr;
-    const QByteArray bytes = data->data(kMimeType);
-    if (bytes.size() != int(sizeof(quintptr)))
-        return nullptr;
-    quintptr address = 0;
-    std::memcpy(&address, bytes.constData(), sizeof(address));
-    return reinterpret_cast<TNLBitmapDragObject*>(address);
+    return data && data == g_runningMime ? g_running : nullptr;
 }
 
 Qt::DropAction TNLBitmapDragObject::Execute(QWidget* dragSource, Qt::DropActions actions)
 {
     auto* drag = new QDrag(dragSource);
     auto* mime = new QMimeData;
-    const auto address = reinterpret_cast<quintptr>(this);
-    mime->setData(kMimeType, QByteArray(reinterpret_cast<const char*>(&address), int(sizeof(address))));
+    mime->setData(kMimeType, QByteArray());
     drag->setMimeData(mime);
     if (m_dragImageList->Count() > 0) {
         drag->setPixmap(QPixmap::fromImage(m_dragImageList->Image(0)));
@@ -138,7 +131,13 @@ Qt::DropAction TNLBitmapDragObject::Execute(QWidget* dragSource, Qt::DropActions
     QObject::connect(drag, &QDrag::actionChanged, drag,
                      [this] { KeyboardModifiersChanged(QGuiApplication::queryKeyboardModifiers()); });
     ShowDragImage();
+    TNLBitmapDragObject* const outer = g_running;
+    const QMimeData* const outerMime = g_runningMime;
+    g_running = this;
+    g_runningMime = mime;
     const Qt::DropAction result = drag->exec(actions);
+    g_running = outer;
+    g_runningMime = outerMime;
     const QPoint at = QCursor::pos();
     QWidget* target = QApplication::widgetAt(at);
     const QPoint local = target ? target->mapFromGlobal(at) : at;

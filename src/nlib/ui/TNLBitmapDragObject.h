@@ -104,7 +104,8 @@ public:
     /// Runs the drag from a widget: the image with its hot spot, the object in the mime data
     /// of this process; Finished follows with the widget under the mouse.
     Qt::DropAction Execute(QWidget* dragSource, Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction);
-    /// The drag object a drop's mime data carries, when it comes from this process.
+    /// The running drag whose own mime data `data` is; none for any other data (another
+    /// program's drop included).
     static TNLBitmapDragObject* FromMimeData(const QMimeData* data);
 
     TEndDragEvent OnEndDrag;

@@ -259,14 +259,20 @@ void TNLHeader::SetCheckBoxCaption(const QString& caption)
 {
     if (m_checkBox) {
         m_checkBox->setText(caption);
+        if (m_checkBoxWidth < 0)
+            m_checkBox->resize(m_checkBox->sizeHint());
         Resize();
     }
 }
 
-int TNLHeader::CheckBoxWidth() const { return m_checkBox ? m_checkBox->width() : 0; }
+int TNLHeader::CheckBoxWidth() const
+{
+    return m_checkBoxWidth >= 0 ? m_checkBoxWidth : m_checkBox ? m_checkBox->sizeHint().width() : 0;
+}
 
 void TNLHeader::SetCheckBoxWidth(int width)
 {
+    m_checkBoxWidth = width;
     if (m_checkBox) {
         m_checkBox->resize(width, m_checkBox->height());
         Resize();
@@ -278,6 +284,7 @@ void TNLHeader::SetCheckBoxFont(const QFont& font)
     m_checkBoxFont = font;
     if (m_checkBox)
         m_checkBox->setFont(font);
+    Resize();
     m_panel->update();
 }
 
@@ -289,7 +296,7 @@ void TNLHeader::Resize()
     if (a != TAlign::alTop && a != TAlign::alBottom && a != TAlign::alClient && a != TAlign::alCustom)
         return;
     const int right = m_button->isHidden() ? m_panel->AlignRect().right() + 1 : m_button->x();
-    const int w = m_checkBox->width() > 0 ? m_checkBox->width() : m_checkBox->sizeHint().width();
+    const int w = m_checkBoxWidth >= 0 ? m_checkBoxWidth : m_checkBox->sizeHint().width();
     m_checkBox->setGeometry(right - w, 0, w, m_panel->height());
     m_checkBox->raise();
 }
@@ -302,8 +309,8 @@ void TNLHeader::Assign(const TNLHeader& source)
     SetShowExpandButton(source.ShowExpandButton());
     SetCheckBoxCaption(source.CheckBoxCaption());
     SetChecked(source.Checked());
-    if (m_checkBox && source.m_checkBox)
-        m_checkBox->resize(source.m_checkBox->size());
+    if (source.m_checkBoxWidth >= 0)
+        SetCheckBoxWidth(source.m_checkBoxWidth);
     SetColor(source.m_color);
     SetFont(source.m_font);
     m_selectColor = source.m_selectColor;

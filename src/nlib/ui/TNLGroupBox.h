@@ -2,6 +2,7 @@
 
 #include "nlib/core/UITypes.h"
 #include "nlib/ui/TNLCustomPanel.h"
+#include "nlib/ui/TNLSplitter.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -16,7 +17,6 @@ class QToolButton;
 
 namespace nlib {
 
-class TNLSplitter;
 
 /// The collapsible group box of the forms and its header.
 namespace NLib5GroupBox {
@@ -130,6 +130,8 @@ private:
     int m_size = 32;
     TLeftRight m_checkBoxAlign = TLeftRight::taLeftJustify;
     bool m_showCheckBox = false;
+    /// Set by CheckBoxWidth; -1: as wide as its caption needs.
+    int m_checkBoxWidth = -1;
     QPixmap m_glyph;
     QString m_arrowName;
 };

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 namespace nlib {
 
 namespace {
@@ -229,21 +231,39 @@ void TNLVerticalGrid::ApplyLayout()
 {
     if (IsUpdating())
         return;
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    const int available = viewport()->width() > 100 ? viewport()->width() : width();
     if (m_layoutStyle == TNLGridLayoutStyle::lsSingleRecordView) {
-        header()->setSectionResizeMode(0, QHeaderView::Interactive);
-        setColumnWidth(0, qMax(80, viewport()->width() / 2));
-    } else {
-        header()->setSectionResizeMode(0, QHeaderView::Interactive);
-        resizeColumnToContents(0);
-        setColumnWidth(0, qMin(columnWidth(0), qMax(80, viewport()->width() * 2 / 3)));
+        setColumnWidth(0, qMax(80, available / 2));
+        return;
     }
+    // The header column takes the widest caption of an editor row (with its indentation and
+    // image), up to two thirds of the width.
+    const QFontMetrics fm(font());
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics fmBold(bold);
+    int widest = 80;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            auto* row = static_cast<TNLGridRow*>(item->child(i));
+            if (!row->IsCategory()) {
+                const bool isBold = row->HeaderStyle() && row->HeaderStyle()->Bold;
+                const int w = (depth + 1) * indentation() + 24 +
+                              (isBold ? fmBold : fm).horizontalAdvance(row->Caption()) + 8;
+                widest = qMax(widest, w);
+            }
+            walk(row, depth + 1);
+        }
+    };
+    walk(invisibleRootItem(), 0);
+    setColumnWidth(0, qMin(widest, qMax(80, available * 2 / 3)));
 }
 
 void TNLVerticalGrid::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    if (m_layoutStyle == TNLGridLayoutStyle::lsSingleRecordView)
-        ApplyLayout();
+    ApplyLayout();
 }
 
 QRect TNLVerticalGrid::ButtonRect(TNLGridRow* row) const

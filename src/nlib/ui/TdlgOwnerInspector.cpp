@@ -154,6 +154,8 @@ void TdlgOwnerInspector::updMain()
             }
         }
     }
+    for (int c = colName; c <= colIndex; ++c)
+        cxTreeList1->resizeColumnToContents(c);
     cxTreeList1->setUpdatesEnabled(true);
     Upd(&TdlgOwnerInspector::updSelection);
 }

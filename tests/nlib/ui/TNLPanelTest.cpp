@@ -201,6 +201,11 @@ TEST(BitmapDragObjectTest, CursorsAndTheEnd)
     QMimeData foreign;
     foreign.setText(u"fremd"_qs);
     EXPECT_EQ(TNLBitmapDragObject::FromMimeData(&foreign), nullptr);
+    // Another program's drop with the format and an address in it names no object.
+    const quintptr address = reinterpret_cast<quintptr>(&drag);
+    foreign.setData(u"application/x-korplan7-dragobject"_qs,
+                    QByteArray(reinterpret_cast<const char*>(&address), int(sizeof(address))));
+    EXPECT_EQ(TNLBitmapDragObject::FromMimeData(&foreign), nullptr);
 }
 
 } // namespace
