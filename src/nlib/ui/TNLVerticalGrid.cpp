@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <utility>
 
 namespace nlib {
 
@@ -93,15 +94,13 @@ void TNLGridRow::SetContentStyle(const TNLGridStyle* style)
 void TNLGridRow::SetImageIndex(int32_t index)
 {
     m_imageIndex = index;
-    TNLVerticalGrid* grid = Grid();
-    setIcon(0, grid ? grid->Image(index) : QIcon());
+    setIcon(0, m_grid ? m_grid->Image(index) : QIcon());
 }
 
 void TNLGridRow::SetExpanded(bool expanded)
 {
     m_expanded = expanded;
-    TNLVerticalGrid* grid = Grid();
-    if (grid && !grid->IsUpdating())
+    if (treeWidget() && !m_grid->IsUpdating())
         setExpanded(expanded);
 }
 
@@ -121,7 +120,7 @@ TNLGridRow* TNLGridRow::FindRow(const QString& caption) const
 
 TNLVerticalGrid* TNLGridRow::Grid() const
 {
-    return static_cast<TNLVerticalGrid*>(treeWidget());
+    return m_grid;
 }
 
 TNLVerticalGrid::TNLVerticalGrid(QWidget* parent) : QTreeWidget(parent)
@@ -137,7 +136,10 @@ TNLVerticalGrid::TNLVerticalGrid(QWidget* parent) : QTreeWidget(parent)
     ApplyLayout();
 }
 
-TNLVerticalGrid::~TNLVerticalGrid() = default;
+TNLVerticalGrid::~TNLVerticalGrid()
+{
+    qDeleteAll(m_pending);
+}
 
 void TNLVerticalGrid::BeginUpdate()
 {
@@ -149,57 +151,81 @@ void TNLVerticalGrid::EndUpdate()
 {
     if (m_updateCount == 0 || --m_updateCount > 0)
         return;
-    for (TNLGridRow* row : AllRows())
+    if (!m_pending.isEmpty()) {
+        const QList<QTreeWidgetItem*> rows = std::exchange(m_pending, {});
+        addTopLevelItems(rows);
+    }
+    // Spanning and expanding need the view: they are applied once the rows are in it.
+    for (TNLGridRow* row : AllRows()) {
+        if (row->IsCategory() && !row->isFirstColumnSpanned())
+            row->setFirstColumnSpanned(true);
         if (row->childCount() > 0 && row->isExpanded() != row->m_expanded)
             row->setExpanded(row->m_expanded);
+    }
     setUpdatesEnabled(true);
     ApplyLayout();
 }
 
 void TNLVerticalGrid::ClearRows()
 {
+    qDeleteAll(std::exchange(m_pending, {}));
     clear();
+}
+
+TNLGridRow* TNLVerticalGrid::Row(int32_t index) const
+{
+    const int32_t inView = topLevelItemCount();
+    if (index < inView)
+        return static_cast<TNLGridRow*>(topLevelItem(index));
+    index -= inView;
+    return index < m_pending.size() ? static_cast<TNLGridRow*>(m_pending[index]) : nullptr;
 }
 
 TNLGridRow* TNLVerticalGrid::AddCategoryRow(TNLGridRow* parent, const QString& caption, int32_t imageIndex,
                                             const TNLGridStyle* headerStyle)
 {
-    auto* row = new TNLGridRow(TNLGridRow::Category);
-    if (parent)
-        parent->addChild(row);
-    else
-        addTopLevelItem(row);
-    row->setFirstColumnSpanned(true);
+    auto* row = new TNLGridRow(TNLGridRow::Category, this);
     row->SetCaption(caption);
     row->SetHeaderStyle(headerStyle);
     row->SetImageIndex(imageIndex);
+    Attach(parent, row);
+    if (!IsUpdating())
+        row->setFirstColumnSpanned(true);
     return row;
 }
 
 TNLGridRow* TNLVerticalGrid::AddEditorRow(TNLGridRow* parent, const QString& caption, const QString& value,
                                           const TNLGridStyle* headerStyle, const TNLGridStyle* contentStyle)
 {
-    auto* row = new TNLGridRow(TNLGridRow::Editor);
-    if (parent)
-        parent->addChild(row);
-    else
-        addTopLevelItem(row);
+    auto* row = new TNLGridRow(TNLGridRow::Editor, this);
     row->SetCaption(caption);
     row->SetValue(value);
     row->SetHeaderStyle(headerStyle);
     row->SetContentStyle(contentStyle);
+    Attach(parent, row);
     return row;
+}
+
+void TNLVerticalGrid::Attach(TNLGridRow* parent, TNLGridRow* row)
+{
+    if (parent)
+        parent->addChild(row);
+    else if (IsUpdating())
+        m_pending.append(row);
+    else
+        addTopLevelItem(row);
 }
 
 void TNLVerticalGrid::DeleteRow(TNLGridRow* row)
 {
+    m_pending.removeOne(row);
     delete row;
 }
 
 TNLGridRow* TNLVerticalGrid::FindRow(const QString& caption) const
 {
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        if (topLevelItem(i)->text(0) == caption)
+    for (int i = 0; i < RowCount(); ++i)
+        if (Row(i)->Caption() == caption)
             return Row(i);
     return nullptr;
 }
@@ -208,6 +234,10 @@ QList<TNLGridRow*> TNLVerticalGrid::AllRows() const
 {
     QList<TNLGridRow*> rows;
     CollectRows(invisibleRootItem(), rows);
+    for (QTreeWidgetItem* item : m_pending) {
+        rows << static_cast<TNLGridRow*>(item);
+        CollectRows(item, rows);
+    }
     return rows;
 }
 

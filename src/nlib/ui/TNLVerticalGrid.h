@@ -69,10 +69,11 @@ public:
 
 private:
     friend class TNLVerticalGrid;
-    explicit TNLGridRow(TKind kind) : m_kind(kind) {}
+    TNLGridRow(TKind kind, TNLVerticalGrid* grid) : m_kind(kind), m_grid(grid) {}
     void ApplyStyle(int column, const TNLGridStyle* style);
 
     TKind m_kind;
+    TNLVerticalGrid* m_grid;
     const TNLGridStyle* m_headerStyle = nullptr;
     const TNLGridStyle* m_contentStyle = nullptr;
     int32_t m_imageIndex = -1;
@@ -83,7 +84,8 @@ private:
 };
 
 /// A small vertical grid over a tree view: rows of captions and values in a hierarchy, filled
-/// inside an update bracket (nothing is laid out or painted meanwhile). A double click reports
+/// inside an update bracket: rows made meanwhile are built apart from the view and handed to
+/// it in one piece when the bracket closes, so filling thousands of rows costs no view work. A double click reports
 /// the focused row; a click on a row's button reports the row and the button's index (0).
 class TNLVerticalGrid : public QTreeWidget {
 public:
@@ -104,8 +106,8 @@ public:
     /// Removes the row with its children.
     void DeleteRow(TNLGridRow* row);
 
-    int32_t RowCount() const { return topLevelItemCount(); }
-    TNLGridRow* Row(int32_t index) const { return static_cast<TNLGridRow*>(topLevelItem(index)); }
+    int32_t RowCount() const { return topLevelItemCount() + int32_t(m_pending.size()); }
+    TNLGridRow* Row(int32_t index) const;
     TNLGridRow* FindRow(const QString& caption) const;
     /// Every row, parents before children.
     QList<TNLGridRow*> AllRows() const;
@@ -131,8 +133,11 @@ protected:
 
 private:
     void ApplyLayout();
+    void Attach(TNLGridRow* parent, TNLGridRow* row);
 
     int32_t m_updateCount = 0;
+    /// Top-level rows made inside the bracket, not yet in the view.
+    QList<QTreeWidgetItem*> m_pending;
     QList<QIcon> m_images;
     TNLGridLayoutStyle m_layoutStyle = TNLGridLayoutStyle::lsBandsView;
 };
