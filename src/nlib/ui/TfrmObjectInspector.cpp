@@ -36,6 +36,11 @@ constexpr int32_t kImageTypeInfo = 6;
 constexpr int32_t kImageVisibility = 7;
 /// The tag of the button that opens the object of a row.
 constexpr int32_t kOpenButtonTag = 103;
+// Type information that the registry does not hold is not shown: an enumeration's base type,
+// a short string's maximum length, a byte string's code page, the attribute data lengths of
+// wide strings and variants, a set's ordinal type, a class's unit scope, a record's count of
+// managed fields and an array's dimension count.
+
 /// Array elements shown before the rest is cut off.
 constexpr size_t kMaxArrayIndex = 100;
 
@@ -706,7 +711,6 @@ void TfrmObjectInspector::ShowArray(TNLGridRow* row, const TValue& value, const 
         AddTypeInfoRow(u"ArrayData.ElCount"_qs, QString::number(type.ElementCount()));
         if (elementType)
             AddTypeInfoRow(u"ArrayData.ElType^.Name"_qs, elementType->Name());
-        AddTypeInfoRow(u"ArrayData.DimCount"_qs, u"1"_qs);
     }
 }
 

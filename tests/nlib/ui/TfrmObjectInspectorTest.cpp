@@ -176,8 +176,7 @@ TEST_F(ObjectInspectorTest, TypeInformationByKind)
         {u"TSample"_qs, u"Public"_qs, u"FNext"_qs, u"nil"_qs, u"TSample"_qs,
          {u"Kind"_qs, u"ClassType"_qs, u"ParentClass"_qs, u"UnitName"_qs}},
         {u"TSample"_qs, u"Public"_qs, u"FFixed"_qs, u"TFixed"_qs, u"TFixed"_qs,
-         {u"Kind"_qs, u"IsManaged"_qs, u"ArrayData.Size"_qs, u"ArrayData.ElCount"_qs, u"ArrayData.ElType^.Name"_qs,
-          u"ArrayData.DimCount"_qs}},
+         {u"Kind"_qs, u"IsManaged"_qs, u"ArrayData.Size"_qs, u"ArrayData.ElCount"_qs, u"ArrayData.ElType^.Name"_qs}},
         {u"TSample"_qs, u"Public"_qs, u"FPoint"_qs, u"(1.5; 2)"_qs, u"TPoint2"_qs, {u"Kind"_qs, u"RecSize"_qs}},
     };
     for (const Case& c : cases) {
