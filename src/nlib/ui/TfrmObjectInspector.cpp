@@ -215,11 +215,13 @@ TfrmObjectInspector::TfrmObjectInspector(QWidget* owner, const QString& name) : 
         {cbShowProtected, &TfrmObjectInspector::m_showProtected},
         {cbShowPublic, &TfrmObjectInspector::m_showPublic},
         {cbShowPublished, &TfrmObjectInspector::m_showPublished}};
-    for (auto [box, flag] : checks)
-        QObject::connect(box, &QCheckBox::clicked, this, [this, flag](bool on) {
+    for (const auto& check : checks) {
+        bool TfrmObjectInspector::*flag = check.second;
+        QObject::connect(check.first, &QCheckBox::clicked, this, [this, flag](bool on) {
             this->*flag = on;
             SwitchChanged();
         });
+    }
     QObject::connect(cbSingleRecordView, &QCheckBox::clicked, this, [this] { cbSingleRecordViewClick(); });
     QObject::connect(cbHistory, &QComboBox::currentIndexChanged, this, [this] { cbHistoryPropertiesChange(); });
     QObject::connect(eFilter, &QLineEdit::textChanged, this, [this] { eFilterPropertiesChange(); });
