@@ -2,9 +2,11 @@
 
 #include "nlib/ui/TfrmObjectInspector.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -286,6 +288,37 @@ TEST_F(ObjectInspectorTest, ReferencedObjectsOpenAndTheHistoryGoesBack)
     EXPECT_EQ(frame.cbHistory->currentIndex(), 0);
     frame.GoBack(5);
     EXPECT_EQ(frame.cbHistory->count(), 1) << "the last entry stays";
+    EXPECT_EQ(frame.Object(), &first);
+}
+
+TEST_F(ObjectInspectorTest, ClickOnTheRowButtonOpensTheObject)
+{
+    TSample first, second;
+    first.FNext = &second;
+    frame.resize(600, 500);
+    frame.show();
+    frame.SetObject(&first);
+    QCoreApplication::processEvents();
+    TNLGridRow* next = At({u"TSample"_qs, u"Public"_qs, u"FNext"_qs});
+    ASSERT_NE(next, nullptr);
+    grid.scrollToItem(next);
+    const QRect button = grid.ButtonRect(next);
+    ASSERT_TRUE(button.isValid());
+    EXPECT_EQ(button.right(), grid.columnViewportPosition(1) + grid.columnWidth(1) - 1) << "right-aligned";
+    const QPoint at = button.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    EXPECT_EQ(frame.Object(), &second);
+
+    // A click on the row's text beside the button opens nothing.
+    frame.GoBack(1);
+    next = At({u"TSample"_qs, u"Public"_qs, u"FNext"_qs});
+    grid.scrollToItem(next);
+    const QPoint text = grid.visualItemRect(next).topLeft() + QPoint(grid.columnViewportPosition(1) + 4, 4);
+    QMouseEvent beside(QEvent::MouseButtonPress, text, grid.viewport()->mapToGlobal(text), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &beside);
     EXPECT_EQ(frame.Object(), &first);
 }
 
