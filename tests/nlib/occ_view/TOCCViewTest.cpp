@@ -8,6 +8,11 @@
 #include <QPaintEngine>
 #include <QWidget>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
 #include "nlib/occ/NLibOccInit.h"
@@ -34,6 +39,23 @@ public:
     QPaintEngine* paintEngine() const override { return nullptr; }
 };
 
+// Keeps every library the viewer brought in (the graphics driver stack) loaded until the
+// process ends, all but the kernel and K40OCC, which the binding unloads. The leak check at exit
+// can then name the driver's process-long allocations, which the suppressions cover; the
+// allocations of an unloaded library show no name.
+void PinGraphicsLibraries()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && *name != '\0' && std::strstr(name, "/libTK") == nullptr
+                && std::strstr(name, "/libK40OCC") == nullptr)
+                ::dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 class TOCCView : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +68,7 @@ protected:
     }
     void TearDown() override
     {
+        PinGraphicsLibraries();
         // The viewer's window must outlive the viewer.
         ShutdownOcc();
         m_widget.hide();
