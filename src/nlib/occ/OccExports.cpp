@@ -1,0 +1,86 @@
+#include "nlib/occ/OccExports.h"
+
+#include "nlib/util/Format.h"
+
+#include <dlfcn.h>
+
+#include <array>
+
+namespace nlib {
+
+namespace {
+
+constexpr int kExportCount = static_cast<int>(TOccExport::Count);
+
+constexpr std::array<const char*, kExportCount> kExportNames = {
+#define NLIB_OCC_EXPORT_NAME(name) #name,
+    NLIB_OCC_EXPORTS(NLIB_OCC_EXPORT_NAME)
+#undef NLIB_OCC_EXPORT_NAME
+};
+
+struct TBinding {
+    TOccExportTable Table;
+    std::array<int, kExportCount> Calls{};
+    void* Handle = nullptr;
+    QString FileName;
+};
+
+TBinding& Binding()
+{
+    static TBinding binding;
+    return binding;
+}
+
+} // namespace
+
+TOccExportTable& OccExportTable()
+{
+    return Binding().Table;
+}
+
+void BindOccLibrary(void* handle, const QString& fileName)
+{
+    TBinding& binding = Binding();
+    binding.Table = TOccExportTable();
+    binding.Calls.fill(0);
+    binding.Handle = handle;
+    binding.FileName = fileName;
+}
+
+void UnbindOccLibrary()
+{
+    TBinding& binding = Binding();
+    binding.Table = TOccExportTable();
+    binding.Handle = nullptr;
+    binding.FileName.clear();
+}
+
+void* ResolveOccExport(TOccExport id)
+{
+    const TBinding& binding = Binding();
+    const char* name = OccExportName(id);
+    if (binding.Handle == nullptr)
+        throw EOccExportNotFound(Format(u"K40OCC ist nicht geladen: %s", {QString::fromLatin1(name)}));
+    void* address = ::dlsym(binding.Handle, name);
+    if (address == nullptr)
+        throw EOccExportNotFound(Format(u"Einsprungpunkt %s nicht gefunden in \"%s\"",
+                                        {QString::fromLatin1(name), binding.FileName}));
+    return address;
+}
+
+void CountOccExportCall(TOccExport id)
+{
+    ++Binding().Calls[static_cast<std::size_t>(id)];
+}
+
+int OccExportCalls(TOccExport id)
+{
+    return Binding().Calls[static_cast<std::size_t>(id)];
+}
+
+const char* OccExportName(TOccExport id)
+{
+    return kExportNames[static_cast<std::size_t>(id)];
+}
+
+} // namespace nlib

@@ -1,0 +1,95 @@
+#include "nlib/occ/TOCC.h"
+
+#include "nlib/occ/OccExports.h"
+#include "nlib/occ/TOCC_Proxy.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/util/Exception.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace nlib {
+
+namespace {
+
+struct TOccState {
+    QString LibraryPath;
+    QString MediaPath;
+    std::unique_ptr<TOccLibraryHandler> LibraryHandler;
+    std::unique_ptr<TOCC_Proxy> Proxy;
+    bool Available = false;
+};
+
+TOccState& State()
+{
+    static TOccState state;
+    return state;
+}
+
+} // namespace
+
+TOCC::TOCC(const QString& libraryPath, const QString& mediaPath, const QString& k40occPath)
+{
+    TOccState& state = State();
+    if (state.LibraryHandler)
+        throw Exception(u"OccLibraryHandler already exists"_s);
+    state.LibraryPath = libraryPath;
+    state.MediaPath = mediaPath;
+    state.LibraryHandler = TNLLibraryHandler::Create<TOccLibraryHandler>(libraryPath, k40occPath);
+    const TOccLibraryHandler& handler = *state.LibraryHandler;
+    BindOccLibrary(handler.K40OCCHandle(), handler.K40OCCPath() + TOccLibraryHandler::K40OCCFileName());
+    if (handler.IsError())
+        return;
+    state.Proxy = std::make_unique<TOCC_Proxy>();
+    state.Available = state.Proxy->cppInstance() != 0;
+}
+
+const QString& OccLibraryPath()
+{
+    return State().LibraryPath;
+}
+
+const QString& OccMediaPath()
+{
+    return State().MediaPath;
+}
+
+TOccLibraryHandler* OccLibraryHandler()
+{
+    return State().LibraryHandler.get();
+}
+
+TOCC_Proxy* OccProxy()
+{
+    return State().Proxy.get();
+}
+
+bool OccAvailable()
+{
+    return State().Available;
+}
+
+QString GetOccBrepPath()
+{
+    return OccMediaPath() + u"BREP/"_s;
+}
+
+QString GetOccTexturePath()
+{
+    return OccMediaPath() + u"Textures/"_s;
+}
+
+void ShutdownOcc()
+{
+    TOccState& state = State();
+    state.Available = false;
+    state.Proxy.reset();
+    // Forget the addresses before they leave with the library.
+    UnbindOccLibrary();
+    state.LibraryHandler.reset();
+    state.LibraryPath.clear();
+    state.MediaPath.clear();
+}
+
+} // namespace nlib
