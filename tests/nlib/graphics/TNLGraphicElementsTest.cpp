@@ -11,6 +11,7 @@
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLPenGraphic.h"
+#include "nlib/graphics/TNLQtClipboard.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/util/Exception.h"
 
@@ -524,6 +525,18 @@ TEST(TNLGraphicGroup, CopyEMFToClipboardPutsTheSvgAndAPngRendering)
     EXPECT_EQ(png.pixel(20, 20), qRgb(255, 0, 0));
     clipboard.SetText(u"x"_s);
     EXPECT_TRUE(clipboard.Form(u"image/png"_s).isEmpty()) << "a new content replaces the forms";
+}
+
+TEST(TNLQtClipboard, DataFormsGoThroughTheDesktopClipboard)
+{
+    TNLQtClipboard clipboard;
+    const QString before = clipboard.Text();
+    clipboard.SetForms({{u"image/svg+xml"_s, "<svg/>"}, {u"image/png"_s, "png"}});
+    EXPECT_EQ(clipboard.Form(u"image/svg+xml"_s), QByteArray("<svg/>"));
+    EXPECT_EQ(clipboard.Form(u"image/png"_s), QByteArray("png"));
+    EXPECT_TRUE(clipboard.Form(u"text/html"_s).isEmpty());
+    clipboard.SetText(before);
+    EXPECT_TRUE(clipboard.Form(u"image/png"_s).isEmpty());
 }
 
 TEST(GraphicTreeDxf, AGroupOfEveryElementSavesAsADrawing)
