@@ -6,6 +6,7 @@
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/NLib5Types.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/graphics/TNLPainter.h"
@@ -57,6 +58,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp,
                                                 &kNLibGraphicsStartUp};
     StartUpLibraries(units, nullptr);
+    // The font database and the font engines load on the first text and canvas: once here, so
+    // that no input is charged with it.
+    TNLGraphicGroup warm;
+    warm.AddText(TNLPoint2d(0, 0), QStringLiteral("Aa"), TNLAlign::aLeftTop, 0);
+    warm.AddPolyline({0.0, 0.0, 10.0, 10.0});
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    warm.SaveAsEMF(&out, nullptr, 1, 96, TNLRect2d(1, 1, 1, 1));
     return 0;
 }
 
