@@ -17,7 +17,7 @@ class QIODevice;
 
 namespace nlib {
 
-class TNLAngle;
+struct TNLAngle;
 class TNLPainter;
 class TNLStyleSheet;
 class TNLBinReader;
