@@ -490,7 +490,9 @@ TNLGraphicElement* TNLDeepSortingGraphicGroup::InsertItem(int32_t AIndex, TNLGra
 void TNLDeepSortingGraphicGroup::AddSorted(TNLGraphicGroup* AGroup)
 {
     const int32_t d = AGroup->Deep();
-    auto it = std::find_if(m_sortedList.begin(), m_sortedList.end(), [d](const TNLSortItem& i) { return i.Deep >= d; });
+    // The array is ordered by depth: the first item not below d by bisection.
+    auto it = std::lower_bound(m_sortedList.begin(), m_sortedList.end(), d,
+                               [](const TNLSortItem& i, int32_t deep) { return i.Deep < deep; });
     if (it != m_sortedList.end() && it->Deep == d)
         it->List.push_back(AGroup);
     else
@@ -508,9 +510,9 @@ void Inherit(int32_t& id, int32_t inherited)
 void TNLDeepSortingGraphicGroup::CollectSorted(TNLGraphicGroup* AGroup, const TInheritedIDs& AIDs)
 {
     for (TNLGraphicElement* e : AGroup->m_list) {
-        auto* g = dynamic_cast<TNLGraphicGroup*>(e);
-        if (!g)
+        if (!e || !e->m_isGroup)
             continue;
+        auto* g = static_cast<TNLGraphicGroup*>(e);
         Inherit(g->m_penID, AIDs.Pen);
         Inherit(g->m_linePatternID, AIDs.LinePattern);
         Inherit(g->m_brushID, AIDs.Brush);

@@ -95,8 +95,13 @@ public:
     static void RegisterObjectCreator();
 
 private:
+    friend class TNLGraphicGroup;
+    friend class TNLDeepSortingGraphicGroup;
     int32_t m_deep = cNLDeepUnset;
     int32_t m_tag = 0;
+    /// Set by the group's constructor: the depth sort walks every element of a tree and asks
+    /// this instead of a cast.
+    bool m_isGroup = false;
 };
 
 /// An inner node: the elements it owns, in paint order, and the style IDs in force while they
@@ -104,7 +109,7 @@ private:
 class TNLGraphicGroup : public TNLGraphicElement {
     NL_OBJECT(TNLGraphicGroup, TNLGraphicElement)
 public:
-    TNLGraphicGroup() = default;
+    TNLGraphicGroup() { m_isGroup = true; }
     ~TNLGraphicGroup() override;
 
     int32_t PenID() const { return m_penID; }
