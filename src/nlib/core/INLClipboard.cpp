@@ -23,6 +23,26 @@ uint32_t TNLMemoryClipboard::RegisterFormat(const QString& name)
     return 0xC000u + uint32_t(i);
 }
 
+void TNLMemoryClipboard::SetText(const QString& text)
+{
+    m_forms.clear();
+    m_text = text;
+}
+
+void TNLMemoryClipboard::SetForms(const std::vector<TNLClipboardForm>& forms)
+{
+    m_text.clear();
+    m_forms = forms;
+}
+
+QByteArray TNLMemoryClipboard::Form(const QString& format) const
+{
+    for (const TNLClipboardForm& f : m_forms)
+        if (f.Format == format)
+            return f.Bytes;
+    return QByteArray();
+}
+
 INLClipboard& Clipboard()
 {
     return g_clipboard ? *g_clipboard : MemoryClipboard();

@@ -3,9 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <vector>
 
 namespace nlib {
+
+/// One form of the clipboard's content: a format name (a MIME type such as "image/png") and
+/// its bytes.
+struct TNLClipboardForm {
+    QString Format;
+    QByteArray Bytes;
+};
 
 /// The system clipboard as the base library sees it: named formats and text. The program puts
 /// the desktop's clipboard behind it; without one (tests, tools) an in-memory clipboard serves.
@@ -15,7 +25,12 @@ public:
     /// The number of the named format; the same name gives the same number.
     virtual uint32_t RegisterFormat(const QString& name) = 0;
     virtual QString Text() const = 0;
+    /// Replaces the whole content by the text.
     virtual void SetText(const QString& text) = 0;
+    /// Replaces the whole content by these forms of one datum.
+    virtual void SetForms(const std::vector<TNLClipboardForm>& forms) = 0;
+    /// The bytes of the form; empty when the clipboard holds none of that format.
+    virtual QByteArray Form(const QString& format) const = 0;
 };
 
 /// A clipboard in memory: formats numbered from 0xC000 in the order first registered.
@@ -23,11 +38,14 @@ class TNLMemoryClipboard : public INLClipboard {
 public:
     uint32_t RegisterFormat(const QString& name) override;
     QString Text() const override { return m_text; }
-    void SetText(const QString& text) override { m_text = text; }
+    void SetText(const QString& text) override;
+    void SetForms(const std::vector<TNLClipboardForm>& forms) override;
+    QByteArray Form(const QString& format) const override;
 
 private:
     QStringList m_formats;
     QString m_text;
+    std::vector<TNLClipboardForm> m_forms;
 };
 
 /// The process's clipboard (the in-memory one until the program sets another).

@@ -1,19 +1,25 @@
 #include "nlib/graphics/NLib5Graphic.h"
 
 #include "nlib/core/ENLIOException.h"
+#include "nlib/core/INLClipboard.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/graphics/NLib5DXF.h"
+#include "nlib/graphics/TCanvas.h"
+#include "nlib/graphics/TNLCanvasPainter.h"
 #include "nlib/graphics/TNLDXFPainter.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -334,6 +340,77 @@ TNLGraphicGroup* TNLGraphicGroup::Clone()
     return group;
 }
 
+namespace {
+
+/// Picture sizes beyond this many pixels a side are refused: nothing the program draws is so
+/// large, and the PNG form would need their memory.
+constexpr double cMaxPictureSide = 32768;
+
+/// The group painted into a metafile painter of its outer rectangle at AScale pixels per
+/// millimetre, with a border of ABorder × ABorderFactor pixels.
+std::unique_ptr<TNLMetafilePainter> PaintMetafile(TNLGraphicGroup& group, TNLStyleSheet* AStyleSheet, double AScale,
+                                                  int32_t APixelsPerInch, const TNLRect2d& ABorder, bool AForClipboard)
+{
+    TNLRect2d R = group.OuterRect();
+    // An empty drawing has no rectangle: its picture is the border alone.
+    if (R.IsInvalid())
+        R = TNLRect2d(0, 0, 0, 0);
+    const int32_t ppi = APixelsPerInch == 0 ? int32_t(std::lround(ScreenPixelsPerInch())) : APixelsPerInch;
+    const double W = (R.Right - R.Left) * AScale;
+    const double H = (R.Top - R.Bottom) * AScale;
+    const double f = AForClipboard ? ppi / 25.4 : ppi / 25.4 / AScale;
+    const double bl = ABorder.Left * f, bt = ABorder.Top * f, br = ABorder.Right * f, bb = ABorder.Bottom * f;
+    const double width = std::fabs(W + bl + br), height = std::fabs(H + bt + bb);
+    if (!(width <= cMaxPictureSide && height <= cMaxPictureSide))
+        throw EArgumentOutOfRange(Format(u"Picture of %g x %g pixels", {width, height}));
+    auto painter = std::make_unique<TNLMetafilePainter>(int32_t(std::lround(width)), int32_t(std::lround(height)), ppi,
+                                                        nullptr);
+    painter->SetStyleSheet(AStyleSheet);
+    painter->BeginPaint();
+    try {
+        TNLMatrix33 m;
+        m.SetIdentity();
+        m.Scale(AScale, -AScale);
+        m.Move(bl - R.Left * AScale, bt + R.Top * AScale);
+        painter->SetWorldMatrix(m);
+        group.Paint(painter.get());
+    } catch (...) {
+        painter->EndPaint();
+        throw;
+    }
+    painter->EndPaint();
+    return painter;
+}
+
+} // namespace
+
+void TNLGraphicGroup::SaveAsEMF(QIODevice* AStream, TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
+                                const TNLRect2d& ABorder)
+{
+    std::unique_ptr<TNLMetafilePainter> painter = PaintMetafile(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, false);
+    AStream->write(painter->Metafile()->SaveToBytes());
+}
+
+void TNLGraphicGroup::CopyEMFToClipboard(TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
+                                         const TNLRect2d& ABorder)
+{
+    std::unique_ptr<TNLMetafilePainter> painter = PaintMetafile(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, true);
+    const TMetafile& metafile = *painter->Metafile();
+    QByteArray png;
+    {
+        QImage image(std::max(metafile.Width(), 1), std::max(metafile.Height(), 1), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            metafile.Draw(p, TRect{0, 0, metafile.Width(), metafile.Height()});
+        }
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    Clipboard().SetForms({{u"image/svg+xml"_s, metafile.SaveToBytes()}, {u"image/png"_s, png}});
+}
+
 void TNLGraphicGroup::SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer, TNLStyleSheet* AStyleSheet,
                                 const TNLRect2d& ABorder)
 {
@@ -413,7 +490,9 @@ TNLGraphicElement* TNLDeepSortingGraphicGroup::InsertItem(int32_t AIndex, TNLGra
 void TNLDeepSortingGraphicGroup::AddSorted(TNLGraphicGroup* AGroup)
 {
     const int32_t d = AGroup->Deep();
-    auto it = std::find_if(m_sortedList.begin(), m_sortedList.end(), [d](const TNLSortItem& i) { return i.Deep >= d; });
+    // The array is ordered by depth: the first item not below d by bisection.
+    auto it = std::lower_bound(m_sortedList.begin(), m_sortedList.end(), d,
+                               [](const TNLSortItem& i, int32_t deep) { return i.Deep < deep; });
     if (it != m_sortedList.end() && it->Deep == d)
         it->List.push_back(AGroup);
     else
@@ -431,9 +510,9 @@ void Inherit(int32_t& id, int32_t inherited)
 void TNLDeepSortingGraphicGroup::CollectSorted(TNLGraphicGroup* AGroup, const TInheritedIDs& AIDs)
 {
     for (TNLGraphicElement* e : AGroup->m_list) {
-        auto* g = dynamic_cast<TNLGraphicGroup*>(e);
-        if (!g)
+        if (!e || !e->m_isGroup)
             continue;
+        auto* g = static_cast<TNLGraphicGroup*>(e);
         Inherit(g->m_penID, AIDs.Pen);
         Inherit(g->m_linePatternID, AIDs.LinePattern);
         Inherit(g->m_brushID, AIDs.Brush);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -16,13 +17,29 @@ class QIODevice;
 
 namespace nlib {
 
-class TNLAngle;
+struct TNLAngle;
 class TNLPainter;
 class TNLStyleSheet;
 class TNLBinReader;
 class TNLBinWriter;
 class TNLGraphicElement;
 class TNLGraphicGroup;
+class TNLPolyline;
+class TNLPolygon;
+class TNLTextGraphic;
+class TNLMeasure;
+class TNLArrow;
+class TNLGraphicView;
+struct TNLPenRec;
+struct TNLLinePatternRec;
+struct TNLBrushRec;
+struct TNLFontRec;
+struct TNLMeasureRec;
+struct TNLArrowRec;
+template<typename T> class SharedArray;
+using TNLPoint2dArray = SharedArray<TNLPoint2d>;
+enum class TNLAlign : uint8_t;
+enum class TNLScaleUnit : uint8_t;
 
 /// The depth of an element that has none.
 inline constexpr int32_t cNLDeepUnset = std::numeric_limits<int32_t>::min();
@@ -78,8 +95,13 @@ public:
     static void RegisterObjectCreator();
 
 private:
+    friend class TNLGraphicGroup;
+    friend class TNLDeepSortingGraphicGroup;
     int32_t m_deep = cNLDeepUnset;
     int32_t m_tag = 0;
+    /// Set by the group's constructor: the depth sort walks every element of a tree and asks
+    /// this instead of a cast.
+    bool m_isGroup = false;
 };
 
 /// An inner node: the elements it owns, in paint order, and the style IDs in force while they
@@ -87,7 +109,7 @@ private:
 class TNLGraphicGroup : public TNLGraphicElement {
     NL_OBJECT(TNLGraphicGroup, TNLGraphicElement)
 public:
-    TNLGraphicGroup() = default;
+    TNLGraphicGroup() { m_isGroup = true; }
     ~TNLGraphicGroup() override;
 
     int32_t PenID() const { return m_penID; }
@@ -156,8 +178,74 @@ public:
     /// A deep copy of the same class; Data is kept at every place of the tree.
     TNLGraphicGroup* Clone();
 
+    /// The drawing as a metafile picture (an SVG document here), AScale device pixels per
+    /// millimetre with the border in millimetres around it; APixelsPerInch 0: the screen's.
+    /// The painter ends its paint also when painting fails.
+    void SaveAsEMF(QIODevice* AStream, TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
+                   const TNLRect2d& ABorder);
+    /// The same picture on the clipboard: its SVG ("image/svg+xml") and a PNG rendering of it
+    /// ("image/png"); the border is taken at the picture's resolution.
+    void CopyEMFToClipboard(TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch, const TNLRect2d& ABorder);
     /// The drawing as DXF; the painter ends its paint and is freed also when painting fails.
     void SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer, TNLStyleSheet* AStyleSheet, const TNLRect2d& ABorder);
+
+    // -- builders: style elements (a copy of the record is appended)
+    void AddPen(const TNLPenRec& APenRec);
+    void AddLinePattern(const TNLLinePatternRec& ALinePatternRec);
+    void AddBrush(const TNLBrushRec& ABrushRec);
+    void AddFont(const TNLFontRec& AFontRec);
+    void AddMeasure(const TNLMeasureRec& AMeasureRec);
+    void AddArrow(const TNLArrowRec& AArrowRec);
+    // -- builders: point lists (the empty forms return the new element)
+    TNLPolyline* AddPolyline();
+    void AddPolyline(const TNLPoint2dArray& APointList);
+    void AddPolyline(const std::vector<TNLPoint2d>& APointList);
+    void AddPolyline(std::initializer_list<TNLPoint2d> APointList);
+    void AddPolyline(const std::vector<double>& ACoordinateList);
+    void AddPolyline(std::initializer_list<double> ACoordinateList);
+    TNLPolygon* AddPolygon();
+    void AddPolygon(const TNLPoint2dArray& APointList);
+    void AddPolygon(const std::vector<TNLPoint2d>& APointList);
+    void AddPolygon(std::initializer_list<TNLPoint2d> APointList);
+    void AddPolygon(const std::vector<double>& ACoordinateList);
+    void AddPolygon(std::initializer_list<double> ACoordinateList);
+    // -- builders: texts (the alignment goes through SetAlign)
+    TNLTextGraphic* AddText();
+    TNLTextGraphic* AddText(const TNLPoint2d& APoint, const QString& AText, TNLAlign AAlign, double AAngleDeg);
+    TNLTextGraphic* AddText(const TNLPoint2d& APoint, const QString& AText, TNLAlign AAlign, double AAngleDeg,
+                            TNLScaleUnit AScaleUnit);
+    TNLTextGraphic* AddText(const TNLPoint2d& APoint, const QString& AText, TNLAlign AAlign, TNLScaleUnit AScaleUnit,
+                            double ATextHeight, double AMaxWidth, double AMaxHeight);
+    TNLTextGraphic* AddText(const TNLPoint2d& APoint, const QString& AText, TNLAlign AAlign, TNLAlign AAlignAlt,
+                            TNLScaleUnit AScaleUnit, double ATextHeight, double AMaxWidth, double AMaxHeight);
+    TNLTextGraphic* AddText(double AX, double AY, const QString& AText, TNLAlign AAlign, double AAngleDeg);
+    TNLTextGraphic* AddText(double AX, double AY, const QString& AText, TNLAlign AAlign, double AAngleDeg,
+                            TNLScaleUnit AScaleUnit);
+    TNLTextGraphic* AddText(double AX, double AY, const QString& AText, TNLAlign AAlign, TNLScaleUnit AScaleUnit,
+                            double ATextHeight, double AMaxWidth, double AMaxHeight);
+    TNLTextGraphic* AddText(double AX, double AY, const QString& AText, TNLAlign AAlign, TNLAlign AAlignAlt,
+                            TNLScaleUnit AScaleUnit, double ATextHeight, double AMaxWidth, double AMaxHeight);
+    /// Anchored at the border's point named by the alignment, boxed by the border; nothing (and
+    /// nil) for an alignment outside the nine.
+    TNLTextGraphic* AddText(const TNLRect2d& ABorder, const QString& AText, TNLAlign AAlign);
+    // -- builders: dimensions and arrows
+    TNLMeasure* AddMeasure(const TNLPoint2d& APointA, const TNLPoint2d& APointB, int32_t ALevel);
+    TNLMeasure* AddMeasure(double AXA, double AYA, double AXB, double AYB, int32_t ALevel);
+    TNLMeasure* AddAscendingMeasure(const TNLPoint2d& APointA, const TNLPoint2d& APointB, int32_t ALevel);
+    TNLMeasure* AddAscendingMeasure(double AXA, double AYA, double AXB, double AYB, int32_t ALevel);
+    TNLMeasure* AddDescendingMeasure(const TNLPoint2d& APointA, const TNLPoint2d& APointB, int32_t ALevel);
+    TNLMeasure* AddDescendingMeasure(double AXA, double AYA, double AXB, double AYB, int32_t ALevel);
+    TNLMeasure* AddDiameterMeasure(double AXM, double AYM, double ADiameter, double AAngleDeg);
+    TNLMeasure* AddDiameterMeasure(const TNLPoint2d& AMidpoint, double ADiameter, double AAngleDeg);
+    TNLMeasure* AddRadiusMeasure(double AXM, double AYM, double ARadius, double AAngleDeg);
+    TNLMeasure* AddRadiusMeasure(const TNLPoint2d& AMidpoint, double ARadius, double AAngleDeg);
+    TNLArrow* AddArrow(const TNLPoint2d& APoint1, const TNLPoint2d& APoint2);
+    TNLArrow* AddArrow(double AX1, double AY1, double AX2, double AY2);
+    // -- builders: views without a drawing (the caller sets Graphic)
+    TNLGraphicView* AddGraphicView(const TNLPoint2d& APosition, double AWidth, double AHeight, TNLAlign AAlign,
+                                   double AAngleDeg);
+    TNLGraphicView* AddGraphicView(double AXPos, double AYPos, double AWidth, double AHeight, TNLAlign AAlign,
+                                   double AAngleDeg);
 
     // Stream hooks. Data is a reference of the running process: it is written as 0 and read as
     // none, so that no file hands an address of another run to the selection.

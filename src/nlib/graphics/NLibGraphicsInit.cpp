@@ -3,6 +3,13 @@
 #include "nlib/core/Rtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/StyleRecords.h"
+#include "nlib/graphics/TNLBitmapGraphic.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLPenGraphic.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
@@ -42,6 +49,25 @@ void RegisterGraphicsTypes()
     TypeOf<TNLGraphicElement>();
     TypeOf<TNLGraphicGroup>();
     TypeOf<TNLDeepSortingGraphicGroup>();
+    TypeOf<TNLPenGraphic>();
+    TypeOf<TNLLinePatternGraphic>();
+    TypeOf<TNLBrushGraphic>();
+    TypeOf<TNLFontGraphic>();
+    TypeOf<TNLMeasureGraphic>();
+    TypeOf<TNLArrowGraphic>();
+    TypeOf<TNLGraphic>();
+    TypeOf<TNLPolyline>();
+    TypeOf<TNLPolygon>();
+    TypeOf<TNLTextGraphic>();
+    TypeOf<TNLLabel>();
+    TypeOf<TNLMeasure>();
+    TypeOf<TNLArrow>();
+    TypeOf<TNLGraphicView>();
+    TypeOf<TNLCustomBarcode>();
+    TypeOf<TNLCode39>();
+    TypeOf<TNLCodabar>();
+    TypeOf<TNLBitmapGraphic>();
+    TypeOf<TNLVCLGraphic>();
     TypeOf<TNLStyleSheet>();
     TypeOf<TTDB40StyleSheet>();
     TypeOf<TTDB40ScreenStyleSheet>();

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace nlib {
 
@@ -25,6 +26,24 @@ void TNLQtClipboard::SetText(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
+}
+
+void TNLQtClipboard::SetForms(const std::vector<TNLClipboardForm>& forms)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData;
+    for (const TNLClipboardForm& f : forms)
+        data->setData(f.Format, f.Bytes);
+    clipboard->setMimeData(data); // the clipboard takes it
+}
+
+QByteArray TNLQtClipboard::Form(const QString& format) const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data ? data->data(format) : QByteArray();
 }
 
 } // namespace nlib

@@ -12,6 +12,8 @@ public:
     uint32_t RegisterFormat(const QString& name) override;
     QString Text() const override;
     void SetText(const QString& text) override;
+    void SetForms(const std::vector<TNLClipboardForm>& forms) override;
+    QByteArray Form(const QString& format) const override;
 
 private:
     QStringList m_formats;

@@ -10,7 +10,7 @@ trap 'rm -rf "$dir"' EXIT
 # still read back.
 lang=C.UTF-8
 locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && lang=de_DE.UTF-8
-KP7_DXF_DUMP_DIR="$dir" LC_ALL="$lang" "$tests" --gtest_filter='TdxfFile.*:DXFPainterTest.*' >/dev/null
+KP7_DXF_DUMP_DIR="$dir" LC_ALL="$lang" "$tests" --gtest_filter='TdxfFile.*:DXFPainterTest.*:GraphicTreeDxf.*' >/dev/null
 count=$(find "$dir" -name '*.dxf' | wc -l)
 [ "$count" -ge 10 ] || { echo "only $count DXF files written"; exit 1; }
 /usr/bin/python3 - "$dir" <<'PY'

@@ -1,0 +1,572 @@
+#include <gtest/gtest.h>
+
+#include "nlib/core/INLClipboard.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/RecordingPainter.h"
+#include "nlib/graphics/TCanvas.h"
+#include "nlib/graphics/TNLBitmapGraphic.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLPenGraphic.h"
+#include "nlib/graphics/TNLQtClipboard.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/util/Exception.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+using namespace nlib;
+using namespace Qt::StringLiterals;
+using kp7test::RecordingPainter;
+
+namespace {
+
+/// Ten device units per millimetre, one world unit a millimetre; only drawing calls.
+class TenPainter : public RecordingPainter {
+public:
+    TenPainter()
+    {
+        SetResolution(254);
+        TNLMatrix33 world;
+        world.SetIdentity();
+        world.Scale(10, 10);
+        SetWorldMatrix(world);
+        RecordSetters = false;
+    }
+    QStringList Drawn(const QString& prefix) const
+    {
+        QStringList found;
+        for (const QString& call : Calls)
+            if (call.startsWith(prefix))
+                found.append(call);
+        return found;
+    }
+};
+
+QByteArray Saved(TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TNLIO::Save(&buffer, object, TNLStreamTyp::Bin);
+    return buffer.data();
+}
+
+std::unique_ptr<TNLGraphicGroup> Loaded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TObject* object = nullptr;
+    try {
+        TNLIO::Load(&buffer, object);
+    } catch (...) {
+        delete object;
+        throw;
+    }
+    std::unique_ptr<TObject> owned(object);
+    auto* group = dynamic_cast<TNLGraphicGroup*>(object);
+    if (group)
+        owned.release();
+    return std::unique_ptr<TNLGraphicGroup>(group);
+}
+
+/// The calls of a paint, one a line.
+std::string PaintedCalls(TNLGraphicGroup& group)
+{
+    TenPainter p;
+    group.Paint(&p);
+    return p.Calls.join(u'\n').toStdString();
+}
+
+/// The first line where the two paints differ.
+void ExpectSameCalls(const std::string& actual, const std::string& expected)
+{
+    const QStringList a = QString::fromStdString(actual).split(u'\n');
+    const QStringList e = QString::fromStdString(expected).split(u'\n');
+    for (qsizetype i = 0; i < std::min(a.size(), e.size()); ++i)
+        if (a[i] != e[i]) {
+            ADD_FAILURE() << "line " << i << ": " << a[i].toStdString() << " instead of " << e[i].toStdString();
+            return;
+        }
+    EXPECT_EQ(a.size(), e.size());
+}
+
+// ---------------------------------------------------------------- dimensions and arrows
+
+TEST(TNLMeasure, TheBuildersSetKindPointsAndLevel)
+{
+    TNLGraphicGroup g;
+    TNLMeasure* d = g.AddDiameterMeasure(0, 0, 50, 0);
+    EXPECT_EQ(d->Kind(), TNLMeasureKind::Diameter);
+    EXPECT_EQ(d->PointA(), TNLPoint2d(-25, 0));
+    EXPECT_EQ(d->PointB(), TNLPoint2d(25, 0));
+    EXPECT_EQ(d->Level(), 0);
+    TNLMeasure* r = g.AddRadiusMeasure(TNLPoint2d(0, 0), 20, 90);
+    EXPECT_EQ(r->Kind(), TNLMeasureKind::Radius);
+    EXPECT_EQ(r->PointA(), TNLPoint2d(0, 0));
+    EXPECT_EQ(r->PointB(), TNLPoint2d(0, 20));
+    EXPECT_EQ(g.AddAscendingMeasure(0, 0, 1, 1, 2)->Kind(), TNLMeasureKind::Ascending);
+    EXPECT_EQ(g.AddDescendingMeasure(TNLPoint2d(0, 0), TNLPoint2d(1, 1), 2)->Kind(), TNLMeasureKind::Descending);
+    // Another kind given to the midpoint form keeps the defaults.
+    TNLMeasure other(TNLMeasureKind::Horizontal, TNLPoint2d(5, 5), 10, 0);
+    EXPECT_EQ(other.Kind(), TNLMeasureKind::Direct);
+    EXPECT_EQ(other.PointB(), TNLPoint2d(0, 0));
+
+    TenPainter p;
+    d->Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polygon"_s).size(), 2) << "arrowheads at both ends";
+    EXPECT_TRUE(p.Drawn(u"Text"_s).value(0).endsWith(u" \"\u00D8 50\""_s)) << p.Calls.join(u'\n').toStdString();
+    p.Calls.clear();
+    r->Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polygon"_s).size(), 1);
+    EXPECT_TRUE(p.Drawn(u"Polygon"_s).value(0).startsWith(u"Polygon 0,200 "_s)) << "the head at (0, 20)";
+}
+
+TEST(TNLMeasure, LevelsAndDistancesPlaceTheDimensionLine)
+{
+    TNLGraphicGroup g;
+    TNLMeasure* m = g.AddMeasure(0, 0, 100, 0, 3);
+    EXPECT_EQ(m->Level(), 3);
+    TenPainter p; // Distance1 10, DistanceN 7: 10 + 2 x 7 = 24 mm
+    m->Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polyline"_s).value(2), u"Polyline 0,240 1000,240"_s) << p.Calls.join(u'\n').toStdString();
+
+    m->SetExtraDist(-5, TNLScaleUnit::suMillimeter);
+    EXPECT_EQ(m->ExtraDistUnit(), TNLScaleUnit::suMillimeter);
+    p.Calls.clear();
+    m->Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polyline"_s).value(2), u"Polyline 0,190 1000,190"_s);
+
+    // The points alone count; Move keeps everything else.
+    TNLMeasure box(TNLPoint2d(0, 0), TNLPoint2d(100, 20), 4);
+    box.SetText(u"T"_s);
+    const TNLRect2d r = box.OuterRect();
+    EXPECT_EQ((std::vector<double>{r.Left, r.Top, r.Right, r.Bottom}), (std::vector<double>{0, 20, 100, 0}));
+    box.Move(5, 5);
+    EXPECT_EQ(box.PointA(), TNLPoint2d(5, 5));
+    EXPECT_EQ(box.PointB(), TNLPoint2d(105, 25));
+    EXPECT_EQ(box.Level(), 4);
+    EXPECT_EQ(box.Text(), u"T"_s);
+
+    TNLArrow* a = g.AddArrow(0, 0, 10, 0);
+    a->RotateDeg(90);
+    EXPECT_NEAR(a->Point2().Y, 10, 1e-12);
+    p.Calls.clear();
+    a->Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polygon"_s).size(), 1);
+}
+
+// ---------------------------------------------------------------- views
+
+TEST(TNLGraphicView, TheBoxLiesByItsAlignmentAndTurnsAboutThePosition)
+{
+    TNLGraphicView v(TNLPoint2d(100, 100), 40, 20, TNLAlign::aCenter, 0, nullptr);
+    EXPECT_EQ(v.LeftTop(), TNLPoint2d(80, 110));
+    EXPECT_EQ(v.RightBottom(), TNLPoint2d(120, 90));
+    const TNLRect2d r = v.OuterRect();
+    EXPECT_EQ((std::vector<double>{r.Left, r.Top, r.Right, r.Bottom}), (std::vector<double>{100, 100, 100, 100}));
+    v.RotateDeg(100, 100, 90);
+    EXPECT_NEAR(v.LeftTop().X, 90, 1e-9);
+    EXPECT_NEAR(v.LeftTop().Y, 80, 1e-9);
+    EXPECT_NEAR(v.Angle().GetDeg(), 90, 1e-9);
+
+    struct Case {
+        TNLAlign align;
+        TNLPoint2d leftTop;
+    };
+    for (const Case& c : {Case{TNLAlign::aLeftTop, {0, 0}}, Case{TNLAlign::aRightBottom, {-40, 20}},
+                          Case{TNLAlign::aCenterBottom, {-20, 20}}, Case{TNLAlign::aLeftCenter, {0, 10}}}) {
+        TNLGraphicView w(0, 0, 40, 20, c.align, 0, nullptr);
+        EXPECT_EQ(w.LeftTop(), c.leftTop) << int(c.align);
+    }
+}
+
+TEST(TNLGraphicView, FitsTheDrawingIntoItsBoxAndRestoresTheWorldMatrix)
+{
+    TNLGraphicGroup drawing;
+    drawing.AddPolyline({0.0, 0.0, 10.0, 10.0});
+    TNLGraphicGroup page;
+    TNLGraphicView* v = page.AddGraphicView(100, 100, 40, 20, TNLAlign::aCenter, 0);
+    v->SetGraphic(&drawing);
+    drawing.AddPolyline({50.0, 50.0, 60.0, 60.0}); // the view keeps its own copy
+    ASSERT_EQ(v->Graphic()->Count(), 1);
+
+    TenPainter p;
+    const TNLMatrix33 before = p.WorldMatrix();
+    page.Paint(&p);
+    // 10 x 10 becomes 20 x 20, centred in the box from (80, 110) to (120, 90).
+    EXPECT_EQ(p.Drawn(u"Polyline"_s), QStringList{u"Polyline 900,900 1100,1100"_s});
+    EXPECT_EQ(p.WorldMatrix().FA[0][0], before.FA[0][0]);
+    EXPECT_EQ(p.WorldMatrix().FA[0][2], before.FA[0][2]);
+
+    // Level painting places it the same way.
+    p.Calls.clear();
+    page.PaintLevel(&p);
+    EXPECT_EQ(p.Drawn(u"Polyline"_s), QStringList{u"Polyline 900,900 1100,1100"_s});
+
+    // Turned by 90 degrees about its left top corner (90, 80).
+    v->RotateDeg(100, 100, 90);
+    p.Calls.clear();
+    page.Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polyline"_s), QStringList{u"Polyline 1100,900 900,1100"_s});
+
+    // A negative width mirrors the drawing.
+    TNLGraphicView mirrored(0, 0, -20, 20, TNLAlign::aLeftTop, 0, &drawing);
+    p.Calls.clear();
+    mirrored.Paint(&p);
+    EXPECT_EQ(p.Drawn(u"Polyline"_s).size(), 2);
+    EXPECT_TRUE(p.Drawn(u"Polyline"_s).value(0).startsWith(u"Polyline 0,-200 "_s)) << p.Calls.join(u'\n').toStdString();
+
+    // Without a drawing, or with an empty one, nothing is painted; a failing drawing still
+    // gives the matrix back.
+    TNLGraphicGroup empty;
+    for (TNLGraphicGroup* g : {static_cast<TNLGraphicGroup*>(nullptr), &empty}) {
+        TNLGraphicView none(0, 0, 10, 10, TNLAlign::aLeftTop, 0, g);
+        p.Calls.clear();
+        none.Paint(&p);
+        EXPECT_TRUE(p.Drawn(u"Polyline"_s).isEmpty());
+    }
+}
+
+TEST(TNLGraphicView, ScaleAndStreamKeepTheBoxAndTheDrawing)
+{
+    TNLGraphicGroup drawing;
+    drawing.AddPolygon({0.0, 0.0, 5.0, 0.0, 5.0, 5.0});
+    TNLGraphicGroup page;
+    page.Add(new TNLGraphicView(TNLPoint2d(10, 10), 40, 20, TNLAlign::aLeftTop, 30, &drawing));
+    std::unique_ptr<TNLGraphicGroup> copy(page.Clone());
+    EXPECT_EQ(PaintedCalls(*copy), PaintedCalls(page));
+    auto* v = dynamic_cast<TNLGraphicView*>(copy->GetGraphic(0));
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->Graphic(), nullptr);
+    EXPECT_NE(v->Graphic(), static_cast<TNLGraphicView*>(page.GetGraphic(0))->Graphic());
+    v->Scale(2, 3);
+    EXPECT_EQ(v->Position(), TNLPoint2d(20, 30));
+    EXPECT_EQ(v->Width(), 80);
+    EXPECT_EQ(v->Height(), 60);
+}
+
+// ---------------------------------------------------------------- barcodes
+
+TEST(TNLCustomBarcode, Code39AndCodabarBuildFourPointsPerBar)
+{
+    TNLCode39 code(0, 0, 10, 0.5, u"*A*"_s);
+    ASSERT_EQ(code.Count(), 60);
+    EXPECT_EQ(code.GetLines(u"*A*"_s).size(), 30u);
+    EXPECT_EQ(code.GetPoint(0), TNLPoint2d(0, 0));
+    EXPECT_EQ(code.GetPoint(2), TNLPoint2d(0.5, 10));
+    // "*" is narrow bar, wide space, narrow bar: the second bar starts at 0.5 + 1.25.
+    EXPECT_EQ(code.GetPoint(4), TNLPoint2d(1.75, 0));
+    EXPECT_THROW(TNLCode39(0, 0, 10, 0.5, u"*a*"_s), Exception);
+
+    // Every character of the Code 39 table: nine elements, three of them wide.
+    for (QChar c : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*"_s) {
+        const TNLBCLines lines = code.GetCharLines(c);
+        ASSERT_EQ(lines.size(), 9u) << c.toLatin1();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), TNLBCLineTyp::W), 3) << c.toLatin1();
+    }
+
+    TNLCodabar codabar(0, 0, 10, 1, u"A123B"_s);
+    EXPECT_EQ(codabar.GetLines(u"A123B"_s).size(), 40u);
+    EXPECT_EQ(codabar.Count(), 5 * 4 * 4);
+    try {
+        TNLCodabar(0, 0, 10, 1, u"a123b"_s);
+        FAIL() << "lower case accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"non-displayable character. (Codabar)"_s);
+    }
+    try {
+        TNLCode39(0, 0, 10, 1, u"#"_s);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"non-displayable character. (Code39)"_s);
+    }
+    EXPECT_EQ(codabar.GetCharLines(u'T'), codabar.GetCharLines(u'A'));
+    EXPECT_EQ(codabar.GetCharLines(u'*'), codabar.GetCharLines(u'C'));
+}
+
+TEST(TNLCustomBarcode, PaintsFilledBarsInThePenColourWithAClearPen)
+{
+    TNLCode39 code(0, 0, 10, 1, u"*"_s);
+    RecordingPainter p;
+    TNLPenRec blue;
+    blue.Init();
+    blue.Color = TColor(0xFF0000);
+    p.SetPenRec(blue);
+    p.Calls.clear();
+    code.Paint(&p);
+    ASSERT_EQ(p.Calls.size(), 5 + 4) << p.Calls.join(u'\n').toStdString();
+    EXPECT_EQ(p.Calls[0], u"Pen 000000 pmCopy psClear 0 suMillimeter"_s);
+    EXPECT_EQ(p.Calls[1], u"Brush 0000FF bsSolid"_s);
+    EXPECT_EQ(p.Calls[2], u"Polygon 0,0 1,0 1,10 0,10"_s);
+    EXPECT_EQ(p.PenRec().Color, blue.Color) << "both records popped";
+}
+
+// ---------------------------------------------------------------- pictures and streams
+
+/// A picture of a class the stream has no kind for.
+class ForeignPicture : public TGraphic {
+public:
+    int32_t Width() const override { return 1; }
+    int32_t Height() const override { return 1; }
+    void Draw(QPainter&, const TRect&) const override {}
+    QByteArray SaveToBytes() const override { return "foreign"; }
+    void LoadFromBytes(const QByteArray&) override {}
+};
+
+class ForeignPictureElement : public TNLVCLGraphic {
+public:
+    ForeignPictureElement() { m_vclGraphic = std::make_unique<ForeignPicture>(); }
+};
+
+const QByteArray cGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00\x00\x00\x00,"
+                      "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                      43);
+const QByteArray cSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\" viewBox=\"0 0 4 3\">"
+                      "<rect width=\"4\" height=\"3\" fill=\"red\"/></svg>");
+
+/// One picture of each of the six kinds, in kind order.
+std::vector<std::unique_ptr<TGraphic>> SixPictures()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    std::vector<std::unique_ptr<TGraphic>> pictures;
+    auto bitmap = std::make_unique<TBitmap>(4, 3);
+    pictures.push_back(std::move(bitmap));
+    auto metafile = std::make_unique<TMetafile>();
+    metafile->LoadFromBytes(cSvg);
+    pictures.push_back(std::move(metafile));
+    auto icon = std::make_unique<TIcon>();
+    icon->Assign(image);
+    pictures.push_back(std::move(icon));
+    auto gif = std::make_unique<TGIFImage>();
+    gif->LoadFromBytes(cGif);
+    pictures.push_back(std::move(gif));
+    auto jpeg = std::make_unique<TJPEGImage>();
+    jpeg->Assign(image);
+    pictures.push_back(std::move(jpeg));
+    auto png = std::make_unique<TPngImage>();
+    png->Assign(image);
+    pictures.push_back(std::move(png));
+    return pictures;
+}
+
+TEST(GraphicStream, EveryElementAndPictureKindSurvivesARoundTrip)
+{
+    TNLGraphicGroup root;
+    TNLPenRec pen;
+    pen.Init();
+    pen.Width = 0.5;
+    root.AddPen(pen);
+    root.AddLinePattern(TNLLinePatternRec::Create({2, 1}, 1, TNLScaleUnit::suMillimeter));
+    root.AddBrush(TNLBrushRec::Create(TColor(0x00FF00), TBrushStyle::bsSolid));
+    root.AddFont(TNLFontRec());
+    root.AddMeasure(TNLMeasureRec());
+    root.AddArrow(TNLArrowRec());
+    root.AddPolyline({0.0, 0.0, 10.0, 5.0, 20.0, 0.0});
+    root.AddPolygon({0.0, 0.0, 10.0, 0.0, 10.0, 10.0});
+    root.AddText(TNLPoint2d(1, 2), u"Text \u00E4"_s, TNLAlign::aCenter, 30, TNLScaleUnit::suMillimeter);
+    auto* label = new TNLLabel(3, 4, u"L"_s);
+    label->SetDistance(5);
+    label->SetShowLine(true);
+    root.Add(label);
+    root.AddMeasure(0, 0, 50, 0, 2)->SetPreText(u"ca. "_s);
+    root.AddArrow(0, 0, 5, 5);
+    root.Add(new TNLCode39(0, 0, 5, 0.5, u"*1*"_s));
+    root.Add(new TNLCodabar(0, 0, 5, 0.5, u"A1B"_s));
+    TNLGraphicGroup inner;
+    inner.AddPolyline({0.0, 0.0, 1.0, 1.0});
+    root.Add(new TNLGraphicView(50, 50, 10, 10, TNLAlign::aCenter, 15, &inner));
+    TBitmap bitmap(2, 2);
+    root.Add(new TNLBitmapGraphic(0, 0, 5, 5, &bitmap));
+    root.Add(new TNLBitmapGraphic());
+    const std::vector<std::unique_ptr<TGraphic>> pictures = SixPictures();
+    for (const auto& picture : pictures)
+        root.Add(new TNLVCLGraphic(0, 0, 4, 3, picture.get()));
+    root.Add(new TNLVCLGraphic());
+    root.Add(new ForeignPictureElement);
+    root.AddPolyline({7.0, 7.0, 8.0, 8.0}); // after the foreign picture
+
+    const QByteArray bytes = Saved(&root);
+    std::unique_ptr<TNLGraphicGroup> back = Loaded(bytes);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Count(), root.Count());
+    const int32_t firstPicture = root.Count() - 9;
+    for (int32_t i = 0; i < root.Count(); ++i)
+        EXPECT_EQ(back->GetGraphic(i)->ClassName(), root.GetGraphic(i)->ClassName()) << i;
+    const int32_t foreign = root.Count() - 2;
+    EXPECT_EQ(static_cast<TNLVCLGraphic*>(back->GetGraphic(foreign))->VCLGraphic(), nullptr)
+        << "a foreign class reads back without a picture";
+    root.Delete(foreign, true);
+    back->Delete(foreign, true);
+    ExpectSameCalls(PaintedCalls(*back), PaintedCalls(root));
+
+    EXPECT_NE(static_cast<TNLBitmapGraphic*>(back->GetGraphic(firstPicture - 2))->Bitmap(), nullptr);
+    EXPECT_EQ(static_cast<TNLBitmapGraphic*>(back->GetGraphic(firstPicture - 1))->Bitmap(), nullptr);
+    for (uint8_t kind = 1; kind <= 6; ++kind) {
+        const TGraphic* picture = static_cast<TNLVCLGraphic*>(back->GetGraphic(firstPicture + kind - 1))->VCLGraphic();
+        ASSERT_NE(picture, nullptr) << int(kind);
+        EXPECT_EQ(PictureKind(picture), kind);
+        EXPECT_EQ(picture->Width(), kind == 4 ? 1 : (kind == 1 ? 4 : 4)) << int(kind);
+    }
+    EXPECT_EQ(static_cast<TNLVCLGraphic*>(back->GetGraphic(firstPicture + 6))->VCLGraphic(), nullptr);
+    EXPECT_EQ(static_cast<TNLPolyline*>(back->GetGraphic(firstPicture + 7))->FirstPoint(), TNLPoint2d(7, 7))
+        << "the element behind the foreign picture is intact";
+
+    // Clone goes the same way.
+    std::unique_ptr<TNLGraphicGroup> copy(root.Clone());
+    ExpectSameCalls(PaintedCalls(*copy), PaintedCalls(root));
+}
+
+TEST(GraphicStream, APictureThatDoesNotDecodeLeavesNoneAndReadingGoesOn)
+{
+    TNLGraphicGroup root;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    TPngImage png;
+    png.Assign(image);
+    root.Add(new TNLVCLGraphic(0, 0, 4, 3, &png));
+    root.AddPolyline({1.0, 2.0, 3.0, 4.0});
+    QByteArray bytes = Saved(&root);
+    const qsizetype at = bytes.indexOf("\x89PNG");
+    ASSERT_GE(at, 0);
+    bytes[at + 1] = 'X';
+    std::unique_ptr<TNLGraphicGroup> back = Loaded(bytes);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Count(), 2);
+    EXPECT_EQ(static_cast<TNLVCLGraphic*>(back->GetGraphic(0))->VCLGraphic(), nullptr);
+    EXPECT_EQ(static_cast<TNLPolyline*>(back->GetGraphic(1))->LastPoint(), TNLPoint2d(3, 4));
+
+    TenPainter p;
+    TNLVCLGraphic none;
+    none.Paint(&p);
+    EXPECT_TRUE(p.Calls.isEmpty()) << "no picture, nothing painted";
+    TNLVCLGraphic some(TNLPoint2d(1, 2), 4, 3, &png);
+    some.Paint(&p);
+    EXPECT_EQ(p.Calls, QStringList{u"Graphic 10,20 4 3"_s});
+}
+
+// ---------------------------------------------------------------- exports
+
+/// A red square of 10 mm with its lower left corner at the origin.
+void RedSquare(TNLGraphicGroup& g)
+{
+    g.AddBrush(TNLBrushRec::Create(TColor(0x0000FF), TBrushStyle::bsSolid));
+    TNLPenRec pen;
+    pen.Init();
+    pen.Color = TColor(0x0000FF);
+    g.AddPen(pen);
+    g.AddPolygon({0.0, 0.0, 10.0, 0.0, 10.0, 10.0, 0.0, 10.0});
+}
+
+QImage Rendered(const QByteArray& svg, int width, int height)
+{
+    TMetafile metafile;
+    metafile.LoadFromBytes(svg);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    metafile.Draw(painter, TRect{0, 0, width, height});
+    return image;
+}
+
+TEST(TNLGraphicGroup, SaveAsEMFWritesThePictureWithItsBorder)
+{
+    TNLGraphicGroup g;
+    RedSquare(g);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    // 4 pixels a millimetre; the border counts at the resolution divided by the scale: 4 pixels
+    // at 96 pixels per inch are 4 x 4 x 25.4 / 96 of it.
+    const double b = 4 * 4 * 25.4 / 96;
+    g.SaveAsEMF(&buffer, nullptr, 4, 96, TNLRect2d(b, b, b, b));
+    const QByteArray svg = buffer.data();
+    ASSERT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 48 48\"")) << "40 pixels and a border of 4 on each side";
+    const QImage image = Rendered(svg, 48, 48);
+    EXPECT_EQ(image.pixel(24, 24), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(46, 46), qRgb(255, 255, 255));
+    const QString dir = qEnvironmentVariable("KP7_EMF_DUMP_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(dir).filePath(u"redsquare.png"_s));
+
+    TNLGraphicGroup empty;
+    QBuffer none;
+    none.open(QIODevice::WriteOnly);
+    empty.SaveAsEMF(&none, nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
+    EXPECT_TRUE(none.data().contains("<svg")) << "an empty drawing gives an empty picture";
+}
+
+TEST(TNLGraphicGroup, CopyEMFToClipboardPutsTheSvgAndAPngRendering)
+{
+    TNLMemoryClipboard clipboard;
+    SetClipboard(&clipboard);
+    struct Restore {
+        ~Restore() { SetClipboard(nullptr); }
+    } restore;
+    TNLGraphicGroup g;
+    RedSquare(g);
+    g.CopyEMFToClipboard(nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
+    EXPECT_TRUE(clipboard.Form(u"image/svg+xml"_s).contains("<svg"));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(clipboard.Form(u"image/png"_s), "PNG"));
+    EXPECT_EQ(png.size(), QSize(40, 40));
+    EXPECT_EQ(png.pixel(20, 20), qRgb(255, 0, 0));
+    clipboard.SetText(u"x"_s);
+    EXPECT_TRUE(clipboard.Form(u"image/png"_s).isEmpty()) << "a new content replaces the forms";
+}
+
+TEST(TNLQtClipboard, DataFormsGoThroughTheDesktopClipboard)
+{
+    TNLQtClipboard clipboard;
+    const QString before = clipboard.Text();
+    clipboard.SetForms({{u"image/svg+xml"_s, "<svg/>"}, {u"image/png"_s, "png"}});
+    EXPECT_EQ(clipboard.Form(u"image/svg+xml"_s), QByteArray("<svg/>"));
+    EXPECT_EQ(clipboard.Form(u"image/png"_s), QByteArray("png"));
+    EXPECT_TRUE(clipboard.Form(u"text/html"_s).isEmpty());
+    clipboard.SetText(before);
+    EXPECT_TRUE(clipboard.Form(u"image/png"_s).isEmpty());
+}
+
+TEST(GraphicTreeDxf, AGroupOfEveryElementSavesAsADrawing)
+{
+    TNLGraphicGroup root;
+    RedSquare(root);
+    root.AddPolyline(CirclePoints(30, 30, 10));
+    root.AddText(TNLPoint2d(5, 40), u"Verteiler"_s, TNLAlign::aLeftBottom, 0);
+    root.Add(new TNLLabel(20, 20, u"L"_s));
+    root.AddMeasure(0, 0, 10, 0, 1);
+    root.AddArrow(0, 0, 20, 20);
+    root.Add(new TNLCode39(40, 0, 5, 0.5, u"*K*"_s));
+    TNLGraphicGroup* block = root.AddGroup();
+    block->SetAsBlock(true);
+    block->AddPolygon({50.0, 50.0, 60.0, 50.0, 55.0, 58.0});
+    TNLGraphicGroup inner;
+    inner.AddPolyline({0.0, 0.0, 1.0, 1.0});
+    root.Add(new TNLGraphicView(70, 10, 10, 10, TNLAlign::aCenter, 0, &inner));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    root.SaveAsDXF(&buffer, u"0"_s, nullptr, TNLRect2d(1, 1, 1, 1));
+    const QByteArray dxf = buffer.data();
+    EXPECT_TRUE(dxf.contains("LWPOLYLINE") || dxf.contains("POLYLINE") || dxf.contains("LINE"));
+    EXPECT_TRUE(dxf.trimmed().endsWith("EOF"));
+    const QString dir = qEnvironmentVariable("KP7_DXF_DUMP_DIR");
+    if (!dir.isEmpty()) {
+        QFile file(QDir(dir).filePath(u"graphictree.dxf"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dxf);
+    }
+}
+
+} // namespace
