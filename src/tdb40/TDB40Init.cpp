@@ -8,6 +8,15 @@
 #include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "tdb40/maschine/TDB40BSM.h"
+#include "tdb40/maschine/TDB40Maschine.h"
+#include "tdb40/maschine/TDB40MaschineGrp.h"
+#include "tdb40/maschine/TDB40Schweissen.h"
+#include "tdb40/vorkalk/TDB40VKKeyValue.h"
+#include "tdb40/vorkalk/TDB40VKPro.h"
+#include "tdb40/vorkalk/TDB40VKRuestzeitProDim.h"
+#include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
+#include "tdb40/vorkalk/TDB40VorkalkTypes.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -39,6 +48,15 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ArtikelDef();
     RegisterTypesOfTDB40BasicGrp();
     RegisterTypesOfTDB40Func();
+    RegisterTypesOfTDB40Maschine();
+    RegisterTypesOfTDB40Schweissen();
+    RegisterTypesOfTDB40BSM();
+    RegisterTypesOfTDB40MaschineGrp();
+    RegisterTypesOfTDB40VorkalkTypes();
+    RegisterTypesOfTDB40VorkalkArbeitsgang();
+    RegisterTypesOfTDB40VKPro();
+    RegisterTypesOfTDB40VKKeyValue();
+    RegisterTypesOfTDB40VKRuestzeitProDim();
 }
 } // namespace
 
