@@ -65,6 +65,7 @@ void RegisterValueSamples()
 
 namespace tdb40::test {
 void RegisterBasicDataSamples();
+void RegisterMaschineSamples();
 }
 
 namespace kp7test {
@@ -77,6 +78,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterValueSamples();
     RegisterTDB30ImportSamples();
     tdb40::test::RegisterBasicDataSamples();
+    tdb40::test::RegisterMaschineSamples();
 }
 
 } // namespace kp7test
