@@ -67,6 +67,10 @@ namespace tdb40::test {
 void RegisterBasicDataSamples();
 }
 
+namespace tdb40::test {
+void RegisterParamSamples();
+}
+
 namespace kp7test {
 
 void RegisterTDB30ImportSamples();
@@ -77,6 +81,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterValueSamples();
     RegisterTDB30ImportSamples();
     tdb40::test::RegisterBasicDataSamples();
+    tdb40::test::RegisterParamSamples();
 }
 
 } // namespace kp7test
