@@ -3,6 +3,7 @@
 #include "nlib/core/Rtti.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Func.h"
+#include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -57,6 +58,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40VKPro();
     RegisterTypesOfTDB40VKKeyValue();
     RegisterTypesOfTDB40VKRuestzeitProDim();
+    RegisterTypesOfTDB40ParamGrp();
 }
 } // namespace
 

@@ -68,6 +68,10 @@ void RegisterBasicDataSamples();
 void RegisterMaschineSamples();
 }
 
+namespace tdb40::test {
+void RegisterParamSamples();
+}
+
 namespace kp7test {
 
 void RegisterTDB30ImportSamples();
@@ -79,6 +83,7 @@ void RegisterTDB40TestTypes()
     RegisterTDB30ImportSamples();
     tdb40::test::RegisterBasicDataSamples();
     tdb40::test::RegisterMaschineSamples();
+    tdb40::test::RegisterParamSamples();
 }
 
 } // namespace kp7test
