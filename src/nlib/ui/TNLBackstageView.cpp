@@ -83,6 +83,9 @@ void TNLBackstageView::AddButton(QAction* action, bool beginGroup)
     b->setDefaultAction(action);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A button follows its command's visibility, as the bars do.
+    b->setVisible(action->isVisible());
+    QObject::connect(action, &QAction::changed, b, [b, action] { b->setVisible(action->isVisible()); });
     m_buttonColumn->addWidget(b);
 }
 

@@ -215,6 +215,10 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     QStatusBar* bar = statusBar();
     bar->setObjectName(u"StatusBar"_s);
     bar->setSizeGripEnabled(false);
+    // The panels' fixed widths are made for a small status font.
+    QFont statusFont = bar->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 0.8);
+    bar->setFont(statusFont);
     for (size_t i = 0; i < m_panels.size(); ++i) {
         auto* panel = new QWidget(bar);
         auto* row = new QHBoxLayout(panel);

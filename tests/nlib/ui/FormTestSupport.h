@@ -152,6 +152,10 @@ private:
 /// A fixture with the data folders in a temporary folder, the scripted user interface and the
 /// application; the form is made by the test (MakeForm).
 class FormTest : public ::testing::Test {
+public:
+    /// Runs the posted refreshes and the deferred deletes.
+    static void Settle();
+
 protected:
     FormTest();
     ~FormTest() override;
@@ -159,8 +163,6 @@ protected:
     QString Dir() const { return m_dir.path() + u"/docs/"_s; }
     /// A document file of the type its extension names.
     QString WriteDoc(const QString& name) const;
-    /// Runs the posted refreshes.
-    static void Settle();
     /// The tab captions of the form.
     static QStringList Tabs(const nlib::TfrmdxCustomFileHandler& form);
     /// Installs the dialogs and lets the form run its first show refresh without showing.
