@@ -9,10 +9,14 @@
 #include "nlib/ui/TNLRibbonWidget.h"
 #include "nlib/util/TNLHistory.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +39,24 @@ QString LastFolderName(const QString& folder)
         f.chop(1);
     return f.mid(f.lastIndexOf(u'/') + 1);
 }
+
+/// Reports the resizes of one widget.
+class TResizeHook : public QObject {
+public:
+    TResizeHook(QWidget* watched, std::function<void()> onResize) : QObject(watched), m_onResize(std::move(onResize))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize && m_onResize)
+            m_onResize();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
 
 QString FileNameOnly(const QString& fileName) { return fileName.mid(fileName.lastIndexOf(u'/') + 1); }
 
@@ -138,6 +160,7 @@ TfrmdxRibbonBackstageFileHandler::TfrmdxRibbonBackstageFileHandler(QWidget* pare
     detailCol->addWidget(bvgLocationCurrentFolder);
     detailCol->addWidget(bvgLocationRescent, 1);
     rightCol->addWidget(pLocationDetail, 1);
+    new TResizeHook(pLocationDetail, [this] { Upd(&TfrmdxRibbonBackstageFileHandler::updBackstageLocationResize); });
     locRow->addWidget(right, 1);
     openLayout->addWidget(pLocation);
 
