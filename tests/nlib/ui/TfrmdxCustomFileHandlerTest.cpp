@@ -86,6 +86,12 @@ TEST_F(TfrmdxCustomFileHandlerTest, ThreeTabsInHandlerOrderAndClosingTheMiddleOn
     EXPECT_EQ(Form.tcMain()->TabIndex(), Handler().GetActiveIndex());
     EXPECT_EQ(Form.CurrentView()->Data(), Handler().ActiveFileItem()->Data());
     EXPECT_EQ(Form.StatusPanel(2).Text, Handler().ActiveFileItem()->FileName());
+    // The close button of the active tab closes its document.
+    const QString closing = Handler().ActiveFileItem()->GetName();
+    Form.tcMain()->CloseActiveTab();
+    Settle();
+    EXPECT_EQ(Tabs(Form).size(), 1);
+    EXPECT_FALSE(Tabs(Form).contains(closing));
 }
 
 TEST_F(TfrmdxCustomFileHandlerTest, OneFramePerViewClassReusedAcrossDocuments)
