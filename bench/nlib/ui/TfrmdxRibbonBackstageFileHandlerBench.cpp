@@ -83,6 +83,8 @@ void BM_SwitchDocumentsWithMergedFrames(benchmark::State& state)
         for (auto _ : state) {
             form.PageChanged(index);
             QCoreApplication::processEvents();
+            // The replaced ribbon buttons go as they would in the running program's loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             index = 1 - index;
         }
         appl.FileHandler().CloseAll(nullptr);
