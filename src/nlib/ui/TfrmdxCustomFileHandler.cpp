@@ -231,11 +231,14 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
         row->addWidget(image);
         QLabel* text = i == 2 ? new TElidedLabel(panel) : new QLabel(panel);
         text->setObjectName(u"text"_s);
-        if (i != 2)
+        if (i != 2) {
             text->setAlignment(Qt::AlignCenter);
+            text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        }
         row->addWidget(text, 1);
         if (m_panels[i].Width > 0) {
-            panel->setFixedWidth(m_panels[i].Width);
+            // At least the panel's width; wider when the font needs it, so a date stays whole.
+            panel->setMinimumWidth(m_panels[i].Width);
             bar->addPermanentWidget(panel, 0);
         } else {
             bar->addPermanentWidget(panel, 1);
