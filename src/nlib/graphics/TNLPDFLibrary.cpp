@@ -160,13 +160,16 @@ struct TNLPDFLibrary::TImpl {
     }
     double EmMM() const { return State.TextSize * cMMPerPoint; }
 
-    QFont DrawFont(const TState& s) const
+    /// The font of the state for a device of k units per millimetre: point sizes count on
+    /// the device's own resolution, which need not be k's.
+    QFont DrawFont(const TState& s, double k, const QPaintDevice* device) const
     {
         const TFont* f = Font(s.Font);
         QFont font(f ? f->Family : u"Arial"_s);
         font.setBold(f && f->Bold);
         font.setItalic(f && f->Italic);
-        font.setPointSizeF(std::max(s.TextSize, 0.01));
+        const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : k * 25.4;
+        font.setPointSizeF(std::max(s.TextSize * k * 25.4 / dpi, 0.01));
         font.setUnderline(s.Underline == 1);
         font.setStrikeOut(s.Underline == 3);
         font.setHintingPreference(QFont::PreferNoHinting);
@@ -230,7 +233,7 @@ struct TNLPDFLibrary::TImpl {
                 t.translate(op.X * k, op.Y * k);
                 t.rotate(-op.Angle);
                 p.setTransform(t);
-                p.setFont(DrawFont(op.State));
+                p.setFont(DrawFont(op.State, k, p.device()));
                 p.setPen(op.State.Text);
                 double baseline = 0;
                 if (op.Kind == TKind::TextBox) {
@@ -455,7 +458,7 @@ int TNLPDFLibrary::DrawRoundedBox(double ALeft, double ATop, double AWidth, doub
         return 0;
     TImpl::TOp& op = d->Add(TImpl::TKind::Box, m_selected);
     op.Option = ADrawOptions;
-    const double top = d->Origin == 1 ? d->Y(m_selected, ATop) : d->Y(m_selected, ATop) - d->X(AHeight);
+    const double top = d->Y(m_selected, ATop);
     op.Rect = QRectF(d->X(ALeft), top, d->X(AWidth), d->X(AHeight)).normalized();
     op.Radius = std::min({d->X(std::abs(ARadius)), op.Rect.width() / 2, op.Rect.height() / 2});
     return 1;
@@ -661,7 +664,7 @@ int TNLPDFLibrary::FitImage(double ALeft, double ATop, double AWidth, double AHe
     const double iw = image->Size.width() * scale;
     const double ih = image->Size.height() * scale;
     const double left = d->X(ALeft) + (AHAlign == 1 ? (w - iw) / 2 : AHAlign == 2 ? w - iw : 0);
-    const double boxTop = d->Origin == 1 ? d->Y(m_selected, ATop) : d->Y(m_selected, ATop) - h;
+    const double boxTop = d->Y(m_selected, ATop);
     const double top = boxTop + (AVAlign == 1 ? (h - ih) / 2 : AVAlign == 2 ? h - ih : 0);
     TImpl::TOp& op = d->Add(TImpl::TKind::Image, m_selected);
     op.Image = image->ID;
@@ -709,6 +712,7 @@ int TNLPDFLibrary::LoadFromStream(QIODevice* AInStream, const QString& APassword
     if (!AInStream)
         return 0;
     const QByteArray bytes = AInStream->readAll();
+    m_selected = 1;
     d->Loaded = false;
     d->Document.reset();
     d->LoadedBuffer.close();

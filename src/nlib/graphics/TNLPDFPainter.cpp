@@ -267,6 +267,9 @@ void TNLPDFPainter::PaintText(const TNLPoint2d& AWorldPoint, double AOffsetX, do
         angle += 360;
     while (angle >= 360)
         angle -= 360;
+    // A turn that cancels the world's up to its single-precision angle is none.
+    if (angle > 360 - 1e-4)
+        angle = 0;
 
     if (std::abs(AMaxWidth) <= 0.001 && std::abs(AMaxHeight) <= 0.001) {
         TNLPoint2d p(x0, y0 - m.E + m.B);
