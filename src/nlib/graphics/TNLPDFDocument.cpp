@@ -92,7 +92,7 @@ TNLPDFDocument::TNLPDFDocument(TNLCustomNode* parent)
 
 TNLPDFDocument::TNLPDFDocument(QIODevice* AStream, TNLCustomNode* parent) : TNLPDFDocument(parent)
 {
-    if (!Load(AStream))
+    if (!LoadPDF(AStream))
         throw Exception(u"Das PDF-Dokument kann nicht gelesen werden."_s);
 }
 
@@ -106,7 +106,7 @@ TNLPDFDocument::TNLPDFDocument(const QString& AFileName, TNLCustomNode* parent) 
     if (file.error() != QFileDevice::NoError)
         throw EReadError(u"Stream-Lesefehler"_s);
     stream.open(QIODevice::ReadOnly);
-    if (!Load(&stream))
+    if (!LoadPDF(&stream))
         throw Exception(Format(u"Die Datei \"%s\" ist kein lesbares PDF-Dokument.", {AFileName}));
 }
 
@@ -116,7 +116,7 @@ TNLPDFDocument::~TNLPDFDocument()
     m_pageList.reset();
 }
 
-bool TNLPDFDocument::Load(QIODevice* AStream)
+bool TNLPDFDocument::LoadPDF(QIODevice* AStream)
 {
     if (m_pdfLib->LoadFromStream(AStream, QString()) != 1)
         return false;

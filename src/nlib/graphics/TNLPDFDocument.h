@@ -78,7 +78,7 @@ public:
 
 private:
     /// False when the library cannot open the bytes.
-    bool Load(QIODevice* AStream);
+    bool LoadPDF(QIODevice* AStream);
     std::unique_ptr<TNLPDFLibrary> m_pdfLib;
     std::unique_ptr<TNLPDFPageList> m_pageList;
 };
