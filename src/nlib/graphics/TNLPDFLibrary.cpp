@@ -138,6 +138,14 @@ struct TNLPDFLibrary::TImpl {
     QBuffer LoadedBuffer;
     std::unique_ptr<QPdfDocument> Document;
 
+    /// A loaded page's size in points; a page QtPdf cannot read has none (0 x 0).
+    QSizeF LoadedPointSize(int page) const
+    {
+        const QSizeF size = Document->pagePointSize(page - 1);
+        if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
+            return QSizeF(0, 0);
+        return size;
+    }
     double UnitMM() const { return Units == 1 ? 1.0 : Units == 2 ? 25.4 : cMMPerPoint; }
     double X(double x) const { return x * UnitMM(); }
     double Y(int page, double y) const
@@ -326,14 +334,14 @@ int TNLPDFLibrary::SetPageDimensions(double AWidth, double AHeight)
 double TNLPDFLibrary::PageWidth() const
 {
     if (d->Loaded)
-        return d->Document->pagePointSize(m_selected - 1).width() * cMMPerPoint / d->UnitMM();
+        return d->LoadedPointSize(m_selected).width() * cMMPerPoint / d->UnitMM();
     return d->Pages[size_t(m_selected - 1)].Width / d->UnitMM();
 }
 
 double TNLPDFLibrary::PageHeight() const
 {
     if (d->Loaded)
-        return d->Document->pagePointSize(m_selected - 1).height() * cMMPerPoint / d->UnitMM();
+        return d->LoadedPointSize(m_selected).height() * cMMPerPoint / d->UnitMM();
     return d->Pages[size_t(m_selected - 1)].Height / d->UnitMM();
 }
 
@@ -778,7 +786,9 @@ int TNLPDFLibrary::RenderPageToDC(double ADPI, int APage, QPaintDevice* ADC)
     if (!painter.isActive())
         return 0;
     if (d->Loaded) {
-        const QSizeF points = d->Document->pagePointSize(APage - 1);
+        const QSizeF points = d->LoadedPointSize(APage);
+        if (points.isEmpty())
+            return 0;
         const QSize size(std::max(1, int(std::lround(points.width() * ADPI / 72))),
                          std::max(1, int(std::lround(points.height() * ADPI / 72))));
         QPdfDocumentRenderOptions options;
@@ -855,7 +865,9 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
             d->Replay(painter, d->Pages[size_t(page - 1)], resolution / 25.4, QTransform());
             continue;
         }
-        const QSizeF points = d->Document->pagePointSize(page - 1);
+        const QSizeF points = d->LoadedPointSize(page);
+        if (points.isEmpty())
+            continue; // a page that cannot be read stays blank
         const double dpi = std::min(resolution, cMaxRenderDPI);
         const QSize size(std::max(1, int(std::lround(points.width() * dpi / 72))),
                          std::max(1, int(std::lround(points.height() * dpi / 72))));

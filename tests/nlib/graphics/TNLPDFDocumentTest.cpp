@@ -79,6 +79,36 @@ TEST(TNLPDFDocument, TurnedPagesReportTheirSizesExchanged)
     EXPECT_NEAR(document.DocumentWidth(10), 842 * cPt + 20, 1e-6);
 }
 
+TEST(TNLPDFDocument, PageThatCannotBeReadHasNoSizeAndDrawsNothing)
+{
+    // Three pages counted, the third one's dictionary damaged: once reported as -1 x -1 points.
+    const QByteArray bytes = QByteArray::fromBase64(
+        "JVBERi0xLjUKJb/3ov4KMSAwIG9iago8PCAvVHlwZSAvT2JqU3RtIC9MZW5ndGggMjIwIC9GaWx0ZXIgL0ZsYXRlRGVjb2RlIC9O"
+        "IDYgL0ZpcnN0IDMyID4+CnN0cmVhbQp4nL2PzYrCMBSF9z7FeYMkbWNbkC4URBgEqbOTWUS9SEEaMengvP3cXHWQmVm5kPyQxXfO"
+        "d5NBI0deoECtYWEKizEyW6FEXprRZAK1cgcKTGm0UO9fJ4KaueiO/oCmEWLmhz4yod66fcCGexI7lruU++OevJbdclMXaO45qhZ0"
+        "/KTY7RzUethGQVPA3HOC/ej6SH0MqK4zLWnfuam/sFnzsrVFVWTJuXJnksmEayn44bxjf2qRRnkY/n0Cmibth0H/COtXC43+15hr"
+        "jYzPCQkJCQkJCQkJCQkJs8bWRxcJptK/7d+tI4wlZW5kc3RyZWFtCmVuZG9iago4IDAgb2JqCjw8IC9MZW5ndGggNjQgL0ZpbHRl"
+        "ciAvRmxhdGVEZWNvZGUgPj4Kc3RyZWFtCnicM1AwUDBUKEpXMDYDIUMDAwVTA4WiVIU0BacQBX03QwUjE4WQNAVzIxAKSVHQcM3M"
+        "K9ZUCMlScA0BAJQzDe1lbmRzdHJlYW0KZW5kb2JqCjkgMCBvYmoKPDwgL0xlbmd0aCA2NCAvRmlsdGVyIC9GbGF0ZURlY29kZSA+"
+        "PgpzdHJlYW0KeJwzUDBQMFQoSlcwNgMhQwMDVDRThQOihQUFpxAFfTdDBSMThZA0BXMjEApJUdCIKk/N1FQIZHN0cmVhbQplbmRv"
+        "YmoKMTAgMCBvYmoKPDwgL0xlbmd0aCA2NCAvRmlsdGVyIC9GbGF0ZURlY29kZSA+PgpzdHJlYW0KeJwzUDBQMFQoSlcwNgMhQwMD"
+        "BVMDhaJUhTQFpxAFfTdDBSMThZA0BXMjEApJUdBwKUrN1FQIyVJwDQEAk+EN4mVuZHN0cmVhbQplbmRvYmoKMTEgMCBvYmoKPDwg"
+        "L1R5cGUgL1hSZWYgL0xlbmd0aCAzOSAvRmlsdGVyIC9GbGF0ZURlY29kZSAvRGVjb2RlUGFybXMgPDwgL0NvbHVtbnMgNCAvUHJl"
+        "ZGljdG9yIDEyID4+IC9XIFsgMSAyIDEgXSAvUm9vdCAyIDAgUiAvU2l6ZSAxMiAvSUQgWzxhOWYzNzQ1YmRmYzEzMTNjZmMxZTE0"
+        "ZjcxYzU5ODM0ZD48YTlmMzc0NWJkZmMxMzEzY2ZjMWUxNGY3MWM1OTgzNGQ+XSA+PgpzdHJlYW0KeJxjYgACJkYGfhDxiYEJyGPE"
+        "Svxn9PsNZLUBlTCCCIZ2BgBmqQT+CmVuZHN0cmVhbQplbmRvYmoKc3RhcnR4cmVmCjczOAolJUVPRgo=");
+    QObject owner;
+    TNLPDFDocument document(BufferOf(bytes, &owner));
+    ASSERT_EQ(document.PageCount(), 3);
+    EXPECT_GT(document.GetPage(2)->Width(), 0);
+    EXPECT_EQ(document.GetPage(3)->Width(), 0);
+    EXPECT_EQ(document.GetPage(3)->Height(), 0);
+    PicturePainter painter;
+    painter.SetResolution(25.4);
+    document.Preview(&painter, TNLRect2d(0, 0, 400, 2000), TNLPoint2d(0, 500), 100, 10);
+    EXPECT_EQ(painter.Graphics.size(), 2u);
+}
+
 TEST(TNLPDFDocument, PagesAreNumberedInPdfOrderAndOutsideNumbersRaise)
 {
     QObject owner;
