@@ -89,6 +89,7 @@ struct TNLPDFLibrary::TImpl {
         bool Bold = false;
         bool Italic = false;
         QFont Metric; // at an em of 1000 pixels, unhinted
+        std::shared_ptr<QFontMetricsF> Metrics;
         double Ascent = 0, Descent = 0;                          // per em
         double BoundLeft = 0, BoundTop = 0, BoundRight = 0, BoundBottom = 0; // per em
     };
@@ -494,7 +495,8 @@ int TNLPDFLibrary::AddTrueTypeFont(const QString& AFontName, int AEmbed)
     f.Metric.setItalic(f.Italic);
     f.Metric.setPixelSize(1000);
     f.Metric.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF fm(f.Metric);
+    f.Metrics = std::make_shared<QFontMetricsF>(f.Metric);
+    const QFontMetricsF& fm = *f.Metrics;
     f.Ascent = fm.ascent() / 1000.0;
     f.Descent = fm.descent() / 1000.0;
     f.BoundTop = f.Ascent;
@@ -566,7 +568,7 @@ double TNLPDFLibrary::GetTextWidth(const QString& AText) const
     const TImpl::TFont* f = d->Font(d->State.Font);
     if (!f || AText.isEmpty())
         return 0;
-    return QFontMetricsF(f->Metric).horizontalAdvance(AText) / 1000.0 * d->EmMM() / d->UnitMM();
+    return f->Metrics->horizontalAdvance(AText) / 1000.0 * d->EmMM() / d->UnitMM();
 }
 
 double TNLPDFLibrary::GetTextAscent() const
