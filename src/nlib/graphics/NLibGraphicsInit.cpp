@@ -5,9 +5,12 @@
 #include "nlib/graphics/StyleRecords.h"
 #include "nlib/graphics/TNLBitmapGraphic.h"
 #include "nlib/graphics/TNLCustomBarcode.h"
+#include "nlib/graphics/TNLDocument.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLPDFDocument.h"
+#include "nlib/graphics/TNLPage.h"
 #include "nlib/graphics/TNLPenGraphic.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/graphics/TNLPainter.h"
@@ -77,6 +80,12 @@ void RegisterGraphicsTypes()
     TypeOf<TTDB40PrintColorStyleSheet>();
     TypeOf<TTDB40PrintMonochromeStyleSheet>();
     TypeOf<TTDB40PrintHYSMonochromeStyleSheet>();
+    TypeOf<TNLPage>();
+    TypeOf<TNLDocument>();
+    TypeOf<TNLPDFPage>();
+    TypeOf<TNLListNode<TNLPDFPage>>();
+    TypeOf<TNLPDFPageList>();
+    TypeOf<TNLPDFDocument>();
 }
 } // namespace
 

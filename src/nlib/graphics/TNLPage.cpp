@@ -1,0 +1,76 @@
+#include "nlib/graphics/TNLPage.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/graphics/TNLPainter.h"
+
+#include <cfloat>
+#include <cmath>
+#include <exception>
+
+namespace nlib {
+
+namespace {
+
+void PaintSheet(TNLPainter* APainter, double AWidth, double AHeight, TPenStyle APenStyle, TBrushStyle ABrushStyle)
+{
+    APainter->PushPen(TNLPenRec::Create(TColor(0), TPenMode::pmCopy, APenStyle, 1, TNLScaleUnit::suDevice));
+    APainter->PushBrush(TNLBrushRec::Create(TColor(0xFFFFFF), ABrushStyle));
+    struct TPop {
+        TNLPainter* P;
+        ~TPop()
+        {
+            P->PopBrush();
+            P->PopPen();
+        }
+    } pop{APainter};
+    APainter->PaintPolygon({TNLPoint2d(0, 0), TNLPoint2d(AWidth, 0), TNLPoint2d(AWidth, AHeight),
+                            TNLPoint2d(0, AHeight), TNLPoint2d(0, 0)});
+}
+
+} // namespace
+
+void TNLPage::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
+                      double AZoom)
+{
+    APainter->BeginPaint();
+    struct TEndPaint {
+        TNLPainter* P;
+        // A failure of the end while another one unwinds is dropped; the first counts.
+        ~TEndPaint() noexcept(false)
+        {
+            if (std::uncaught_exceptions() == 0)
+                P->EndPaint();
+            else
+                try {
+                    P->EndPaint();
+                } catch (...) {
+                }
+        }
+    };
+    TEndPaint end{APainter};
+    const double width = Width();
+    const double height = Height();
+    const TNLRect2d rect(0, 0, width, height);
+    if (rect.IsInvalid() || std::abs(rect.GetWidth()) <= 1e-12 || std::abs(rect.GetHeight()) <= 1e-12
+        || std::abs(rect.GetWidth()) >= DBL_MAX || std::abs(rect.GetHeight()) >= DBL_MAX)
+        return;
+    const TNLPoint2d centre((ADeviceRect.Left + ADeviceRect.Right) / 2, (ADeviceRect.Top + ADeviceRect.Bottom) / 2);
+    TNLMatrix33 m;
+    m.SetTransformation(AViewPoint, TNLPoint2d(AViewPoint.X + 100, AViewPoint.Y + 100), centre,
+                        TNLPoint2d(centre.X + APainter->GetDeviceWidth(AZoom, TNLScaleUnit::suMillimeter),
+                                   centre.Y + APainter->GetDeviceHeight(AZoom, TNLScaleUnit::suMillimeter)));
+    APainter->SetWorldMatrix(m);
+    PaintSheet(APainter, width, height, TPenStyle::psClear, TBrushStyle::bsSolid);
+    Paint(APainter);
+    PaintSheet(APainter, width, height, TPenStyle::psSolid, TBrushStyle::bsClear);
+}
+
+NL_REGISTER_CLASS(TNLPage, "NLib5.Document")
+{
+    using C = TNLPage;
+    c.Property(u"PageNo", &C::PageNo);
+    c.Property(u"Width", &C::Width);
+    c.Property(u"Height", &C::Height);
+}
+
+} // namespace nlib
