@@ -21,7 +21,82 @@ namespace {
 constexpr qint64 CopyPiece = 1 << 20;
 } // namespace
 
+/// Points the reader at a stream for the scope's lifetime and, for a memory stream, reads its
+/// bytes in place. The stream left receives the position reached, the one before gets its
+/// view back, so that the stream is where plain reading would have left it.
+class TNLBinReader::ViewScope {
+public:
+    ViewScope(TNLBinReader& reader, QIODevice* stream)
+        : m_reader(reader), m_stream(reader.Stream()), m_device(reader.m_viewDevice), m_data(reader.m_data),
+          m_size(reader.m_size)
+    {
+        reader.Release();
+        reader.SetStream(stream);
+        auto* buffer = qobject_cast<QBuffer*>(stream);
+        if (buffer && buffer->isReadable()) {
+            const QByteArray& bytes = buffer->data();
+            reader.m_viewDevice = buffer;
+            reader.m_data = bytes.constData();
+            reader.m_size = bytes.size();
+            reader.m_pos = buffer->pos();
+            reader.UpdateEnd();
+        }
+    }
+    ~ViewScope()
+    {
+        m_reader.Release();
+        m_reader.SetStream(m_stream);
+        if (m_device) {
+            m_reader.m_viewDevice = m_device;
+            m_reader.m_data = m_data;
+            m_reader.m_size = m_size;
+            m_reader.m_pos = m_device->pos();
+            m_reader.UpdateEnd();
+        }
+    }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+private:
+    TNLBinReader& m_reader;
+    QIODevice* m_stream;
+    QIODevice* m_device;
+    const char* m_data;
+    qint64 m_size;
+};
+
 TNLBinReader::TNLBinReader(QIODevice* stream, uint16_t maxVer) : TNLReader(stream, maxVer) {}
+
+void TNLBinReader::Release()
+{
+    if (m_viewDevice)
+        m_viewDevice->seek(m_pos);
+    m_viewDevice = nullptr;
+    m_data = nullptr;
+    m_size = 0;
+    m_pos = 0;
+    m_end = 0;
+}
+
+void TNLBinReader::UpdateEnd()
+{
+    m_end = m_size;
+    if (!m_sizeStack.empty())
+        m_end = std::min(m_end, m_sizeStack.back().Position + qint64(m_sizeStack.back().Size));
+}
+
+qint64 TNLBinReader::Position() const
+{
+    return m_data ? m_pos : TNLReader::Position();
+}
+
+void TNLBinReader::Seek(qint64 position)
+{
+    if (m_data)
+        m_pos = std::clamp<qint64>(position, 0, m_size);
+    else
+        Stream()->seek(position);
+}
 
 TNLBinReader::~TNLBinReader() = default;
 
@@ -51,7 +126,7 @@ bool TNLBinReader::CheckHeaderWithOption(QIODevice* stream, uint8_t option)
 void TNLBinReader::ReadSystemHeader(QIODevice* stream)
 {
     using namespace IOConstants;
-    StreamScope scope(*this, stream);
+    ViewScope scope(*this, stream);
     const uint16_t tag = ReadTag();
     if (!(tag == BinTag::SystemHeader))
         Check(false, SInvalidTagID, {unsigned(tag), u"SystemHeader"});
@@ -68,6 +143,8 @@ void TNLBinReader::ReadSystemHeader(QIODevice* stream)
 
 qint64 TNLBinReader::BytesLeft() const
 {
+    if (m_data)
+        return std::max<qint64>(0, m_end - m_pos);
     QIODevice* s = Stream();
     const qint64 pos = s->pos();
     qint64 end = s->size();
@@ -83,6 +160,11 @@ void TNLBinReader::ReadBuffer(void* data, qint64 count)
     const qint64 left = BytesLeft();
     if (!(count <= left))
         Check(false, IOConstants::SReadBeyondEnd, {count, left});
+    if (m_data) {
+        std::memcpy(data, m_data + m_pos, size_t(count));
+        m_pos += count;
+        return;
+    }
     const qint64 got = Stream()->read(static_cast<char*>(data), count);
     if (!(got == count))
         Check(false, IOConstants::SReadBeyondEnd, {count, std::max<qint64>(got, 0)});
@@ -128,7 +210,7 @@ void TNLBinReader::ReadStream(QIODevice* target)
     if (!(size >= 0 && size <= left))
         Check(false, IOConstants::SInvalidCount, {size, left});
     if (!target) {
-        Stream()->seek(Stream()->pos() + size);
+        Seek(Position() + size);
         return;
     }
     if (auto* buffer = qobject_cast<QBuffer*>(target)) {
@@ -152,10 +234,11 @@ void TNLBinReader::ReadStream(QIODevice* target)
 void TNLBinReader::BeginBlock()
 {
     const uint32_t size = ReadLongword();
-    const qint64 pos = Stream()->pos();
+    const qint64 pos = Position();
     if (!(qint64(size) <= BytesLeft()))
         Check(false, IOConstants::SSizecheckError, {pos, size});
     m_sizeStack.push_back({size, pos});
+    UpdateEnd();
 }
 
 void TNLBinReader::EndBlock()
@@ -164,7 +247,8 @@ void TNLBinReader::EndBlock()
         Check(false, IOConstants::SSizecheckError, {Position(), 0});
     const TNLSizeRec rec = m_sizeStack.back();
     m_sizeStack.pop_back();
-    if (!(Stream()->pos() == rec.Position + qint64(rec.Size)))
+    UpdateEnd();
+    if (!(Position() == rec.Position + qint64(rec.Size)))
         Check(false, IOConstants::SSizecheckError, {rec.Position, rec.Size});
 }
 
@@ -176,6 +260,7 @@ void TNLBinReader::LoadOnlyTypeDef()
 {
     using namespace IOConstants;
     ReadSystemHeader(Stream());
+    ViewScope scope(*this, Stream());
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
     if (!(tag == BinTag::TypeDef))
         Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});
@@ -300,8 +385,9 @@ void TNLBinReader::Load(TObject*& object, TObject* parent)
 void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* parent)
 {
     using namespace IOConstants;
-    StreamScope scope(*this, stream);
+    ViewScope scope(*this, stream);
     m_sizeStack.clear();
+    UpdateEnd();
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
     if (!(tag == BinTag::TypeDef))
         Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});

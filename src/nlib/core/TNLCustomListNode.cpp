@@ -359,7 +359,7 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
             reader.EndReadObject();
             continue;
         }
-        reader.Stream()->seek(start);
+        reader.Seek(start);
         TObject* object = nullptr;
         try {
             reader.ReadObject(object, this, &node);
