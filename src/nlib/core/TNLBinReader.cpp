@@ -1,6 +1,7 @@
 #include "nlib/core/TNLBinReader.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/PlainForm.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
@@ -296,6 +297,7 @@ void TNLBinReader::ReadTypeTable()
     using namespace IOConstants;
     TNLTypeDefList& list = TypeDefList();
     list.Clear();
+    ResetBindings();
     // Each type takes at least its name's count and its field count.
     const uint32_t typeCount = ReadCount(2);
     if (!(typeCount <= uint32_t(TNLTypeDefList::MaxCount)))
@@ -651,6 +653,148 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     default:
         if (!(false))
             Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+namespace {
+using detail::TPlainForm;
+
+/// Integers and floats are read in place only into the very type a stored value of their
+/// width has (the ordinary way converts into any other), 64-bit integers into either sign.
+bool ReadsElementInPlace(const TypeInfo& type)
+{
+    switch (detail::PlainElementFormOf(type)) {
+    case TPlainForm::Integer:
+        return &type == &TypeRegistry::OrdinalType(type.OrdType());
+    case TPlainForm::Int64:
+        return &type == &TypeOf<int64_t>() || type.OrdType() == TOrdType::otULong;
+    case TPlainForm::Float:
+        return &type == &TypeRegistry::FloatTypeOf(type.FloatType());
+    default:
+        return false;
+    }
+}
+
+/// The header bytes and the payload width of one stored element of an in-place form.
+struct TElementLayout {
+    uint8_t Kind = 0;
+    int Header = 0;
+    int Width = 0;
+    uint8_t Sub = 0;
+};
+
+TElementLayout ElementLayout(const TypeInfo& type)
+{
+    switch (detail::PlainElementFormOf(type)) {
+    case TPlainForm::Integer:
+        return {uint8_t(K::tkInteger), 2, IntegerWidth[uint8_t(type.OrdType())], uint8_t(type.OrdType())};
+    case TPlainForm::Int64:
+        return {uint8_t(K::tkInt64), 1, 8, 0};
+    case TPlainForm::Float:
+        return {uint8_t(K::tkFloat), 2, type.FloatType() == TFloatType::ftSingle ? 4 : 8, uint8_t(type.FloatType())};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+uint8_t TNLBinReader::InPlaceForm(const TypeInfo& type) const
+{
+    const TPlainForm form = detail::PlainFormOf(type);
+    switch (form) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float:
+        return ReadsElementInPlace(type) ? uint8_t(form) : 0;
+    case TPlainForm::UString:
+    case TPlainForm::Boolean:
+    case TPlainForm::Set:
+        return uint8_t(form);
+    case TPlainForm::DynArray:
+        return ReadsElementInPlace(*type.ElementType()) ? uint8_t(form) : 0;
+    default:
+        return 0; // enumerations are checked against their range the ordinary way
+    }
+}
+
+bool TNLBinReader::ReadInPlace(uint8_t form, const TypeInfo& type, void* storage)
+{
+    // Only what is there in full and of exactly the field's type is taken here; anything else
+    // (other widths, other types, damage) goes the ordinary way with its conversions and errors.
+    if (!m_data)
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
+    const qint64 left = m_end - m_pos;
+    if (left < 2)
+        return false;
+    const auto typeDefIs = [&](const unsigned char* at) {
+        uint16_t id;
+        std::memcpy(&id, at, 2);
+        const TNLTypeDef* def = TypeDefList().GetTypeDefByID(id);
+        return def && def->RttiType() == &type;
+    };
+    switch (TPlainForm(form)) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float: {
+        const TElementLayout e = ElementLayout(type);
+        if (p[0] != e.Kind || (e.Header == 2 && p[1] != e.Sub) || left < e.Header + e.Width)
+            return false;
+        std::memcpy(storage, p + e.Header, size_t(e.Width));
+        m_pos += e.Header + e.Width;
+        return true;
+    }
+    case TPlainForm::UString:
+        if (p[0] != uint8_t(K::tkUString))
+            return false;
+        ++m_pos;
+        *static_cast<QString*>(storage) = ReadString();
+        return true;
+    case TPlainForm::Boolean:
+        if (p[0] != uint8_t(K::tkEnumeration) || left < 5 || p[3] != 1 || !typeDefIs(p + 1))
+            return false;
+        *static_cast<bool*>(storage) = p[4] != 0;
+        m_pos += 5;
+        return true;
+    case TPlainForm::Set: {
+        if (p[0] != uint8_t(K::tkSet) || left < 4 || p[3] != type.Size() || left < 4 + p[3] || !typeDefIs(p + 1))
+            return false;
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, p + 4, p[3]);
+        std::memcpy(storage, bytes, type.StorageSize());
+        m_pos += 4 + p[3];
+        return true;
+    }
+    case TPlainForm::DynArray: {
+        if (p[0] != uint8_t(K::tkDynArray) || left < 4 || !typeDefIs(p + 1) || Nesting() >= MaxNesting)
+            return false;
+        qint64 head = 4;
+        uint32_t n = p[3];
+        if (n & 0x80) {
+            if (left < 7)
+                return false;
+            n = (uint32_t(p[3] & 0x3F) << 24) | (uint32_t(p[4]) << 16) | (uint32_t(p[5]) << 8) | p[6];
+            head = 7;
+        }
+        const TypeInfo& elementType = *type.ElementType();
+        const TElementLayout e = ElementLayout(elementType);
+        const qint64 size = e.Header + e.Width;
+        if (qint64(n) > (left - head) / size)
+            return false;
+        const unsigned char* q = p + head;
+        for (uint32_t i = 0; i < n; ++i, q += size)
+            if (q[0] != e.Kind || (e.Header == 2 && q[1] != e.Sub))
+                return false;
+        type.SetArrayLength(storage, n);
+        const auto element = type.Ops().Element;
+        q = p + head + e.Header;
+        for (uint32_t i = 0; i < n; ++i, q += size)
+            std::memcpy(element(storage, i), q, size_t(e.Width));
+        m_pos += head + qint64(n) * size;
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

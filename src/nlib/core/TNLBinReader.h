@@ -120,6 +120,9 @@ public:
     void EndBlock();
 
 protected:
+    uint8_t InPlaceForm(const TypeInfo& type) const override;
+    bool ReadInPlace(uint8_t form, const TypeInfo& type, void* storage) override;
+
     /// With `tag` just read: reads block 11 when it is one (refusing a newer minor version than
     /// MaxVer) and gives the next tag; otherwise clears the header and gives `tag` back.
     uint16_t ReadApplHeaderBlock(uint16_t tag);

@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/PlainForm.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
@@ -468,6 +469,72 @@ void TNLBinWriter::WriteValue(const TValue& value)
     default:
         if (!(false))
             Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+bool TNLBinWriter::WriteInPlace(const TypeInfo& type, const void* storage)
+{
+    // The bytes WriteValue gives for a value of the field's type, from the storage itself.
+    using detail::TPlainForm;
+    const auto* raw = static_cast<const unsigned char*>(storage);
+    const auto element = [this](const TypeInfo& t, const unsigned char* at) {
+        switch (detail::PlainElementFormOf(t)) {
+        case TPlainForm::Integer: {
+            const auto ord = static_cast<uint8_t>(t.OrdType());
+            const uint8_t head[2] = {uint8_t(K::tkInteger), ord};
+            WriteBuffer(head, 2);
+            WriteBuffer(at, IntegerWidth[ord]);
+            break;
+        }
+        case TPlainForm::Int64:
+            WriteByte(uint8_t(K::tkInt64));
+            WriteBuffer(at, 8);
+            break;
+        default: {
+            const auto ft = static_cast<uint8_t>(t.FloatType());
+            const uint8_t head[2] = {uint8_t(K::tkFloat), ft};
+            WriteBuffer(head, 2);
+            WriteBuffer(at, t.FloatType() == TFloatType::ftSingle ? 4 : 8);
+            break;
+        }
+        }
+    };
+    switch (detail::PlainFormOf(type)) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float:
+        element(type, raw);
+        return true;
+    case TPlainForm::UString:
+        WriteByte(uint8_t(K::tkUString));
+        WriteString(*static_cast<const QString*>(storage));
+        return true;
+    case TPlainForm::Boolean:
+    case TPlainForm::Enumeration:
+    case TPlainForm::Set: {
+        const K kind = type.Kind();
+        WriteByte(uint8_t(kind));
+        WriteValueType(type, {kind}, kind == K::tkEnumeration ? u"Value.Enum" : u"Value.Set");
+        WriteByte(static_cast<uint8_t>(type.Size()));
+        WriteBuffer(raw, type.Size());
+        return true;
+    }
+    case TPlainForm::DynArray: {
+        WriteByte(uint8_t(K::tkDynArray));
+        WriteValueType(type, {K::tkDynArray}, u"Value.DynArray");
+        auto* array = const_cast<void*>(storage);
+        const size_t n = type.ArrayLength(array);
+        if (!(n < (1u << 30)))
+            Check(false, IOConstants::SCountTooLarge, {qint64(n)});
+        WriteCount(static_cast<uint32_t>(n));
+        const TypeInfo& elementType = *type.ElementType();
+        const auto at = type.Ops().Element;
+        for (size_t i = 0; i < n; ++i)
+            element(elementType, static_cast<const unsigned char*>(at(array, i)));
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

@@ -107,6 +107,8 @@ public:
     void EndBlock();
 
 protected:
+    bool WriteInPlace(const TypeInfo& type, const void* storage) override;
+
     /// The definition of a typed value's type (kinds 3, 6, 13, 14, 17), checked to be of the
     /// expected kind; written as its 2-byte ID.
     void WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
