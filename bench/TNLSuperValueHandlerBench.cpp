@@ -1,7 +1,7 @@
 // The value handler on a module of N nodes of twenty values (500, 5,000 and 50,000 nodes),
 // with and without one warning per node: one user change with the revalidation of the whole
-// module, a full update, and the first validation. The counter ns_per_value is the time of an
-// iteration over the values of the module.
+// module, a full update, and the first validation. The counter per_value is the time of an
+// iteration divided by the values of the module (seconds).
 //
 // Goals, in one run: the cost per value at 50,000 nodes at most twice the cost at 500; with
 // one warning per node at most 1.5 times the cost without.
@@ -119,9 +119,8 @@ void Init()
 /// module (every value prepared and looked at; unchanged inputs keep their contents).
 void PerValue(benchmark::State& state)
 {
-    state.counters["ns_per_value"] = benchmark::Counter(
-        double(state.range(0)) * 20 * double(state.iterations()) / 1e9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_value"] = benchmark::Counter(double(state.range(0)) * 20 * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Sizes(benchmark::internal::Benchmark* b)

@@ -111,11 +111,11 @@ TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
 {
     const size_t type = size_t(def.ID()) - 1;
     const size_t index = size_t(fieldDef.ID()) - 1;
+    if (type < m_bindings.size() && m_bindings[type].Def == &def && index < m_bindings[type].Fields.size())
+        return m_bindings[type].Fields[index];
     // Only the registry's own definitions are kept (a definition of another list may share
     // the ID); the bindings of a type are made at its first object.
     const bool own = TypeDefList().GetTypeDefByID(def.ID()) == &def && def.GetFieldDefByID(fieldDef.ID()) == &fieldDef;
-    if (own && type < m_bindings.size() && index < m_bindings[type].size())
-        return m_bindings[type][index];
     const auto bind = [&](const TNLFieldDef& f) {
         TNLFieldBinding b;
         b.Field = f.RttiField();
@@ -134,12 +134,13 @@ TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
         return bind(fieldDef);
     if (type >= m_bindings.size())
         m_bindings.resize(size_t(TypeDefList().GetCount()));
-    std::vector<TNLFieldBinding>& bindings = m_bindings[type];
-    bindings.clear();
-    bindings.reserve(size_t(def.GetFieldCount()));
+    TypeBindings& bindings = m_bindings[type];
+    bindings.Def = &def;
+    bindings.Fields.clear();
+    bindings.Fields.reserve(size_t(def.GetFieldCount()));
     for (int i = 0; i < def.GetFieldCount(); ++i)
-        bindings.push_back(bind(*def.GetFieldDef(i)));
-    return bindings[index];
+        bindings.Fields.push_back(bind(*def.GetFieldDef(i)));
+    return bindings.Fields[index];
 }
 
 void TNLReader::ReadFields(TNLTypeDef& def, void* instance, bool isRecord, TObject* holder)

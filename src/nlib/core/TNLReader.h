@@ -138,7 +138,11 @@ private:
     void ReadField(const FieldInfo& field, void* instance, bool isRecord, TObject* holder);
     TNLFieldBinding Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef);
 
-    std::vector<std::vector<TNLFieldBinding>> m_bindings;
+    struct TypeBindings {
+        const TNLTypeDef* Def = nullptr;
+        std::vector<TNLFieldBinding> Fields;
+    };
+    std::vector<TypeBindings> m_bindings;
     uint16_t m_maxVer;
     uint16_t m_minorVersion = 0;
     int m_nesting = 0;

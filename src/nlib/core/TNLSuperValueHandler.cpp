@@ -72,19 +72,38 @@ template<class F> void ForEachPreparedValue(TNLCustomNode* node, const F& f)
         ForEachPreparedValue(node->GetItem(i), f);
 }
 
-/// The messages of an update by sender, in list order, for dropping the last question of each
-/// committed value without searching the list once per value. Messages added meanwhile are
-/// taken in when the next value is looked at.
+/// The messages of the senders that asked a question in an update, by sender in list order:
+/// committing drops the last message of each committed value when it is a question, without
+/// searching the list once per value. Senders that asked nothing are not indexed (nothing of
+/// theirs is ever dropped), so an update with warnings only costs nothing here. Messages added
+/// meanwhile are taken in when the next value is looked at.
 class TQuestionIndex {
 public:
-    explicit TQuestionIndex(TNLMessageList& list) : m_list(list) {}
+    explicit TQuestionIndex(TNLMessageList& list) : m_list(list)
+    {
+        const int32_t n = list.GetCount();
+        for (int32_t i = 0; i < n; ++i) {
+            const TNLMessage* m = list.GetListItem(i);
+            if (m->State() == TNLMessageState::msQuestion)
+                m_bySender.try_emplace(m->Sender());
+        }
+        if (!m_bySender.empty())
+            for (int32_t i = 0; i < n; ++i) {
+                const auto it = m_bySender.find(list.GetListItem(i)->Sender());
+                if (it != m_bySender.end())
+                    it->second.push_back(i);
+            }
+        m_indexed = n;
+    }
 
     /// The last message of the sender still in the list is marked to go when it is a question
     /// (what TNLMessageList::DeleteMessage does at once).
     void DropLastQuestion(const TObject* sender)
     {
-        for (const int32_t n = m_list.GetCount(); m_indexed < n; ++m_indexed)
-            m_bySender[m_list.GetListItem(m_indexed)->Sender()].push_back(m_indexed);
+        if (m_indexed != m_list.GetCount())
+            TakeInNew();
+        if (m_bySender.empty())
+            return;
         const auto it = m_bySender.find(sender);
         if (it == m_bySender.end() || it->second.empty())
             return;
@@ -105,6 +124,26 @@ public:
     }
 
 private:
+    void TakeInNew()
+    {
+        const int32_t n = m_list.GetCount();
+        for (int32_t i = m_indexed; i < n; ++i) {
+            const TNLMessage* m = m_list.GetListItem(i);
+            const auto it = m_bySender.find(m->Sender());
+            if (it != m_bySender.end()) {
+                it->second.push_back(i);
+            } else if (m->State() == TNLMessageState::msQuestion) {
+                // the sender's first question: its earlier messages are indexed with it
+                std::vector<int32_t>& own = m_bySender[m->Sender()];
+                for (int32_t k = 0; k < i; ++k)
+                    if (m_list.GetListItem(k)->Sender() == m->Sender())
+                        own.push_back(k);
+                own.push_back(i);
+            }
+        }
+        m_indexed = n;
+    }
+
     TNLMessageList& m_list;
     std::unordered_map<const TObject*, std::vector<int32_t>> m_bySender;
     std::vector<int32_t> m_dropped;
