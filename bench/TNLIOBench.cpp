@@ -5,7 +5,8 @@
 // the plain bytes.
 //
 // Goals, as ratios in one run: plain load and plain save at most 1.0 times QDataStream's read
-// and write; a save right after a load at most 1.2 times a save on its own; a compressed load
+// and write; a save right after a load at most 1.2 times a save on its own (QDataStream's
+// write after the same load shows what the heap the load leaves costs a writer); a compressed load
 // at most the plain load plus 1.2 times the bare inflate; a compressed save at most 1.1 times
 // the bare deflate. Throughput is given in bytes of the plain stream per second. Run with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving so that the program and
@@ -395,6 +396,21 @@ void BM_QDataStreamWrite(benchmark::State& state)
     state.counters["qds_MB"] = double(f.Bytes.size()) / 1e6;
 }
 
+/// The QDataStream write right after the same load and its freeing as BM_SaveAfterLoad: what
+/// the heap left by the load costs any writer that needs a large buffer next.
+void BM_QDataStreamWriteAfterLoad(benchmark::State& state)
+{
+    TFixture& f = Fixture();
+    TQdsFixture& q = QdsFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Load(f.Plain);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(QdsSave(q.Catalogue));
+    }
+    Report(state);
+}
+
 void BM_QDataStreamRead(benchmark::State& state)
 {
     TQdsFixture& f = QdsFixture();
@@ -418,5 +434,6 @@ BENCHMARK(BM_ZlibDeflate9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDataStreamWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDataStreamRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDataStreamWriteAfterLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
