@@ -109,13 +109,9 @@ bool TNLReader::ReadInPlace(uint8_t, const TypeInfo&, void*)
 
 TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
 {
-    const size_t type = size_t(def.ID()) - 1;
-    const size_t index = size_t(fieldDef.ID()) - 1;
-    if (type < m_bindings.size() && m_bindings[type].Def == &def && index < m_bindings[type].Fields.size())
-        return m_bindings[type].Fields[index];
-    // Only the registry's own definitions are kept (a definition of another list may share
-    // the ID); the bindings of a type are made at its first object.
-    const bool own = TypeDefList().GetTypeDefByID(def.ID()) == &def && def.GetFieldDefByID(fieldDef.ID()) == &fieldDef;
+    // Each stored field is bound at its first value, not the whole table at once: a table
+    // may name tens of thousands of fields, and the alias search runs over all of them.
+    constexpr uint8_t Unbound = 0xFF;
     const auto bind = [&](const TNLFieldDef& f) {
         TNLFieldBinding b;
         b.Field = f.RttiField();
@@ -130,17 +126,25 @@ TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
             b.Form = InPlaceForm(b.Field->FieldType());
         return b;
     };
+    const size_t type = size_t(def.ID()) - 1;
+    const size_t index = size_t(fieldDef.ID()) - 1;
+    if (type < m_bindings.size() && m_bindings[type].Def == &def && index < m_bindings[type].Fields.size()) {
+        TNLFieldBinding& b = m_bindings[type].Fields[index];
+        if (b.Form == Unbound)
+            b = bind(fieldDef);
+        return b;
+    }
+    // Only the registry's own definitions are kept (a definition of another list may share
+    // the ID).
+    const bool own = TypeDefList().GetTypeDefByID(def.ID()) == &def && def.GetFieldDefByID(fieldDef.ID()) == &fieldDef;
     if (!own)
         return bind(fieldDef);
     if (type >= m_bindings.size())
         m_bindings.resize(size_t(TypeDefList().GetCount()));
     TypeBindings& bindings = m_bindings[type];
     bindings.Def = &def;
-    bindings.Fields.clear();
-    bindings.Fields.reserve(size_t(def.GetFieldCount()));
-    for (int i = 0; i < def.GetFieldCount(); ++i)
-        bindings.Fields.push_back(bind(*def.GetFieldDef(i)));
-    return bindings.Fields[index];
+    bindings.Fields.assign(size_t(def.GetFieldCount()), TNLFieldBinding{nullptr, Unbound});
+    return bindings.Fields[index] = bind(fieldDef);
 }
 
 void TNLReader::ReadFields(TNLTypeDef& def, void* instance, bool isRecord, TObject* holder)
