@@ -1,8 +1,16 @@
 // Save and load of a database-like object tree of about 10 MB through the object I/O facade,
-// plain and compressed, next to zlib's own inflate of the same compressed bytes.
+// plain and compressed, with their anchors in the same run: QDataStream writing and reading a
+// tree of the same shape (the same objects, integers, doubles, strings and arrays), zlib's own
+// inflate of the compressed bytes and deflate at level 9 of the plain ones, and a memcpy of
+// the plain bytes.
 //
-// Goals: plain load at 100 MB/s or more; a compressed load within the plain load plus 1.5 times
-// the bare inflate. Throughput is given in bytes of the plain stream per second.
+// Goals, as ratios in one run: plain load and plain save at most 1.0 times QDataStream's read
+// and write; a save right after a load at most 1.2 times a save on its own (QDataStream's
+// write after the same load shows what the heap the load leaves costs a writer); a compressed load
+// at most the plain load plus 1.2 times the bare inflate; a compressed save at most 1.1 times
+// the bare deflate. Throughput is given in bytes of the plain stream per second. Run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving so that the program and
+// its anchors alternate on a busy machine.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +21,11 @@
 #include "nlib/core/TNLListNodeRtti.h"
 
 #include <QBuffer>
+#include <QDataStream>
 
 #include <zlib.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -215,10 +225,215 @@ void BM_ZlibInflate(benchmark::State& state)
     Report(state);
 }
 
+/// A save right after a load and the freeing of what it loaded: the heap as a program finds it
+/// after opening a file.
+void BM_SaveAfterLoad(benchmark::State& state)
+{
+    TFixture& f = Fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Load(f.Plain);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Save(f.Catalogue.get(), TNLStreamTyp::Bin));
+    }
+    Report(state);
+}
+
+/// zlib alone at the level the compressed format uses, on the plain stream's bytes.
+void BM_ZlibDeflate9(benchmark::State& state)
+{
+    TFixture& f = Fixture();
+    QByteArray out(qsizetype(compressBound(uLong(f.Plain.size()))), Qt::Uninitialized);
+    for (auto _ : state) {
+        uLongf size = uLongf(out.size());
+        const int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                                 reinterpret_cast<const Bytef*>(f.Plain.constData()), uLong(f.Plain.size()), 9);
+        if (rc != Z_OK)
+            state.SkipWithError("deflate failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    Report(state);
+}
+
+/// The plain bytes copied once: the floor of any reader or writer.
+void BM_Memcpy(benchmark::State& state)
+{
+    TFixture& f = Fixture();
+    QByteArray out(f.Plain.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(out.data(), f.Plain.constData(), size_t(f.Plain.size()));
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    Report(state);
+}
+
+// The QDataStream anchor: plain structs of the same shape, each object its own heap block as
+// in the object tree, every count checked against what the stream still holds.
+struct TQdsArticle {
+    QString Name;
+    uint32_t ObjID = 0;
+    int32_t Code = 0;
+    int64_t Number = 0;
+    double Length = 0;
+    double Width = 0;
+    double Price = 0;
+    bool Active = false;
+    QString Text;
+    QString Description;
+    std::vector<int64_t> Links;
+};
+
+struct TQdsGroup {
+    QString Name;
+    QString Caption;
+    std::vector<std::unique_ptr<TQdsArticle>> Articles;
+};
+
+struct TQdsCatalogue {
+    std::vector<std::unique_ptr<TQdsGroup>> Groups;
+};
+
+TQdsCatalogue QdsCatalogue(TCatalogue& catalogue)
+{
+    TQdsCatalogue out;
+    for (int32_t g = 0; g < catalogue.GetCount(); ++g) {
+        TArticleGroup* group = catalogue.GetListItem(g);
+        auto q = std::make_unique<TQdsGroup>();
+        q->Name = group->GetName();
+        q->Caption = group->m_caption;
+        for (int32_t a = 0; a < group->GetCount(); ++a) {
+            TArticle* article = group->GetListItem(a);
+            auto qa = std::make_unique<TQdsArticle>();
+            qa->Name = article->GetName();
+            qa->ObjID = article->ObjID();
+            qa->Code = article->m_code;
+            qa->Number = article->m_number;
+            qa->Length = article->m_length;
+            qa->Width = article->m_width;
+            qa->Price = article->m_price;
+            qa->Active = article->m_active;
+            qa->Text = article->m_text;
+            qa->Description = article->m_description;
+            qa->Links = article->m_links;
+            q->Articles.push_back(std::move(qa));
+        }
+        out.Groups.push_back(std::move(q));
+    }
+    return out;
+}
+
+QByteArray QdsSave(const TQdsCatalogue& catalogue)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(catalogue.Groups.size());
+    for (const auto& g : catalogue.Groups) {
+        out << g->Name << g->Caption << quint32(g->Articles.size());
+        for (const auto& a : g->Articles) {
+            out << a->Name << a->ObjID << a->Code << qint64(a->Number) << a->Length << a->Width << a->Price
+                << a->Active << a->Text << a->Description << quint32(a->Links.size());
+            for (int64_t l : a->Links)
+                out << qint64(l);
+        }
+    }
+    return bytes;
+}
+
+TQdsCatalogue QdsLoad(const QByteArray& bytes)
+{
+    TQdsCatalogue catalogue;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    auto count = [&](qint64 minBytes) {
+        quint32 n = 0;
+        in >> n;
+        if (qint64(n) > (bytes.size() - in.device()->pos()) / minBytes)
+            in.setStatus(QDataStream::ReadCorruptData);
+        return in.status() == QDataStream::Ok ? n : 0;
+    };
+    for (quint32 g = count(12); g > 0; --g) {
+        auto group = std::make_unique<TQdsGroup>();
+        in >> group->Name >> group->Caption;
+        for (quint32 a = count(60); a > 0; --a) {
+            auto article = std::make_unique<TQdsArticle>();
+            qint64 number = 0;
+            in >> article->Name >> article->ObjID >> article->Code >> number >> article->Length >> article->Width
+                >> article->Price >> article->Active >> article->Text >> article->Description;
+            article->Number = number;
+            const quint32 links = count(8);
+            article->Links.resize(links);
+            for (int64_t& l : article->Links) {
+                qint64 v = 0;
+                in >> v;
+                l = v;
+            }
+            group->Articles.push_back(std::move(article));
+        }
+        catalogue.Groups.push_back(std::move(group));
+    }
+    return catalogue;
+}
+
+struct TQdsFixture {
+    TQdsCatalogue Catalogue = QdsCatalogue(*Fixture().Catalogue);
+    QByteArray Bytes = QdsSave(Catalogue);
+};
+
+TQdsFixture& QdsFixture()
+{
+    static TQdsFixture fixture;
+    return fixture;
+}
+
+void BM_QDataStreamWrite(benchmark::State& state)
+{
+    TQdsFixture& f = QdsFixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QdsSave(f.Catalogue));
+    Report(state);
+    state.counters["qds_MB"] = double(f.Bytes.size()) / 1e6;
+}
+
+/// The QDataStream write right after the same load and its freeing as BM_SaveAfterLoad: what
+/// the heap left by the load costs any writer that needs a large buffer next.
+void BM_QDataStreamWriteAfterLoad(benchmark::State& state)
+{
+    TFixture& f = Fixture();
+    TQdsFixture& q = QdsFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Load(f.Plain);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(QdsSave(q.Catalogue));
+    }
+    Report(state);
+}
+
+void BM_QDataStreamRead(benchmark::State& state)
+{
+    TQdsFixture& f = QdsFixture();
+    for (auto _ : state) {
+        TQdsCatalogue catalogue = QdsLoad(f.Bytes);
+        if (catalogue.Groups.size() != size_t(Groups))
+            state.SkipWithError("QDataStream read back a different tree");
+        benchmark::DoNotOptimize(catalogue);
+    }
+    Report(state);
+    state.counters["qds_MB"] = double(f.Bytes.size()) / 1e6;
+}
+
 BENCHMARK(BM_SavePlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCompressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDeflate9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDataStreamWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDataStreamRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDataStreamWriteAfterLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,11 @@
+// The value handler on a module of N nodes of twenty values (500, 5,000 and 50,000 nodes),
+// with and without one warning per node: one user change with the revalidation of the whole
+// module, a full update, and the first validation. The counter per_value is the time of an
+// iteration divided by the values of the module (seconds).
+//
+// Goals, in one run: the cost per value at 50,000 nodes at most twice the cost at 500; with
+// one warning per node at most 1.5 times the cost without.
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,19 +66,27 @@ public:
         if (v->CheckAutoMode(valid))
             return;
         v->Set(v->Input ? v->Input->Get() + 1 : 1);
+        if (Warn && v == Values.front())
+            v->Warning(QStringLiteral("Wert außerhalb der Empfehlung"));
         valid = true;
     }
     std::vector<TBenchInt*> Values;
+    bool Warn = false;
 };
 
-/// The module: 500 nodes of twenty values.
+/// The module: `count` nodes of twenty values (500 by default); with `warn` the first value
+/// of every node warns each time it is validated.
 class TBenchRoot : public TNLCustomNode {
     NL_OBJECT(TBenchRoot, TNLCustomNode)
 public:
-    explicit TBenchRoot(TNLCustomNode* parent = nullptr) : TNLCustomNode(parent)
+    explicit TBenchRoot(TNLCustomNode* parent = nullptr) : TBenchRoot(500, false, parent) {}
+    TBenchRoot(int count, bool warn, TNLCustomNode* parent = nullptr) : TNLCustomNode(parent)
     {
-        for (int i = 0; i < 500; ++i)
+        m_nodes.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
             m_nodes.push_back(std::make_unique<TBenchNode>(this));
+            m_nodes.back()->Warn = warn;
+        }
     }
     int32_t GetCount() const override { return int32_t(m_nodes.size()); }
     TNLCustomNode* GetItem(int32_t i) const override { return m_nodes[size_t(i)].get(); }
@@ -101,31 +117,47 @@ void Init()
 
 /// One user change in one node of a validated module, then the revalidation of the whole
 /// module (every value prepared and looked at; unchanged inputs keep their contents).
+void PerValue(benchmark::State& state)
+{
+    state.counters["per_value"] = benchmark::Counter(double(state.range(0)) * 20 * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    for (int warn : {0, 1})
+        for (int nodes : {500, 5000, 50000})
+            b->Args({nodes, warn});
+    b->ArgNames({"nodes", "warn"});
+}
+
 void BM_ChangeAndRevalidate(benchmark::State& state)
 {
     Init();
-    TBenchRoot root;
+    const int count = int(state.range(0));
+    TBenchRoot root(count, state.range(1) != 0);
     SuperValueHandler().Update(&root);
     int n = 0;
     double passes = 0;
     double validateSeconds = 0;
     for (auto _ : state) {
-        root.Node(250).Values[19]->Set(++n);
+        root.Node(count / 2).Values[19]->Set(++n);
         passes += SuperValueHandler().PassCount();
         validateSeconds += SuperValueHandler().ValidateTime();
     }
-    if (root.Node(250).Values[0]->Get() != n + 19)
+    if (root.Node(count / 2).Values[0]->Get() != n + 19)
         state.SkipWithError("the change did not reach the first value of the chain");
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
     state.counters["passes_ms"] = benchmark::Counter(validateSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    PerValue(state);
 }
-BENCHMARK(BM_ChangeAndRevalidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeAndRevalidate)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 /// The same with every value counting as changed (UpdateAll): every callback recomputes.
 void BM_UpdateAll(benchmark::State& state)
 {
     Init();
-    TBenchRoot root;
+    TBenchRoot root(int(state.range(0)), state.range(1) != 0);
     SuperValueHandler().Update(&root);
     double passes = 0;
     for (auto _ : state) {
@@ -133,8 +165,9 @@ void BM_UpdateAll(benchmark::State& state)
         passes += SuperValueHandler().PassCount();
     }
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+    PerValue(state);
 }
-BENCHMARK(BM_UpdateAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAll)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 /// The first validation of a new module: the value lists learn their order.
 void BM_FirstValidation(benchmark::State& state)
@@ -143,7 +176,7 @@ void BM_FirstValidation(benchmark::State& state)
     double passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto root = std::make_unique<TBenchRoot>();
+        auto root = std::make_unique<TBenchRoot>(int(state.range(0)), state.range(1) != 0);
         state.ResumeTiming();
         SuperValueHandler().Update(root.get());
         passes += SuperValueHandler().PassCount();
@@ -152,7 +185,8 @@ void BM_FirstValidation(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+    PerValue(state);
 }
-BENCHMARK(BM_FirstValidation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstValidation)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace nlib::svbench

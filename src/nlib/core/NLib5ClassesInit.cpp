@@ -22,7 +22,8 @@ TObject* CreateCustomNode(const TypeInfo& cls, TObject* parent)
 {
     if (!cls.InheritsFrom(TNLCustomNode::StaticType()) || !cls.CanCreateWithParent())
         return nullptr;
-    if (parent && !dynamic_cast<TNLCustomNode*>(parent))
+    // The class tells most parents apart without a cast; only one it does not know needs it.
+    if (parent && !parent->ClassType().InheritsFrom(TNLCustomNode::StaticType()) && !dynamic_cast<TNLCustomNode*>(parent))
         return nullptr;
     return cls.CreateWithParent(parent);
 }

@@ -1,6 +1,7 @@
 #include "nlib/core/TNLBinReader.h"
 
 #include "nlib/core/NLib5IOConstants.h"
+#include "nlib/core/PlainForm.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
@@ -21,7 +22,82 @@ namespace {
 constexpr qint64 CopyPiece = 1 << 20;
 } // namespace
 
+/// Points the reader at a stream for the scope's lifetime and, for a memory stream, reads its
+/// bytes in place. The stream left receives the position reached, the one before gets its
+/// view back, so that the stream is where plain reading would have left it.
+class TNLBinReader::ViewScope {
+public:
+    ViewScope(TNLBinReader& reader, QIODevice* stream)
+        : m_reader(reader), m_stream(reader.Stream()), m_device(reader.m_viewDevice), m_data(reader.m_data),
+          m_size(reader.m_size)
+    {
+        reader.Release();
+        reader.SetStream(stream);
+        auto* buffer = qobject_cast<QBuffer*>(stream);
+        if (buffer && buffer->isReadable()) {
+            const QByteArray& bytes = buffer->data();
+            reader.m_viewDevice = buffer;
+            reader.m_data = bytes.constData();
+            reader.m_size = bytes.size();
+            reader.m_pos = buffer->pos();
+            reader.UpdateEnd();
+        }
+    }
+    ~ViewScope()
+    {
+        m_reader.Release();
+        m_reader.SetStream(m_stream);
+        if (m_device) {
+            m_reader.m_viewDevice = m_device;
+            m_reader.m_data = m_data;
+            m_reader.m_size = m_size;
+            m_reader.m_pos = m_device->pos();
+            m_reader.UpdateEnd();
+        }
+    }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+private:
+    TNLBinReader& m_reader;
+    QIODevice* m_stream;
+    QIODevice* m_device;
+    const char* m_data;
+    qint64 m_size;
+};
+
 TNLBinReader::TNLBinReader(QIODevice* stream, uint16_t maxVer) : TNLReader(stream, maxVer) {}
+
+void TNLBinReader::Release()
+{
+    if (m_viewDevice)
+        m_viewDevice->seek(m_pos);
+    m_viewDevice = nullptr;
+    m_data = nullptr;
+    m_size = 0;
+    m_pos = 0;
+    m_end = 0;
+}
+
+void TNLBinReader::UpdateEnd()
+{
+    m_end = m_size;
+    if (!m_sizeStack.empty())
+        m_end = std::min(m_end, m_sizeStack.back().Position + qint64(m_sizeStack.back().Size));
+}
+
+qint64 TNLBinReader::Position() const
+{
+    return m_data ? m_pos : TNLReader::Position();
+}
+
+void TNLBinReader::Seek(qint64 position)
+{
+    if (m_data)
+        m_pos = std::clamp<qint64>(position, 0, m_size);
+    else
+        Stream()->seek(position);
+}
 
 TNLBinReader::~TNLBinReader() = default;
 
@@ -51,7 +127,7 @@ bool TNLBinReader::CheckHeaderWithOption(QIODevice* stream, uint8_t option)
 void TNLBinReader::ReadSystemHeader(QIODevice* stream)
 {
     using namespace IOConstants;
-    StreamScope scope(*this, stream);
+    ViewScope scope(*this, stream);
     const uint16_t tag = ReadTag();
     if (!(tag == BinTag::SystemHeader))
         Check(false, SInvalidTagID, {unsigned(tag), u"SystemHeader"});
@@ -68,6 +144,8 @@ void TNLBinReader::ReadSystemHeader(QIODevice* stream)
 
 qint64 TNLBinReader::BytesLeft() const
 {
+    if (m_data)
+        return std::max<qint64>(0, m_end - m_pos);
     QIODevice* s = Stream();
     const qint64 pos = s->pos();
     qint64 end = s->size();
@@ -83,6 +161,11 @@ void TNLBinReader::ReadBuffer(void* data, qint64 count)
     const qint64 left = BytesLeft();
     if (!(count <= left))
         Check(false, IOConstants::SReadBeyondEnd, {count, left});
+    if (m_data) {
+        std::memcpy(data, m_data + m_pos, size_t(count));
+        m_pos += count;
+        return;
+    }
     const qint64 got = Stream()->read(static_cast<char*>(data), count);
     if (!(got == count))
         Check(false, IOConstants::SReadBeyondEnd, {count, std::max<qint64>(got, 0)});
@@ -128,7 +211,7 @@ void TNLBinReader::ReadStream(QIODevice* target)
     if (!(size >= 0 && size <= left))
         Check(false, IOConstants::SInvalidCount, {size, left});
     if (!target) {
-        Stream()->seek(Stream()->pos() + size);
+        Seek(Position() + size);
         return;
     }
     if (auto* buffer = qobject_cast<QBuffer*>(target)) {
@@ -152,10 +235,11 @@ void TNLBinReader::ReadStream(QIODevice* target)
 void TNLBinReader::BeginBlock()
 {
     const uint32_t size = ReadLongword();
-    const qint64 pos = Stream()->pos();
+    const qint64 pos = Position();
     if (!(qint64(size) <= BytesLeft()))
         Check(false, IOConstants::SSizecheckError, {pos, size});
     m_sizeStack.push_back({size, pos});
+    UpdateEnd();
 }
 
 void TNLBinReader::EndBlock()
@@ -164,7 +248,8 @@ void TNLBinReader::EndBlock()
         Check(false, IOConstants::SSizecheckError, {Position(), 0});
     const TNLSizeRec rec = m_sizeStack.back();
     m_sizeStack.pop_back();
-    if (!(Stream()->pos() == rec.Position + qint64(rec.Size)))
+    UpdateEnd();
+    if (!(Position() == rec.Position + qint64(rec.Size)))
         Check(false, IOConstants::SSizecheckError, {rec.Position, rec.Size});
 }
 
@@ -176,6 +261,7 @@ void TNLBinReader::LoadOnlyTypeDef()
 {
     using namespace IOConstants;
     ReadSystemHeader(Stream());
+    ViewScope scope(*this, Stream());
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
     if (!(tag == BinTag::TypeDef))
         Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});
@@ -211,6 +297,7 @@ void TNLBinReader::ReadTypeTable()
     using namespace IOConstants;
     TNLTypeDefList& list = TypeDefList();
     list.Clear();
+    ResetBindings();
     // Each type takes at least its name's count and its field count.
     const uint32_t typeCount = ReadCount(2);
     if (!(typeCount <= uint32_t(TNLTypeDefList::MaxCount)))
@@ -300,8 +387,9 @@ void TNLBinReader::Load(TObject*& object, TObject* parent)
 void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* parent)
 {
     using namespace IOConstants;
-    StreamScope scope(*this, stream);
+    ViewScope scope(*this, stream);
     m_sizeStack.clear();
+    UpdateEnd();
     uint16_t tag = ReadApplHeaderBlock(ReadTag());
     if (!(tag == BinTag::TypeDef))
         Check(false, SInvalidTagID, {unsigned(tag), u"TapeDef"});
@@ -565,6 +653,148 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
     default:
         if (!(false))
             Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+namespace {
+using detail::TPlainForm;
+
+/// Integers and floats are read in place only into the very type a stored value of their
+/// width has (the ordinary way converts into any other), 64-bit integers into either sign.
+bool ReadsElementInPlace(const TypeInfo& type)
+{
+    switch (detail::PlainElementFormOf(type)) {
+    case TPlainForm::Integer:
+        return &type == &TypeRegistry::OrdinalType(type.OrdType());
+    case TPlainForm::Int64:
+        return &type == &TypeOf<int64_t>() || type.OrdType() == TOrdType::otULong;
+    case TPlainForm::Float:
+        return &type == &TypeRegistry::FloatTypeOf(type.FloatType());
+    default:
+        return false;
+    }
+}
+
+/// The header bytes and the payload width of one stored element of an in-place form.
+struct TElementLayout {
+    uint8_t Kind = 0;
+    int Header = 0;
+    int Width = 0;
+    uint8_t Sub = 0;
+};
+
+TElementLayout ElementLayout(const TypeInfo& type)
+{
+    switch (detail::PlainElementFormOf(type)) {
+    case TPlainForm::Integer:
+        return {uint8_t(K::tkInteger), 2, IntegerWidth[uint8_t(type.OrdType())], uint8_t(type.OrdType())};
+    case TPlainForm::Int64:
+        return {uint8_t(K::tkInt64), 1, 8, 0};
+    case TPlainForm::Float:
+        return {uint8_t(K::tkFloat), 2, type.FloatType() == TFloatType::ftSingle ? 4 : 8, uint8_t(type.FloatType())};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+uint8_t TNLBinReader::InPlaceForm(const TypeInfo& type) const
+{
+    const TPlainForm form = detail::PlainFormOf(type);
+    switch (form) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float:
+        return ReadsElementInPlace(type) ? uint8_t(form) : 0;
+    case TPlainForm::UString:
+    case TPlainForm::Boolean:
+    case TPlainForm::Set:
+        return uint8_t(form);
+    case TPlainForm::DynArray:
+        return ReadsElementInPlace(*type.ElementType()) ? uint8_t(form) : 0;
+    default:
+        return 0; // enumerations are checked against their range the ordinary way
+    }
+}
+
+bool TNLBinReader::ReadInPlace(uint8_t form, const TypeInfo& type, void* storage)
+{
+    // Only what is there in full and of exactly the field's type is taken here; anything else
+    // (other widths, other types, damage) goes the ordinary way with its conversions and errors.
+    if (!m_data)
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
+    const qint64 left = m_end - m_pos;
+    if (left < 2)
+        return false;
+    const auto typeDefIs = [&](const unsigned char* at) {
+        uint16_t id;
+        std::memcpy(&id, at, 2);
+        const TNLTypeDef* def = TypeDefList().GetTypeDefByID(id);
+        return def && def->RttiType() == &type;
+    };
+    switch (TPlainForm(form)) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float: {
+        const TElementLayout e = ElementLayout(type);
+        if (p[0] != e.Kind || (e.Header == 2 && p[1] != e.Sub) || left < e.Header + e.Width)
+            return false;
+        std::memcpy(storage, p + e.Header, size_t(e.Width));
+        m_pos += e.Header + e.Width;
+        return true;
+    }
+    case TPlainForm::UString:
+        if (p[0] != uint8_t(K::tkUString))
+            return false;
+        ++m_pos;
+        *static_cast<QString*>(storage) = ReadString();
+        return true;
+    case TPlainForm::Boolean:
+        if (p[0] != uint8_t(K::tkEnumeration) || left < 5 || p[3] != 1 || !typeDefIs(p + 1))
+            return false;
+        *static_cast<bool*>(storage) = p[4] != 0;
+        m_pos += 5;
+        return true;
+    case TPlainForm::Set: {
+        if (p[0] != uint8_t(K::tkSet) || left < 4 || p[3] != type.Size() || left < 4 + p[3] || !typeDefIs(p + 1))
+            return false;
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, p + 4, p[3]);
+        std::memcpy(storage, bytes, type.StorageSize());
+        m_pos += 4 + p[3];
+        return true;
+    }
+    case TPlainForm::DynArray: {
+        if (p[0] != uint8_t(K::tkDynArray) || left < 4 || !typeDefIs(p + 1) || Nesting() >= MaxNesting)
+            return false;
+        qint64 head = 4;
+        uint32_t n = p[3];
+        if (n & 0x80) {
+            if (left < 7)
+                return false;
+            n = (uint32_t(p[3] & 0x3F) << 24) | (uint32_t(p[4]) << 16) | (uint32_t(p[5]) << 8) | p[6];
+            head = 7;
+        }
+        const TypeInfo& elementType = *type.ElementType();
+        const TElementLayout e = ElementLayout(elementType);
+        const qint64 size = e.Header + e.Width;
+        if (qint64(n) > (left - head) / size)
+            return false;
+        const unsigned char* q = p + head;
+        for (uint32_t i = 0; i < n; ++i, q += size)
+            if (q[0] != e.Kind || (e.Header == 2 && q[1] != e.Sub))
+                return false;
+        type.SetArrayLength(storage, n);
+        const auto element = type.Ops().Element;
+        q = p + head + e.Header;
+        for (uint32_t i = 0; i < n; ++i, q += size)
+            std::memcpy(element(storage, i), q, size_t(e.Width));
+        m_pos += head + qint64(n) * size;
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

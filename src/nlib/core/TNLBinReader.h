@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct TNLSizeRec {
 /// bytes left in the innermost open block (and in the stream), every count and size before
 /// anything is allocated for it; violations are read errors (ENLIOException "Read Error: ...
 /// (<position>)"), never crashes.
+///
+/// While a whole stream or part of it is read (Load, ReadContent, ReadSystemHeader,
+/// LoadOnlyTypeDef) from a memory stream (QBuffer), the reader decodes the buffer's bytes in
+/// place and gives the stream its position back when it is done; stream hooks then move
+/// through Seek and Position, not through the stream. Other streams are read through
+/// QIODevice.
 class TNLBinReader : public TNLReader {
     NL_OBJECT(TNLBinReader, TNLReader)
 public:
@@ -72,6 +79,9 @@ public:
 
     /// Bytes left in the innermost open block, bounded by the end of the stream.
     qint64 BytesLeft() const;
+    qint64 Position() const override;
+    /// Moves to an absolute position of the stream (a hook looking ahead and going back).
+    void Seek(qint64 position);
 
     // Primitive operations.
     void ReadBuffer(void* data, qint64 count);
@@ -110,6 +120,9 @@ public:
     void EndBlock();
 
 protected:
+    uint8_t InPlaceForm(const TypeInfo& type) const override;
+    bool ReadInPlace(uint8_t form, const TypeInfo& type, void* storage) override;
+
     /// With `tag` just read: reads block 11 when it is one (refusing a newer minor version than
     /// MaxVer) and gives the next tag; otherwise clears the header and gives `tag` back.
     uint16_t ReadApplHeaderBlock(uint16_t tag);
@@ -132,10 +145,28 @@ private:
     template<class T> T ReadLE()
     {
         T v;
+        if (m_data && m_end - m_pos >= qint64(sizeof(T))) {
+            std::memcpy(&v, m_data + m_pos, sizeof(T));
+            m_pos += qint64(sizeof(T));
+            return v;
+        }
         ReadBuffer(&v, sizeof(T));
         return v;
     }
 
+    class ViewScope;
+    /// Gives the viewed stream the position reached and closes the view.
+    void Release();
+    /// The end of what may be read: the innermost open block, bounded by the view's end.
+    void UpdateEnd();
+
+    // The memory view of the current stream while one is open: its bytes, their count, the
+    // position and the end of the innermost block, all as offsets from the buffer's start.
+    const char* m_data = nullptr;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+    qint64 m_end = 0;
+    QIODevice* m_viewDevice = nullptr;
     std::vector<TNLSizeRec> m_sizeStack;
     TNLBinIOSystemHeader m_systemHeader{};
     TNLApplHeader m_applHeader;

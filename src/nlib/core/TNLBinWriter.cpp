@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/PlainForm.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
@@ -12,6 +13,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 namespace nlib {
@@ -21,24 +23,94 @@ static_assert(std::endian::native == std::endian::little, "the binary object for
 namespace {
 constexpr qint64 CopyPiece = 1 << 20;
 constexpr uint32_t MaxCount = (1u << 30) - 1;
+/// Room kept in front of the data block for the blocks that precede it in the stream (the
+/// application header and the type table), which are complete only after the data.
+constexpr qint64 HeadRoom = 64 * 1024;
+constexpr qint64 FirstCapacity = 1 << 20;
+
+/// The size of the last content built, as the first size of the next buffer: a program saves
+/// the same documents again and again, and a buffer made once at about the right size is not
+/// grown and moved piece by piece (each piece on pages fresh from the system).
+std::atomic<qint64> g_lastContentSize{0};
 } // namespace
+
+/// Builds into a memory buffer of its own for the scope's lifetime; the buffer, the open
+/// blocks and the mode before are restored when it ends.
+class TNLBinWriter::MemoryScope {
+public:
+    explicit MemoryScope(TNLBinWriter& writer)
+        : m_writer(writer), m_buffer(std::move(writer.m_buffer)), m_bytes(writer.m_bytes), m_length(writer.m_length),
+          m_capacity(writer.m_capacity), m_positionBase(writer.m_positionBase), m_memory(writer.m_memory),
+          m_openBlocks(writer.m_positionStack.size())
+    {
+        writer.m_buffer = QByteArray();
+        writer.m_bytes = nullptr;
+        writer.m_length = 0;
+        writer.m_capacity = 0;
+        writer.m_memory = true;
+    }
+    ~MemoryScope()
+    {
+        m_writer.m_buffer = std::move(m_buffer);
+        m_writer.m_bytes = m_bytes;
+        m_writer.m_length = m_length;
+        m_writer.m_capacity = m_capacity;
+        m_writer.m_positionBase = m_positionBase;
+        m_writer.m_memory = m_memory;
+        m_writer.m_positionStack.resize(std::min(m_openBlocks, m_writer.m_positionStack.size()));
+    }
+    MemoryScope(const MemoryScope&) = delete;
+    MemoryScope& operator=(const MemoryScope&) = delete;
+
+private:
+    TNLBinWriter& m_writer;
+    QByteArray m_buffer;
+    char* m_bytes;
+    qint64 m_length;
+    qint64 m_capacity;
+    qint64 m_positionBase;
+    bool m_memory;
+    size_t m_openBlocks;
+};
 
 TNLBinWriter::TNLBinWriter(QIODevice* stream) : TNLWriter(stream), m_systemHeader(TNLBinIOSystemHeader::Create(0)) {}
 
 TNLBinWriter::~TNLBinWriter() = default;
 
+qint64 TNLBinWriter::Position() const
+{
+    return m_memory ? m_positionBase + m_length : TNLWriter::Position();
+}
+
 void TNLBinWriter::WriteSystemHeader(QIODevice* stream)
 {
+    // Straight to the stream, also from a hook while the content is built in memory.
+    const bool memory = m_memory;
+    m_memory = false;
+    struct Restore {
+        TNLBinWriter& Writer;
+        bool Memory;
+        ~Restore() { Writer.m_memory = Memory; }
+    } restore{*this, memory};
     StreamScope scope(*this, stream);
     WriteTag(BinTag::SystemHeader);
     WriteLongword(TNLBinIOSystemHeader::Size);
     WriteBuffer(&m_systemHeader, TNLBinIOSystemHeader::Size);
 }
 
-void TNLBinWriter::WriteBuffer(const void* data, qint64 count)
+void TNLBinWriter::WriteBufferOut(const void* data, qint64 count)
 {
     if (count <= 0)
         return;
+    if (m_memory) {
+        const qint64 capacity = std::max({m_capacity * 2, m_length + count, FirstCapacity});
+        m_buffer.resize(capacity);
+        m_bytes = m_buffer.data();
+        m_capacity = capacity;
+        std::memcpy(m_bytes + m_length, data, size_t(count));
+        m_length += count;
+        return;
+    }
     const qint64 written = Stream()->write(static_cast<const char*>(data), count);
     if (written != count)
         if (!(false))
@@ -96,7 +168,7 @@ void TNLBinWriter::WriteStream(QIODevice* source)
 
 void TNLBinWriter::BeginBlock()
 {
-    m_positionStack.push_back(Stream()->pos());
+    m_positionStack.push_back(m_memory ? m_length : Stream()->pos());
     WriteLongword(0);
 }
 
@@ -106,10 +178,15 @@ void TNLBinWriter::EndBlock()
         Check(false, IOConstants::SBlockTooLarge, {0});
     const qint64 start = m_positionStack.back();
     m_positionStack.pop_back();
-    const qint64 end = Stream()->pos();
+    const qint64 end = m_memory ? m_length : Stream()->pos();
     const qint64 size = end - start - 4;
     if (!(size >= 0 && size <= qint64(UINT32_MAX)))
         Check(false, IOConstants::SBlockTooLarge, {size});
+    if (m_memory) {
+        const auto patched = static_cast<uint32_t>(size);
+        std::memcpy(m_bytes + start, &patched, 4);
+        return;
+    }
     Stream()->seek(start);
     WriteLongword(static_cast<uint32_t>(size));
     Stream()->seek(end);
@@ -150,22 +227,74 @@ void TNLBinWriter::Save(TObject* instance, const TypeInfo& cls)
 
 void TNLBinWriter::WriteContent(QIODevice* stream, TObject* instance, const TypeInfo& cls)
 {
-    QBuffer data;
-    data.open(QIODevice::ReadWrite);
-    {
-        StreamScope scope(*this, &data);
-        WriteObject(instance, &cls);
-    }
-    StreamScope scope(*this, stream);
+    HandOver(stream, BuildContent(instance, cls, stream ? stream->pos() : 0));
+}
+
+QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qint64 streamPosition)
+{
+    MemoryScope scope(*this);
+    // The object record comes first, behind room for what precedes it, so that the type table
+    // is complete; its positions count from the start of the data as those of a record.
+    const qint64 hint = g_lastContentSize.load(std::memory_order_relaxed);
+    const qint64 first = std::max(FirstCapacity, HeadRoom + hint + hint / 16);
+    m_buffer.resize(first);
+    m_bytes = m_buffer.data();
+    m_capacity = first;
+    m_length = HeadRoom;
+    m_positionBase = -HeadRoom;
+    WriteObject(instance, &cls);
+    const qint64 dataEnd = m_length;
+    const qint64 dataSize = dataEnd - HeadRoom;
+    // The blocks before the data are written behind it, then moved in front of it.
+    m_positionBase = streamPosition - dataEnd;
     WriteApplHeader(instance);
     WriteTag(BinTag::TypeDef);
     BeginBlock();
     WriteTypeTable();
     EndBlock();
     WriteTag(BinTag::Data);
-    BeginBlock();
-    WriteBuffer(data.data().constData(), data.data().size());
-    EndBlock();
+    if (!(dataSize <= qint64(UINT32_MAX)))
+        Check(false, IOConstants::SBlockTooLarge, {dataSize});
+    WriteLongword(static_cast<uint32_t>(dataSize));
+    const qint64 headSize = m_length - dataEnd;
+    QByteArray content;
+    if (headSize <= HeadRoom) {
+        std::memcpy(m_bytes + HeadRoom - headSize, m_bytes + dataEnd, size_t(headSize));
+        m_buffer.truncate(dataEnd);
+        m_buffer.remove(0, HeadRoom - headSize); // moves the start only: no copy
+        content = std::move(m_buffer);
+    } else {
+        content.reserve(headSize + dataSize);
+        content.append(m_bytes + dataEnd, headSize);
+        content.append(m_bytes + HeadRoom, dataSize);
+    }
+    g_lastContentSize.store(content.size(), std::memory_order_relaxed);
+    // A buffer sized after a much larger document gives back what this one does not use.
+    if (content.capacity() > 2 * content.size() + FirstCapacity)
+        content.squeeze();
+    m_buffer = QByteArray();
+    m_bytes = nullptr;
+    m_length = m_capacity = 0;
+    return content;
+}
+
+void TNLBinWriter::HandOver(QIODevice* stream, QByteArray bytes)
+{
+    auto* buffer = qobject_cast<QBuffer*>(stream);
+    if (buffer && buffer->isWritable() && buffer->pos() == buffer->size()) {
+        // What the buffer holds goes in front (into room the content has there when the
+        // system header was written to the same buffer), then the buffer takes it over.
+        const qint64 end = buffer->size() + bytes.size();
+        bytes.prepend(buffer->buffer());
+        buffer->buffer() = std::move(bytes);
+        buffer->seek(end);
+        return;
+    }
+    if (bytes.isEmpty())
+        return;
+    const qint64 written = stream->write(bytes.constData(), bytes.size());
+    if (!(written == bytes.size()))
+        Check(false, IOConstants::SWriteFailed, {qint64(bytes.size())});
 }
 
 void TNLBinWriter::WriteApplHeader(TObject* instance)
@@ -340,6 +469,72 @@ void TNLBinWriter::WriteValue(const TValue& value)
     default:
         if (!(false))
             Check(false, SInvalidValueKindOrd, {unsigned(kind)});
+    }
+}
+
+bool TNLBinWriter::WriteInPlace(const TypeInfo& type, const void* storage)
+{
+    // The bytes WriteValue gives for a value of the field's type, from the storage itself.
+    using detail::TPlainForm;
+    const auto* raw = static_cast<const unsigned char*>(storage);
+    const auto element = [this](const TypeInfo& t, const unsigned char* at) {
+        switch (detail::PlainElementFormOf(t)) {
+        case TPlainForm::Integer: {
+            const auto ord = static_cast<uint8_t>(t.OrdType());
+            const uint8_t head[2] = {uint8_t(K::tkInteger), ord};
+            WriteBuffer(head, 2);
+            WriteBuffer(at, IntegerWidth[ord]);
+            break;
+        }
+        case TPlainForm::Int64:
+            WriteByte(uint8_t(K::tkInt64));
+            WriteBuffer(at, 8);
+            break;
+        default: {
+            const auto ft = static_cast<uint8_t>(t.FloatType());
+            const uint8_t head[2] = {uint8_t(K::tkFloat), ft};
+            WriteBuffer(head, 2);
+            WriteBuffer(at, t.FloatType() == TFloatType::ftSingle ? 4 : 8);
+            break;
+        }
+        }
+    };
+    switch (detail::PlainFormOf(type)) {
+    case TPlainForm::Integer:
+    case TPlainForm::Int64:
+    case TPlainForm::Float:
+        element(type, raw);
+        return true;
+    case TPlainForm::UString:
+        WriteByte(uint8_t(K::tkUString));
+        WriteString(*static_cast<const QString*>(storage));
+        return true;
+    case TPlainForm::Boolean:
+    case TPlainForm::Enumeration:
+    case TPlainForm::Set: {
+        const K kind = type.Kind();
+        WriteByte(uint8_t(kind));
+        WriteValueType(type, {kind}, kind == K::tkEnumeration ? u"Value.Enum" : u"Value.Set");
+        WriteByte(static_cast<uint8_t>(type.Size()));
+        WriteBuffer(raw, type.Size());
+        return true;
+    }
+    case TPlainForm::DynArray: {
+        WriteByte(uint8_t(K::tkDynArray));
+        WriteValueType(type, {K::tkDynArray}, u"Value.DynArray");
+        auto* array = const_cast<void*>(storage);
+        const size_t n = type.ArrayLength(array);
+        if (!(n < (1u << 30)))
+            Check(false, IOConstants::SCountTooLarge, {qint64(n)});
+        WriteCount(static_cast<uint32_t>(n));
+        const TypeInfo& elementType = *type.ElementType();
+        const auto at = type.Ops().Element;
+        for (size_t i = 0; i < n; ++i)
+            element(elementType, static_cast<const unsigned char*>(at(array, i)));
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

@@ -4,11 +4,13 @@
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLWriter.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
 #include <QStringView>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -18,6 +20,10 @@ namespace nlib {
 /// qualified type names and field names, then the object data. Stream hooks of stored classes
 /// write their own data with the primitive operations; their byte widths are the format.
 /// All numbers are little-endian except the 4-byte form of a count.
+///
+/// The content after the system header is built in one growing memory buffer of the writer
+/// (block sizes patched in place) and handed to the stream at the end: a memory stream that
+/// holds nothing after its position takes the buffer over without a copy.
 class TNLBinWriter : public TNLWriter {
     NL_OBJECT(TNLBinWriter, TNLWriter)
 public:
@@ -49,8 +55,19 @@ public:
     void WriteStrings(TObject& object) override;
     void WriteMemoryStream(TObject& object) override;
 
+    /// The stream's position, or while the content is built the position the stream will have.
+    qint64 Position() const override;
+
     // Primitive operations.
-    void WriteBuffer(const void* data, qint64 count);
+    void WriteBuffer(const void* data, qint64 count)
+    {
+        if (m_memory && count > 0 && count <= m_capacity - m_length) {
+            std::memcpy(m_bytes + m_length, data, size_t(count));
+            m_length += count;
+            return;
+        }
+        WriteBufferOut(data, count);
+    }
     void WriteBoolean(bool v) { WriteByte(v ? 1 : 0); }
     void WriteByte(uint8_t v) { WriteBuffer(&v, 1); }
     void WriteShortint(int8_t v) { WriteBuffer(&v, 1); }
@@ -90,6 +107,8 @@ public:
     void EndBlock();
 
 protected:
+    bool WriteInPlace(const TypeInfo& type, const void* storage) override;
+
     /// The definition of a typed value's type (kinds 3, 6, 13, 14, 17), checked to be of the
     /// expected kind; written as its 2-byte ID.
     void WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
@@ -103,7 +122,24 @@ protected:
 
     TNLBinIOSystemHeader& MutableSystemHeader() { return m_systemHeader; }
 
+    /// Everything a plain stream holds after the system header, as WriteContent writes it.
+    QByteArray BuildContent(TObject* instance, const TypeInfo& cls, qint64 streamPosition);
+    /// Writes `bytes` at the stream's position; a memory stream with nothing after that
+    /// position takes them over without a copy.
+    void HandOver(QIODevice* stream, QByteArray bytes);
+
 private:
+    class MemoryScope;
+    void WriteBufferOut(const void* data, qint64 count);
+
+    // The memory buffer while the content is built: its used length and its size (bytes
+    // beyond the length are not yet written), and what a position in it means on the stream.
+    QByteArray m_buffer;
+    char* m_bytes = nullptr;
+    qint64 m_length = 0;
+    qint64 m_capacity = 0;
+    qint64 m_positionBase = 0;
+    bool m_memory = false;
     std::vector<qint64> m_positionStack;
     TNLBinIOSystemHeader m_systemHeader;
 };

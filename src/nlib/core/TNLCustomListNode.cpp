@@ -339,11 +339,18 @@ void TNLCustomListNode::WriteChildren(TNLBinWriter& writer)
         writer.WriteObject(GetItem(i));
 }
 
+namespace {
+constexpr uint32_t MaxReservedChildren = 1u << 16;
+} // namespace
+
 void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
 {
     reader.ReadByte();
     const uint32_t count = reader.ReadCount(2); // each element at least its type ID
     DeleteAll();
+    // Room for the children at once; a count larger than any list plausibly holds only gets a
+    // start, the rest grows as children arrive.
+    ListReserve(int32_t(std::min<uint32_t>(count, MaxReservedChildren)));
     const TypeInfo& node = TNLCustomNode::StaticType();
     for (uint32_t i = 0; i < count; ++i) {
         const qint64 start = reader.Position();
@@ -359,7 +366,7 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
             reader.EndReadObject();
             continue;
         }
-        reader.Stream()->seek(start);
+        reader.Seek(start);
         TObject* object = nullptr;
         try {
             reader.ReadObject(object, this, &node);

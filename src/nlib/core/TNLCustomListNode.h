@@ -34,6 +34,8 @@ public:
     // -- primitives: storage only, no checks, marks or notifications
     /// Stores the child at the index (0 .. count).
     virtual void ListInsert(int32_t index, TNLCustomNode* child) = 0;
+    /// Room for `count` more children, so that a list being read does not grow child by child.
+    virtual void ListReserve(int32_t) {}
     virtual bool IsValidIndex(int32_t index) const { return index >= 0 && index < GetCount(); }
     /// Takes the child at the index out of the list and frees it.
     virtual void ListDelete(int32_t index) = 0;

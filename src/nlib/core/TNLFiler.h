@@ -53,8 +53,9 @@ public:
     /// Points the filer at another stream (the binary format works on memory streams for a
     /// while and sets the original back).
     void SetStream(QIODevice* stream) { m_stream = stream; }
-    /// The current position of the stream; 0 without a stream.
-    qint64 Position() const;
+    /// The current position of the stream; 0 without a stream. The binary filers work on
+    /// memory of their own for a while and give their position there.
+    virtual qint64 Position() const;
 
     TNLTypeDefList& TypeDefList() { return *m_typeDefList; }
     const TNLTypeDefList& TypeDefList() const { return *m_typeDefList; }

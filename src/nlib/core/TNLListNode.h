@@ -44,6 +44,7 @@ public:
             RaiseListIndexError(index);
         m_list.insert(m_list.begin() + index, child);
     }
+    void ListReserve(int32_t count) override { m_list.reserve(m_list.size() + size_t(std::max(count, 0))); }
     void ListDelete(int32_t index) override
     {
         TNLCustomNode* child = GetItem(index);

@@ -78,12 +78,13 @@ void TNLReader::ReadObject(TObject*& object, TObject* parent, const TypeInfo* ba
     if (!done)
         ReadFields(*def, object, false, object);
     def->CallPostHook(object, false);
-    if (dynamic_cast<IStreamStringList*>(object))
-        ReadStringList(*object);
-    else if (dynamic_cast<IStreamStrings*>(object))
-        ReadStrings(*object);
-    else if (dynamic_cast<IStreamMemory*>(object))
-        ReadMemoryStream(*object);
+    // The payload is a property of the object's class (StreamPayloadOf), known without a cast.
+    switch (TStreamPayload(object->ClassType().Ops().StreamPayload)) {
+    case TStreamPayload::StringList: ReadStringList(*object); break;
+    case TStreamPayload::Strings: ReadStrings(*object); break;
+    case TStreamPayload::Memory: ReadMemoryStream(*object); break;
+    case TStreamPayload::None: break;
+    }
     EndReadObject();
 }
 
@@ -96,22 +97,71 @@ void TNLReader::ReadRecordContent(TNLTypeDef& def, void* record, TObject* holder
     def.CallPostHook(record, true);
 }
 
+uint8_t TNLReader::InPlaceForm(const TypeInfo&) const
+{
+    return 0;
+}
+
+bool TNLReader::ReadInPlace(uint8_t, const TypeInfo&, void*)
+{
+    return false;
+}
+
+TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
+{
+    // Each stored field is bound at its first value, not the whole table at once: a table
+    // may name tens of thousands of fields, and the alias search runs over all of them.
+    constexpr uint8_t Unbound = 0xFF;
+    const auto bind = [&](const TNLFieldDef& f) {
+        TNLFieldBinding b;
+        b.Field = f.RttiField();
+        if (!b.Field)
+            if (const TNLFieldDef* byAlias = def.GetFieldDefByAliasName(f.Name()))
+                b.Field = byAlias->RttiField();
+        // Only fields the class stores take values from a stream: a field that lost its IO
+        // mark (a parent, a cache) must not be set by a file.
+        if (b.Field && !b.Field->IsStored())
+            b.Field = nullptr;
+        if (b.Field && b.Field->FieldType().Kind() != TTypeKind::tkClass)
+            b.Form = InPlaceForm(b.Field->FieldType());
+        return b;
+    };
+    const size_t type = size_t(def.ID()) - 1;
+    const size_t index = size_t(fieldDef.ID()) - 1;
+    if (type < m_bindings.size() && m_bindings[type].Def == &def && index < m_bindings[type].Fields.size()) {
+        TNLFieldBinding& b = m_bindings[type].Fields[index];
+        if (b.Form == Unbound)
+            b = bind(fieldDef);
+        return b;
+    }
+    // Only the registry's own definitions are kept (a definition of another list may share
+    // the ID).
+    const bool own = TypeDefList().GetTypeDefByID(def.ID()) == &def && def.GetFieldDefByID(fieldDef.ID()) == &fieldDef;
+    if (!own)
+        return bind(fieldDef);
+    if (type >= m_bindings.size())
+        m_bindings.resize(size_t(TypeDefList().GetCount()));
+    TypeBindings& bindings = m_bindings[type];
+    bindings.Def = &def;
+    bindings.Fields.assign(size_t(def.GetFieldCount()), TNLFieldBinding{nullptr, Unbound});
+    return bindings.Fields[index] = bind(fieldDef);
+}
+
 void TNLReader::ReadFields(TNLTypeDef& def, void* instance, bool isRecord, TObject* holder)
 {
     using namespace IOConstants;
     while (TNLFieldDef* fieldDef = ReadFieldDef(def)) {
         try {
-            const FieldInfo* field = fieldDef->RttiField();
-            if (!field)
-                if (const TNLFieldDef* byAlias = def.GetFieldDefByAliasName(fieldDef->Name()))
-                    field = byAlias->RttiField();
-            // Only fields the class stores take values from a stream: a field that lost its
-            // IO mark (a parent, a cache) must not be set by a file.
-            if (field && !field->IsStored())
-                field = nullptr;
+            const TNLFieldBinding binding = Binding(def, *fieldDef);
+            const FieldInfo* field = binding.Field;
             TObject* aliasInstance = nullptr;
             const FieldInfo* aliasField = nullptr;
             if (field) {
+                if (binding.Form) {
+                    void* storage = isRecord ? field->RecordAddress(instance) : field->Address(static_cast<TObject*>(instance));
+                    if (ReadInPlace(binding.Form, field->FieldType(), storage))
+                        continue;
+                }
                 ReadField(*field, instance, isRecord, holder);
             } else if (!isRecord
                        && def.GetAliasInstance(static_cast<TObject*>(instance), fieldDef->Name(), aliasInstance, aliasField)) {

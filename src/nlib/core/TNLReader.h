@@ -6,12 +6,21 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace nlib {
 
 class TNLTypeDef;
 class TNLFieldDef;
 class TValue;
+
+/// Where the values of one stored field of a stream's type go: the field of the program (none:
+/// dropped, or where the alias-instance hook points) and the form the reader may decode
+/// straight into its storage (0: through a value). Found once per stored type.
+struct TNLFieldBinding {
+    const FieldInfo* Field = nullptr;
+    uint8_t Form = 0;
+};
 
 /// Frees, when it goes, the object a value read from a stream holds, unless the object was
 /// taken (Release): an object record found where a plain value belongs is made by the reader
@@ -103,6 +112,16 @@ protected:
     };
 
     void SetMinorVersion(uint16_t v) { m_minorVersion = v; }
+    int Nesting() const { return m_nesting; }
+    /// The form in which a derived format decodes values of `type` straight into storage; 0
+    /// for none.
+    virtual uint8_t InPlaceForm(const TypeInfo& type) const;
+    /// Reads the next value into storage of `type` in `form` when the stream holds it as a
+    /// value of exactly that type; false, with nothing read and the storage untouched,
+    /// otherwise (the value then goes the ordinary way).
+    virtual bool ReadInPlace(uint8_t form, const TypeInfo& type, void* storage);
+    /// Forgets the bindings of the stored types (a new type table was read).
+    void ResetBindings() { m_bindings.clear(); }
     /// Puts a value read from the stream into storage of `type`; false (storage untouched)
     /// when it does not convert. The stored 64-bit kind carries no sign: an unsigned 64-bit
     /// target takes its bits as they are, where the ordinary conversion would refuse the
@@ -117,7 +136,13 @@ protected:
 
 private:
     void ReadField(const FieldInfo& field, void* instance, bool isRecord, TObject* holder);
+    TNLFieldBinding Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef);
 
+    struct TypeBindings {
+        const TNLTypeDef* Def = nullptr;
+        std::vector<TNLFieldBinding> Fields;
+    };
+    std::vector<TypeBindings> m_bindings;
     uint16_t m_maxVer;
     uint16_t m_minorVersion = 0;
     int m_nesting = 0;

@@ -9,8 +9,12 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +70,101 @@ template<class F> void ForEachPreparedValue(TNLCustomNode* node, const F& f)
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         ForEachPreparedValue(node->GetItem(i), f);
+}
+
+/// The messages of the senders that asked a question in an update, by sender in list order:
+/// committing drops the last message of each committed value when it is a question, without
+/// searching the list once per value. Senders that asked nothing are not indexed (nothing of
+/// theirs is ever dropped), so an update with warnings only costs nothing here. Messages added
+/// meanwhile are taken in when the next value is looked at.
+class TQuestionIndex {
+public:
+    explicit TQuestionIndex(TNLMessageList& list) : m_list(list)
+    {
+        const int32_t n = list.GetCount();
+        for (int32_t i = 0; i < n; ++i) {
+            const TNLMessage* m = list.GetListItem(i);
+            if (m->State() == TNLMessageState::msQuestion)
+                m_bySender.try_emplace(m->Sender());
+        }
+        if (!m_bySender.empty())
+            for (int32_t i = 0; i < n; ++i) {
+                const auto it = m_bySender.find(list.GetListItem(i)->Sender());
+                if (it != m_bySender.end())
+                    it->second.push_back(i);
+            }
+        m_indexed = n;
+    }
+
+    /// The last message of the sender still in the list is marked to go when it is a question
+    /// (what TNLMessageList::DeleteMessage does at once).
+    void DropLastQuestion(const TObject* sender)
+    {
+        if (m_indexed != m_list.GetCount())
+            TakeInNew();
+        if (m_bySender.empty())
+            return;
+        const auto it = m_bySender.find(sender);
+        if (it == m_bySender.end() || it->second.empty())
+            return;
+        const int32_t last = it->second.back();
+        if (m_list.GetListItem(last)->State() != TNLMessageState::msQuestion)
+            return;
+        it->second.pop_back();
+        m_dropped.push_back(last);
+    }
+
+    /// Deletes the marked messages, the last first, so that the others keep their indexes.
+    void DeleteDropped()
+    {
+        std::sort(m_dropped.begin(), m_dropped.end(), std::greater<>());
+        for (const int32_t i : m_dropped)
+            m_list.Delete(i);
+        m_dropped.clear();
+    }
+
+private:
+    void TakeInNew()
+    {
+        const int32_t n = m_list.GetCount();
+        for (int32_t i = m_indexed; i < n; ++i) {
+            const TNLMessage* m = m_list.GetListItem(i);
+            const auto it = m_bySender.find(m->Sender());
+            if (it != m_bySender.end()) {
+                it->second.push_back(i);
+            } else if (m->State() == TNLMessageState::msQuestion) {
+                // the sender's first question: its earlier messages are indexed with it
+                std::vector<int32_t>& own = m_bySender[m->Sender()];
+                for (int32_t k = 0; k < i; ++k)
+                    if (m_list.GetListItem(k)->Sender() == m->Sender())
+                        own.push_back(k);
+                own.push_back(i);
+            }
+        }
+        m_indexed = n;
+    }
+
+    TNLMessageList& m_list;
+    std::unordered_map<const TObject*, std::vector<int32_t>> m_bySender;
+    std::vector<int32_t> m_dropped;
+    int32_t m_indexed = 0;
+};
+
+/// Calls `f` for every value of the tree below `node` in commit order: each value of a node's
+/// list, then the prepared values of the node it holds apart from the children, then the
+/// children.
+template<class F> void ForEachCommittedValue(TNLCustomNode* node, const F& f)
+{
+    if (!node)
+        return;
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            f(v);
+            ForEachPreparedValue(v->OutsideNode(), f); // what the value kept after the swap
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        ForEachCommittedValue(node->GetItem(i), f);
 }
 
 } // namespace
@@ -473,19 +572,19 @@ void TNLSuperValueHandler::CommitNode(TNLCustomNode* node)
 {
     if (!node)
         return;
-    const auto commit = [this](TNLSuperValue* v) {
+    TQuestionIndex questions(*m_updateMessageList);
+    const auto commit = [&questions](TNLSuperValue* v) {
         v->Commit();
         v->ClearInit();
-        m_updateMessageList->DeleteMessage(v, {TNLMessageState::msQuestion});
+        questions.DropLastQuestion(v);
     };
-    if (TNLSuperValueList* values = node->SuperValueList())
-        for (int32_t i = 0; i < values->Count(); ++i) {
-            TNLSuperValue* v = values->GetSuperValue(i);
-            commit(v);
-            ForEachPreparedValue(v->OutsideNode(), commit); // what the value kept after the swap
-        }
-    for (int32_t i = 0; i < node->GetCount(); ++i)
-        CommitNode(node->GetItem(i));
+    try {
+        ForEachCommittedValue(node, commit);
+    } catch (...) {
+        questions.DeleteDropped();
+        throw;
+    }
+    questions.DeleteDropped();
 }
 
 void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)

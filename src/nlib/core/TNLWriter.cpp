@@ -26,6 +26,11 @@ void TNLWriter::Save(TObject* object)
 
 void TNLWriter::Save(TObject*, const TypeInfo&) {}
 
+bool TNLWriter::WriteInPlace(const TypeInfo&, const void*)
+{
+    return false;
+}
+
 void TNLWriter::WriteTypeDef(TNLTypeDef*) {}
 void TNLWriter::WriteFieldDef(TNLFieldDef*) {}
 void TNLWriter::WriteStringList(TObject&) {}
@@ -78,7 +83,8 @@ void TNLWriter::WriteFields(TNLTypeDef& def, void* instance, bool isRecord)
             WriteFieldDef(fieldDef);
             const void* storage = isRecord ? field->RecordAddress(static_cast<const void*>(instance))
                                            : field->Address(static_cast<const TObject*>(static_cast<TObject*>(instance)));
-            WriteValue(TValue::Make(field->FieldType(), storage));
+            if (!WriteInPlace(field->FieldType(), storage))
+                WriteValue(TValue::Make(field->FieldType(), storage));
         }
         WriteFieldDef(nullptr);
     }

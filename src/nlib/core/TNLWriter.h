@@ -38,6 +38,9 @@ public:
     virtual void WriteMemoryStream(TObject& object);
 
 protected:
+    /// Writes a value of `type` from its storage the way WriteValue would when a derived
+    /// format can do so without a value; false (nothing written) otherwise.
+    virtual bool WriteInPlace(const TypeInfo& type, const void* storage);
     /// Pre hook, stored fields with their end mark unless the hook is done, post hook.
     void WriteFields(TNLTypeDef& def, void* instance, bool isRecord);
 };

@@ -3,7 +3,6 @@
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/RttiRegistration.h"
 
-#include <QBuffer>
 
 #include <zlib.h>
 
@@ -22,10 +21,8 @@ TNLZBinWriter::TNLZBinWriter(QIODevice* stream) : TNLBinWriter(stream)
 
 void TNLZBinWriter::WriteContent(QIODevice* stream, TObject* instance, const TypeInfo& cls)
 {
-    QBuffer plain;
-    plain.open(QIODevice::ReadWrite);
-    TNLBinWriter::WriteContent(&plain, instance, cls);
-    const QByteArray& content = plain.buffer();
+    // The plain content as it would start a memory stream of its own.
+    const QByteArray content = BuildContent(instance, cls, 0);
 
     z_stream z{};
     if (deflateInit(&z, 9) != Z_OK)

@@ -306,6 +306,55 @@ TEST_F(TNLIOTest, PlainAndCompressedFilesOfOneObjectLoadAlike)
     EXPECT_EQ(described[1], described[0]);
 }
 
+TEST_F(TNLIOTest, MemoryAndFileDevicesReadAndWriteAlikeAndKeepTheirPositions)
+{
+    std::unique_ptr<TDoc> doc(MakeDoc());
+    const QByteArray stream = SaveToBytes(doc.get());
+    const QByteArray tail = "TAIL";
+
+    // read in place from memory, through QIODevice from a file: the same object, and both
+    // devices stand right after the stream
+    QByteArray inMemory = stream + tail;
+    QBuffer memory(&inMemory);
+    memory.open(QIODevice::ReadOnly);
+    WriteFile(Path(u"doc.kp"_s), stream + tail);
+    QFile file(Path(u"doc.kp"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (QIODevice* device : {static_cast<QIODevice*>(&memory), static_cast<QIODevice*>(&file)}) {
+        SCOPED_TRACE(device == &memory ? "memory" : "file");
+        TObject* object = nullptr;
+        TNLIO::Load(device, object);
+        std::unique_ptr<TObject> owned(object);
+        EXPECT_EQ(Describe(dynamic_cast<TDoc&>(*object)), u"A:1,5:1 B:2,5:2"_s);
+        EXPECT_EQ(device->pos(), stream.size());
+        EXPECT_EQ(device->readAll(), tail);
+    }
+
+    // a save goes behind what a memory stream holds before its position, and over what it
+    // holds after it
+    struct Case {
+        const char* what;
+        QByteArray before;
+        qint64 position;
+    };
+    const Case cases[] = {{"empty", {}, 0}, {"appended", "HEAD", 4}, {"over old bytes", QByteArray(stream.size() + 8, 'x'), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer target;
+        target.setData(c.before);
+        target.open(QIODevice::ReadWrite);
+        target.seek(c.position);
+        TNLIO::Save(&target, doc.get(), TNLStreamTyp::Bin);
+        const QByteArray& bytes = target.buffer();
+        const qint64 end = c.position + stream.size();
+        EXPECT_EQ(target.pos(), end);
+        EXPECT_EQ(bytes.left(c.position), c.before.left(c.position));
+        EXPECT_EQ(bytes.mid(end), c.before.mid(end));
+        std::unique_ptr<TDoc> copy = LoadFromBytes<TDoc>(bytes.mid(c.position, stream.size()));
+        EXPECT_EQ(Describe(*copy), u"A:1,5:1 B:2,5:2"_s);
+    }
+}
+
 TEST_F(TNLIOTest, LoadingGivesTheParentAndRefusesStreamsOfNoKnownKind)
 {
     std::unique_ptr<TDoc> doc(MakeDoc());
