@@ -4,7 +4,8 @@
 // built; a campaign still needs the clang build (scripts/fuzz).
 //
 // An input that runs longer than KP7_REPLAY_TIMEOUT seconds (default 30) ends the run as a
-// failure naming it; leaks are reported by the leak checker at exit.
+// failure naming it. Leaks are checked once after the last input, while the process is whole:
+// at exit, the leak checker would race with the threads that Qt's static objects end.
 
 #include <algorithm>
 #include <csignal>
@@ -19,6 +20,8 @@
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+#include <sanitizer/lsan_interface.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
                                bytes.size());
         alarm(0);
     }
+    __lsan_do_leak_check(); // ends the process with an error when something leaked
     std::printf("replay: %zu inputs passed\n", files.size());
     return 0;
 }
