@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
+#include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -73,6 +74,49 @@ int32_t TGewindeDimension::Gangzahl() const
     if (!std::isfinite(count) || std::fabs(count) > 2147483647.0)
         return 0;
     return int32_t(Round(count));
+}
+
+namespace {
+
+// Seen along the axis a thread shows as the core circle left open over a quarter; seen from a
+// side as the open outline of the thread's length below the origin.
+TNLGraphicGroup* ThreadGraphic(TNLSight ADirection, double AArcRadius, double AOutlineRadius, double ALaenge)
+{
+    auto* group = new TNLGraphicGroup;
+    switch (ADirection) {
+    case TNLSight::Above:
+    case TNLSight::Under:
+        group->AddPolyline()->AddCircle(0, 0, AArcRadius, 260, 150);
+        break;
+    case TNLSight::Front:
+    case TNLSight::Behind:
+    case TNLSight::Left:
+    case TNLSight::Right: {
+        const double r = AOutlineRadius;
+        group->AddPolyline({-r, 0.0, -r, -ALaenge, r, -ALaenge, r, 0.0});
+        break;
+    }
+    case TNLSight::None:
+        break;
+    }
+    return group;
+}
+
+} // namespace
+
+TNLGraphicGroup* TGewindeDimension::GetGraphicAussen(TNLSight ADirection)
+{
+    return GetGraphicAussen(ADirection, m_nutzbareGewindeLaenge);
+}
+
+TNLGraphicGroup* TGewindeDimension::GetGraphicAussen(TNLSight ADirection, double ALaenge)
+{
+    return ThreadGraphic(ADirection, m_kernDurchm / 2, m_kernDurchm / 2, ALaenge);
+}
+
+TNLGraphicGroup* TGewindeDimension::GetGraphicInnen(TNLSight ADirection, double ALaenge)
+{
+    return ThreadGraphic(ADirection, m_kernDurchm / 2, m_aussenDurchm / 2, ALaenge);
 }
 
 void TGewindeDimension::TDB30Import(TTDB30ImportHandler& importHandler)

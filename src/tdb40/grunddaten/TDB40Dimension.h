@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -11,6 +12,10 @@
 #include <QString>
 
 #include <array>
+
+namespace nlib {
+class TNLGraphicGroup;
+}
 
 namespace tdb40 {
 
@@ -131,6 +136,15 @@ public:
     void SetNutzbareGewindeLaenge(double v) { m_nutzbareGewindeLaenge = v; }
     double Bezugsebene() const { return m_bezugsebene; }
     void SetBezugsebene(double v) { m_bezugsebene = v; }
+
+    /// The outer thread drawn with the usable thread length; the caller owns the group.
+    nlib::TNLGraphicGroup* GetGraphicAussen(nlib::TNLSight ADirection);
+    /// Seen from above or under: the core circle's arc from 260 to 150 degrees (the open quarter
+    /// marks a thread); from the sides: the open outline of radius KernDurchm / 2 down to
+    /// -ALaenge; nothing for no view. The caller owns the group.
+    nlib::TNLGraphicGroup* GetGraphicAussen(nlib::TNLSight ADirection, double ALaenge);
+    /// As the outer thread, but the side outline has the radius AussenDurchm / 2.
+    nlib::TNLGraphicGroup* GetGraphicInnen(nlib::TNLSight ADirection, double ALaenge);
 
     /// The common values, then "Name", "D", "D1", "D2", "P", "H1".
     void TDB30Import(TTDB30ImportHandler& importHandler) override;

@@ -4,8 +4,12 @@
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
+#include "nlib/graphics/TNLGraphic.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +142,80 @@ TEST_F(DimensionTest, ThreadCountAndGrooveDiameter)
     EXPECT_DOUBLE_EQ(r->NutDurchm(), 57.3);
     r->SetNutDurchm(56.3);
     EXPECT_DOUBLE_EQ(r->Nuttiefe(), 2.0);
+}
+
+// A thread drawing holds at most one open polyline; its points, or none for an empty group.
+std::vector<nlib::TNLPoint2d> DrawingPoints(nlib::TNLGraphicGroup* drawing)
+{
+    const std::unique_ptr<nlib::TNLGraphicGroup> owner(drawing);
+    EXPECT_LE(drawing->Count(), 1);
+    if (drawing->Count() == 0)
+        return {};
+    auto* line = dynamic_cast<nlib::TNLPolyline*>(drawing->GetGraphic(0));
+    EXPECT_NE(line, nullptr);
+    if (!line)
+        return {};
+    return std::vector<nlib::TNLPoint2d>(line->PointList().begin(), line->PointList().end());
+}
+
+void ExpectArc(const std::vector<nlib::TNLPoint2d>& points, double radius)
+{
+    // 250 degrees counter-clockwise from 260 through 0 to 150: 260, 262, ..., 506 (= 146) and
+    // the end exactly at 150.
+    ASSERT_EQ(points.size(), 125u);
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double deg = i + 1 < points.size() ? 260.0 + 2.0 * double(i) : 150.0;
+        const double a = deg * std::numbers::pi / 180;
+        EXPECT_NEAR(points[i].X, radius * std::cos(a), 1e-9);
+        EXPECT_NEAR(points[i].Y, radius * std::sin(a), 1e-9);
+    }
+    EXPECT_NEAR(points[50].X, radius, 1e-9); // through 0 degrees
+    EXPECT_NEAR(points[50].Y, 0, 1e-9);
+}
+
+void ExpectOutline(const std::vector<nlib::TNLPoint2d>& points, double r, double laenge)
+{
+    const std::vector<nlib::TNLPoint2d> expected{{-r, 0}, {-r, -laenge}, {r, -laenge}, {r, 0}};
+    ASSERT_EQ(points.size(), expected.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(points[i].X, expected[i].X);
+        EXPECT_DOUBLE_EQ(points[i].Y, expected[i].Y);
+    }
+}
+
+TEST_F(DimensionTest, ThreadDrawingsByView)
+{
+    using nlib::TNLSight;
+    TGewindeDimension* g = Grp().GewindeDimensionList()->Add(u"R 1/2"_s);
+    g->SetAussenDurchm(20.955);
+    g->SetKernDurchm(18.631);
+    g->SetNutzbareGewindeLaenge(13.2);
+    const double kern = 18.631 / 2;
+    const double aussen = 20.955 / 2;
+
+    for (TNLSight axis : {TNLSight::Above, TNLSight::Under}) {
+        SCOPED_TRACE(int(axis));
+        ExpectArc(DrawingPoints(g->GetGraphicAussen(axis)), kern);
+        ExpectArc(DrawingPoints(g->GetGraphicAussen(axis, 30)), kern);
+        ExpectArc(DrawingPoints(g->GetGraphicInnen(axis, 30)), kern); // the core circle too
+    }
+    for (TNLSight side : {TNLSight::Front, TNLSight::Behind, TNLSight::Left, TNLSight::Right}) {
+        SCOPED_TRACE(int(side));
+        ExpectOutline(DrawingPoints(g->GetGraphicAussen(side)), kern, 13.2);
+        ExpectOutline(DrawingPoints(g->GetGraphicAussen(side, 30)), kern, 30);
+        ExpectOutline(DrawingPoints(g->GetGraphicInnen(side, 30)), aussen, 30);
+    }
+    EXPECT_TRUE(DrawingPoints(g->GetGraphicAussen(TNLSight::None)).empty());
+    EXPECT_TRUE(DrawingPoints(g->GetGraphicInnen(TNLSight::None, 30)).empty());
+
+    // A zero core diameter leaves the arc as its centre alone.
+    g->SetKernDurchm(0);
+    const std::vector<nlib::TNLPoint2d> centre = DrawingPoints(g->GetGraphicAussen(TNLSight::Above));
+    ASSERT_EQ(centre.size(), 1u);
+    EXPECT_EQ(centre[0].X, 0);
+    EXPECT_EQ(centre[0].Y, 0);
 }
 
 TEST_F(DimensionTest, ValveStandardsAndPressureAliases)
