@@ -213,7 +213,10 @@ void TOCC_Node::Arrange(const TNLMatrix3D& matrix)
             }
     }
     DoArrange(ToOccMatrix34Data(w));
-    SetUpdateState(TOCC_UpdateState::Arranged);
+    // A node whose Make failed stays None, so that the next Make tries it again instead of
+    // the later phases marking it done without a shape.
+    if (GetUpdateState() != TOCC_UpdateState::None)
+        SetUpdateState(TOCC_UpdateState::Arranged);
 }
 
 void TOCC_Node::Process()
@@ -226,7 +229,8 @@ void TOCC_Node::Process()
             child->Process();
     DoProcess();
     m_processTime = OccTickCount() - start;
-    SetUpdateState(TOCC_UpdateState::Processed);
+    if (GetUpdateState() != TOCC_UpdateState::None)
+        SetUpdateState(TOCC_UpdateState::Processed);
 }
 
 void TOCC_Node::Display()
