@@ -9,10 +9,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace nlib {
 
 struct TNLMatrix3D;
+
+/// The handles a scene hands to the viewer or to a CAD writer, in tree order; no reference taken.
+using TOCC_HandleArray = std::vector<TOCC_Handle>;
 
 enum class TOCC_Axis : uint8_t { X, Y, Z };
 

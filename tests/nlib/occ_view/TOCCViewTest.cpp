@@ -20,6 +20,12 @@
 #include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_Proxy.h"
 #include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -131,14 +137,79 @@ TEST_F(TOCCView, SettingsRecordsGoThroughTheProxyAndFailuresRaise)
     proxy.Redraw();
 }
 
+// A cylinder of diameter 20 and height 100 standing on the XY plane.
+class TViewCylinderPart : public TOCC_Part {
+    NL_OBJECT(TViewCylinderPart, TOCC_Part)
+public:
+    using TOCC_Part::TOCC_Part;
+    bool CreateShape(TOCC_ResultData& result) override
+    {
+        const TCylinderData data{20, 100};
+        return NLIB_OCC(OCC_MakeCylinder)(&data, &result);
+    }
+};
+
+void ExpectBox(const TOCC_BoundingBoxData& box, std::initializer_list<double> limits)
+{
+    ASSERT_TRUE(box.FValid);
+    const double* want = limits.begin();
+    const double got[] = {box.FXmin, box.FXmax, box.FYmin, box.FYmax, box.FZmin, box.FZmax};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(got[i], want[i], 0.5) << i;
+}
+
+// Boxes come from the viewer's presentations: a scene displayed in a viewer, a hidden
+// assembly left out of the box, and what Save wrote reads back with the scene's box.
+TEST_F(TOCCView, SceneBoxAfterDisplayAndSavedFilesReadBackWithIt)
+{
+    nlib::OccProxy()->InitViewer(WindowId());
+    {
+        TOCC_Document doc;
+        auto* shown = doc.Root()->AddNew<TViewCylinderPart>(u"sichtbar"_s);
+        shown->SetPosX(50);
+        auto* hidden = doc.Root()->AddNew<TOCC_Assembly>(u"verborgen"_s);
+        hidden->AddNew<TViewCylinderPart>(u"weit"_s)->SetPosX(-500);
+        hidden->SetVisible(false);
+        doc.Display();
+        ExpectBox(doc.BoundingBox(), {40, 60, -10, 10, 0, 100});
+        EXPECT_FALSE(hidden->GetBoundingBox().FValid);
+
+        QTemporaryDir dir;
+        for (const char16_t* name : {u"szene.step", u"szene.brep"}) {
+            const QString file = dir.filePath(QString::fromUtf16(name));
+            doc.Save(file);
+            const QByteArray utf8 = file.toUtf8();
+            const char* text = utf8.constData();
+            TOCC_ResultData r;
+            Clear(r);
+            const bool ok = file.endsWith(u".brep"_s) ? NLIB_OCC(OCC_IO_BREP_Load)(&text, &r)
+                                                       : NLIB_OCC(OCC_IO_STEP_Load)(&text, &r);
+            ASSERT_TRUE(ok) << ResultMessage(r).toStdString();
+            nlib::OccProxy()->Display(r.Handle);
+            ExpectBox(NLIB_OCC(OCC_SelectMgr_SelectableObject_BoundingBox)(r.Handle), {40, 60, -10, 10, 0, 100});
+            nlib::OccProxy()->RemoveAll();
+            NLIB_OCC(OCC_Standard_Transient_DecrementRefCounter)(r.Handle);
+        }
+    }
+}
+
+void RegisterViewSamples()
+{
+    TypeRegistry::BeginRegistration(u"OccViewSample");
+    TypeOf<TViewCylinderPart>();
+    TypeRegistry::EndRegistration();
+}
+
 } // namespace
+
+NL_REGISTER_CLASS(TViewCylinderPart, "OccViewSample") {}
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibOccStartUp};
-    StartUpLibraries(units);
+    StartUpLibraries(units, &RegisterViewSamples);
     const int result = RUN_ALL_TESTS();
     ShutDownLibraries(units);
     return result;
