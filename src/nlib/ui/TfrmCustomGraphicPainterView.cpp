@@ -56,8 +56,15 @@ void TfrmCustomGraphicPainterView::SetGraphic(TNLGraphicElement* AValue)
 {
     delete m_graphic;
     m_graphic = nullptr;
-    if (AValue)
+    // A group's own copy keeps the data objects of its groups, which the stream form leaves
+    // out and the selection reports.
+    if (auto* group = dynamic_cast<TNLGraphicGroup*>(AValue))
+        m_graphic = group->Clone();
+    else if (AValue)
         m_graphic = static_cast<TNLGraphicElement*>(TNLIO::Clone(AValue));
+    // The view point follows the new drawing at once: a fitted view would otherwise keep the
+    // old one (or the origin) and jump there on the first zoom or pan.
+    UpdateViewPoint();
     Upd(&TfrmCustomPainterView::PaintView, &TfrmCustomPainterView::updButtons);
 }
 

@@ -4,6 +4,7 @@
 #include "nlib/graphics/TNLCanvasPainter.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/math/TNLMatrix33.h"
+#include "nlib/ui/TNLPanel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -295,7 +296,10 @@ void TfrmCustomPainterView::DoPaintBackground()
 
 void TfrmCustomPainterView::BeginRubberBand()
 {
-    m_rubberBandShown = false;
+    // The band of the press has no extent yet; it counts as drawn, so that the first erase of
+    // a move takes it away.
+    m_rubberBandShown = true;
+    m_rubberBand->hide();
 }
 
 void TfrmCustomPainterView::PaintRubberBand()
@@ -369,7 +373,7 @@ void TfrmCustomPainterView::PaintView()
     if (m_buffer.size() != size) {
         m_canvas->End();
         m_buffer = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        m_buffer.fill(QColor::fromRgb(ColorToQRgb(clBtnFace)));
+        m_buffer.fill(QColor::fromRgb(ColorToQRgb(NLib5Panel::clBtnFace)));
     }
     m_bufferValid = true;
     if (m_painter) {
@@ -408,7 +412,7 @@ void TfrmCustomPainterView::ShowBuffer(QPainter& APainter)
         m_inPaintEvent = false;
     }
     if (m_buffer.isNull())
-        APainter.fillRect(PaintBox1->rect(), QColor::fromRgb(ColorToQRgb(clBtnFace)));
+        APainter.fillRect(PaintBox1->rect(), QColor::fromRgb(ColorToQRgb(NLib5Panel::clBtnFace)));
     else
         APainter.drawImage(0, 0, m_buffer);
 }

@@ -62,6 +62,8 @@ public:
     void SetViewMode(TNLViewMode AValue);
     double Zoom() const { return m_zoom; }
     void SetZoom(double AValue);
+    /// The zoom written without the setter's change of view mode, event and paint.
+    void SetZoomField(double AValue) { m_zoom = AValue; }
     double MinZoom() const { return m_minZoom; }
     void SetMinZoom(double AValue);
     double MaxZoom() const { return m_maxZoom; }
@@ -140,8 +142,6 @@ protected:
     QVBoxLayout* FrameLayout() const { return m_layout; }
     /// The rubber band's rectangle in world units (inverse world matrix, normalised).
     TNLRect2d RubberBandWorldRect() const;
-    /// The zoom written without the setter's change of view mode and event.
-    void SetZoomField(double AValue) { m_zoom = AValue; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
