@@ -513,7 +513,7 @@ TEST_F(GraphicViewTest, ScreenshotsAtFitAndAfterAZoomRectangle)
     view->SetViewMode(TNLViewMode::vmFit);
     shoot(u"graphicview-fit"_qs);
     view->SetMouseMode(TNLMouseMode::mmZoom);
-    Drag(DeviceOf(150, 150), DeviceOf(250, 100));
+    Drag(DeviceOf(150, 230), DeviceOf(250, 170)); // about the top corners of both halves
     shoot(u"graphicview-zoomrect"_qs);
 }
 
