@@ -1,0 +1,66 @@
+#pragma once
+
+#include "nlib/ui/TfrmCustomPainterView.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace nlib {
+
+class TObject;
+class TNLGraphicElement;
+
+using TSelectionChangeEvent = std::function<void(QObject* ASender, const QList<TObject*>& ASelectList)>;
+using TChangeSceneEvent = std::function<void(QObject* ASender, bool AUp)>;
+
+/// Shows its own deep copy of one vector graphic: the world rectangle, the view point per view
+/// mode, the painter start per view mode, rubber-band selection of the graphic's data objects,
+/// mouse-wheel zoom and scrolling, and the metafile and DXF exports. The exports build the file
+/// in memory and replace the target through a temporary file beside it, so a failure leaves
+/// the old file whole.
+class TfrmCustomGraphicPainterView : public TfrmCustomPainterView {
+public:
+    explicit TfrmCustomGraphicPainterView(QWidget* owner = nullptr, const QString& name = {});
+    ~TfrmCustomGraphicPainterView() override;
+
+    TNLGraphicElement* Graphic() const { return m_graphic; }
+    /// Keeps a deep copy of AValue (none for none).
+    void SetGraphic(TNLGraphicElement* AValue);
+    void UnSelect();
+    void CopyAsEmf(const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
+    void SaveAsEmf(const QString& AFileName, const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
+    void SaveAsDXF(const QString& AFileName, const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
+    /// The scale and resolution of the metafile exports for a graphic of that outer rectangle.
+    static void EmfScale(const TNLRect2d& AOuterRect, double& AScale, int32_t& APixelsPerInch);
+
+    TSelectionChangeEvent OnSelectionChange;
+    TChangeSceneEvent OnChangeScene;
+    bool EnabledMouseWheel = true;
+    int SceneChangeCount() const { return m_sceneChangeCount; }
+
+    TNLRect2d GetWorldRect() override;
+    void UpdateViewPoint() override;
+    bool DoBeginPaint() override;
+    void DoPaintContent() override;
+    void DoEndPaint() override;
+    void DoSelectRect() override;
+    void DoClearSelection() override;
+    void DoChangeView(TNLViewMode& AViewMode, double& AZoom) override;
+    /// One wheel notch (WheelDelta ±120); AMousePos in global screen coordinates.
+    void FrameMouseWheel(QObject* Sender, TNLShiftState AShift, int WheelDelta, const QPoint& AMousePos,
+                         bool& Handled);
+
+protected:
+    /// Collects the wheel's angle until a notch of 120 is full, then hands each notch on.
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool TakesWheel(const QPoint& AMousePos) const;
+
+    TNLGraphicElement* m_graphic = nullptr;
+    int m_sceneChangeCount = 0;
+    int m_wheelRest = 0;
+};
+
+} // namespace nlib
