@@ -17,6 +17,12 @@
 #include "tdb40/vorkalk/TDB40VKPro.h"
 #include "tdb40/vorkalk/TDB40VKRuestzeitProDim.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
+#include "tdb40/vorkalk/TDB40Vorkalkulation.h"
+#include "tdb40/vorkalk/TDB40VorkalkFertigung.h"
+#include "tdb40/vorkalk/TDB40VorkalkFremdfertigung.h"
+#include "tdb40/vorkalk/TDB40VorkalkKammer.h"
+#include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
+#include "tdb40/vorkalk/TDB40VorkalkStutzen.h"
 #include "tdb40/vorkalk/TDB40VorkalkTypes.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
@@ -58,6 +64,12 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40VKPro();
     RegisterTypesOfTDB40VKKeyValue();
     RegisterTypesOfTDB40VKRuestzeitProDim();
+    RegisterTypesOfTDB40VorkalkSaegen();
+    RegisterTypesOfTDB40VorkalkFremdfertigung();
+    RegisterTypesOfTDB40VorkalkStutzen();
+    RegisterTypesOfTDB40VorkalkKammer();
+    RegisterTypesOfTDB40VorkalkFertigung();
+    RegisterTypesOfTDB40Vorkalkulation();
     RegisterTypesOfTDB40ParamGrp();
 }
 } // namespace

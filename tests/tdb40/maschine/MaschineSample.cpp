@@ -3,7 +3,6 @@
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkRtti.h"
-#include "tdb40/vorkalk/TDB40VKKeyValueRtti.h"
 
 #include <utility>
 
@@ -110,7 +109,3 @@ void RegisterMaschineSamples()
 }
 
 } // namespace tdb40::test
-
-NL_INSTANTIATE_LINK_LIST(tdb40::TTDB40VKKeyValue)
-NL_INSTANTIATE_LINK_LIST_NODE(tdb40::TTDB40VKKeyValue)
-NL_INSTANTIATE_TEMPLATE_CLASS(::tdb40::TTDB40VKKeyValueList, tdb40::TTDB40VKKeyValue)

@@ -10,11 +10,13 @@
 #include "tdb40/vorkalk/TDB40VKKeyValue.h"
 #include "tdb40/vorkalk/TDB40VKPro.h"
 #include "tdb40/vorkalk/TDB40VKRuestzeitProDim.h"
+#include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
 
 namespace tdb40::test {
 
-using TSampleKeyValueList = TTDB40VKKeyValueList<TTDB40VKKeyValue>;
+// The key/value list instance of the library (the cutting table).
+using TSampleKeyValueList = TTDB40VKSaegeKeyValueList;
 
 /// A work step whose kind the test sets (not stored).
 class TSampleWorkStep : public TTDB40VorkalkArbeitsgang {

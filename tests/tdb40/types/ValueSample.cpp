@@ -70,6 +70,7 @@ void RegisterMaschineSamples();
 
 namespace tdb40::test {
 void RegisterParamSamples();
+void RegisterVorkalkSamples();
 }
 
 namespace kp7test {
@@ -84,6 +85,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterBasicDataSamples();
     tdb40::test::RegisterMaschineSamples();
     tdb40::test::RegisterParamSamples();
+    tdb40::test::RegisterVorkalkSamples();
 }
 
 } // namespace kp7test

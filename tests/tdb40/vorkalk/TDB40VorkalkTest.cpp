@@ -6,6 +6,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/math/TSIUnitExpression.h"
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -218,24 +219,31 @@ TEST(TDB40Vorkalk, StreamsNamingTheOlderClassNamesLoad)
     test::TSampleMaschineDoc doc;
     doc.Root().KeyValues()->Add()->SetKey(50);
     doc.Root().KeyValues()->Add()->SetKey(80);
-    const QString rowName = nlib::TypeOf<TTDB40VKKeyValue>().QualifiedName();
-    const QString listName = nlib::TypeOf<test::TSampleKeyValueList>().QualifiedName();
+    // The rows and tables are those of the cutting tables; their bases are renamed as well
+    // where the stream names them.
+    const std::pair<QString, QString> renames[] = {
+        {nlib::TypeOf<TTDB40VKSaegeKeyValue>().QualifiedName(), u"TDB40.VKSaegen.DimBound.Saege.TTDB40VKSaegeDimBound"_s},
+        {nlib::TypeOf<test::TSampleKeyValueList>().QualifiedName(),
+         u"TDB40.VKSaegen.DimBound.Saege.TTDB40VKSaegeDimBoundList"_s},
+        {nlib::TypeOf<TTDB40VKKeyValue>().QualifiedName(), u"TDB40.VK.DimBound.TTDB40VKDimBound"_s},
+        {nlib::TypeOf<TTDB40VKKeyValueList<TTDB40VKSaegeKeyValue>>().QualifiedName(),
+         u"TDB40.VK.DimBound.TTDB40VKDimBoundList<T:TTDB40VKDimBound>"_s},
+    };
     int renamed = 0;
     const QByteArray bytes = nlib::test::Retable(test::SaveMaschineDoc(doc), [&](QString& type, QStringList&) {
-        if (type == rowName) {
-            type = u"TDB40.VK.DimBound.TTDB40VKDimBound"_s;
-            ++renamed;
-        } else if (type == listName) {
-            type = u"TDB40.VK.DimBound.TTDB40VKDimBoundList<T:TTDB40VKDimBound>"_s;
-            ++renamed;
-        }
+        for (const auto& [now, older] : renames)
+            if (type == now) {
+                type = older;
+                ++renamed;
+                return;
+            }
     });
-    ASSERT_EQ(renamed, 2);
+    ASSERT_GE(renamed, 2);
     test::TSampleMaschineDoc copy;
     test::LoadMaschineDoc(bytes, copy);
     ASSERT_EQ(copy.Root().KeyValues()->GetCount(), 2);
     EXPECT_EQ(copy.Root().KeyValues()->GetListItem(0)->Key(), 50);
-    EXPECT_EQ(copy.Root().KeyValues()->GetListItem(1)->Name(), u"80"_s);
+    EXPECT_EQ(copy.Root().KeyValues()->GetListItem(1)->Name(), u"DN 80"_s);
 }
 
 } // namespace
