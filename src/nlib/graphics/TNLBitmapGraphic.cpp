@@ -60,6 +60,29 @@ void Transformed(TNLPoint2d& a, TNLPoint2d& b, const TNLMatrix33& m)
     b = m * b;
 }
 
+// Both picture elements are a box between two corners: moving, scaling and turning moves the
+// corners; the picture stays upright between them.
+void MoveCorners(TNLPoint2d& a, TNLPoint2d& b, double DX, double DY)
+{
+    TNLMatrix33 m = Matrix();
+    m.Move(DX, DY);
+    Transformed(a, b, m);
+}
+
+void ScaleCorners(TNLPoint2d& a, TNLPoint2d& b, double cX, double cY)
+{
+    TNLMatrix33 m = Matrix();
+    m.Scale(cX, cY);
+    Transformed(a, b, m);
+}
+
+void RotateCorners(TNLPoint2d& a, TNLPoint2d& b, double Xm, double Ym, double AAngleDeg)
+{
+    TNLMatrix33 m = Matrix();
+    m.RotateDeg(Xm, Ym, AAngleDeg);
+    Transformed(a, b, m);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- picture kinds
@@ -153,27 +176,15 @@ void TNLBitmapGraphic::DoPaint(TNLPainter* APainter)
 
 TNLRect2d TNLBitmapGraphic::OuterRect() { return PointsRect(m_point1, m_point2); }
 
-void TNLBitmapGraphic::Move(double DX, double DY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Move(DX, DY);
-    Transformed(m_point1, m_point2, m);
-}
+void TNLBitmapGraphic::Move(double DX, double DY) { MoveCorners(m_point1, m_point2, DX, DY); }
 
-void TNLBitmapGraphic::Scale(double cX, double cY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Scale(cX, cY);
-    Transformed(m_point1, m_point2, m);
-}
+void TNLBitmapGraphic::Scale(double cX, double cY) { ScaleCorners(m_point1, m_point2, cX, cY); }
 
 void TNLBitmapGraphic::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLBitmapGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Matrix();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transformed(m_point1, m_point2, m);
+    RotateCorners(m_point1, m_point2, Xm, Ym, AAngleDeg);
 }
 
 void TNLBitmapGraphic::RTTI_PreSave(TNLBinWriter& writer, bool& done)
@@ -211,27 +222,15 @@ void TNLVCLGraphic::DoPaint(TNLPainter* APainter)
 
 TNLRect2d TNLVCLGraphic::OuterRect() { return PointsRect(m_point1, m_point2); }
 
-void TNLVCLGraphic::Move(double DX, double DY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Move(DX, DY);
-    Transformed(m_point1, m_point2, m);
-}
+void TNLVCLGraphic::Move(double DX, double DY) { MoveCorners(m_point1, m_point2, DX, DY); }
 
-void TNLVCLGraphic::Scale(double cX, double cY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Scale(cX, cY);
-    Transformed(m_point1, m_point2, m);
-}
+void TNLVCLGraphic::Scale(double cX, double cY) { ScaleCorners(m_point1, m_point2, cX, cY); }
 
 void TNLVCLGraphic::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLVCLGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Matrix();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transformed(m_point1, m_point2, m);
+    RotateCorners(m_point1, m_point2, Xm, Ym, AAngleDeg);
 }
 
 void TNLVCLGraphic::RTTI_PreSave(TNLBinWriter& writer, bool& done)
