@@ -7,6 +7,7 @@
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLDocument.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLPDFDocument.h"
@@ -50,6 +51,22 @@ void RegisterGraphicsTypes()
     TypeOf<TNLStyleList<TNLArrowStyle>>();
     TypeOf<TNLViewMode>();
     TypeOf<TNLGraphicElement>();
+    TypeOf<TNLTabLineTyp>();
+    TypeOf<TNLTabWrapMode>();
+    TypeOf<TNLTabCalcMode>();
+    TypeOf<TNLTabStyleParameter>();
+    TypeOf<TNLTabStyleParameters>();
+    TypeOf<TNLTabColumn>();
+    TypeOf<TNLCustomTabCell>();
+    TypeOf<TNLTabHeader>();
+    TypeOf<TNLTabFooter>();
+    TypeOf<TNLTabCell>();
+    TypeOf<TNLTabSubtotalCell>();
+    TypeOf<TNLTabHeaderRow>();
+    TypeOf<TNLTabFooterRow>();
+    TypeOf<TNLTabRow>();
+    TypeOf<TNLTabSubtotalRow>();
+    TypeOf<TNLGraphicTable>();
     TypeOf<TNLGraphicGroup>();
     TypeOf<TNLDeepSortingGraphicGroup>();
     TypeOf<TNLPenGraphic>();
