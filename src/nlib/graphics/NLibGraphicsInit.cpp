@@ -7,6 +7,7 @@
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLDocument.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLMeasure.h"
@@ -67,6 +68,19 @@ void RegisterGraphicsTypes()
     TypeOf<TNLTabRow>();
     TypeOf<TNLTabSubtotalRow>();
     TypeOf<TNLGraphicTable>();
+    TypeOf<TNLTabTyp>();
+    TypeOf<TNLDocFrame>();
+    TypeOf<TNLSectionDocFrame>();
+    TypeOf<TNLPageDocFrame>();
+    TypeOf<TNLHeader>();
+    TypeOf<TNLFooter>();
+    TypeOf<TNLContent>();
+    TypeOf<TNLBackground>();
+    TypeOf<TNLForeground>();
+    TypeOf<TNLGraphicPage>();
+    TypeOf<TNLDocumentSection>();
+    TypeOf<TNLDocumentSectionList>();
+    TypeOf<TNLGraphicDocument>();
     TypeOf<TNLGraphicGroup>();
     TypeOf<TNLDeepSortingGraphicGroup>();
     TypeOf<TNLPenGraphic>();
