@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
@@ -188,6 +189,49 @@ void TNLDocFrame::Text(double AX, double AY, const TNLTabArray& ATabArray, const
             typ = tab.Typ;
         }
     }
+}
+
+void TNLDocFrame::Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, AAlign, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+                       std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, AAlign, AMaxWidth, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+                       const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+                       const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, AAlign, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+                       std::initializer_list<FormatArg> AArgs, const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, AAlign, AMaxWidth, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+
+void TNLDocFrame::Barcode(double AX, double AY, double AH, double AModulo, const QString& AText,
+                          TNLBarcodeType ABarcodeType)
+{
+    switch (ABarcodeType) {
+    case TNLBarcodeType::bcCodabar:
+        CurGraphic()->Add(new TNLCodabar(AX, AY, AH, AModulo, AText));
+        return;
+    case TNLBarcodeType::bcCode39:
+        CurGraphic()->Add(new TNLCode39(AX, AY, AH, AModulo, AText));
+        return;
+    }
+    throw Exception(QStringLiteral("invalid BarcodeType"));
 }
 
 void TNLDocFrame::TextLine(double AX, double& AY, double AH, const QString& AText)

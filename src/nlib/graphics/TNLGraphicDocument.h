@@ -5,6 +5,7 @@
 #include "nlib/graphics/TNLDocument.h"
 #include "nlib/graphics/TNLPage.h"
 #include "nlib/math/TNLRect2d.h"
+#include "nlib/util/Format.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ class TNLGraphicTable;
 class TNLGraphicDocument;
 class TNLDocumentSection;
 class TNLGraphicPage;
+
+enum class TNLBarcodeType : uint8_t;
 
 enum class TNLTabTyp : uint8_t { tLeft, tCenter, tRight, tDecimal };
 NL_DECLARE_TYPE(TNLTabTyp)
@@ -108,6 +111,61 @@ public:
     void Text(double AX, double AY, TNLAlign AAlign, const QString& AText);
     void Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AText);
     void Text(double AX, double AY, const TNLTabArray& ATabArray, const QString& AText);
+    /// Formatted with the program's format settings, or with the given ones.
+    void Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs);
+    void Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs);
+    void Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+              std::initializer_list<FormatArg> AArgs);
+    void Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+              const TFormatSettings& AFormatSettings);
+    void Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+              const TFormatSettings& AFormatSettings);
+    void Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+              std::initializer_list<FormatArg> AArgs, const TFormatSettings& AFormatSettings);
+    // The same ten forms at a point.
+    void Text(const TNLPoint2d& AP, const QString& AText) { Text(AP.X, AP.Y, AText); }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, const QString& AText) { Text(AP.X, AP.Y, AAlign, AText); }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, double AMaxWidth, const QString& AText)
+    {
+        Text(AP.X, AP.Y, AAlign, AMaxWidth, AText);
+    }
+    void Text(const TNLPoint2d& AP, const TNLTabArray& ATabArray, const QString& AText) { Text(AP.X, AP.Y, ATabArray, AText); }
+    void Text(const TNLPoint2d& AP, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+    {
+        Text(AP.X, AP.Y, AFormat, AArgs);
+    }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+    {
+        Text(AP.X, AP.Y, AAlign, AFormat, AArgs);
+    }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+              std::initializer_list<FormatArg> AArgs)
+    {
+        Text(AP.X, AP.Y, AAlign, AMaxWidth, AFormat, AArgs);
+    }
+    void Text(const TNLPoint2d& AP, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+              const TFormatSettings& AFormatSettings)
+    {
+        Text(AP.X, AP.Y, AFormat, AArgs, AFormatSettings);
+    }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+              const TFormatSettings& AFormatSettings)
+    {
+        Text(AP.X, AP.Y, AAlign, AFormat, AArgs, AFormatSettings);
+    }
+    void Text(const TNLPoint2d& AP, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+              std::initializer_list<FormatArg> AArgs, const TFormatSettings& AFormatSettings)
+    {
+        Text(AP.X, AP.Y, AAlign, AMaxWidth, AFormat, AArgs, AFormatSettings);
+    }
+    void Line(const TNLPoint2d& AP1, const TNLPoint2d& AP2) { Line(AP1.X, AP1.Y, AP2.X, AP2.Y); }
+    void Frame(const TNLPoint2d& AP1, const TNLPoint2d& AP2) { Frame(AP1.X, AP1.Y, AP2.X, AP2.Y); }
+    void Rectangle(const TNLPoint2d& AP1, const TNLPoint2d& AP2) { Rectangle(AP1.X, AP1.Y, AP2.X, AP2.Y); }
+    void Move(const TNLPoint2d& AP) { Move(AP.X, AP.Y); }
+    void RotateDeg(const TNLPoint2d& APm, double AAngleDeg) { RotateDeg(APm.X, APm.Y, AAngleDeg); }
+    /// A Codabar or Code 39 symbol; Exception "invalid BarcodeType" for any other type.
+    void Barcode(double AX, double AY, double AH, double AModulo, const QString& AText, TNLBarcodeType ABarcodeType);
+
     void TextLine(double AX, double& AY, double AH, const QString& AText);
     void TextLine(double AX, double& AY, double AH, double AValueOffset, const QString& ACaption, const QString& AValue);
     void TextLine(double AX, double& AY, double AH, double AValueOffset, const QString& ACaption, const QString& AValue,

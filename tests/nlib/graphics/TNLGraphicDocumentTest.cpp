@@ -2,6 +2,7 @@
 
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/RecordingPainter.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
@@ -194,6 +195,21 @@ TEST(TNLDocFrame, GroupsViewsTablesAndStyles)
     EXPECT_TRUE(c->Table(0, y, 10, row, &table));
     y = 0;
     EXPECT_FALSE(c->Table(0, y, 10, row, &table));
+}
+
+TEST(TNLDocFrame, FormattedTextsBarcodesAndPointForms)
+{
+    SetDefaultFormatSettings(TFormatSettings::DeDE());
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    f->Text(0, 0, u"%d St. à %.2f"_s, {3, 1.5});
+    f->Text(TNLPoint2d(1, 2), TNLAlign::aRightTop, u"%.1f"_s, {1.25}, TFormatSettings::EnUS());
+    f->Text(TNLPoint2d(3, 4), u"%s"_s, {u"x"_s});
+    EXPECT_EQ(Placed(f), (QStringList{u"0,0 0 3 St. à 1,50"_s, u"1,2 2 1.3"_s, u"3,4 0 x"_s}));
+    f->Barcode(0, 0, 10, 0.3, u"A123B"_s, TNLBarcodeType::bcCodabar);
+    EXPECT_EQ(f->CurGraphic()->Count(), 4);
+    EXPECT_THROW(f->Barcode(0, 0, 10, 0.3, u"1"_s, TNLBarcodeType(7)), Exception);
+    EXPECT_EQ(f->CurGraphic()->Count(), 4);
 }
 
 TEST(TNLDocFrame, RotateDegTurnsAgainstTheGroupsOwnRotation)
