@@ -7,6 +7,8 @@
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLDocument.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicDocument.h"
+#include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLPDFDocument.h"
@@ -50,6 +52,35 @@ void RegisterGraphicsTypes()
     TypeOf<TNLStyleList<TNLArrowStyle>>();
     TypeOf<TNLViewMode>();
     TypeOf<TNLGraphicElement>();
+    TypeOf<TNLTabLineTyp>();
+    TypeOf<TNLTabWrapMode>();
+    TypeOf<TNLTabCalcMode>();
+    TypeOf<TNLTabStyleParameter>();
+    TypeOf<TNLTabStyleParameters>();
+    TypeOf<TNLTabColumn>();
+    TypeOf<TNLCustomTabCell>();
+    TypeOf<TNLTabHeader>();
+    TypeOf<TNLTabFooter>();
+    TypeOf<TNLTabCell>();
+    TypeOf<TNLTabSubtotalCell>();
+    TypeOf<TNLTabHeaderRow>();
+    TypeOf<TNLTabFooterRow>();
+    TypeOf<TNLTabRow>();
+    TypeOf<TNLTabSubtotalRow>();
+    TypeOf<TNLGraphicTable>();
+    TypeOf<TNLTabTyp>();
+    TypeOf<TNLDocFrame>();
+    TypeOf<TNLSectionDocFrame>();
+    TypeOf<TNLPageDocFrame>();
+    TypeOf<TNLHeader>();
+    TypeOf<TNLFooter>();
+    TypeOf<TNLContent>();
+    TypeOf<TNLBackground>();
+    TypeOf<TNLForeground>();
+    TypeOf<TNLGraphicPage>();
+    TypeOf<TNLDocumentSection>();
+    TypeOf<TNLDocumentSectionList>();
+    TypeOf<TNLGraphicDocument>();
     TypeOf<TNLGraphicGroup>();
     TypeOf<TNLDeepSortingGraphicGroup>();
     TypeOf<TNLPenGraphic>();

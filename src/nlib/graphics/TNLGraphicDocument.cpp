@@ -1,0 +1,641 @@
+#include "nlib/graphics/TNLGraphicDocument.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicTable.h"
+#include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLPDFPainter.h"
+#include "nlib/graphics/TNLPainter.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/math/TNLMatrix33.h"
+#include "nlib/util/DateTime.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+#include "nlib/util/NLib5StrUtils.h"
+
+#include <QRegularExpression>
+
+namespace nlib {
+
+// ---------------------------------------------------------------- TNLDocFrame
+
+TNLDocFrame::TNLDocFrame(TNLCustomNode* AParent) : TNLNode(AParent), m_rootGraphic(new TNLGraphicGroup)
+{
+    m_graphicStack.push_back(m_rootGraphic);
+}
+
+TNLDocFrame::~TNLDocFrame() { delete m_rootGraphic; }
+
+TNLGraphicGroup* TNLDocFrame::CurGraphic() const
+{
+    if (m_graphicStack.empty())
+        throw EListError(Format(cListIndexError, {-1}));
+    return m_graphicStack.back();
+}
+
+TNLGraphicDocument* TNLDocFrame::GetDocument() const { return FindParent<TNLGraphicDocument>(); }
+
+TNLGraphicGroup* TNLDocFrame::BeginGroup()
+{
+    TNLGraphicGroup* group = CurGraphic()->AddGroup();
+    m_graphicStack.push_back(group);
+    return group;
+}
+
+TNLGraphicGroup* TNLDocFrame::EndGroup()
+{
+    TNLGraphicGroup* group = CurGraphic();
+    m_graphicStack.pop_back();
+    return group;
+}
+
+void TNLDocFrame::Paint(TNLPainter* APainter) { CurGraphic()->Paint(APainter); }
+void TNLDocFrame::Move(double ADX, double ADY) { CurGraphic()->Move(ADX, ADY); }
+
+void TNLDocFrame::RotateDeg(double AX0, double AY0, double AAngleDeg)
+{
+    TNLGraphicGroup* g = CurGraphic();
+    g->Scale(1, -1);
+    g->RotateDeg(AX0, AY0, AAngleDeg);
+    g->Scale(1, -1);
+}
+
+void TNLDocFrame::SetPen(const TNLPenRec& APenRec) { CurGraphic()->AddPen(APenRec); }
+void TNLDocFrame::SetPen(TColor AColor) { SetPen(AColor, Document()->PenRec().Style); }
+void TNLDocFrame::SetPen(double AWidth, TNLScaleUnit AWidthUnit) { SetPen(Document()->PenRec().Color, AWidth, AWidthUnit); }
+void TNLDocFrame::SetPen(TPenStyle AStyle) { SetPen(Document()->PenRec().Color, AStyle); }
+void TNLDocFrame::SetPen(TColor AColor, double AWidth, TNLScaleUnit AWidthUnit)
+{
+    SetPen(AColor, AWidth, AWidthUnit, Document()->PenRec().Style);
+}
+void TNLDocFrame::SetPen(TColor AColor, TPenStyle AStyle)
+{
+    TNLPenRec& pen = Document()->PenRec();
+    pen.Color = AColor;
+    pen.Style = AStyle;
+    SetPen(pen);
+}
+void TNLDocFrame::SetPen(double AWidth, TNLScaleUnit AWidthUnit, TPenStyle AStyle)
+{
+    SetPen(Document()->PenRec().Color, AWidth, AWidthUnit, AStyle);
+}
+void TNLDocFrame::SetPen(TColor AColor, double AWidth, TNLScaleUnit AWidthUnit, TPenStyle AStyle)
+{
+    TNLPenRec& pen = Document()->PenRec();
+    pen.Color = AColor;
+    pen.Style = AStyle;
+    pen.Width = AWidth;
+    pen.WidthUnit = AWidthUnit;
+    SetPen(pen);
+}
+
+void TNLDocFrame::SetBrush(const TNLBrushRec& ABrushRec) { CurGraphic()->AddBrush(ABrushRec); }
+void TNLDocFrame::SetBrush(TColor AColor) { SetBrush(AColor, Document()->BrushRec().Style); }
+void TNLDocFrame::SetBrush(TBrushStyle AStyle) { SetBrush(Document()->BrushRec().Color, AStyle); }
+void TNLDocFrame::SetBrush(TColor AColor, TBrushStyle AStyle)
+{
+    TNLBrushRec& brush = Document()->BrushRec();
+    brush.Color = AColor;
+    brush.Style = AStyle;
+    SetBrush(brush);
+}
+
+void TNLDocFrame::SetFont(const TNLFontRec& AFontRec) { CurGraphic()->AddFont(AFontRec); }
+void TNLDocFrame::SetFont(const QString& AFontName, TFontStyles AStyle)
+{
+    TNLFontRec& font = Document()->FontRec();
+    SetFont(AFontName, AStyle, font.Color, font.Height, font.HeightUnit);
+}
+void TNLDocFrame::SetFont(TColor AColor, double AHeight, TNLScaleUnit AHeightUnit)
+{
+    TNLFontRec& font = Document()->FontRec();
+    SetFont(font.FontName, font.Style, AColor, AHeight, AHeightUnit);
+}
+void TNLDocFrame::SetFont(const QString& AFontName, TFontStyles AStyle, TColor AColor, double AHeight,
+                          TNLScaleUnit AHeightUnit)
+{
+    TNLFontRec& font = Document()->FontRec();
+    font.FontName = AFontName;
+    font.Style = AStyle;
+    font.Color = AColor;
+    font.Height = AHeight;
+    font.HeightUnit = AHeightUnit;
+    SetFont(font);
+}
+
+void TNLDocFrame::Line(double AX1, double AY1, double AX2, double AY2) { CurGraphic()->AddPolyline({AX1, AY1, AX2, AY2}); }
+void TNLDocFrame::LineX(double AX, double AY, double AWidth) { Line(AX, AY, AX + AWidth, AY); }
+void TNLDocFrame::LineY(double AX, double AY, double AHeight) { Line(AX, AY, AX, AY + AHeight); }
+void TNLDocFrame::Polyline(const std::vector<double>& ACoordinateList) { CurGraphic()->AddPolyline(ACoordinateList); }
+void TNLDocFrame::Polygon(const std::vector<double>& ACoordinateList) { CurGraphic()->AddPolygon(ACoordinateList); }
+void TNLDocFrame::Frame(double AX1, double AY1, double AX2, double AY2)
+{
+    CurGraphic()->AddPolyline(RectanglePoints(AX1, AY1, AX2, AY2));
+}
+void TNLDocFrame::Rectangle(double AX1, double AY1, double AX2, double AY2)
+{
+    CurGraphic()->AddPolygon(RectanglePoints(AX1, AY1, AX2, AY2));
+}
+void TNLDocFrame::CircleLine(double AX, double AY, double ARadius) { CurGraphic()->AddPolyline(CirclePoints(AX, AY, ARadius)); }
+void TNLDocFrame::CircleLine(double AX, double AY, double ARadius, double AFromAngle, double AToAngle)
+{
+    CurGraphic()->AddPolyline(ArcPoints(AX, AY, ARadius, AFromAngle, AToAngle));
+}
+void TNLDocFrame::CircleArea(double AX, double AY, double ARadius) { CurGraphic()->AddPolygon(CirclePoints(AX, AY, ARadius)); }
+void TNLDocFrame::CircleArea(double AX, double AY, double ARadius, double AFromAngle, double AToAngle)
+{
+    CurGraphic()->AddPolygon(ArcPoints(AX, AY, ARadius, AFromAngle, AToAngle));
+}
+
+void TNLDocFrame::Text(double AX, double AY, const QString& AText) { Text(AX, AY, TNLAlign::aLeftTop, AText); }
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, const QString& AText)
+{
+    CurGraphic()->AddText(AX, AY, AText, AAlign, 0.0);
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AText)
+{
+    CurGraphic()->AddText(AX, AY, AText, AAlign, TNLScaleUnit::suMillimeter, 0.0, AMaxWidth, 0.0);
+}
+
+void TNLDocFrame::Text(double AX, double AY, const TNLTabArray& ATabArray, const QString& AText)
+{
+    const QChar sep = DefaultFormatSettings().DecimalSeparator;
+    double x = AX;
+    TNLTabTyp typ = TNLTabTyp::tLeft;
+    int32_t i = 0;
+    QString rest = AText;
+    while (!rest.isEmpty()) {
+        const QString part = CutFirst(rest, QChar(9));
+        if (!part.isEmpty()) {
+            switch (typ) {
+            case TNLTabTyp::tLeft: Text(x, AY, TNLAlign::aLeftTop, part); break;
+            case TNLTabTyp::tCenter: Text(x, AY, TNLAlign::aCenterTop, part); break;
+            case TNLTabTyp::tRight: Text(x, AY, TNLAlign::aRightTop, part); break;
+            case TNLTabTyp::tDecimal: {
+                const int p = part.indexOf(sep);
+                Text(x, AY, TNLAlign::aRightTop, p < 0 ? part : part.left(p));
+                if (p >= 0 && p + 1 < part.size())
+                    Text(x, AY, TNLAlign::aLeftTop, part.mid(p));
+                break;
+            }
+            }
+        }
+        if (i < ATabArray.GetCount()) {
+            const TNLTab tab = ATabArray.GetItem(i++);
+            x = AX + tab.Pos;
+            typ = tab.Typ;
+        }
+    }
+}
+
+void TNLDocFrame::Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, AAlign, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+                       std::initializer_list<FormatArg> AArgs)
+{
+    Text(AX, AY, AAlign, AMaxWidth, nlib::Format(AFormat, AArgs));
+}
+void TNLDocFrame::Text(double AX, double AY, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+                       const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, const QString& AFormat, std::initializer_list<FormatArg> AArgs,
+                       const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, AAlign, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+void TNLDocFrame::Text(double AX, double AY, TNLAlign AAlign, double AMaxWidth, const QString& AFormat,
+                       std::initializer_list<FormatArg> AArgs, const TFormatSettings& AFormatSettings)
+{
+    Text(AX, AY, AAlign, AMaxWidth, nlib::Format(AFormat, AArgs, AFormatSettings));
+}
+
+void TNLDocFrame::Barcode(double AX, double AY, double AH, double AModulo, const QString& AText,
+                          TNLBarcodeType ABarcodeType)
+{
+    switch (ABarcodeType) {
+    case TNLBarcodeType::bcCodabar:
+        CurGraphic()->Add(new TNLCodabar(AX, AY, AH, AModulo, AText));
+        return;
+    case TNLBarcodeType::bcCode39:
+        CurGraphic()->Add(new TNLCode39(AX, AY, AH, AModulo, AText));
+        return;
+    }
+    throw Exception(QStringLiteral("invalid BarcodeType"));
+}
+
+void TNLDocFrame::TextLine(double AX, double& AY, double AH, const QString& AText)
+{
+    if (AText.isEmpty())
+        return;
+    Text(AX, AY, AText);
+    AY += AH;
+}
+
+void TNLDocFrame::TextLine(double AX, double& AY, double AH, double AValueOffset, const QString& ACaption,
+                           const QString& AValue)
+{
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    Text(AX + AValueOffset, AY, TNLAlign::aLeftTop, AValue);
+    AY += AH;
+}
+
+void TNLDocFrame::TextLine(double AX, double& AY, double AH, double AValueOffset, const QString& ACaption,
+                           const QString& AValue, const TNLFontRec& ACaptionFontRec, const TNLFontRec& AValueFontRec)
+{
+    SetFont(ACaptionFontRec);
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    SetFont(AValueFontRec);
+    Text(AX + AValueOffset, AY, TNLAlign::aLeftTop, AValue);
+    AY += AH;
+}
+
+void TNLDocFrame::Value(double AX, double AY, double AValueOffset, const QString& ACaption, const QString& AValue)
+{
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    Text(AX + AValueOffset, AY, TNLAlign::aRightTop, AValue);
+}
+
+namespace {
+/// The number by the digit mask, cut at its decimal separator: the whole part and the separator
+/// with the decimals (empty without decimals).
+std::pair<QString, QString> SplitDecimal(double AValue, const QString& AFormat)
+{
+    const TFormatSettings& fs = DefaultFormatSettings();
+    QString s = FormatFloat(AFormat, AValue, fs);
+    const int p = s.indexOf(fs.DecimalSeparator);
+    if (p < 0)
+        return {s, QString()};
+    const QString decimals = s.mid(p + 1);
+    return {s.left(p), decimals.isEmpty() ? QString() : QString(fs.DecimalSeparator) + decimals};
+}
+} // namespace
+
+void TNLDocFrame::Value(double AX, double AY, double AValueOffset, const QString& ACaption, double AValue,
+                        const QString& AFormat, const QString& AUnit)
+{
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    auto [whole, s] = SplitDecimal(AValue, AFormat);
+    Text(AX + AValueOffset, AY, TNLAlign::aRightTop, whole);
+    s += AUnit;
+    if (!s.isEmpty())
+        Text(AX + AValueOffset, AY, TNLAlign::aLeftTop, s);
+}
+
+void TNLDocFrame::Value(double AX, double AY, double AValueOffset, double AUnitOffset, const QString& ACaption,
+                        int32_t AValue, const QString& AUnit)
+{
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    Text(AX + AValueOffset, AY, TNLAlign::aRightTop, QString::number(AValue));
+    Text(AX + AUnitOffset, AY, TNLAlign::aLeftTop, AUnit);
+}
+
+void TNLDocFrame::Value(double AX, double AY, double AValueOffset, double AUnitOffset, const QString& ACaption,
+                        double AValue, const QString& AFormat, const QString& AUnit)
+{
+    Text(AX, AY, TNLAlign::aLeftTop, AValueOffset, ACaption);
+    auto [whole, s] = SplitDecimal(AValue, AFormat);
+    Text(AX + AValueOffset, AY, TNLAlign::aRightTop, whole);
+    if (!s.isEmpty())
+        Text(AX + AValueOffset, AY, TNLAlign::aLeftTop, s);
+    if (!AUnit.isEmpty())
+        Text(AX + AUnitOffset, AY, TNLAlign::aLeftTop, AUnit);
+}
+
+void TNLDocFrame::DateValue(double AX, double AY, double AValueOffset, const QString& ACaption, double AValue,
+                            const QString& AFormat)
+{
+    Value(AX, AY, AValueOffset, ACaption, FormatDateTime(AFormat, AValue));
+}
+
+void TNLDocFrame::View(double AX, double AY, double AWidth, double AHeight, TNLAlign AAlign, double AAngleDeg,
+                       TNLGraphicGroup* AGraphic)
+{
+    CurGraphic()->Add(new TNLGraphicView(AX, AY, AWidth, -AHeight, AAlign, AAngleDeg, AGraphic));
+}
+
+bool TNLDocFrame::Table(double AX, double& AY, double AMaxHeight, int32_t& ARowIndex, TNLGraphicTable* ATable)
+{
+    CurGraphic()->Add(ATable->CreateGraphic(AX, AY, AMaxHeight, ARowIndex));
+    return ARowIndex < ATable->RowCount();
+}
+
+// ---------------------------------------------------------------- frames of a section
+
+TNLDocumentSection* TNLSectionDocFrame::GetSection() const { return FindParent<TNLDocumentSection>(); }
+double TNLSectionDocFrame::GetLeft() const { return Section()->PageMargin().Left; }
+double TNLSectionDocFrame::GetTop() const { return Section()->PageMargin().Top; }
+double TNLSectionDocFrame::GetRight() const { return Section()->PageWidth() - Section()->PageMargin().Right; }
+double TNLSectionDocFrame::GetBottom() const { return Section()->PageHeight() - Section()->PageMargin().Bottom; }
+double TNLSectionDocFrame::GetWidth() const
+{
+    const TNLDocumentSection* s = Section();
+    return s->PageWidth() - s->PageMargin().Left - s->PageMargin().Right;
+}
+double TNLSectionDocFrame::GetHeight() const
+{
+    const TNLDocumentSection* s = Section();
+    return s->PageHeight() - s->PageMargin().Top - s->PageMargin().Bottom;
+}
+
+TNLGraphicPage* TNLPageDocFrame::GetPage() const { return FindParent<TNLGraphicPage>(); }
+
+double TNLHeader::GetHeight() const { return Section()->HeaderHeight(); }
+void TNLHeader::SetHeight(double AValue) { Section()->SetHeaderHeight(AValue); }
+
+double TNLFooter::GetTop() const
+{
+    const TNLDocumentSection* s = Section();
+    return s->PageHeight() - s->PageMargin().Bottom - s->FooterHeight();
+}
+double TNLFooter::GetHeight() const { return Section()->FooterHeight(); }
+void TNLFooter::SetHeight(double AValue) { Section()->SetFooterHeight(AValue); }
+
+double TNLContent::GetTop() const { return Section()->PageMargin().Top + Section()->HeaderHeight(); }
+double TNLContent::GetHeight() const
+{
+    const TNLDocumentSection* s = Section();
+    return s->PageHeight() - s->PageMargin().Top - s->HeaderHeight() - s->FooterHeight() - s->PageMargin().Bottom;
+}
+
+double TNLBackground::GetRight() const { return Section()->PageWidth(); }
+double TNLBackground::GetBottom() const { return Section()->PageHeight(); }
+double TNLBackground::GetWidth() const { return Section()->PageWidth(); }
+double TNLBackground::GetHeight() const { return Section()->PageHeight(); }
+
+// ---------------------------------------------------------------- TNLGraphicPage
+
+TNLGraphicPage::TNLGraphicPage(TNLCustomNode* AParent) : TNLPage(AParent), m_content(new TNLContent(this)) {}
+TNLGraphicPage::~TNLGraphicPage() { delete m_content; }
+
+TNLGraphicDocument* TNLGraphicPage::Document() const { return FindParent<TNLGraphicDocument>(); }
+TNLDocumentSection* TNLGraphicPage::Section() const { return FindParent<TNLDocumentSection>(); }
+
+int32_t TNLGraphicPage::GetPageNo() const
+{
+    const TNLDocumentSection* s = Section();
+    for (int32_t i = 0; i < s->GetCount(); ++i)
+        if (s->GetItem(i) == this)
+            return s->FirstPageNo() + i;
+    return s->FirstPageNo();
+}
+
+double TNLGraphicPage::GetWidth() const { return Section()->PageWidth(); }
+double TNLGraphicPage::GetHeight() const { return Section()->PageHeight(); }
+
+void TNLGraphicPage::Paint(TNLPainter* APainter)
+{
+    TNLDocumentSection* s = Section();
+    TNLDocFrame* frames[] = {s->Background(), s->Header(), m_content, s->Footer(), s->Foreground()};
+    for (TNLDocFrame* frame : frames) {
+        TNLMatrix33 m;
+        m.SetIdentity();
+        APainter->SetWorldMatrix(m);
+        const double dx = APainter->GetDeviceWidth(frame->Left(), TNLScaleUnit::suWorld);
+        const double dy = APainter->GetDeviceHeight(frame->Top(), TNLScaleUnit::suWorld);
+        m.Move(dx, dy);
+        APainter->SetWorldMatrix(m);
+        frame->Paint(APainter);
+    }
+}
+
+// ---------------------------------------------------------------- TNLDocumentSection
+
+TNLDocumentSection::TNLDocumentSection(TNLCustomNode* AParent)
+    : TNLListNode<TNLGraphicPage>(AParent), m_background(new TNLBackground(this)), m_header(new TNLHeader(this)),
+      m_footer(new TNLFooter(this)), m_foreground(new TNLForeground(this))
+{
+}
+
+TNLDocumentSection::~TNLDocumentSection()
+{
+    delete m_background;
+    delete m_header;
+    delete m_footer;
+    delete m_foreground;
+}
+
+TNLGraphicPage* TNLDocumentSection::GetPageByPageNo(int32_t APageNo) const
+{
+    return GetListItem(APageNo - m_firstPageNo);
+}
+
+// ---------------------------------------------------------------- TNLGraphicDocument
+
+TNLGraphicDocument::TNLGraphicDocument(TNLCustomNode* AParent)
+    : TNLDocument(AParent), m_documentSectionList(new TNLDocumentSectionList(this))
+{
+    NewSection();
+}
+
+TNLGraphicDocument::~TNLGraphicDocument() { delete m_documentSectionList; }
+
+int32_t TNLGraphicDocument::SectionCount() const { return m_documentSectionList->GetCount(); }
+
+TNLDocumentSection* TNLGraphicDocument::GetSection(int32_t AIndex) const
+{
+    return m_documentSectionList->GetListItem(AIndex);
+}
+
+void TNLGraphicDocument::RenumberSections()
+{
+    int32_t counter = 1;
+    for (int32_t i = 0; i < SectionCount(); ++i) {
+        TNLDocumentSection* s = GetSection(i);
+        s->SetFirstPageNo(counter);
+        counter += s->GetCount();
+    }
+}
+
+int32_t TNLGraphicDocument::GetSectionIndexByPageNo(int32_t APageNo) const
+{
+    for (int32_t i = SectionCount() - 1; i >= 0; --i)
+        if (GetSection(i)->FirstPageNo() <= APageNo)
+            return i;
+    return -1;
+}
+
+TNLDocumentSection* TNLGraphicDocument::GetSectionByPageNo(int32_t APageNo) const
+{
+    const int32_t i = GetSectionIndexByPageNo(APageNo);
+    return i < 0 ? nullptr : GetSection(i);
+}
+
+TNLPage* TNLGraphicDocument::GetPage(int32_t APageNo) const
+{
+    TNLDocumentSection* s = GetSectionByPageNo(APageNo);
+    return s ? s->GetPageByPageNo(APageNo) : nullptr;
+}
+
+int32_t TNLGraphicDocument::GetPageCount() const
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < SectionCount(); ++i)
+        n += GetSection(i)->GetCount();
+    return n;
+}
+
+void TNLGraphicDocument::SetActivePageIndex(int32_t AValue)
+{
+    m_activePageIndex = AValue;
+    m_activeSectionIndex = GetSectionIndexByPageNo(AValue + 1);
+}
+
+void TNLGraphicDocument::SetActiveSectionIndex(int32_t AValue)
+{
+    m_activeSectionIndex = AValue;
+    if (GetSectionIndexByPageNo(m_activePageIndex + 1) != AValue && AValue >= 0 && AValue < SectionCount())
+        m_activePageIndex = GetSection(AValue)->FirstPageNo();
+}
+
+TNLDocumentSection* TNLGraphicDocument::ActiveSection() const
+{
+    return m_activeSectionIndex < 0 ? nullptr : GetSection(m_activeSectionIndex);
+}
+
+TNLGraphicPage* TNLGraphicDocument::ActivePage() const
+{
+    return m_activePageIndex < 0 ? nullptr : ActiveSection()->GetListItem(m_activePageIndex);
+}
+
+TNLDocumentSection* TNLGraphicDocument::NewSection()
+{
+    TNLDocumentSection* last = SectionCount() > 0 ? GetSection(SectionCount() - 1) : nullptr;
+    auto* section = m_documentSectionList->Add(new TNLDocumentSection(m_documentSectionList));
+    if (last) {
+        section->SetPageWidth(last->PageWidth());
+        section->SetPageHeight(last->PageHeight());
+        section->SetPageMargin(last->PageMargin());
+        section->SetHeaderHeight(last->HeaderHeight());
+        section->SetFooterHeight(last->FooterHeight());
+    }
+    section->SetFirstPageNo(PageCount() + 1);
+    m_activeSectionIndex = SectionCount() - 1;
+    NewPage();
+    return section;
+}
+
+TNLPage* TNLGraphicDocument::NewPage()
+{
+    TNLDocumentSection* s = ActiveSection();
+    auto* page = s->Add(new TNLGraphicPage(s));
+    m_activePageIndex = s->GetCount() - 1;
+    RenumberSections();
+    return page;
+}
+
+TNLPage* TNLGraphicDocument::NextPage()
+{
+    TNLDocumentSection* s = ActiveSection();
+    if (m_activeSectionIndex == SectionCount() - 1 && m_activePageIndex == s->GetCount() - 1)
+        return NewPage();
+    SetActivePageIndex(m_activePageIndex + 1);
+    return ActivePage();
+}
+
+void TNLGraphicDocument::PreparePageText(TNLPainter*, QString& AText)
+{
+    if (AText.isEmpty())
+        return;
+    AText.replace(u"%PN"_qs, QString::number(m_tempPrintPageNo), Qt::CaseInsensitive);
+    AText.replace(u"%PC"_qs, QString::number(PageCount()), Qt::CaseInsensitive);
+}
+
+void TNLGraphicDocument::Paint(TNLPainter* APainter)
+{
+    APainter->SetOnPrepareText(TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText));
+    struct Finish {
+        TNLPainter* p;
+        ~Finish()
+        {
+            p->EndDocument();
+            p->SetOnPrepareText(nullptr);
+        }
+    } finish{APainter};
+    APainter->BeginDocument();
+    for (int32_t i = 1; i <= PageCount(); ++i) {
+        m_tempPrintPageNo = i;
+        TNLPage* page = GetPage(i);
+        if (i > 1)
+            APainter->NewPage();
+        APainter->BeginPage(i, page->Width(), page->Height());
+        struct End {
+            TNLPainter* p;
+            ~End() { p->EndPage(); }
+        } end{APainter};
+        page->Paint(APainter);
+    }
+}
+
+template<class F>
+void TNLGraphicDocument::ThroughPDFPainter(F&& output)
+{
+    if (PageCount() == 0)
+        return;
+    // The page size comes from the section holding page 2; the active indexes are given back
+    // afterwards, so a one-page document is not left pointing past its pages.
+    const int32_t oldSection = m_activeSectionIndex, oldPage = m_activePageIndex;
+    struct Restore {
+        TNLGraphicDocument* d;
+        int32_t s, p;
+        ~Restore()
+        {
+            d->m_activeSectionIndex = s;
+            d->m_activePageIndex = p;
+        }
+    } restore{this, oldSection, oldPage};
+    SetActivePageIndex(1);
+    TNLDocumentSection* s = ActiveSection();
+    TNLPDFPainter painter(s->PageWidth(), s->PageHeight());
+    painter.SetStyleSheet(StyleSheet());
+    Paint(&painter);
+    output(painter);
+}
+
+void TNLGraphicDocument::Print(const QString& APrinterName, const QString& ADocumentTitle)
+{
+    ThroughPDFPainter([&](TNLPDFPainter& p) { p.Print(APrinterName, ADocumentTitle); });
+}
+
+void TNLGraphicDocument::SaveAsPDF(const QString& AFileName)
+{
+    ThroughPDFPainter([&](TNLPDFPainter& p) { p.SaveToFile(AFileName); });
+}
+
+void TNLGraphicDocument::SaveAsPDF(QIODevice* AStream)
+{
+    ThroughPDFPainter([&](TNLPDFPainter& p) { p.SaveToStream(AStream); });
+}
+
+// ---------------------------------------------------------------- registration of the types
+
+NL_REGISTER_ENUM(TNLTabTyp, "NLib5.Document.Graphic") { e.Names({u"tLeft", u"tCenter", u"tRight", u"tDecimal"}); }
+
+} // namespace nlib
+
+using namespace nlib;
+
+NL_INSTANTIATE_LIST_NODE(nlib::TNLGraphicPage)
+NL_INSTANTIATE_LIST_NODE(nlib::TNLDocumentSection)
+NL_REGISTER_CLASS(TNLDocFrame, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLSectionDocFrame, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLPageDocFrame, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLHeader, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLFooter, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLContent, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLBackground, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLForeground, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLGraphicPage, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLDocumentSection, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLDocumentSectionList, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLGraphicDocument, "NLib5.Document.Graphic") {}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/RecordingPainter.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
+#include "nlib/graphics/TNLGraphicDocument.h"
+#include "nlib/graphics/TNLGraphicTable.h"
+#include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+
+#include <QBuffer>
+
+using namespace nlib;
+using namespace Qt::StringLiterals;
+using kp7test::RecordingPainter;
+
+namespace {
+
+QStringList TextCalls(const RecordingPainter& p)
+{
+    QStringList r;
+    for (const QString& c : p.Calls)
+        if (c.startsWith(u"Text "_s))
+            r << c.section(u' ', 1, 1) + u' ' + c.section(u'"', 1, 1);
+    return r;
+}
+
+/// Texts of the frame's tree with their anchor and alignment.
+QStringList Placed(TNLDocFrame* f)
+{
+    QStringList r;
+    f->RootGraphic()->IterateElement([&](TNLGraphicElement* e) {
+        if (auto* t = dynamic_cast<TNLTextGraphic*>(e))
+            r << u"%1,%2 %3 %4"_s.arg(t->Point().X).arg(t->Point().Y).arg(int(t->Align())).arg(t->Text());
+    });
+    return r;
+}
+
+TNLContent* NextContent(TNLGraphicDocument& d)
+{
+    d.NextPage();
+    return d.ActivePage()->Content();
+}
+
+TEST(TNLGraphicDocument, NewDocumentHasOneSectionAndOnePageWithTheInitialSetup)
+{
+    TNLGraphicDocument d;
+    EXPECT_EQ(d.SectionCount(), 1);
+    EXPECT_EQ(d.PageCount(), 1);
+    EXPECT_EQ(d.ActiveSectionIndex(), 0);
+    EXPECT_EQ(d.ActivePageIndex(), 0);
+    EXPECT_EQ(d.PageWidth(), 210.0);
+    EXPECT_EQ(d.PageHeight(), 297.0);
+    EXPECT_EQ(d.PageMargin().Left, 25.0);
+    EXPECT_EQ(d.PageMargin().Top, 10.0);
+    EXPECT_EQ(d.PageMargin().Right, 15.0);
+    EXPECT_EQ(d.PageMargin().Bottom, 10.0);
+    TNLContent* c = d.ActivePage()->Content();
+    EXPECT_EQ(c->Width(), 170.0);
+    EXPECT_EQ(c->Height(), 277.0);
+    EXPECT_EQ(c->Left(), 25.0);
+    EXPECT_EQ(c->Top(), 10.0);
+    EXPECT_EQ(c->Page(), d.ActivePage());
+    EXPECT_EQ(c->Document(), &d);
+}
+
+TEST(TNLGraphicDocument, NextPageNumbersAndNewSectionCopiesTheSetup)
+{
+    TNLGraphicDocument d;
+    d.NextPage();
+    d.NextPage();
+    EXPECT_EQ(d.PageCount(), 3);
+    EXPECT_EQ(d.ActivePageIndex(), 2);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(d.GetPage(i)->PageNo(), i);
+    EXPECT_EQ(d.GetPage(0), nullptr);
+    EXPECT_THROW(d.GetPage(4), EListError);
+    EXPECT_THROW(d.GetSection(1), EListError);
+
+    d.SetPageMargin(TNLRect2d(20, 15, 10, 12));
+    d.SetHeaderHeight(30);
+    d.ActiveSection()->Header()->Text(0, 0, u"Kopf"_s);
+    TNLDocumentSection* s = d.NewSection();
+    EXPECT_EQ(s->PageMargin().Left, 20.0);
+    EXPECT_EQ(s->HeaderHeight(), 30.0);
+    EXPECT_EQ(s->Header()->RootGraphic()->Count(), 0);
+    EXPECT_EQ(s->GetCount(), 1);
+    EXPECT_EQ(s->FirstPageNo(), 4);
+    EXPECT_EQ(d.GetSectionByPageNo(4), s);
+    EXPECT_EQ(d.GetSectionByPageNo(0), nullptr);
+}
+
+TEST(TNLGraphicDocument, FramesPlaceRelativeToTheirCornersAndPlaceholdersArePerPage)
+{
+    TNLGraphicDocument d;
+    d.SetHeaderHeight(20);
+    d.SetFooterHeight(15);
+    TNLDocumentSection* s = d.ActiveSection();
+    s->Background()->Text(0, 0, u"bg"_s);
+    s->Footer()->Text(0, 0, u"Seite %pn von %PC"_s);
+    d.ActivePage()->Content()->Text(0, 0, u"c1"_s);
+    d.NextPage();
+    d.ActivePage()->Content()->Text(0, 0, u""_s);
+    d.NextPage();
+
+    RecordingPainter p;
+    p.SetOnPrepareText(TPrepareTextEvent());
+    d.Paint(&p);
+    const QStringList texts = TextCalls(p);
+    EXPECT_EQ(texts.mid(0, 3), (QStringList{u"0,0 bg"_s, u"25,30 c1"_s, u"25,272 Seite 1 von 3"_s}));
+    EXPECT_TRUE(texts.contains(u"25,272 Seite 2 von 3"_s));
+    EXPECT_TRUE(texts.contains(u"25,30 "_s)) << "an empty text stays empty";
+    EXPECT_FALSE(p.OnPrepareText()) << "the handler is cleared after painting";
+    EXPECT_EQ(p.Calls.count(u"NewPage"_s), 2);
+}
+
+TEST(TNLGraphicDocument, SaveAsPDFKeepsTheActiveIndexesOfAOnePageDocument)
+{
+    TNLGraphicDocument d;
+    d.ActivePage()->Content()->Text(0, 0, u"Hallo"_s);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    d.SaveAsPDF(&buffer);
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+    EXPECT_EQ(d.ActivePageIndex(), 0);
+    EXPECT_EQ(d.ActiveSectionIndex(), 0);
+    EXPECT_NE(d.ActivePage(), nullptr);
+    EXPECT_EQ(d.NextPage()->PageNo(), 2);
+}
+
+TEST(TNLDocFrame, TabStopsDecimalValuesAndTextLines)
+{
+    SetDefaultFormatSettings(TFormatSettings::DeDE());
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    TNLTabArray tabs;
+    tabs.Add(30, TNLTabTyp::tRight);
+    tabs.Add(60, TNLTabTyp::tDecimal);
+    f->Text(10, 0, tabs, u"a\tb\t1,25\t9"_s);
+    EXPECT_EQ(Placed(f), (QStringList{u"10,0 0 a"_s, u"40,0 2 b"_s, u"70,0 2 1"_s, u"70,0 0 ,25"_s, u"70,0 2 9"_s}));
+
+    TNLContent* g = NextContent(d);
+    g->Text(0, 0, tabs, u"\tx\t"_s);
+    EXPECT_EQ(Placed(g), QStringList{u"30,0 2 x"_s});
+
+    TNLContent* v = NextContent(d);
+    v->Value(0, 0, 50, u"Druck"_s, 12.5, u"0.0"_s, u" bar"_s);
+    v->Value(0, 5, 50, u"Druck"_s, 12.5, u"0"_s, u" bar"_s);
+    const QStringList values = Placed(v);
+    EXPECT_EQ(values.mid(1, 2), (QStringList{u"50,0 2 12"_s, u"50,0 0 ,5 bar"_s}));
+    EXPECT_EQ(values.mid(4, 2), (QStringList{u"50,5 2 13"_s, u"50,5 0  bar"_s}));
+
+    TNLContent* t = NextContent(d);
+    double y = 0;
+    t->TextLine(0, y, 5, QString());
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(t->RootGraphic()->Count(), 0);
+    t->TextLine(0, y, 5, 40, QString(), QString());
+    EXPECT_EQ(y, 5.0);
+}
+
+TEST(TNLDocFrame, GroupsViewsTablesAndStyles)
+{
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    TNLGraphicGroup* g = f->BeginGroup();
+    EXPECT_EQ(f->CurGraphic(), g);
+    EXPECT_EQ(f->EndGroup(), g);
+    f->EndGroup();
+    EXPECT_THROW(f->EndGroup(), EListError) << "one EndGroup too many";
+
+    TNLContent* c = NextContent(d);
+    TNLGraphicGroup drawing;
+    drawing.AddPolyline({0.0, 0.0, 1.0, 1.0});
+    c->View(0, 0, 40, 50, TNLAlign::aLeftTop, 0, &drawing);
+    auto* view = dynamic_cast<TNLGraphicView*>(c->CurGraphic()->GetGraphic(0));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Height(), -50.0);
+
+    TNLFontRec own;
+    own.Height = 9;
+    c->SetFont(own);
+    c->SetFont(TColor(0xFF), 3, TNLScaleUnit::suMillimeter);
+    EXPECT_EQ(d.FontRec().Height, 3.0);
+    EXPECT_EQ(d.FontRec().FontName, u"Arial"_s);
+
+    TNLGraphicTable table;
+    table.AddColumn(20, QString());
+    for (int i = 0; i < 3; ++i)
+        table.AddRow();
+    double y = 0;
+    int32_t row = 0;
+    EXPECT_TRUE(c->Table(0, y, 10, row, &table));
+    y = 0;
+    EXPECT_FALSE(c->Table(0, y, 10, row, &table));
+}
+
+TEST(TNLDocFrame, FormattedTextsBarcodesAndPointForms)
+{
+    SetDefaultFormatSettings(TFormatSettings::DeDE());
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    f->Text(0, 0, u"%d St. à %.2f"_s, {3, 1.5});
+    f->Text(TNLPoint2d(1, 2), TNLAlign::aRightTop, u"%.1f"_s, {1.25}, TFormatSettings::EnUS());
+    f->Text(TNLPoint2d(3, 4), u"%s"_s, {u"x"_s});
+    EXPECT_EQ(Placed(f), (QStringList{u"0,0 0 3 St. à 1,50"_s, u"1,2 2 1.3"_s, u"3,4 0 x"_s}));
+    f->Barcode(0, 0, 10, 0.3, u"A123B"_s, TNLBarcodeType::bcCodabar);
+    EXPECT_EQ(f->CurGraphic()->Count(), 4);
+    EXPECT_THROW(f->Barcode(0, 0, 10, 0.3, u"1"_s, TNLBarcodeType(7)), Exception);
+    EXPECT_EQ(f->CurGraphic()->Count(), 4);
+}
+
+TEST(TNLDocFrame, RotateDegTurnsAgainstTheGroupsOwnRotation)
+{
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    f->Line(10, 0, 20, 0);
+    f->RotateDeg(0, 0, 90);
+    TNLRect2d r = f->CurGraphic()->OuterRect();
+    EXPECT_NEAR(r.Left, 0.0, 1e-9);
+    EXPECT_NEAR(std::min(r.Top, r.Bottom), -20.0, 1e-9);
+}
+
+} // namespace
