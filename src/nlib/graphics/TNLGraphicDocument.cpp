@@ -18,6 +18,8 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace nlib {
 
 // ---------------------------------------------------------------- TNLDocFrame
@@ -372,6 +374,10 @@ double TNLBackground::GetRight() const { return Section()->PageWidth(); }
 double TNLBackground::GetBottom() const { return Section()->PageHeight(); }
 double TNLBackground::GetWidth() const { return Section()->PageWidth(); }
 double TNLBackground::GetHeight() const { return Section()->PageHeight(); }
+double TNLForeground::GetRight() const { return Section()->PageWidth(); }
+double TNLForeground::GetBottom() const { return Section()->PageHeight(); }
+double TNLForeground::GetWidth() const { return Section()->PageWidth(); }
+double TNLForeground::GetHeight() const { return Section()->PageHeight(); }
 
 // ---------------------------------------------------------------- TNLGraphicPage
 
@@ -543,6 +549,22 @@ TNLPage* TNLGraphicDocument::NextPage()
     return ActivePage();
 }
 
+void TNLGraphicDocument::Merge(TNLGraphicDocument* AGraphicDocument)
+{
+    if (!AGraphicDocument)
+        return;
+    // Counted before the first copy is appended: merging a document into itself copies each of
+    // its sections once.
+    const int32_t count = AGraphicDocument->SectionCount();
+    for (int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<TNLCustomNode> copy(AGraphicDocument->GetSection(i)->Clone(m_documentSectionList));
+        if (!dynamic_cast<TNLDocumentSection*>(copy.get()))
+            throw EInvalidCast(QStringLiteral("Invalid class typecast"));
+        m_documentSectionList->Add(static_cast<TNLDocumentSection*>(copy.release()));
+    }
+    RenumberSections();
+}
+
 void TNLGraphicDocument::PreparePageText(TNLPainter*, QString& AText)
 {
     if (AText.isEmpty())
@@ -627,7 +649,10 @@ using namespace nlib;
 
 NL_INSTANTIATE_LIST_NODE(nlib::TNLGraphicPage)
 NL_INSTANTIATE_LIST_NODE(nlib::TNLDocumentSection)
-NL_REGISTER_CLASS(TNLDocFrame, "NLib5.Document.Graphic") {}
+// The copies of sections that Merge makes go through these stored fields: the frames read
+// their trees into the root groups they already hold, a section into its own four frames and a
+// page into its own content frame.
+NL_REGISTER_CLASS(TNLDocFrame, "NLib5.Document.Graphic") { c.Field(u"FRootGraphic", &TNLDocFrame::m_rootGraphic).IO(); }
 NL_REGISTER_CLASS(TNLSectionDocFrame, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLPageDocFrame, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLHeader, "NLib5.Document.Graphic") {}
@@ -635,7 +660,20 @@ NL_REGISTER_CLASS(TNLFooter, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLContent, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLBackground, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLForeground, "NLib5.Document.Graphic") {}
-NL_REGISTER_CLASS(TNLGraphicPage, "NLib5.Document.Graphic") {}
-NL_REGISTER_CLASS(TNLDocumentSection, "NLib5.Document.Graphic") {}
+NL_REGISTER_CLASS(TNLGraphicPage, "NLib5.Document.Graphic") { c.Field(u"FContent", &TNLGraphicPage::m_content).IO(); }
+NL_REGISTER_CLASS(TNLDocumentSection, "NLib5.Document.Graphic")
+{
+    using C = TNLDocumentSection;
+    c.Field(u"FPageWidth", &C::m_pageWidth).IO();
+    c.Field(u"FPageHeight", &C::m_pageHeight).IO();
+    c.Field(u"FPageMargin", &C::m_pageMargin).IO();
+    c.Field(u"FHeaderHeight", &C::m_headerHeight).IO();
+    c.Field(u"FFooterHeight", &C::m_footerHeight).IO();
+    c.Field(u"FBackground", &C::m_background).IO();
+    c.Field(u"FHeader", &C::m_header).IO();
+    c.Field(u"FFooter", &C::m_footer).IO();
+    c.Field(u"FForeground", &C::m_foreground).IO();
+    c.Field(u"FFirstPageNo", &C::m_firstPageNo).IO();
+}
 NL_REGISTER_CLASS(TNLDocumentSectionList, "NLib5.Document.Graphic") {}
 NL_REGISTER_CLASS(TNLGraphicDocument, "NLib5.Document.Graphic") {}

@@ -250,10 +250,17 @@ public:
     double GetHeight() const override;
 };
 
-class TNLForeground : public TNLBackground {
-    NL_OBJECT(TNLForeground, TNLBackground)
+/// The whole page, like the background, but painted over everything else.
+class TNLForeground : public TNLSectionDocFrame {
+    NL_OBJECT(TNLForeground, TNLSectionDocFrame)
 public:
-    using TNLBackground::TNLBackground;
+    using TNLSectionDocFrame::TNLSectionDocFrame;
+    double GetLeft() const override { return 0; }
+    double GetTop() const override { return 0; }
+    double GetRight() const override;
+    double GetBottom() const override;
+    double GetWidth() const override;
+    double GetHeight() const override;
 };
 
 /// One page: its own content frame, the other four frames from its section.
@@ -355,6 +362,9 @@ public:
     TNLDocumentSection* NewSection();
     TNLPage* NewPage();
     TNLPage* NextPage();
+    /// Appends copies of all sections of AGraphicDocument (nil is ignored; itself is copied
+    /// once). The other document and the active indexes stay as they are.
+    void Merge(TNLGraphicDocument* AGraphicDocument);
 
     int32_t GetPageCount() const override;
     TNLPage* GetPage(int32_t APageNo) const override;

@@ -130,6 +130,115 @@ TEST(TNLGraphicDocument, SaveAsPDFKeepsTheActiveIndexesOfAOnePageDocument)
     EXPECT_EQ(d.NextPage()->PageNo(), 2);
 }
 
+/// A document of two pages in one section with its own page setup and a text in every frame.
+void FillSource(TNLGraphicDocument& d)
+{
+    d.SetPageWidth(297);
+    d.SetPageHeight(210);
+    d.SetPageMargin(TNLRect2d(5, 6, 7, 8));
+    d.SetHeaderHeight(12);
+    d.SetFooterHeight(9);
+    TNLDocumentSection* s = d.ActiveSection();
+    s->Background()->Text(1, 1, u"bg"_s);
+    s->Header()->Text(0, 0, u"Kopf %PN/%PC"_s);
+    s->Footer()->Line(0, 0, 10, 0);
+    s->Foreground()->Text(2, 2, u"fg"_s);
+    d.ActivePage()->Content()->Text(0, 0, u"Seite A"_s);
+    TNLGraphicGroup* g = d.ActivePage()->Content()->BeginGroup();
+    g->AddText(3, 4, u"in Gruppe"_s, TNLAlign::aLeftTop, 0.0);
+    d.ActivePage()->Content()->EndGroup();
+    NextContent(d)->Text(0, 0, u"Seite B"_s);
+}
+
+TEST(TNLGraphicDocument, MergeAppendsCopiesOfTheSectionsWithSetupFramesAndPages)
+{
+    TNLGraphicDocument source;
+    FillSource(source);
+    TNLGraphicDocument d;
+    d.ActivePage()->Content()->Text(0, 0, u"eins"_s);
+    d.NextPage();
+    d.NextPage();
+
+    d.Merge(nullptr);
+    EXPECT_EQ(d.SectionCount(), 1);
+    EXPECT_EQ(d.PageCount(), 3);
+
+    d.Merge(&source);
+    ASSERT_EQ(d.SectionCount(), 2);
+    EXPECT_EQ(d.PageCount(), 5);
+    EXPECT_EQ(d.ActiveSectionIndex(), 0);
+    EXPECT_EQ(d.ActivePageIndex(), 2);
+    TNLDocumentSection* copy = d.GetSection(1);
+    TNLDocumentSection* original = source.GetSection(0);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->FirstPageNo(), 4);
+    EXPECT_EQ(d.GetSectionByPageNo(4), copy);
+    EXPECT_EQ(d.GetPage(5)->PageNo(), 5);
+    EXPECT_EQ(copy->PageWidth(), 297.0);
+    EXPECT_EQ(copy->PageHeight(), 210.0);
+    EXPECT_EQ(copy->PageMargin().Right, 7.0);
+    EXPECT_EQ(copy->PageMargin().Bottom, 8.0);
+    EXPECT_EQ(copy->HeaderHeight(), 12.0);
+    EXPECT_EQ(copy->FooterHeight(), 9.0);
+    // The copied frames are the copy's own, inside this document, with the copied trees.
+    TNLDocFrame* frames[] = {copy->Background(), copy->Header(), copy->Footer(), copy->Foreground()};
+    TNLDocFrame* originals[] = {original->Background(), original->Header(), original->Footer(), original->Foreground()};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(frames[i], originals[i]);
+        EXPECT_NE(frames[i]->RootGraphic(), originals[i]->RootGraphic());
+        EXPECT_EQ(frames[i]->CurGraphic(), frames[i]->RootGraphic());
+        EXPECT_EQ(static_cast<TNLSectionDocFrame*>(frames[i])->Section(), copy);
+        EXPECT_EQ(frames[i]->Document(), &d);
+        EXPECT_EQ(frames[i]->RootGraphic()->Count(), originals[i]->RootGraphic()->Count());
+    }
+    EXPECT_EQ(Placed(copy->Header()), QStringList{u"0,0 0 Kopf %PN/%PC"_s});
+    EXPECT_EQ(copy->Footer()->Top(), 210.0 - 8 - 9);
+    ASSERT_EQ(copy->GetCount(), 2);
+    auto* page = static_cast<TNLGraphicPage*>(copy->GetItem(0));
+    EXPECT_EQ(page->Content()->Page(), page);
+    EXPECT_EQ(Placed(page->Content()), (QStringList{u"0,0 0 Seite A"_s, u"3,4 0 in Gruppe"_s}));
+    EXPECT_EQ(Placed(static_cast<TNLGraphicPage*>(copy->GetItem(1))->Content()), QStringList{u"0,0 0 Seite B"_s});
+
+    // The source is not changed, and it is not shared: a later text goes into the source only.
+    EXPECT_EQ(source.SectionCount(), 1);
+    EXPECT_EQ(source.PageCount(), 2);
+    original->Header()->Text(0, 5, u"später"_s);
+    EXPECT_EQ(copy->Header()->RootGraphic()->Count(), 1);
+
+    RecordingPainter p;
+    d.Paint(&p);
+    const QStringList texts = TextCalls(p);
+    EXPECT_TRUE(texts.contains(u"5,6 Kopf 4/5"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"5,6 Kopf 5/5"_s));
+    EXPECT_TRUE(texts.contains(u"5,18 Seite B"_s));
+    EXPECT_EQ(texts.first(), u"25,10 eins"_s);
+}
+
+TEST(TNLGraphicDocument, MergeIntoAFreshDocumentAndIntoItself)
+{
+    TNLGraphicDocument source;
+    FillSource(source);
+    TNLGraphicDocument fresh;
+    fresh.Merge(&source);
+    EXPECT_EQ(fresh.PageCount(), 3) << "the fresh document's empty page stays page 1";
+    EXPECT_EQ(fresh.GetPage(1)->Width(), 210.0);
+    EXPECT_EQ(fresh.GetPage(2)->Width(), 297.0);
+    EXPECT_EQ(fresh.GetSection(1)->FirstPageNo(), 2);
+
+    source.NewSection();
+    source.ActivePage()->Content()->Text(0, 0, u"zwei"_s);
+    ASSERT_EQ(source.PageCount(), 3);
+    source.Merge(&source);
+    ASSERT_EQ(source.SectionCount(), 4) << "each section copied once";
+    EXPECT_EQ(source.PageCount(), 6);
+    const int32_t first[] = {1, 3, 4, 6};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(source.GetSection(i)->FirstPageNo(), first[i]);
+    EXPECT_EQ(Placed(static_cast<TNLGraphicPage*>(source.GetPage(6))->Content()), QStringList{u"0,0 0 zwei"_s});
+    EXPECT_EQ(Placed(source.GetSection(2)->Foreground()), QStringList{u"2,2 0 fg"_s});
+}
+
 TEST(TNLDocFrame, TabStopsDecimalValuesAndTextLines)
 {
     SetDefaultFormatSettings(TFormatSettings::DeDE());
