@@ -401,18 +401,26 @@ double TNLGraphicPage::GetHeight() const { return Section()->PageHeight(); }
 
 void TNLGraphicPage::Paint(TNLPainter* APainter)
 {
+    // The document sets the identity before each page, so a frame lands one millimetre per
+    // device unit at its corner; a preview has set the sheet's transformation, which would be
+    // lost if the page started from the identity itself.
+    const TNLMatrix33 page = APainter->WorldMatrix();
     TNLDocumentSection* s = Section();
     TNLDocFrame* frames[] = {s->Background(), s->Header(), m_content, s->Footer(), s->Foreground()};
     for (TNLDocFrame* frame : frames) {
         TNLMatrix33 m;
         m.SetIdentity();
-        APainter->SetWorldMatrix(m);
-        const double dx = APainter->GetDeviceWidth(frame->Left(), TNLScaleUnit::suWorld);
-        const double dy = APainter->GetDeviceHeight(frame->Top(), TNLScaleUnit::suWorld);
-        m.Move(dx, dy);
-        APainter->SetWorldMatrix(m);
+        m.Move(frame->Left(), frame->Top());
+        APainter->SetWorldMatrix(m * page);
         frame->Paint(APainter);
     }
+}
+
+void TNLGraphicPage::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
+                             double AZoom)
+{
+    Document()->m_tempPrintPageNo = PageNo();
+    TNLPage::Preview(APainter, ADeviceRect, AViewPoint, AZoom);
 }
 
 // ---------------------------------------------------------------- TNLDocumentSection
@@ -595,8 +603,23 @@ void TNLGraphicDocument::Paint(TNLPainter* APainter)
             TNLPainter* p;
             ~End() { p->EndPage(); }
         } end{APainter};
+        TNLMatrix33 identity;
+        identity.SetIdentity();
+        APainter->SetWorldMatrix(identity);
         page->Paint(APainter);
     }
+}
+
+void TNLGraphicDocument::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
+                                 double AZoom, double APageGap)
+{
+    struct Restore {
+        TNLPainter* p;
+        TPrepareTextEvent handler;
+        ~Restore() { p->SetOnPrepareText(handler); }
+    } restore{APainter, APainter->OnPrepareText()};
+    APainter->SetOnPrepareText(TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText));
+    TNLDocument::Preview(APainter, ADeviceRect, AViewPoint, AZoom, APageGap);
 }
 
 template<class F>

@@ -277,8 +277,13 @@ public:
     int32_t GetPageNo() const override;
     double GetWidth() const override;
     double GetHeight() const override;
-    /// Background, header, content, footer, foreground, each moved to its frame's corner.
+    /// Background, header, content, footer, foreground, each moved to its frame's corner in
+    /// the page coordinates the painter's world matrix has on entry (the identity when the
+    /// document paints, the sheet's place in a preview).
     void Paint(TNLPainter* APainter) override;
+    /// The sheet as the base draws it, with this page's number for the placeholders.
+    void Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
+                 double AZoom) override;
 
 private:
     TNLContent* m_content = nullptr;
@@ -374,9 +379,15 @@ public:
     void SaveAsPDF(const QString& AFileName) override;
     void SaveAsPDF(QIODevice* AStream) override;
 
+    /// Every visible page; "%PN" and "%PC" become each page's own number and the count, as in
+    /// Paint. The painter's prepare-text handler is given back afterwards.
+    void Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint, double AZoom,
+                 double APageGap) override;
+
     void PreparePageText(TNLPainter* ASender, QString& AText);
 
 private:
+    friend class TNLGraphicPage; // sets the number of the page it previews
     void RenumberSections();
     int32_t GetSectionIndexByPageNo(int32_t APageNo) const;
     template<class F> void ThroughPDFPainter(F&& output);

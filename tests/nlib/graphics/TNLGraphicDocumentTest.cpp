@@ -239,6 +239,47 @@ TEST(TNLGraphicDocument, MergeIntoAFreshDocumentAndIntoItself)
     EXPECT_EQ(Placed(source.GetSection(2)->Foreground()), QStringList{u"2,2 0 fg"_s});
 }
 
+/// A recording painter whose device unit is the millimetre.
+struct MillimetrePainter : RecordingPainter {
+    MillimetrePainter()
+    {
+        SetResolution(25.4);
+        RecordSetters = false;
+    }
+};
+
+struct OtherHandler {
+    void Prepare(TNLPainter*, QString& AText) { AText = u"fremd"_s; }
+};
+
+TEST(TNLGraphicDocument, PreviewShowsEachPageWithItsOwnNumberOnItsSheet)
+{
+    TNLGraphicDocument d;
+    d.SetFooterHeight(15);
+    d.ActiveSection()->Footer()->Text(0, 0, u"Seite %PN von %pc"_s);
+    d.ActivePage()->Content()->Text(0, 0, u"erste"_s);
+    d.NextPage();
+    d.NextPage();
+
+    // A view of 1000 x 1000 mm at zoom 100 over the whole strip (3 pages with a gap of 10):
+    // page point (x, y) of the page whose strip top is T lands on the device at
+    // (395 + x, 35 + T + y); the footers begin at (25, 272), the content at (25, 10).
+    MillimetrePainter p;
+    OtherHandler view;
+    const TPrepareTextEvent other(&view, &OtherHandler::Prepare);
+    p.SetOnPrepareText(other);
+    d.Preview(&p, TNLRect2d(0, 0, 1000, 1000), TNLPoint2d(0, 465), 100, 10);
+    EXPECT_EQ(TextCalls(p), (QStringList{u"420,55 erste"_s, u"420,317 Seite 1 von 3"_s, u"420,624 Seite 2 von 3"_s,
+                                         u"420,931 Seite 3 von 3"_s}));
+    EXPECT_TRUE(p.OnPrepareText() == other) << "the view's own handler is given back";
+
+    // Only the second page in view.
+    MillimetrePainter second;
+    d.Preview(&second, TNLRect2d(0, 0, 20, 20), TNLPoint2d(0, 600), 100, 10);
+    EXPECT_EQ(TextCalls(second), QStringList{u"-70,-1 Seite 2 von 3"_s});
+    EXPECT_FALSE(second.OnPrepareText());
+}
+
 TEST(TNLDocFrame, TabStopsDecimalValuesAndTextLines)
 {
     SetDefaultFormatSettings(TFormatSettings::DeDE());
