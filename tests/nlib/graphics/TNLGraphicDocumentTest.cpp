@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/PdfSamples.h"
 #include "nlib/graphics/RecordingPainter.h"
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
@@ -11,6 +12,10 @@
 #include "nlib/util/Format.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -278,6 +283,75 @@ TEST(TNLGraphicDocument, PreviewShowsEachPageWithItsOwnNumberOnItsSheet)
     d.Preview(&second, TNLRect2d(0, 0, 20, 20), TNLPoint2d(0, 600), 100, 10);
     EXPECT_EQ(TextCalls(second), QStringList{u"-70,-1 Seite 2 von 3"_s});
     EXPECT_FALSE(second.OnPrepareText());
+}
+
+TEST(TNLGraphicDocument, TableDocumentPdfPassesTheOutsideTools)
+{
+    for (const char* tool : {"qpdf", "pdfinfo", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " missing (scripts/setup installs qpdf and poppler-utils)";
+
+    // A table carried over three pages as the printed documents do it, a page number in the
+    // header of the section.
+    TNLGraphicDocument d;
+    d.SetHeaderHeight(20);
+    d.SetFooterHeight(10);
+    d.ActiveSection()->Header()->Text(0, 0, u"Seite %PN von %PC"_s);
+    d.ActiveSection()->Footer()->Text(0, 0, u"Fußzeile"_s);
+    TNLGraphicTable table;
+    table.AddColumn(20, u"Pos"_s);
+    table.AddColumn(80, u"Bezeichnung"_s);
+    const int rows = 100;
+    for (int r = 0; r < rows; ++r) {
+        table.AddRow();
+        table.SetValues(0, r, TValue::FromString(QString::number(r + 1)));
+        table.SetValues(1, r, TValue::FromString(u"Zeile%1"_s.arg(r + 1, 3, 10, QChar(u'0'))));
+    }
+    std::vector<std::pair<int, int>> pageRows; // [first, end) of the rows of each page
+    int32_t row = 0;
+    for (bool more = true; more;) {
+        TNLContent* c = d.ActivePage()->Content();
+        double y = 0;
+        const int first = row;
+        more = c->Table(0, y, c->Height(), row, &table);
+        ASSERT_GT(row, first) << "every page takes rows";
+        pageRows.emplace_back(first, row);
+        if (more)
+            d.NextPage();
+    }
+    ASSERT_EQ(d.PageCount(), 3) << "the rows are chosen to fill three pages";
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"tabelle.pdf"_s);
+    d.SaveAsPDF(file);
+    // KP7_PDF_SAMPLES names a folder that keeps the file, to look at its pictures.
+    if (qEnvironmentVariableIsSet("KP7_PDF_SAMPLES"))
+        d.SaveAsPDF(QDir(qEnvironmentVariable("KP7_PDF_SAMPLES")).filePath(u"tabelle.pdf"_s));
+
+    int code = -1;
+    const QString check = kp7test::RunTool(u"qpdf"_s, {u"--check"_s, file}, &code);
+    EXPECT_EQ(code, 0) << check.toStdString();
+    const QString info = kp7test::RunTool(u"pdfinfo"_s, {file});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+3\\n"_s))) << info.toStdString();
+
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString no = QString::number(page);
+        const QString text = kp7test::RunTool(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, no, u"-l"_s, no, file, u"-"_s});
+        EXPECT_TRUE(text.contains(u"Seite %1 von 3"_s.arg(page))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Fußzeile"_s));
+        EXPECT_TRUE(text.contains(u"Bezeichnung"_s)) << "the column captions on every page";
+        // The page's own rows, in order, and none of another page.
+        qsizetype at = text.indexOf(u"Seite"_s);
+        for (int r = pageRows[size_t(page - 1)].first; r < pageRows[size_t(page - 1)].second; ++r) {
+            const qsizetype next = text.indexOf(u"Zeile%1"_s.arg(r + 1, 3, 10, QChar(u'0')));
+            EXPECT_GT(next, at) << "row " << r + 1;
+            at = next;
+        }
+        for (int r = 0; r < rows; ++r)
+            if (r < pageRows[size_t(page - 1)].first || r >= pageRows[size_t(page - 1)].second)
+                EXPECT_FALSE(text.contains(u"Zeile%1"_s.arg(r + 1, 3, 10, QChar(u'0')))) << "row " << r + 1;
+    }
 }
 
 TEST(TNLDocFrame, TabStopsDecimalValuesAndTextLines)
