@@ -7,6 +7,7 @@
 #include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"
 #include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLPenGraphic.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
@@ -16,6 +17,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -352,6 +356,117 @@ TEST(TNLGraphicDocument, TableDocumentPdfPassesTheOutsideTools)
             if (r < pageRows[size_t(page - 1)].first || r >= pageRows[size_t(page - 1)].second)
                 EXPECT_FALSE(text.contains(u"Zeile%1"_s.arg(r + 1, 3, 10, QChar(u'0')))) << "row " << r + 1;
     }
+}
+
+TEST(TNLGraphicDocument, SectionListIndexesOutOfRangeRaiseTheListError)
+{
+    TNLGraphicDocument d;
+    d.NextPage();
+    d.NewSection();
+    ASSERT_EQ(d.SectionCount(), 2);
+    for (int32_t index : {-1, 2, 100}) {
+        SCOPED_TRACE(index);
+        EXPECT_THROW(d.GetSection(index), EListError);
+    }
+    // A section's pages by number: its own range only.
+    TNLDocumentSection* s = d.GetSection(1);
+    ASSERT_EQ(s->FirstPageNo(), 3);
+    EXPECT_EQ(s->GetPageByPageNo(3), s->GetItem(0));
+    for (int32_t no : {2, 4}) {
+        SCOPED_TRACE(no);
+        EXPECT_THROW(s->GetPageByPageNo(no), EListError);
+    }
+    EXPECT_EQ(d.GetSectionByPageNo(99), s) << "numbers past the end belong to the last section";
+    EXPECT_THROW(d.GetPage(4), EListError);
+    EXPECT_EQ(d.GetPage(-3), nullptr);
+}
+
+TEST(TNLGraphicDocument, BackgroundIsPaintedUnderTheBandsAndForegroundOverThem)
+{
+    TNLGraphicDocument d;
+    d.SetHeaderHeight(20);
+    d.SetFooterHeight(10);
+    TNLDocumentSection* s = d.ActiveSection();
+    // Filled in the reverse order, so that the order of painting is the page's own.
+    s->Foreground()->Text(0, 0, u"vorn"_s);
+    s->Footer()->Text(0, 0, u"fuss"_s);
+    d.ActivePage()->Content()->Text(0, 0, u"inhalt"_s);
+    s->Header()->Text(0, 0, u"kopf"_s);
+    s->Background()->Rectangle(0, 0, 210, 297);
+    s->Background()->Text(0, 0, u"hinten"_s);
+
+    RecordingPainter p;
+    p.RecordSetters = false;
+    d.Paint(&p);
+    const QStringList expected{u"Polygon"_s, u"hinten"_s, u"kopf"_s, u"inhalt"_s, u"fuss"_s, u"vorn"_s};
+    QStringList drawn;
+    for (const QString& c : p.Calls)
+        if (c.startsWith(u"Polygon"_s))
+            drawn << u"Polygon"_s;
+        else if (c.startsWith(u"Text "_s))
+            drawn << c.section(u'"', 1, 1);
+    EXPECT_EQ(drawn, expected) << p.Calls.join(u'\n').toStdString();
+    // The matrix stays at the foreground's corner, the page's origin.
+    EXPECT_EQ(p.GetDevicePoint(TNLPoint2d(3, 4)).X, 3.0);
+}
+
+TEST(TNLDocFrame, FontSettersChangeTheDocumentsCurrentFontAndAppendIt)
+{
+    TNLGraphicDocument d;
+    TNLContent* f = d.ActivePage()->Content();
+    const TFontStyles bold{TFontStyle::fsBold};
+    const TFontStyles italic{TFontStyle::fsItalic};
+    TNLFontRec own = TNLFontRec::Create(TColor(0x00FF00), u"Courier"_s, italic, 9, TNLScaleUnit::suPoint);
+
+    // Each step: the setter, then the font the frame appends and the document keeps.
+    struct Step {
+        const char* name;
+        std::function<void()> set;
+        QString fontName;
+        TFontStyles style;
+        TColor color;
+        double height;
+        TNLScaleUnit unit;
+    };
+    const std::vector<Step> steps = {
+        {"name and style", [&] { f->SetFont(u"Liberation Serif"_s, bold); }, u"Liberation Serif"_s, bold, TColor(0), 5,
+         TNLScaleUnit::suMillimeter},
+        {"colour and height keep name and style", [&] { f->SetFont(TColor(0xFF), 3.5, TNLScaleUnit::suPoint); },
+         u"Liberation Serif"_s, bold, TColor(0xFF), 3.5, TNLScaleUnit::suPoint},
+        {"all five", [&] { f->SetFont(u"Arial"_s, italic, TColor(0x123456), 7, TNLScaleUnit::suMillimeter); },
+         u"Arial"_s, italic, TColor(0x123456), 7, TNLScaleUnit::suMillimeter},
+        {"a record in between is not the base", [&] {
+             f->SetFont(own);
+             f->SetFont(u"Liberation Mono"_s, TFontStyles());
+         },
+         u"Liberation Mono"_s, TFontStyles(), TColor(0x123456), 7, TNLScaleUnit::suMillimeter},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.set();
+        const TNLFontRec& current = d.FontRec();
+        EXPECT_EQ(current.FontName, step.fontName);
+        EXPECT_TRUE(current.Style == step.style);
+        EXPECT_EQ(current.Color, step.color);
+        EXPECT_EQ(current.Height, step.height);
+        EXPECT_EQ(current.HeightUnit, step.unit);
+        auto* appended = dynamic_cast<TNLFontGraphic*>(f->CurGraphic()->GetGraphic(f->CurGraphic()->Count() - 1));
+        ASSERT_NE(appended, nullptr);
+        EXPECT_EQ(appended->FontRec(), current);
+    }
+    // The record form appends the record itself and leaves the current font alone.
+    const TNLFontRec before = d.FontRec();
+    f->SetFont(own);
+    EXPECT_EQ(d.FontRec(), before);
+    EXPECT_EQ(dynamic_cast<TNLFontGraphic*>(f->CurGraphic()->GetGraphic(f->CurGraphic()->Count() - 1))->FontRec(), own);
+    // The current font is the document's: another frame's setter starts from it.
+    d.ActiveSection()->Header()->SetFont(TColor(0xABCDEF), 4, TNLScaleUnit::suMillimeter);
+    EXPECT_EQ(d.FontRec().FontName, u"Liberation Mono"_s);
+    // Outside a document the partial setters fail, the record form works.
+    TNLContent loose;
+    EXPECT_THROW(loose.SetFont(u"Arial"_s, bold), EAssertionFailed);
+    loose.SetFont(own);
+    EXPECT_EQ(loose.RootGraphic()->Count(), 1);
 }
 
 TEST(TNLDocFrame, TabStopsDecimalValuesAndTextLines)
