@@ -261,6 +261,62 @@ struct OtherHandler {
     void Prepare(TNLPainter*, QString& AText) { AText = u"fremd"_s; }
 };
 
+/// The recorded calls of each page, without the page's BeginPage line.
+std::vector<QStringList> PageCalls(TNLGraphicDocument& d)
+{
+    RecordingPainter p;
+    d.Paint(&p);
+    std::vector<QStringList> pages;
+    for (const QString& c : p.Calls)
+        if (c.startsWith(u"BeginPage"_s))
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back() << c;
+    return pages;
+}
+
+TEST(TNLGraphicDocument, MergedPagesPaintLikeTheirOriginals)
+{
+    // Every kind of element a frame places, in groups and with styles.
+    TNLGraphicDocument source;
+    source.SetHeaderHeight(15);
+    TNLDocumentSection* s = source.ActiveSection();
+    s->Background()->SetBrush(TColor(0xEEEEEE), TBrushStyle::bsSolid);
+    s->Background()->Rectangle(0, 0, 210, 297);
+    s->Header()->SetFont(u"Arial"_s, TFontStyles{TFontStyle::fsBold});
+    s->Header()->Text(0, 0, TNLAlign::aLeftTop, 50, u"Kopfzeile"_s);
+    TNLContent* c = source.ActivePage()->Content();
+    c->SetPen(TColor(0xFF), 0.5, TNLScaleUnit::suMillimeter, TPenStyle::psDash);
+    c->CircleLine(20, 20, 10, 0, 90);
+    c->CircleArea(50, 20, 5);
+    c->BeginGroup();
+    c->Frame(0, 40, 30, 60);
+    c->Move(5, 5);
+    c->EndGroup();
+    c->Barcode(0, 70, 10, 0.3, u"A123B"_s, TNLBarcodeType::bcCodabar);
+    TNLGraphicGroup drawing;
+    drawing.AddPolyline({0.0, 0.0, 10.0, 10.0});
+    c->View(60, 70, 40, 30, TNLAlign::aLeftTop, 15, &drawing);
+    TNLGraphicTable table;
+    table.AddColumn(30, u"A"_s);
+    table.AddRow();
+    table.SetValues(0, 0, TValue::FromString(u"Wert"_s));
+    double y = 110;
+    int32_t row = 0;
+    c->Table(0, y, 100, row, &table);
+    NextContent(source)->Text(0, 0, u"zweite"_s);
+
+    TNLGraphicDocument target;
+    target.Merge(&source);
+    const std::vector<QStringList> original = PageCalls(source);
+    const std::vector<QStringList> merged = PageCalls(target);
+    ASSERT_EQ(original.size(), 2u);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_GT(original[0].size(), 20);
+    EXPECT_EQ(merged[1], original[0]);
+    EXPECT_EQ(merged[2], original[1]);
+}
+
 TEST(TNLGraphicDocument, PreviewShowsEachPageWithItsOwnNumberOnItsSheet)
 {
     TNLGraphicDocument d;
