@@ -367,7 +367,7 @@ public:
     TNLDocumentSection* NewSection();
     TNLPage* NewPage();
     TNLPage* NextPage();
-    /// Appends copies of all sections of AGraphicDocument (nil is ignored; itself is copied
+    /// Appends copies of all sections of AGraphicDocument (nullptr is ignored; itself is copied
     /// once). The other document and the active indexes stay as they are.
     void Merge(TNLGraphicDocument* AGraphicDocument);
 
