@@ -2,6 +2,7 @@
 
 #include "nlib/core/Rtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/NLib5RtfUtils.h"
 #include "nlib/graphics/StyleRecords.h"
 #include "nlib/graphics/TNLBitmapGraphic.h"
 #include "nlib/graphics/TNLCustomBarcode.h"
@@ -147,6 +148,7 @@ void ShutdownNLibGraphics()
     if (g_initCount == 0 || --g_initCount > 0)
         return;
     FreeCatalogueStyleSheets();
+    FreeRtfRichEdit();
     TNLTextMeasurer::Replace(nullptr);
 }
 

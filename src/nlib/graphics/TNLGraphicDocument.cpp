@@ -3,6 +3,9 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/NLib5RtfUtils.h"
+#include "nlib/graphics/TCanvas.h"
+#include "nlib/graphics/TNLBitmapGraphic.h"
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLGraphicTable.h"
@@ -15,7 +18,10 @@
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5StrUtils.h"
+#include "nlib/util/RCDataResources.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 
 #include <memory>
@@ -330,6 +336,61 @@ bool TNLDocFrame::Table(double AX, double& AY, double AMaxHeight, int32_t& ARowI
 {
     CurGraphic()->Add(ATable->CreateGraphic(AX, AY, AMaxHeight, ARowIndex));
     return ARowIndex < ATable->RowCount();
+}
+
+void TNLDocFrame::RtfText(double AX, double& AY, double AMaxWidth, double AMaxHeight, const QString& ARTFText)
+{
+    TRect rect{0, 0, int32_t(Round(AMaxWidth)), int32_t(Round(AMaxHeight))};
+    const std::unique_ptr<TMetafile> metafile = RenderRtfToMetafile(ARTFText, rect);
+    const double h = rect.Bottom;
+    // The frame follows the picture box: a painter that fits the picture into its box would
+    // otherwise squeeze the whole rectangle into the used height.
+    metafile->SetHeight(rect.Bottom * 100);
+    metafile->Picture().setBoundingRect(QRect(0, 0, metafile->Width(), metafile->Height()));
+    CurGraphic()->Add(new TNLVCLGraphic(AX, AY, AMaxWidth, h, metafile.get()));
+    AY += h;
+}
+
+void TNLDocFrame::Graphic(double AX, double AY, double AWidth, double AHeight, const TGraphic* AGraphic)
+{
+    if (!AGraphic)
+        return;
+    // A new bitmap is white, so a transparent picture shows on white.
+    TBitmap bitmap(AGraphic->Width(), AGraphic->Height());
+    if (auto* source = dynamic_cast<const TBitmap*>(AGraphic)) {
+        bitmap.Image() = source->Image();
+    } else if (!AGraphic->Empty()) {
+        QPainter painter(&bitmap.Image());
+        AGraphic->Draw(painter, TRect{0, 0, AGraphic->Width(), AGraphic->Height()});
+    }
+    CurGraphic()->Add(new TNLBitmapGraphic(AX, AY, AWidth, AHeight, &bitmap));
+}
+
+namespace {
+
+QByteArray ResourceBytes(const QString& AResName)
+{
+    try {
+        return ReadRCDataResource(AResName);
+    } catch (const EResNotFound&) {
+        throw EResNotFound(Format(u"Ressource %s wurde nicht gefunden", {AResName}));
+    }
+}
+
+} // namespace
+
+void TNLDocFrame::PNGResource(double AX, double AY, double AWidth, double AHeight, const QString& AResName)
+{
+    TPngImage png;
+    png.LoadFromBytes(ResourceBytes(AResName));
+    CurGraphic()->Add(new TNLVCLGraphic(AX, AY, AWidth, AHeight, &png));
+}
+
+void TNLDocFrame::MetaFileResource(double AX, double AY, double AWidth, double AHeight, const QString& AResName)
+{
+    TMetafile metafile;
+    metafile.LoadFromBytes(ResourceBytes(AResName));
+    CurGraphic()->Add(new TNLVCLGraphic(AX, AY, AWidth, AHeight, &metafile));
 }
 
 // ---------------------------------------------------------------- frames of a section

@@ -13,6 +13,7 @@
 
 namespace nlib {
 
+class TGraphic;
 class TNLGraphicGroup;
 class TNLGraphicTable;
 class TNLGraphicDocument;
@@ -183,6 +184,17 @@ public:
               TNLGraphicGroup* AGraphic);
     /// True while rows remain for the next page.
     bool Table(double AX, double& AY, double AMaxHeight, int32_t& ARowIndex, TNLGraphicTable* ATable);
+    /// Rich text as a metafile picture at (AX, AY), laid out at AMaxWidth and cut at AMaxHeight
+    /// (both in whole millimetres); AY advances by the height the text used. The picture's frame
+    /// is cut to that height, so the text keeps its size in the box.
+    void RtfText(double AX, double& AY, double AMaxWidth, double AMaxHeight, const QString& ARTFText);
+    /// A bitmap copy of the picture, on white; nothing for none.
+    void Graphic(double AX, double AY, double AWidth, double AHeight, const TGraphic* AGraphic);
+    /// The PNG image or the metafile (an SVG) of the program's data resource of that name.
+    /// EResNotFound "Ressource <name> wurde nicht gefunden" for a name that does not exist, an
+    /// Exception for bytes that are no such picture; nothing is appended then.
+    void PNGResource(double AX, double AY, double AWidth, double AHeight, const QString& AResName);
+    void MetaFileResource(double AX, double AY, double AWidth, double AHeight, const QString& AResName);
 
 private:
     TNLGraphicGroup* m_rootGraphic = nullptr;
