@@ -475,7 +475,10 @@ void RtfToTextDocument(const QString& AText, QTextDocument& ADocument)
 {
     PrepareDocument(ADocument);
     if (!AText.startsWith(u"{\\rtf"_s)) {
-        ADocument.setPlainText(AText);
+        // Each line end of the platforms ends a paragraph.
+        QString plain = AText;
+        plain.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+        ADocument.setPlainText(plain);
         return;
     }
     TRtfReader(AText, ADocument).Run();

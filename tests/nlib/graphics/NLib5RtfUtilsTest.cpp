@@ -120,8 +120,8 @@ TEST(NLib5RtfUtils, ReaderTurnsRtfIntoParagraphsAndRuns)
          u"L:innen<s24 Arial>"_s},
         {"a truncated text reads as far as it goes", uR"({\rtf1 abc{\b def\)"_s,
          u"L:abc<s24 Arial>def<b s24 Arial>"_s},
-        {"a text that is not RTF is shown plain", u"Kein {\\rtf}\nZweite Zeile"_s,
-         u"L:Kein {\\rtf}<s24 Arial> | L:Zweite Zeile<s24 Arial>"_s},
+        {"a text that is not RTF is shown plain", u"Kein {\\rtf}\r\nZweite Zeile\rDritte\nVierte"_s,
+         u"L:Kein {\\rtf}<s24 Arial> | L:Zweite Zeile<s24 Arial> | L:Dritte<s24 Arial> | L:Vierte<s24 Arial>"_s},
         {"an empty text", u""_s, u"L:"_s},
     };
     for (const auto& c : cases) {
