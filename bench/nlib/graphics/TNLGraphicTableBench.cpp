@@ -1,7 +1,7 @@
 // Graphic tables and documents. CreateGraphic of a whole table laid out page by page (6 columns,
 // two wrapped by words, both subtotal rows, a footer) for 300 and 600 rows: goal 600 rows at
-// most 2.3 x 300 rows (no quadratic growth). A 20-page document ("Seite %PN von %PC" in the
-// header, a 600-row table, a footer, 4 drawings) through SaveAsPDF into memory: goal under 2 s;
+// most 2.3 x 300 rows (no quadratic growth). A 20-page document (a PNG logo from the data
+// resources and "Seite %PN von %PC" in the header, a 600-row table, a footer, 4 drawings) through SaveAsPDF into memory: goal under 2 s;
 // the PDF size is reported as a counter.
 
 #include <benchmark/benchmark.h>
@@ -12,10 +12,14 @@
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/util/RCDataResources.h"
 #include "nlib/util/StartUp.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -70,12 +74,24 @@ BENCHMARK(BM_TableCreateGraphic)->Arg(300)->Arg(600)->Unit(benchmark::kMilliseco
 
 void BM_DocumentSaveAsPDF(benchmark::State& state)
 {
+    // A logo of 300 x 150 pixels, as the program keeps its PNG resources.
+    QTemporaryDir dir;
+    QImage logo(300, 150, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.setBrush(QColor(0, 80, 160));
+        p.drawEllipse(10, 10, 130, 130);
+        p.drawRect(160, 40, 130, 70);
+    }
+    logo.save(dir.filePath(QStringLiteral("logo.png")), "PNG");
+    RegisterRCDataResource(QStringLiteral("KP7_BENCH_LOGO"), dir.filePath(QStringLiteral("logo.png")));
     for (auto _ : state) {
         TNLGraphicDocument d;
         d.SetHeaderHeight(20);
         d.SetFooterHeight(10);
         TNLDocumentSection* s = d.ActiveSection();
-        s->Header()->Rectangle(0, 0, 30, 15);
+        s->Header()->PNGResource(0, 0, 30, 15, QStringLiteral("KP7_BENCH_LOGO"));
         s->Header()->Text(170, 5, TNLAlign::aRightTop, QStringLiteral("Seite %PN von %PC"));
         s->Footer()->Text(0, 2, QStringLiteral("KORplan7 Stückliste"));
         auto table = MakeTable(600);
@@ -98,6 +114,7 @@ void BM_DocumentSaveAsPDF(benchmark::State& state)
         state.counters["pages"] = d.PageCount();
         state.counters["pdf_bytes"] = double(buffer.size());
     }
+    UnregisterRCDataResource(QStringLiteral("KP7_BENCH_LOGO"));
 }
 BENCHMARK(BM_DocumentSaveAsPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
