@@ -274,6 +274,29 @@ TEST(TNLDocFrame, RtfTextPlacesAMetafileOfTheUsedHeight)
     EXPECT_LE(y, 20.0);
 }
 
+TEST(TNLDocFrame, RichTextSurvivesMergeThroughTheObjectStream)
+{
+    TNLGraphicDocument source;
+    double y = 0;
+    source.ActivePage()->Content()->RtfText(0, y, 80, 50, uR"({\rtf1\fs40 RICH\par TEXT})"_s);
+    TNLGraphicDocument d;
+    d.Merge(&source);
+    ASSERT_EQ(d.PageCount(), 2);
+    const auto e = Elements(static_cast<TNLGraphicPage*>(d.GetPage(2))->Content());
+    ASSERT_EQ(e.size(), 1u);
+    auto* picture = dynamic_cast<TNLVCLGraphic*>(e[0]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Point2().Y, y);
+    auto* metafile = dynamic_cast<TMetafile*>(picture->VCLGraphic());
+    ASSERT_NE(metafile, nullptr);
+    EXPECT_EQ(metafile->Width(), 8000);
+    EXPECT_EQ(metafile->Height(), int(y) * 100);
+    // Drawn at one pixel a millimetre: both lines are there.
+    const QImage image = Rendered(*metafile, 80, int(y));
+    EXPECT_TRUE(DarkIn(image, QRect(0, 0, 40, int(y) / 2)));
+    EXPECT_TRUE(DarkIn(image, QRect(0, int(y) / 2, 40, int(y) / 2)));
+}
+
 TEST(TNLDocFrame, GraphicPlacesABitmapCopyOnWhite)
 {
     TNLGraphicDocument d;
