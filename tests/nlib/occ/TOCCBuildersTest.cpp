@@ -343,5 +343,142 @@ TEST_F(TOCCBuild, EachBuilderCallsItsOwnExportOnceAlsoWithZeroDimensions)
     }
 }
 
+TEST_F(TOCCBuild, CylinderOfAtMostAThousandthSucceedsWithoutShapeOrCall)
+{
+    struct Case {
+        double diameter, height;
+        int calls;
+    };
+    const Case cases[] = {{0.001, 100, 0}, {0.0011, 100, 1}, {20, 0.001, 0}, {20, 0.0011, 1}, {0, 0, 0}, {-5, 10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        SCOPED_TRACE(c.height);
+        m_doc->Clear();
+        auto* cyl = Root().AddNew<TCylinderPart>(u"Z"_s);
+        cyl->SetDiameter(c.diameter);
+        cyl->SetHeight(c.height);
+        const int calls = Calls(E::OCC_MakeCylinder);
+        m_doc->Display();
+        EXPECT_EQ(Calls(E::OCC_MakeCylinder) - calls, c.calls);
+        EXPECT_EQ(cyl->AIS_ShapeInst() != 0, c.calls == 1);
+        EXPECT_EQ(cyl->GetUpdateState(), S::Processed);
+        EXPECT_TRUE(Errors().isEmpty());
+    }
+}
+
+TEST_F(TOCCBuild, NewReducerIsEccentricAndCoaxialTheOther)
+{
+    auto* r = NewPart<TReducerPart>({20, 40, 50, 2})(Root(), true);
+    const int eccentric = Calls(E::OCC_MakeReducerEccentric), coaxial = Calls(E::OCC_MakeReducerCoaxial);
+    m_doc->Display();
+    EXPECT_EQ(Calls(E::OCC_MakeReducerEccentric) - eccentric, 1);
+    EXPECT_EQ(Calls(E::OCC_MakeReducerCoaxial), coaxial);
+    dynamic_cast<TReducerPart*>(r)->SetCoaxial(true);
+    m_doc->Display();
+    EXPECT_EQ(Calls(E::OCC_MakeReducerEccentric) - eccentric, 1);
+    EXPECT_EQ(Calls(E::OCC_MakeReducerCoaxial) - coaxial, 1);
+    EXPECT_NE(r->AIS_ShapeInst(), 0u);
+}
+
+// The thread texture is built at the first thread shape made after the binding, so a part
+// created before it still gets the media folder of the binding; all thread parts share the
+// one text, and a new binding builds it anew.
+TEST_F(OccBindingTest, ThreadTextureIsOneTextBuiltAtTheFirstThreadShape)
+{
+    auto early = std::make_unique<TThreadPart>(nullptr, u"früh"_s);
+    early->SetDiameter(20);
+    early->SetLength(30);
+    early->SetPitch(2.5);
+    EXPECT_STREQ(ThreadTexturePath(), "");
+    for (const char* media : {"/opt/korplan/Medien/", "/srv/m/"}) {
+        SCOPED_TRACE(media);
+        TOCC occ(TOccLibraryHandler::SystemLibraryPath(), QString::fromUtf8(media));
+        ASSERT_TRUE(OccAvailable());
+        {
+            TOCC_Document doc;
+            doc.Root()->Add(early.release());
+            auto* late = dynamic_cast<TThreadPart*>(NewPart<TThreadPart>({16, 20, 1.5, 0})(*doc.Root(), true));
+            auto* first = dynamic_cast<TThreadPart*>(doc.Root()->GetNode(0));
+            const char* text = ThreadTexturePath();
+            doc.Display();
+            EXPECT_EQ(OccExportCalls(E::OCC_MakeThread), 2);
+            EXPECT_EQ(std::string(first->Data().Texture), std::string(media) + "Textures/Thread.png");
+            EXPECT_EQ(first->Data().Texture, late->Data().Texture);
+            EXPECT_EQ(first->Data().Texture, text);
+            EXPECT_NE(first->AIS_ShapeInst(), 0u);
+            EXPECT_TRUE(doc.Root()->ErrorList().Count() == 0);
+            // Again a part created before the next binding.
+            early = std::make_unique<TThreadPart>(nullptr, u"früh"_s);
+            early->SetDiameter(20);
+            early->SetLength(30);
+        }
+        ShutdownOcc();
+        EXPECT_STREQ(ThreadTexturePath(), "");
+    }
+}
+
+TEST_F(TOCCBuild, LProfileDrawsItsSevenCornersAtEveryMake)
+{
+    auto* l = Root().AddNew<TLProfilePart>(u"L"_s);
+    l->SetHeight(50);
+    l->SetWidth(40);
+    l->SetWallThickness(5);
+    l->SetPrismLength(100);
+    l->AddHole(20, 2.5, 2); // holes added to the part stay
+    const int prisms = Calls(E::OCC_MakePrism);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        m_doc->Display();
+        EXPECT_EQ(Calls(E::OCC_MakePrism) - prisms, run + 1);
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'|').toStdString();
+        EXPECT_NE(l->AIS_ShapeInst(), 0u);
+        const double expected[7][2] = {{0, 0}, {40, 0}, {40, 5}, {5, 5}, {5, 50}, {0, 50}, {0, 0}};
+        ASSERT_EQ(l->PointCount(), 7);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(l->GetWirePoint(i).X, expected[i][0]) << i;
+            EXPECT_EQ(l->GetWirePoint(i).Y, expected[i][1]) << i;
+            EXPECT_EQ(l->GetWirePoint(i).R, 0.0) << i;
+        }
+        EXPECT_EQ(l->HoleCount(), 1);
+        l->SetWallThickness(5); // made again, drawn afresh: not fourteen points
+    }
+    QTemporaryDir dir;
+    m_doc->Save(dir.filePath(u"l.stl"_s));
+    const double volume = (40 * 5 + 45 * 5) * 100 - M_PI * 1 * 100;
+    EXPECT_NEAR(StlVolume(dir.filePath(u"l.stl"_s)), volume, 1e-3 * volume);
+}
+
+TEST_F(TOCCBuild, ZeroLengthAndEmptyWiresFailWithoutCallingTheBridge)
+{
+    auto* flat = Root().AddNew<TOCC_PrismPart>(u"flach"_s);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 0.0}})
+        flat->AddWirePoint(x, y, 0);
+    auto* empty = Root().AddNew<TOCC_PrismPart>(u"leer"_s);
+    empty->SetPrismLength(10);
+    Root().AddNew<TOCC_RevolPart>(u"ohne"_s);
+    auto* ring = Root().AddNew<TOCC_RevolPart>(u"Ring"_s);
+    for (auto [x, y] : {std::pair{10.0, 0.0}, {20.0, 0.0}, {20.0, 50.0}, {10.0, 50.0}, {10.0, 0.0}})
+        ring->AddWirePoint(x, y, 0);
+    const int prisms = Calls(E::OCC_MakePrism), revols = Calls(E::OCC_MakeRevol);
+    m_doc->Display();
+    EXPECT_EQ(Calls(E::OCC_MakePrism), prisms);
+    EXPECT_EQ(Calls(E::OCC_MakeRevol) - revols, 1);
+    EXPECT_EQ(Errors(), (QStringList{u"Make\r\nTOCC_PrismPart.flach:\r\n"_s,
+                                     u"Make\r\nTOCC_PrismPart.leer:\r\nDie Kontur hat keine Punkte"_s,
+                                     u"Make\r\nTOCC_RevolPart.ohne:\r\nDie Kontur hat keine Punkte"_s}));
+    EXPECT_NE(ring->AIS_ShapeInst(), 0u);
+    // With a length the square is built.
+    flat->SetPrismLength(3);
+    m_doc->Display();
+    EXPECT_EQ(Calls(E::OCC_MakePrism) - prisms, 1);
+    EXPECT_NE(flat->AIS_ShapeInst(), 0u);
+    QTemporaryDir dir;
+    empty->SetVisible(false);
+    m_doc->Save(dir.filePath(u"w.stl"_s));
+    // The writer meshes curved faces in steps of at most 20 degrees: about 1 % less.
+    const double volume = 300 + M_PI * (400 - 100) * 50;
+    EXPECT_NEAR(StlVolume(dir.filePath(u"w.stl"_s)), volume, 0.02 * volume);
+}
+
 } // namespace
 } // namespace kp7test
