@@ -480,5 +480,199 @@ TEST_F(TOCCBuild, ZeroLengthAndEmptyWiresFailWithoutCallingTheBridge)
     EXPECT_NEAR(StlVolume(dir.filePath(u"w.stl"_s)), volume, 0.02 * volume);
 }
 
+// The loaders of the CAD files.
+constexpr E kLoaders[] = {E::OCC_IO_BREP_Load, E::OCC_IO_STEP_Load, E::OCC_IO_IGES_Load,
+                          E::OCC_IO_STL_Load, E::OCC_IO_VRML_Load, E::OCC_IO_OBJ_Load};
+
+std::vector<int> LoaderCalls()
+{
+    std::vector<int> calls;
+    for (E id : kLoaders)
+        calls.push_back(OccExportCalls(id));
+    return calls;
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(TOCCBuild, CADFilePartsReadTheirFileThroughTheLoaderOfItsExtension)
+{
+    QTemporaryDir dir;
+    NewPart<TTubePart>({60.3, 300, 2.9})(Root(), true);
+    for (const char16_t* name : {u"Model.STEP", u"m.brep", u"m.stl", u"m.iges", u"m.vrml"})
+        m_doc->Save(dir.filePath(QString::fromUtf16(name)));
+    WriteFile(dir.filePath(u"t.obj"_s), "v 0 0 0\nv 10 0 0\nv 0 10 0\nf 1 2 3\n");
+    struct Case {
+        const char16_t* file;
+        int loader; // index into kLoaders
+        const char16_t* name;
+    };
+    const Case cases[] = {{u"Model.STEP", 1, u"Model"}, {u"m.brep", 0, u"m"}, {u"m.stl", 3, u"m"},
+                          {u"m.iges", 2, u"m"},       {u"m.vrml", 4, u"m"}, {u"t.obj", 5, u"t"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.file).toStdString());
+        TOCC_Document doc;
+        auto* part = new TOCC_CADFilePart(nullptr, dir.filePath(QString::fromUtf16(c.file)));
+        doc.Root()->Add(part);
+        std::vector<int> expected = LoaderCalls();
+        doc.Display();
+        ++expected[size_t(c.loader)];
+        EXPECT_EQ(LoaderCalls(), expected);
+        EXPECT_EQ(part->GetName(), QString::fromUtf16(c.name));
+        EXPECT_NE(part->AIS_ShapeInst(), 0u);
+        EXPECT_EQ(part->RefCount(), 1);
+        EXPECT_EQ(doc.Root()->ErrorList().Count(), 0) << doc.Root()->ErrorList().Strings(0).toStdString();
+    }
+}
+
+TEST_F(TOCCBuild, UnknownTypesAndUnreadableFilesAreErrorLinesWithoutShape)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(u"kaputt.vrml"_s), "kein VRML {{{");
+    const QStringList files{dir.filePath(u"Model.dwg"_s), dir.filePath(u"ohne"_s), dir.filePath(u"kaputt.vrml"_s),
+                            dir.filePath(u"fehlt.step"_s)};
+    for (const QString& file : files)
+        Root().Add(new TOCC_CADFilePart(nullptr, file));
+    std::vector<int> expected = LoaderCalls();
+    m_doc->Display();
+    ++expected[4];
+    ++expected[1];
+    EXPECT_EQ(LoaderCalls(), expected);
+    // The loaders' failures carry the kernel's printed failure, ending in its text.
+    const QStringList errors = Errors();
+    const char16_t* heads[][2] = {{u"Model", u"invalid Filetype \".dwg\""}, {u"ohne", u"invalid Filetype \"\""},
+                                  {u"kaputt", u"VRML Read Error"}, {u"fehlt", u"STEP Read Error"}};
+    ASSERT_EQ(errors.size(), 4) << errors.join(u'|').toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QString head = u"Make\r\nTOCC_CADFilePart."_s + QString::fromUtf16(heads[i][0]) + u":\r\n"_s;
+        EXPECT_TRUE(errors[i].startsWith(head)) << errors[i].toStdString();
+        EXPECT_TRUE(errors[i].endsWith(QString::fromUtf16(heads[i][1]))) << errors[i].toStdString();
+        if (i < 2)
+            EXPECT_EQ(errors[i], head + QString::fromUtf16(heads[i][1]));
+    }
+    for (int i = 0; i < Root().GetCount(); ++i)
+        EXPECT_EQ(dynamic_cast<TOCC_Part*>(Root().GetNode(i))->AIS_ShapeInst(), 0u) << i;
+}
+
+// The part gives its shape back like every part: a remake and the removal leave the kernel
+// object with no reference of the part's.
+TEST_F(TOCCBuild, RemadeOrRemovedCADPartLeavesNoReferenceBehind)
+{
+    QTemporaryDir dir;
+    auto* tube = NewPart<TTubePart>({60.3, 300, 2.9})(Root(), true);
+    m_doc->Save(dir.filePath(u"rohr.brep"_s));
+    Root().Delete(tube);
+    auto* part = new TOCC_CADFilePart(nullptr, dir.filePath(u"rohr.brep"_s));
+    Root().Add(part);
+    m_doc->Display();
+    const TOCC_Handle first = part->AIS_ShapeInst();
+    ASSERT_NE(first, 0u);
+    NLIB_OCC(OCC_Standard_Transient_IncrementRefCounter)(first); // the test's own, to watch it
+    part->Update(S::Made);
+    m_doc->Display();
+    const TOCC_Handle second = part->AIS_ShapeInst();
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(NLIB_OCC(OCC_Standard_Transient_GetRefCount)(first), 1);
+    EXPECT_EQ(part->RefCount(), 1);
+    NLIB_OCC(OCC_Standard_Transient_IncrementRefCounter)(second);
+    Root().Delete(part);
+    EXPECT_EQ(NLIB_OCC(OCC_Standard_Transient_GetRefCount)(second), 1);
+    for (TOCC_Handle h : {first, second})
+        NLIB_OCC(OCC_Standard_Transient_DecrementRefCounter)(h);
+}
+
+// The volume of a polygon in the XZ plane (x the radius) revolved about Z: the sum over its
+// edges of pi/3 dz (x0^2 + x0 x1 + x1^2).
+double RevolvedVolume(std::vector<std::pair<double, double>> xz)
+{
+    double v = 0;
+    for (size_t i = 0; i < xz.size(); ++i) {
+        const auto [x0, z0] = xz[i];
+        const auto [x1, z1] = xz[(i + 1) % xz.size()];
+        v += (z1 - z0) * (x0 * x0 + x0 * x1 + x1 * x1);
+    }
+    return std::abs(v) * M_PI / 3;
+}
+
+// A plate with two bores through a difference and a tube with its flanges in an assembly,
+// built through the context as a product would, saved as STEP, BREP and STL and read back.
+TEST_F(TOCCBuild, ContextBuildSavesStepBrepAndStlWithTheHandVolumes)
+{
+    Tk40GraphicData3D g(m_doc.get());
+    g.BeginDifference(u"Platte"_s);
+    g.CurDifference()->SetPosX(-300);
+    auto* plate = g.CurAssembly()->AddNew<TFlatSteelPart>(u"Flachstahl"_s);
+    plate->SetLength(300);
+    plate->SetWidth(50);
+    plate->SetWallThickness(5);
+    for (double z : {100.0, 200.0}) {
+        // Axis +Z turned onto +Y, through the thickness (y 0 to 5).
+        auto* bore = g.CurDifference()->Subtrahend()->AddNew<TCylinderPart>(u"Bohrung"_s);
+        bore->SetDiameter(10);
+        bore->SetHeight(15);
+        bore->SetRotA(-90);
+        bore->SetPosY(-5);
+        bore->SetPosZ(z);
+    }
+    g.EndDifference();
+    g.BeginAssembly(u"Stutzen"_s);
+    TOCC_Assembly* stutzen = g.CurAssembly();
+    NewPart<TTubePart>({60.3, 300, 2.9})(*stutzen, true);
+    TOCC_Part* neck = NewPart<TWeldingNeckFlangePart>({165, 125, 102, 75, 60.3, 62, 2, 20, 30, 2.9, 6, 18}, 4)(*stutzen, true);
+    neck->SetPosZ(300);
+    // Turned over, raised face on raised face.
+    TOCC_Part* blind = NewPart<TBlankFlangePart>({165, 18, 2, 102, 125, 18}, 4)(*stutzen, true);
+    blind->SetRotA(180);
+    blind->SetPosZ(300 + 62 + 18);
+    g.EndAssembly(true);
+    ASSERT_EQ(Root().GetCount(), 2);
+
+    std::vector<int> expected = BuilderCalls();
+    QTemporaryDir dir;
+    for (const char16_t* name : {u"szene.step", u"szene.brep", u"szene.stl"})
+        m_doc->Save(dir.filePath(QString::fromUtf16(name)));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'|').toStdString();
+    for (auto [id, n] : {std::pair{E::OCC_MakeFlatSteel, 1}, {E::OCC_MakeCylinder, 2}, {E::OCC_MakeTube, 1},
+                         {E::OCC_MakeWeldingNeckFlange, 1}, {E::OCC_MakeBlankFlange, 1}})
+        for (size_t i = 0; i < std::size(kBuilderExports); ++i)
+            if (kBuilderExports[i] == id)
+                expected[i] += n;
+    EXPECT_EQ(BuilderCalls(), expected);
+
+    const double hole = M_PI * 9 * 9;
+    const double plateVolume = 75000 - 250 * M_PI;
+    const double tubeVolume = M_PI * (30.15 * 30.15 - 27.25 * 27.25) * 300;
+    const double neckVolume = RevolvedVolume({{27.25, 0}, {30.15, 0}, {30.15, 30}, {37.5, 42}, {82.5, 42},
+                                              {82.5, 60}, {53, 60}, {51, 62}, {27.25, 62}}) -
+                              4 * hole * 18;
+    const double blindVolume = RevolvedVolume({{0, 0}, {82.5, 0}, {82.5, 16}, {53, 16}, {51, 18}, {0, 18}}) -
+                               4 * hole * 16;
+    const double total = plateVolume + tubeVolume + neckVolume + blindVolume;
+    // Curved faces are meshed in steps of at most 20 degrees: a little less than the solids.
+    const double sceneVolume = StlVolume(dir.filePath(u"szene.stl"_s));
+    EXPECT_NEAR(sceneVolume, total, 0.015 * total);
+    EXPECT_LT(sceneVolume, total);
+    // The plate alone: the bores are all there is curved.
+    stutzen->SetVisible(false);
+    m_doc->Save(dir.filePath(u"platte.stl"_s));
+    EXPECT_NEAR(StlVolume(dir.filePath(u"platte.stl"_s)), plateVolume, 20);
+    stutzen->SetVisible(true);
+
+    // What STEP and BREP hold reads back through K40OCC as the same solids.
+    for (const char16_t* name : {u"szene.step", u"szene.brep"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        TOCC_Document back;
+        back.Root()->Add(new TOCC_CADFilePart(nullptr, dir.filePath(QString::fromUtf16(name))));
+        const QString stl = dir.filePath(QString::fromUtf16(name) + u".stl"_s);
+        back.Save(stl);
+        EXPECT_EQ(back.Root()->ErrorList().Count(), 0);
+        EXPECT_NEAR(StlVolume(stl), sceneVolume, 0.005 * sceneVolume);
+    }
+}
+
 } // namespace
 } // namespace kp7test
