@@ -12,8 +12,7 @@ namespace {
 using R = TBendData;
 constexpr double R::* const kFields[] = {
     &R::Diameter, &R::WallThickness, &R::Radius, &R::AngleDeg};
-constexpr const char16_t* kNames[] = {
-    u"Diameter", u"WallThickness", u"Radius", u"AngleDeg"};
+constexpr const char16_t* kNames[] = {u"Diameter", u"WallThickness", u"Radius", u"AngleDeg"};
 
 } // namespace
 

@@ -10,10 +10,8 @@ namespace {
 
 // Parameter n is kFields[n - 1], named kNames[n - 1].
 using R = TBlankFlangeData;
-constexpr double R::* const kFields[] = {
-    &R::D, &R::C, &R::f, &R::d1, &R::K, &R::L};
-constexpr const char16_t* kNames[] = {
-    u"D", u"C", u"f", u"d1", u"K", u"L"};
+constexpr double R::* const kFields[] = {&R::D, &R::C, &R::f, &R::d1, &R::K, &R::L};
+constexpr const char16_t* kNames[] = {u"D", u"C", u"f", u"d1", u"K", u"L"};
 
 } // namespace
 

@@ -10,10 +10,8 @@ namespace {
 
 // Parameter n is kFields[n - 1], named kNames[n - 1].
 using R = TCylinderData;
-constexpr double R::* const kFields[] = {
-    &R::Diameter, &R::Height};
-constexpr const char16_t* kNames[] = {
-    u"Diameter", u"Height"};
+constexpr double R::* const kFields[] = {&R::Diameter, &R::Height};
+constexpr const char16_t* kNames[] = {u"Diameter", u"Height"};
 
 } // namespace
 

@@ -10,10 +10,8 @@ namespace {
 
 // Parameter n is kFields[n - 1], named kNames[n - 1].
 using R = TFlatSteelData;
-constexpr double R::* const kFields[] = {
-    &R::Length, &R::Width, &R::WallThickness};
-constexpr const char16_t* kNames[] = {
-    u"Length", u"Width", u"WallThickness"};
+constexpr double R::* const kFields[] = {&R::Length, &R::Width, &R::WallThickness};
+constexpr const char16_t* kNames[] = {u"Length", u"Width", u"WallThickness"};
 
 } // namespace
 

@@ -15,10 +15,8 @@ namespace {
 
 // Parameter n is kFields[n - 1], named kNames[n - 1].
 using R = TThreadData;
-constexpr double R::* const kFields[] = {
-    &R::Diameter, &R::Length, &R::Pitch, &R::ConeRatio};
-constexpr const char16_t* kNames[] = {
-    u"Diameter", u"Length", u"Pitch", u"ConeRatio"};
+constexpr double R::* const kFields[] = {&R::Diameter, &R::Length, &R::Pitch, &R::ConeRatio};
+constexpr const char16_t* kNames[] = {u"Diameter", u"Length", u"Pitch", u"ConeRatio"};
 
 } // namespace
 

@@ -10,10 +10,8 @@ namespace {
 
 // Parameter n is kFields[n - 1], named kNames[n - 1].
 using R = TTubeData;
-constexpr double R::* const kFields[] = {
-    &R::Diameter, &R::Length, &R::WallThickness};
-constexpr const char16_t* kNames[] = {
-    u"Diameter", u"Length", u"WallThickness"};
+constexpr double R::* const kFields[] = {&R::Diameter, &R::Length, &R::WallThickness};
+constexpr const char16_t* kNames[] = {u"Diameter", u"Length", u"WallThickness"};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TValue.h"
+#include "nlib/occ/OccCall.h"
 #include "nlib/occ/OccExports.h"
 #include "nlib/occ/TBendPart.h"
 #include "nlib/occ/TBlankFlangePart.h"
@@ -282,6 +283,40 @@ TPartMaker NewPart(std::vector<double> params, int32_t holes = 0)
     };
 }
 
+// The export called on a record written by hand.
+#define OCC_DIRECT(exportName, Record, ...)                                                        \
+    [](TOCC_ResultData& result) {                                                                  \
+        const Record data{__VA_ARGS__};                                                            \
+        return NLIB_OCC(exportName)(&data, &result);                                               \
+    }
+
+// The shape written as BREP.
+QByteArray BrepOf(TOCC_Handle handle)
+{
+    QTemporaryDir dir;
+    const QByteArray name = dir.filePath(u"s.brep"_s).toUtf8();
+    const char* text = name.constData();
+    CallOccReporting(NLIB_OCC(OCC_IO_BREP_Save), &text, int32_t(1), &handle);
+    QFile file(QString::fromUtf8(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// The shape of `make`, placed at the origin, written as BREP.
+QByteArray BrepOf(const std::function<bool(TOCC_ResultData&)>& make)
+{
+    TOCC_ResultData result;
+    Clear(result);
+    EXPECT_TRUE(make(result)) << ResultMessage(result).toStdString();
+    // Placed at the origin, as the scene's arrange places a part of the root.
+    TOCC_Matrix34Data origin;
+    Init(origin);
+    NLIB_OCC(OCC_PrsMgr_PresentableObject_SetLocation)(result.Handle, &origin);
+    const QByteArray brep = BrepOf(result.Handle);
+    NLIB_OCC(OCC_Standard_Transient_DecrementRefCounter)(result.Handle);
+    return brep;
+}
+
 TEST_F(TOCCBuild, EachBuilderCallsItsOwnExportOnceAlsoWithZeroDimensions)
 {
     struct Case {
@@ -289,22 +324,34 @@ TEST_F(TOCCBuild, EachBuilderCallsItsOwnExportOnceAlsoWithZeroDimensions)
         TPartMaker make;
         E exportId;
         const char16_t* first; // the name of parameter 1
+        std::function<bool(TOCC_ResultData&)> direct; // the export on a record written by hand
     };
     const Case cases[] = {
-        {"thread", NewPart<TThreadPart>({20, 30, 2.5, 0.0625}), E::OCC_MakeThread, u"Diameter"},
-        {"c profile", NewPart<TCProfilePart>({1000, 40, 60, 20, 2, 4, 4}), E::OCC_MakeCProfile, u"Length"},
-        {"u profile", NewPart<TUProfilePart>({500, 50, 100, 3, 5}), E::OCC_MakeUProfile, u"Length"},
-        {"square tube", NewPart<TSquareTubePart>({2000, 80, 80, 3, 6}), E::OCC_MakeSquareTube, u"Length"},
-        {"flat steel", NewPart<TFlatSteelPart>({300, 50, 5}), E::OCC_MakeFlatSteel, u"Length"},
-        {"tube", NewPart<TTubePart>({60.3, 300, 2.9}), E::OCC_MakeTube, u"Diameter"},
+        {"thread", NewPart<TThreadPart>({20, 30, 2.5, 0.0625}), E::OCC_MakeThread, u"Diameter",
+         OCC_DIRECT(OCC_MakeThread, TThreadData, 20, 30, 2.5, 0.0625, ThreadTexturePath())},
+        {"c profile", NewPart<TCProfilePart>({1000, 40, 60, 20, 2, 4, 4}), E::OCC_MakeCProfile, u"Length",
+         OCC_DIRECT(OCC_MakeCProfile, TCProfileData, 1000, 40, 60, 20, 2, 4, 4)},
+        {"u profile", NewPart<TUProfilePart>({500, 50, 100, 3, 5}), E::OCC_MakeUProfile, u"Length",
+         OCC_DIRECT(OCC_MakeUProfile, TUProfileData, 500, 50, 100, 3, 5)},
+        {"square tube", NewPart<TSquareTubePart>({2000, 80, 80, 3, 6}), E::OCC_MakeSquareTube, u"Length",
+         OCC_DIRECT(OCC_MakeSquareTube, TSquareTubeData, 2000, 80, 80, 3, 6)},
+        {"flat steel", NewPart<TFlatSteelPart>({300, 50, 5}), E::OCC_MakeFlatSteel, u"Length",
+         OCC_DIRECT(OCC_MakeFlatSteel, TFlatSteelData, 300, 50, 5)},
+        {"tube", NewPart<TTubePart>({60.3, 300, 2.9}), E::OCC_MakeTube, u"Diameter",
+         OCC_DIRECT(OCC_MakeTube, TTubeData, 60.3, 300, 2.9)},
         {"outside thread tube", NewPart<TOutsideThreadTubePart>({20, 100, 2, 30, 0.0625}),
-         E::OCC_MakeOutsideThreadTube, u"Diameter"},
-        {"bend", NewPart<TBendPart>({20, 2, 50, 90}), E::OCC_MakeBend, u"Diameter"},
-        {"reducer", NewPart<TReducerPart>({20, 40, 50, 2}), E::OCC_MakeReducerEccentric, u"DiameterTop"},
+         E::OCC_MakeOutsideThreadTube, u"Diameter",
+         OCC_DIRECT(OCC_MakeOutsideThreadTube, TOutsideThreadTubeData, 20, 100, 2, 30, 0.0625)},
+        {"bend", NewPart<TBendPart>({20, 2, 50, 90}), E::OCC_MakeBend, u"Diameter",
+         OCC_DIRECT(OCC_MakeBend, TBendData, 20, 2, 50, 90)},
+        {"reducer", NewPart<TReducerPart>({20, 40, 50, 2}), E::OCC_MakeReducerEccentric, u"DiameterTop",
+         OCC_DIRECT(OCC_MakeReducerEccentric, TReducerData, 20, 40, 50, 2)},
         {"welding-neck flange",
          NewPart<TWeldingNeckFlangePart>({165, 125, 102, 75, 60.3, 62, 2, 20, 30, 2.9, 6, 18}, 4),
-         E::OCC_MakeWeldingNeckFlange, u"D"},
-        {"blank flange", NewPart<TBlankFlangePart>({165, 18, 2, 102, 125, 18}, 4), E::OCC_MakeBlankFlange, u"D"},
+         E::OCC_MakeWeldingNeckFlange, u"D",
+         OCC_DIRECT(OCC_MakeWeldingNeckFlange, TWeldingNeckFlangeData, 165, 125, 102, 75, 60.3, 62, 2, 20, 30, 2.9, 6, 18, 4)},
+        {"blank flange", NewPart<TBlankFlangePart>({165, 18, 2, 102, 125, 18}, 4), E::OCC_MakeBlankFlange, u"D",
+         OCC_DIRECT(OCC_MakeBlankFlange, TBlankFlangeData, 165, 18, 102, 2, 125, 18, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,6 +376,12 @@ TEST_F(TOCCBuild, EachBuilderCallsItsOwnExportOnceAlsoWithZeroDimensions)
         EXPECT_NE(part->AIS_ShapeInst(), 0u);
         EXPECT_EQ(part->RefCount(), 1);
         EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'|').toStdString();
+        // The part handed its record over unchanged: its shape, written as BREP, is the one the
+        // export builds from the record written by hand.
+        const QByteArray brep = BrepOf(part->AIS_ShapeInst());
+        EXPECT_FALSE(brep.isEmpty());
+        EXPECT_EQ(brep, BrepOf(c.direct));
+        ++expected[own];
         // A second run makes nothing; a parameter set makes only that part again.
         m_doc->Display();
         EXPECT_EQ(BuilderCalls(), expected);
