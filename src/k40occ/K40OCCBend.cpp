@@ -23,6 +23,11 @@ extern "C" bool OCC_MakeBend(const TBendData* data, TOCC_ResultData* result)
         const TBendData& p = *data;
         const double r = p.Diameter * 0.5, ri = r - p.WallThickness, rb = p.Radius;
         const double a = p.AngleDeg / 180 * M_PI;
+        // A circle of no radius gives the kernel an empty wire, on which it crashes instead of
+        // failing: a section without size is refused, one without bore is a solid bar.
+        if (!(r > Precision::Confusion()))
+            RaiseFailure("OCC_MakeBend: the section has no diameter");
+        const bool bore = std::abs(ri) > Precision::Confusion();
         const gp_Circ outer(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), r);
         const gp_Circ inner(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)), ri);
         const gp_Circ path(gp_Ax2(gp_Pnt(rb, 0, 0), gp_Dir(0, 1, 0)), rb);
@@ -34,7 +39,8 @@ extern "C" bool OCC_MakeBend(const TBendData* data, TOCC_ResultData* result)
 
         BRepBuilderAPI_MakeFace section(
             BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(outer).Edge()).Wire(), Standard_False);
-        section.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(inner).Edge()).Wire());
+        if (bore)
+            section.Add(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(inner).Edge()).Wire());
         const TopoDS_Wire spine =
             BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(path, start, end).Edge()).Wire();
         BRepOffsetAPI_MakePipe pipe(spine, section.Face());

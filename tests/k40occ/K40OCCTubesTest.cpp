@@ -140,6 +140,13 @@ TEST(K40OCCBend, BendsAlongTheirArc)
         // -90 degrees: the arc still turns positively about +Y, so it covers 270 degrees.
         {"minus 90", {20, 2, 50, -90}, 1.5 * M_PI, {-10, -10, -60, 110, 10, 60}},
     };
+    {
+        // Wall and radius alike: no bore, a bar of area 100 pi.
+        const TBendData bar{20, 10, 50, 90};
+        Result r;
+        ASSERT_TRUE(OCC_MakeBend(&bar, r.ptr())) << r.message();
+        EXPECT_NEAR(Volume(ShapeOf(r.handle())), 100 * M_PI * 50 * M_PI / 2, 1e-3);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Result r;
@@ -170,6 +177,9 @@ TEST(K40OCCBend, BendFailures)
         {"angle 0", {20, 2, 50, 0}, "ends where it starts"},
         {"whole turn", {20, 2, 50, 360}, "ends where it starts"},
         {"two turns back", {20, 2, 50, -720}, "ends where it starts"},
+        {"no diameter", {0, 0, 0, 0}, "has no diameter"},
+        {"no diameter, with wall", {0, 2, 50, 90}, "has no diameter"},
+        {"no bend radius", {20, 2, 0, 90}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

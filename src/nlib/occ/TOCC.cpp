@@ -2,6 +2,7 @@
 
 #include "nlib/occ/OccExports.h"
 #include "nlib/occ/TOCC_Proxy.h"
+#include "nlib/occ/TThreadPart.h"
 #include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/util/Exception.h"
 
@@ -90,6 +91,7 @@ void ShutdownOcc()
     state.LibraryHandler.reset();
     state.LibraryPath.clear();
     state.MediaPath.clear();
+    ReleaseThreadTexturePath();
 }
 
 } // namespace nlib

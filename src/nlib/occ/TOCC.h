@@ -43,8 +43,8 @@ QString GetOccBrepPath();
 QString GetOccTexturePath();
 
 /// Frees the viewer proxy (its viewer goes back to K40OCC), then the library handler, which
-/// unloads the libraries in reverse order, then clears both folders. Call before the
-/// application object ends; safe without TOCC.
+/// unloads the libraries in reverse order, then clears both folders and the thread texture
+/// path (TThreadPart.h). Call before the application object ends; safe without TOCC.
 void ShutdownOcc();
 
 } // namespace nlib

@@ -5,6 +5,7 @@
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/occ/TThreadPart.h"
 #include "nlib/util/Format.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -117,6 +118,27 @@ TNLGraphicGroup* TGewindeDimension::GetGraphicAussen(TNLSight ADirection, double
 TNLGraphicGroup* TGewindeDimension::GetGraphicInnen(TNLSight ADirection, double ALaenge)
 {
     return ThreadGraphic(ADirection, m_kernDurchm / 2, m_aussenDurchm / 2, ALaenge);
+}
+
+TOCC_Part* TGewindeDimension::CreateGraphic3DAussen(double ALaenge)
+{
+    auto* part = new TThreadPart(nullptr, GetName());
+    part->SetDiameter(Durchm() + 0.2);
+    part->SetLength(m_nutzbareGewindeLaenge);
+    part->SetPitch(m_steigung);
+    part->SetConeRatio(0.0625);
+    part->SetPosZ(ALaenge - m_nutzbareGewindeLaenge);
+    return part;
+}
+
+TOCC_Part* TGewindeDimension::CreateGraphic3DInnen(double ALaenge)
+{
+    auto* part = new TThreadPart(nullptr, GetName());
+    part->SetDiameter(m_kernDurchm - 0.2);
+    part->SetLength(ALaenge);
+    part->SetPitch(m_steigung);
+    part->SetConeRatio(0);
+    return part;
 }
 
 void TGewindeDimension::TDB30Import(TTDB30ImportHandler& importHandler)

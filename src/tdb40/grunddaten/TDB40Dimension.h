@@ -15,6 +15,7 @@
 
 namespace nlib {
 class TNLGraphicGroup;
+class TOCC_Part;
 }
 
 namespace tdb40 {
@@ -145,6 +146,15 @@ public:
     nlib::TNLGraphicGroup* GetGraphicAussen(nlib::TNLSight ADirection, double ALaenge);
     /// As the outer thread, but the side outline has the radius AussenDurchm / 2.
     nlib::TNLGraphicGroup* GetGraphicInnen(nlib::TNLSight ADirection, double ALaenge);
+    /// A new thread part (TThreadPart) of the outer thread at the end of a length ALaenge,
+    /// named after the dimension: Diameter Durchm + 0.2, Length NutzbareGewindeLaenge, Pitch
+    /// Steigung, ConeRatio 0.0625, placed at Z = ALaenge - NutzbareGewindeLaenge. The caller
+    /// owns it.
+    nlib::TOCC_Part* CreateGraphic3DAussen(double ALaenge);
+    /// A new thread part of the inner thread over a length ALaenge, named after the dimension:
+    /// Diameter KernDurchm - 0.2, Length ALaenge, Pitch Steigung, no cone, not moved. The
+    /// caller owns it.
+    nlib::TOCC_Part* CreateGraphic3DInnen(double ALaenge);
 
     /// The common values, then "Name", "D", "D1", "D2", "P", "H1".
     void TDB30Import(TTDB30ImportHandler& importHandler) override;

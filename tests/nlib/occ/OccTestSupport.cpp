@@ -3,6 +3,7 @@
 #include "nlib/occ/TOccLibraryHandler.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <dlfcn.h>
 
@@ -47,6 +48,19 @@ void* FakeOccExport(const char* name)
     void* address = handle != nullptr ? ::dlsym(handle, name) : nullptr;
     EXPECT_NE(address, nullptr) << name;
     return address;
+}
+
+double StlVolume(const QString& file)
+{
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\nprint(m.get_mass_properties()[0])"_s,
+              file});
+    EXPECT_TRUE(py.waitForFinished(60000));
+    const QByteArray out = py.readAllStandardOutput().trimmed();
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    return out.toDouble();
 }
 
 } // namespace kp7test

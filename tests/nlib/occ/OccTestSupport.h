@@ -42,4 +42,8 @@ QString FakeK40OCCPath();
 /// An export of the fake K40OCC loaded by the binding; fails the test when missing.
 void* FakeOccExport(const char* name);
 
+/// The volume enclosed by the triangles of an STL file, as python3-stl computes it: a reader
+/// independent of the kernel that wrote the file.
+double StlVolume(const QString& file);
+
 } // namespace kp7test

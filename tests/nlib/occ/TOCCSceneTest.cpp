@@ -17,7 +17,6 @@
 #include "nlib/occ/TOccLibraryHandler.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -327,18 +326,6 @@ protected:
         }
     }
     TOCC_Part* ResultPart(int i = 0) { return dynamic_cast<TOCC_Part*>(m_diff->Difference()->GetNode(i)); }
-    double StlVolume(const QString& file)
-    {
-        QProcess py;
-        py.start(u"/usr/bin/python3"_s,
-                 {u"-W"_s, u"ignore"_s, u"-c"_s,
-                  u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\nprint(m.get_mass_properties()[0])"_s,
-                  file});
-        EXPECT_TRUE(py.waitForFinished(60000));
-        const QByteArray out = py.readAllStandardOutput().trimmed();
-        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-        return out.toDouble();
-    }
 
     TOCC_Difference* m_diff = nullptr;
     TTestTubePart* m_tube = nullptr;

@@ -5,6 +5,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/occ/TThreadPart.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 
 #include <cmath>
@@ -182,6 +183,40 @@ void ExpectOutline(const std::vector<nlib::TNLPoint2d>& points, double r, double
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(points[i].X, expected[i].X);
         EXPECT_DOUBLE_EQ(points[i].Y, expected[i].Y);
+    }
+}
+
+TEST_F(DimensionTest, ThreadPartsOfOuterAndInnerThreads)
+{
+    TGewindeDimension* g = Grp().GewindeDimensionList()->Add(u"R 1/2"_s);
+    g->SetDurchm(21.3);
+    g->SetKernDurchm(18.631);
+    g->SetSteigung(1.814);
+    g->SetNutzbareGewindeLaenge(13.2);
+    struct Case {
+        const char* name;
+        std::unique_ptr<nlib::TOCC_Part> part;
+        TThreadData data; // without the texture, set only when the shape is made
+        double posZ;
+    };
+    const Case cases[] = {
+        {"outer", std::unique_ptr<nlib::TOCC_Part>(g->CreateGraphic3DAussen(40)), {21.5, 13.2, 1.814, 0.0625, nullptr},
+         40 - 13.2},
+        {"inner", std::unique_ptr<nlib::TOCC_Part>(g->CreateGraphic3DInnen(40)), {18.431, 40, 1.814, 0, nullptr}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* thread = dynamic_cast<const nlib::TThreadPart*>(c.part.get());
+        ASSERT_NE(thread, nullptr);
+        EXPECT_EQ(c.part->GetName(), u"R 1/2"_s);
+        EXPECT_EQ(c.part->Parent(), nullptr);
+        EXPECT_DOUBLE_EQ(thread->Data().Diameter, c.data.Diameter);
+        EXPECT_DOUBLE_EQ(thread->Data().Length, c.data.Length);
+        EXPECT_EQ(thread->Data().Pitch, c.data.Pitch);
+        EXPECT_EQ(thread->Data().ConeRatio, c.data.ConeRatio);
+        EXPECT_DOUBLE_EQ(c.part->PosZ(), c.posZ);
+        EXPECT_EQ(c.part->PosX(), 0.0);
+        EXPECT_EQ(c.part->RotA(), 0.0);
     }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "nlib/occ/TOCC_Part.h"
+
+namespace nlib {
+
+/// A flat steel bar: Width x WallThickness from x = -Width/2, y = 0, extruded along +Z by Length.
+/// Parameters: 1 Length, 2 Width, 3 WallThickness. Each change has the shape made again at the next
+/// make pass.
+class TFlatSteelPart : public TOCC_Part {
+    NL_OBJECT(TFlatSteelPart, TOCC_Part)
+public:
+    using TOCC_Part::TOCC_Part;
+
+    /// The record field of parameter `index`; 0 for any other number.
+    double GetParam(int32_t index) const;
+    /// Stores the field of parameter `index` and has the shape made again; any other number
+    /// changes nothing and invalidates nothing.
+    void SetParam(int32_t index, double value);
+    double Length() const { return GetParam(1); }
+    void SetLength(double value) { SetParam(1, value); }
+    double Width() const { return GetParam(2); }
+    void SetWidth(double value) { SetParam(2, value); }
+    double WallThickness() const { return GetParam(3); }
+    void SetWallThickness(double value) { SetParam(3, value); }
+
+    /// The record handed to the bridge, all zero at creation.
+    const TFlatSteelData& Data() const { return m_data; }
+    /// OCC_MakeFlatSteel with the record as it is.
+    bool CreateShape(TOCC_ResultData& result) override;
+
+private:
+    TFlatSteelData m_data{};
+};
+
+} // namespace nlib

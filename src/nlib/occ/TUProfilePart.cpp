@@ -1,0 +1,45 @@
+#include "nlib/occ/TUProfilePart.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/occ/OccExports.h"
+#include "nlib/occ/OccPartParams.h"
+
+namespace nlib {
+
+namespace {
+
+// Parameter n is kFields[n - 1], named kNames[n - 1].
+using R = TUProfileData;
+constexpr double R::* const kFields[] = {
+    &R::Length, &R::Height, &R::Width, &R::WallThickness, &R::OuterRadius};
+constexpr const char16_t* kNames[] = {
+    u"Length", u"Height", u"Width", u"WallThickness", u"OuterRadius"};
+
+} // namespace
+
+double TUProfilePart::GetParam(int32_t index) const
+{
+    return GetOccParam(m_data, kFields, index);
+}
+
+void TUProfilePart::SetParam(int32_t index, double value)
+{
+    if (SetOccParam(m_data, kFields, index, value))
+        Update(TOCC_UpdateState::Made);
+}
+
+bool TUProfilePart::CreateShape(TOCC_ResultData& result)
+{
+    return NLIB_OCC(OCC_MakeUProfile)(&m_data, &result);
+}
+
+} // namespace nlib
+
+using namespace nlib;
+
+NL_REGISTER_CLASS(TUProfilePart, "K40.Occ.Part.UProfile")
+{
+    using C = TUProfilePart;
+    for (int i = 0; i < int(std::size(kNames)); ++i)
+        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+}

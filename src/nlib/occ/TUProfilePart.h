@@ -1,0 +1,41 @@
+#pragma once
+
+#include "nlib/occ/TOCC_Part.h"
+
+namespace nlib {
+
+/// A U profile: its cross-section in the XY plane, symmetric about the Y axis across Width from
+/// y = 0 upwards, extruded along +Z by Length.
+/// Parameters: 1 Length, 2 Height, 3 Width, 4 WallThickness, 5 OuterRadius. Each change has the
+/// shape made again at the next make pass.
+class TUProfilePart : public TOCC_Part {
+    NL_OBJECT(TUProfilePart, TOCC_Part)
+public:
+    using TOCC_Part::TOCC_Part;
+
+    /// The record field of parameter `index`; 0 for any other number.
+    double GetParam(int32_t index) const;
+    /// Stores the field of parameter `index` and has the shape made again; any other number
+    /// changes nothing and invalidates nothing.
+    void SetParam(int32_t index, double value);
+    double Length() const { return GetParam(1); }
+    void SetLength(double value) { SetParam(1, value); }
+    double Height() const { return GetParam(2); }
+    void SetHeight(double value) { SetParam(2, value); }
+    double Width() const { return GetParam(3); }
+    void SetWidth(double value) { SetParam(3, value); }
+    double WallThickness() const { return GetParam(4); }
+    void SetWallThickness(double value) { SetParam(4, value); }
+    double OuterRadius() const { return GetParam(5); }
+    void SetOuterRadius(double value) { SetParam(5, value); }
+
+    /// The record handed to the bridge, all zero at creation.
+    const TUProfileData& Data() const { return m_data; }
+    /// OCC_MakeUProfile with the record as it is.
+    bool CreateShape(TOCC_ResultData& result) override;
+
+private:
+    TUProfileData m_data{};
+};
+
+} // namespace nlib
