@@ -1,9 +1,15 @@
 #include "tdb40/TDB40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Func.h"
+#include "tdb40/TDB40HYSDefGrp.h"
 #include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -71,6 +77,12 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40VorkalkFertigung();
     RegisterTypesOfTDB40Vorkalkulation();
     RegisterTypesOfTDB40ParamGrp();
+    RegisterTypesOfTDB40BauteilGrp();
+    RegisterTypesOfTDB40ArmaturGrp();
+    RegisterTypesOfTDB40VerteilerDefGrp();
+    RegisterTypesOfTDB40HYSDefGrp();
+    RegisterTypesOfTDB40Root();
+    RegisterTypesOfTDB40File();
 }
 } // namespace
 
