@@ -1,0 +1,42 @@
+#pragma once
+
+// Builds a whole parts database in code through the real classes, with made-up values: the
+// catalogue holds no data of its own, so a database to save, reload and reduce is made here.
+// The tests use the small default size; the benchmark scales it up.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tdb40 {
+class TTDB40;
+}
+
+namespace tdb40::test {
+
+/// How much the builder makes.
+struct TTDB40BuildSize {
+    int32_t WerkstoffeProListe = 2; // steel and stainless each
+    int32_t DimensionenProArt = 3;  // tube, thread, press-fitting and metric each
+    int32_t Artikel = 4;            // DATANORM articles, each with a three-line long text
+    int32_t Stuetzstellen = 3;      // samples of every sampled function
+    int32_t ParamListenEintraege = 2;
+    int32_t Saegen = 2;
+    int32_t Hebezeuge = 2;
+    int32_t BSMZeilen = 2;          // per cutting-row list
+    int32_t SaegenEintraege = 2;    // saw entries per material
+    int32_t TabellenZeilen = 2;     // rows per cutting table
+};
+
+/// The benchmark's size: 100,000 articles, 300 dimensions, 40 materials, 20 samples per
+/// function and 5 saw entries x 4 tables x 40 rows per material.
+TTDB40BuildSize RealisticBuildSize();
+
+/// Fills every group of the document: materials, all dimension kinds with pressure aliases and
+/// valve standards, DATANORM articles (imported from files written into `workDir`), every
+/// parameter value with samples and list entries, saws, hoists, welding data and cutting rows,
+/// the pre-calculation values, sampled functions and rates with sawing entries linking those
+/// saws and hoists; then runs Setup. The same size gives the same stored bytes.
+void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir);
+
+} // namespace tdb40::test
