@@ -44,13 +44,6 @@ void StartUp()
     (void)started;
 }
 
-/// The high-water mark of the resident memory starts again from what is resident now.
-void ResetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-    g_residentAtStart = StatusMB("VmRSS:");
-}
-
 /// A line of /proc/self/status ("VmHWM:", "VmRSS:") in MB.
 double StatusMB(const char* key)
 {
@@ -67,6 +60,13 @@ double PeakMemoryMB() { return StatusMB("VmHWM:"); }
 
 /// What is resident when a benchmark starts (the built document among it).
 double g_residentAtStart = 0;
+
+/// The high-water mark of the resident memory starts again from what is resident now.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    g_residentAtStart = StatusMB("VmRSS:");
+}
 
 /// The realistic document and its two files, made once.
 struct Fixture {
