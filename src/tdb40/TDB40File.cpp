@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -74,14 +75,27 @@ QByteArray InflatePrefix(QIODevice* stream, qint64 want)
     return out;
 }
 
+/// Memory the kernel may back with large pages: a database file is tens of megabytes, and
+/// faulting it in page by page costs more than reading it.
+void AdviseLargePages(char* data, qsizetype size)
+{
+    constexpr quintptr kLarge = quintptr(2) << 20;
+    const quintptr begin = (reinterpret_cast<quintptr>(data) + kLarge - 1) & ~(kLarge - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~(kLarge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // only advice: failure is harmless
+}
+
 /// The whole file in memory, opened exclusively with the usual retries and closed on return.
 QByteArray ReadWholeFile(const QString& fileName)
 {
     std::unique_ptr<QFile> file = OpenFileStream(fileName, false, true);
     if (!file)
         throw ENLIOException(Format(u"File not found \"%s\"", {fileName}));
-    QByteArray bytes = file->readAll();
-    if (bytes.size() != file->size())
+    const qint64 size = file->size();
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    AdviseLargePages(bytes.data(), bytes.size());
+    if (file->read(bytes.data(), size) != size || !file->atEnd())
         throw EReadError(u"Stream-Lesefehler"_s);
     return bytes;
 }
