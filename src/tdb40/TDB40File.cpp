@@ -11,6 +11,7 @@
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/NLib5Utils.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/types/TDB30Import.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/mman.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -75,17 +75,6 @@ QByteArray InflatePrefix(QIODevice* stream, qint64 want)
     return out;
 }
 
-/// Memory the kernel may back with large pages: a database file is tens of megabytes, and
-/// faulting it in page by page costs more than reading it.
-void AdviseLargePages(char* data, qsizetype size)
-{
-    constexpr quintptr kLarge = quintptr(2) << 20;
-    const quintptr begin = (reinterpret_cast<quintptr>(data) + kLarge - 1) & ~(kLarge - 1);
-    const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~(kLarge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // only advice: failure is harmless
-}
-
 /// The whole file in memory, opened exclusively with the usual retries and closed on return.
 QByteArray ReadWholeFile(const QString& fileName)
 {
@@ -93,6 +82,7 @@ QByteArray ReadWholeFile(const QString& fileName)
     if (!file)
         throw ENLIOException(Format(u"File not found \"%s\"", {fileName}));
     const qint64 size = file->size();
+    // Tens of megabytes: large pages save most of the faults of filling the buffer.
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     AdviseLargePages(bytes.data(), bytes.size());
     if (file->read(bytes.data(), size) != size || !file->atEnd())

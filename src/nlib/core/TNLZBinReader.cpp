@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5Utils.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -36,6 +37,17 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
     if (inflateInit(&z) != Z_OK)
         RaiseZlib(z, Z_MEM_ERROR);
     QByteArray out;
+    // Stored object trees inflate to many times their size: starting near that size spares the
+    // copies of growing a large content step by step (each new buffer is also new memory to
+    // fault in). Bounded by the cap, so a small hostile file reserves little.
+    if (!stream->isSequential()) {
+        const qint64 packed = std::max<qint64>(0, stream->size() - stream->pos());
+        const qint64 guess = std::min(packed * 16, maxSize + 1);
+        if (guess > OutPiece) {
+            out.reserve(guess);
+            AdviseLargePages(out.data(), out.capacity());
+        }
+    }
     QByteArray in;
     int rc = Z_OK;
     try {
@@ -51,8 +63,11 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
                 const qint64 room = std::min(OutPiece, maxSize + 1 - used);
                 if (room <= 0)
                     break;
-                if (out.capacity() < used + room)
+                if (out.capacity() < used + room) {
                     out.reserve(std::min(std::max(2 * out.capacity(), used + room), maxSize + 1));
+                    // The content of a large file is tens of megabytes written at once.
+                    AdviseLargePages(out.data(), out.capacity());
+                }
                 out.resize(used + room);
                 z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
                 z.avail_out = uInt(room);

@@ -1,5 +1,7 @@
 #include "nlib/util/NLib5Utils.h"
 
+#include <sys/mman.h>
+
 #include <chrono>
 #include <cmath>
 
@@ -14,6 +16,18 @@ constexpr double kNanoSecondsPerTick =
 const IKeyStateProvider* g_keyStateProvider = nullptr;
 
 } // namespace
+
+void AdviseLargePages(void* data, int64_t size)
+{
+    constexpr uintptr_t kLarge = uintptr_t(2) << 20;
+    if (!data || size <= 0)
+        return;
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (at + kLarge - 1) & ~(kLarge - 1);
+    const uintptr_t end = (at + uintptr_t(size)) & ~(kLarge - 1);
+    if (end > begin)
+        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 int64_t GetNanoSeconds()
 {

@@ -13,6 +13,12 @@ namespace nlib {
 /// (after - before) / 1e9 gives seconds.
 int64_t GetNanoSeconds();
 
+/// Advises the kernel that the whole 2 MB pages inside the range may be backed by large pages:
+/// a buffer of tens of megabytes filled at once (a file read into memory, inflated content)
+/// then takes a few faults instead of one per 4 KB page. Only advice: nothing happens where the
+/// system does not take it.
+void AdviseLargePages(void* data, int64_t size);
+
 /// Timing statistics of one measured item (48 bytes; filled by whoever measures).
 struct TTimerRec {
     int32_t StartCount = 0;
