@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -253,7 +254,6 @@ TEST_F(TDB40File, HeaderIsCheckedBeforeAnyDataIsRead)
     const nlib::TNLApplHeader good = HeaderOf(plain);
     const auto header = [&](const char16_t* ident, std::array<uint16_t, 4> version) {
         nlib::TNLApplHeader h = good;
-        std::memset(&h, 0, sizeof(char16_t) * 33);
         nlib::TNLApplHeader fresh;
         fresh.Init(ident);
         std::memcpy(&h, &fresh, sizeof(char16_t) * 33);
