@@ -156,15 +156,26 @@ void TOCC_Window::MouseWheel(int delta, QPoint pos)
 
 void TOCC_Window::paintEvent(QPaintEvent*)
 {
-    if (m_viewerReady)
-        Guarded([this] { Redraw(); });
+    if (!m_viewerReady)
+        return;
+    Guarded([this] {
+        // The viewer reads the window's size from the X server over its own connection, which
+        // may not have seen Qt's resize yet at the size event; an expose comes after it has.
+        if (m_resizePending) {
+            m_resizePending = false;
+            WithProxy([](TOCC_Proxy& p) { p.ResizeView(); });
+        }
+        Redraw();
+    });
 }
 
 void TOCC_Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_viewerReady)
-        Guarded([] { WithProxy([](TOCC_Proxy& p) { p.ResizeView(); }); });
+    if (!m_viewerReady)
+        return;
+    m_resizePending = true;
+    Guarded([] { WithProxy([](TOCC_Proxy& p) { p.ResizeView(); }); });
 }
 
 void TOCC_Window::mousePressEvent(QMouseEvent* event)

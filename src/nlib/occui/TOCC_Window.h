@@ -88,6 +88,7 @@ private:
     std::unique_ptr<TOCC_ClipPlane> m_clippingZ, m_clippingX, m_clippingY;
     bool m_viewerReady = false;
     bool m_wheelHandler = false;
+    bool m_resizePending = false;
 };
 
 } // namespace nlib

@@ -153,7 +153,10 @@ void TOccFrame::updMain()
         TOccFrame* Frame;
         ~TEnd() { Frame->m_displaying = false; }
     } end{this};
-    do {
+    // The display lets the event loop run; a refresh asked for meanwhile (a call of updMain,
+    // or a mark of the scheduler, which it would drop once this run returns) runs once more.
+    bool repeatedForMark = false;
+    while (true) {
         m_held = false;
         try {
             DisplayDocument(window, occDocument());
@@ -162,7 +165,27 @@ void TOccFrame::updMain()
             m_held = false;
             throw;
         }
-    } while (m_held && occDocument());
+        bool again = m_held;
+        if (!again && !repeatedForMark && RefreshMarked()) {
+            again = true;
+            repeatedForMark = true;
+        }
+        if (!again || !occDocument())
+            break;
+    }
+}
+
+bool TOccFrame::RefreshMarked() const
+{
+    const TNLUpdateHandler* handler = UpdateHandler();
+    if (!handler)
+        return false;
+    auto* self = const_cast<TNLCustomFrame*>(static_cast<const TNLCustomFrame*>(this));
+    const QByteArray code = TNLUpdateProc::Of(self, &TNLCustomFrame::updMain).Code;
+    for (const TNLUpdateRec& rec : handler->ProcList())
+        if (rec.Active && rec.UpdateProc.Code == code)
+            return true;
+    return false;
 }
 
 void TOccFrame::DisplayDocument(TOCC_Window* window, TOCC_Document* document)

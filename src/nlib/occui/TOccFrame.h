@@ -78,6 +78,8 @@ private:
     void ShowInMemo(const QStringList& lines);
     void DisplayDocument(TOCC_Window* window, TOCC_Document* document);
     bool CanAct() const;
+    /// True when the scheduler holds a mark of updMain.
+    bool RefreshMarked() const;
     template <class F>
     void ViewAction(F view);
     void SetClipping(int axis, int32_t ADirection, double APercent);
