@@ -53,13 +53,13 @@ void RegisterBenchTypes()
     TypeRegistry::EndRegistration();
 }
 
-// 300 tubes on a 20 x 15 grid in 10 groups of 30.
-std::unique_ptr<TOCC_Document> BuildScene()
+// `parts` tubes (300: on a 20 x 15 grid) in groups of 30.
+std::unique_ptr<TOCC_Document> BuildScene(int parts)
 {
     auto doc = std::make_unique<TOCC_Document>();
-    for (int g = 0; g < 10; ++g) {
+    for (int g = 0; g * 30 < parts; ++g) {
         auto* group = doc->Root()->AddNew<TOCC_Assembly>(Format(u"Gruppe %d", {g + 1}));
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 30 && g * 30 + i < parts; ++i) {
             const int n = g * 30 + i;
             auto* tube = group->AddNew<TBenchTubePart>(Format(u"Rohr %d", {n + 1}));
             tube->Diameter = 40 + 2 * (n % 30);
@@ -90,7 +90,7 @@ void DisplayScene(benchmark::State& state, Run run)
     int errors = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<TOCC_Document> doc = BuildScene();
+        std::unique_ptr<TOCC_Document> doc = BuildScene(int(state.range(0)));
         state.ResumeTiming();
         run(*doc);
         state.PauseTiming();
@@ -102,17 +102,19 @@ void DisplayScene(benchmark::State& state, Run run)
     state.counters["errors"] = errors;
 }
 
-void BM_Display300Direct(benchmark::State& state)
+// The argument is the number of parts: 300 for the goal; 10 shows the dialog's fixed cost
+// (showing and closing it) apart from the cost per node.
+void BM_DisplayDirect(benchmark::State& state)
 {
     DisplayScene(state, [](TOCC_Document& doc) { doc.Display(); });
 }
-BENCHMARK(BM_Display300Direct)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DisplayDirect)->Arg(300)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_Display300ProgressDialog(benchmark::State& state)
+void BM_DisplayProgressDialog(benchmark::State& state)
 {
     DisplayScene(state, [](TOCC_Document& doc) { dlgOccDocumentProgress()->Execute(&doc, 400, 300); });
 }
-BENCHMARK(BM_Display300ProgressDialog)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DisplayProgressDialog)->Arg(300)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace occuibench
 

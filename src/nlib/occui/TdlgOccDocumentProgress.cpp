@@ -96,21 +96,23 @@ void TdlgOccDocumentProgress::Execute(TOCC_Document* document, int32_t ax, int32
 
 void TdlgOccDocumentProgress::RunDisplay()
 {
-    if (m_document) {
+    if (TOCC_Document* document = m_document) {
         m_abort = false;
-        m_document->SetOnProgress(TNLAbortEvent(this, &TdlgOccDocumentProgress::DocumentProgress));
+        document->SetOnProgress(TNLAbortEvent(this, &TdlgOccDocumentProgress::DocumentProgress));
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_progressCounter = 0;
         // An exception must not cross the modal loop: it is kept and raised by Execute.
         try {
-            m_document->Display();
+            document->Display();
         } catch (...) {
             m_error = std::current_exception();
         }
         QGuiApplication::restoreOverrideCursor();
         m_abort = false;
-        m_document->SetOnProgress(nullptr);
+        document->SetOnProgress(nullptr);
     }
+    // Whoever waits for the dialog to finish may use it from then on.
+    m_running = false;
     done(QDialog::Accepted);
 }
 

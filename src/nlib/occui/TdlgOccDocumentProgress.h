@@ -30,7 +30,7 @@ public:
     void Execute(TOCC_Document* document, int32_t ax, int32_t ay);
     /// Asks the running display to stop.
     void bAbortClick();
-    /// True while Execute runs the display inside the dialog.
+    /// True while Execute runs the display inside the dialog (false again once it closes).
     bool IsRunning() const { return m_running; }
 
     /// The document's progress handler (sender: the document or its root assembly).
