@@ -51,7 +51,7 @@ protected:
     // take a dialog of their own, whose first run is a first one.
     TdlgOccDocumentProgress& Dialog() { return m_own ? *m_own : *dlgOccDocumentProgress(); }
     void OwnDialog() { m_own = std::make_unique<TdlgOccDocumentProgress>(); }
-    // 40 parts in one assembly: 41 nodes take part in each phase.
+    // Parts below the root: one node more takes part in each phase.
     void AddParts(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -101,8 +101,8 @@ TEST_F(TdlgOccProgress, NothingToMakeDisplaysWithoutTheDialog)
 TEST_F(TdlgOccProgress, FirstRunFillsTheBarDuringMakeThenDropsBack)
 {
     OwnDialog();
-    AddParts(40);
-    ASSERT_EQ(m_doc->Root()->GetCalculateCount(TOCC_CalculateState::Make), 41);
+    AddParts(39);
+    ASSERT_EQ(m_doc->Root()->GetCalculateCount(TOCC_CalculateState::Make), 40);
     RecordBar();
     Dialog().Execute(m_doc.get(), 500, 400);
     EXPECT_EQ(Dialog().size(), QSize(400, 40));
@@ -110,7 +110,7 @@ TEST_F(TdlgOccProgress, FirstRunFillsTheBarDuringMakeThenDropsBack)
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_FALSE(Dialog().IsRunning());
     // The make phase alone fills the bar; once make has ended the arrange count is added and
-    // the bar drops to 41 / 82, then climbs again.
+    // the bar drops to 40 / 80, then climbs again.
     auto atMake = std::find_if(m_bar.begin(), m_bar.end(), [](auto& p) { return p.first == TOCC_ProgressState::Make; });
     ASSERT_NE(atMake, m_bar.end());
     ASSERT_NE(atMake, m_bar.begin());
@@ -118,14 +118,14 @@ TEST_F(TdlgOccProgress, FirstRunFillsTheBarDuringMakeThenDropsBack)
     EXPECT_EQ((atMake - 1)->second, 1000);
     EXPECT_EQ(atMake->second, 500);
     ASSERT_NE(atMake + 1, m_bar.end());
-    EXPECT_EQ((atMake + 1)->second, 512); // 42 / 82 x 1000 = 512.2
+    EXPECT_EQ((atMake + 1)->second, 512); // 41 / 80 x 1000 = 512.5, the half to the even
     EXPECT_EQ(m_bar.back().second, 1000);
-    EXPECT_EQ(Dialog().MakeCount(), 41);
-    EXPECT_EQ(Dialog().ArrangeCount(), 41);
-    EXPECT_EQ(Dialog().ProcessCount(), 41);
-    EXPECT_EQ(Dialog().DisplayCount(), 41);
-    EXPECT_EQ(Dialog().DisplayMaxCount(), 41);
-    EXPECT_EQ(Dialog().ProgressCounter(), 164);
+    EXPECT_EQ(Dialog().MakeCount(), 40);
+    EXPECT_EQ(Dialog().ArrangeCount(), 40);
+    EXPECT_EQ(Dialog().ProcessCount(), 40);
+    EXPECT_EQ(Dialog().DisplayCount(), 40);
+    EXPECT_EQ(Dialog().DisplayMaxCount(), 40);
+    EXPECT_EQ(Dialog().ProgressCounter(), 160);
     EXPECT_TRUE(m_doc->Root()->ErrorList().Count() == 0);
     EXPECT_FALSE(m_doc->OnProgress().Assigned());
 }

@@ -311,6 +311,14 @@ TEST_F(TOccFrameView, ClipPlanesSitOnTheKeptBox)
     EXPECT_DOUBLE_EQ(z->Value(), box.FZmin - 0.1);
     EXPECT_NEAR(z->Value(), -0.1, 0.5);
 
+    // A visible plane without a direction has no normal: the bridge refuses it.
+    EXPECT_TRUE(kp7test::MessageOf([&] { z->SetDirection(0); }).contains(u"zero norm"_s));
+    // The record keeps the zero (every write of it is refused) until a direction is written.
+    EXPECT_FALSE(kp7test::MessageOf([&] { m_frame->SetClippingZ(1, 0); }).isEmpty());
+    z->SetDirection(1);
+    m_frame->SetClippingZ(0, 0);
+    EXPECT_FALSE(z->Visible());
+
     TOCC_ClipPlane* x = m_frame->occWindow()->ClippingX();
     m_frame->SetClippingX(-1, 30);
     const double value = x->Value();
