@@ -1,5 +1,5 @@
 // The 3-D view frame with the system's kernel and K40OCC drawing into an X window (run under
-// Xvfb): a model displayed through the progress dialog, the scene's errors in one task dialog
+// Xvfb): a model built through the build context and displayed through the progress dialog, the scene's errors in one task dialog
 // read and closed here, the eight actions, the clip planes on the kept box, a refresh held
 // during a display, and the tear-down frame, window, proxy, libraries without an X error.
 // Screenshots of the views land in KP7_OCC_SCREENSHOTS when it is set.
@@ -16,12 +16,17 @@
 #include "nlib/occ/NLibOccInit.h"
 #include "nlib/occ/OccExports.h"
 #include "nlib/occ/TOCC.h"
+#include "nlib/occ/TBlankFlangePart.h"
+#include "nlib/occ/TCylinderPart.h"
 #include "nlib/occ/TOCC_ClipPlane.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_Proxy.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/TWeldingNeckFlangePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "nlib/occui/NLibOccUIInit.h"
 #include "nlib/occui/TOCC_Window.h"
 #include "nlib/occui/TOccFrame.h"
@@ -45,6 +50,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -120,30 +126,45 @@ protected:
         for (const QString& w : g_warnings)
             EXPECT_FALSE(w.contains(u"XCB error"_s) || w.contains(u"X Error"_s)) << w.toStdString();
     }
-    // A tube with two flanges-like rings and beside it a tube with two bores.
+    // Built through the build context as a product would: a nozzle tube with a welding-neck
+    // flange and a blank flange on it, and beside it a tube with two bores (a difference).
     void BuildModel()
     {
-        auto* tube = m_doc->Root()->AddNew<TTestTubePart>(u"Rohr"_s);
-        tube->Length = 300;
-        for (double z : {0.0, 280.0}) {
-            auto* ring = m_doc->Root()->AddNew<TTestTubePart>(u"Flansch"_s);
-            ring->Diameter = 180;
-            ring->WallThickness = 40;
-            ring->Length = 20;
-            ring->SetPosZ(z);
-        }
-        auto* diff = m_doc->Root()->AddNew<TOCC_Difference>(u"Kammer"_s);
-        diff->SetPosX(250);
-        auto* body = diff->Minuend()->AddNew<TTestTubePart>(u"Kammerrohr"_s);
-        body->Length = 300;
-        for (double z : {80.0, 220.0}) {
-            auto* bore = diff->Subtrahend()->AddNew<TTestCylinderPart>(u"Bohrung"_s);
-            bore->Diameter = 40;
+        Tk40GraphicData3D g(m_doc.get());
+        g.BeginAssembly(u"Stutzen"_s);
+        auto* tube = g.CurAssembly()->AddNew<TTubePart>(u"Rohr"_s);
+        for (auto [i, v] : {std::pair{1, 60.3}, {2, 300.0}, {3, 2.9}})
+            tube->SetParam(i, v);
+        auto* neck = g.CurAssembly()->AddNew<TWeldingNeckFlangePart>(u"Vorschweissflansch"_s);
+        const double neckParams[] = {165, 125, 102, 75, 60.3, 62, 2, 20, 30, 2.9, 6, 18};
+        for (int i = 0; i < 12; ++i)
+            neck->SetParam(i + 1, neckParams[i]);
+        neck->SetAnzahl(4);
+        neck->SetPosZ(300);
+        auto* blind = g.CurAssembly()->AddNew<TBlankFlangePart>(u"Blindflansch"_s);
+        const double blindParams[] = {165, 18, 2, 102, 125, 18};
+        for (int i = 0; i < 6; ++i)
+            blind->SetParam(i + 1, blindParams[i]);
+        blind->SetAnzahl(4);
+        blind->SetRotA(180); // raised face on raised face
+        blind->SetPosZ(300 + 62 + 18);
+        g.EndAssembly(true);
+
+        g.BeginDifference(u"Kammer"_s);
+        g.CurDifference()->SetPosX(250);
+        auto* body = g.CurAssembly()->AddNew<TTubePart>(u"Kammerrohr"_s);
+        body->SetDiameter(100);
+        body->SetLength(380);
+        body->SetWallThickness(5);
+        for (double z : {100.0, 280.0}) {
+            auto* bore = g.CurDifference()->Subtrahend()->AddNew<TCylinderPart>(u"Bohrung"_s);
+            bore->SetDiameter(40);
+            bore->SetHeight(200);
             bore->SetRotB(90);
             bore->SetPosX(-100);
             bore->SetPosZ(z);
-            bore->Height = 200;
         }
+        g.EndDifference();
     }
     void Show()
     {
