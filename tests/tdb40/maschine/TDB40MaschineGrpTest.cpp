@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "GoldenFile.h"
+
 #include "tdb40/maschine/MaschineSample.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/math/TSIUnitExpression.h"
 #include "tdb40/maschine/TDB40BSM.h"
 #include "tdb40/maschine/TDB40Schweissen.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
@@ -173,13 +177,9 @@ TEST(TDB40MaschineGrp, PrepareForKORplanEmptiesTheListsAndKeepsTheValues)
     EXPECT_DOUBLE_EQ(linked->MaxWerkstueckBreite(), 500);
 }
 
-TEST(TDB40MaschineGrp, AFilledGroupIsSavedAndLoadedBack)
+/// The values of Fill, read back from a stored document.
+void ExpectFilled(const test::TSampleMaschineDoc& copy)
 {
-    test::TSampleMaschineDoc doc;
-    Fill(doc);
-    const QByteArray bytes = test::SaveMaschineDoc(doc);
-    test::TSampleMaschineDoc copy;
-    test::LoadMaschineDoc(bytes, copy);
     TTDB40MaschineGrp& grp = copy.Grp();
 
     EXPECT_DOUBLE_EQ(grp.SaegeList()->StandardSchnittbreite(), 2.5);
@@ -212,6 +212,59 @@ TEST(TDB40MaschineGrp, AFilledGroupIsSavedAndLoadedBack)
     EXPECT_EQ(autogen->WerkstoffTyp(), TWerkstoffTyp::wsStahl) << "from the constructor";
     EXPECT_EQ(grp.BSMGrp()->BSM1()->BrennerGrpBSM1()->Plasma()->Edelstahl()->GetCount(), 1);
     EXPECT_DOUBLE_EQ(grp.BSMGrp()->BSM1()->ArbeitsbereichGrpBSM1()->Tisch()->GetTischValue(6), 45);
+}
+
+TEST(TDB40MaschineGrp, AFilledGroupIsSavedAndLoadedBack)
+{
+    test::TSampleMaschineDoc doc;
+    Fill(doc);
+    test::TSampleMaschineDoc copy;
+    test::LoadMaschineDoc(test::SaveMaschineDoc(doc), copy);
+    ExpectFilled(copy);
+}
+
+QByteArray ReadSourceFile(const QString& relative)
+{
+    QFile in(kp7test::SourcePath(relative));
+    if (!in.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing " << relative.toStdString() << "; run the test with KP7_UPDATE_GOLDEN=1 to write it";
+    return in.readAll();
+}
+
+void WriteSourceFile(const QString& relative, const QByteArray& bytes)
+{
+    QFile out(kp7test::SourcePath(relative));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
+    ASSERT_EQ(out.write(bytes), bytes.size());
+}
+
+// The fuzz target's seeds are documents of the current classes: a seed naming a class that is
+// gone only reaches the reader's error path. With KP7_UPDATE_GOLDEN set they are written anew.
+TEST(TDB40MaschineGrp, TheFuzzSeedsLoadAsTheDocumentsTheyWereMadeFrom)
+{
+    const QString newPath = u"fuzz/corpus/maschinegrp/new-document"_s;
+    const QString filledPath = u"fuzz/corpus/maschinegrp/filled-document"_s;
+    if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
+        test::TSampleMaschineDoc empty;
+        WriteSourceFile(newPath, test::SaveMaschineDoc(empty));
+        test::TSampleMaschineDoc filled;
+        Fill(filled);
+        filled.Root().KeyValues()->Add()->SetKey(50);
+        filled.Root().KeyValues()->Add()->SetKey(80);
+        WriteSourceFile(filledPath, test::SaveMaschineDoc(filled));
+        GTEST_SKIP() << "seeds written below " << kp7test::SourcePath(u"fuzz/corpus/maschinegrp"_s).toStdString();
+    }
+
+    test::TSampleMaschineDoc empty;
+    ASSERT_NO_THROW(test::LoadMaschineDoc(ReadSourceFile(newPath), empty));
+    EXPECT_EQ(empty.Grp().SaegeList()->GetCount(), 0);
+    EXPECT_EQ(empty.Root().KeyValues()->GetCount(), 0);
+
+    test::TSampleMaschineDoc filled;
+    ASSERT_NO_THROW(test::LoadMaschineDoc(ReadSourceFile(filledPath), filled));
+    ExpectFilled(filled);
+    ASSERT_EQ(filled.Root().KeyValues()->GetCount(), 2);
+    EXPECT_EQ(filled.Root().KeyValues()->GetListItem(1)->Key(), 80);
 }
 
 TEST(TDB40MaschineGrp, InspectorAttributesOfTheSaw)
