@@ -5,6 +5,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <IGESControl_Reader.hxx>
+#include <Interface_CheckIterator.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj_TriangulationReader.hxx>
 #include <STEPControl_Reader.hxx>
@@ -14,6 +15,7 @@
 #include <TopoDS_Shape.hxx>
 #include <VrmlData_DataMapOfShapeAppearance.hxx>
 #include <VrmlData_Scene.hxx>
+#include <XSControl_WorkSession.hxx>
 
 #include <fstream>
 
@@ -48,6 +50,11 @@ bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
         if (reader.ReadFile(name) != IFSelect_RetDone)
             RaiseFailure("STEP Read Error");
         reader.PrintCheckLoad(Standard_False, IFSelect_ItemsByEntity);
+        // A file that loaded with failures (syntax errors, references to entities that are not
+        // there) is damaged: the kernel's translation follows such references without looking
+        // and would crash, so the file is refused before it.
+        if (!reader.WS()->ModelCheckList(Standard_False).IsEmpty(Standard_True))
+            RaiseFailure("STEP Read Error");
         reader.TransferRoots();
         return HandOutRead(reader.OneShape(), "STEP Read Error");
     });
