@@ -101,6 +101,8 @@ void TdlgOccDocumentProgress::RunDisplay()
         document->SetOnProgress(TNLAbortEvent(this, &TdlgOccDocumentProgress::DocumentProgress));
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_progressCounter = 0;
+        m_barPainted.invalidate();
+        m_eventsProcessed.invalidate();
         // An exception must not cross the modal loop: it is kept and raised by Execute.
         try {
             document->Display();
@@ -108,6 +110,7 @@ void TdlgOccDocumentProgress::RunDisplay()
             m_error = std::current_exception();
         }
         QGuiApplication::restoreOverrideCursor();
+        cxProgressBar1->setUpdatesEnabled(true);
         m_abort = false;
         document->SetOnProgress(nullptr);
     }
@@ -158,10 +161,30 @@ void TdlgOccDocumentProgress::DocumentProgress(void* sender, bool& abort)
     const int32_t total = m_makeMaxCount + m_arrangeMaxCount + m_processMaxCount + m_displayMaxCount;
     // A bar holds its position inside its range, as a repeated run's estimate may overshoot.
     const int64_t position = total < 1 ? 0 : Round(double(m_progressCounter) / total * 1000);
-    cxProgressBar1->setValue(int(std::clamp<int64_t>(position, 0, 1000)));
-    QApplication::processEvents();
+    SetBarPosition(int(std::clamp<int64_t>(position, 0, 1000)));
+    if (!m_eventsProcessed.isValid() || m_eventsProcessed.elapsed() >= EventInterval) {
+        QApplication::processEvents();
+        m_eventsProcessed.start();
+    }
     if (m_abort)
         abort = true;
+}
+
+void TdlgOccDocumentProgress::SetBarPosition(int position)
+{
+    if (position == cxProgressBar1->value())
+        return;
+    // The position itself (value, valueChanged) is always exact; only its picture waits. The
+    // bar's own set-up would paint synchronously at every visible step; with its updates held
+    // it paints only when they are allowed again, in the event processing that follows.
+    const bool paint = !m_barPainted.isValid() || m_barPainted.elapsed() >= BarPaintInterval ||
+        position == cxProgressBar1->maximum();
+    cxProgressBar1->setUpdatesEnabled(false);
+    cxProgressBar1->setValue(position);
+    if (paint) {
+        cxProgressBar1->setUpdatesEnabled(true);
+        m_barPainted.start();
+    }
 }
 
 } // namespace nlib

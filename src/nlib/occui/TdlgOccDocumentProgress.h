@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <exception>
@@ -54,11 +55,22 @@ public:
 private:
     /// The posted start of the run inside the modal loop.
     void RunDisplay();
+    /// Sets the bar's position; its picture follows at most every BarPaintInterval ms.
+    void SetBarPosition(int position);
+
+    /// A bar painted at every step costs more than the display of a large scene under an X
+    /// server; one picture every 40 ms still moves smoothly.
+    static constexpr int BarPaintInterval = 40;
+    /// Pending events (the abort button's click among them) are processed at most this often:
+    /// asking the X connection at every node of a large scene cost a fifth of its display.
+    static constexpr int EventInterval = 10;
 
     TOCC_Document* m_document = nullptr;
     bool m_abort = false;
     bool m_running = false;
     std::exception_ptr m_error;
+    QElapsedTimer m_barPainted;
+    QElapsedTimer m_eventsProcessed;
     int32_t m_progressCounter = 0;
     int32_t m_makeCount = 0, m_arrangeCount = 0, m_processCount = 0, m_displayCount = 0;
     int32_t m_makeMaxCount = 0, m_arrangeMaxCount = 0, m_processMaxCount = 0, m_displayMaxCount = 0;
