@@ -1,11 +1,11 @@
 // CAD file import: one STEP, IGES, STL, BREP, OBJ or VRML file into a new displayable shape.
 
 #include "k40occ/K40OCCFrame.h"
+#include "k40occ/K40OCCRead.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <IGESControl_Reader.hxx>
-#include <Interface_CheckIterator.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj_TriangulationReader.hxx>
 #include <STEPControl_Reader.hxx>
@@ -15,7 +15,6 @@
 #include <TopoDS_Shape.hxx>
 #include <VrmlData_DataMapOfShapeAppearance.hxx>
 #include <VrmlData_Scene.hxx>
-#include <XSControl_WorkSession.hxx>
 
 #include <fstream>
 
@@ -46,17 +45,13 @@ bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = FileName(file, "STEP Read Error");
+        // The reader first: its making registers the kernel's exchange controller, for the
+        // process's life, whether the file is read or not.
         STEPControl_Reader reader;
-        if (reader.ReadFile(name) != IFSelect_RetDone)
-            RaiseFailure("STEP Read Error");
-        reader.PrintCheckLoad(Standard_False, IFSelect_ItemsByEntity);
-        // A file that loaded with failures (syntax errors, references to entities that are not
-        // there) is damaged: the kernel's translation follows such references without looking
-        // and would crash, so the file is refused before it.
-        if (!reader.WS()->ModelCheckList(Standard_False).IsEmpty(Standard_True))
-            RaiseFailure("STEP Read Error");
-        reader.TransferRoots();
-        return HandOutRead(reader.OneShape(), "STEP Read Error");
+        // The kernel's reader crashes on some damaged files: the probe reads the file first, and
+        // only a file it read and transferred is read here.
+        ProbeOrRaise(ProbePath(), "step", name, "STEP Read Error");
+        return HandOutRead(ReadStepShape(reader, name, "STEP Read Error"), "STEP Read Error");
     });
 }
 
@@ -65,10 +60,8 @@ bool OCC_IO_IGES_Load(const char* const* file, TOCC_ResultData* result)
     return ResultFrame(result, [file] {
         const char* name = FileName(file, "IGES Read Error");
         IGESControl_Reader reader;
-        if (reader.ReadFile(name) != IFSelect_RetDone)
-            RaiseFailure("IGES Read Error");
-        reader.TransferRoots();
-        return HandOutRead(reader.OneShape(), "IGES Read Error");
+        ProbeOrRaise(ProbePath(), "iges", name, "IGES Read Error");
+        return HandOutRead(ReadIgesShape(reader, name, "IGES Read Error"), "IGES Read Error");
     });
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The STEP and IGES readers, shared by the library's loaders and by the probe program that reads
+// a file first in a process of its own: the kernel's readers crash on some damaged files, and
+// only a separate process survives that.
+
+#include <string>
+
+class IGESControl_Reader;
+class STEPControl_Reader;
+class TopoDS_Shape;
+
+namespace k40occ {
+
+// Reads the file with the reader and transfers its roots into one shape; raises the failure
+// text when the file cannot be read. The shape may be null when the file holds nothing to
+// transfer.
+TopoDS_Shape ReadStepShape(STEPControl_Reader& reader, const char* file, const char* failure);
+TopoDS_Shape ReadIgesShape(IGESControl_Reader& reader, const char* file, const char* failure);
+
+// The probe program's file name; it lies beside the library.
+inline constexpr char ProbeName[] = "k40occ-probe";
+// How long the probe may read one file before it is killed as hanging.
+inline constexpr int ProbeTimeLimitMs = 120000;
+
+enum class ProbeOutcome {
+    Read,     // read the file and transferred a shape
+    Failed,   // ended with another exit status: the file cannot be read or holds no shape
+    Crashed,  // ended by a signal
+    TimedOut, // killed after the time limit
+    Missing,  // the program is not there or cannot be started
+};
+
+// Runs `probe kind file` (no shell: the file name is one argument) with output thrown away,
+// waits at most timeLimitMs and kills it after that. The child is always reaped.
+ProbeOutcome RunProbe(const std::string& probe, const char* kind, const char* file,
+                      int timeLimitMs);
+
+// The probe beside the library this code is linked into (found through the code's own address).
+std::string ProbePath();
+
+// Probes the file with the probe (the loaders pass ProbePath()); raises failure unless the probe
+// read it, and "<failure>: k40occ-probe not found" when the probe is missing: a file is never
+// read unprotected.
+void ProbeOrRaise(const std::string& probe, const char* kind, const char* file,
+                  const char* failure);
+
+} // namespace k40occ
