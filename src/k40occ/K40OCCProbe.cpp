@@ -55,8 +55,11 @@ bool WaitFor(pid_t pid, int timeLimitMs, int* status)
         const pid_t done = waitpid(pid, status, WNOHANG);
         if (done == pid)
             return true;
-        if (done < 0 && errno != EINTR)
-            return true; // reaped elsewhere: nothing left to wait for, nothing learnt
+        if (done < 0 && errno != EINTR) {
+            // Reaped elsewhere: nothing left to wait for, and nothing learnt, so not read.
+            *status = 1 << 8;
+            return true;
+        }
         if (done < 0)
             continue;
         if (NowMs() >= deadline)
