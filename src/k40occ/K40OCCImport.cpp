@@ -45,8 +45,8 @@ bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = FileName(file, "STEP Read Error");
-        // The reader first: its making registers the kernel's exchange controller, for the
-        // process's life, whether the file is read or not.
+        // Made before the probe runs: making a reader registers the kernel's exchange
+        // controller for the process's life, whether or not the file is read afterwards.
         STEPControl_Reader reader;
         // The kernel's reader crashes on some damaged files: the probe reads the file first, and
         // only a file it read and transferred is read here.
