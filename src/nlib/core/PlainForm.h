@@ -13,8 +13,9 @@ namespace nlib::detail {
 /// those of the value as WriteValue gives them.
 enum class TPlainForm : uint8_t { None, Integer, Int64, Float, UString, Boolean, Enumeration, Set, DynArray };
 
-inline constexpr uint8_t PlainIntegerWidth[] = {1, 1, 2, 2, 4, 4};
-inline constexpr uint8_t PlainFloatWidth[] = {4, 8, 8, 8, 8};
+/// The payload bytes of a stored integer by its TOrdType and of a float by its TFloatType.
+inline constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
+inline constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
 
 /// A form for the elements of an array: a fixed number of bytes after one or two header bytes.
 inline TPlainForm PlainElementFormOf(const TypeInfo& type)
@@ -22,7 +23,7 @@ inline TPlainForm PlainElementFormOf(const TypeInfo& type)
     switch (type.Kind()) {
     case TTypeKind::tkInteger:
         return uint8_t(type.OrdType()) <= uint8_t(TOrdType::otULong)
-                && type.StorageSize() == PlainIntegerWidth[uint8_t(type.OrdType())]
+                && type.StorageSize() == IntegerWidth[uint8_t(type.OrdType())]
             ? TPlainForm::Integer
             : TPlainForm::None;
     case TTypeKind::tkInt64:

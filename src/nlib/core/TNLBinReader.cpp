@@ -329,8 +329,8 @@ namespace nlib {
 
 namespace {
 using K = TTypeKind;
-constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
-constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
+using detail::FloatWidth;
+using detail::IntegerWidth;
 
 /// The fewest bytes a stored value takes that can be read into storage of `type`: a count of
 /// such elements is checked against this before anything is sized for them. A value of any

@@ -215,8 +215,8 @@ namespace nlib {
 
 namespace {
 using K = TTypeKind;
-constexpr uint8_t IntegerWidth[] = {1, 1, 2, 2, 4, 4};
-constexpr uint8_t FloatWidth[] = {4, 8, 8, 8, 8};
+using detail::FloatWidth;
+using detail::IntegerWidth;
 } // namespace
 
 void TNLBinWriter::Save(TObject* instance, const TypeInfo& cls)
