@@ -125,6 +125,16 @@ QDomDocument TNLApplUpdateHandler::ParseDescription(const QByteArray& body, cons
     return doc;
 }
 
+QString TNLApplUpdateHandler::ServerPath(const QString& serverURL, const QString& applPathPart)
+{
+    QString url = serverURL;
+    if (url.startsWith(u"www."_s))
+        url = u"https://"_s + url.mid(4);
+    QString part = applPathPart;
+    part.replace(u'\\', u'/');
+    return url + u"//Downloads/"_s + part;
+}
+
 QString TNLApplUpdateHandler::LoadedMessage(const QString& version, const QString& fileName)
 {
     return Format(u"Das Update %s wurde geladen und geprüft:\r\n%s\r\nBitte installieren Sie es und starten Sie das Programm neu.",
@@ -133,15 +143,7 @@ QString TNLApplUpdateHandler::LoadedMessage(const QString& version, const QStrin
 
 // ---- virtual operations -------------------------------------------------------------------
 
-QString TNLApplUpdateHandler::GetServerPath()
-{
-    QString url = m_serverURL;
-    if (url.startsWith(u"www."_s))
-        url = u"https://"_s + url.mid(4);
-    QString part = m_applPathPart;
-    part.replace(u'\\', u'/');
-    return url + u"//Downloads/"_s + part;
-}
+QString TNLApplUpdateHandler::GetServerPath() { return ServerPath(m_serverURL, m_applPathPart); }
 
 QString TNLApplUpdateHandler::GetUpdateInfoURL()
 {

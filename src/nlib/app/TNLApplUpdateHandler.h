@@ -38,8 +38,7 @@ public:
     TNLApplUpdateHandler();
     ~TNLApplUpdateHandler() override;
 
-    /// The server folder: ServerURL with a leading "www." made "https://", then
-    /// "//Downloads/" and ApplPathPart.
+    /// The server folder: ServerPath of ServerURL and ApplPathPart.
     virtual QString GetServerPath();
     /// GetServerPath + "Update." + ApplName + ".Win64" + ".Develop", ".Beta" or ".Release" + ".xml".
     virtual QString GetUpdateInfoURL();
@@ -87,6 +86,9 @@ public:
     const QDomDocument& UpdateInfoXMLDoc() const { return *m_updateInfoXMLDoc; }
 
     // -- shared with the application's built-in check
+    /// The server folder of a program: serverURL with a leading "www." made "https://", then
+    /// "//Downloads/" and applPathPart with its backslashes made slashes.
+    static QString ServerPath(const QString& serverURL, const QString& applPathPart);
     /// Raises unless the address begins with "https://" (any case): nothing else is asked.
     static void RequireHttps(const QString& url);
     /// The body of a GET of url, at most maxSize bytes. Raises "Invalid Get \"%s\"" without a

@@ -130,12 +130,7 @@ bool TNLApplication::RunUpdateHandler()
 
 QString TNLApplication::BuiltInUpdateURL(const QString& fileName) const
 {
-    QString part = ApplPathPart();
-    part.replace(u'\\', u'/');
-    QString url = m_applUpdateURL + u"//Downloads/"_s + part + fileName;
-    if (url.startsWith(u"www."_s))
-        url = u"https://"_s + url.mid(4);
-    return url;
+    return TNLApplUpdateHandler::ServerPath(m_applUpdateURL, ApplPathPart()) + fileName;
 }
 
 bool TNLApplication::CheckApplUpdate(QString& version, QString& fileName)
