@@ -268,6 +268,23 @@ struct TNLPDFLibrary::TImpl {
         }
     }
 
+    /// A recorded page's paper: its own size, portrait, no margins.
+    static QPageLayout PageLayout(const TPage& page)
+    {
+        return QPageLayout(QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    }
+
+    /// A loaded page rendered at dpi, at least one pixel each way; points: its readable size.
+    QImage RenderLoaded(int page, const QSizeF& points, double dpi, QPdfDocumentRenderOptions::RenderFlags flags) const
+    {
+        const QSize size(std::max(1, int(std::lround(points.width() * dpi / 72))),
+                         std::max(1, int(std::lround(points.height() * dpi / 72))));
+        QPdfDocumentRenderOptions options;
+        options.setRenderFlags(flags);
+        return Document->render(page - 1, size, options);
+    }
+
     TOp& Add(TKind kind, int page)
     {
         TOp op;
@@ -693,15 +710,12 @@ QByteArray TNLPDFLibrary::SaveToString() const
         QPdfWriter writer(&buffer);
         writer.setCreator(u"KORplan7"_s);
         writer.setResolution(cWriterDPI);
-        auto pageSize = [](const TImpl::TPage& page) {
-            return QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        };
-        writer.setPageLayout(QPageLayout(pageSize(d->Pages.front()), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(TImpl::PageLayout(d->Pages.front()));
         QPainter painter(&writer);
         const double k = cWriterDPI / 25.4;
         for (size_t i = 0; i < d->Pages.size(); ++i) {
             if (i > 0) {
-                writer.setPageLayout(QPageLayout(pageSize(d->Pages[i]), QPageLayout::Portrait, QMarginsF()));
+                writer.setPageLayout(TImpl::PageLayout(d->Pages[i]));
                 writer.newPage();
             }
             d->Replay(painter, d->Pages[i], k, QTransform());
@@ -791,13 +805,10 @@ int TNLPDFLibrary::RenderPageToDC(double ADPI, int APage, QPaintDevice* ADC)
         const QSizeF points = d->LoadedPointSize(APage);
         if (points.isEmpty())
             return 0;
-        const QSize size(std::max(1, int(std::lround(points.width() * ADPI / 72))),
-                         std::max(1, int(std::lround(points.height() * ADPI / 72))));
-        QPdfDocumentRenderOptions options;
+        QPdfDocumentRenderOptions::RenderFlags flags;
         if (d->Mode == 2)
-            options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-        const QImage image = d->Document->render(APage - 1, size, options);
-        painter.drawImage(QPointF(0, 0), image);
+            flags = QPdfDocumentRenderOptions::RenderFlag::Annotations;
+        painter.drawImage(QPointF(0, 0), d->RenderLoaded(APage, points, ADPI, flags));
     } else {
         painter.setRenderHint(QPainter::Antialiasing);
         d->Replay(painter, d->Pages[size_t(APage - 1)], ADPI / 25.4, QTransform());
@@ -843,13 +854,8 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
         fail(u"Der Drucker ist nicht bekannt."_s);
     printer->setDocName(title);
     printer->setFullPage(true);
-    auto pageLayout = [&](int page) {
-        const TImpl::TPage& p = d->Pages[size_t(page - 1)];
-        return QPageLayout(QPageSize(QSizeF(p.Width, p.Height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF());
-    };
     if (!d->Loaded)
-        printer->setPageLayout(pageLayout(first));
+        printer->setPageLayout(TImpl::PageLayout(d->Pages[size_t(first - 1)]));
     QPainter painter;
     if (!painter.begin(printer.get()))
         fail(u"Der Druckauftrag kann nicht begonnen werden."_s);
@@ -857,7 +863,7 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
     for (int page = first; page <= last; ++page) {
         if (page > first) {
             if (!d->Loaded)
-                printer->setPageLayout(pageLayout(page));
+                printer->setPageLayout(TImpl::PageLayout(d->Pages[size_t(page - 1)]));
             if (!printer->newPage()) {
                 painter.end();
                 fail(Format(u"Die Seite %d kann nicht ausgegeben werden.", {page}));
@@ -870,12 +876,8 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
         const QSizeF points = d->LoadedPointSize(page);
         if (points.isEmpty())
             continue; // a page that cannot be read stays blank
-        const double dpi = std::min(resolution, cMaxRenderDPI);
-        const QSize size(std::max(1, int(std::lround(points.width() * dpi / 72))),
-                         std::max(1, int(std::lround(points.height() * dpi / 72))));
-        QPdfDocumentRenderOptions options;
-        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-        const QImage image = d->Document->render(page - 1, size, options);
+        const QImage image = d->RenderLoaded(page, points, std::min(resolution, cMaxRenderDPI),
+                                             QPdfDocumentRenderOptions::RenderFlag::Annotations);
         const QSizeF target(points.width() * resolution / 72, points.height() * resolution / 72);
         const QRectF paper = printer->pageLayout().fullRectPixels(int(resolution));
         painter.save();
