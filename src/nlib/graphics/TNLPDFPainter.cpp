@@ -63,6 +63,14 @@ TTextMeasure Measure(const TNLPDFLibrary& ALib, const QString& AText)
     return m;
 }
 
+/// Starts the library's path at the first point and draws it on through every point.
+void PathThrough(TNLPDFLibrary& ALib, const TNLPoint2dArray& APoints)
+{
+    ALib.StartPath(APoints[0].X, APoints[0].Y);
+    for (const TNLPoint2d& p : APoints)
+        ALib.AddLineToPath(p.X, p.Y);
+}
+
 } // namespace
 
 TNLPDFPainter::TNLPDFPainter(double APageWidth, double APageHeight)
@@ -107,10 +115,7 @@ void TNLPDFPainter::DoPaintPolyline(const std::vector<TNLPoint2d>& APointList)
 {
     if (PenRec().Style == TPenStyle::psClear || APointList.empty())
         return;
-    const TNLPoint2dArray points = GetDevicePoints(APointList);
-    m_pdfLib->StartPath(points[0].X, points[0].Y);
-    for (const TNLPoint2d& p : points)
-        m_pdfLib->AddLineToPath(p.X, p.Y);
+    PathThrough(*m_pdfLib, GetDevicePoints(APointList));
     m_pdfLib->DrawPath(0);
 }
 
@@ -203,10 +208,7 @@ void TNLPDFPainter::PaintPolygon(const std::vector<TNLPoint2d>& APointList)
     }
     if (APointList.empty())
         return;
-    const TNLPoint2dArray points = GetDevicePoints(APointList);
-    m_pdfLib->StartPath(points[0].X, points[0].Y);
-    for (const TNLPoint2d& p : points)
-        m_pdfLib->AddLineToPath(p.X, p.Y);
+    PathThrough(*m_pdfLib, GetDevicePoints(APointList));
     m_pdfLib->ClosePath();
     m_pdfLib->DrawPath(PenRec().Style == TPenStyle::psClear ? 1 : 2);
 }
