@@ -147,11 +147,7 @@ void TNLGraphic::Insert(int32_t AIndex, const TNLPoint2dArray& APointList)
 
 void TNLGraphic::Insert(int32_t AIndex, std::initializer_list<TNLPoint2d> APointList)
 {
-    if (AIndex < 0 || AIndex > Count())
-        throw EListError(Format(cListIndexError, {AIndex}));
-    std::vector<TNLPoint2d> points = Points();
-    points.insert(points.begin() + AIndex, APointList.begin(), APointList.end());
-    SetPoints(points);
+    Insert(AIndex, TNLPoint2dArray(APointList));
 }
 
 void TNLGraphic::Delete(int32_t AIndex)
