@@ -129,8 +129,12 @@ struct TNLPDFLibrary::TImpl {
     std::vector<TPage> Pages{TPage{}};
     QString Stamp = QDateTime::currentDateTime().toString(u"yyyyMMddhhmmss"_s);
 
-    std::vector<std::pair<int, int>> PrintOptionList; // (scaling, auto rotate and centre)
-    std::vector<QString> PrintTitles;
+    struct TPrintOption {
+        int PageScaling = 0;
+        int AutoRotateCenter = 0;
+        QString Title;
+    };
+    std::vector<TPrintOption> PrintOptionList;
     int Mode = 0;
 
     // A loaded document: its bytes, read by QtPdf through a buffer.
@@ -818,8 +822,7 @@ int TNLPDFLibrary::RenderPageToDC(double ADPI, int APage, QPaintDevice* ADC)
 
 int TNLPDFLibrary::PrintOptions(int APageScaling, int AAutoRotateCenter, const QString& ATitle)
 {
-    d->PrintOptionList.emplace_back(APageScaling, AAutoRotateCenter);
-    d->PrintTitles.push_back(ATitle);
+    d->PrintOptionList.push_back({APageScaling, AAutoRotateCenter, ATitle});
     return int(d->PrintOptionList.size());
 }
 
@@ -840,8 +843,9 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
     bool rotateCenter = false;
     QString title;
     if (AOptions >= 1 && AOptions <= int(d->PrintOptionList.size())) {
-        rotateCenter = d->PrintOptionList[size_t(AOptions - 1)].second == 1;
-        title = d->PrintTitles[size_t(AOptions - 1)];
+        const TImpl::TPrintOption& option = d->PrintOptionList[size_t(AOptions - 1)];
+        rotateCenter = option.AutoRotateCenter == 1;
+        title = option.Title;
     }
     std::unique_ptr<QPrinter> printer;
     if (PrinterFactory()) {
