@@ -35,15 +35,6 @@ namespace {
 constexpr qint64 kSystemHeaderBlock = 6 + TNLBinIOSystemHeader::Size;
 constexpr qint64 kApplHeaderBlock = 6 + qint64(sizeof(TNLApplHeader));
 
-/// Change notification stays suspended for the scope, also when it ends in an exception.
-class SuspendedUpdate {
-public:
-    SuspendedUpdate() { TNLCustomObject::DisableUpdate(); }
-    ~SuspendedUpdate() { TNLCustomObject::EnableUpdate(); }
-    SuspendedUpdate(const SuspendedUpdate&) = delete;
-    SuspendedUpdate& operator=(const SuspendedUpdate&) = delete;
-};
-
 /// The first `want` bytes the zlib stream at the stream's position inflates to (fewer when it
 /// ends earlier): only the header is needed, not the whole content.
 QByteArray InflatePrefix(QIODevice* stream, qint64 want)
@@ -235,7 +226,7 @@ std::unique_ptr<TTDB40> LoadTDB40(const QString& sourceFileName, const QString& 
     }
     CheckFileName(destFileName, true);
     auto tdb = std::make_unique<TTDB40>();
-    SuspendedUpdate suspended;
+    TNLSuspendNotification suspended;
     {
         QByteArray bytes = ReadWholeFile(destFileName);
         QBuffer memory(&bytes);

@@ -23,20 +23,11 @@ namespace tdb40 {
 namespace {
 /// Test pressure over operating pressure, by use in the order of TVerwendung.
 constexpr double kPruefdruckFaktor[] = {1.0, 1.3, 1.3, 1.5, 1.3, 1.3, 1.5};
-
-/// Resumes change notification when the groups are made, also when one of them fails.
-class SuspendedUpdate {
-public:
-    SuspendedUpdate() { TNLCustomObject::DisableUpdate(); }
-    ~SuspendedUpdate() { TNLCustomObject::EnableUpdate(); }
-    SuspendedUpdate(const SuspendedUpdate&) = delete;
-    SuspendedUpdate& operator=(const SuspendedUpdate&) = delete;
-};
 } // namespace
 
 TTDBRoot::TTDBRoot(TNLCustomNode* parent) : TNLCustomNode(parent)
 {
-    SuspendedUpdate suspended;
+    TNLSuspendNotification suspended;
     try {
         m_basicGrp = new TTDBBasicGrp(this);
         m_paramGrp = new TTDB40ParamGrp(this);

@@ -194,6 +194,16 @@ private:
     QString m_name;
 };
 
+/// Suspends change notification process-wide for a scope, also when the scope ends in an
+/// exception.
+class TNLSuspendNotification {
+public:
+    TNLSuspendNotification() { TNLCustomObject::DisableUpdate(); }
+    ~TNLSuspendNotification() { TNLCustomObject::EnableUpdate(); }
+    TNLSuspendNotification(const TNLSuspendNotification&) = delete;
+    TNLSuspendNotification& operator=(const TNLSuspendNotification&) = delete;
+};
+
 /// Forwards the change events of one object to an event handler; freeing either side ends
 /// the connection.
 class TNLChangeSlotObject : public TNLCustomObject {

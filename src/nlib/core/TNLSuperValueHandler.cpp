@@ -26,15 +26,6 @@ std::unique_ptr<TNLSuperValueHandler> g_handler;
 
 const char16_t* const kInternalError = u"Interner Fehler: Änderung kann nicht aufgelöst werden.";
 
-/// Suspends change notification process-wide for a scope.
-class SuspendNotification {
-public:
-    SuspendNotification() { TNLCustomObject::DisableUpdate(); }
-    ~SuspendNotification() { TNLCustomObject::EnableUpdate(); }
-    SuspendNotification(const SuspendNotification&) = delete;
-    SuspendNotification& operator=(const SuspendNotification&) = delete;
-};
-
 QString TraceResultName(TNLSVTraceResult r)
 {
     switch (r) {
@@ -309,7 +300,7 @@ void TNLSuperValueHandler::StartUpdate()
         throw;
     }
     try {
-        SuspendNotification suspend;
+        TNLSuspendNotification suspend;
         m_state = TNLSVHandlerState::svhsBeginUpdate;
         m_updateMessageList->Clear();
         PrepareNodeValues(root, m_isUpdateAll);

@@ -19,10 +19,7 @@ TTDB40ParamBohrungFactor::TTDB40ParamBohrungFactor(TNLCustomNode* parent, const 
 
 ITDB40ParamBohrungGrp* TTDB40ParamBohrungFactor::FindTestData() const
 {
-    for (TNLCustomNode* node = Parent(); node; node = node->Parent())
-        if (auto* grp = dynamic_cast<ITDB40ParamBohrungGrp*>(node))
-            return grp;
-    return nullptr;
+    return FindParentIntfOrNil<ITDB40ParamBohrungGrp>();
 }
 
 double TTDB40ParamBohrungFactorVierkant::GetOffset(double kammerBreite, double kammerHoehe, double kammerWandst,
