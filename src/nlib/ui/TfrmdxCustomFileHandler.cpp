@@ -511,18 +511,14 @@ void TfrmdxCustomFileHandler::FormCloseQuery(bool& canClose)
     if (!m_fileHandler)
         return;
     using F = TfrmdxCustomFileHandler;
-    BeginUpd();
-    try {
+    Command([&] {
         if (TNLApplication* appl = ApplicationInstance())
             appl->ShutDown();
         else
             m_fileHandler->CloseAll(nullptr);
         Upd(&F::updPageList, &F::updStatusBar, &F::updButtons);
-    } catch (...) {
-        EndUpd();
-        throw;
-    }
-    EndUpd();
+        return true;
+    });
     canClose = m_fileHandler->CanExit();
 }
 
