@@ -787,7 +787,8 @@ void TfrmdxCustomFileHandler::SetPanel(int index, const QString& text, int image
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, int32_t(color) ? QColorOf(color) : QApplication::palette().color(QPalette::WindowText));
     label->setPalette(pal);
-    const QList<QIcon> images = TNLFormImages::StatusBarImages();
+    // The status images are drawn only for a panel that shows one, not on every refresh.
+    const QList<QIcon> images = image >= 0 ? TNLFormImages::StatusBarImages() : QList<QIcon>();
     if (image >= 0 && image < images.size()) {
         picture->setPixmap(images[image].pixmap(16, 16));
         picture->show();
