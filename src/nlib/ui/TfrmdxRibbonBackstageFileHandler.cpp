@@ -315,7 +315,6 @@ void TfrmdxRibbonBackstageFileHandler::updBackstageLocationRescent()
         }
     }
     bvgLocationRescent->EndUpdate();
-    bvgLocationRescent->Changed();
 }
 
 void TfrmdxRibbonBackstageFileHandler::updBackstageLocationComputer()
@@ -352,7 +351,6 @@ void TfrmdxRibbonBackstageFileHandler::updBackstageLocationComputer()
         }
     }
     bvgLocationRescent->EndUpdate();
-    bvgLocationRescent->Changed();
 }
 
 // ---- clicks -------------------------------------------------------------------------------------
