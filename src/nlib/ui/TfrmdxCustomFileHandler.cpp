@@ -626,6 +626,9 @@ void TfrmdxCustomFileHandler::ClearHistoryEntries()
 
 void TfrmdxCustomFileHandler::updFileClassList()
 {
+    // One bracket, as for the history entries: each deleted entry would otherwise report a
+    // change of its own, and a ribbon over the bar manager would be rebuilt for every one.
+    m_barManager->BeginUpdate();
     bNew->Data = nullptr;
     ClearNewEntries();
     bNewMenu->ClearLinks();
@@ -633,10 +636,8 @@ void TfrmdxCustomFileHandler::updFileClassList()
     m_newEntries.push_back(head);
     bNewMenu->AddLink(head);
     bViewMenu->ClearLinks();
-    if (!m_fileHandler)
-        return;
     using O = TNLFileClassOption;
-    for (int32_t i = 0; i < m_fileHandler->GetFileClassCount(); ++i) {
+    for (int32_t i = 0; m_fileHandler && i < m_fileHandler->GetFileClassCount(); ++i) {
         TNLFileClass* cls = m_fileHandler->GetFileClass(i);
         TNLBarItem* parent = nullptr;
         if (!cls->Has(O::foNew) && !cls->Has(O::foOpen) && !cls->Has(O::foSave)) {
@@ -656,6 +657,7 @@ void TfrmdxCustomFileHandler::updFileClassList()
         m_newEntries.push_back(entry);
         parent->AddLink(entry);
     }
+    m_barManager->EndUpdate();
 }
 
 void TfrmdxCustomFileHandler::updHistoryList()
