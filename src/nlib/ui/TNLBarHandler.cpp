@@ -258,9 +258,6 @@ void TNLMasterRibbonHandler::DoUnmerge()
         TNLRibbonTab* tab = m_ribbon->Tab(i);
         m_ribbon->SetTabVisible(tab, !tab->Groups.empty());
     }
-    TNLBarManager* childManager = TempChildBarManager();
-    for (int i = 0; i < childManager->BarCount(); ++i)
-        childManager->Bar(i)->SetVisible(false);
     if (m_ribbon->TabCount() > 0)
         m_ribbon->SetActiveTab(m_ribbon->Tab(0));
 }

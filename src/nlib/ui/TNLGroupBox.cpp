@@ -1,6 +1,7 @@
 #include "nlib/ui/TNLGroupBox.h"
 
 #include "nlib/ui/TNLSplitter.h"
+#include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
@@ -23,16 +24,12 @@ constexpr TColor kHeaderGrey = TColor(0x00C8C8C8);
 /// close touch.
 constexpr int kDragSlack = 4;
 
+/// As QColorOf, but the window text colour of the palette's window role.
 QColor ToQColor(TColor color)
 {
-    const auto v = uint32_t(int32_t(color));
     if (color == clWindowText)
         return QApplication::palette().color(QPalette::WindowText);
-    if (color == clWindow)
-        return QApplication::palette().color(QPalette::Base);
-    if (v >= 0xFF000000u)
-        return {};
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return QColorOf(color);
 }
 
 QFont HeaderFont(int pointSize, bool bold)

@@ -1,5 +1,7 @@
 #include "nlib/ui/TNLPanel.h"
 
+#include "nlib/ui/TNLcxSVMVC.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,18 +54,13 @@ void TNLPanel::SetBackground(const TNLBackground& background)
 
 QColor TNLPanel::ColorOf(TColor color)
 {
-    const auto v = uint32_t(int32_t(color));
     if (color == clNone)
         return {};
     if (color == clBtnFace)
         return QApplication::palette().color(QPalette::Button);
-    if (color == clWindow)
-        return QApplication::palette().color(QPalette::Base);
     if (color == clWindowText)
         return QApplication::palette().color(QPalette::WindowText);
-    if (v >= 0xFF000000u)
-        return {};
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return QColorOf(color);
 }
 
 void TNLPanel::PaintBackground(QPainter& painter, const QRect& rect)

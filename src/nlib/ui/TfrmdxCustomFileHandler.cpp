@@ -511,18 +511,14 @@ void TfrmdxCustomFileHandler::FormCloseQuery(bool& canClose)
     if (!m_fileHandler)
         return;
     using F = TfrmdxCustomFileHandler;
-    BeginUpd();
-    try {
+    Command([&] {
         if (TNLApplication* appl = ApplicationInstance())
             appl->ShutDown();
         else
             m_fileHandler->CloseAll(nullptr);
         Upd(&F::updPageList, &F::updStatusBar, &F::updButtons);
-    } catch (...) {
-        EndUpd();
-        throw;
-    }
-    EndUpd();
+        return true;
+    });
     canClose = m_fileHandler->CanExit();
 }
 
@@ -630,6 +626,9 @@ void TfrmdxCustomFileHandler::ClearHistoryEntries()
 
 void TfrmdxCustomFileHandler::updFileClassList()
 {
+    // One bracket, as for the history entries: each deleted entry would otherwise report a
+    // change of its own, and a ribbon over the bar manager would be rebuilt for every one.
+    m_barManager->BeginUpdate();
     bNew->Data = nullptr;
     ClearNewEntries();
     bNewMenu->ClearLinks();
@@ -637,10 +636,8 @@ void TfrmdxCustomFileHandler::updFileClassList()
     m_newEntries.push_back(head);
     bNewMenu->AddLink(head);
     bViewMenu->ClearLinks();
-    if (!m_fileHandler)
-        return;
     using O = TNLFileClassOption;
-    for (int32_t i = 0; i < m_fileHandler->GetFileClassCount(); ++i) {
+    for (int32_t i = 0; m_fileHandler && i < m_fileHandler->GetFileClassCount(); ++i) {
         TNLFileClass* cls = m_fileHandler->GetFileClass(i);
         TNLBarItem* parent = nullptr;
         if (!cls->Has(O::foNew) && !cls->Has(O::foOpen) && !cls->Has(O::foSave)) {
@@ -660,6 +657,7 @@ void TfrmdxCustomFileHandler::updFileClassList()
         m_newEntries.push_back(entry);
         parent->AddLink(entry);
     }
+    m_barManager->EndUpdate();
 }
 
 void TfrmdxCustomFileHandler::updHistoryList()
@@ -791,7 +789,8 @@ void TfrmdxCustomFileHandler::SetPanel(int index, const QString& text, int image
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, int32_t(color) ? QColorOf(color) : QApplication::palette().color(QPalette::WindowText));
     label->setPalette(pal);
-    const QList<QIcon> images = TNLFormImages::StatusBarImages();
+    // The status images are drawn only for a panel that shows one, not on every refresh.
+    const QList<QIcon> images = image >= 0 ? TNLFormImages::StatusBarImages() : QList<QIcon>();
     if (image >= 0 && image < images.size()) {
         picture->setPixmap(images[image].pixmap(16, 16));
         picture->show();

@@ -224,7 +224,7 @@ private:
     void SetButton(TNLBarItem* item, TNLFileActionTyp action);
     void ClearNewEntries();
     void ClearHistoryEntries();
-    /// Runs a command inside a bracket, then posts its refreshes.
+    /// Runs a command inside a bracket; its result is the command's.
     template <class F>
     bool Command(F f);
 

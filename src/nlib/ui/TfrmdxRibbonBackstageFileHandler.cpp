@@ -7,6 +7,7 @@
 #include "nlib/ui/TNLGallery.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/ui/TNLRibbonWidget.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 
 #include <QEvent>
@@ -24,20 +25,13 @@ namespace nlib {
 
 namespace {
 
-/// The folder of a file name with its trailing "/", empty without one.
-QString FolderOf(const QString& fileName)
-{
-    const qsizetype slash = fileName.lastIndexOf(u'/');
-    return slash < 0 ? QString() : fileName.left(slash + 1);
-}
-
 /// The name of a path's last folder ("/a/b/" gives "b").
 QString LastFolderName(const QString& folder)
 {
     QString f = folder;
-    while (f.endsWith(u'/'))
+    while (f.endsWith(PathDelim))
         f.chop(1);
-    return f.mid(f.lastIndexOf(u'/') + 1);
+    return ExtractFileName(f);
 }
 
 /// Reports the resizes of one widget.
@@ -57,8 +51,6 @@ public:
 private:
     std::function<void()> m_onResize;
 };
-
-QString FileNameOnly(const QString& fileName) { return fileName.mid(fileName.lastIndexOf(u'/') + 1); }
 
 QLabel* Title(const QString& text, QWidget* parent)
 {
@@ -315,15 +307,14 @@ void TfrmdxRibbonBackstageFileHandler::updBackstageLocationRescent()
         const TNLHistory& history = h->FileNameHistory();
         for (int i = 0; i < history.Count(); ++i) {
             const QString entry = history.GetItem(i);
-            TNLGalleryItem* item = bvggLocationRescent->AddItem(FileNameOnly(entry));
+            TNLGalleryItem* item = bvggLocationRescent->AddItem(ExtractFileName(entry));
             item->Hint = entry;
-            item->Description = FolderOf(entry);
+            item->Description = ExtractFilePath(entry);
             item->ImageIndex = 1;
             item->Pinned = i < history.FixCount();
         }
     }
     bvgLocationRescent->EndUpdate();
-    bvgLocationRescent->Changed();
 }
 
 void TfrmdxRibbonBackstageFileHandler::updBackstageLocationComputer()
@@ -333,7 +324,7 @@ void TfrmdxRibbonBackstageFileHandler::updBackstageLocationComputer()
     bvggLocationCurrentFolder->ClearItems();
     if (h)
         for (int32_t i = 0; i < h->GetCount(); ++i) {
-            const QString folder = FolderOf(h->GetFileItem(i)->FileName());
+            const QString folder = ExtractFilePath(h->GetFileItem(i)->FileName());
             TNLGalleryItem* item = bvggLocationCurrentFolder->AddItem(LastFolderName(folder));
             item->Description = folder;
             item->Hint = folder;
@@ -360,7 +351,6 @@ void TfrmdxRibbonBackstageFileHandler::updBackstageLocationComputer()
         }
     }
     bvgLocationRescent->EndUpdate();
-    bvgLocationRescent->Changed();
 }
 
 // ---- clicks -------------------------------------------------------------------------------------
