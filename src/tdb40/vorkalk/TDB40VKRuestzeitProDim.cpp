@@ -19,13 +19,6 @@ TTDB40VKRuestzeitProDim::TTDB40VKRuestzeitProDim(TNLCustomNode* parent)
 // The children go with m_children.
 TTDB40VKRuestzeitProDim::~TTDB40VKRuestzeitProDim() { delete std::exchange(m_review, nullptr); }
 
-TTDB40ApproximationFunc* TTDB40VKRuestzeitProDim::GetFunc(int32_t index)
-{
-    if (index < 0 || index >= GetFuncCount())
-        return nullptr;
-    return dynamic_cast<TTDB40ApproximationFunc*>(GetItem(index + 1));
-}
-
 void TTDB40VKRuestzeitProDim::NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr)
 {
     func->SetName(name);

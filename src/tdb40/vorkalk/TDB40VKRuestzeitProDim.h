@@ -27,9 +27,8 @@ public:
     TTDB40ApproximationFunc* RuestzeitProDim() const { return m_ruestzeitProDim; }
 
     TTDB40Interval* GetInterval() override { return m_interval; }
-    /// GetCount - 1: every child but the interval is a function.
-    int32_t GetFuncCount() override { return GetCount() - 1; }
-    TTDB40ApproximationFunc* GetFunc(int32_t index) override;
+    int32_t GetFuncCount() override { return m_children.GetFuncCount(); }
+    TTDB40ApproximationFunc* GetFunc(int32_t index) override { return m_children.GetFunc(index); }
 
 protected:
     /// A further function of a subclass, after those made before.
