@@ -19,12 +19,6 @@ TTDB40VKRuestzeitProDim::TTDB40VKRuestzeitProDim(TNLCustomNode* parent)
 // The children go with m_children.
 TTDB40VKRuestzeitProDim::~TTDB40VKRuestzeitProDim() { delete std::exchange(m_review, nullptr); }
 
-void TTDB40VKRuestzeitProDim::NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr)
-{
-    func->SetName(name);
-    func->SetUnitExpr(unitExpr);
-}
-
 void TTDB40VKRuestzeitProDim::Setup()
 {
     TNLCustomNode::Setup();

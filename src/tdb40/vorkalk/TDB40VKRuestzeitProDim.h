@@ -33,7 +33,6 @@ public:
 protected:
     /// A further function of a subclass, after those made before.
     TTDB40ApproximationFunc* CreateFunc() { return m_children.CreateFunc(QString(), QString()); }
-    static void NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr);
 
 private:
     TTDB40MathFuncChildren m_children{this};

@@ -3,10 +3,17 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/util/Format.h"
+#include "tdb40/TDB40Func.h"
 
 using namespace nlib;
 
 namespace tdb40 {
+
+void NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr)
+{
+    func->SetName(name);
+    func->SetUnitExpr(unitExpr);
+}
 
 QString TTDB40VorkalkArbeitsgang::GetName()
 {

@@ -8,6 +8,12 @@
 
 namespace tdb40 {
 
+class TTDB40ApproximationFunc;
+
+/// Gives a sampled function of a pre-calculation node its name and unit again; the nodes call
+/// it from Setup, so that the fixed texts replace those of a loaded file.
+void NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr);
+
 /// The review marks of a pre-calculation node, answered from the node's own stored review
 /// record (its field FReview, created by its constructor and freed by its destructor).
 class TTDB40VKReviewed : public nlib::INLReview {

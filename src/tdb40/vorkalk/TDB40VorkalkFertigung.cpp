@@ -10,16 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-
-void NameFunc(TTDB40ApproximationFunc* func, const QString& name, const QString& unitExpr)
-{
-    func->SetName(name);
-    func->SetUnitExpr(unitExpr);
-}
-
-} // namespace
-
 // The interval and the functions of a sampled-function node go with m_children.
 
 TTDB40VKLaengsnaht::TTDB40VKLaengsnaht(TNLCustomNode* parent)

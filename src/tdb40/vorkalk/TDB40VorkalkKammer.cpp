@@ -25,10 +25,8 @@ void TTDB40VKKammerBereitstellen::Setup()
 {
     TTDB40VKFuncNode::Setup();
     m_interval->SetName(u"Intervall"_s);
-    m_ruestzeit->SetName(u"Rüstzeit pro Verteilerabschnitt"_s);
-    m_ruestzeit->SetUnitExpr(u"IndMinute"_s);
-    m_zeitProLfm->SetName(u"Zeit pro Lfm"_s);
-    m_zeitProLfm->SetUnitExpr(u"IndMinute/m"_s);
+    NameFunc(m_ruestzeit, u"Rüstzeit pro Verteilerabschnitt"_s, u"IndMinute"_s);
+    NameFunc(m_zeitProLfm, u"Zeit pro Lfm"_s, u"IndMinute/m"_s);
 }
 
 TTDB40VKKammerBereitstellen* TTDB40VKKammerBereitstellenGrp::* const TTDB40VKKammerBereitstellenGrp::kFields[kCount] = {
@@ -103,8 +101,7 @@ void TTDB40VKKammerKonsoleHYS::Setup()
 {
     TTDB40VKFuncNode::Setup();
     m_interval->SetName(u"Intervall"_s);
-    m_schweissen->SetName(u"Schweißen"_s);
-    m_schweissen->SetUnitExpr(u"IndMinute"_s);
+    NameFunc(m_schweissen, u"Schweißen"_s, u"IndMinute"_s);
 }
 
 TTDB40VKKammerKonsoleGrp::TTDB40VKKammerKonsoleGrp(TNLCustomNode* parent)
