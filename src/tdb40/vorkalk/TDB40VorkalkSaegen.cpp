@@ -37,10 +37,9 @@ TTDB40VKSaegeKeyValue* TTDB40VKSaegeKeyValueList::GetVKSaegeValue(int32_t key) c
     return FindVKKeyValueNearest(key);
 }
 
+// Above the largest key no row's key reaches dimWert, so the search itself answers none there.
 TTDB40VKSaegeKeyValue* TTDB40VKSaegeKeyValueList::FindRow(int32_t dimWert) const
 {
-    if (dimWert > MaxKey())
-        return nullptr;
     return FindVKKeyValueHigher(dimWert);
 }
 
