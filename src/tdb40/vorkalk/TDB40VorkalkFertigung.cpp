@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "tdb40/vorkalk/TDB40VKRegistration.h"
 
 #include <utility>
 
@@ -265,8 +266,6 @@ void AddValue(ClassBuilder<C>& c, const char16_t* name, G getter, S setter, cons
         p.template Attr<DescriptionAttribute>(v.description);
 }
 
-constexpr Value kRuestzeitProAbschnitt{201, true, u"Rüstzeit pro Verteilerabschnitt", u"0.00 IndMinute", true, true,
-                                       nullptr};
 constexpr const char16_t* kHand = u"Bei überschreiten dieser Grenze wird von Hand geschweißt.";
 
 } // namespace
@@ -303,8 +302,7 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangAbgaengeAufsetzen, "TDB40.Vorkalkulati
     c.Field(u"FReview", &C::m_review).IO();
     c.Field(u"FRuestzeitProAbschnitt", &C::m_ruestzeitProAbschnitt).IO();
     c.Property(u"Review", &C::Review);
-    AddValue(c, u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt,
-             kRuestzeitProAbschnitt);
+    detail::AddRuestzeitProAbschnitt(c, true);
     c.Property(u"RuestzeitStutzen", &C::RuestzeitStutzen);
 }
 
@@ -391,8 +389,7 @@ NL_REGISTER_CLASS(TTDB40VKEndkontrolleVerzinken, "TDB40.VK.Endkontrolle.Verzinke
     c.Field(u"FEntleerungStopfenEindrehen", &C::m_entleerungStopfenEindrehen).IO();
     c.Field(u"FNachschneiden", &C::m_nachschneiden).IO();
     c.Property(u"Review", &C::Review);
-    AddValue(c, u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt,
-             {201, false, u"Rüstzeit pro Verteilerabschnitt", u"0.00 IndMinute", true, true, nullptr});
+    detail::AddRuestzeitProAbschnitt(c, false);
     AddValue(c, u"EntleerungStopfenEindrehen", &C::EntleerungStopfenEindrehen, &C::SetEntleerungStopfenEindrehen,
              {201, false, u"Stopfen eindrehen", u"0.00 IndMinute", true, true,
               u"Zeit pro Stopfen für Entleerrung und Entlüftung."});
@@ -430,8 +427,7 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangLackieren, "TDB40.Vorkalkulation.Arbei
     c.Field(u"FSandgBeschichtet", &C::m_sandgBeschichtet).IO();
     c.Field(u"FHammerschlag", &C::m_hammerschlag).IO();
     c.Property(u"Review", &C::Review);
-    AddValue(c, u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt,
-             kRuestzeitProAbschnitt);
+    detail::AddRuestzeitProAbschnitt(c, true);
     c.Property(u"Standard", &C::Standard);
     c.Property(u"SandgBeschichtet", &C::SandgBeschichtet);
     c.Property(u"Hammerschlag", &C::Hammerschlag);

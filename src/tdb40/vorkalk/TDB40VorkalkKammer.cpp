@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "tdb40/types/TDB40Constants.h"
+#include "tdb40/vorkalk/TDB40VKRegistration.h"
 
 #include <utility>
 
@@ -254,12 +255,7 @@ NL_REGISTER_CLASS(TTDB40VKKammerKonsoleSonder, "TDB40.VKKammerZusammenbauen.Kons
     c.Field(u"FReview", &C::m_review).IO();
     c.Field(u"FRuestzeitProAbschnitt", &C::m_ruestzeitProAbschnitt).IO();
     c.Property(u"Review", &C::Review);
-    c.Property(u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt)
-        .Attr<EditAttribute>(201)
-        .Attr<CaptionAttribute>(u"Rüstzeit pro Verteilerabschnitt", u"")
-        .Attr<FormatAttribute>(u"0.00 IndMinute")
-        .Attr<ConditionAttribute>(TNLCondition::GreaterOrEqualZero, TNLConditionState::Error)
-        .Attr<ReviewAttribute>();
+    detail::AddRuestzeitProAbschnitt(c, false);
 }
 
 NL_REGISTER_CLASS(TTDB40VKKammerKonsoleHYS, "TDB40.VKKammerZusammenbauen.Konsole.HYS")

@@ -5,6 +5,7 @@
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/util/Format.h"
 #include "tdb40/vorkalk/TDB40VKKeyValueRtti.h"
+#include "tdb40/vorkalk/TDB40VKRegistration.h"
 
 #include <utility>
 
@@ -282,13 +283,7 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangSaegen, "TDB40.Vorkalkulation.Arbeitsg
     c.Field(u"FMaschineList", &C::m_maschineList).IO();
     c.Field(u"FHebezeugList", &C::m_hebezeugList).IO();
     c.Property(u"Review", &C::Review);
-    c.Property(u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt)
-        .Attr<EditAttribute>(201)
-        .Attr<CategoryAttribute>(u"Allgemein", 0)
-        .Attr<CaptionAttribute>(u"Rüstzeit pro Verteilerabschnitt", u"")
-        .Attr<FormatAttribute>(u"0.00 IndMinute")
-        .Attr<ConditionAttribute>(TNLCondition::GreaterOrEqualZero, TNLConditionState::Error)
-        .Attr<ReviewAttribute>();
+    detail::AddRuestzeitProAbschnitt(c, true);
     c.Property(u"MaschineList", &C::MaschineList);
     c.Property(u"HebezeugList", &C::HebezeugList);
 }

@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "tdb40/vorkalk/TDB40VKRegistration.h"
 
 #include <utility>
 
@@ -59,20 +60,6 @@ TNLCustomNode* TTDB40VorkalkArbeitsgangStutzenAnfertigen::GetItem(int32_t index)
 
 namespace {
 
-/// The set-up time per distributor section of a step or of its parameter nodes.
-template<class C>
-void AddRuestzeitProAbschnitt(ClassBuilder<C>& c, bool withCategory)
-{
-    auto p = c.Property(u"RuestzeitProAbschnitt", &C::RuestzeitProAbschnitt, &C::SetRuestzeitProAbschnitt);
-    p.template Attr<EditAttribute>(201);
-    if (withCategory)
-        p.template Attr<CategoryAttribute>(u"Allgemein", 0);
-    p.template Attr<CaptionAttribute>(u"Rüstzeit pro Verteilerabschnitt", u"")
-        .template Attr<FormatAttribute>(u"0.00 IndMinute")
-        .template Attr<ConditionAttribute>(TNLCondition::GreaterOrEqualZero, TNLConditionState::Error)
-        .template Attr<ReviewAttribute>();
-}
-
 /// A sampled function shown in place with its review marks.
 template<class C>
 void Func(ClassBuilder<C>& c, const char16_t* name, TTDB40ApproximationFunc* (C::*getter)() const, int32_t sort,
@@ -97,7 +84,7 @@ NL_REGISTER_CLASS(TTDB40VKRohrSchweissen, "TDB40.VKStutzenFertigen.RohrSchweisse
     c.Field(u"FRuestzeitBogen", &C::m_ruestzeitBogen).IO();
     c.Field(u"FUeberlappung", &C::m_ueberlappung).IO();
     c.Property(u"Review", &C::Review);
-    AddRuestzeitProAbschnitt(c, false);
+    detail::AddRuestzeitProAbschnitt(c, false);
     c.Property(u"Interval", &C::Interval);
     Func(c, u"RuestzeitProDim", &C::RuestzeitProDim, 210, u"Rüstzeit pro Dimension");
     Func(c, u"Ruestzeit", &C::Ruestzeit, 210, u"Rüstzeit pro Schweißvorgang");
@@ -115,7 +102,7 @@ NL_REGISTER_CLASS(TTDB40VKSattelBrennen, "TDB40.VKStutzenFertigen.SattelBrennen"
     c.Field(u"FRuestzeit", &C::m_ruestzeit).IO();
     c.Field(u"FHauptzeit", &C::m_hauptzeit).IO();
     c.Property(u"Review", &C::Review);
-    AddRuestzeitProAbschnitt(c, false);
+    detail::AddRuestzeitProAbschnitt(c, false);
     c.Property(u"Interval", &C::Interval).Attr<EditAttribute>(210);
     Func(c, u"RuestzeitProDim", &C::RuestzeitProDim, 210, u"Rüstzeit pro Dimension");
     Func(c, u"Ruestzeit", &C::Ruestzeit, 210, u"Rüstzeit");
@@ -132,7 +119,7 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangStutzenAnfertigen, "TDB40.Vorkalkulati
     c.Field(u"FRohrSchweissen", &C::m_rohrSchweissen).IO();
     c.Field(u"FSattelBrennen", &C::m_sattelBrennen).IO();
     c.Property(u"Review", &C::Review);
-    AddRuestzeitProAbschnitt(c, true);
+    detail::AddRuestzeitProAbschnitt(c, true);
     c.Property(u"RohrSchweissen", &C::RohrSchweissen);
     c.Property(u"SattelBrennen", &C::SattelBrennen);
 }
