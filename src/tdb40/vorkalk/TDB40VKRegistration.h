@@ -6,7 +6,25 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 
+#include <cstdint>
+
 namespace tdb40::detail {
+
+/// A child edited in place: sort value, the category "Allgemein" when `category`, the caption
+/// (none for nullptr), review marks when `review`.
+template<class C, class R>
+void Shown(nlib::ClassBuilder<C>& c, const char16_t* name, R* (C::*getter)() const, int32_t sort, bool category,
+           const char16_t* caption, bool review)
+{
+    auto p = c.Property(name, getter);
+    p.template Attr<nlib::EditAttribute>(sort);
+    if (category)
+        p.template Attr<nlib::CategoryAttribute>(u"Allgemein", 0);
+    if (caption)
+        p.template Attr<nlib::CaptionAttribute>(caption, u"");
+    if (review)
+        p.template Attr<nlib::ReviewAttribute>();
+}
 
 /// The set-up time per distributor section, edited with sort 201 (under "Allgemein" when
 /// withCategory), in IndMinute, at least zero, with review marks.

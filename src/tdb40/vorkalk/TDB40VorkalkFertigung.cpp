@@ -222,22 +222,6 @@ void TTDB40VorkalkArbeitsgangLackieren::Setup()
 
 namespace {
 
-/// A child edited in place.
-template<class C, class R>
-MemberBuilder<PropertyInfo> Shown(ClassBuilder<C>& c, const char16_t* name, R* (C::*getter)() const, int32_t sort,
-                                  bool category, const char16_t* caption, bool review)
-{
-    auto p = c.Property(name, getter);
-    p.template Attr<EditAttribute>(sort);
-    if (category)
-        p.template Attr<CategoryAttribute>(u"Allgemein", 0);
-    if (caption)
-        p.template Attr<CaptionAttribute>(caption, u"");
-    if (review)
-        p.template Attr<ReviewAttribute>();
-    return p;
-}
-
 struct Value {
     int32_t sort;
     bool category;
@@ -280,11 +264,11 @@ NL_REGISTER_CLASS(TTDB40VKLaengsnaht, "TDB40.VKLaengsnaht")
     c.Field(u"FHeftenProLfm", &C::m_heftenProLfm).IO();
     c.Field(u"FProfilDrehen", &C::m_profilDrehen).IO();
     c.Property(u"Review", &C::Review);
-    Shown(c, u"Interval", &C::Interval, 200, false, u"Intervall", false);
-    Shown(c, u"RuestzeitProProfil", &C::RuestzeitProProfil, 200, false, u"Rüstzeit pro Profil", true);
-    Shown(c, u"RuestzeitProNaht", &C::RuestzeitProNaht, 200, false, u"Rüstzeit pro Naht", true);
-    Shown(c, u"HeftenProLfm", &C::HeftenProLfm, 200, false, u"Heften pro Lfm", true);
-    Shown(c, u"ProfilDrehen", &C::ProfilDrehen, 200, false, u"Profil drehen", true);
+    detail::Shown(c, u"Interval", &C::Interval, 200, false, u"Intervall", false);
+    detail::Shown(c, u"RuestzeitProProfil", &C::RuestzeitProProfil, 200, false, u"Rüstzeit pro Profil", true);
+    detail::Shown(c, u"RuestzeitProNaht", &C::RuestzeitProNaht, 200, false, u"Rüstzeit pro Naht", true);
+    detail::Shown(c, u"HeftenProLfm", &C::HeftenProLfm, 200, false, u"Heften pro Lfm", true);
+    detail::Shown(c, u"ProfilDrehen", &C::ProfilDrehen, 200, false, u"Profil drehen", true);
 }
 
 NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangLaengsnahtSchweissen, "TDB40.Vorkalkulation.Arbeitsgang.LaengsnahtSchweissen")
@@ -363,9 +347,9 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen,
              time(u"Verputzen Endboden", u"0.00 IndMinute/m"));
     AddValue(c, u"VerputzenKloepperboden", &C::VerputzenKloepperboden, &C::SetVerputzenKloepperboden,
              time(u"Verputzen Klöpperboden", u"0.00 IndMinute/m"));
-    Shown(c, u"Interval", &C::Interval, 900, true, u"Intervall", false);
-    Shown(c, u"Abpressen", &C::Abpressen, 900, true, u"Abpressen", true);
-    Shown(c, u"Ausrichten", &C::Ausrichten, 900, true, u"Ausrichten", true);
+    detail::Shown(c, u"Interval", &C::Interval, 900, true, u"Intervall", false);
+    detail::Shown(c, u"Abpressen", &C::Abpressen, 900, true, u"Abpressen", true);
+    detail::Shown(c, u"Ausrichten", &C::Ausrichten, 900, true, u"Ausrichten", true);
 }
 
 NL_REGISTER_CLASS(TTDB40VKEndkontrolleNachschneiden, "TDB40.VK.Endkontrolle.Verzinken.Nachschneiden")
@@ -376,9 +360,9 @@ NL_REGISTER_CLASS(TTDB40VKEndkontrolleNachschneiden, "TDB40.VK.Endkontrolle.Verz
     c.Field(u"FGewinde", &C::m_gewinde).IO();
     c.Field(u"FMuffe", &C::m_muffe).IO();
     c.Property(u"Review", &C::Review);
-    Shown(c, u"Interval", &C::Interval, 900, false, nullptr, false);
-    Shown(c, u"Gewinde", &C::Gewinde, 900, false, nullptr, true);
-    Shown(c, u"Muffe", &C::Muffe, 900, false, nullptr, true);
+    detail::Shown(c, u"Interval", &C::Interval, 900, false, nullptr, false);
+    detail::Shown(c, u"Gewinde", &C::Gewinde, 900, false, nullptr, true);
+    detail::Shown(c, u"Muffe", &C::Muffe, 900, false, nullptr, true);
 }
 
 NL_REGISTER_CLASS(TTDB40VKEndkontrolleVerzinken, "TDB40.VK.Endkontrolle.Verzinken")

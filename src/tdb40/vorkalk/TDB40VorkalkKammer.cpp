@@ -155,20 +155,6 @@ TNLCustomNode* TTDB40VorkalkArbeitsgangKammerZusammenbauen::GetItem(int32_t inde
 
 namespace {
 
-/// A child edited in place: sort value, optional category "Allgemein", caption, review marks.
-template<class C, class R>
-void Shown(ClassBuilder<C>& c, const char16_t* name, R* (C::*getter)() const, int32_t sort, bool category,
-           const char16_t* caption, bool review)
-{
-    auto p = c.Property(name, getter);
-    p.template Attr<EditAttribute>(sort);
-    if (category)
-        p.template Attr<CategoryAttribute>(u"Allgemein", 0);
-    p.template Attr<CaptionAttribute>(caption, u"");
-    if (review)
-        p.template Attr<ReviewAttribute>();
-}
-
 /// A time read and written in place: sort 200, category "Allgemein", review marks.
 template<class C>
 void Time(ClassBuilder<C>& c, const char16_t* name, TSIValue (C::*getter)() const, void (C::*setter)(const TSIValue&),
@@ -194,9 +180,9 @@ NL_REGISTER_CLASS(TTDB40VKKammerBereitstellen, "TDB40.VKKammerZusammenbauen.Bere
     c.Field(u"FRuestzeit", &C::m_ruestzeit).IO();
     c.Field(u"FZeitProLfm", &C::m_zeitProLfm).IO();
     c.Property(u"Review", &C::Review);
-    Shown(c, u"Interval", &C::Interval, 200, false, u"Intervall", false);
-    Shown(c, u"Ruestzeit", &C::Ruestzeit, 200, false, u"Rüstzeit pro Verteilerabschnitt", true);
-    Shown(c, u"ZeitProLfm", &C::ZeitProLfm, 200, false, u"Zeit pro Lfm", true);
+    detail::Shown(c, u"Interval", &C::Interval, 200, false, u"Intervall", false);
+    detail::Shown(c, u"Ruestzeit", &C::Ruestzeit, 200, false, u"Rüstzeit pro Verteilerabschnitt", true);
+    detail::Shown(c, u"ZeitProLfm", &C::ZeitProLfm, 200, false, u"Zeit pro Lfm", true);
 }
 
 NL_REGISTER_CLASS(TTDB40VKKammerBereitstellenGrp, "TDB40.VKKammerZusammenbauen.Bereitstellen")
@@ -230,9 +216,9 @@ NL_REGISTER_CLASS(TTDB40VKKammerDurchfuehrung, "TDB40.VKKammerZusammenbauen.Durc
     c.Property(u"Review", &C::Review);
     Time(c, u"Verputzen", &C::Verputzen, &C::SetVerputzen, u"Verputzen", u"0.00 IndMinute/m");
     Time(c, u"Heften", &C::Heften, &C::SetHeften, u"Heften", u"0.00 IndMinute/m");
-    Shown(c, u"Interval", &C::Interval, 200, true, u"Intervall", false);
-    Shown(c, u"Ruestzeit", &C::Ruestzeit, 200, true, u"Rüstzeit pro Stutzen", true);
-    Shown(c, u"Ueberlappung", &C::Ueberlappung, 200, true, u"Überlappung", true);
+    detail::Shown(c, u"Interval", &C::Interval, 200, true, u"Intervall", false);
+    detail::Shown(c, u"Ruestzeit", &C::Ruestzeit, 200, true, u"Rüstzeit pro Stutzen", true);
+    detail::Shown(c, u"Ueberlappung", &C::Ueberlappung, 200, true, u"Überlappung", true);
 }
 
 NL_REGISTER_CLASS(TTDB40VKKammerKonsoleStandard, "TDB40.VKKammerZusammenbauen.Konsole.Standard")
@@ -266,8 +252,8 @@ NL_REGISTER_CLASS(TTDB40VKKammerKonsoleHYS, "TDB40.VKKammerZusammenbauen.Konsole
     c.Field(u"FInterval", &C::m_interval).IO();
     c.Field(u"FSchweissen", &C::m_schweissen).IO();
     c.Property(u"Review", &C::Review);
-    Shown(c, u"Interval", &C::Interval, 200, true, u"Intervall", false);
-    Shown(c, u"Schweissen", &C::Schweissen, 200, true, u"Schweißen", true);
+    detail::Shown(c, u"Interval", &C::Interval, 200, true, u"Intervall", false);
+    detail::Shown(c, u"Schweissen", &C::Schweissen, 200, true, u"Schweißen", true);
 }
 
 NL_REGISTER_CLASS(TTDB40VKKammerKonsoleGrp, "TDB40.VKKammerZusammenbauen.KonsoleGrp")
