@@ -115,11 +115,7 @@ TOCC_Handle TOCC_Part::NewShape()
 void TOCC_Part::DoMake()
 {
     ReleaseShape();
-    if (m_hash.isEmpty()) {
-        m_aisShapeInst = NewShape();
-        return;
-    }
-    TOCC_AIS_ShapeCache* cache = GetAIS_ShapeCache();
+    TOCC_AIS_ShapeCache* cache = m_hash.isEmpty() ? nullptr : GetAIS_ShapeCache();
     if (!cache) {
         m_aisShapeInst = NewShape();
         return;
