@@ -132,13 +132,9 @@ void TOCC_Difference::BuildResult(TOCC_Node* source, TOCC_Assembly* target)
         TOCC_Node* child = source->GetNode(i);
         if (!child || !child->GetEnabled())
             continue;
-        if (auto* difference = dynamic_cast<TOCC_Difference*>(child)) {
-            TOCC_Assembly* n = target->AddNew<TOCC_Assembly>(difference->Difference()->GetName());
-            n->Assign(difference->Difference());
-            BuildResult(difference->Difference(), n);
-            if (n->GetCount() == 0)
-                target->Delete(n);
-        } else if (auto* assembly = dynamic_cast<TOCC_Assembly*>(child)) {
+        // A nested difference contributes its result, copied like any assembly.
+        auto* difference = dynamic_cast<TOCC_Difference*>(child);
+        if (auto* assembly = difference ? difference->Difference() : dynamic_cast<TOCC_Assembly*>(child)) {
             TOCC_Assembly* n = target->AddNew<TOCC_Assembly>(assembly->GetName());
             n->Assign(assembly);
             BuildResult(assembly, n);

@@ -5,14 +5,15 @@
 #include "nlib/occ/OccExports.h"
 #include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_AIS_ShapeCache.h"
+#include "nlib/occ/TOCC_Background.h"
 #include "nlib/occ/TOCC_Plane.h"
 
 namespace nlib {
 
 void ApplyDisplayValues(const TOCC_Node& node, TOCC_Handle handle)
 {
-    const uint32_t bgr = uint32_t(node.GetColor());
-    const int32_t rgb = int32_t(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
+    // The kernel takes 0x00RRGGBB: the top byte is dropped.
+    const int32_t rgb = SwapRedBlue(int32_t(uint32_t(node.GetColor()) & 0xFFFFFFu));
     NLIB_OCC(OCC_AIS_InteractiveObject_SetColor)(handle, rgb);
     NLIB_OCC(OCC_AIS_InteractiveObject_SetMaterial)(handle, int32_t(node.GetMaterialType()));
     NLIB_OCC(OCC_AIS_InteractiveObject_SetTransparency)(handle, node.GetTransparency());
@@ -114,11 +115,7 @@ TOCC_Handle TOCC_Part::NewShape()
 void TOCC_Part::DoMake()
 {
     ReleaseShape();
-    if (m_hash.isEmpty()) {
-        m_aisShapeInst = NewShape();
-        return;
-    }
-    TOCC_AIS_ShapeCache* cache = GetAIS_ShapeCache();
+    TOCC_AIS_ShapeCache* cache = m_hash.isEmpty() ? nullptr : GetAIS_ShapeCache();
     if (!cache) {
         m_aisShapeInst = NewShape();
         return;

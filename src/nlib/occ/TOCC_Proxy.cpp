@@ -1,11 +1,11 @@
 #include "nlib/occ/TOCC_Proxy.h"
 
 #include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/OccCall.h"
 #include "nlib/occ/OccExports.h"
 #include "nlib/util/Exception.h"
 
 #include <cstring>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,22 +23,6 @@ struct TPendingError {
 };
 
 thread_local TPendingError t_pending;
-
-// Calls a callback-style export with RaiseOccError as its last argument and raises what the
-// callback kept once the export has returned.
-template <class F, class... A>
-auto CallReporting(F exportFn, A... args)
-{
-    DiscardPendingOccError();
-    if constexpr (std::is_void_v<decltype(exportFn(args..., &RaiseOccError))>) {
-        exportFn(args..., &RaiseOccError);
-        RaisePendingOccError();
-    } else {
-        auto result = exportFn(args..., &RaiseOccError);
-        RaisePendingOccError();
-        return result;
-    }
-}
 
 } // namespace
 
@@ -96,7 +80,7 @@ TOCC_Proxy::~TOCC_Proxy()
 void TOCC_Proxy::InitViewer(TOCC_WindowHandle wnd)
 {
     for (int attempt = 0; attempt < kInitViewerAttempts; ++attempt) {
-        CallReporting(NLIB_OCC(OCC_Proxy_InitViewer), Proxy(), wnd);
+        CallOccReporting(NLIB_OCC(OCC_Proxy_InitViewer), Proxy(), wnd);
         ReadDiagnosticInformation();
         if (m_diagnosticInformation.Count() > 0)
             return;
@@ -141,157 +125,157 @@ void TOCC_Proxy::EndUpdate()
 
 void TOCC_Proxy::ForceUpdate()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_ForceUpdate), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_ForceUpdate), Proxy());
 }
 
 void TOCC_Proxy::Redraw()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_Redraw), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_Redraw), Proxy());
 }
 
 void TOCC_Proxy::ResizeView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_ResizeView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_ResizeView), Proxy());
 }
 
 void TOCC_Proxy::Display(TOCC_Handle aisShape)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_Display), Proxy(), aisShape);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_Display), Proxy(), aisShape);
 }
 
 void TOCC_Proxy::RemoveAll()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_RemoveAll), Proxy(), false);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_RemoveAll), Proxy(), false);
 }
 
 void TOCC_Proxy::GetBackgroundData(TOCC_BackgroundData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetBackgroundData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetBackgroundData), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetBackgroundData(const TOCC_BackgroundData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetBackgroundData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetBackgroundData), Proxy(), &data);
 }
 
 void TOCC_Proxy::GetGridData(TOCC_GridData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetGridData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetGridData), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetGridData(const TOCC_GridData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetGridData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetGridData), Proxy(), &data);
 }
 
 void TOCC_Proxy::GetFaceBoundaryData(TOCC_FaceBoundaryData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetFaceBoundaryData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetFaceBoundaryData), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetFaceBoundaryData(const TOCC_FaceBoundaryData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetFaceBoundaryData), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetFaceBoundaryData), Proxy(), &data);
 }
 
 void TOCC_Proxy::GetClipPlaneDataX(TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataX), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataX), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetClipPlaneDataX(const TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataX), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataX), Proxy(), &data);
 }
 
 void TOCC_Proxy::GetClipPlaneDataY(TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataY), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataY), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetClipPlaneDataY(const TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataY), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataY), Proxy(), &data);
 }
 
 void TOCC_Proxy::GetClipPlaneDataZ(TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataZ), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_GetClipPlaneDataZ), Proxy(), &data);
 }
 
 void TOCC_Proxy::SetClipPlaneDataZ(const TOCC_ClipPlaneData& data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataZ), Proxy(), &data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetClipPlaneDataZ), Proxy(), &data);
 }
 
 void TOCC_Proxy::Pan(int32_t ax, int32_t ay)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_Pan), Proxy(), ax, ay);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_Pan), Proxy(), ax, ay);
 }
 
 void TOCC_Proxy::StartRotation(int32_t ax, int32_t ay)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_StartRotation), Proxy(), ax, ay);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_StartRotation), Proxy(), ax, ay);
 }
 
 void TOCC_Proxy::Rotation(int32_t ax, int32_t ay)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_Rotation), Proxy(), ax, ay);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_Rotation), Proxy(), ax, ay);
 }
 
 void TOCC_Proxy::WindowFitAll(int32_t axMin, int32_t ayMin, int32_t axMax, int32_t ayMax)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_WindowFitAll), Proxy(), axMin, ayMin, axMax, ayMax);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_WindowFitAll), Proxy(), axMin, ayMin, axMax, ayMax);
 }
 
 void TOCC_Proxy::Zoom(double aZoom)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_Zoom), Proxy(), aZoom);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_Zoom), Proxy(), aZoom);
 }
 
 void TOCC_Proxy::ZoomAllView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_ZoomAllView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_ZoomAllView), Proxy());
 }
 
 void TOCC_Proxy::AxoView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_AxoView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_AxoView), Proxy());
 }
 
 void TOCC_Proxy::BackView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_BackView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_BackView), Proxy());
 }
 
 void TOCC_Proxy::BottomView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_BottomView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_BottomView), Proxy());
 }
 
 void TOCC_Proxy::FrontView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_FrontView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_FrontView), Proxy());
 }
 
 void TOCC_Proxy::LeftView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_LeftView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_LeftView), Proxy());
 }
 
 void TOCC_Proxy::RightView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_RightView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_RightView), Proxy());
 }
 
 void TOCC_Proxy::TopView()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_TopView), Proxy());
+    CallOccReporting(NLIB_OCC(OCC_Proxy_TopView), Proxy());
 }
 
 void TOCC_Proxy::SetLocation(TOCC_Handle shape, const TOCC_Matrix34Data& matrix34Data)
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_SetLocation), Proxy(), shape, &matrix34Data);
+    CallOccReporting(NLIB_OCC(OCC_Proxy_SetLocation), Proxy(), shape, &matrix34Data);
 }
 
 void TOCC_Proxy::DisplayAIS_Plan(TOCC_Handle aisPlane, double viewSize)
@@ -306,7 +290,7 @@ void TOCC_Proxy::TestFunct()
 
 void TOCC_Proxy::TestException1()
 {
-    CallReporting(NLIB_OCC(OCC_Proxy_TestException1));
+    CallOccReporting(NLIB_OCC(OCC_Proxy_TestException1));
 }
 
 void TOCC_Proxy::TestException2()

@@ -363,6 +363,39 @@ TEST_F(TOCCDifference, TubeMinusTwoCylindersIsOneOpaquePartWithBothHoles)
     EXPECT_GT(cut, tube - 9000);
 }
 
+// Assemblies and nested differences in the minuend are copied into the result as assemblies
+// (a nested difference as its result), each part in them cut; an assembly left empty goes.
+TEST_F(TOCCDifference, MinuendAssembliesAndNestedDifferencesAreCopiedWithTheirPartsCut)
+{
+    auto* group = m_diff->Minuend()->AddNew<TOCC_Assembly>(u"Gruppe"_s);
+    AddTube(*group, u"Rohr2"_s);
+    m_diff->Minuend()->AddNew<TOCC_Assembly>(u"leer"_s);
+    auto* nested = m_diff->Minuend()->AddNew<TOCC_Difference>(u"innen"_s);
+    AddTube(*nested->Minuend(), u"Rohr3"_s);
+    const int cuts = Calls(TOccExport::OCC_AIS_Cut_Shape_Shape);
+    m_doc->Display();
+    EXPECT_EQ(Calls(TOccExport::OCC_AIS_Cut_Shape_Shape) - cuts, 6); // three parts, two cutters each
+    TOCC_DifferenceAssembly* result = m_diff->Difference();
+    ASSERT_EQ(result->GetCount(), 3);
+    EXPECT_EQ(result->GetNode(0)->GetName(), u"Rohr"_s);
+    const struct {
+        const char16_t* assembly;
+        const char16_t* part;
+    } copies[] = {{u"Gruppe", u"Rohr2"}, {u"Difference", u"Rohr3"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* copy = dynamic_cast<TOCC_Assembly*>(result->GetNode(i + 1));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->ClassName(), u"TOCC_Assembly"_s);
+        EXPECT_EQ(copy->GetName(), QString::fromUtf16(copies[i].assembly));
+        ASSERT_EQ(copy->GetCount(), 1);
+        auto* part = dynamic_cast<TOCC_Part*>(copy->GetNode(0));
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetName(), QString::fromUtf16(copies[i].part));
+        EXPECT_NE(part->AIS_ShapeInst(), 0u);
+    }
+}
+
 TEST_F(TOCCDifference, SwallowedPartIsDropped)
 {
     for (auto* c : m_cutters)
