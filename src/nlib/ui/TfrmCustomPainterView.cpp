@@ -187,6 +187,13 @@ void TfrmCustomPainterView::SetStyleSheet(TNLStyleSheet* AValue)
     Upd(&TfrmCustomPainterView::PaintView, &TfrmCustomPainterView::updButtons);
 }
 
+namespace {
+bool IsFitMode(TNLViewMode mode)
+{
+    return mode == TNLViewMode::vmFit || mode == TNLViewMode::vmFitWidth || mode == TNLViewMode::vmFitHeight;
+}
+} // namespace
+
 void TfrmCustomPainterView::SetViewMode(TNLViewMode AValue)
 {
     if (AValue != m_viewMode) {
@@ -194,8 +201,7 @@ void TfrmCustomPainterView::SetViewMode(TNLViewMode AValue)
         DoChangeView(mode, m_zoom);
         m_viewMode = mode;
     }
-    if (m_viewMode == TNLViewMode::vmFit || m_viewMode == TNLViewMode::vmFitWidth ||
-        m_viewMode == TNLViewMode::vmFitHeight)
+    if (IsFitMode(m_viewMode))
         m_zoom = 100;
     UpdateViewPoint();
     Upd(&TfrmCustomPainterView::PaintView, &TfrmCustomPainterView::updButtons);
@@ -210,6 +216,10 @@ void TfrmCustomPainterView::SetZoom(double AValue)
         m_zoom = zoom;
     }
     m_viewMode = mode;
+    // A change handler may answer the zoom with a fit mode; a fitted view is at 100 % however
+    // it got there, or the zoom shown would not match the mode.
+    if (IsFitMode(m_viewMode))
+        m_zoom = 100;
     UpdateViewPoint();
     Upd(&TfrmCustomPainterView::PaintView, &TfrmCustomPainterView::updButtons);
 }

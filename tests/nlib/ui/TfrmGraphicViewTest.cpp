@@ -162,6 +162,10 @@ TEST_F(GraphicViewTest, ZoomAndViewModeThroughTheChangeEvent)
     view->SetViewMode(TNLViewMode::vmZoom);
     EXPECT_EQ(view->ViewMode(), TNLViewMode::vmFit);
     EXPECT_EQ(view->Zoom(), 100);
+    // Also when the zoom itself is what the handler answers with a fit mode.
+    view->SetZoom(300);
+    EXPECT_EQ(view->ViewMode(), TNLViewMode::vmFit);
+    EXPECT_EQ(view->Zoom(), 100);
     // The graphic view clamps the zoom to its limits and centres the fit on the drawing.
     view->OnChangeView = nullptr;
     view->SetZoom(5000);
