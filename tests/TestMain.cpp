@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #if defined(KP7_TEST_WIDGETS_APP)
-#include <QApplication>
+#include "nlib/ui/TNLGuardedApplication.h"
 #elif defined(KP7_TEST_GUI_APP)
 #include <QGuiApplication>
 #endif
@@ -30,7 +30,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef KP7_TEST_WIDGETS_APP
-    QApplication app(argc, argv);
+    // The program's own application, so that a failing event handler is reported as in the
+    // program and the tests go on.
+    nlib::TNLGuardedApplication app(argc, argv);
 #else
     QGuiApplication app(argc, argv);
 #endif

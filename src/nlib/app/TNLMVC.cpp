@@ -44,13 +44,7 @@ void TNLMVC::UpdateView()
 
 void TNLMVC::UpdateModelGuarded()
 {
-    try {
-        UpdateModel();
-    } catch (const Exception& e) {
-        HandleApplicationException(e);
-    } catch (const std::exception& e) {
-        HandleApplicationException(Exception(QString::fromUtf8(e.what())));
-    }
+    GuardedCall([this] { UpdateModel(); });
 }
 
 TNLCustomSuperValueMVC::~TNLCustomSuperValueMVC() { SetSuperValue(nullptr); }

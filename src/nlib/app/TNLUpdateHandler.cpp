@@ -8,19 +8,6 @@
 
 namespace nlib {
 
-namespace {
-void RunGuarded(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        HandleApplicationException(e);
-    } catch (const std::exception& e) {
-        HandleApplicationException(Exception(QString::fromUtf8(e.what())));
-    }
-}
-} // namespace
-
 TNLUpdateHandler::TNLUpdateHandler() : m_alive(std::make_shared<bool>(true)) {}
 
 TNLUpdateHandler::~TNLUpdateHandler()
@@ -122,7 +109,7 @@ void TNLUpdateHandler::RunPending(int start)
         }
         rec.Active = false;
         const std::function<void()> call = rec.UpdateProc.Call; // the entry may move while it runs
-        RunGuarded(call);
+        GuardedCall(call);
         if (!*alive)
             return;
     }

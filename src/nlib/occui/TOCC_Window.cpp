@@ -29,20 +29,6 @@ bool Exactly(Qt::MouseButtons held, Qt::KeyboardModifiers modifiers, Qt::MouseBu
     return held == buttons && (modifiers & kTrackModifiers) == 0;
 }
 
-// A proxy call from an event handler: its error goes to the application's handler, as an
-// exception must not unwind through Qt's event delivery.
-template <class F>
-void Guarded(F&& call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        HandleApplicationException(e);
-    } catch (const std::exception& e) {
-        HandleApplicationException(Exception(QString::fromUtf8(e.what())));
-    }
-}
-
 // Without a binding the window has no viewer to talk to and does nothing.
 template <class F>
 void WithProxy(F&& call)
@@ -158,7 +144,7 @@ void TOCC_Window::paintEvent(QPaintEvent*)
 {
     if (!m_viewerReady)
         return;
-    Guarded([this] {
+    GuardedCall([this] {
         // The viewer reads the window's size from the X server over its own connection, which
         // may not have seen Qt's resize yet at the size event; an expose comes after it has.
         if (m_resizePending) {
@@ -175,7 +161,7 @@ void TOCC_Window::resizeEvent(QResizeEvent* event)
     if (!m_viewerReady)
         return;
     m_resizePending = true;
-    Guarded([] { WithProxy([](TOCC_Proxy& p) { p.ResizeView(); }); });
+    GuardedCall([] { WithProxy([](TOCC_Proxy& p) { p.ResizeView(); }); });
 }
 
 void TOCC_Window::mousePressEvent(QMouseEvent* event)
@@ -195,7 +181,7 @@ void TOCC_Window::mouseReleaseEvent(QMouseEvent* event)
 void TOCC_Window::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    Guarded([&] { MouseMove(event->position().toPoint(), event->buttons(), event->modifiers()); });
+    GuardedCall([&] { MouseMove(event->position().toPoint(), event->buttons(), event->modifiers()); });
 }
 
 void TOCC_Window::wheelEvent(QWheelEvent* event)
@@ -205,7 +191,7 @@ void TOCC_Window::wheelEvent(QWheelEvent* event)
         return;
     }
     event->accept();
-    Guarded([&] { MouseWheel(event->angleDelta().y(), event->position().toPoint()); });
+    GuardedCall([&] { MouseWheel(event->angleDelta().y(), event->position().toPoint()); });
 }
 
 } // namespace nlib

@@ -46,13 +46,7 @@ TOccFrame::TOccFrame(QWidget* owner, const QString& name) : TNLCustomFrame(owner
         auto* action = new QAction(cxImageList1.value(image), caption, this);
         action->setObjectName(name);
         action->setData(image);
-        connect(action, &QAction::triggered, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const Exception& e) {
-                HandleApplicationException(e);
-            }
-        });
+        connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
         addAction(action);
         return action;
     };
@@ -141,10 +135,10 @@ void TOccFrame::updMain()
         // Another frame's display runs in the one dialog: this refresh follows when it closes.
         if (!m_waitsForDialog) {
             m_waitsForDialog = true;
-            connect(dialog, &QDialog::finished, this, [this] {
+            connect(dialog, &QDialog::finished, this, Guarded([this] {
                 m_waitsForDialog = false;
                 UpdateMain();
-            }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            }), Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ TdlgOccDocumentProgress::TdlgOccDocumentProgress(QWidget* parent)
     bAbort->setObjectName(u"bAbort"_s);
     bAbort->setFixedWidth(75);
     bAbort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(bAbort, &QPushButton::clicked, this, [this] { bAbortClick(); });
+    connect(bAbort, &QPushButton::clicked, this, Guarded([this] { bAbortClick(); }));
     row->addWidget(cxProgressBar1);
     row->addWidget(bAbort);
     column->addLayout(row, 1);

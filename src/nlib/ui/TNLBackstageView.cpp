@@ -1,4 +1,5 @@
 #include "nlib/ui/TNLBackstageView.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QAction>
 #include <QFrame>
@@ -38,7 +39,7 @@ TNLBackstageView::TNLBackstageView(QWidget* parent) : QWidget(parent)
     auto* back = new QToolButton(left);
     back->setText(u"\u2190"_s);
     back->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QObject::connect(back, &QToolButton::clicked, this, [this] { CloseUp(); });
+    QObject::connect(back, &QToolButton::clicked, this, Guarded([this] { CloseUp(); }));
     leftCol->addWidget(back);
     m_tabColumn = new QVBoxLayout;
     m_tabColumn->setSpacing(0);
@@ -61,7 +62,7 @@ int TNLBackstageView::AddTab(const QString& caption, QWidget* page)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const int index = int(m_tabs.size());
-    QObject::connect(b, &QToolButton::clicked, this, [this, index] { SetActiveTab(index); });
+    QObject::connect(b, &QToolButton::clicked, this, Guarded([this, index] { SetActiveTab(index); }));
     m_tabColumn->addWidget(b);
     m_pages->addWidget(page);
     m_tabs.push_back({caption, page, b});
@@ -85,7 +86,7 @@ void TNLBackstageView::AddButton(QAction* action, bool beginGroup)
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A button follows its command's visibility, as the bars do.
     b->setVisible(action->isVisible());
-    QObject::connect(action, &QAction::changed, b, [b, action] { b->setVisible(action->isVisible()); });
+    QObject::connect(action, &QAction::changed, b, Guarded([b, action] { b->setVisible(action->isVisible()); }));
     m_buttonColumn->addWidget(b);
 }
 

@@ -1,6 +1,7 @@
 #include "nlib/ui/TNLBarManager.h"
 
 #include "nlib/ui/TNLRibbon.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QAction>
 #include <QMenu>
@@ -111,7 +112,7 @@ QAction* TNLBarItem::Action()
 {
     if (!m_action) {
         m_action = std::make_unique<QAction>();
-        QObject::connect(m_action.get(), &QAction::triggered, m_action.get(), [this] { Click(); });
+        QObject::connect(m_action.get(), &QAction::triggered, m_action.get(), Guarded([this] { Click(); }));
         SyncAction();
     }
     return m_action.get();
@@ -135,7 +136,7 @@ void TNLBarItem::FillMenu(QMenu* menu)
     if (m_kind == TNLBarItemKind::ListItem) {
         for (int i = 0; i < m_items.size(); ++i) {
             QAction* a = menu->addAction(m_items[i]);
-            QObject::connect(a, &QAction::triggered, menu, [this, i] { Click(i); });
+            QObject::connect(a, &QAction::triggered, menu, Guarded([this, i] { Click(i); }));
         }
         return;
     }

@@ -1,4 +1,5 @@
 #include "nlib/ui/TNLBitmapDragObject.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -129,7 +130,7 @@ Qt::DropAction TNLBitmapDragObject::Execute(QWidget* dragSource, Qt::DropActions
         drag->setHotSpot(m_dragImageList->DragHotspot());
     }
     QObject::connect(drag, &QDrag::actionChanged, drag,
-                     [this] { KeyboardModifiersChanged(QGuiApplication::queryKeyboardModifiers()); });
+                     Guarded([this] { KeyboardModifiersChanged(QGuiApplication::queryKeyboardModifiers()); }));
     ShowDragImage();
     TNLBitmapDragObject* const outer = g_running;
     const QMimeData* const outerMime = g_runningMime;

@@ -1,5 +1,7 @@
 #include "nlib/ui/TNLGallery.h"
 
+#include "nlib/util/ExceptionHandler.h"
+
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -213,7 +215,7 @@ void TNLGallery::Rebuild()
             b->setToolTip(item->Hint);
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             b->setStyleSheet(u"QToolButton { text-align: left; padding: 4px; } QToolButton:checked { background: #cde6f7; }"_s);
-            QObject::connect(b, &QToolButton::clicked, this, [this, item] { ClickItem(item); });
+            QObject::connect(b, &QToolButton::clicked, this, Guarded([this, item] { ClickItem(item); }));
             rl->addWidget(b, 1);
             if (PinMode == TNLGalleryPinMode::bgipmTag) {
                 auto* pin = new QToolButton(row);
@@ -222,7 +224,7 @@ void TNLGallery::Rebuild()
                 pin->setCheckable(true);
                 pin->setChecked(item->Pinned);
                 pin->setText(item->Pinned ? u"\u25BC"_s : u"\u25C1"_s);
-                QObject::connect(pin, &QToolButton::clicked, this, [this, item] { ClickPin(item); });
+                QObject::connect(pin, &QToolButton::clicked, this, Guarded([this, item] { ClickPin(item); }));
                 rl->addWidget(pin);
             }
             col->addWidget(row);
@@ -236,7 +238,7 @@ void TNLGallery::Rebuild()
 void TNLGallery::contextMenuEvent(QContextMenuEvent* event)
 {
     if (OnContextMenu) {
-        OnContextMenu(event->globalPos());
+        GuardedCall([&] { OnContextMenu(event->globalPos()); });
         event->accept();
         return;
     }

@@ -3,6 +3,7 @@
 #include "nlib/ui/TNLSplitter.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
 #include <QApplication>
@@ -396,20 +397,20 @@ TNLCustomGroupBox::TNLCustomGroupBox(QWidget* parent) : TNLCustomPanel(parent)
         else if (e->type() == QEvent::Resize)
             m_header->Resize();
     });
-    QObject::connect(m_header->Button(), &QToolButton::clicked, this, [this] { SetExpanded(!m_expanded); });
+    QObject::connect(m_header->Button(), &QToolButton::clicked, this, Guarded([this] { SetExpanded(!m_expanded); }));
     m_header->Label()->OnMouseDown = [this](QMouseEvent* e) { LabelMouseDown(e); };
     m_header->Label()->OnMouseMove = [this](QMouseEvent* e) { LabelMouseMove(e); };
     m_header->Label()->OnMouseUp = [this](QMouseEvent* e) { LabelMouseUp(e); };
-    QObject::connect(m_header->CheckBox(), &QCheckBox::clicked, this, [this] {
+    QObject::connect(m_header->CheckBox(), &QCheckBox::clicked, this, Guarded([this] {
         if (OnClickCheck)
             OnClickCheck(this);
-    });
+    }));
     QObject::connect(qApp, &QApplication::focusChanged, this,
-                     [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
+                     Guarded([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
     // The accelerator of the caption, Alt and its letter, as a window shortcut.
     auto* shortcut = new QShortcut(this);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, this, [this] { DialogChar(Accelerator(m_header->Caption())); });
+    QObject::connect(shortcut, &QShortcut::activated, this, Guarded([this] { DialogChar(Accelerator(m_header->Caption())); }));
     m_header->OnCaptionChanged = [this, shortcut] { shortcut->setKey(QKeySequence::mnemonic(m_header->Caption())); };
     shortcut->setKey(QKeySequence::mnemonic(m_header->Caption()));
 }

@@ -3,6 +3,7 @@
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/ui/TNLcxSVMVC.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
         b->setIcon(m->LargeImage(item->LargeImageIndex() >= 0 ? item->LargeImageIndex() : item->ImageIndex()));
         b->setEnabled(item->Enabled());
         auto* menu = new QMenu(b);
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [item, menu] { item->FillMenu(menu); });
+        QObject::connect(menu, &QMenu::aboutToShow, menu, Guarded([item, menu] { item->FillMenu(menu); }));
         b->setMenu(menu);
         b->setPopupMode(QToolButton::InstantPopup);
     } else {
@@ -43,7 +44,7 @@ QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
             b->setIcon(m->LargeImage(item->LargeImageIndex()));
         if (TNLBarPopupMenu* pm = item->DropDownMenu) {
             auto* menu = new QMenu(b);
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [pm, menu] { pm->FillMenu(menu); });
+            QObject::connect(menu, &QMenu::aboutToShow, menu, Guarded([pm, menu] { pm->FillMenu(menu); }));
             b->setMenu(menu);
             b->setPopupMode(QToolButton::MenuButtonPopup);
         }
@@ -76,10 +77,10 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
     m_appButton->setAutoRaise(true);
     m_appButton->setStyleSheet(u"QToolButton { background: #2b579a; color: white; padding: 4px 14px; border: none; }"_s);
     m_appButton->setGeometry(0, kBandHeight, 64, kHeaderHeight - kBandHeight);
-    QObject::connect(m_appButton, &QToolButton::clicked, this, [this] {
+    QObject::connect(m_appButton, &QToolButton::clicked, this, Guarded([this] {
         if (OnApplicationButtonClick)
             OnApplicationButtonClick();
-    });
+    }));
     auto* host = new QWidget(this);
     m_groupRow = new QHBoxLayout(host);
     m_groupRow->setContentsMargins(4, 2, 4, 2);

@@ -104,12 +104,12 @@ protected:
 
 TNLSpinEdit::TNLSpinEdit(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::editingFinished, this, [this] {
+    connect(this, &QLineEdit::editingFinished, this, Guarded([this] {
         if (isModified() && OnEditValueChanged) {
             setModified(false);
             OnEditValueChanged();
         }
-    });
+    }));
 }
 
 TValue TNLSpinEdit::EditValue() const
@@ -160,7 +160,7 @@ void TNLSpinEdit::Show()
 
 TNLcxComboBoxSVMVC::TNLcxComboBoxSVMVC(QComboBox* comboBox) : m_comboBox(comboBox)
 {
-    QObject::connect(comboBox, &QComboBox::currentIndexChanged, &m_context, [this] { ComboBoxEditValueChanged(); });
+    QObject::connect(comboBox, &QComboBox::currentIndexChanged, &m_context, Guarded([this] { ComboBoxEditValueChanged(); }));
 }
 
 void TNLcxComboBoxSVMVC::ComboBoxEditValueChanged()
@@ -225,7 +225,7 @@ void TNLcxRadioButtonGroupBoxSVMVC::DoUpdateViewList()
             b = buttons[i];
         } else {
             b = new QRadioButton(m_groupBox);
-            QObject::connect(b, &QAbstractButton::clicked, &m_context, [this, b] { RadioButtonClick(b); });
+            QObject::connect(b, &QAbstractButton::clicked, &m_context, Guarded([this, b] { RadioButtonClick(b); }));
             b->show();
             buttons.append(b);
         }
@@ -272,7 +272,7 @@ void TNLcxRadioButtonGroupBoxSVMVC::DoUpdateView()
 TNLcxTreeListSVMVC::TNLcxTreeListSVMVC(QTreeWidget* treeList) : m_treeList(treeList)
 {
     treeList->setItemDelegate(new TItemDelegate(treeList));
-    QObject::connect(treeList, &QTreeWidget::currentItemChanged, &m_context, [this] { TreeListSelectionChanged(); });
+    QObject::connect(treeList, &QTreeWidget::currentItemChanged, &m_context, Guarded([this] { TreeListSelectionChanged(); }));
 }
 
 TNLSVEnumItem* TNLcxTreeListSVMVC::ItemOf(const QTreeWidgetItem* node)
@@ -331,7 +331,7 @@ TNLcxSpinEditSVMVC::TNLcxSpinEditSVMVC(TNLSpinEdit* spinEdit, QCheckBox* autoChe
 {
     spinEdit->OnEditValueChanged = [this] { EditValueChanged(m_spinEdit); };
     if (autoCheckBox)
-        QObject::connect(autoCheckBox, &QCheckBox::toggled, &m_context, [this] { EditValueChanged(m_autoCheckBox); });
+        QObject::connect(autoCheckBox, &QCheckBox::toggled, &m_context, Guarded([this] { EditValueChanged(m_autoCheckBox); }));
 }
 
 void TNLcxSpinEditSVMVC::EditValueChanged(QObject* sender)

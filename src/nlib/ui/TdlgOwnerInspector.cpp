@@ -6,6 +6,7 @@
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLOwnerSegment.h"
 #include "nlib/ui/TfrmObjectInspector.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -102,14 +103,14 @@ TdlgOwnerInspector::TdlgOwnerInspector(QWidget* owner) : TNLCustomDialog(owner)
     RegisterUpd(&TdlgOwnerInspector::updDetails, 0);
     RegisterUpd(&TdlgOwnerInspector::updDependent, 0);
 
-    QObject::connect(cxTreeList1, &QTreeWidget::itemSelectionChanged, this, [this] { cxTreeList1SelectionChanged(); });
-    QObject::connect(cxTreeList1, &QTreeWidget::currentItemChanged, this, [this] { cxTreeList1SelectionChanged(); });
-    QObject::connect(cxPageControl1, &QTabWidget::currentChanged, this, [this] { cxPageControl1Change(); });
+    QObject::connect(cxTreeList1, &QTreeWidget::itemSelectionChanged, this, Guarded([this] { cxTreeList1SelectionChanged(); }));
+    QObject::connect(cxTreeList1, &QTreeWidget::currentItemChanged, this, Guarded([this] { cxTreeList1SelectionChanged(); }));
+    QObject::connect(cxPageControl1, &QTabWidget::currentChanged, this, Guarded([this] { cxPageControl1Change(); }));
     QObject::connect(cxTreeList1, &QWidget::customContextMenuRequested, this,
-                     [this](const QPoint& at) { PopupMenu1->popup(cxTreeList1->viewport()->mapToGlobal(at)); });
-    QObject::connect(Expand1, &QAction::triggered, this, [this] { Expand1Click(); });
-    QObject::connect(Collapse1, &QAction::triggered, this, [this] { Collapse1Click(); });
-    QObject::connect(Delete1, &QAction::triggered, this, [this] { Delete1Click(); });
+                     Guarded([this](const QPoint& at) { PopupMenu1->popup(cxTreeList1->viewport()->mapToGlobal(at)); }));
+    QObject::connect(Expand1, &QAction::triggered, this, Guarded([this] { Expand1Click(); }));
+    QObject::connect(Collapse1, &QAction::triggered, this, Guarded([this] { Collapse1Click(); }));
+    QObject::connect(Delete1, &QAction::triggered, this, Guarded([this] { Delete1Click(); }));
 }
 
 TdlgOwnerInspector::~TdlgOwnerInspector() = default;

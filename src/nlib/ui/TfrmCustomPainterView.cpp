@@ -5,6 +5,7 @@
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/ui/TNLPanel.h"
+#include "nlib/util/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -86,17 +87,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         const QPoint pos = e->position().toPoint();
-        m_frame->PaintBox1MouseDown(e->button(), ShiftOf(e), pos.x(), pos.y());
+        GuardedCall([&] { m_frame->PaintBox1MouseDown(e->button(), ShiftOf(e), pos.x(), pos.y()); });
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         const QPoint pos = e->position().toPoint();
-        m_frame->PaintBox1MouseMove(ShiftOf(e), pos.x(), pos.y());
+        GuardedCall([&] { m_frame->PaintBox1MouseMove(ShiftOf(e), pos.x(), pos.y()); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         const QPoint pos = e->position().toPoint();
-        m_frame->PaintBox1MouseUp(e->button(), ShiftOf(e), pos.x(), pos.y());
+        GuardedCall([&] { m_frame->PaintBox1MouseUp(e->button(), ShiftOf(e), pos.x(), pos.y()); });
     }
 
 private:
@@ -132,8 +133,8 @@ TfrmCustomPainterView::TfrmCustomPainterView(QWidget* owner, const QString& name
     grid->addWidget(sbVertical, 0, 1);
     grid->addWidget(sbHorizontal, 1, 0);
     m_layout->addLayout(grid, 1);
-    QObject::connect(sbHorizontal, &QScrollBar::valueChanged, this, [this] { sbHorizontalChange(); });
-    QObject::connect(sbVertical, &QScrollBar::valueChanged, this, [this] { sbVerticalChange(); });
+    QObject::connect(sbHorizontal, &QScrollBar::valueChanged, this, Guarded([this] { sbHorizontalChange(); }));
+    QObject::connect(sbVertical, &QScrollBar::valueChanged, this, Guarded([this] { sbVerticalChange(); }));
     m_rubberBand = new TNLRubberBandOverlay(PaintBox1);
     m_rubberBand->setObjectName(u"RubberBand"_qs);
     PaintBox1->setCursor(Qt::ArrowCursor);

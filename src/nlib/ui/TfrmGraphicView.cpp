@@ -1,6 +1,7 @@
 #include "nlib/ui/TfrmGraphicView.h"
 
 #include "nlib/graphics/TNLPainter.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
 #include <QHBoxLayout>
@@ -73,12 +74,12 @@ TfrmGraphicView::TfrmGraphicView(QWidget* owner, const QString& name) : TfrmCust
     footer->addWidget(pZoom);
     FrameLayout()->addWidget(pFooter);
 
-    QObject::connect(bCopy, &QToolButton::clicked, this, [this] { bCopyClick(); });
-    QObject::connect(bSelect, &QToolButton::clicked, this, [this] { bSelectClick(); });
-    QObject::connect(bMove, &QToolButton::clicked, this, [this] { bMoveClick(); });
-    QObject::connect(bZoom, &QToolButton::clicked, this, [this] { bZoomClick(); });
-    QObject::connect(bZoom100, &QToolButton::clicked, this, [this] { bZoom100Click(); });
-    QObject::connect(dxZoomTrackBar1, &QSlider::valueChanged, this, [this] { dxZoomTrackBar1PropertiesChange(); });
+    QObject::connect(bCopy, &QToolButton::clicked, this, Guarded([this] { bCopyClick(); }));
+    QObject::connect(bSelect, &QToolButton::clicked, this, Guarded([this] { bSelectClick(); }));
+    QObject::connect(bMove, &QToolButton::clicked, this, Guarded([this] { bMoveClick(); }));
+    QObject::connect(bZoom, &QToolButton::clicked, this, Guarded([this] { bZoomClick(); }));
+    QObject::connect(bZoom100, &QToolButton::clicked, this, Guarded([this] { bZoom100Click(); }));
+    QObject::connect(dxZoomTrackBar1, &QSlider::valueChanged, this, Guarded([this] { dxZoomTrackBar1PropertiesChange(); }));
 }
 
 int TfrmGraphicView::ZoomToPosition(double AZoom, double AMaxZoom)

@@ -10,6 +10,7 @@
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 
 #include <QApplication>
@@ -196,20 +197,20 @@ TfrmObjectInspector::TfrmObjectInspector(QWidget* owner, const QString& name) : 
     RegisterUpd(&TfrmObjectInspector::updInspector, 0);
     RegisterUpd(&TfrmObjectInspector::updButtons, 0);
 
-    QObject::connect(bBack, &QToolButton::clicked, this, [this] { bBackClick(); });
-    QObject::connect(bFlatMode, &QToolButton::clicked, this, [this] { bFlatModeClick(); });
-    QObject::connect(bShowVisibility, &QToolButton::clicked, this, [this](bool on) {
+    QObject::connect(bBack, &QToolButton::clicked, this, Guarded([this] { bBackClick(); }));
+    QObject::connect(bFlatMode, &QToolButton::clicked, this, Guarded([this] { bFlatModeClick(); }));
+    QObject::connect(bShowVisibility, &QToolButton::clicked, this, Guarded([this](bool on) {
         m_showVisibility = on;
         SwitchChanged();
-    });
-    QObject::connect(bShowAttribute, &QToolButton::clicked, this, [this](bool on) {
+    }));
+    QObject::connect(bShowAttribute, &QToolButton::clicked, this, Guarded([this](bool on) {
         m_showAttribute = on;
         SwitchChanged();
-    });
-    QObject::connect(bShowTypeInfo, &QToolButton::clicked, this, [this](bool on) {
+    }));
+    QObject::connect(bShowTypeInfo, &QToolButton::clicked, this, Guarded([this](bool on) {
         m_showTypeInfo = on;
         SwitchChanged();
-    });
+    }));
     const std::pair<QCheckBox*, bool TfrmObjectInspector::*> checks[] = {
         {cbShowPrivate, &TfrmObjectInspector::m_showPrivate},
         {cbShowProtected, &TfrmObjectInspector::m_showProtected},
@@ -217,16 +218,16 @@ TfrmObjectInspector::TfrmObjectInspector(QWidget* owner, const QString& name) : 
         {cbShowPublished, &TfrmObjectInspector::m_showPublished}};
     for (const auto& check : checks) {
         bool TfrmObjectInspector::*flag = check.second;
-        QObject::connect(check.first, &QCheckBox::clicked, this, [this, flag](bool on) {
+        QObject::connect(check.first, &QCheckBox::clicked, this, Guarded([this, flag](bool on) {
             this->*flag = on;
             SwitchChanged();
-        });
+        }));
     }
-    QObject::connect(cbSingleRecordView, &QCheckBox::clicked, this, [this] { cbSingleRecordViewClick(); });
-    QObject::connect(cbHistory, &QComboBox::currentIndexChanged, this, [this] { cbHistoryPropertiesChange(); });
-    QObject::connect(eFilter, &QLineEdit::textChanged, this, [this] { eFilterPropertiesChange(); });
-    QObject::connect(eFilter, &QLineEdit::editingFinished, this, [this] { eFilterPropertiesChange(); });
-    QObject::connect(clear, &QAction::triggered, this, [this] { eFilterPropertiesButtonClick(); });
+    QObject::connect(cbSingleRecordView, &QCheckBox::clicked, this, Guarded([this] { cbSingleRecordViewClick(); }));
+    QObject::connect(cbHistory, &QComboBox::currentIndexChanged, this, Guarded([this] { cbHistoryPropertiesChange(); }));
+    QObject::connect(eFilter, &QLineEdit::textChanged, this, Guarded([this] { eFilterPropertiesChange(); }));
+    QObject::connect(eFilter, &QLineEdit::editingFinished, this, Guarded([this] { eFilterPropertiesChange(); }));
+    QObject::connect(clear, &QAction::triggered, this, Guarded([this] { eFilterPropertiesButtonClick(); }));
     vgRttiData->OnDblClick = [this] { vgRttiDataDblClick(); };
     vgRttiData->OnButtonClick = [this](TNLGridRow* row, int32_t index) { EditPropertiesButtonClick(row, index); };
 

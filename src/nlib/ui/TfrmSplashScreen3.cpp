@@ -1,6 +1,7 @@
 #include "nlib/ui/TfrmSplashScreen3.h"
 
 #include "nlib/ui/TNLIconResource.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5SysInfo.h"
@@ -78,7 +79,7 @@ TfrmSplashScreen3::TfrmSplashScreen3(QWidget* owner, const QString& iconResource
     bAbort = new QPushButton(u"Abbrechen"_s, pProgress);
     bAbort->setObjectName(u"bAbort"_s);
     bAbort->setGeometry(298, 0, 90, 26);
-    QObject::connect(bAbort, &QPushButton::clicked, this, [this] { bAbortClick(); });
+    QObject::connect(bAbort, &QPushButton::clicked, this, Guarded([this] { bAbortClick(); }));
 
     // Every control hands its mouse presses to the form, so any point drags the window; the
     // abort button keeps its own click.

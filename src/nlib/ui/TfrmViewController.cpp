@@ -1,5 +1,6 @@
 #include "nlib/ui/TfrmViewController.h"
 
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/NLib5StrUtils.h"
 
 #include <QFile>
@@ -204,7 +205,7 @@ TfrmSplitViewController::TfrmSplitViewController(QWidget* owner, const QString& 
     m_bExpand->setObjectName(QStringLiteral("bExpand"));
     m_bExpand->setAutoRaise(true);
     m_bExpand->setGeometry(8, 8, 24, 24);
-    QObject::connect(m_bExpand, &QToolButton::clicked, this, [this] { bExpandClick(); });
+    QObject::connect(m_bExpand, &QToolButton::clicked, this, Guarded([this] { bExpandClick(); }));
     RowLayout()->insertWidget(0, m_splitView);
     RegisterUpd(&TfrmSplitViewController::updExpand, 0);
 }
@@ -251,7 +252,7 @@ void TfrmSplitViewController::AddViewItem(const QString& caption, int32_t index)
     b->setAutoExclusive(true);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(b, &QToolButton::clicked, this, [this, b] { ButtonClick(b); });
+    QObject::connect(b, &QToolButton::clicked, this, Guarded([this, b] { ButtonClick(b); }));
     b->setVisible(true);
 }
 
@@ -415,7 +416,7 @@ TfrmTabViewController::TfrmTabViewController(QWidget* owner, const QString& name
     m_tabControl->setShape(QTabBar::RoundedWest);
     m_tabControl->setExpanding(false);
     RowLayout()->insertWidget(0, m_tabControl, 0, Qt::AlignTop);
-    QObject::connect(m_tabControl, &QTabBar::currentChanged, this, [this] { TabControlChange(); });
+    QObject::connect(m_tabControl, &QTabBar::currentChanged, this, Guarded([this] { TabControlChange(); }));
 }
 
 void TfrmTabViewController::ClearViewItems()

@@ -7,6 +7,7 @@
 #include "nlib/ui/TNLFormImages.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/DateTime.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/TNLHistory.h"
 
@@ -61,15 +62,15 @@ TNLTabControl::TNLTabControl(QWidget* parent) : QWidget(parent)
     auto* clientLayout = new QVBoxLayout(m_client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     col->addWidget(m_client, 1);
-    QObject::connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+    QObject::connect(m_tabBar, &QTabBar::currentChanged, this, Guarded([this](int index) {
         ShowCloseButtons();
         if (m_updateCount == 0 && OnChange)
             OnChange(index);
-    });
-    QObject::connect(m_tabBar, &QTabBar::tabCloseRequested, this, [this](int index) {
+    }));
+    QObject::connect(m_tabBar, &QTabBar::tabCloseRequested, this, Guarded([this](int index) {
         if (index == m_tabBar->currentIndex())
             CloseActiveTab();
-    });
+    }));
 }
 
 int TNLTabControl::TabCount() const { return m_tabBar->count(); }
@@ -252,10 +253,10 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     TNLFileHandlerAppl* appl = FileHandlerAppl();
     SetFileHandler(appl ? &appl->FileHandler() : nullptr);
     m_activation = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                    [this](Qt::ApplicationState state) {
+                                    Guarded([this](Qt::ApplicationState state) {
                                         if (state == Qt::ApplicationActive)
                                             ApplicationActivate();
-                                    });
+                                    }));
 }
 
 TfrmdxCustomFileHandler::~TfrmdxCustomFileHandler()

@@ -4,11 +4,24 @@
 
 #include <QtGlobal>
 
+#include <exception>
+
 namespace nlib {
 
 namespace {
 TNLExceptionHandler g_handler;
+
+void Report(const Exception& e) noexcept
+{
+    try {
+        HandleApplicationException(e);
+    } catch (const std::exception& failed) {
+        qWarning("%s (reporting it failed: %s)", e.what(), failed.what());
+    } catch (...) {
+        qWarning("%s (reporting it failed)", e.what());
+    }
 }
+} // namespace
 
 TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler)
 {
@@ -24,6 +37,24 @@ void HandleApplicationException(const Exception& e)
         return;
     }
     qWarning("%s", e.what());
+}
+
+void HandleCurrentException() noexcept
+{
+    // Building the message may itself fail (no memory); then only the warning output is left.
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            Report(e);
+        } catch (const std::exception& e) {
+            Report(Exception(QString::fromUtf8(e.what())));
+        } catch (...) {
+            Report(Exception(QString::fromUtf16(cUnknownExceptionText)));
+        }
+    } catch (...) {
+        qWarning("an exception could not be reported");
+    }
 }
 
 } // namespace nlib

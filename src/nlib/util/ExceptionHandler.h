@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace nlib {
 
@@ -15,5 +17,45 @@ using TNLExceptionHandler = std::function<void(const Exception&)>;
 /// Installs handler (an empty one restores the default) and returns the one it replaces.
 TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler);
 void HandleApplicationException(const Exception& e);
+
+/// The message an exception of no known class is reported with.
+inline constexpr char16_t cUnknownExceptionText[] = u"Unbekannter Fehler";
+
+/// Hands the exception being handled to the application's handler: an Exception as it is, a
+/// std::exception with its what() text, anything else with cUnknownExceptionText. Call it only
+/// inside a catch block. A handler that fails itself is reported to Qt's warning output, so the
+/// call never throws.
+void HandleCurrentException() noexcept;
+
+/// Runs a command at an entry point of the program (a click, a tab change, a timer, an event):
+/// whatever it throws goes to the application's handler and no further, because an exception
+/// unwinding through Qt's event delivery ends the event loop with the documents still open.
+/// True when the call returned normally.
+template <class F>
+bool GuardedCall(F&& call) noexcept
+{
+    try {
+        std::forward<F>(call)();
+        return true;
+    } catch (...) {
+        HandleCurrentException();
+        return false;
+    }
+}
+
+/// Wraps a slot for a signal connection so that it runs through GuardedCall. The slot takes
+/// either all the signal's arguments or none.
+template <class F>
+auto Guarded(F&& slot)
+{
+    return [slot = std::forward<F>(slot)](auto&&... args) mutable {
+        GuardedCall([&] {
+            if constexpr (std::is_invocable_v<std::decay_t<F>&, decltype(args)...>)
+                slot(std::forward<decltype(args)>(args)...);
+            else
+                slot();
+        });
+    };
+}
 
 } // namespace nlib
