@@ -13,7 +13,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -134,18 +133,9 @@ void TNLFileClass::SaveObject(QString& fileName, TObject* object, bool crashProt
 
 void TNLFileClass::ReplaceFile(const QString& fileName, const QByteArray& bytes)
 {
-    // The old file is held as every reader and writer holds it until the new content has
-    // replaced it; the new content goes to a temporary file beside it that is flushed and then
-    // renamed over it, so neither a crash nor a full disk destroys the only copy.
-    // A missing target is not created ahead: a failed first save leaves no empty file.
-    std::unique_ptr<QFile> lock;
-    if (QFileInfo::exists(fileName))
-        lock = OpenFileStream(fileName, false, false, 20, 100);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
+    // Neither a crash nor a full disk destroys the only copy, and a failed first save leaves no
+    // empty file.
+    ReplaceFileContent(fileName, bytes);
 }
 
 void TNLFileClass::SaveObject(QIODevice* stream, TObject* object, bool crashProtection)

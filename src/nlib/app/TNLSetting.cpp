@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -146,13 +145,7 @@ void TNLSetting::Save()
     const QFileInfo info(m_fileName);
     if (!QDir().mkpath(info.absolutePath()))
         throw Exception(Format(u"Cannot create folder \"%s\"", {info.absolutePath()}));
-    // Written beside the target and renamed over it: a failure midway leaves the old file.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(Format(u"Cannot create file \"%s\"", {m_fileName}));
-    file.write(doc.toByteArray(2));
-    if (!file.commit())
-        throw Exception(Format(u"Cannot write file \"%s\"", {m_fileName}));
+    ReplaceFileContent(m_fileName, doc.toByteArray(2));
 }
 
 void TNLSetting::Log(const QString& message)

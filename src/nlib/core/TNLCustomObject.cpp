@@ -8,6 +8,7 @@
 #include "nlib/core/TValue.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -304,10 +305,7 @@ void TNLCustomObject::SaveXML(const QString& fileName)
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath()))
         throw Exception(Format(u"Cannot create folder \"%s\"", {info.absolutePath()}));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(Format(u"Cannot create file \"%s\"", {fileName}));
-    file.write(doc.toByteArray(2));
+    ReplaceFileContent(fileName, doc.toByteArray(2));
 }
 
 void TNLCustomObject::LoadXML(const QString& fileName)

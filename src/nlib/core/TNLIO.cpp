@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -117,15 +116,7 @@ void TNLIO::Save(const QString& fileName, TObject* object, TNLStreamTyp streamTy
     Save(&memory, object, streamTyp);
     // Whoever holds the file through OpenFileStream is waited for; the lock is kept until the
     // new content has replaced the old.
-    std::unique_ptr<QFile> lock;
-    if (QFileInfo::exists(fileName))
-        lock = OpenFileStream(fileName, false, false, retries.MaxTries, retries.WaitMs);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
-    const QByteArray& bytes = memory.buffer();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
+    ReplaceFileContent(fileName, memory.buffer(), retries);
 }
 
 TObject* TNLIO::Clone(TObject* source)

@@ -3,6 +3,7 @@
 #include "nlib/core/INLClipboard.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QFile>
 
@@ -386,12 +387,7 @@ void TdxfFile::SaveToStream(QIODevice& AStream)
 
 void TdxfFile::SaveToFile(const QString& AFileName)
 {
-    const QByteArray bytes = Bytes();
-    QFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(u"Datei \"%1\" kann nicht erstellt werden: %2"_s.arg(AFileName, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Exception(u"Stream-Schreibfehler"_s);
+    ReplaceFileContent(AFileName, Bytes());
 }
 
 void TdxfFile::CopyToClipboard()

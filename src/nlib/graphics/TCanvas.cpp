@@ -2,6 +2,7 @@
 
 #include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,10 +38,7 @@ static QColor ToQColor(TColor AColor)
 
 void TGraphic::SaveToFile(const QString& AFileName) const
 {
-    const QByteArray bytes = SaveToBytes();
-    QFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw Exception(u"Datei \"%1\" kann nicht geschrieben werden: %2"_s.arg(AFileName, file.errorString()));
+    ReplaceFileContent(AFileName, SaveToBytes());
 }
 
 void TGraphic::LoadFromFile(const QString& AFileName)

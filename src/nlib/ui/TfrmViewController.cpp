@@ -1,6 +1,8 @@
 #include "nlib/ui/TfrmViewController.h"
 
+#include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5StrUtils.h"
 
 #include <QFile>
@@ -392,10 +394,11 @@ void TfrmSplitViewController::StoreToIniFile(const QString& path) const
     if (in.open(QIODevice::ReadOnly))
         content = in.readAll();
     in.close();
-    QFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    out.write(ProfileWriteBool(content, kSection, kKey, m_opened));
+    // Called as the view goes: a layout that cannot be stored is given up, the old file kept.
+    try {
+        ReplaceFileContent(fileName, ProfileWriteBool(content, kSection, kKey, m_opened));
+    } catch (const Exception&) {
+    }
 }
 
 void TfrmSplitViewController::RestoreFromIniFile(const QString& path)

@@ -559,6 +559,34 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
     return file;
 }
 
+void ReplaceFileContent(const QString& fileName, const std::function<void(QIODevice&)>& writer,
+                        const TFileRetries& retries)
+{
+    // The lock is taken read-only: it waits for another holder the same way, and a target that
+    // may not be written is refused by QSaveFile below with its own reason.
+    std::unique_ptr<QFile> lock;
+    if (FileExists(fileName))
+        lock = OpenFileStream(fileName, false, true, retries.MaxTries, retries.WaitMs);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFCreateError(CannotCreate(fileName, file.errorString()));
+    // A writer that fails leaves the temporary file to QSaveFile, which removes it uncommitted.
+    writer(file);
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        throw EFCreateError(CannotCreate(fileName, file.errorString()));
+}
+
+void ReplaceFileContent(const QString& fileName, const QByteArray& bytes, const TFileRetries& retries)
+{
+    ReplaceFileContent(
+        fileName,
+        [&](QIODevice& out) {
+            if (out.write(bytes) != bytes.size())
+                throw EFCreateError(CannotCreate(fileName, out.errorString()));
+        },
+        retries);
+}
+
 void CheckFileName(const QString& fileName, bool mustExist, const QString& prefix)
 {
     const QString lead = prefix.isEmpty() ? QString() : prefix + u' ';
@@ -577,23 +605,19 @@ void CopyFileTo(const QString& source, const QString& dest)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw EFOpenError(CannotOpen(source, in.errorString()));
-    // QSaveFile writes a temporary file beside Dest and renames it over Dest on commit (after
-    // flushing it to disk); until then the old Dest stays untouched.
-    QSaveFile out(dest);
-    if (!out.open(QIODevice::WriteOnly))
-        throw EFCreateError(CannotCreate(dest, out.errorString()));
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(block.data(), block.size());
-        if (got < 0)
-            throw EReadError(u"Stream-Lesefehler"_s);
-        if (got == 0)
-            break;
-        if (out.write(block.constData(), got) != got)
-            throw EFCreateError(CannotCreate(dest, out.errorString()));
-    }
-    if (!out.commit())
-        throw EFCreateError(CannotCreate(dest, out.errorString()));
+    // Until the copy is complete the old Dest stays untouched.
+    ReplaceFileContent(dest, [&](QIODevice& out) {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = in.read(block.data(), block.size());
+            if (got < 0)
+                throw EReadError(u"Stream-Lesefehler"_s);
+            if (got == 0)
+                break;
+            if (out.write(block.constData(), got) != got)
+                throw EFCreateError(CannotCreate(dest, out.errorString()));
+        }
+    });
 }
 
 void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilter& filter)

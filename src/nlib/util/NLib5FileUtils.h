@@ -14,6 +14,8 @@
 
 class QFile;
 
+class QIODevice;
+
 namespace nlib {
 
 class INLStrings;
@@ -119,6 +121,18 @@ QString GetUniqueFileName(const QString& fileName);
 std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMissing, bool readOnly,
                                       int maxTries = 20, int waitMs = 100);
 
+
+/// Writes a file as a whole, the one way every writer replaces a file: the content goes to a
+/// temporary file beside the target, is flushed to disk and then renamed over the target, so a
+/// failure at any point leaves the old file whole (and creates none where there was none). An
+/// existing target is held as OpenFileStream holds it (tried Retries times) until the new
+/// content has replaced it; one still held after that raises OpenFileStream's timeout. Every
+/// other failure raises EFCreateError with the text "Datei \"%s\" kann nicht erstellt werden. %s"
+/// and the reason; an error that the writer raises itself passes on unchanged. The target's
+/// folder must exist.
+void ReplaceFileContent(const QString& fileName, const QByteArray& bytes, const TFileRetries& retries = {});
+void ReplaceFileContent(const QString& fileName, const std::function<void(QIODevice&)>& writer,
+                        const TFileRetries& retries = {});
 
 /// Raises the German messages for an empty file name, a missing file (MustExist) or an
 /// existing file (not MustExist); a non-empty Prefix and one blank stand in front.

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -364,6 +366,29 @@ TEST_F(TNLCustomObjectTest, XmlWritesMarkedFieldsAndReadsOnlyMatchingTypes)
     back.LoadXML(file);
     EXPECT_EQ(back.m_note, u"Länge 20"_s);
     EXPECT_EQ(back.m_part->m_note, u"innen"_s);
+}
+
+TEST_F(TNLCustomObjectTest, XmlThatCannotBeWrittenIsReportedAndTheOldFileStays)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"k.xml"_s);
+    TKammer k;
+    k.m_note = u"alt"_s;
+    k.SaveXML(file);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray old = in.readAll();
+    in.close();
+    // A folder stands where the file should go.
+    const QString folder = dir.filePath(u"ordner.xml"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    k.m_note = u"neu"_s;
+    const QString message = kp7test::MessageOf([&] { k.SaveXML(folder); });
+    EXPECT_TRUE(message.startsWith(u"Datei \""_s + folder + u"\" kann nicht erstellt werden. "_s))
+        << message.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), old);
 }
 
 TEST_F(TNLCustomObjectTest, XmlOfASubclassObjectIsNotReadBack)

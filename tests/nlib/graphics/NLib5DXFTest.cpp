@@ -9,7 +9,9 @@
 #include "nlib/util/Format.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -83,6 +85,27 @@ TEST(TdxfFile, TheEmptyFileAndTheWorkedExampleMatchTheirGoldenTextsByteForByte)
     example.CopyToClipboard();
     SetClipboard(nullptr);
     EXPECT_EQ(clipboard.Text().toLatin1(), GoldenBytes(u"DxfWorkedExample.golden"_s));
+}
+
+TEST(TdxfFile, AFileThatCannotBeWrittenIsReportedAndNothingIsReplaced)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder stands where the drawing should go: it stays, and the one text of the writers
+    // tells why.
+    const QString target = dir.filePath(u"zeichnung.dxf"_s);
+    ASSERT_TRUE(QDir().mkpath(target));
+    TdxfFile example;
+    FillWorkedExample(example);
+    try {
+        example.SaveToFile(target);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Datei \""_s + target + u"\" kann nicht erstellt werden. "_s))
+            << e.Message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "no temporary file left";
 }
 
 TEST(TdxfFile, LayerNamesAreWrittenInTheAnsiCodePage)

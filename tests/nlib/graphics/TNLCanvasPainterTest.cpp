@@ -447,4 +447,26 @@ TEST(TGraphic, PicturesWriteBackTheBytesTheyWereLoadedFrom)
     EXPECT_EQ(back.Image().pixel(1, 1), qRgb(10, 20, 30));
 }
 
+TEST(TGraphic, APictureThatCannotBeWrittenLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TBitmap bitmap(3, 2);
+    const QString name = dir.filePath(u"bild.bmp"_s);
+    bitmap.SaveToFile(name);
+    const QByteArray old = bitmap.SaveToBytes();
+    // The folder of this target is the picture file itself.
+    const QString target = name + u"/neu.bmp"_s;
+    try {
+        TBitmap(5, 5).SaveToFile(target);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Datei \""_s + target + u"\" kann nicht erstellt werden. "_s))
+            << e.Message().toStdString();
+    }
+    QFile in(name);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), old);
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 #include "nlib/app/TNLAddress.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -214,6 +216,22 @@ TEST_F(ViewControllerTest, TheSplitPaneOpensClosesAndIsKeptInAProfileFile)
     other.StoreToIniFile(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[SplitView1: TSplitView]\r\nOpened=1\r\n"));
+}
+
+TEST_F(ViewControllerTest, ALayoutThatCannotBeStoredIsGivenUpQuietly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + u'/';
+    // A folder stands where the layout file should go: storing happens as the view goes and
+    // must neither fail nor touch it.
+    const QString target = path + u"Settings.View.Ansicht.ini"_qs;
+    ASSERT_TRUE(QDir().mkpath(target));
+    TThreeViews<TfrmSplitViewController> c;
+    c.bExpandClick();
+    EXPECT_NO_THROW(c.StoreToIniFile(path));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(ViewControllerTest, TabsAreSizedToTheWidestCaptionAndDoNotWrap)

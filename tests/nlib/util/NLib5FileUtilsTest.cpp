@@ -343,6 +343,57 @@ TEST_F(FileUtilsTest, CopyFileToKeepsTheOldTargetWhenTheCopyFails)
     EXPECT_EQ(ReadFile(dest), QByteArray("old contents"));
 }
 
+TEST_F(FileUtilsTest, ReplaceFileContentSwapsTheWholeFileOrNothing)
+{
+    const QString target = P(u"ziel.txt"_s);
+    ReplaceFileContent(target, QByteArray("erste Fassung"));
+    EXPECT_EQ(ReadFile(target), QByteArray("erste Fassung"));
+    ReplaceFileContent(target, [](QIODevice& out) { out.write("zweite"); });
+    EXPECT_EQ(ReadFile(target), QByteArray("zweite")); // shorter: nothing of the old tail left
+
+    // A writer that breaks off midway leaves the old file whole and no temporary file behind.
+    EXPECT_EQ(MessageOf([&] {
+                  ReplaceFileContent(target, [](QIODevice& out) {
+                      out.write("halb");
+                      throw Exception(u"Schreiber fehlgeschlagen"_s);
+                  });
+              }),
+              u"Schreiber fehlgeschlagen"_s);
+    EXPECT_EQ(ReadFile(target), QByteArray("zweite"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"ziel.txt"_s});
+
+    // A target that cannot be created (its folder is a file) gives the one text of every writer.
+    const QString unwritable = target + u"/unter.txt"_s;
+    try {
+        ReplaceFileContent(unwritable, QByteArray("x"));
+        ADD_FAILURE() << "no exception";
+    } catch (const EFCreateError& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Datei \""_s + unwritable + u"\" kann nicht erstellt werden. "_s))
+            << S(e.Message());
+    }
+    EXPECT_EQ(ReadFile(target), QByteArray("zweite"));
+}
+
+TEST_F(FileUtilsTest, ReplaceFileContentWaitsForTheHolderOfTheTarget)
+{
+    const QString target = P(u"gesperrt.txt"_s);
+    WriteFile(target, "alt");
+    {
+        LockingChild holder(target);
+        ASSERT_TRUE(holder.Locked());
+        EXPECT_EQ(MessageOf([&] { ReplaceFileContent(target, QByteArray("neu"), TFileRetries{2, 1}); }),
+                  u"Timeout: open file \""_s + target + u"\"."_s);
+        EXPECT_EQ(ReadFile(target), QByteArray("alt"));
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            holder.Release();
+        });
+        EXPECT_NO_THROW(ReplaceFileContent(target, QByteArray("neu"), TFileRetries{2000, 5}));
+        releaser.join();
+    }
+    EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+}
+
 class DeleteDirectoryTest : public FileUtilsTest {
 protected:
     void SetUp() override
