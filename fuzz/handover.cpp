@@ -1,5 +1,6 @@
 // The hand-over message a second start sends over the local socket: read whole and in chunks
-// whose size the first byte gives; both readings must deliver the same entries and end alike.
+// whose size the first byte gives; both readings must deliver the same entries and end alike,
+// within the caps and with one front request at most.
 
 #include "nlib/app/TNLPipeMessageReader.h"
 
@@ -28,7 +29,8 @@ Reading Read(QByteArrayView bytes, qsizetype chunk)
     for (qsizetype pos = 0; pos < bytes.size() && reader.Status() == TNLPipeMessageReader::TStatus::Reading; pos += chunk)
         reader.Feed(bytes.sliced(pos, std::min(chunk, bytes.size() - pos)));
     r.status = reader.Close();
-    if (reader.ParameterCount() > TNLPipeMessageReader::kMaxParameters)
+    // At most the caps, and at most one front request per message.
+    if (reader.ParameterCount() > TNLPipeMessageReader::kMaxParameters || r.events.count(QStringLiteral("front")) > 1)
         std::abort();
     return r;
 }

@@ -34,12 +34,21 @@ TNLPipeMessageReader::TStatus TNLPipeMessageReader::Feed(QByteArrayView bytes)
         switch (m_part) {
         case TPart::Command: {
             const auto command = uint8_t(bytes[pos++]);
-            ++m_total;
+            // Every byte counts towards the cap, the command bytes too: a peer must not keep
+            // the program busy with a stream of front requests or unknown bytes.
+            if (++m_total > kMaxMessageBytes) {
+                m_status = TStatus::Failed;
+                break;
+            }
             if (command == 0) {
                 m_status = TStatus::Done;
             } else if (command == 1) {
-                if (OnFront)
-                    OnFront();
+                // One front request per message is enough to bring the window forward.
+                if (!m_front) {
+                    m_front = true;
+                    if (OnFront)
+                        OnFront();
+                }
             } else if (command == 2) {
                 if (m_parameters >= kMaxParameters) {
                     m_status = TStatus::Failed;

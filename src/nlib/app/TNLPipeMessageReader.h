@@ -16,11 +16,12 @@ namespace nlib {
 QByteArray EncodePipeMessage(const QStringList& params);
 
 /// Reads a hand-over message as its bytes arrive, calling OnParameter for each complete
-/// parameter entry and OnFront for each front request, in the order they were sent. Unknown
-/// command bytes are passed over; the end byte finishes the message and what follows it is
-/// ignored. The peer is any local process of the same user, so the reader caps what it
-/// accepts: a parameter at 64 KiB, a message at 1,000 parameters and 1 MiB. A message that
-/// ends inside an entry or goes over a cap fails; what was delivered before stays delivered.
+/// parameter entry and OnFront for the first front request, in the order they were sent (a
+/// repeated front request is passed over). Unknown command bytes are passed over; the end byte
+/// finishes the message and what follows it is ignored. The peer is any local process of the
+/// same user, so the reader caps what it accepts: a parameter at 64 KiB, a message at 1,000
+/// parameters and 1 MiB, every byte counted. A message that ends inside an entry or goes over a
+/// cap fails; what was delivered before stays delivered.
 class TNLPipeMessageReader {
 public:
     static constexpr uint32_t kMaxParameterBytes = 64 * 1024;
@@ -51,6 +52,7 @@ private:
     uint32_t m_length = 0;
     int m_parameters = 0;
     int64_t m_total = 0;
+    bool m_front = false;
 };
 
 } // namespace nlib

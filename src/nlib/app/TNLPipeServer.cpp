@@ -29,6 +29,11 @@ namespace {
 
 const QString kReadError = u"Stream-Lesefehler"_s;
 
+// What a connection holds unread at most: a peer that writes faster than the reader takes is
+// held back by the socket rather than filling the program's memory; past the message cap the
+// reader fails and the connection ends.
+constexpr qint64 kReadChunk = 64 * 1024;
+
 // The user ID of the process at the other end of a local socket; -1 when it cannot be read.
 long PeerUserId(qintptr descriptor)
 {
@@ -80,6 +85,7 @@ struct TNLPipeServer::Impl {
             Connection* c = conn.get();
             c->reader.OnParameter = [this](const QString& p) { Call([&] { if (handler.OnParameter) handler.OnParameter(p); }); };
             c->reader.OnFront = [this] { Call([&] { if (handler.OnFront) handler.OnFront(); }); };
+            socket->setReadBufferSize(kReadChunk);
             c->silence = new QTimer(socket);
             c->silence->setSingleShot(true);
             c->silence->setInterval(silenceMs);
@@ -123,7 +129,7 @@ struct TNLPipeServer::Impl {
         TNLPipeMessageReader::TStatus status = c.reader.Status();
         while (status == TNLPipeMessageReader::TStatus::Reading && socket->bytesAvailable() > 0) {
             c.silence->start();
-            status = c.reader.Feed(socket->readAll());
+            status = c.reader.Feed(socket->read(kReadChunk));
         }
         if (status == TNLPipeMessageReader::TStatus::Reading && socket->state() != QLocalSocket::ConnectedState
             && socket->bytesAvailable() == 0)

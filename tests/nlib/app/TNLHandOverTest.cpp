@@ -111,6 +111,10 @@ TEST(TNLPipeMessage, DamagedOrOversizedMessagesFailAfterTheEntriesBefore)
         {"1001 parameters", thousand + a + Hex("0100"), 1000, false, S::Failed},
         {"message over 1 MiB", fifteen + big + Hex("0100"), 15, false, S::Failed},
         {"huge announced length", Hex("02FFFFFFFF"), 0, false, S::Failed},
+        {"repeated front requests", Hex("0101") + a + Hex("010100"), 1, true, S::Done},
+        {"3 MiB of front requests", QByteArray(3 << 20, '\x01'), 0, true, S::Failed},
+        {"unknown bytes up to the cap", QByteArray(1 << 20, '\x07') + Hex("00"), 0, false, S::Failed},
+        {"unknown bytes just within the cap", QByteArray((1 << 20) - 1, '\x07') + Hex("00"), 0, false, S::Done},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +123,8 @@ TEST(TNLPipeMessage, DamagedOrOversizedMessagesFailAfterTheEntriesBefore)
                 continue;
             const Delivered d = ReadAll(c.bytes, chunk);
             EXPECT_EQ(d.status, c.status) << "chunk " << chunk;
-            EXPECT_EQ(d.events.size() - int(d.events.contains(u"front"_s)), c.params);
-            EXPECT_EQ(d.events.contains(u"front"_s), c.front);
+            EXPECT_EQ(d.events.count(u"front"_s), c.front ? 1 : 0);
+            EXPECT_EQ(d.events.size() - d.events.count(u"front"_s), c.params);
         }
     }
 }
@@ -307,6 +311,21 @@ TEST_F(TNLHandOverTest, TheServerRefusesOtherUsersAndEndsSilentOrCutShortMessage
     ASSERT_TRUE(PumpUntil([&] { return !Errors.isEmpty(); }, 5000));
     EXPECT_EQ(Errors, QStringList{u"Stream-Lesefehler"_s});
     EXPECT_EQ(first.Calls, QStringList{u"param:B"_s});
+}
+
+TEST_F(TNLHandOverTest, AFloodOfFrontRequestsBringsTheWindowForwardOnceAndEndsTheConnection)
+{
+    TDemoAppl first(PipeName);
+    first.SetRunOnlyOne(true);
+    ASSERT_TRUE(first.Initialize());
+    first.Calls.clear();
+    QLocalSocket flood;
+    flood.connectToServer(first.PipeServer()->SocketPath());
+    ASSERT_TRUE(flood.waitForConnected(1000));
+    flood.write(QByteArray(3 << 20, '\x01'));
+    ASSERT_TRUE(PumpUntil([&] { return !Errors.isEmpty() && flood.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(Errors, QStringList{u"Stream-Lesefehler"_s});
+    EXPECT_EQ(first.CallsOf(u"front"_s).size(), 1);
 }
 
 TEST_F(TNLHandOverTest, AWholeMessageStreamIsHandledInOrderAndACutOneRaisesAfterItsEntries)
