@@ -88,6 +88,13 @@ public:
         if (!IsVerified(fileName))
             std::abort();
     }
+    bool AskForUpdate(const QString& name, const QString& version) override
+    {
+        // Only a higher version than the running one is ever offered.
+        if (!TNLUpdateVerifier::IsNewerVersion(version, ApplVersionText()))
+            std::abort();
+        return TNLApplUpdateHandler::AskForUpdate(name, version);
+    }
     using TNLApplUpdateHandler::IsVerified;
 };
 

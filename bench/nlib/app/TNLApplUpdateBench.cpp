@@ -98,7 +98,7 @@ void BM_Download100MB(benchmark::State& state)
     for (auto _ : state) {
         ResetPeak();
         const long before = StatusKiB("VmRSS");
-        const auto result = TNLApplUpdateHandler::DownloadTo(server.Url(QStringLiteral("/pkg.deb")), target, expected,
+        const auto result = TNLApplUpdateHandler::DownloadTo(server.Url(QStringLiteral("/pkg.deb")), target, expected, kSize,
                                                               [&](int64_t, int64_t) {
                                                                   ++reports;
                                                                   return false;

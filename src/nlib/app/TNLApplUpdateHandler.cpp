@@ -80,7 +80,7 @@ QByteArray TNLApplUpdateHandler::FetchSigned(const QString& url, const QList<QBy
 }
 
 TNLApplUpdateHandler::TDownloadResult TNLApplUpdateHandler::DownloadTo(
-    const QString& url, const QString& target, const QByteArray& expectedDigest,
+    const QString& url, const QString& target, const QByteArray& expectedDigest, int64_t maxSize,
     const std::function<bool(int64_t, int64_t)>& progress)
 {
     RequireHttps(url);
@@ -93,13 +93,24 @@ TNLApplUpdateHandler::TDownloadResult TNLApplUpdateHandler::DownloadTo(
     TNLUpdateVerifier::TDigest digest;
     TNLHttpResponse response;
     QString errorText;
+    // The server is not trusted with the length: the transfer stops the moment it brings more
+    // than the description allows, before the bytes reach the disk.
+    int64_t received = 0;
+    bool tooLarge = false;
     const bool ok = HttpClient().Get(
         url,
         [&](const char* data, int64_t size) {
+            if (size > maxSize - received) {
+                tooLarge = true;
+                return false;
+            }
+            received += size;
             digest.Add(data, size);
             return out.write(data, size) == size;
         },
         progress, response, errorText);
+    if (tooLarge)
+        throw Exception(Format(u"Response too large \"%s\"", {url}));
     if (!ok)
         throw Exception(Format(u"Invalid Get \"%s\"", {url}));
     if (response.Aborted)
@@ -112,6 +123,13 @@ TNLApplUpdateHandler::TDownloadResult TNLApplUpdateHandler::DownloadTo(
         throw Exception(Format(u"Cannot write file \"%s\"", {target}));
     out.setAutoRemove(false);
     return TDownloadResult::Done;
+}
+
+int64_t TNLApplUpdateHandler::DownloadLimitOf(const QString& sizeText, int64_t limit)
+{
+    if (sizeText.trimmed().isEmpty())
+        return limit;
+    return TNLUpdateVerifier::ParseSize(sizeText);
 }
 
 QDomDocument TNLApplUpdateHandler::ParseDescription(const QByteArray& body, const QString& url)
@@ -178,7 +196,13 @@ bool TNLApplUpdateHandler::Admit(const QDomElement& e, const QString& file)
         m_startupWarning->Log(Format(u"No SHA256 for \"%s\"", {file}));
         return false;
     }
+    const int64_t limit = DownloadLimitOf(e.attribute(u"Size"_s), m_downloadLimit);
+    if (limit < 0) {
+        m_startupWarning->Log(Format(u"Invalid size for \"%s\"", {file}));
+        return false;
+    }
     m_expectedDigests.insert(m_tempDownloadPath + file, digest);
+    m_downloadLimits.insert(m_tempDownloadPath + file, limit);
     return true;
 }
 
@@ -264,7 +288,7 @@ QString TNLApplUpdateHandler::GetLibraryInstallParameter(const QString& name) { 
 bool TNLApplUpdateHandler::CheckApplVersion(const QString& name, const QString& version)
 {
     m_startupInfo->Log(u"CheckApplVersion %s %s", {name, version});
-    return version != m_applVersionText;
+    return TNLUpdateVerifier::IsNewerVersion(version, m_applVersionText);
 }
 
 bool TNLApplUpdateHandler::AskForUpdate(const QString& name, const QString& version)
@@ -290,7 +314,9 @@ void TNLApplUpdateHandler::Download(const QString& name, const QString& fileName
     m_tempDownloadFileName = fileName;
     const QString url = GetServerPath() + fileName;
     m_abortDownload = false;
-    const TDownloadResult result = DownloadTo(url, target, m_expectedDigests.value(target), [this](int64_t received, int64_t total) {
+    const TDownloadResult result = DownloadTo(url, target, m_expectedDigests.value(target),
+                                              m_downloadLimits.value(target, m_downloadLimit),
+                                              [this](int64_t received, int64_t total) {
         bool abort = false;
         if (m_onProgress)
             m_onProgress(this, received, total, m_tempDownloadFileName, abort);
@@ -335,6 +361,7 @@ void TNLApplUpdateHandler::Create(TNLApplication* application)
     m_tempDownloadPath = application->GetDownloadPath();
     m_applVersionText = application->ApplVersionText();
     m_publisherKeys = application->UpdatePublisherKeys();
+    m_downloadLimit = application->UpdateDownloadLimit();
     *m_updateInfoXMLDoc = QDomDocument();
     // Files of an earlier run never remain.
     DeleteDirectory(m_tempDownloadPath, false);

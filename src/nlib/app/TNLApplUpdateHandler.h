@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/app/TNLUpdateVerifier.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TObject.h"
 
@@ -48,7 +49,8 @@ public:
     virtual bool CheckUpdateInfo();
     virtual bool CheckLibraryVersion(const QString& name, const QString& version);
     virtual QString GetLibraryInstallParameter(const QString& name);
-    /// True for any version text other than the running one, a lower one too.
+    /// True when version is higher than the running one (TNLUpdateVerifier::IsNewerVersion): a
+    /// lower one is not offered, as an old signed description may still be served.
     virtual bool CheckApplVersion(const QString& name, const QString& version);
     virtual bool AskForUpdate(const QString& name, const QString& version);
     virtual bool CheckData(const QString& name, const QString& version, const QString& fileName);
@@ -98,9 +100,15 @@ public:
     static QByteArray FetchSigned(const QString& url, const QList<QByteArray>& keys);
     enum class TDownloadResult { Done, Aborted, Mismatch };
     /// GET of url into target (replaced only when complete and of the expected digest). progress
-    /// answers true to abort. Raises as Fetch, and when target cannot be written.
+    /// answers true to abort. The transfer stops as soon as it goes past maxSize bytes and raises
+    /// "Response too large \"%s\"", keeping nothing of it. Raises as Fetch, and when target
+    /// cannot be written.
     static TDownloadResult DownloadTo(const QString& url, const QString& target, const QByteArray& expectedDigest,
+                                      int64_t maxSize,
                                       const std::function<bool(int64_t received, int64_t total)>& progress);
+    /// The size bound of one download: the entry's size (the "Size" attribute or element) when
+    /// it gives one, else limit; -1 for a size given that is not a number.
+    static int64_t DownloadLimitOf(const QString& sizeText, int64_t limit);
     /// The description's bytes parsed in the encoding they declare; raises with line and column.
     static QDomDocument ParseDescription(const QByteArray& body, const QString& url);
     /// "Das Update %s wurde geladen und geprüft: ..." of version and file.
@@ -111,8 +119,9 @@ protected:
     bool IsVerified(const QString& fileName) const;
 
 private:
-    /// An entry to be downloaded: false (with a warning) when its file name is not plain or it
-    /// names no digest. The digest is remembered for the file's full name in the download folder.
+    /// An entry to be downloaded: false (with a warning) when its file name is not plain, it
+    /// names no digest or its size is no number. The digest and the size bound are remembered for
+    /// the file's full name in the download folder.
     bool Admit(const QDomElement& e, const QString& file);
     /// The program's own package: verified, kept and announced; never started.
     void OfferMain(const QString& name, const QString& version, const QString& fileName);
@@ -135,6 +144,9 @@ private:
     QList<QByteArray> m_publisherKeys;
     /// Full file name in the download folder -> the digest the description gave.
     QHash<QString, QByteArray> m_expectedDigests;
+    /// Full file name in the download folder -> the most bytes its download may bring.
+    QHash<QString, int64_t> m_downloadLimits;
+    int64_t m_downloadLimit = TNLUpdateVerifier::kDefaultDownloadLimit;
 };
 
 /// The class of an update handler, as the registry describes it.

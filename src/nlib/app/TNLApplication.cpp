@@ -144,6 +144,7 @@ bool TNLApplication::CheckApplUpdate(QString& version, QString& fileName)
     const QString url = BuiltInUpdateURL(name);
     QDomDocument doc;
     QByteArray digest;
+    int64_t sizeLimit = -1;
     try {
         doc = TNLApplUpdateHandler::ParseDescription(TNLApplUpdateHandler::FetchSigned(url, m_updatePublisherKeys), url);
         const QDomElement root = doc.documentElement();
@@ -156,13 +157,18 @@ bool TNLApplication::CheckApplUpdate(QString& version, QString& fileName)
         digest = TNLUpdateVerifier::NormalizeDigest(root.firstChildElement(u"SHA256"_s).text());
         if (digest.isEmpty())
             throw Exception(Format(u"No SHA256 for \"%s\"", {fileElement.text()}));
+        sizeLimit = TNLApplUpdateHandler::DownloadLimitOf(root.firstChildElement(u"Size"_s).text(), m_updateDownloadLimit);
+        if (sizeLimit < 0)
+            throw Exception(Format(u"Invalid size for \"%s\"", {fileElement.text()}));
         version = versionElement.text();
         fileName = fileElement.text();
     } catch (const Exception& e) {
         throw Exception(Format(u"Update konnte nicht geprüft werden.\r\n(%s)", {e.Message()}));
     }
     m_updateDigest = digest;
-    return version != ApplVersionText();
+    m_updateSizeLimit = sizeLimit;
+    // Only a higher version is an update: an old signed description may still be served.
+    return TNLUpdateVerifier::IsNewerVersion(version, ApplVersionText());
 }
 
 bool TNLApplication::DownloadApplUpdate(const QString& fileName)
@@ -174,6 +180,7 @@ bool TNLApplication::DownloadApplUpdate(const QString& fileName)
     m_abortDownload = false;
     const QString target = folder + fileName;
     const auto result = TNLApplUpdateHandler::DownloadTo(BuiltInUpdateURL(fileName), target, m_updateDigest,
+                                                         m_updateSizeLimit >= 0 ? m_updateSizeLimit : m_updateDownloadLimit,
                                                          [this](int64_t received, int64_t total) {
                                                              bool abort = false;
                                                              ShowProgress(m_tempDownloadFileName, total, received, abort);

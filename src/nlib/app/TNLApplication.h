@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/app/TNLSetting.h"
+#include "nlib/app/TNLUpdateVerifier.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/TNLLog.h"
@@ -122,8 +123,9 @@ public:
     /// verfügbar." when there is none, and errors reach the caller. Never leaves an installer
     /// for the end, so false.
     bool ApplUpdate();
-    /// Reads the signed built-in description ("UpdateInfo" with "Version", "FileName" and
-    /// "SHA256"); true when it offers a version other than the running one. Errors are raised
+    /// Reads the signed built-in description ("UpdateInfo" with "Version", "FileName", "SHA256"
+    /// and optionally "Size", the file's bytes); true when it offers a version higher than the
+    /// running one. Errors are raised
     /// as "Update konnte nicht geprüft werden.\r\n(%s)"; a description without version or file
     /// name answers false.
     bool CheckApplUpdate(QString& version, QString& fileName);
@@ -139,6 +141,9 @@ public:
     /// The Ed25519 public keys (32 raw bytes each) whose signatures an update description may
     /// carry; none in the base, so no update passes until a subclass names its publisher's.
     const QList<QByteArray>& UpdatePublisherKeys() const { return m_updatePublisherKeys; }
+    /// The most bytes an update download may bring when its description gives no size.
+    int64_t UpdateDownloadLimit() const { return m_updateDownloadLimit; }
+    void SetUpdateDownloadLimit(int64_t bytes) { m_updateDownloadLimit = bytes; }
     bool AbortDownload() const { return m_abortDownload; }
     /// Handles one whole hand-over message: its parameters through ProcessParameter, its front
     /// requests through BringToFront, in order. EReadError "Stream-Lesefehler" for a message cut
@@ -269,6 +274,8 @@ private:
     QByteArray m_updateDigest;        ///< of the file the last CheckApplUpdate announced
     QByteArray m_updateInstallDigest;
     QList<QByteArray> m_updatePublisherKeys;
+    int64_t m_updateDownloadLimit = TNLUpdateVerifier::kDefaultDownloadLimit;
+    int64_t m_updateSizeLimit = -1; ///< the size bound of the file the last CheckApplUpdate announced
 
     QStringList m_commandLine;
     int m_handOverWaitMs = 2000;

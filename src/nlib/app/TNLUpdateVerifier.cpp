@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 
 namespace nlib {
@@ -101,6 +103,48 @@ bool TNLUpdateVerifier::IsPlainFileName(const QString& name)
             return false;
     // A drive letter makes a Windows name absolute; the description is written for both.
     return !(name.size() >= 2 && name[1] == u':');
+}
+
+namespace {
+// The parts of a dotted version number; empty when the text is none.
+QList<uint64_t> VersionParts(const QString& text)
+{
+    QList<uint64_t> parts;
+    for (const QString& part : text.trimmed().split(u'.')) {
+        bool ok = false;
+        const uint64_t value = part.toULongLong(&ok);
+        if (!ok || part.isEmpty() || !part.front().isDigit())
+            return {};
+        parts.append(value);
+    }
+    return parts;
+}
+} // namespace
+
+bool TNLUpdateVerifier::IsNewerVersion(const QString& offered, const QString& running)
+{
+    const QList<uint64_t> a = VersionParts(offered);
+    const QList<uint64_t> b = VersionParts(running);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const uint64_t x = a.value(i, 0);
+        const uint64_t y = b.value(i, 0);
+        if (x != y)
+            return x > y;
+    }
+    return false;
+}
+
+int64_t TNLUpdateVerifier::ParseSize(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 18)
+        return -1;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return -1;
+    return t.toLongLong();
 }
 
 } // namespace nlib

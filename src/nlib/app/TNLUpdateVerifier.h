@@ -14,6 +14,10 @@ namespace nlib {
 /// description gives for each file. Keys are the 32 raw bytes of an Ed25519 public key.
 class TNLUpdateVerifier {
 public:
+    /// The most an update download may bring when its description gives no size for the file,
+    /// unless the application sets another bound (TNLApplication::SetUpdateDownloadLimit).
+    static constexpr int64_t kDefaultDownloadLimit = int64_t(1) << 30;
+
     /// SHA-256 over bytes handed in pieces.
     class TDigest {
     public:
@@ -39,6 +43,13 @@ public:
     static QByteArray NormalizeDigest(const QString& text);
     /// A plain file name: not empty, no "/", "\\" or "..", not absolute, no control character.
     static bool IsPlainFileName(const QString& name);
+    /// True when offered is a higher version than running: both dotted numbers ("7.1.0.12"),
+    /// compared part by part, a missing part counting as 0. A text that is no such number is
+    /// never newer, so an old signed description cannot bring back an earlier program.
+    static bool IsNewerVersion(const QString& offered, const QString& running);
+    /// A file size as the description gives it: decimal digits, surrounding blanks ignored;
+    /// -1 when it is none.
+    static int64_t ParseSize(const QString& text);
 };
 
 } // namespace nlib

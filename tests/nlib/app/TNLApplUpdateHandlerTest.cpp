@@ -83,6 +83,11 @@ protected:
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>" + entries + "</Update>";
     }
     void Publish(const QByteArray& description) { Http.ServeSigned(kDescription, description, Signer); }
+    /// The description grown to size bytes by a comment after its document element.
+    static QByteArray Padded(const QByteArray& description, qsizetype size)
+    {
+        return description + "<!--" + QByteArray(size - description.size() - 7, ' ') + "-->";
+    }
     void File(const QString& name, const QByteArray& body) { Http.Serve(kServer + name, body); }
 
     std::unique_ptr<TTestUpdateHandler> MakeHandler(TUpdateAppl& appl)
@@ -189,8 +194,8 @@ TEST_F(TNLApplUpdateHandlerTest, AnotherProgramVersionEndsTheWalkBeforeTheData)
         QStringList Folder;
     } cases[] = {
         {"higher, no", u"8.0.0.0"_s, mrNo, {}},
-        {"lower, no", u"6.9.0.0"_s, mrNo, {}},
-        {"lower, yes", u"6.9.0.0"_s, mrYes, {u"korplan7.deb"_s}},
+        {"higher in a later part, yes", u"7.0.0.1"_s, mrYes, {u"korplan7.deb"_s}},
+        {"higher with more parts, yes", u"7.0.0.0.1"_s, mrYes, {u"korplan7.deb"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -219,6 +224,66 @@ TEST_F(TNLApplUpdateHandlerTest, AnotherProgramVersionEndsTheWalkBeforeTheData)
         } else {
             EXPECT_EQ(UI.Messages.size(), 1u);
         }
+    }
+}
+
+TEST_F(TNLApplUpdateHandlerTest, AnOlderDescriptionOfferingALowerVersionIsNotOffered)
+{
+    // An old description stays validly signed: served again, it must not bring back an earlier
+    // program. Versions that are no numbers are not offered either.
+    for (const QString& version : {u"6.9.0.0"_s, u"7"_s, u"7.0.0.0.0"_s, u""_s, u"neu"_s, u"8.x"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        TTestUpdateHandler::Reset();
+        UI.Messages.clear();
+        UI.Answers = {mrYes};
+        TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
+        Publish(Description(Entry("Main", u"KORplan"_s, version, u"korplan7.deb"_s, "package")
+                            + Entry("Data", u"D"_s, u"1"_s, u"d.pak"_s, "d")));
+        File(u"korplan7.deb"_s, "package");
+        File(u"d.pak"_s, "d");
+        TTestUpdateHandler::Wanted = {u"D"_s};
+        auto handler = MakeHandler(appl);
+        EXPECT_FALSE(handler->Execute());
+        EXPECT_TRUE(UI.Messages.empty()) << "no question";
+        EXPECT_EQ(TTestUpdateHandler::Calls,
+                  (QStringList{u"appl:KORplan"_s, u"data:D"_s, u"execdata:"_s + appl.GetDownloadPath() + u"d.pak"_s}))
+            << "the data of the running version are looked at";
+        EXPECT_EQ(DownloadFolder(appl), QStringList{u"d.pak"_s});
+    }
+}
+
+TEST_F(TNLApplUpdateHandlerTest, ADownloadStopsPastTheSizeTheDescriptionGivesAndKeepsNothing)
+{
+    struct Case {
+        const char* Name;
+        QByteArray SizeAttribute; // inserted into the entry
+        int64_t Ceiling;
+        bool Downloaded;
+        QString Warning;
+    } cases[] = {
+        {"exact size", " Size=\"100\"", 1 << 20, true, {}},
+        {"one byte short of the body", " Size=\"99\"", 1 << 20, false, u"Response too large \""_s + kServer + u"d.pak\""_s},
+        {"the size goes before the ceiling", " Size=\"100\"", 10, true, {}},
+        {"no size: the ceiling", "", 99, false, u"Response too large \""_s + kServer + u"d.pak\""_s},
+        {"no size, within the ceiling", "", 100, true, {}},
+        {"a size that is no number", " Size=\"1e3\"", 1 << 20, false, u"Invalid size for \"d.pak\""_s},
+    };
+    const QByteArray body(100, 'd');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestUpdateHandler::Reset();
+        TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
+        appl.SetUpdateDownloadLimit(c.Ceiling);
+        QByteArray entry = Entry("Data", u"D"_s, u"1"_s, u"d.pak"_s, body);
+        entry.insert(entry.indexOf('>'), c.SizeAttribute);
+        Publish(Description(entry));
+        File(u"d.pak"_s, body);
+        Http.ChunkSize = 10;
+        TTestUpdateHandler::Wanted = {u"D"_s};
+        auto handler = MakeHandler(appl);
+        EXPECT_FALSE(handler->Execute());
+        EXPECT_EQ(DownloadFolder(appl), c.Downloaded ? QStringList{u"d.pak"_s} : QStringList()) << "nothing half-downloaded";
+        EXPECT_EQ(Lines(appl.StartupWarning()), c.Warning);
     }
 }
 
@@ -263,6 +328,9 @@ TEST_F(TNLApplUpdateHandlerTest, FailuresOfTheServerBecomeOneWarning)
          },
          u"Invalid signature of \""_s + kDescription + u'"'},
         {"malformed", [this](TFakeHttpClient& h) { h.ServeSigned(kDescription, "<Update><Main>", Signer); }, u"XML error in"_s},
+        {"description over 1 MiB",
+         [this](TFakeHttpClient& h) { h.ServeSigned(kDescription, Padded(Description({}), (1 << 20) + 1), Signer); },
+         u"Response too large \""_s + kDescription + u'"'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -275,6 +343,17 @@ TEST_F(TNLApplUpdateHandlerTest, FailuresOfTheServerBecomeOneWarning)
         EXPECT_TRUE(appl.StartupWarning()[0].LogMessage().startsWith(c.Warning)) << appl.StartupWarning()[0].LogMessage().toStdString();
         EXPECT_TRUE(TTestUpdateHandler::Calls.isEmpty());
     }
+}
+
+TEST_F(TNLApplUpdateHandlerTest, ADescriptionOfExactly1MiBIsRead)
+{
+    TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
+    Publish(Padded(Description(Entry("Data", u"D"_s, u"1"_s, u"d.pak"_s, "d")), 1 << 20));
+    File(u"d.pak"_s, "d");
+    TTestUpdateHandler::Wanted = {u"D"_s};
+    EXPECT_FALSE(MakeHandler(appl)->Execute());
+    EXPECT_EQ(Lines(appl.StartupWarning()), u""_s);
+    EXPECT_EQ(DownloadFolder(appl), QStringList{u"d.pak"_s});
 }
 
 TEST_F(TNLApplUpdateHandlerTest, ASignatureByAnotherKeyIsRefused)
@@ -380,12 +459,17 @@ protected:
 
 TEST_F(TNLBuiltInUpdateTest, OnRequestWithoutANewVersionTheUserIsTold)
 {
-    TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
-    PublishInfo(appl.ApplVersionText(), u"setup.deb"_s, "pkg");
-    EXPECT_FALSE(appl.ApplUpdate());
-    ASSERT_EQ(UI.Messages.size(), 1u);
-    EXPECT_EQ(UI.Messages[0].Text, u"Es ist kein neues Update verfügbar."_s);
-    EXPECT_EQ(appl.Calls, (QStringList{u"begin:Update"_s, u"status:Prüfen auf Update ..."_s, u"end"_s}));
+    // The running version, and a lower one from an older description that is still signed.
+    for (const QString& offered : {QString(), u"6.5.0.0"_s}) {
+        SCOPED_TRACE(offered.toStdString());
+        UI.Messages.clear();
+        TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
+        PublishInfo(offered.isEmpty() ? appl.ApplVersionText() : offered, u"setup.deb"_s, "pkg");
+        EXPECT_FALSE(appl.ApplUpdate());
+        ASSERT_EQ(UI.Messages.size(), 1u);
+        EXPECT_EQ(UI.Messages[0].Text, u"Es ist kein neues Update verfügbar."_s);
+        EXPECT_EQ(appl.Calls, (QStringList{u"begin:Update"_s, u"status:Prüfen auf Update ..."_s, u"end"_s}));
+    }
 }
 
 TEST_F(TNLBuiltInUpdateTest, ANewVersionIsDownloadedVerifiedAndLeftForTheUser)
@@ -394,12 +478,12 @@ TEST_F(TNLBuiltInUpdateTest, ANewVersionIsDownloadedVerifiedAndLeftForTheUser)
         SCOPED_TRACE(onRequest ? "ApplUpdate" : "AutoApplUpdate");
         UI.Messages.clear();
         TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
-        PublishInfo(u"6.5.0.0"_s, u"setup.deb"_s, "pkg");
+        PublishInfo(u"7.5.0.0"_s, u"setup.deb"_s, "pkg");
         EXPECT_FALSE(onRequest ? appl.ApplUpdate() : appl.AutoApplUpdate());
-        EXPECT_EQ(appl.CallsOf(u"ask:"_s), QStringList{u"6.5.0.0"_s}) << "a lower version is offered too";
-        EXPECT_TRUE(appl.CallsOf(u"status:"_s).contains(u"Update \"6.5.0.0\" wird geladen ..."_s));
+        EXPECT_EQ(appl.CallsOf(u"ask:"_s), QStringList{u"7.5.0.0"_s});
+        EXPECT_TRUE(appl.CallsOf(u"status:"_s).contains(u"Update \"7.5.0.0\" wird geladen ..."_s));
         ASSERT_EQ(UI.Messages.size(), 1u);
-        EXPECT_EQ(UI.Messages[0].Text, TNLApplUpdateHandler::LoadedMessage(u"6.5.0.0"_s, appl.GetDownloadPath() + u"setup.deb"_s));
+        EXPECT_EQ(UI.Messages[0].Text, TNLApplUpdateHandler::LoadedMessage(u"7.5.0.0"_s, appl.GetDownloadPath() + u"setup.deb"_s));
         EXPECT_EQ(DownloadFolder(appl), QStringList{u"setup.deb"_s});
         EXPECT_EQ(appl.UpdateInstallFileName(), u""_s) << "no installer is left for the end";
         EXPECT_EQ(appl.StartupWarning().Count(), 0);
@@ -435,6 +519,41 @@ TEST_F(TNLBuiltInUpdateTest, ABadPackageOrNameIsRefusedAndNotLeftBehind)
     PublishInfo(u"9"_s, u"../setup.deb"_s, "pkg");
     EXPECT_FALSE(appl.AutoApplUpdate());
     EXPECT_EQ(Lines(appl.StartupWarning()), u"Update konnte nicht geprüft werden.\r\n(Invalid file name \"../setup.deb\")"_s);
+}
+
+TEST_F(TNLBuiltInUpdateTest, ThePackageIsBoundedByItsSizeOrTheCeiling)
+{
+    const QByteArray body(40, 'p');
+    const auto publish = [&](const QByteArray& size) {
+        Http.ServeSigned(Info,
+                         "<?xml version=\"1.0\"?><UpdateInfo><Version>9</Version><FileName>setup.deb</FileName><SHA256>"
+                             + Sha256Hex(body) + "</SHA256>" + size + "</UpdateInfo>",
+                         Signer);
+        File(u"setup.deb"_s, body);
+    };
+    const QString tooLarge = u"Response too large \""_s + kServer + u"setup.deb\""_s;
+    struct Case {
+        const char* Name;
+        QByteArray Size;
+        int64_t Ceiling;
+        QString Warning;
+    } cases[] = {
+        {"size given", "<Size>40</Size>", 10, {}},
+        {"size too small", "<Size>39</Size>", 1 << 20, tooLarge},
+        {"no size: the ceiling", "", 39, tooLarge},
+        {"size no number", "<Size>-1</Size>", 1 << 20,
+         u"Update konnte nicht geprüft werden.\r\n(Invalid size for \"setup.deb\")"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UI.Messages.clear();
+        TUpdateAppl appl(u"www.example.test"_s, Signer.PublicKey());
+        appl.SetUpdateDownloadLimit(c.Ceiling);
+        publish(c.Size);
+        EXPECT_FALSE(appl.AutoApplUpdate());
+        EXPECT_EQ(Lines(appl.StartupWarning()), c.Warning);
+        EXPECT_EQ(DownloadFolder(appl), c.Warning.isEmpty() ? QStringList{u"setup.deb"_s} : QStringList());
+    }
 }
 
 TEST_F(TNLBuiltInUpdateTest, TheSwitchStopsTheBuiltInCheckButNotTheHandler)
