@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolRunner.h"
 #include "k40occ/K40OCCFrame.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -300,7 +301,10 @@ TEST_F(K40OCCFiles, StructureOfTheFilesAsAnOutsideReaderSeesIt)
 
 TEST_F(K40OCCFiles, StlFilesReadByAnOutsideReader)
 {
-    if (std::system("/usr/bin/python3 -c 'import stl' >/dev/null 2>&1") != 0)
+    using namespace Qt::StringLiterals;
+    int code = 0;
+    kp7test::RunTool(u"/usr/bin/python3"_s, {u"-c"_s, u"import stl"_s}, &code);
+    if (code != 0)
         GTEST_SKIP() << "python3-stl is not installed";
     Object part(DrilledBox());
     const TOCC_Matrix34Data moved = Translation(10, 0, 0);
@@ -309,15 +313,16 @@ TEST_F(K40OCCFiles, StlFilesReadByAnOutsideReader)
     const char* name = path.c_str();
     OCC_IO_STL_Save(&name, 1, &part.handle, Record);
     ASSERT_TRUE(g_messages.empty());
-    const std::string command =
-        "/usr/bin/python3 -W ignore -c \"import stl,sys; m=stl.mesh.Mesh.from_file(sys.argv[1]); "
-        "v,c,i=m.get_mass_properties(); print(v, m.x.min(), m.x.max(), m.z.min(), m.z.max())\" '" +
-        path + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    // The path goes as an argument of its own: no shell sees it, whatever characters it holds.
+    const QString out = kp7test::RunTool(u"/usr/bin/python3"_s,
+        {u"-W"_s, u"ignore"_s, u"-c"_s,
+         u"import stl,sys; m=stl.mesh.Mesh.from_file(sys.argv[1]); "
+         "v,c,i=m.get_mass_properties(); print(v, m.x.min(), m.x.max(), m.z.min(), m.z.max())"_s,
+         QString::fromStdString(path)},
+        &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
     double volume = 0, xmin = 0, xmax = 0, zmin = 0, zmax = 0;
-    const int n = std::fscanf(pipe, "%lf %lf %lf %lf %lf", &volume, &xmin, &xmax, &zmin, &zmax);
-    pclose(pipe);
+    const int n = std::sscanf(out.toStdString().c_str(), "%lf %lf %lf %lf %lf", &volume, &xmin, &xmax, &zmin, &zmax);
     ASSERT_EQ(n, 5);
     EXPECT_NEAR(volume, DrilledVolume, DrilledVolume * 0.01);
     EXPECT_NEAR(xmin, 10, 1e-3);

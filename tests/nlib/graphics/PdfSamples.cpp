@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 namespace kp7test {
 
 QByteArray HandMadePdf(const std::vector<PdfPageSpec>& APages)
@@ -50,22 +48,6 @@ void ExpectNear2d(const nlib::TNLPoint2d& AActual, const nlib::TNLPoint2d& AExpe
 {
     EXPECT_NEAR(AActual.X, AExpected.X, ATolerance);
     EXPECT_NEAR(AActual.Y, AExpected.Y, ATolerance);
-}
-
-QString RunTool(const QString& AProgram, const QStringList& AArguments, int* AExitCode)
-{
-    QProcess process;
-    process.start(AProgram, AArguments);
-    const bool finished = process.waitForFinished(60000);
-    if (!finished)
-        process.kill();
-    const int code = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    if (AExitCode)
-        *AExitCode = code;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (code != 0)
-        return QStringLiteral("<failed: %1> ").arg(code) + out + QString::fromUtf8(process.readAllStandardError());
-    return out;
 }
 
 } // namespace kp7test

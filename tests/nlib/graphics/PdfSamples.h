@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ToolRunner.h"
 #include "nlib/math/TNLPoint2d.h"
 
 #include <vector>
@@ -28,8 +29,5 @@ void ExpectNear2d(const nlib::TNLPoint2d& AActual, const nlib::TNLPoint2d& AExpe
 
 /// A minimal PDF of the pages, with a correct cross-reference table.
 QByteArray HandMadePdf(const std::vector<PdfPageSpec>& APages);
-
-/// Runs the tool with the arguments; its standard output, or "<failed: …>" with the exit code.
-QString RunTool(const QString& AProgram, const QStringList& AArguments, int* AExitCode = nullptr);
 
 } // namespace kp7test
