@@ -6,19 +6,29 @@
 
 namespace tdb40 {
 
+class TTDB40StandardArmaturGrp;
+
 /// "Armatur": the valve group of the database, fourth group of the root, created and freed by
-/// the root; held in segment 104. The standard and the manufacturer valve groups join it in
-/// place; until then the reduction for the planning program has nothing to clear.
-class TTDB40ArmaturGrp : public nlib::TNLNode {
-    NL_OBJECT(TTDB40ArmaturGrp, nlib::TNLNode)
+/// the root; held in segment 104. It holds the standard valve catalogue as its fixed child,
+/// created with it; the manufacturer catalogue joins it in place.
+class TTDB40ArmaturGrp : public nlib::TNLCustomNode {
+    NL_OBJECT(TTDB40ArmaturGrp, nlib::TNLCustomNode)
 public:
-    explicit TTDB40ArmaturGrp(nlib::TNLCustomNode* parent = nullptr) : nlib::TNLNode(parent) {}
+    explicit TTDB40ArmaturGrp(nlib::TNLCustomNode* parent = nullptr);
+    ~TTDB40ArmaturGrp() override;
 
     uint16_t GetSegmentID() const override { return 104; }
     QString GetName() override { return QStringLiteral("Armatur"); }
-    /// The reduction for the planning program: the manufacturer valves go, the standard ones
-    /// stay; there are none yet.
+    int32_t GetCount() const override { return 1; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override;
+
+    TTDB40StandardArmaturGrp* StandardArmaturGrp() const { return m_standardArmaturGrp; }
+
+    /// The reduction for the planning program: the standard valves stay.
     void PrepareForKORplan() {}
+
+private:
+    TTDB40StandardArmaturGrp* m_standardArmaturGrp;
 };
 
 void RegisterTypesOfTDB40ArmaturGrp();
