@@ -16,6 +16,7 @@
 #include "tdb40/armatur/TDB40ArmaturTypes.h"
 #include "tdb40/armatur/TDB40Bedienelement.h"
 #include "tdb40/armatur/TDB40StandardArmatur.h"
+#include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
 #include "tdb40/armatur/extended/TDB40ExtendedArmatur.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
@@ -93,6 +94,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40StandardArmatur();
     RegisterTypesOfTDB40ArmaturGrpStandard();
     RegisterTypesOfTDB40ExtendedArmatur();
+    RegisterTypesOfTDB40ArmaturGrpExtended();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
