@@ -10,6 +10,14 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40ArmaturTypes.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
+#include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
+#include "tdb40/armatur/extended/TDB40ExtendedArmatur.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -78,6 +86,15 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40Vorkalkulation();
     RegisterTypesOfTDB40ParamGrp();
     RegisterTypesOfTDB40BauteilGrp();
+    // The valves: types, kinds, elements, the valve and the standard catalogue.
+    RegisterTypesOfTDB40ArmaturTypes();
+    RegisterTypesOfTDB40ArmaturArt();
+    RegisterTypesOfTDB40Bedienelement();
+    RegisterTypesOfTDB40Armatur();
+    RegisterTypesOfTDB40StandardArmatur();
+    RegisterTypesOfTDB40ArmaturGrpStandard();
+    RegisterTypesOfTDB40ExtendedArmatur();
+    RegisterTypesOfTDB40ArmaturGrpExtended();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
