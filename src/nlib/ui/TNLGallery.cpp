@@ -190,7 +190,10 @@ void TNLGallery::Rebuild()
             QFont f = caption->font();
             f.setBold(true);
             caption->setFont(f);
-            caption->setStyleSheet(u"color: #444444; padding: 6px 2px 2px 2px;"_s);
+            caption->setStyleSheet(u"padding: 6px 2px 2px 2px;"_s);
+            QPalette cp = caption->palette();
+            cp.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
+            caption->setPalette(cp);
             col->addWidget(caption);
         }
         for (int i = 0; i < g->ItemCount(); ++i) {
