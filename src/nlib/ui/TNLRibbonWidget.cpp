@@ -174,7 +174,10 @@ void TNLRibbonWidget::Rebuild()
     }
     m_buttons.clear();
     m_groups = new QWidget(m_groupRow->parentWidget());
-    m_groups->setStyleSheet(u"QToolButton:focus { border: 1px solid #2b579a; background: #dbe6f4; }"_s);
+    // The keyboard's place among the buttons. A style sheet draws the texts in its own colour,
+    // not in the palette's: it names the ribbon's.
+    m_groups->setStyleSheet(u"QToolButton { color: #444444; } QToolButton:disabled { color: #a0a0a0; }"
+                            " QToolButton:focus { border: 1px solid #2b579a; background: #dbe6f4; }"_s);
     auto* row = new QHBoxLayout(m_groups);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
 
@@ -94,6 +95,18 @@ void ExpectReadable(const QWidget* root)
         if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->text().isEmpty())
             continue;
         ++checked;
+        // A style sheet on the way up draws a button's text in its own colour (the desktop's
+        // unless it names one), whatever the widget's palette says.
+        QString sheets;
+        for (const QWidget* p = w; p; p = p->parentWidget())
+            sheets += p->styleSheet();
+        if (qobject_cast<const QAbstractButton*>(w) && !sheets.isEmpty()) {
+            static const QRegularExpression color(u"(^|[^-])color\\s*:"_s);
+            EXPECT_TRUE(sheets.contains(color)) << "a style sheet without text colour over \""
+                                                << w->objectName().toStdString() << "\" "
+                                                << qobject_cast<const QAbstractButton*>(w)->text().toStdString();
+            continue;
+        }
         const QColor fore = w->palette().color(w->foregroundRole());
         const QColor back = BackgroundOf(w);
         EXPECT_GE(Contrast(fore, back), 3.0)
