@@ -262,7 +262,8 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     // Ctrl+N makes a document of the first type that can be created, also while the list of
     // types stands in for the single button.
     key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
-        if (bNew->Data && bNew->Enabled())
+        const auto shown = [](const TNLBarItem* i) { return i->Visible() != TNLBarItemVisible::ivNever && i->Enabled(); };
+        if (bNew->Data && (shown(bNew) || shown(bNewMenu)))
             bNewClick(bNew);
     });
     key(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { ClickByKey(bOpen); });
