@@ -33,6 +33,12 @@ protected:
     TNLFileHandler& Handler() const { return Appl->FileHandler(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // Another program's window on the display may have taken the activation meanwhile; the
+        // window keys work only in the active window.
+        if (!Form.isActiveWindow()) {
+            Form.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        }
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Form, key, modifiers);
         Settle();
     }
@@ -141,6 +147,8 @@ TEST_F(ShellKeyboardTest, F10OrAltTakeTheKeyboardToTheRibbonWhereTheArrowsWalkTa
     EXPECT_TRUE(widget->HasKeyboardFocus());
     Key(Qt::Key_Escape);
     EXPECT_EQ(Focus(), before);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     QTest::keyPress(Focus(), Qt::Key_Alt);
     QTest::keyRelease(Focus(), Qt::Key_Alt, Qt::AltModifier);
     Settle();
