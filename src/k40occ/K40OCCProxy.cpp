@@ -7,6 +7,7 @@
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Plane.hxx>
 #include <Aspect_DisplayConnection.hxx>
+#include <Graphic3d_Camera.hxx>
 #include <Graphic3d_ClipPlane.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
 #include <OSD.hxx>
@@ -162,10 +163,15 @@ template <class F> void WithView(OccProxy* proxy, TOCC_ErrorCallback callback, F
     });
 }
 
+// A standard view looks with parallel rays, as a drawing does: the perspective camera of the
+// viewer makes the faces turned away from the eye shrink, and its fit leaves the model off the
+// centre of the window. Rotations, pans and zooms keep the camera's projection.
 void Project(OccProxy* proxy, V3d_TypeOfOrientation orientation, TOCC_ErrorCallback callback)
 {
-    WithView(proxy, callback,
-             [orientation](V3d_View& view) { view.SetProj(orientation, Standard_False); });
+    WithView(proxy, callback, [orientation](V3d_View& view) {
+        view.Camera()->SetProjectionType(Graphic3d_Camera::Projection_Orthographic);
+        view.SetProj(orientation, Standard_False);
+    });
 }
 
 } // namespace

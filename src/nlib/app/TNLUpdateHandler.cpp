@@ -123,6 +123,14 @@ void TNLUpdateHandler::PostedRun(int index)
 {
     const std::shared_ptr<bool> alive = m_alive;
     m_inPostedRun = true;
+    // Marks made while the run waited may lie before the posted entry (a command that posts
+    // its refreshes after the handler's own notification has posted later ones); they run
+    // here in their order instead of being dropped at the end of the run.
+    for (int i = 0; i < index && size_t(i) < m_procList.size(); ++i)
+        if (m_procList[size_t(i)].Active) {
+            index = i;
+            break;
+        }
     RunPending(index);
     if (!*alive)
         return;

@@ -40,7 +40,8 @@ struct TNLUpdateRec {
 
 /// The refresh scheduler of one view: procedures registered with a sort number run once each,
 /// in ascending order, when the outermost bracket closes; marks made with PostUpdate wait for a
-/// queued call on the GUI thread (the current event is handled first). A procedure's error goes
+/// queued call on the GUI thread (the current event is handled first), which runs every mark
+/// made meanwhile, also those before the posted entry. A procedure's error goes
 /// to the application's exception handler, never to the code that closed the bracket.
 /// GUI thread only; owned by its view.
 class TNLUpdateHandler {

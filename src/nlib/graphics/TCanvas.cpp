@@ -17,6 +17,7 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -285,7 +286,12 @@ TRect TCanvas::ClipRect() const
 {
     if (m_hasClip)
         return m_clip;
-    return TRect{0, 0, m_device ? m_device->width() : 0, m_device ? m_device->height() : 0};
+    if (!m_device)
+        return TRect{0, 0, 0, 0};
+    // Device units are the logical pixels of the window the canvas stands for; a back buffer
+    // made for a high-density screen holds more pixels than that.
+    const double ratio = std::max(m_device->devicePixelRatioF(), 1.0);
+    return TRect{0, 0, int32_t(std::lround(m_device->width() / ratio)), int32_t(std::lround(m_device->height() / ratio))};
 }
 
 void TCanvas::SetClipRect(const TRect& ARect)

@@ -285,10 +285,13 @@ void TNLCustomCanvasPainter::SetUnitMatricesFromDC()
     const QPaintDevice* device = m_canvas->Device();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (m_canvas->IsWindow() && screen) {
-        sizeX = screen->physicalSize().width();
-        sizeY = screen->physicalSize().height();
+        // Millimetres on a window follow the logical dots per inch, as the fonts and the rest
+        // of the interface do; the screen's physical size would shrink them relative to it
+        // under a scale factor.
         resX = screen->size().width();
         resY = screen->size().height();
+        sizeX = resX * 25.4 / screen->logicalDotsPerInchX();
+        sizeY = resY * 25.4 / screen->logicalDotsPerInchY();
     } else {
         // An image: its dots per metre (QPaintDevice answers the millimetres from them).
         resX = device->width();

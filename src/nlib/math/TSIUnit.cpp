@@ -204,6 +204,7 @@ NL_REGISTER_RECORD(TSIUnit, "NLib5.SIValue")
     r.Field(u"Praefix", &TSIUnit::Praefix).IO();
     r.Field(u"UnitTyp", &TSIUnit::UnitTyp).IO();
     r.Field(u"Power", &TSIUnit::Power).IO();
+    r.Method(u"AsText", &TSIUnit::AsText);
 }
 
 } // namespace nlib

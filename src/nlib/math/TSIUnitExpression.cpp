@@ -207,6 +207,7 @@ template<class Builder> void TSIUnitExpression::RegisterRtti(Builder& r)
 NL_REGISTER_RECORD(TSIUnitExpression, "NLib5.SIValue")
 {
     TSIUnitExpression::RegisterRtti(r);
+    r.Method(u"AsText", &TSIUnitExpression::AsText);
 }
 
 } // namespace nlib

@@ -212,6 +212,8 @@ NL_REGISTER_RECORD(TSIValue, "NLib5.SIValue")
 {
     r.Field(u"Value", &TSIValue::Value).IO();
     r.Field(u"UnitExpr", &TSIValue::UnitExpr).IO();
+    // The text the object inspector shows for a quantity.
+    r.Method(u"AsText", &TSIValue::AsText);
 }
 
 } // namespace nlib

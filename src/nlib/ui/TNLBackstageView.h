@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,11 @@ public:
     std::function<void()> OnTabChanged;
     std::function<void()> OnCloseUp;
 
+protected:
+    /// Tab and Shift+Tab stay inside the open view and follow what it shows: the column on the
+    /// left from top to bottom, then the page, row by row.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     struct TTab {
         QString Caption;
@@ -56,7 +62,14 @@ private:
     };
     void Sync();
 
+    /// The focusable widgets of the view in the order they are shown.
+    std::vector<QWidget*> FocusOrder() const;
+
     std::vector<TTab> m_tabs;
+    QWidget* m_menu = nullptr;
+    /// The widgets the open view covers, disabled while it is open, and the focus before it.
+    std::vector<QPointer<QWidget>> m_covered;
+    QPointer<QWidget> m_returnFocus;
     int m_active = -1;
     bool m_open = false;
     QVBoxLayout* m_tabColumn;

@@ -192,7 +192,10 @@ void TNLGallery::Rebuild()
             QFont f = caption->font();
             f.setBold(true);
             caption->setFont(f);
-            caption->setStyleSheet(u"color: #444444; padding: 6px 2px 2px 2px;"_s);
+            caption->setStyleSheet(u"padding: 6px 2px 2px 2px;"_s);
+            QPalette cp = caption->palette();
+            cp.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44));
+            caption->setPalette(cp);
             col->addWidget(caption);
         }
         for (int i = 0; i < g->ItemCount(); ++i) {
@@ -214,7 +217,10 @@ void TNLGallery::Rebuild()
             b->setText(item->Description.isEmpty() ? item->Caption : item->Caption + u'\n' + item->Description);
             b->setToolTip(item->Hint);
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            b->setStyleSheet(u"QToolButton { text-align: left; padding: 4px; } QToolButton:checked { background: #cde6f7; }"_s);
+            // A style sheet draws the text in its own colour, not in the palette's: it sets both.
+            b->setStyleSheet(u"QToolButton { text-align: left; padding: 4px; color: #303030; }"
+                             " QToolButton:checked { background: #cde6f7; } QToolButton:disabled { color: #a0a0a0; }"
+                             " QToolButton:focus { border: 1px dotted #2b579a; }"_s);
             QObject::connect(b, &QToolButton::clicked, this, Guarded([this, item] { ClickItem(item); }));
             rl->addWidget(b, 1);
             if (PinMode == TNLGalleryPinMode::bgipmTag) {

@@ -1,18 +1,24 @@
 #include "nlib/ui/TNLRibbonWidget.h"
 
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/ExceptionHandler.h"
 
+#include <QActionEvent>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +28,26 @@ namespace {
 
 const QColor kAccent(43, 87, 154);
 
+/// A ribbon button. A large button keeps its large image: a button bound to its item's shared
+/// action takes the action's (small) icon again on every change of the action, so the large
+/// one is put back after each.
+class TRibbonButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QIcon LargeIcon;
+
+protected:
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolButton::actionEvent(event);
+        if (event->type() == QEvent::ActionChanged && !LargeIcon.isNull())
+            setIcon(LargeIcon);
+    }
+};
+
 QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new TRibbonButton(parent);
     b->setAutoRaise(true);
     TNLBarManager* m = item->Manager();
     const bool large = item->Kind() == TNLBarItemKind::LargeButton || item->Kind() == TNLBarItemKind::SubItem
@@ -40,8 +63,10 @@ QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
         b->setPopupMode(QToolButton::InstantPopup);
     } else {
         b->setDefaultAction(item->Action());
-        if (item->Kind() == TNLBarItemKind::LargeButton && item->LargeImageIndex() >= 0)
-            b->setIcon(m->LargeImage(item->LargeImageIndex()));
+        if (item->Kind() == TNLBarItemKind::LargeButton && item->LargeImageIndex() >= 0) {
+            b->LargeIcon = m->LargeImage(item->LargeImageIndex());
+            b->setIcon(b->LargeIcon);
+        }
         if (TNLBarPopupMenu* pm = item->DropDownMenu) {
             auto* menu = new QMenu(b);
             QObject::connect(menu, &QMenu::aboutToShow, menu, Guarded([pm, menu] { pm->FillMenu(menu); }));
@@ -52,11 +77,13 @@ QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
     if (large) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));
-        b->setMinimumHeight(64);
+        // One height for every large button, so that their labels share a line.
+        b->setFixedHeight(TNLRibbonWidget::kLargeButtonHeight);
     } else {
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(16, 16));
     }
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
 }
 
@@ -66,16 +93,23 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
 {
     setObjectName(u"dxRibbon1"_s);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(243, 243, 243));
-    setPalette(p);
+    // The light grey scheme of the ribbon: background and texts both fixed, whatever the
+    // desktop's colour theme.
+    SetFixedPalette(this, QColor(243, 243, 243), QColor(68, 68, 68));
+    // The ribbon keeps its height; the spare height of the window goes to the documents.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, kHeaderHeight, 0, 0);
     col->setSpacing(0);
     m_appButton = new QToolButton(this);
     m_appButton->setText(u"Datei"_s);
     m_appButton->setAutoRaise(true);
-    m_appButton->setStyleSheet(u"QToolButton { background: #2b579a; color: white; padding: 4px 14px; border: none; }"_s);
+    m_appButton->setStyleSheet(u"QToolButton { background: #2b579a; color: white; padding: 4px 14px; border: none; }"
+                               " QToolButton:focus { background: #19478a; text-decoration: underline; }"_s);
+    // The ribbon is reached with F10 or Alt and the arrow keys, not with Tab.
+    m_appButton->setFocusPolicy(Qt::NoFocus);
+    m_appButton->installEventFilter(this);
+    setFocusPolicy(Qt::NoFocus);
     m_appButton->setGeometry(0, kBandHeight, 64, kHeaderHeight - kBandHeight);
     QObject::connect(m_appButton, &QToolButton::clicked, this, Guarded([this] {
         if (OnApplicationButtonClick)
@@ -86,7 +120,7 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
     m_groupRow->setContentsMargins(4, 2, 4, 2);
     m_groupRow->setSpacing(2);
     col->addWidget(host);
-    host->setMinimumHeight(92);
+    host->setFixedHeight(kGroupsHeight);
     if (m_ribbon)
         m_ribbon->OnChanged = [this] { Rebuild(); };
     Rebuild();
@@ -141,6 +175,10 @@ void TNLRibbonWidget::Rebuild()
     }
     m_buttons.clear();
     m_groups = new QWidget(m_groupRow->parentWidget());
+    // The keyboard's place among the buttons. A style sheet draws the texts in its own colour,
+    // not in the palette's: it names the ribbon's.
+    m_groups->setStyleSheet(u"QToolButton { color: #444444; } QToolButton:disabled { color: #a0a0a0; }"
+                            " QToolButton:focus { border: 1px solid #2b579a; background: #dbe6f4; }"_s);
     auto* row = new QHBoxLayout(m_groups);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -148,13 +186,17 @@ void TNLRibbonWidget::Rebuild()
         for (const TNLRibbonTabGroup& g : tab->Groups) {
             if (!g.ToolBar)
                 continue;
+            // A group is as wide as its buttons need; the spare width stays right of the last.
             auto* frame = new QFrame(m_groups);
             frame->setFrameShape(QFrame::NoFrame);
+            frame->setObjectName(u"group"_s);
+            frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             auto* fcol = new QVBoxLayout(frame);
             fcol->setContentsMargins(2, 0, 2, 0);
             fcol->setSpacing(0);
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(1);
+            buttons->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             for (const TNLBarItemLink& link : g.ToolBar->ItemLinks()) {
                 TNLBarItem* item = link.Item;
                 if (!item || item->Visible() == TNLBarItemVisible::ivNever)
@@ -168,14 +210,20 @@ void TNLRibbonWidget::Rebuild()
                         continue;
                 }
                 QToolButton* b = MakeButton(item, frame);
+                b->setFocusPolicy(Qt::NoFocus);
+                b->installEventFilter(this);
                 buttons->addWidget(b);
                 m_buttons.push_back(b);
             }
-            buttons->addStretch();
             fcol->addLayout(buttons, 1);
+            // Every caption at the foot of its group, on one line with the others.
             auto* caption = new QLabel(g.Caption, frame);
-            caption->setAlignment(Qt::AlignCenter);
-            caption->setStyleSheet(u"color: #606060;"_s);
+            caption->setObjectName(u"caption"_s);
+            caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            caption->setFixedHeight(kCaptionHeight);
+            QPalette cp = caption->palette();
+            cp.setColor(QPalette::WindowText, QColor(96, 96, 96));
+            caption->setPalette(cp);
             fcol->addWidget(caption);
             row->addWidget(frame);
             auto* sep = new QFrame(m_groups);
@@ -224,6 +272,11 @@ void TNLRibbonWidget::paintEvent(QPaintEvent* event)
             p.setPen(QColor(210, 210, 210));
             p.setBrush(QColor(243, 243, 243));
             p.drawRect(place.Rect.adjusted(0, 2, -1, 0));
+            if (hasFocus()) {
+                p.setPen(QPen(kAccent, 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(place.Rect.adjusted(3, 5, -4, -3));
+            }
         }
         QColor text = active ? kAccent : QColor(68, 68, 68);
         if (place.Tab->Context && place.Tab->Context->Visible)
@@ -242,6 +295,153 @@ void TNLRibbonWidget::mousePressEvent(QMouseEvent* event)
             return;
         }
     QWidget::mousePressEvent(event);
+}
+
+void TNLRibbonWidget::EnterKeyboardMode()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus))
+        m_returnFocus = focus;
+    setFocus(Qt::ShortcutFocusReason);
+    update();
+}
+
+void TNLRibbonWidget::LeaveKeyboardMode()
+{
+    QWidget* back = m_returnFocus;
+    m_returnFocus = nullptr;
+    if (back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::ShortcutFocusReason);
+    else if (HasKeyboardFocus())
+        QApplication::focusWidget()->clearFocus();
+    update();
+}
+
+bool TNLRibbonWidget::HasKeyboardFocus() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void TNLRibbonWidget::StepTab(int step)
+{
+    // The places of the row: the application button (-1), then the visible tabs.
+    int at = -1;
+    if (!m_appButton->hasFocus())
+        for (size_t i = 0; i < m_places.size(); ++i)
+            if (m_places[i].Tab == ShownTab())
+                at = int(i);
+    const int count = int(m_places.size()) + 1;
+    const int next = ((at + 1 + step) % count + count) % count - 1;
+    if (next < 0) {
+        m_appButton->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        setFocus(Qt::ShortcutFocusReason);
+        if (m_ribbon)
+            m_ribbon->SetActiveTab(m_places[size_t(next)].Tab);
+    }
+    update();
+}
+
+void TNLRibbonWidget::FocusButton(int index)
+{
+    if (m_buttons.empty())
+        return;
+    const int count = int(m_buttons.size());
+    m_buttons[size_t((index % count + count) % count)]->setFocus(Qt::ShortcutFocusReason);
+    update();
+}
+
+void TNLRibbonWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        StepTab(-1);
+        break;
+    case Qt::Key_Right:
+        StepTab(1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        FocusButton(0);
+        break;
+    case Qt::Key_Escape:
+        LeaveKeyboardMode();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool TNLRibbonWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_appButton) {
+        switch (key) {
+        case Qt::Key_Left:
+            StepTab(-1);
+            return true;
+        case Qt::Key_Right:
+            StepTab(1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            LeaveKeyboardMode();
+            m_appButton->click();
+            return true;
+        case Qt::Key_Escape:
+            LeaveKeyboardMode();
+            return true;
+        default:
+            return false;
+        }
+    }
+    const auto it = std::find(m_buttons.begin(), m_buttons.end(), watched);
+    if (it == m_buttons.end())
+        return QWidget::eventFilter(watched, event);
+    QToolButton* button = *it;
+    const int index = int(it - m_buttons.begin());
+    switch (key) {
+    case Qt::Key_Left:
+        FocusButton(index - 1);
+        return true;
+    case Qt::Key_Right:
+        FocusButton(index + 1);
+        return true;
+    case Qt::Key_Up:
+        setFocus(Qt::ShortcutFocusReason);
+        update();
+        return true;
+    case Qt::Key_Down:
+        if (button->menu()) {
+            button->showMenu();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The command runs with the focus back where it came from.
+        LeaveKeyboardMode();
+        if (button->popupMode() == QToolButton::InstantPopup && button->menu())
+            button->showMenu();
+        else
+            button->click();
+        return true;
+    case Qt::Key_Escape:
+        LeaveKeyboardMode();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace nlib

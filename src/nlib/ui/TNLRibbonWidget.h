@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ class TNLRibbonWidget : public QWidget {
 public:
     static constexpr int kBandHeight = 16;
     static constexpr int kHeaderHeight = 42;
+    /// The row of groups under the header: large buttons over one caption line.
+    static constexpr int kGroupsHeight = 92;
+    static constexpr int kLargeButtonHeight = 66;
+    static constexpr int kCaptionHeight = 18;
 
     explicit TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent = nullptr);
     ~TNLRibbonWidget() override;
@@ -43,12 +48,25 @@ public:
     /// Rebuilds the header and the groups from the model.
     void Rebuild();
 
+    /// The keyboard's way into the ribbon (F10 or Alt): the focus goes to the tab row, where
+    /// Left and Right change the tab (the application button before the first), Down or Return
+    /// go to the tab's buttons, Left and Right walk them, Return runs one, Up goes back to the
+    /// tabs and Escape back to where the focus came from.
+    void EnterKeyboardMode();
+    void LeaveKeyboardMode();
+    /// Whether the focus is on the ribbon (its tab row, application button or buttons).
+    bool HasKeyboardFocus() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LayoutTabs();
+    void StepTab(int step);
+    void FocusButton(int index);
 
     TNLRibbon* m_ribbon;
     QToolButton* m_appButton;
@@ -56,6 +74,7 @@ private:
     QHBoxLayout* m_groupRow;
     std::vector<TTabPlace> m_places;
     std::vector<QToolButton*> m_buttons;
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace nlib

@@ -1,5 +1,7 @@
 #include "nlib/ui/TNLVerticalGrid.h"
 
+#include "nlib/ui/FixedPalette.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,6 +135,9 @@ TNLVerticalGrid::TNLVerticalGrid(QWidget* parent) : QTreeWidget(parent)
     setExpandsOnDoubleClick(false);
     setItemDelegate(new TGridDelegate(this));
     header()->setStretchLastSection(true);
+    // The rows' styles fix their colours (often only the text's); the grid gives the rest from
+    // the same fixed light scheme, never from the desktop's colour theme.
+    SetFixedPalette(this, QColor(0xF0, 0xF0, 0xF0), Qt::black);
     ApplyLayout();
 }
 

@@ -378,12 +378,19 @@ void TfrmCustomPainterView::DoChangeView(TNLViewMode& AViewMode, double& AZoom)
         OnChangeView(this, AViewMode, AZoom);
 }
 
+QSize TfrmCustomPainterView::BufferSize() const
+{
+    // The back buffer holds the device pixels of the paint box: sharp on a high-density screen.
+    return (QSizeF(PaintBox1->size()) * PaintBox1->devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+}
+
 void TfrmCustomPainterView::PaintView()
 {
-    const QSize size = PaintBox1->size();
-    if (m_buffer.size() != size) {
+    const QSize size = BufferSize();
+    if (m_buffer.size() != size || m_buffer.devicePixelRatioF() != PaintBox1->devicePixelRatioF()) {
         m_canvas->End();
-        m_buffer = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        m_buffer = QImage(size, QImage::Format_RGB32);
+        m_buffer.setDevicePixelRatio(PaintBox1->devicePixelRatioF());
         m_buffer.fill(QColor::fromRgb(ColorToQRgb(NLib5Panel::clBtnFace)));
     }
     m_bufferValid = true;
@@ -412,7 +419,7 @@ void TfrmCustomPainterView::ShowBuffer(QPainter& APainter)
 {
     // An exposure of a buffer that still fits is shown as it is; only a buffer of another size
     // (or none yet) asks for a paint cycle.
-    if (!m_bufferValid || m_buffer.size() != PaintBox1->size()) {
+    if (!m_bufferValid || m_buffer.size() != BufferSize() || m_buffer.devicePixelRatioF() != PaintBox1->devicePixelRatioF()) {
         m_inPaintEvent = true;
         try {
             PaintBox1Paint();

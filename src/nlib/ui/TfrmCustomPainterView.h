@@ -147,6 +147,7 @@ protected:
 private:
     friend class TNLPaintBox;
     void ShowBuffer(QPainter& APainter);
+    QSize BufferSize() const;
 
     std::unique_ptr<TNLCustomViewPainter> m_painter;
     QImage m_buffer;

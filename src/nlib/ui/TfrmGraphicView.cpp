@@ -54,6 +54,11 @@ TfrmGraphicView::TfrmGraphicView(QWidget* owner, const QString& name) : TfrmCust
     bMove = Button(pZoom, u"bMove"_qs, u"NLHANDFLAT"_qs);
     bZoom = Button(pZoom, u"bZoom"_qs, u"NLZOOM"_qs);
     bZoom100 = Button(pZoom, u"bZoom100"_qs, u"GRAPHICFIT"_qs);
+    // The buttons show pictures only; their tool tips say what each does, as the copy button's.
+    bSelect->setToolTip(u"Elemente mit einem Rahmen auswählen."_qs);
+    bMove->setToolTip(u"Ansicht mit der Maus verschieben."_qs);
+    bZoom->setToolTip(u"Mit einem Rahmen vergrößern."_qs);
+    bZoom100->setToolTip(u"Ganze Zeichnung einpassen."_qs);
     for (QToolButton* b : {bSelect, bMove, bZoom, bZoom100})
         b->setCheckable(true);
     bSelect->setChecked(true);

@@ -387,8 +387,9 @@ void TfrmObjectInspector::AddClassLevel(const TypeInfo& cls)
     if (!m_instanceRow || !m_flatMode) {
         QString caption = ownClass || m_flatMode ? ObjectCaption(m_object) : cls.Name();
         if (!cls.Parent()) {
-            const auto address = uint32_t(reinterpret_cast<quintptr>(m_object) & 0xFFFFFFFFu);
-            caption += u" ($"_qs + QString::number(address, 16).toUpper().rightJustified(8, u'0') + u')';
+            // The whole address of the 64-bit process, not its low half.
+            const auto address = quint64(reinterpret_cast<quintptr>(m_object));
+            caption += u" ($"_qs + QString::number(address, 16).toUpper().rightJustified(16, u'0') + u')';
         }
         m_instanceRow = AddCategoryRow(nullptr, caption, -1, &sInstance);
         m_visibilityRows = {};

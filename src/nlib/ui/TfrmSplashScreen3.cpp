@@ -1,5 +1,6 @@
 #include "nlib/ui/TfrmSplashScreen3.h"
 
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLIconResource.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
@@ -45,7 +46,10 @@ TfrmSplashScreen3::TfrmSplashScreen3(QWidget* owner, const QString& iconResource
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_clock([] { return Now(); })
 {
     setObjectName(u"frmSplashScreen3"_s);
-    setFixedSize(420, 200);
+    setFixedSize(420, 224);
+    // The splash's own light colours for its background and its texts alike, whatever the
+    // desktop's colour theme.
+    SetFixedPalette(this, QColor(0xF4, 0xF6, 0xF9), QColor(0x20, 0x20, 0x20));
     auto label = [this](const char* name, QWidget* parent, const QRect& geometry) {
         auto* l = new QLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
@@ -63,11 +67,13 @@ TfrmSplashScreen3::TfrmSplashScreen3(QWidget* owner, const QString& iconResource
     lProgramname->setFont(big);
     lProgramversion = label("lProgramversion", this, QRect(96, 52, 308, 22));
     lMessageA = label("lMessageA", this, QRect(16, kMessageTop, 388, 22));
-    lMessageB = label("lMessageB", this, QRect(16, kMessageTopDuringDownload - 22, 388, 20));
+    // During a download the status line moves up and the file's name shows under it, above
+    // the progress panel.
+    lMessageB = label("lMessageB", this, QRect(16, kMessageTopDuringDownload + 24, 388, 20));
 
     pProgress = new QFrame(this);
     pProgress->setObjectName(u"pProgress"_s);
-    pProgress->setGeometry(16, 134, 388, 58);
+    pProgress->setGeometry(16, kMessageTopDuringDownload + 48, 388, 58);
     cxProgressBar1 = new QProgressBar(pProgress);
     cxProgressBar1->setObjectName(u"cxProgressBar1"_s);
     cxProgressBar1->setGeometry(0, 4, 290, 18);

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -201,6 +202,8 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     m_topHost = new QWidget(central);
     auto* topLayout = new QVBoxLayout(m_topHost);
     topLayout->setContentsMargins(0, 0, 0, 0);
+    // The ribbon keeps its height also without documents: the spare height goes below.
+    m_topHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_topHost->hide();
     col->addWidget(m_topHost);
     m_tcMain = new TNLTabControl(central);
@@ -249,6 +252,28 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     // The permanent widgets line up in insertion order; the path panel stretches.
 
     m_dropFiles->OnDrop = TNLDragDropEvent(this, &F::DropFilesDrop);
+
+    // The keys of the file commands, as every document program on the desktop has them; each
+    // goes through its bar item, so a hidden or disabled command does nothing.
+    const auto key = [this](QKeySequence keys, std::function<void()> run) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this, std::move(run));
+    };
+    // Ctrl+N makes a document of the first type that can be created, also while the list of
+    // types stands in for the single button.
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        const auto shown = [](const TNLBarItem* i) { return i->Visible() != TNLBarItemVisible::ivNever && i->Enabled(); };
+        if (bNew->Data && (shown(bNew) || shown(bNewMenu)))
+            bNewClick(bNew);
+    });
+    key(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { ClickByKey(bOpen); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ClickByKey(bSaveCurrent); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ClickByKey(bCloseCurrent); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { ClickByKey(bCloseCurrent); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { StepDocument(1); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { StepDocument(-1); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { StepDocument(-1); });
 
     TNLFileHandlerAppl* appl = FileHandlerAppl();
     SetFileHandler(appl ? &appl->FileHandler() : nullptr);
@@ -491,6 +516,23 @@ void TfrmdxCustomFileHandler::bRescentClick(TNLBarItem* sender)
 }
 
 void TfrmdxCustomFileHandler::bExitClick(TNLBarItem* sender) { close(); }
+
+void TfrmdxCustomFileHandler::ClickByKey(TNLBarItem* item)
+{
+    if (item->Visible() != TNLBarItemVisible::ivNever && item->Enabled())
+        item->Click();
+}
+
+void TfrmdxCustomFileHandler::StepDocument(int step)
+{
+    if (!m_fileHandler || GetIsUpdating())
+        return;
+    const int count = m_fileHandler->GetCount();
+    if (count < 2)
+        return;
+    const int at = std::max(m_fileHandler->GetActiveIndex(), 0);
+    PageChanged(((at + step) % count + count) % count);
+}
 
 void TfrmdxCustomFileHandler::HistoryItemClick(TNLBarItem* sender)
 {

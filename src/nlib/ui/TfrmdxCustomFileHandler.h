@@ -220,6 +220,10 @@ private:
         return TNLUpdateProc::Of(static_cast<T*>(this), proc);
     }
     void HideCurrentView();
+    /// A command key: runs the bar item's click when the item is shown and enabled.
+    void ClickByKey(TNLBarItem* item);
+    /// Ctrl+Tab and Ctrl+Shift+Tab: the next or previous document, round the end.
+    void StepDocument(int step);
     void SetPanel(int index, const QString& text, int image, TColor color = TColor(0));
     void SetButton(TNLBarItem* item, TNLFileActionTyp action);
     void ClearNewEntries();

@@ -10,10 +10,13 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -52,13 +55,49 @@ private:
     std::function<void()> m_onResize;
 };
 
+/// A lone press of Alt in the window (pressed and released with no other key between), the
+/// desktop's second way into the menu of a window besides F10.
+class TAltKeyWatch : public QObject {
+public:
+    TAltKeyWatch(QWidget* window, std::function<void()> onAlt) : QObject(window), m_window(window), m_onAlt(std::move(onAlt))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->key() == Qt::Key_Alt && !(key->modifiers() & ~Qt::AltModifier);
+        if (event->type() == QEvent::KeyPress) {
+            m_armed = alt && !key->isAutoRepeat();
+        } else if (alt && m_armed) {
+            m_armed = false;
+            if (m_onAlt)
+                m_onAlt();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_onAlt;
+    bool m_armed = false;
+};
+
 QLabel* Title(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
     l->setFont(f);
-    l->setStyleSheet(u"color: #2b579a; padding: 12px 8px 8px 8px;"_s);
+    l->setStyleSheet(u"padding: 12px 8px 8px 8px;"_s);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0x2B, 0x57, 0x9A));
+    l->setPalette(p);
     return l;
 }
 
@@ -187,6 +226,20 @@ TfrmdxRibbonBackstageFileHandler::TfrmdxRibbonBackstageFileHandler(QWidget* pare
     m_ribbonWidget->OnApplicationButtonClick = [this] { BackstageView->Popup(); };
 
     m_masterRibbonHandler = std::make_unique<TNLMasterRibbonHandler>(m_ribbon.get());
+
+    // F10 or a lone Alt takes the keyboard to the ribbon, a second time back again.
+    const auto toRibbon = [this] {
+        if (BackstageView->IsOpen() || !m_ribbonWidget->isEnabled() || !m_ribbonWidget->isVisible())
+            return;
+        if (m_ribbonWidget->HasKeyboardFocus())
+            m_ribbonWidget->LeaveKeyboardMode();
+        else
+            m_ribbonWidget->EnterKeyboardMode();
+    };
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, this, toRibbon);
+    new TAltKeyWatch(this, toRibbon);
 }
 
 TfrmdxRibbonBackstageFileHandler::~TfrmdxRibbonBackstageFileHandler()

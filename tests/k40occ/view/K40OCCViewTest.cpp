@@ -268,6 +268,51 @@ TEST_F(K40OCCView, ARedBoxShowsRedAtTheCentre)
     OCC_Standard_Transient_DecrementRefCounter(box);
 }
 
+// The red pixels of a picture: their bounding rectangle and the width of each row.
+struct TRedMask {
+    QRect Bounds;
+    std::vector<int> RowWidth;
+};
+TRedMask RedMask(const QImage& image)
+{
+    TRedMask m;
+    m.RowWidth.assign(std::size_t(image.height()), 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 2 * c.green() + 20 && c.red() > 2 * c.blue() + 20) {
+                ++m.RowWidth[std::size_t(y)];
+                m.Bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    return m;
+}
+
+TEST_F(K40OCCView, StandardViewsAreOrthographicAndTheFitCentresTheModel)
+{
+    TOCC_BackgroundData background{0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    OCC_Proxy_SetBackgroundData(proxy, &background, Record);
+    const TOCC_Handle box = ShowRedBox(proxy); // axonometric, fitted
+    ASSERT_TRUE(g_messages.empty()) << g_messages[0];
+    const QImage image = Grab();
+    if (const char* shot = std::getenv("K40OCC_SCREENSHOT_AXO"))
+        image.save(QString::fromLocal8Bit(shot));
+    const TRedMask m = RedMask(image);
+    ASSERT_GT(m.Bounds.width(), image.width() / 4);
+    // Centred: the model's middle on the window's middle, within a few per cent.
+    EXPECT_NEAR(m.Bounds.center().x(), image.width() / 2, image.width() / 25);
+    EXPECT_NEAR(m.Bounds.center().y(), image.height() / 2, image.height() / 25);
+    // Parallel rays: the cube's outline is point-symmetric, so rows the same distance above and
+    // below its middle are equally wide; a perspective makes the far half narrower.
+    const int middle = (m.Bounds.top() + m.Bounds.bottom()) / 2;
+    for (int d = m.Bounds.height() / 8; d < m.Bounds.height() / 2 - 2; d += m.Bounds.height() / 8) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(m.RowWidth[std::size_t(middle - d)], m.RowWidth[std::size_t(middle + d)], 4);
+    }
+    OCC_Proxy_RemoveAll(proxy, true, Record);
+    OCC_Standard_Transient_DecrementRefCounter(box);
+}
+
 int main(int argc, char** argv)
 {
     // Mesa unloads its software driver at exit, before the leak checker reads the stacks of what

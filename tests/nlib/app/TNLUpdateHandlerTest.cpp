@@ -118,6 +118,23 @@ TEST_F(UpdateHandlerTest, PostUpdateDelaysItsEntryUntilTheEventLoopRuns)
     }
 }
 
+TEST_F(UpdateHandlerTest, MarksBeforeTheWaitingEntryRunInThePostedRun)
+{
+    // A posted run waits at C; a command then posts A and B as well. None of them is lost:
+    // the posted run starts at the earliest mark and keeps the sort order.
+    Upd.Register(View.A(), 0);
+    Upd.Register(View.B(), 1);
+    Upd.Register(View.C(), 2);
+    Upd.PostUpdate(View.C());
+    EXPECT_TRUE(Upd.IsPosted());
+    Upd.PostUpdate({View.B(), View.A()});
+    EXPECT_TRUE(View.Log.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View.Log, (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
+    EXPECT_FALSE(Upd.IsPosted());
+    EXPECT_EQ(Upd.UpdateCount(), 0);
+}
+
 TEST_F(UpdateHandlerTest, MarksAfterTheRunningProcedureRunInTheSameRun)
 {
     Upd.Register(View.A(), 0);

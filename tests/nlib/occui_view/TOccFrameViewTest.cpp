@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+
+#include <algorithm>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -187,18 +189,27 @@ protected:
         return image;
     }
     // The share of the picture (every second pixel both ways) in the background's greys,
-    // light from white to silver, and of the rest, the model.
+    // light from white to silver, and of the rest, the model. The background's gradient is
+    // smooth: a light grey pixel with a sharp step to its neighbour is the outline of a face
+    // turned to the eye (lit as brightly as the background in a view with parallel rays).
     struct TPixels {
         int Background = 0, Model = 0;
     };
     static TPixels Pixels(const QImage& image)
     {
         TPixels p;
+        const auto step = [&image](int x, int y, int dx, int dy) {
+            if (x + dx >= image.width() || y + dy >= image.height())
+                return 0;
+            const QColor a = image.pixelColor(x, y), b = image.pixelColor(x + dx, y + dy);
+            return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        };
         for (int y = 0; y < image.height(); y += 2)
             for (int x = 0; x < image.width(); x += 2) {
                 const QColor c = image.pixelColor(x, y);
                 const bool grey = std::abs(c.red() - c.blue()) < 8 && std::abs(c.green() - c.blue()) < 8;
-                ++(grey && c.value() >= 180 ? p.Background : p.Model);
+                const bool edge = step(x, y, 2, 0) > 24 || step(x, y, 0, 2) > 24;
+                ++(grey && c.value() >= 180 && !edge ? p.Background : p.Model);
             }
         return p;
     }

@@ -121,6 +121,7 @@ NL_REGISTER_CLASS(TSample, "InspectSample")
     c.Field(u"FKinds", &TSample::FKinds).Visibility(TMemberVisibility::mvPublic);
     c.Field(u"FFixed", &TSample::FFixed).Visibility(TMemberVisibility::mvPublic);
     c.Field(u"FBigNumber", &TSample::FBigNumber).Visibility(TMemberVisibility::mvPublic);
+    c.Field(u"FLength", &TSample::FLength).Visibility(TMemberVisibility::mvPublic);
     c.Property(u"Caption", &TSample::Caption)
         .Attr<CaptionAttribute>(u"Titel, mit Komma", u"T;K")
         .Attr<FormatAttribute>(u"0.00 mm");

@@ -11,6 +11,7 @@
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSet.h"
 #include "nlib/core/TObject.h"
+#include "nlib/math/TSIValue.h"
 
 #include <QString>
 
@@ -74,6 +75,7 @@ public:
     TColorKinds FKinds{TColorKind::Red, TColorKind::Blue};
     TFixed FFixed{};
     int64_t FBigNumber = 1234567890123;
+    TSIValue FLength{1500, u"mm"};
     QString Caption() const { return QStringLiteral("Erste, \"a,b\"; zweite"); }
 };
 

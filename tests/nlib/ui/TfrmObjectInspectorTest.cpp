@@ -34,10 +34,9 @@ QStringList TopCaptions(const TNLVerticalGrid& grid)
 
 QString AddressSuffix(const void* object)
 {
-    return u" ($"_qs + QString::number(uint32_t(reinterpret_cast<quintptr>(object) & 0xFFFFFFFFu), 16)
-                           .toUpper()
-                           .rightJustified(8, u'0') +
-           u')';
+    // The whole 64-bit address: two objects whose addresses differ only above bit 31 differ here.
+    return u" ($"_qs + QString::number(quint64(reinterpret_cast<quintptr>(object)), 16).toUpper().rightJustified(16, u'0')
+           + u')';
 }
 
 class ObjectInspectorTest : public ::testing::Test {
@@ -180,12 +179,14 @@ TEST_F(ObjectInspectorTest, TypeInformationByKind)
         {u"TSample"_qs, u"Public"_qs, u"FFixed"_qs, u"TFixed"_qs, u"TFixed"_qs,
          {u"Kind"_qs, u"IsManaged"_qs, u"ArrayData.Size"_qs, u"ArrayData.ElCount"_qs, u"ArrayData.ElType^.Name"_qs}},
         {u"TSample"_qs, u"Public"_qs, u"FPoint"_qs, u"(1.5; 2)"_qs, u"TPoint2"_qs, {u"Kind"_qs, u"RecSize"_qs}},
+        // A quantity shows its value and unit, not the name of its record type.
+        {u"TSample"_qs, u"Public"_qs, u"FLength"_qs, u"1500,00 mm"_qs, u"TSIValue"_qs, {u"Kind"_qs, u"RecSize"_qs}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Member.toStdString());
         const QString classCaption = c.Class == u"TSample"_qs ? u"TSample"_qs : c.Class;
         TNLGridRow* row = At({classCaption, c.Group, c.Member});
-        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row, nullptr) << Captions(At({classCaption, c.Group})).join(u',').toStdString();
         EXPECT_EQ(row->Value(), c.Value);
         TNLGridRow* group = row->Row(0);
         EXPECT_EQ(group->Caption(), c.TypeName);

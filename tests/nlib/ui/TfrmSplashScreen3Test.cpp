@@ -90,6 +90,10 @@ TEST_F(TfrmSplashScreen3Progress, TheTextsFollowTheDownload)
             continue;
         }
         EXPECT_EQ(Splash.lMessageB->text(), u"setup.deb"_s);
+        // The status line first, the file's name under it, the progress panel below both.
+        EXPECT_GT(Splash.lMessageB->y(), Splash.lMessageA->geometry().bottom());
+        EXPECT_LT(Splash.lMessageB->geometry().bottom(), Splash.pProgress->y());
+        EXPECT_LE(Splash.pProgress->geometry().bottom(), Splash.height());
         EXPECT_EQ(Splash.lProcent->text(), c.Procent);
         EXPECT_EQ(Splash.lSize->text(), c.SizeText);
         EXPECT_EQ(Splash.lTime->text(), c.Time);

@@ -247,17 +247,24 @@ TEST_F(TfrmdxCustomFileHandlerTest, NewMenuHistoryAndButtonsFollowTheHandler)
     Form.bNewMenu->ItemLinks()[2].Item->Click(); // "Beta"
     Settle();
     EXPECT_EQ(Tabs(Form), QStringList{u"neu"_s});
-    Open({u"a.kpa"_s});
-    EXPECT_EQ(Handler().FileNameHistory().Strings(), QStringList{Dir() + u"a.kpa"_s});
-    // The open's posted refresh waits behind the handler's own (from the tabs on), so the lists
-    // of recent files follow at the next run that starts at the top.
-    Form.FormShow();
-    Settle();
+    // Three opens: the lists of recent files follow the history at once, although each open's
+    // refresh is posted behind the one the handler's own notification posted first.
+    Open({u"a.kpa"_s, u"b.kpa"_s, u"c.kpb"_s});
+    const QStringList expected = Handler().FileNameHistory().Strings();
+    EXPECT_EQ(expected.size(), 3);
     QStringList history;
     for (const TNLBarItemLink& l : Form.pmHistory->ItemLinks())
         history.append(l.Item->Caption());
-    EXPECT_EQ(history, QStringList{Dir() + u"a.kpa"_s});
-    EXPECT_EQ(Form.bRescent->Items(), history);
+    EXPECT_EQ(history, expected);
+    EXPECT_EQ(Form.bRescent->Items(), expected);
+    Form.DoCloseAll();
+    Settle();
+    Open({u"a.kpa"_s});
+    history.clear();
+    for (const TNLBarItemLink& l : Form.pmHistory->ItemLinks())
+        history.append(l.Item->Caption());
+    EXPECT_EQ(history, Handler().FileNameHistory().Strings());
+    EXPECT_EQ(history.first(), Dir() + u"a.kpa"_s);
     Form.DoCloseAll();
     Settle();
     Form.pmHistory->ItemLinks()[0].Item->Click();

@@ -127,6 +127,17 @@ TEST_F(TfrmdxRibbonBackstageFileHandlerTest, PinnedFileStaysOnTopOfTheRecentFile
     EXPECT_EQ(Captions(Form.bvggLocationRescent).first(), u"b.kpa"_s);
 }
 
+TEST_F(TfrmdxRibbonBackstageFileHandlerTest, RecentFilesFollowTheHistoryAtOnce)
+{
+    // The page stays open while the files are opened: no popup or page change rebuilds it.
+    ShowPage(Form.bvtsOpen);
+    EXPECT_EQ(Form.bvggLocationRescent->ItemCount(), 0);
+    Open({WriteDoc(u"a.kpa"_s), WriteDoc(u"b.kpa"_s), WriteDoc(u"c.kpb"_s)});
+    EXPECT_EQ(Handler().FileNameHistory().Strings().size(), 3);
+    EXPECT_EQ(Captions(Form.bvggLocationRescent), (QStringList{u"c.kpb"_s, u"b.kpa"_s, u"a.kpa"_s}));
+    EXPECT_EQ(Form.pmHistory->ItemLinks().size(), 3u);
+}
+
 TEST_F(TfrmdxRibbonBackstageFileHandlerTest, FolderPopupDeletesAndEditsOnlyFoldersOfTheHistory)
 {
     QDir().mkpath(Dir() + u"sub"_s);
