@@ -60,7 +60,7 @@ TNLBackstageView::TNLBackstageView(QWidget* parent) : QWidget(parent)
     // Escape closes the view, as it closes every menu.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, this, [this] { CloseUp(); });
+    QObject::connect(escape, &QShortcut::activated, this, Guarded([this] { CloseUp(); }));
     hide();
 }
 

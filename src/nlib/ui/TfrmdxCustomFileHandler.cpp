@@ -258,7 +258,7 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     const auto key = [this](QKeySequence keys, std::function<void()> run) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, this, std::move(run));
+        QObject::connect(shortcut, &QShortcut::activated, this, Guarded(std::move(run)));
     };
     // Ctrl+N makes a document of the first type that can be created, also while the list of
     // types stands in for the single button.

@@ -7,6 +7,7 @@
 #include "nlib/ui/TNLGallery.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/ui/TNLRibbonWidget.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 
@@ -238,7 +239,7 @@ TfrmdxRibbonBackstageFileHandler::TfrmdxRibbonBackstageFileHandler(QWidget* pare
     };
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
-    QObject::connect(f10, &QShortcut::activated, this, toRibbon);
+    QObject::connect(f10, &QShortcut::activated, this, Guarded(toRibbon));
     new TAltKeyWatch(this, toRibbon);
 }
 
