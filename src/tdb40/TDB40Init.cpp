@@ -10,6 +10,10 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/bauteil/TDB40Bauteil.h"
+#include "tdb40/bauteil/TDB40BauteilEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilNenndruck.h"
+#include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -77,6 +81,11 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40VorkalkFertigung();
     RegisterTypesOfTDB40Vorkalkulation();
     RegisterTypesOfTDB40ParamGrp();
+    // The catalogue: the component base and the family bases.
+    RegisterTypesOfTDB40Bauteil();
+    RegisterTypesOfTDB40BauteilProfil();
+    RegisterTypesOfTDB40BauteilNenndruck();
+    RegisterTypesOfTDB40BauteilEndboden();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
