@@ -120,6 +120,7 @@ void RegisterBauteilSamples()
     TypeOf<TBauteilTestGrp>();
     TypeOf<TTestBauteilList>();
     TypeOf<TBauteilList>();
+    TypeOf<TProfilList>();
     TypeOf<TTestNenndruckList>();
     TypeOf<TTestEBOList>();
     TypeRegistry::EndRegistration();
@@ -134,6 +135,9 @@ NL_INSTANTIATE_TEMPLATE_CLASS(::tdb40::TCustomWSLinkList, tdb40::test::TTestBaut
 NL_INSTANTIATE_LINK_LIST(tdb40::TTDBBauteil)
 NL_INSTANTIATE_LINK_LIST_NODE(tdb40::TTDBBauteil)
 NL_INSTANTIATE_TEMPLATE_CLASS(::tdb40::TCustomWSLinkList, tdb40::TTDBBauteil)
+NL_INSTANTIATE_LINK_LIST(tdb40::TBauCustomProfil)
+NL_INSTANTIATE_LINK_LIST_NODE(tdb40::TBauCustomProfil)
+NL_INSTANTIATE_TEMPLATE_CLASS(::tdb40::TCustomWSLinkList, tdb40::TBauCustomProfil)
 NL_INSTANTIATE_LINK_LIST(tdb40::test::TTestNenndruck)
 NL_INSTANTIATE_LINK_LIST_NODE(tdb40::test::TTestNenndruck)
 NL_INSTANTIATE_TEMPLATE_CLASS(::tdb40::TCustomWSLinkList, tdb40::test::TTestNenndruck)

@@ -11,6 +11,7 @@
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
+#include "tdb40/bauteil/TDB40BauteilProfil.h"
 
 #include <QString>
 
@@ -53,6 +54,9 @@ private:
 using TTestBauteilList = TCustomWSLinkList<TTestBauteil>;
 /// Plain components: no part of their own, only pictograms and CAD files.
 using TBauteilList = TCustomWSLinkList<TTDBBauteil>;
+
+/// Profiles of the base class.
+using TProfilList = TCustomWSLinkList<TBauCustomProfil>;
 
 /// A rated component and its rated list.
 class TTestNenndruck : public TBauCustomNenndruck {

@@ -414,15 +414,15 @@ protected:
                u"<EPreis>12,5</EPreis><FPreis>3</FPreis><Gewicht>%3</Gewicht>%4<D>33,7</D></E>\n"_s.arg(id)
             .arg(werkstoffID, gewicht, extra);
     }
-    /// Imports the materials and then the components into a new steel list.
-    TTestBauteilList* Import(const QString& entries)
+    /// Imports the materials and then the components into a new steel list of class L.
+    template<class L = TTestBauteilList> L* Import(const QString& entries)
     {
         TTDB30ImportHandler h(&m_db.Doc(), Export(entries));
         TWerkstoffGrp& ws = *m_db.Root().BasicGrp()->WerkstoffGrp();
         ws.StahlList()->Clear();
         ws.EdelStahlList()->Clear();
         ws.TDB30Import(h);
-        auto* list = m_db.Grp().AddList<TTestBauteilList>();
+        auto* list = m_db.Grp().AddList<L>();
         h.Import(list, uR"(\Test)"_s);
         return list;
     }
@@ -482,6 +482,24 @@ TEST_F(BauteilImportTest, AMissingKeyOrABadNumberEndsTheImportKeepingWhatWasRead
         EXPECT_EQ(b->FPreis(), 3);
         EXPECT_EQ(b->StammdatenGewicht(), 0);
     }
+}
+
+TEST_F(BauteilImportTest, ProfilesAndEndCapsReadTheirKeysAfterTheBase)
+{
+    TProfilList* profile = Import<TProfilList>(Entry(10, u"1"_s, u"2"_s, u"<B>80</B><s>4,5</s><H>120</H>"_s));
+    ASSERT_EQ(profile->GetCount(), 1);
+    TBauCustomProfil* p = profile->GetListItem(0);
+    EXPECT_EQ(p->ArtikelNr(), u"A10"_s);
+    EXPECT_EQ(p->Breite(), 80);
+    EXPECT_EQ(p->Wandst(), 4.5);
+    EXPECT_EQ(p->Hoehe(), 0) << "the profile classes read the height";
+
+    TTestEBOList* ebo = Import<TTestEBOList>(Entry(20, u"1"_s, u"2"_s, u"<s>6</s><MaxDruck>9,75</MaxDruck>"_s));
+    ASSERT_EQ(ebo->GetCount(), 1);
+    EXPECT_EQ(ebo->GetListItem(0)->Wandst(), 6);
+    EXPECT_EQ(ebo->GetListItem(0)->Pruefdruck(), 9.75);
+    EXPECT_TRUE(MessageOf([&] { Import<TTestEBOList>(Entry(30, u"1"_s, u"2"_s, u"<s>6</s>"_s)); })
+                    .startsWith(u"Feld \"MaxDruck\" nicht gefunden"_s));
 }
 
 // --- stored form ------------------------------------------------------------------------------
