@@ -100,29 +100,51 @@ TTDBBauteil::~TTDBBauteil() { delete std::exchange(m_werkstoffLink, nullptr); }
 
 // --- captions ---------------------------------------------------------------------------------
 
+namespace {
+/// A caption part: a blank and the title unless hidden, then a blank and the addition when set.
+void AppendNamePart(QString& s, bool hide, const QString& title, const QString& addition)
+{
+    if (!hide) {
+        s += u' ';
+        s += title;
+    }
+    if (!addition.isEmpty()) {
+        s += u' ';
+        s += addition;
+    }
+}
+} // namespace
+
 QString TTDBBauteil::NamePart2()
 {
     QString s;
-    if (!m_hideTitle)
-        s = u' ' + GetTypTitle();
-    if (!m_varTitle.isEmpty())
-        s += u' ' + m_varTitle;
+    AppendNamePart(s, m_hideTitle, m_hideTitle ? QString() : GetTypTitle(), m_varTitle);
     return s;
 }
 
 QString TTDBBauteil::NamePart3()
 {
     QString s;
-    if (!m_hideMeasure)
-        s = u' ' + GetMeasurementTitle();
-    if (!m_varMeasure.isEmpty())
-        s += u' ' + m_varMeasure;
+    AppendNamePart(s, m_hideMeasure, m_hideMeasure ? QString() : GetMeasurementTitle(), m_varMeasure);
     return s;
 }
 
-QString TTDBBauteil::GetName() { return NamePart1() + NamePart2() + NamePart3(); }
+// The material lists ask every line's captions: one string each, no temporaries per part.
+QString TTDBBauteil::GetName()
+{
+    QString s = m_artikelNr;
+    AppendNamePart(s, m_hideTitle, m_hideTitle ? QString() : GetTypTitle(), m_varTitle);
+    AppendNamePart(s, m_hideMeasure, m_hideMeasure ? QString() : GetMeasurementTitle(), m_varMeasure);
+    return s;
+}
 
-QString TTDBBauteil::ShortName() { return (NamePart2() + NamePart3()).mid(1, 1024); }
+QString TTDBBauteil::ShortName()
+{
+    QString s;
+    AppendNamePart(s, m_hideTitle, m_hideTitle ? QString() : GetTypTitle(), m_varTitle);
+    AppendNamePart(s, m_hideMeasure, m_hideMeasure ? QString() : GetMeasurementTitle(), m_varMeasure);
+    return s.mid(1, 1024);
+}
 
 TNLStyleInfo TTDBBauteil::GetStyleInfo() const
 {
