@@ -12,6 +12,12 @@
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -86,6 +92,13 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilProfil();
     RegisterTypesOfTDB40BauteilNenndruck();
     RegisterTypesOfTDB40BauteilEndboden();
+    // Flanges, their collars and the flange groups.
+    RegisterTypesOfTDB40BauteilFlansch();
+    RegisterTypesOfTDB40BauteilFlanschVorschweissFlansch();
+    RegisterTypesOfTDB40BauteilFlanschLosFlanschAnschluss();
+    RegisterTypesOfTDB40BauteilFlanschLosFlansch();
+    RegisterTypesOfTDB40BauteilFlanschBlindFlansch();
+    RegisterTypesOfTDB40BauteilFlanschGrp();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
