@@ -6,6 +6,7 @@
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
 
+#include <memory>
 #include <utility>
 
 using namespace nlib;
@@ -40,7 +41,8 @@ bool TBauLosFlansch::RTTI_Filter_AnschlussLink(TObject* AObject)
 
 TNLGraphicGroup* TBauLosFlansch::GetGraphic(TNLSight ADirection, double ASize, int32_t ABrushID)
 {
-    auto* root = new TNLGraphicGroup;
+    // The collar's drawing may raise: the drawing so far goes with it.
+    auto root = std::make_unique<TNLGraphicGroup>();
     TNLGraphicGroup* material = nullptr;
     TNLGraphicGroup* medium = nullptr;
     TNLGraphicGroup* flansch = NewBauteilGraphic(GetMaterialBrushID(), ABrushID, material, medium);
@@ -83,7 +85,7 @@ TNLGraphicGroup* TBauLosFlansch::GetGraphic(TNLSight ADirection, double ASize, i
     case TNLSight::None:
         break;
     }
-    return root;
+    return root.release();
 }
 
 // --- registration -----------------------------------------------------------------------------

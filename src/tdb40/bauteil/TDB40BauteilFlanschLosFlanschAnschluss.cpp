@@ -11,6 +11,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlansch.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -127,11 +128,23 @@ double TBauBoerdel::GetAussenFlaeche()
         + pi * d * (m_hoehe - m_boerdelWandst);
 }
 
+namespace {
+/// A bend of radius ar to the point, or the plain corner for no radius (a flare of no bend is
+/// square-edged, and an arc of radius 0 is no arc).
+void AddBend(TNArea2d& area, double ax, double ay, double ar, TNRotDir arotDir)
+{
+    if (ar > 0)
+        area.AddAbs(ax, ay, ar, arotDir);
+    else
+        area.AddAbs(ax, ay);
+}
+} // namespace
+
 TNLGraphicGroup* TBauBoerdel::GetGraphic(TNLSight ADirection, double, int32_t ABrushID)
 {
     TNLGraphicGroup* material = nullptr;
     TNLGraphicGroup* medium = nullptr;
-    TNLGraphicGroup* group = NewBauteilGraphic(GetMaterialBrushID(), ABrushID, material, medium);
+    std::unique_ptr<TNLGraphicGroup> group(NewBauteilGraphic(GetMaterialBrushID(), ABrushID, material, medium));
     const double r = GetRohrDurchm() / 2;
     const double rB = m_boerdelDurchm / 2;
     const double sb = m_boerdelWandst;
@@ -153,11 +166,11 @@ TNLGraphicGroup* TBauBoerdel::GetGraphic(TNLSight ADirection, double, int32_t AB
         TNArea2d wand;
         wand.AddAbs(r, 0);
         wand.AddAbs(r, H - R - sb);
-        wand.AddAbs(r + R, H - sb, R, TNRotDir::CW);
+        AddBend(wand, r + R, H - sb, R, TNRotDir::CW);
         wand.AddAbs(rB, H - sb);
         wand.AddAbs(rB, H);
         wand.AddAbs(r + R, H);
-        wand.AddAbs(r - sr, H - R - sr, R + sr, TNRotDir::CCW);
+        AddBend(wand, r - sr, H - R - sr, R + sr, TNRotDir::CCW);
         wand.AddAbs(r - sr, 0);
         const std::vector<TNLPoint2d> half = PointsOf(wand.GetPolyline(TNDeg(5)));
         material->AddPolygon(half);
@@ -165,9 +178,9 @@ TNLGraphicGroup* TBauBoerdel::GetGraphic(TNLSight ADirection, double, int32_t AB
         TNArea2d bohrung;
         bohrung.AddAbs(r - sr, 0);
         bohrung.AddAbs(r - sr, H - R - sr);
-        bohrung.AddAbs(r + R, H, R + sr, TNRotDir::CW);
+        AddBend(bohrung, r + R, H, R + sr, TNRotDir::CW);
         bohrung.AddAbs(-(r + R), H);
-        bohrung.AddAbs(-(r - sr), H - R - sr, R + sr, TNRotDir::CW);
+        AddBend(bohrung, -(r - sr), H - R - sr, R + sr, TNRotDir::CW);
         bohrung.AddAbs(-(r - sr), 0);
         bohrung.AddAbs(r - sr, 0);
         medium->AddPolygon(PointsOf(bohrung.GetPolyline(TNDeg(5))));
@@ -176,7 +189,7 @@ TNLGraphicGroup* TBauBoerdel::GetGraphic(TNLSight ADirection, double, int32_t AB
     case TNLSight::None:
         break;
     }
-    return group;
+    return group.release();
 }
 
 // --- TBauGlatterBund --------------------------------------------------------------------------

@@ -405,8 +405,9 @@ TEST_F(FlanschTest, TheWeldingNeckDrawingPerSide)
         for (int32_t i = 0; i < medium->Count(); ++i) {
             const TNLPoint2d p = PointsAt(medium, i)[0];
             EXPECT_NEAR(std::hypot(p.X, p.Y), c.radii[size_t(i)], 1e-9) << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(IsPolygon(medium, i)) << "the rings are open lines";
+            }
         }
         EXPECT_EQ(SubGroup(g.get(), 2)->Count(), 4);
     }
@@ -596,6 +597,16 @@ TEST_F(FlanschTest, TheFlangedCollarsSideDrawingIsThreePolygons)
     for (const TNLPoint2d& p : PointsAt(medium, 0))
         maxY = std::max(maxY, p.Y);
     EXPECT_NEAR(maxY, 40, 1e-9);
+
+    // Without a bend radius the flare is square-edged: straight corners, no arc of radius 0.
+    b->SetRadius(0);
+    std::unique_ptr<TNLGraphicGroup> square(b->GetGraphic(TNLSight::Front));
+    ASSERT_EQ(SubGroup(square.get(), 0)->Count(), 2);
+    const std::vector<TNLPoint2d> corner = PointsAt(SubGroup(square.get(), 0), 0);
+    EXPECT_TRUE(contains(corner, {30.15, 35}));
+    EXPECT_TRUE(contains(corner, {54, 40}));
+    EXPECT_TRUE(contains(corner, {27.25, 37.1})) << "the bore side still bends with the wall thickness";
+    b->SetRadius(4);
 
     std::unique_ptr<TNLGraphicGroup> under(b->GetGraphic(TNLSight::Under));
     EXPECT_EQ(SubGroup(under.get(), 0)->Count(), 2) << "the collar plate and the tube's edge";
