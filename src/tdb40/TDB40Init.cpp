@@ -18,6 +18,16 @@
 #include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
 #include "tdb40/armatur/extended/TDB40ExtendedArmatur.h"
+#include "tdb40/bauteil/TDB40Bauteil.h"
+#include "tdb40/bauteil/TDB40BauteilEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilNenndruck.h"
+#include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -85,6 +95,18 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40VorkalkFertigung();
     RegisterTypesOfTDB40Vorkalkulation();
     RegisterTypesOfTDB40ParamGrp();
+    // The catalogue: the component base and the family bases.
+    RegisterTypesOfTDB40Bauteil();
+    RegisterTypesOfTDB40BauteilProfil();
+    RegisterTypesOfTDB40BauteilNenndruck();
+    RegisterTypesOfTDB40BauteilEndboden();
+    // Flanges, their collars and the flange groups.
+    RegisterTypesOfTDB40BauteilFlansch();
+    RegisterTypesOfTDB40BauteilFlanschVorschweissFlansch();
+    RegisterTypesOfTDB40BauteilFlanschLosFlanschAnschluss();
+    RegisterTypesOfTDB40BauteilFlanschLosFlansch();
+    RegisterTypesOfTDB40BauteilFlanschBlindFlansch();
+    RegisterTypesOfTDB40BauteilFlanschGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

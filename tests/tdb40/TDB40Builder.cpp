@@ -268,6 +268,13 @@ TTDB40BuildSize RealisticBuildSize()
     return size;
 }
 
+void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size)
+{
+    TTDBBasicGrp& basic = *tdb.Root()->BasicGrp();
+    BuildWerkstoffe(*basic.WerkstoffGrp(), size);
+    BuildDimensionen(*basic.DimensionGrp(), size);
+}
+
 void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir)
 {
     TTDBRoot& root = *tdb.Root();

@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
+#include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -121,14 +122,6 @@ NL_REGISTER_CLASS(TCustomWSGrp, "TDB40.Grunddaten.Werkstoff")
 {
     using C = TCustomWSGrp;
     c.Field(u"FWerkstoffTyp", &C::m_werkstoffTyp).IO();
-    c.Property(u"WerkstoffTyp", &C::WerkstoffTyp);
-    c.Property(u"Name", &C::GetName);
-}
-
-NL_REGISTER_TEMPLATE_CLASS(TCustomWSLinkList, "TDB40.Grunddaten.Werkstoff")
-{
-    using C = TCustomWSLinkList<T>;
-    c.Field(u"FWerkstoffTyp", &C::m_werkstoffTyp);
     c.Property(u"WerkstoffTyp", &C::WerkstoffTyp);
     c.Property(u"Name", &C::GetName);
 }

@@ -69,6 +69,7 @@ void RegisterMaschineSamples();
 }
 
 namespace tdb40::test {
+void RegisterBauteilSamples();
 void RegisterParamSamples();
 void RegisterVorkalkSamples();
 }
@@ -86,6 +87,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterMaschineSamples();
     tdb40::test::RegisterParamSamples();
     tdb40::test::RegisterVorkalkSamples();
+    tdb40::test::RegisterBauteilSamples();
 }
 
 } // namespace kp7test

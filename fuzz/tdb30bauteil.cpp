@@ -1,0 +1,92 @@
+// An XML export of the earlier database generation imported into catalogue components below a
+// database root: the materials first, then plain components, profiles, rated components and end
+// caps in lists of the test database, each reading the master data, its material reference and
+// its own keys. Every fault is raised, never a crash; every imported component answers its
+// captions, units, weights and prices, and the material lookup by name.
+
+#include "nlib/core/NLibInit.h"
+#include "nlib/math/NLibMathInit.h"
+#include "nlib/math/TSIValue.h"
+#include "nlib/util/Exception.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Init.h"
+#include "tdb40/bauteil/BauteilSample.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "tdb40/types/TDB30Import.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace nlib;
+using namespace Qt::StringLiterals;
+using namespace tdb40;
+
+// Never shut down: the fuzzer ends the process.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kTDB40StartUp};
+    StartUpLibraries(units, &test::RegisterBauteilSamples);
+    return 0;
+}
+
+namespace {
+
+void Exercise(TNLCustomNode* list)
+{
+    for (int32_t i = 0; i < list->GetCount(); ++i) {
+        auto* b = dynamic_cast<TTDBBauteil*>(list->GetItem(i));
+        if (!b)
+            std::abort();
+        (void)b->GetName();
+        if (b->ShortName().size() > 1024)
+            std::abort();
+        (void)b->SpezifischesGewichtText();
+        b->SetMELager(Tk40MengenEinheit(b->ArtikelText().size() % 12));
+        b->SetMEPreis(Tk40MengenEinheit(b->ArtikelNr().size() % 12));
+        b->ResetStammdaten();
+        try {
+            (void)b->GetGesamtGewicht(TSIValue(1500, u"mm"));
+            (void)b->GetGesamtPreis(TSIValue(1500, u"mm"));
+            (void)b->GetLagerMenge(TSIValue(1500, u"mm"));
+        } catch (const Exception&) {
+        }
+        // The material by the name the export gave the component.
+        b->ValueImport(u"WerkstoffName"_s, b->Benennung());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("export.xml"));
+    {
+        QFile f(name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    test::TBauteilDB db;
+    test::TBauteilTestGrp& grp = db.Grp();
+    TNLCustomListNode* lists[] = {grp.AddList<test::TTestBauteilList>(), grp.AddList<test::TProfilList>(),
+                                  grp.AddList<test::TTestNenndruckList>(), grp.AddList<test::TTestEBOList>()};
+    try {
+        TTDB30ImportHandler handler(&db.Doc(), name);
+        db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
+        handler.Import(lists[0], uR"(\Bauteile\Test)"_s);
+        handler.Import(lists[1], uR"(\Bauteile\Profil)"_s);
+        handler.Import(lists[2], uR"(\Bauteile\Nenndruck)"_s);
+        handler.Import(lists[3], uR"(\Bauteile\Endboden)"_s);
+    } catch (const Exception&) {
+    }
+    for (TNLCustomListNode* list : lists)
+        Exercise(list);
+    return 0;
+}
