@@ -12,6 +12,8 @@
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
+// The end caps.
+#include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -86,6 +88,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilProfil();
     RegisterTypesOfTDB40BauteilNenndruck();
     RegisterTypesOfTDB40BauteilEndboden();
+    // The end caps.
+    RegisterTypesOfTDB40BauteilKloepperboden();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
