@@ -14,6 +14,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 // The end caps.
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
+#include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -90,6 +91,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndboden();
     // The end caps.
     RegisterTypesOfTDB40BauteilKloepperboden();
+    RegisterTypesOfTDB40BauteilFlachgewoelbt();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
