@@ -15,6 +15,8 @@
 // The end caps.
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -92,6 +94,8 @@ void RegisterTDB40Types()
     // The end caps.
     RegisterTypesOfTDB40BauteilKloepperboden();
     RegisterTypesOfTDB40BauteilFlachgewoelbt();
+    RegisterTypesOfTDB40BauteilEndbodenStandard();
+    RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
