@@ -12,8 +12,11 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB30Import.h"
+
+#include "nlib/graphics/NLib5Graphic.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -61,6 +64,36 @@ void Exercise(TNLCustomNode* list)
     }
 }
 
+/// The end caps' geometry from imported values: every query either answers or raises the
+/// system's own error.
+void ExerciseEndboden(TBauEndbodenGrp& grp)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        TNLCustomNode* list = grp.GetItem(l);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* ebo = dynamic_cast<TBauCustomEBO*>(list->GetItem(i));
+            if (!ebo || ebo->EndbodenTyp() != TBauEndbodenTyp(l + 1))
+                std::abort();
+            try {
+                (void)ebo->GetName();
+                (void)ebo->GetMaterialVolumen();
+                (void)ebo->GetLichtesVolumen();
+                (void)ebo->GetAussenFlaeche();
+                (void)ebo->GetSchweissLaenge();
+                for (int sight = 0; sight <= 6; ++sight)
+                    delete ebo->GetGraphic(TNLSight(sight));
+                if (auto* rund = dynamic_cast<TBauCustomRundrohrEBO*>(ebo)) {
+                    TNLLine2d line;
+                    TNLAngle angle;
+                    (void)rund->GetIntersection(rund->Wandst(), rund->Pruefdruck(), line, angle);
+                    (void)rund->ObsoletGetStutzenOffset(rund->Pruefdruck());
+                }
+            } catch (const Exception&) {
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -88,5 +121,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (TNLCustomListNode* list : lists)
         Exercise(list);
+
+    // The end-cap group below a steel material group, read from the same export.
+    auto* endboden = new TBauEndbodenGrp(&grp);
+    grp.Add(endboden);
+    try {
+        TTDB30ImportHandler handler(&db.Doc(), name);
+        db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
+        endboden->TDB30Import(handler);
+    } catch (const Exception&) {
+    }
+    for (int32_t l = 0; l < endboden->GetCount(); ++l)
+        Exercise(endboden->GetItem(l));
+    ExerciseEndboden(*endboden);
     return 0;
 }

@@ -26,6 +26,11 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+// The end caps.
+#include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
+#include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -107,6 +112,11 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilFlanschLosFlansch();
     RegisterTypesOfTDB40BauteilFlanschBlindFlansch();
     RegisterTypesOfTDB40BauteilFlanschGrp();
+    // The end caps.
+    RegisterTypesOfTDB40BauteilKloepperboden();
+    RegisterTypesOfTDB40BauteilFlachgewoelbt();
+    RegisterTypesOfTDB40BauteilEndbodenStandard();
+    RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
