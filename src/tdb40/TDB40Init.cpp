@@ -14,6 +14,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -86,6 +87,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilProfil();
     RegisterTypesOfTDB40BauteilNenndruck();
     RegisterTypesOfTDB40BauteilEndboden();
+    RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
