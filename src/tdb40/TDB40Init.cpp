@@ -12,6 +12,7 @@
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -88,6 +89,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilNenndruck();
     RegisterTypesOfTDB40BauteilEndboden();
     RegisterTypesOfTDB40BauteilRohr();
+    RegisterTypesOfTDB40BauteilGewindeRohr();
     RegisterTypesOfTDB40BauteilGrp();
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40VerteilerDefGrp();
