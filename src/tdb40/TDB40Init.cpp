@@ -31,8 +31,10 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -117,6 +119,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilFlachgewoelbt();
     RegisterTypesOfTDB40BauteilEndbodenStandard();
     RegisterTypesOfTDB40BauteilEndbodenGrp();
+    RegisterTypesOfTDB40BauteilRohr();
+    RegisterTypesOfTDB40BauteilGewindeRohr();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

@@ -125,7 +125,10 @@ TEST_F(BauteilTest, PartsForASizeCarryTheArticleAndTheSizeAsKey)
     TFormatSettings de = saved;
     de.DecimalSeparator = u',';
     SetDefaultFormatSettings(de);
-    EXPECT_EQ(Format(u"4711_%.2f", {250.0}), u"4711_250,00"_s);
+    TOCC_Node* q = nullptr;
+    ASSERT_TRUE(b->CreateGraphic3D(nullptr, q, 250));
+    std::unique_ptr<TOCC_Node> ownedDe(q);
+    EXPECT_EQ(dynamic_cast<TOCC_Part*>(q)->Hash(), u"4711_250,00"_s);
     SetDefaultFormatSettings(saved);
     EXPECT_EQ(p->Parent(), nullptr);
     EXPECT_TRUE(b->CreateGraphic3D(&assembly, 100.0));
