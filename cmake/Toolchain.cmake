@@ -10,8 +10,10 @@ if(CCACHE_PROGRAM)
 endif()
 
 # What a cold build costs: the headers most sources include are compiled once per target
-# (kp7_precompile), the sources of a target are compiled in batches of KP7_UNITY_BATCH files
-# (0: one by one), and linking goes through lld when it is there. scripts/build-cost measures.
+# (kp7_precompile), and linking goes through lld when it is there. KP7_UNITY_BATCH > 0 compiles
+# a target's sources in batches of that many files; it stays off while sources of one target
+# still define helpers of the same name in their anonymous namespaces, which clash in a batch.
+# scripts/build-cost measures.
 option(KP7_PCH "Precompile the widely included headers once per target" ON)
 set(KP7_UNITY_BATCH 0 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
 set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
