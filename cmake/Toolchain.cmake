@@ -2,8 +2,30 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  # A compile with a precompiled header is cached only when ccache may ignore the header's
+  # defines, time macros and the fresh time stamps of the header it was just built from.
+  set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+# What a cold build costs: the headers most sources include are compiled once per target
+# (kp7_precompile), and linking goes through lld when it is there. KP7_UNITY_BATCH > 0 compiles
+# a target's sources in batches of that many files; it stays off while sources of one target
+# still define helpers of the same name in their anonymous namespaces, which clash in a batch.
+# scripts/build-cost measures.
+option(KP7_PCH "Precompile the widely included headers once per target" ON)
+set(KP7_UNITY_BATCH 0 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
+set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
+if(KP7_UNITY_BATCH GREATER 0)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${KP7_UNITY_BATCH})
+endif()
+if(KP7_LINKER)
+  find_program(KP7_LINKER_PROGRAM "ld.${KP7_LINKER}")
+  if(KP7_LINKER_PROGRAM)
+    add_link_options("-fuse-ld=${KP7_LINKER}")
+  endif()
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
@@ -20,17 +42,43 @@ if(KP7_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 elseif(KP7_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables and function names are what the sanitizers' stack traces print; full debug
+  # information (-g, for a debugger) costs much more to compile and link.
+  set(KP7_SANITIZE_DEBUG_INFO "-g1" CACHE STRING "Debug information of the sanitized build")
+  string(REGEX REPLACE "(^| )-g( |$)" " ${KP7_SANITIZE_DEBUG_INFO} " CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+  string(REGEX REPLACE "(^| )-g( |$)" " ${KP7_SANITIZE_DEBUG_INFO} " CMAKE_C_FLAGS_DEBUG "${CMAKE_C_FLAGS_DEBUG}")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
 # Qt: no implicit conversions from 8-bit strings, so every literal states its encoding.
 add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
 
+# The headers a target compiles once (KP7_PCH) instead of once per source: the standard
+# library's and QtCore's most used ones, and above the base library the registration and the
+# messages every class uses. A target adds its own layer's headers (PCH of kp7_add_library).
+# Headers are named as an #include names them. A target of one or two sources gains nothing.
+set(KP7_PCH_BASE <algorithm> <cmath> <cstdint> <cstring> <functional> <memory> <string> <utility>
+  <vector> <QByteArray> <QList> <QString> <QStringList> <QStringView>)
+set(KP7_PCH_CORE [["nlib/util/Exception.h"]] [["nlib/util/Format.h"]] [["nlib/core/Rtti.h"]]
+  [["nlib/core/RttiRegistration.h"]])
+function(kp7_precompile name)
+  if(NOT KP7_PCH)
+    return()
+  endif()
+  get_target_property(sources ${name} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources n)
+  if(n LESS 3)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE ${KP7_PCH_BASE} ${ARGN})
+endfunction()
+
 # Adds a library whose sources are every .cpp below the given folders (relative to src/).
 # STARTUP <header> <unit> names the library's start-up unit (nlib/util/StartUp.h), so that a
 # test binary can start it by the target's name (kp7_add_test ... INIT <target>).
 function(kp7_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LINK;PRIVATE;STARTUP" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DIRS;LINK;PRIVATE;STARTUP;PCH" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
@@ -43,6 +91,11 @@ function(kp7_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  if(name STREQUAL "nlib_util")
+    kp7_precompile(${name} ${ARG_PCH})
+  else()
+    kp7_precompile(${name} ${KP7_PCH_CORE} ${ARG_PCH})
+  endif()
   if(ARG_PRIVATE)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
   endif()
@@ -63,8 +116,11 @@ endfunction()
 # binary's sample types, run after the libraries' registry phases (nlib/util/StartUp.h).
 # GUI: the binary runs under a QGuiApplication (fonts, images) instead of a QCoreApplication.
 # WIDGETS: under a QApplication (widgets), also on the offscreen platform.
+# SAMPLES lists sources (relative to tests/) that benchmarks, fuzz targets or other test binaries
+# use too: they are compiled once, into the object library <name>_samples that the binary and
+# the others link.
 function(kp7_add_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS" "TYPES" "DIRS;LINK;INIT" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "TYPES" "DIRS;LINK;INIT;SAMPLES" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -72,6 +128,16 @@ function(kp7_add_test name)
   endforeach()
   if(NOT sources)
     return()
+  endif()
+  set(samples)
+  foreach(file IN LISTS ARG_SAMPLES)
+    list(APPEND samples "${PROJECT_SOURCE_DIR}/tests/${file}")
+  endforeach()
+  if(samples)
+    list(REMOVE_ITEM sources ${samples})
+    add_library(${name}_samples OBJECT ${samples})
+    target_include_directories(${name}_samples PUBLIC "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name}_samples PUBLIC ${ARG_INIT} ${ARG_LINK} GTest::gtest GTest::gmock)
   endif()
 
   # The binary's list of start-up units, written from INIT and TYPES.
@@ -125,6 +191,16 @@ void (*TestTypeRegistration())() { return ${types_ref}; }
     set(test_main kp7_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_INIT} ${ARG_LINK} ${test_main} GTest::gtest GTest::gmock)
+  if(samples)
+    target_link_libraries(${name} PRIVATE ${name}_samples)
+  endif()
+  set(pch <gtest/gtest.h> ${KP7_PCH_CORE} [["TestSupport.h"]])
+  if(ARG_WIDGETS)
+    list(APPEND pch <QApplication> <QWidget>)
+  elseif(ARG_GUI)
+    list(APPEND pch <QImage>)
+  endif()
+  kp7_precompile(${name} ${pch})
   kp7_add_test_entries(${name})
 endfunction()
 
