@@ -1,6 +1,7 @@
 // Reference counts, placement, box and properties of displayable objects, the displayable plane
 // and the two test failures.
 
+#include "k40occ/K40OCCColor.h"
 #include "k40occ/K40OCCFrame.h"
 
 #include <AIS_InteractiveObject.hxx>
@@ -20,28 +21,6 @@
 NLIB_FILE_VERSION(7, 6, 0, 0);
 
 using namespace k40occ;
-
-namespace {
-
-// Setters read each byte as an sRGB component.
-Quantity_Color ColorFromInt(std::int32_t value)
-{
-    const auto byte = [value](int shift) { return ((value >> shift) & 0xFF) / 255.0; };
-    Quantity_Color color;
-    color.SetValues(byte(16), byte(8), byte(0), Quantity_TOC_sRGB);
-    return color;
-}
-
-// Getters answer the kernel's linear components times 255, rounded in float arithmetic.
-std::int32_t IntFromColor(const Quantity_Color& color)
-{
-    const auto byte = [](Standard_Real c) {
-        return static_cast<std::int32_t>(static_cast<float>(c) * 255.0f + 0.5f) & 0xFF;
-    };
-    return (byte(color.Red()) << 16) | (byte(color.Green()) << 8) | byte(color.Blue());
-}
-
-} // namespace
 
 extern "C" {
 

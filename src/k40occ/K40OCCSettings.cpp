@@ -1,6 +1,7 @@
 // The viewer settings records: background, grid, face boundaries and the three capping clip
 // planes, read and written on a viewer proxy.
 
+#include "k40occ/K40OCCColor.h"
 #include "k40occ/K40OCCFrame.h"
 #include "k40occ/K40OCCProxy.h"
 
@@ -19,22 +20,6 @@
 using namespace k40occ;
 
 namespace {
-
-Quantity_Color ColorFromInt(std::int32_t value)
-{
-    const auto byte = [value](int shift) { return ((value >> shift) & 0xFF) / 255.0; };
-    Quantity_Color color;
-    color.SetValues(byte(16), byte(8), byte(0), Quantity_TOC_sRGB);
-    return color;
-}
-
-std::int32_t IntFromColor(const Quantity_Color& color)
-{
-    const auto byte = [](Standard_Real c) {
-        return static_cast<std::int32_t>(static_cast<float>(c) * 255.0f + 0.5f) & 0xFF;
-    };
-    return (byte(color.Red()) << 16) | (byte(color.Green()) << 8) | byte(color.Blue());
-}
 
 double Component(const gp_XYZ& v, int axis)
 {

@@ -15,6 +15,7 @@
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/types/TDB30Import.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -93,12 +94,9 @@ TTDB40::TTDB40(TNLCustomNode* parent) : TNLOwner(parent)
     version[TVersionTyp::vtBuild] = kVersionBuild;
     m_applHeader.Version = version;
     auto* root = new TTDBRoot(this);
-    try {
-        RootLink().SetObj(root);
-    } catch (...) {
-        delete root;
-        throw;
-    }
+    ScopeExit freeRoot([root] { delete root; });
+    RootLink().SetObj(root);
+    freeRoot.Dismiss();
 }
 
 TTDB40::~TTDB40() = default;
@@ -171,16 +169,12 @@ void TTDB40::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     // The root made by the constructor gives way to the stored one.
     RootLink().SetObj(nullptr);
     BeginLoad();
-    try {
+    {
+        // The read error is the one to report; the load ends all the same.
+        ScopeExit endOnFailure([this] { EndLoad(); });
         TObject* link = &RootLink();
         reader.ReadObject(link, this);
-    } catch (...) {
-        // The read error is the one to report; the load ends all the same.
-        try {
-            EndLoad();
-        } catch (...) {
-        }
-        throw;
+        endOnFailure.Dismiss();
     }
     TNLOwner::RTTI_PreLoad(reader, done);
 }
@@ -188,11 +182,8 @@ void TTDB40::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 TNLApplHeader ReadTDB40ApplHeader(QIODevice* stream)
 {
     const qint64 start = stream->pos();
-    struct Restore {
-        QIODevice* stream;
-        qint64 pos;
-        ~Restore() { stream->seek(pos); }
-    } restore{stream, start};
+    ScopeExit restore([stream, start] { stream->seek(start); });
+
     QByteArray content;
     if (TNLBinReader::CheckHeader(stream)) {
         stream->seek(start + kSystemHeaderBlock);

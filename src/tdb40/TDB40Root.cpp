@@ -12,6 +12,7 @@
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/maschine/TDB40MaschineGrp.h"
 #include "tdb40/vorkalk/TDB40Vorkalkulation.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,20 +29,18 @@ constexpr double kPruefdruckFaktor[] = {1.0, 1.3, 1.3, 1.5, 1.3, 1.3, 1.5};
 TTDBRoot::TTDBRoot(TNLCustomNode* parent) : TNLCustomNode(parent)
 {
     TNLSuspendNotification suspended;
-    try {
-        m_basicGrp = new TTDBBasicGrp(this);
-        m_paramGrp = new TTDB40ParamGrp(this);
-        m_bauteilGrp = new TTDBBauteilGrp(this);
-        m_armaturGrp = new TTDB40ArmaturGrp(this);
-        m_maschineGrp = new TTDB40MaschineGrp(this);
-        m_vorkalkulationGrp = new TTDB40VorkalkulationGrp(this);
-        m_verteilerGrp = new TVerteilerDefGrp(this);
-        m_hysDefGrp = new THYSDefGrp(this);
-    } catch (...) {
-        FreeGroups();
-        throw;
-    }
+    ScopeExit freeOnFailure([this] { FreeGroups(); });
+    m_basicGrp = new TTDBBasicGrp(this);
+    m_paramGrp = new TTDB40ParamGrp(this);
+    m_bauteilGrp = new TTDBBauteilGrp(this);
+    m_armaturGrp = new TTDB40ArmaturGrp(this);
+    m_maschineGrp = new TTDB40MaschineGrp(this);
+    m_vorkalkulationGrp = new TTDB40VorkalkulationGrp(this);
+    m_verteilerGrp = new TVerteilerDefGrp(this);
+    m_hysDefGrp = new THYSDefGrp(this);
+    freeOnFailure.Dismiss();
 }
+
 
 TTDBRoot::~TTDBRoot() { FreeGroups(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "RegistryCompleteness.h"
 
 #include "nlib/core/Rtti.h"
 
@@ -15,6 +16,13 @@ TEST(TDB40Registry, RegistryDumpMatchesTheGoldenFile)
     const QString dump = nlib::TypeRegistry::Dump(
         [](const nlib::TypeInfo& t) { return nlib::TypeRegistry::ScopeOf(t) == u"tdb40"; });
     kp7test::ExpectMatchesGoldenFile(dump, u"tests/tdb40/TDB40Registry.golden"_s);
+}
+
+// A type whose registration block the type list never reaches fails here, not at the first
+// file that holds it.
+TEST(TDB40Registry, EveryTypeItsSourcesRegisterIsInItsTypeList)
+{
+    kp7test::ExpectEverySourceRegistrationListed({u"tdb40"_s}, {u"tdb40"_s});
 }
 
 } // namespace

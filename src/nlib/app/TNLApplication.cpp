@@ -13,6 +13,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5SysInfo.h"
 #include "nlib/util/TStringList.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,33 +233,31 @@ bool TNLApplication::AutoApplUpdate()
 bool TNLApplication::ApplUpdate()
 {
     BeginStatus(u"Update"_s);
-    try {
-        if (!m_applUpdateURL.isEmpty()) {
-            ShowStatus(u"Prüfen auf Update ..."_s);
-            QString version;
-            QString fileName;
-            if (!CheckApplUpdate(version, fileName)) {
+    ScopeExit endStatus([this] { EndStatus(); });
+    if (!m_applUpdateURL.isEmpty()) {
+        ShowStatus(u"Prüfen auf Update ..."_s);
+        QString version;
+        QString fileName;
+        if (!CheckApplUpdate(version, fileName)) {
+            endStatus.Dismiss();
+            EndStatus();
+            UserInterface().MessageBox(u"Es ist kein neues Update verfügbar."_s, TMsgDlgType::mtInformation,
+                                       {TMsgDlgBtn::mbOK});
+            return false;
+        }
+        ShowStatus(u"Update Vorhanden \""_s + version + u'"');
+        if (AskForUpdate(version)) {
+            ShowStatus(u"Update \""_s + version + u"\" wird geladen ..."_s);
+            if (DownloadApplUpdate(fileName) && !m_abortDownload) {
+                endStatus.Dismiss();
                 EndStatus();
-                UserInterface().MessageBox(u"Es ist kein neues Update verfügbar."_s, TMsgDlgType::mtInformation,
-                                           {TMsgDlgBtn::mbOK});
+                UserInterface().MessageBox(TNLApplUpdateHandler::LoadedMessage(version, GetDownloadPath() + fileName),
+                                           TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
                 return false;
             }
-            ShowStatus(u"Update Vorhanden \""_s + version + u'"');
-            if (AskForUpdate(version)) {
-                ShowStatus(u"Update \""_s + version + u"\" wird geladen ..."_s);
-                if (DownloadApplUpdate(fileName) && !m_abortDownload) {
-                    EndStatus();
-                    UserInterface().MessageBox(TNLApplUpdateHandler::LoadedMessage(version, GetDownloadPath() + fileName),
-                                               TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
-                    return false;
-                }
-            }
         }
-    } catch (...) {
-        EndStatus();
-        throw;
     }
-    EndStatus();
+    endStatus.Run();
     return false;
 }
 
@@ -364,7 +363,8 @@ bool TNLApplication::Initialize()
         QCoreApplication::setApplicationName(m_applName);
     ProcessParameterList();
     BeginStatus(u"Programmstart"_s);
-    try {
+    {
+        ScopeExit endStatus([this] { EndStatus(); });
         ShowStatus(u"Initialisierung ..."_s);
         QCoreApplication::processEvents();
         m_terminateStartup = RunUpdateCheck();
@@ -372,11 +372,9 @@ bool TNLApplication::Initialize()
             ExecuteInThread(TNLMethod(this, &TNLApplication::InitializeWorker));
             ShowStatus(u"OK"_s);
         }
-    } catch (...) {
-        EndStatus();
-        throw;
+        endStatus.Run();
     }
-    EndStatus();
+
     if (m_terminateStartup)
         return false;
     WriteStartupLogs();

@@ -5,6 +5,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 #include "nlib/util/TNLLog.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,26 +22,6 @@ QString MessageOf(const std::exception& e)
         return ex->Message();
     return QString::fromUtf8(e.what());
 }
-
-/// The handler's change bracket around one command.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(TNLFileHandler* h) : m_h(h) { m_h->BeginUpdate(); }
-    ~UpdateGuard() { m_h->EndUpdate(); }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
-
-private:
-    TNLFileHandler* m_h;
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { UserInterface().BeginWaitCursor(); }
-    ~WaitCursor() { UserInterface().EndWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString CanonicalOf(const QString& name)
 {
@@ -180,20 +161,18 @@ TNLFileItem* TNLFileHandler::CreateFileItem(TNLFileClass* fileClass, bool& creat
             }
     const int32_t pos = m_activeFileItem ? IndexOf(m_activeFileItem) + 1 : GetCount();
     auto* item = new TNLFileItem(this);
-    try {
+    {
+        ScopeExit freeItem([item] { delete item; });
         Insert(pos, item);
-    } catch (...) {
-        delete item;
-        throw;
+        freeItem.Dismiss();
     }
-    try {
-        item->CreateData(fileClass);
-        SetActiveFileItem(item);
-    } catch (...) {
+    ScopeExit dropItem([this, pos] {
         m_activeFileItem = nullptr;
         Delete(pos);
-        throw;
-    }
+    });
+    item->CreateData(fileClass);
+    SetActiveFileItem(item);
+    dropItem.Dismiss();
     created = true;
     return item;
 }
@@ -224,14 +203,14 @@ void TNLFileHandler::AddToHistories(const QString& fileName)
 
 TNLFileItem* TNLFileHandler::New()
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     const auto& list = OptionFileClassList(TNLFileClassOption::foNew);
     return list.empty() ? nullptr : New(list.front());
 }
 
 TNLFileItem* TNLFileHandler::New(int32_t index)
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     if (index < 0 || index >= GetFileClassCount())
         return nullptr;
     return New(GetFileClass(index));
@@ -239,7 +218,7 @@ TNLFileItem* TNLFileHandler::New(int32_t index)
 
 TNLFileItem* TNLFileHandler::New(TNLFileClass* fileClass)
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     if (!fileClass || !fileClass->Has(TNLFileClassOption::foNew))
         return nullptr;
     try {
@@ -247,14 +226,13 @@ TNLFileItem* TNLFileHandler::New(TNLFileClass* fileClass)
         TNLFileItem* item = CreateFileItem(fileClass, created);
         // The one open document of a single-document type is handed back as it is.
         if (item && created) {
-            try {
-                fileClass->InitObject(item->Data());
-                item->Setup();
-            } catch (...) {
+            ScopeExit dropItem([this, item] {
                 DeleteItem(item);
                 m_activeFileItem = nullptr;
-                throw;
-            }
+            });
+            fileClass->InitObject(item->Data());
+            item->Setup();
+            dropItem.Dismiss();
         }
         return item;
     } catch (const std::exception& e) {
@@ -267,7 +245,7 @@ TNLFileItem* TNLFileHandler::New(TNLFileClass* fileClass)
 
 TNLFileItem* TNLFileHandler::Open()
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     if (m_mode == TFileHandlerMode::fhmSingle) {
         const QString name = ExecuteOpenDialog();
         return !name.isEmpty() && QFileInfo(name).isFile() ? Open(name) : nullptr;
@@ -280,8 +258,9 @@ TNLFileItem* TNLFileHandler::Open()
 
 TNLFileItem* TNLFileHandler::Open(const QString& fileName)
 {
-    UpdateGuard guard(this);
-    WaitCursor wait;
+    ScopedUpdate update(*this);
+    UserInterface().BeginWaitCursor();
+    ScopeExit endWait([] { UserInterface().EndWaitCursor(); });
     TNLFileItem* previous = m_activeFileItem;
     if (m_mode == TFileHandlerMode::fhmSingle) {
         if (!Close(m_activeFileItem))
@@ -308,14 +287,15 @@ TNLFileItem* TNLFileHandler::Open(const QString& fileName)
         TNLFileItem* item = CreateFileItem(fileClass, created);
         if (!item)
             return nullptr;
-        try {
+        {
+            // A failed load left the data of a document that was open before untouched.
+            ScopeExit dropCreated([this, item, created] {
+                if (created)
+                    DeleteItem(item);
+            });
             item->Load(fileName);
             item->Setup();
-        } catch (...) {
-            // A failed load left the data of a document that was open before untouched.
-            if (created)
-                DeleteItem(item);
-            throw;
+            dropCreated.Dismiss();
         }
         AddToHistories(fileName);
         return item;
@@ -330,7 +310,7 @@ TNLFileItem* TNLFileHandler::Open(const QString& fileName)
 
 TNLFileItem* TNLFileHandler::OpenExample(const QString& fileName)
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     TNLFileItem* previous = m_activeFileItem;
     try {
         TNLFileClass* fileClass = m_fileClassList->GetFileClassByFilename(fileName);
@@ -340,15 +320,14 @@ TNLFileItem* TNLFileHandler::OpenExample(const QString& fileName)
         TNLFileItem* item = CreateFileItem(fileClass, created);
         if (!item)
             return nullptr;
-        try {
-            item->Load(fileName);
-            item->SetFileName(QString());
-            item->Setup();
-        } catch (...) {
+        ScopeExit dropCreated([this, item, created] {
             if (created)
                 DeleteItem(item);
-            throw;
-        }
+        });
+        item->Load(fileName);
+        item->SetFileName(QString());
+        item->Setup();
+        dropCreated.Dismiss();
         return item;
     } catch (const std::exception& e) {
         const QString msg = MessageOf(e);
@@ -363,7 +342,7 @@ bool TNLFileHandler::Save(TNLFileItem* item)
 {
     if (!item || !item->AllowSave())
         return false;
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     try {
         if (!item->FileName().isEmpty() && QFileInfo(item->FileName()).isFile()) {
             item->Save(item->FileName());
@@ -383,7 +362,7 @@ bool TNLFileHandler::SaveAs(TNLFileItem* item)
 {
     if (!item || !item->FileClass() || !item->AllowSave())
         return false;
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     QString chosen;
     try {
         TNLFileClass* fileClass = item->FileClass();
@@ -416,7 +395,7 @@ bool TNLFileHandler::SaveAs(TNLFileItem* item)
 
 bool TNLFileHandler::SaveAll()
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     for (int32_t i = 0; i < GetCount(); ++i)
         if (!Save(GetListItem(i)))
             return false;
@@ -429,7 +408,7 @@ bool TNLFileHandler::Close(TNLFileItem* item)
         return true;
     if (!item->FileClass() || !item->FileClass()->Has(TNLFileClassOption::foClose))
         return false;
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     if (item->Modified() && item->AllowSave()) {
         switch (CloseMessage(item)) {
         case TCloseResultTyp::crYes:
@@ -477,7 +456,7 @@ bool TNLFileHandler::CloseAllWalk(TNLFileItem* withOut, TCloseWalk walk)
 
 bool TNLFileHandler::CloseAll(TNLFileItem* withOut)
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     const int32_t index = GetActiveIndex();
     const int32_t remain = withOut && IndexOf(withOut) >= 0 ? 1 : 0;
     int modified = 0;
@@ -550,7 +529,7 @@ bool TNLFileHandler::CheckFileChange()
 {
     if (!AllowFileChangeCheck)
         return false;
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     bool reloaded = false;
     for (int32_t i = 0; i < GetCount(); ++i) {
         TNLFileItem* item = GetListItem(i);
@@ -567,13 +546,13 @@ bool TNLFileHandler::CheckFileChange()
             Format(u"Die Datei\r\n\"%s\"\r\nwurde geändert. Möchten Sie neu laden?", {item->FileName()}),
             TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
         if (answer == mrYes) {
-            try {
+            {
+                ScopeExit resetOnFailure([item] { item->ResetFileInfo(); });
                 item->Load(item->FileName());
-            } catch (...) {
-                item->ResetFileInfo();
-                throw;
+                resetOnFailure.Dismiss();
             }
             reloaded = true;
+
         } else {
             item->ResetFileInfo();
         }
@@ -649,7 +628,7 @@ bool TNLFileHandler::GetEnabled(TNLFileActionTyp action) const
 
 void TNLFileHandler::DropFilesDrop(const QStringList& fileNames)
 {
-    UpdateGuard guard(this);
+    ScopedUpdate update(*this);
     for (const QString& name : fileNames)
         Open(name);
 }

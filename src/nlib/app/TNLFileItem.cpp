@@ -9,6 +9,7 @@
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -198,12 +199,7 @@ TNLFileItem::~TNLFileItem()
         } catch (...) {
         }
         m_data = nullptr;
-        try {
-            delete data;
-        } catch (const Exception& e) {
-            HandleApplicationException(e);
-        } catch (...) {
-        }
+        delete data;
     }
     if (m_fileClass && m_fileClass->Has(TNLFileClassOption::foCrashProtection) && !m_fileName.isEmpty()) {
         const QString safety = GetSafetyFileName(m_fileName);
@@ -423,11 +419,10 @@ void TNLFileItem::Step(bool undo)
     source.setData(*state);
     source.open(QIODevice::ReadOnly);
     TObject* data = m_fileClass->CreateObject();
-    try {
+    {
+        ScopeExit freeData([data] { delete data; });
         m_fileClass->LoadObject(&source, data, false, TNLIO::NoVersionLimit);
-    } catch (...) {
-        delete data;
-        throw;
+        freeData.Dismiss();
     }
     QBuffer memory;
     memory.open(QIODevice::ReadWrite);
@@ -453,26 +448,24 @@ void TNLFileItem::DataChanged(TNLCustomObject* ASender, TNLChangeMode AMode, int
     } else if (AMode == TNLChangeMode::cmEndUpdate) {
         m_modified = true;
         QByteArray snapshot;
-        try {
-            if (m_fileClass && m_fileClass->Has(TNLFileClassOption::foCrashProtection) && !m_fileName.isEmpty()
-                && QFileInfo(m_fileName).isFile()) {
-                QString safety = GetSafetyFileName(m_fileName);
-                if (m_fileClass->OnSaveObjectToFile || m_fileClass->OnSaveObjectToStream) {
-                    m_fileClass->SaveObject(safety, m_data, true);
-                } else {
-                    // Without events of the type the safety copy and the undo state are the
-                    // same bytes: the object is written once for both.
-                    QBuffer memory;
-                    memory.open(QIODevice::ReadWrite);
-                    m_fileClass->SaveObject(&memory, m_data, true);
-                    snapshot = memory.buffer();
-                    TNLFileClass::ReplaceFile(safety, snapshot);
-                }
+        ScopeExit endOnFailure([this] { EndHistory(); });
+        if (m_fileClass && m_fileClass->Has(TNLFileClassOption::foCrashProtection) && !m_fileName.isEmpty()
+            && QFileInfo(m_fileName).isFile()) {
+            QString safety = GetSafetyFileName(m_fileName);
+            if (m_fileClass->OnSaveObjectToFile || m_fileClass->OnSaveObjectToStream) {
+                m_fileClass->SaveObject(safety, m_data, true);
+            } else {
+                // Without events of the type the safety copy and the undo state are the
+                // same bytes: the object is written once for both.
+                QBuffer memory;
+                memory.open(QIODevice::ReadWrite);
+                m_fileClass->SaveObject(&memory, m_data, true);
+                snapshot = memory.buffer();
+                TNLFileClass::ReplaceFile(safety, snapshot);
             }
-        } catch (...) {
-            EndHistory();
-            throw;
         }
+        endOnFailure.Dismiss();
+
         if (!snapshot.isEmpty() && m_historyUpdateCount == 1) {
             m_historyUpdateCount = 0;
             QBuffer memory(&snapshot);

@@ -4,16 +4,11 @@
 #include "nlib/core/TNLSVEnumItem.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/ScopeExit.h"
 
 namespace nlib {
 
 namespace {
-struct TFlag {
-    bool& flag;
-    explicit TFlag(bool& f) : flag(f) { flag = true; }
-    ~TFlag() { flag = false; }
-};
-
 // Sets the value's change event to `handler`, or releases it when `handler` is empty and the
 // event is still `mine` (a later binding of the value keeps its own handler).
 void Release(TNLNotifyEvent& event, const TNLNotifyEvent& mine)
@@ -28,7 +23,8 @@ void TNLMVC::UpdateModel()
     if (OnEditingEvent)
         OnEditingEvent(this);
     {
-        TFlag flag(m_isUpdatingModel);
+        m_isUpdatingModel = true;
+        ScopeExit reset([this] { m_isUpdatingModel = false; });
         DoUpdateModel();
     }
     UpdateView();
@@ -38,7 +34,8 @@ void TNLMVC::UpdateModel()
 
 void TNLMVC::UpdateView()
 {
-    TFlag flag(m_isUpdatingView);
+    m_isUpdatingView = true;
+    ScopeExit reset([this] { m_isUpdatingView = false; });
     DoUpdateView();
 }
 
@@ -89,7 +86,8 @@ void TNLCustomEnumSuperValueMVC::EnumSuperValueChanged(TObject*) { UpdateViewLis
 
 void TNLCustomEnumSuperValueMVC::UpdateViewList()
 {
-    TFlag flag(m_isUpdatingViewList);
+    m_isUpdatingViewList = true;
+    ScopeExit reset([this] { m_isUpdatingViewList = false; });
     DoUpdateViewList();
     DoUpdateView();
 }

@@ -7,6 +7,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLLog.h"
 #include "nlib/util/TStringList.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -120,12 +121,12 @@ void TNLSetting::Load()
         CheckFileName(candidate, true);
     if (!QFileInfo::exists(candidate))
         return;
-    try {
+    {
+        ScopeExit markFailed([this] { m_loadFailed = true; });
         LoadXML(candidate);
-    } catch (...) {
-        m_loadFailed = true;
-        throw;
+        markFailed.Dismiss();
     }
+
     m_fileName = candidate;
     m_fileDateTime = GetFileDate(candidate);
 }

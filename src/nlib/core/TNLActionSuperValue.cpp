@@ -5,6 +5,7 @@
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLSVAction.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <utility>
 
@@ -35,27 +36,25 @@ void TNLActionSuperValue::SetAction(TNLSVAction* action)
             delete action;
         return;
     }
-    try {
-        if (action != m_prepareAction) {
-            FreePrepared();
-            m_prepareAction = action;
-        }
-        m_prepareSet = true;
-        if (action) {
-            try {
-                action->Execute();
-            } catch (const ESVError& e) {
-                Error(e.ErrorID(), e.Message());
-            } catch (const ESVStrictError& e) {
-                StrictError(e.Message());
-            }
-        }
-    } catch (...) {
-        EndChange();
-        throw;
+    ScopeExit close([this] { EndChange(); });
+    if (action != m_prepareAction) {
+        FreePrepared();
+        m_prepareAction = action;
     }
-    EndChange();
+    m_prepareSet = true;
+    if (action) {
+        try {
+            action->Execute();
+        } catch (const ESVError& e) {
+            Error(e.ErrorID(), e.Message());
+        } catch (const ESVStrictError& e) {
+            StrictError(e.Message());
+        }
+    }
+    close.Run();
 }
+
+
 
 void TNLActionSuperValue::Commit()
 {

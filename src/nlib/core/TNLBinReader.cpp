@@ -6,6 +6,7 @@
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QFileDevice>
@@ -560,13 +561,13 @@ void TNLBinReader::ReadValue(TValue& value, TObject* parent)
         }
         const TypeInfo* base = value.Kind() == K::tkClass ? value.Type() : nullptr;
         TObject* fresh = nullptr;
-        try {
-            ReadObject(fresh, parent, base);
-        } catch (...) {
+        {
             // Nobody holds an object that was being read for a value yet.
-            delete fresh;
-            throw;
+            ScopeExit freeRead([&fresh] { delete fresh; });
+            ReadObject(fresh, parent, base);
+            freeRead.Dismiss();
         }
+
         if (fresh || !base)
             value = TValue::FromObject(fresh);
         break;

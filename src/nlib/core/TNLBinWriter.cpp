@@ -8,6 +8,7 @@
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/DateTime.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -87,11 +88,8 @@ void TNLBinWriter::WriteSystemHeader(QIODevice* stream)
     // Straight to the stream, also from a hook while the content is built in memory.
     const bool memory = m_memory;
     m_memory = false;
-    struct Restore {
-        TNLBinWriter& Writer;
-        bool Memory;
-        ~Restore() { Writer.m_memory = Memory; }
-    } restore{*this, memory};
+    ScopeExit restore([this, memory] { m_memory = memory; });
+
     StreamScope scope(*this, stream);
     WriteTag(BinTag::SystemHeader);
     WriteLongword(TNLBinIOSystemHeader::Size);

@@ -6,6 +6,7 @@
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/util/ScopeExit.h"
 
 namespace nlib {
 
@@ -67,14 +68,12 @@ void TNLCustomLinkList::Insert(int32_t index, TNLCustomObject* obj)
     if (index < 0 || index > GetCount())
         RaiseListIndexError(index);
     m_ids.insert(m_ids.begin() + index, 0);
-    try {
-        SetObj(index, obj);
-    } catch (...) {
-        // A failed link must not leave an empty slot behind.
-        m_ids.erase(m_ids.begin() + index);
-        throw;
-    }
+    // A failed link must not leave an empty slot behind.
+    ScopeExit dropSlot([&] { m_ids.erase(m_ids.begin() + index); });
+    SetObj(index, obj);
+    dropSlot.Dismiss();
 }
+
 
 void TNLCustomLinkList::Delete(int32_t index)
 {

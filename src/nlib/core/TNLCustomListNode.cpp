@@ -7,6 +7,7 @@
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QIODevice>
 
@@ -83,14 +84,13 @@ bool TNLCustomListNode::IsValidChild(const TNLCustomNode* child) const
 
 TNLCustomNode* TNLCustomListNode::StoreNew(int32_t index, std::unique_ptr<TNLCustomNode> child)
 {
-    try {
-        Store(index, child.get());
-    } catch (...) {
+    ScopeExit keepStored([&] {
         // an error after the store (AfterInsert, an observer): the list holds the child now
         if (IndexOf(child.get()) >= 0)
             child.release();
-        throw;
-    }
+    });
+    Store(index, child.get());
+    keepStored.Dismiss();
     return child.release();
 }
 
@@ -204,16 +204,12 @@ void TNLCustomListNode::DeleteAll()
 {
     if (GetCount() == 0)
         return;
-    BeginUpdate();
-    try {
-        while (GetCount() > 0)
-            Delete(GetCount() - 1);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    ScopedUpdate update(*this);
+    while (GetCount() > 0)
+        Delete(GetCount() - 1);
+    update.End();
 }
+
 
 void TNLCustomListNode::Exchange(int32_t index1, int32_t index2)
 {
@@ -368,12 +364,12 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
         }
         reader.Seek(start);
         TObject* object = nullptr;
-        try {
+        {
+            ScopeExit freeRead([&object] { delete object; }); // made by the reader, not yet in the list
             reader.ReadObject(object, this, &node);
-        } catch (...) {
-            delete object; // made by the reader, not yet in the list
-            throw;
+            freeRead.Dismiss();
         }
+
         auto* child = static_cast<TNLCustomNode*>(object);
         if (!child)
             continue;

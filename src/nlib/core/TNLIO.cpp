@@ -7,6 +7,7 @@
 #include "nlib/core/TNLZBinWriter.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -128,13 +129,11 @@ TObject* TNLIO::Clone(TObject* source)
     Save(&memory, source, TNLStreamTyp::Bin);
     memory.seek(0);
     TObject* copy = nullptr;
-    try {
-        Load(&memory, copy, nullptr, NoVersionLimit);
-    } catch (...) {
-        delete copy;
-        throw;
-    }
+    ScopeExit freeCopy([&copy] { delete copy; });
+    Load(&memory, copy, nullptr, NoVersionLimit);
+    freeCopy.Dismiss();
     return copy;
+
 }
 
 } // namespace nlib

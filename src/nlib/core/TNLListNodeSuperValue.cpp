@@ -10,6 +10,7 @@
 #include "nlib/core/TNLObjectSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <memory>
 #include <utility>
@@ -33,12 +34,9 @@ TNLListNodeSuperValue::TNLListNodeSuperValue(TNLCustomNode* owner, TNLCustomNode
     : TNLSuperValue(owner, validate)
 {
     m_prepareList = CreateList(listNodeClass, parent);
-    try {
-        m_currentList = CreateList(listNodeClass, parent);
-    } catch (...) {
-        delete m_prepareList;
-        throw;
-    }
+    ScopeExit freePrepared([this] { delete m_prepareList; });
+    m_currentList = CreateList(listNodeClass, parent);
+    freePrepared.Dismiss();
 }
 
 TNLListNodeSuperValue::~TNLListNodeSuperValue()
@@ -155,13 +153,10 @@ void TNLListNodeSuperValue::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     for (TNLCustomListNode** slot : {&m_prepareList, &m_currentList}) {
         TObject* list = *slot;
         TNLCustomNode* parent = *slot ? (*slot)->Parent() : Owner();
-        try {
-            reader.ReadObject(list, parent, &base);
-        } catch (...) {
-            *slot = static_cast<TNLCustomListNode*>(list); // made before the failure: ours to free
-            throw;
-        }
-        *slot = static_cast<TNLCustomListNode*>(list);
+        // also on a failure: what was made before it is ours to free
+        ScopeExit store([&] { *slot = static_cast<TNLCustomListNode*>(list); });
+        reader.ReadObject(list, parent, &base);
+
     }
 }
 

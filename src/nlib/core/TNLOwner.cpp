@@ -12,6 +12,7 @@
 #include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/TNLLog.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -74,10 +75,7 @@ void TNLOwner::Setup()
     TNLCustomNode::Setup();
     if (TNLCustomNode* root = GetRoot()) {
         m_enabledSegmentLoad = false;
-        struct Enable {
-            bool& flag;
-            ~Enable() { flag = true; }
-        } enable{m_enabledSegmentLoad};
+        ScopeExit enable([this] { m_enabledSegmentLoad = true; });
         root->Setup();
     }
 }
@@ -158,11 +156,10 @@ bool TNLOwner::CopyFromSubOwner(int64_t linkID)
     auto* copy = dynamic_cast<TNLCustomObject*>(TNLTypeDefList::CreateObject(source->ClassType(), this));
     if (!copy)
         AssertionFailed();
-    try {
+    {
+        ScopeExit freeCopy([copy] { delete copy; });
         copy->LoadFromObject(source);
-    } catch (...) {
-        delete copy;
-        throw;
+        freeCopy.Dismiss();
     }
     copy->SetObjID(source->ObjID());
     if (auto* node = dynamic_cast<TNLCustomNode*>(copy))
@@ -294,10 +291,7 @@ void TNLOwner::CollectLinkIDs(TObject* obj, const TNLLinkIDMethode& visit)
 void TNLOwner::IterateLinkID(const TNLLinkIDMethode& visit)
 {
     m_tempObjectList.clear();
-    struct Clear {
-        std::unordered_set<const TObject*>& list;
-        ~Clear() { list.clear(); }
-    } clear{m_tempObjectList};
+    ScopeExit clear([this] { m_tempObjectList.clear(); });
     IterateObjects([&](TNLCustomObject* obj) { CollectLinkIDs(obj, visit); });
 }
 
@@ -353,11 +347,16 @@ void TNLOwner::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     m_enabledSegmentLoad = false;
     BeginLoad();
-    struct Enable {
-        bool& flag;
-        ~Enable() { flag = true; }
-    } enable{m_enabledSegmentLoad};
-    try {
+    ScopeExit enable([this] { m_enabledSegmentLoad = true; });
+    {
+        // The read error is the one to report; the load ends all the same.
+        ScopeExit endOnFailure([this] {
+            try {
+                EndLoad();
+            } catch (...) {
+                m_delayMode = false;
+            }
+        });
         reader.ReadByte();
         const uint32_t count = reader.ReadCount(2);
         for (uint32_t n = 0; n < count; ++n) {
@@ -365,14 +364,7 @@ void TNLOwner::RTTI_PreLoad(TNLBinReader& reader, bool& done)
             bool segmentDone = false;
             s->RTTI_PreLoad(reader, segmentDone);
         }
-    } catch (...) {
-        // The read error is the one to report; the load ends all the same.
-        try {
-            EndLoad();
-        } catch (...) {
-            m_delayMode = false;
-        }
-        throw;
+        endOnFailure.Dismiss();
     }
     // After a good read a failing end of the load is the caller's error to see.
     EndLoad();

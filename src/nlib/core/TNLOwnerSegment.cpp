@@ -6,6 +6,7 @@
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/util/TStringList.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 
@@ -209,12 +210,12 @@ void TNLOwnerSegment::RTTI_PreLoad(TNLBinReader& reader, bool& done)
         const uint32_t objID = reader.ReadLongword();
         Insert(objID);
         TObject* read = nullptr;
-        try {
+        {
+            ScopeExit freeRead([&read] { delete read; }); // made by the reader, not yet in the segment
             reader.ReadObject(read, owner, &TNLCustomObject::StaticType());
-        } catch (...) {
-            delete read; // made by the reader, not yet in the segment
-            throw;
+            freeRead.Dismiss();
         }
+
         if (!read)
             continue;
         // Reading the object may have inserted items of its own links: look the ID up again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLFiler.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -73,13 +74,9 @@ public:
     template<class T> void ReadObject(T*& object, TObject* parent)
     {
         TObject* o = object;
-        try {
-            ReadObject(o, parent, &TypeOf<T>());
-        } catch (...) {
-            object = static_cast<T*>(o);
-            throw;
-        }
-        object = static_cast<T*>(o);
+        ScopeExit store([&] { object = static_cast<T*>(o); });
+        ReadObject(o, parent, &TypeOf<T>());
+
     }
 
     /// One value. On entry `value` may hold an object (of a class type) to fill in place, or

@@ -107,12 +107,10 @@ public:
     {
         for (TNLCustomSlot* s : m_slotList)
             if (static_cast<TNLSlot<T>*>(s)->Event() == event) {
-                try {
-                    delete s;
-                } catch (...) {
-                }
+                delete s;
                 return;
             }
+
     }
     /// Calls `call` with the handler of each slot in connection order; an error ends the walk
     /// and is swallowed.

@@ -9,6 +9,7 @@
 #include "nlib/core/TNLSuperValueList.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 
@@ -119,30 +120,20 @@ void TNLSuperValue::SetAutoMode(bool on)
     if (on == AutoMode())
         return;
     LockToOwner(m_owner);
-    TNLSuperValueHandler& h = SuperValueHandler();
-    h.BeginUpdate();
-    auto close = [&] {
-        try {
-            SetIsChanged(true);
-            if (OutsideValidation())
-                Include(TNLSVUpdateState::svusUserChanged);
-        } catch (...) {
-            h.EndUpdate();
-            throw;
-        }
-        h.EndUpdate();
-    };
-    try {
-        if (on)
-            m_prepareStates.Include(TNLSVState::svsAutoMode);
-        else
-            m_prepareStates.Exclude(TNLSVState::svsAutoMode);
-    } catch (...) {
-        close();
-        throw;
-    }
-    close();
+    ScopedUpdate update(SuperValueHandler());
+    ScopeExit markChanged([this] {
+        SetIsChanged(true);
+        if (OutsideValidation())
+            Include(TNLSVUpdateState::svusUserChanged);
+    });
+    if (on)
+        m_prepareStates.Include(TNLSVState::svsAutoMode);
+    else
+        m_prepareStates.Exclude(TNLSVState::svsAutoMode);
+    markChanged.Run();
+    update.End();
 }
+
 
 // ---- naming -----------------------------------------------------------------------------------
 
@@ -233,15 +224,13 @@ bool TNLSuperValue::BeginChange()
     TNLSuperValueHandler& h = SuperValueHandler();
     h.BeginUpdate();
     if (IsUnchanged()) {
-        try {
-            InitPrepareValue();
-        } catch (...) {
-            // The setter calls no EndChange for a change that did not open: close the update
-            // here, or the handler would stay open and swallow every later change.
-            h.EndUpdate();
-            throw;
-        }
+        // The setter calls no EndChange for a change that did not open: close the update
+        // here, or the handler would stay open and swallow every later change.
+        ScopeExit closeOnFailure([&h] { h.EndUpdate(); });
+        InitPrepareValue();
+        closeOnFailure.Dismiss();
     }
+
     return true;
 }
 

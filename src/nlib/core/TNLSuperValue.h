@@ -5,6 +5,7 @@
 #include "nlib/core/TNLSet.h"
 #include "nlib/core/TObject.h"
 #include "nlib/core/TValue.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QString>
 
@@ -240,14 +241,14 @@ protected:
     {
         if (!BeginChange())
             return false;
-        try {
+        {
+            ScopeExit close([this] { EndChange(); });
             change();
-        } catch (...) {
-            EndChange();
-            throw;
+            close.Run();
         }
-        EndChange();
+
         return true;
+
     }
     /// InChange with `clearMode` set while it runs, so that opening the change does not copy the
     /// committed content into the prepared one first (InitPrepareValue reads the flag).

@@ -6,6 +6,7 @@
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueList.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QElapsedTimer>
 
@@ -217,12 +218,9 @@ void TNLSuperValueHandler::BeginUpdate()
         throw Exception(u"SuperValueHandler not locked"_s);
     ++m_updateCount;
     if (m_updateCount == 1) {
-        try {
-            StartUpdate();
-        } catch (...) {
-            --m_updateCount;
-            throw;
-        }
+        ScopeExit undoCount([this] { --m_updateCount; });
+        StartUpdate();
+        undoCount.Dismiss();
     }
 }
 
@@ -235,10 +233,7 @@ bool TNLSuperValueHandler::EndUpdate()
         --m_updateCount;
         return false;
     }
-    struct Decrement {
-        int32_t& count;
-        ~Decrement() { --count; }
-    } decrement{m_updateCount};
+    ScopeExit decrement([this] { --m_updateCount; });
     return RunValidation();
 }
 
@@ -265,10 +260,7 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
     if (!m_enabled)
         return false;
     RefuseInsideBracket(u"UpdateAll");
-    struct Flag {
-        bool& flag;
-        ~Flag() { flag = false; }
-    } flag{m_isUpdateAll};
+    ScopeExit resetFlag([this] { m_isUpdateAll = false; });
     m_isUpdateAll = true;
     m_updateCount = 0;
     BeginUpdate(root);
@@ -293,27 +285,22 @@ void TNLSuperValueHandler::StartUpdate()
     // change of any tree (and may be freed meanwhile), and its open bracket would keep its
     // views from ever refreshing.
     TNLCustomNode* const root = m_root;
-    try {
-        root->BeginUpdate();
-    } catch (...) {
-        UnLockRoot();
-        throw;
-    }
-    try {
-        TNLSuspendNotification suspend;
-        m_state = TNLSVHandlerState::svhsBeginUpdate;
-        m_updateMessageList->Clear();
-        PrepareNodeValues(root, m_isUpdateAll);
-    } catch (...) {
+    ScopeExit unlockOnFailure([this] { UnLockRoot(); });
+    root->BeginUpdate();
+    ScopeExit endOnFailure([this, root] {
         m_state = TNLSVHandlerState::svhsNone;
         try {
             root->EndUpdate();
         } catch (...) {
             // the failure of the preparation is the one to report
         }
-        UnLockRoot();
-        throw;
-    }
+    });
+    TNLSuspendNotification suspend;
+    m_state = TNLSVHandlerState::svhsBeginUpdate;
+    m_updateMessageList->Clear();
+    PrepareNodeValues(root, m_isUpdateAll);
+    endOnFailure.Dismiss();
+    unlockOnFailure.Dismiss();
 }
 
 void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange)
@@ -569,13 +556,9 @@ void TNLSuperValueHandler::CommitNode(TNLCustomNode* node)
         v->ClearInit();
         questions.DropLastQuestion(v);
     };
-    try {
-        ForEachCommittedValue(node, commit);
-    } catch (...) {
-        questions.DeleteDropped();
-        throw;
-    }
-    questions.DeleteDropped();
+    ScopeExit deleteDropped([&questions] { questions.DeleteDropped(); });
+    ForEachCommittedValue(node, commit);
+    deleteDropped.Run();
 }
 
 void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
@@ -606,20 +589,17 @@ void TNLSuperValueHandler::PublishMessages(TNLCustomNode* root)
     auto* list = dynamic_cast<TNLMessageList*>(p->GetValue(root).AsObject());
     if (!list)
         return;
-    list->BeginUpdate();
-    try {
-        list->Clear();
-        // A deep copy: the copies carry no sender (see TNLMessage).
-        for (int32_t i = 0; i < m_updateMessageList->GetCount(); ++i) {
-            const TNLMessage* m = m_updateMessageList->GetListItem(i);
-            list->Add(new TNLMessage(static_cast<TObject*>(nullptr), m->State(), m->Caption(), m->Message(), m->Hidden()));
-        }
-    } catch (...) {
-        list->EndUpdate();
-        throw;
+    ScopedUpdate update(*list);
+    list->Clear();
+    // A deep copy: the copies carry no sender (see TNLMessage).
+    for (int32_t i = 0; i < m_updateMessageList->GetCount(); ++i) {
+        const TNLMessage* m = m_updateMessageList->GetListItem(i);
+        list->Add(new TNLMessage(static_cast<TObject*>(nullptr), m->State(), m->Caption(), m->Message(), m->Hidden()));
     }
-    list->EndUpdate();
+    update.End();
 }
+
+
 
 NL_REGISTER_ENUM(TNLSVHandlerState, "NLib5.SuperValue")
 {

@@ -5,6 +5,7 @@
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/core/TValue.h"
+#include "nlib/util/ScopeExit.h"
 
 namespace nlib {
 
@@ -51,26 +52,20 @@ void TNLWriter::WriteObject(TObject* instance, const TypeInfo* cls)
     if (!def)
         return;
     BeginWriteObject();
-    try {
-        WriteFields(*def, instance, false);
-        // By the class written, not by the instance: an object written as an ancestor
-        // carries what that ancestor carries, so that it reads back as one.
-        switch (TStreamPayload(cls->Ops().StreamPayload)) {
-        case TStreamPayload::StringList: WriteStringList(*instance); break;
-        case TStreamPayload::Strings: WriteStrings(*instance); break;
-        case TStreamPayload::Memory: WriteMemoryStream(*instance); break;
-        case TStreamPayload::None: break;
-        }
-    } catch (...) {
-        // The block is closed in every case, so that what was written stays well-formed.
-        try {
-            EndWriteObject();
-        } catch (...) {
-        }
-        throw;
+    // The block is closed in every case, so that what was written stays well-formed.
+    ScopeExit close([this] { EndWriteObject(); });
+    WriteFields(*def, instance, false);
+    // By the class written, not by the instance: an object written as an ancestor
+    // carries what that ancestor carries, so that it reads back as one.
+    switch (TStreamPayload(cls->Ops().StreamPayload)) {
+    case TStreamPayload::StringList: WriteStringList(*instance); break;
+    case TStreamPayload::Strings: WriteStrings(*instance); break;
+    case TStreamPayload::Memory: WriteMemoryStream(*instance); break;
+    case TStreamPayload::None: break;
     }
-    EndWriteObject();
+    close.Run();
 }
+
 
 void TNLWriter::WriteFields(TNLTypeDef& def, void* instance, bool isRecord)
 {

@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5Utils.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -50,45 +51,40 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
     }
     QByteArray in;
     int rc = Z_OK;
-    try {
+    ScopeExit end([&z] { inflateEnd(&z); });
+    do {
+        in = stream->read(InPiece);
+        if (in.isEmpty())
+            throw EZDecompressionError(QStringLiteral("Decompression error: unexpected end of data"));
+        z.next_in = reinterpret_cast<Bytef*>(in.data());
+        z.avail_in = uInt(in.size());
         do {
-            in = stream->read(InPiece);
-            if (in.isEmpty())
-                throw EZDecompressionError(QStringLiteral("Decompression error: unexpected end of data"));
-            z.next_in = reinterpret_cast<Bytef*>(in.data());
-            z.avail_in = uInt(in.size());
-            do {
-                const qint64 used = out.size();
-                // the cap is tested before the buffer grows: a bomb is stopped at maxSize + 1
-                const qint64 room = std::min(OutPiece, maxSize + 1 - used);
-                if (room <= 0)
-                    break;
-                if (out.capacity() < used + room) {
-                    out.reserve(std::min(std::max(2 * out.capacity(), used + room), maxSize + 1));
-                    // The content of a large file is tens of megabytes written at once.
-                    AdviseLargePages(out.data(), out.capacity());
-                }
-                out.resize(used + room);
-                z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-                z.avail_out = uInt(room);
-                rc = inflate(&z, Z_NO_FLUSH);
-                out.resize(out.size() - qint64(z.avail_out));
-                if (rc == Z_NEED_DICT)
-                    rc = Z_DATA_ERROR;
-                if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-                    RaiseZlib(z, rc);
-            } while (z.avail_out == 0 && rc != Z_STREAM_END);
-            if (out.size() > maxSize)
-                Check(false, u"Inflated data larger than %d bytes", {maxSize});
-        } while (rc != Z_STREAM_END);
-        // what follows the zlib stream is not read: give back the bytes inflate did not use
-        if (z.avail_in > 0 && !stream->isSequential())
-            stream->seek(stream->pos() - z.avail_in);
-    } catch (...) {
-        inflateEnd(&z);
-        throw;
-    }
-    inflateEnd(&z);
+            const qint64 used = out.size();
+            // the cap is tested before the buffer grows: a bomb is stopped at maxSize + 1
+            const qint64 room = std::min(OutPiece, maxSize + 1 - used);
+            if (room <= 0)
+                break;
+            if (out.capacity() < used + room) {
+                out.reserve(std::min(std::max(2 * out.capacity(), used + room), maxSize + 1));
+                // The content of a large file is tens of megabytes written at once.
+                AdviseLargePages(out.data(), out.capacity());
+            }
+            out.resize(used + room);
+            z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+            z.avail_out = uInt(room);
+            rc = inflate(&z, Z_NO_FLUSH);
+            out.resize(out.size() - qint64(z.avail_out));
+            if (rc == Z_NEED_DICT)
+                rc = Z_DATA_ERROR;
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                RaiseZlib(z, rc);
+        } while (z.avail_out == 0 && rc != Z_STREAM_END);
+        if (out.size() > maxSize)
+            Check(false, u"Inflated data larger than %d bytes", {maxSize});
+    } while (rc != Z_STREAM_END);
+    // what follows the zlib stream is not read: give back the bytes inflate did not use
+    if (z.avail_in > 0 && !stream->isSequential())
+        stream->seek(stream->pos() - z.avail_in);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/util/ScopeExit.h"
 
 
 #include <zlib.h>
@@ -32,26 +33,21 @@ void TNLZBinWriter::WriteContent(QIODevice* stream, TObject* instance, const Typ
     size_t left = size_t(content.size());
     int rc = Z_OK;
     StreamScope scope(*this, stream);
-    try {
+    ScopeExit end([&z] { deflateEnd(&z); });
+    do {
+        // avail_in is 32 bits wide: feed very large contents in slices
+        const uInt slice = uInt(std::min<size_t>(left, 1u << 30));
+        z.avail_in = slice;
+        const int flush = left == slice ? Z_FINISH : Z_NO_FLUSH;
         do {
-            // avail_in is 32 bits wide: feed very large contents in slices
-            const uInt slice = uInt(std::min<size_t>(left, 1u << 30));
-            z.avail_in = slice;
-            const int flush = left == slice ? Z_FINISH : Z_NO_FLUSH;
-            do {
-                z.next_out = reinterpret_cast<Bytef*>(out.data());
-                z.avail_out = uInt(out.size());
-                rc = deflate(&z, flush);
-                Check(rc != Z_STREAM_ERROR, u"Compression failed (%d)", {rc});
-                WriteBuffer(out.constData(), out.size() - qint64(z.avail_out));
-            } while (z.avail_out == 0);
-            left -= slice - z.avail_in;
-        } while (rc != Z_STREAM_END);
-    } catch (...) {
-        deflateEnd(&z);
-        throw;
-    }
-    deflateEnd(&z);
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            rc = deflate(&z, flush);
+            Check(rc != Z_STREAM_ERROR, u"Compression failed (%d)", {rc});
+            WriteBuffer(out.constData(), out.size() - qint64(z.avail_out));
+        } while (z.avail_out == 0);
+        left -= slice - z.avail_in;
+    } while (rc != Z_STREAM_END);
 }
 
 NL_REGISTER_CLASS(TNLZBinWriter, "NLib5.IO.ZBin") {}

@@ -15,6 +15,7 @@
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -120,13 +121,9 @@ namespace {
 template<class F> void InStyleBracket(TNLGraphicGroup* group, TNLPainter* painter, F&& body,
                                       void (TNLGraphicGroup::*end)(TNLPainter*))
 {
-    try {
-        body();
-    } catch (...) {
-        (group->*end)(painter);
-        throw;
-    }
-    (group->*end)(painter);
+    ScopeExit close([group, painter, end] { (group->*end)(painter); });
+    body();
+    close.Run();
 }
 } // namespace
 
@@ -367,18 +364,14 @@ std::unique_ptr<TNLMetafilePainter> PaintMetafile(TNLGraphicGroup& group, TNLSty
                                                         nullptr);
     painter->SetStyleSheet(AStyleSheet);
     painter->BeginPaint();
-    try {
-        TNLMatrix33 m;
-        m.SetIdentity();
-        m.Scale(AScale, -AScale);
-        m.Move(bl - R.Left * AScale, bt + R.Top * AScale);
-        painter->SetWorldMatrix(m);
-        group.Paint(painter.get());
-    } catch (...) {
-        painter->EndPaint();
-        throw;
-    }
-    painter->EndPaint();
+    ScopeExit endPaint([&painter] { painter->EndPaint(); });
+    TNLMatrix33 m;
+    m.SetIdentity();
+    m.Scale(AScale, -AScale);
+    m.Move(bl - R.Left * AScale, bt + R.Top * AScale);
+    painter->SetWorldMatrix(m);
+    group.Paint(painter.get());
+    endPaint.Run();
     return painter;
 }
 
@@ -423,14 +416,10 @@ void TNLGraphicGroup::SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer
     const TNLRect2d r = OuterRect();
     const TNLRect2d device(0, 0, r.GetWidth() + margin.Left + margin.Right, r.GetHeight() + margin.Top + margin.Bottom);
     painter.BeginPaint();
-    try {
-        painter.SetWorldTransformation(device, margin, r, TNLAlign::aCenter, TNLPoint2d(r.CenterX(), r.CenterY()), 1.0);
-        Paint(&painter);
-    } catch (...) {
-        painter.EndPaint();
-        throw;
-    }
-    painter.EndPaint();
+    ScopeExit endPaint([&painter] { painter.EndPaint(); });
+    painter.SetWorldTransformation(device, margin, r, TNLAlign::aCenter, TNLPoint2d(r.CenterX(), r.CenterY()), 1.0);
+    Paint(&painter);
+    endPaint.Run();
     file.SetRect(r);
     file.SaveToStream(*AStream);
 }
@@ -453,12 +442,12 @@ void TNLGraphicGroup::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     Clear();
     for (uint32_t i = 0; i < count; ++i) {
         TObject* o = nullptr;
-        try {
+        {
+            ScopeExit freeRead([&o] { delete o; });
             reader.ReadObject(o, nullptr);
-        } catch (...) {
-            delete o;
-            throw;
+            freeRead.Dismiss();
         }
+
         if (!o)
             throw ENLIOException(u"Can't read Object"_s);
         auto* e = dynamic_cast<TNLGraphicElement*>(o);

@@ -32,13 +32,6 @@ NL_DECLARE_TYPE(TBrushStyle)
 /// No colour.
 inline constexpr TColor clNone = TColor(int32_t(0x1FFFFFFF));
 
-/// A plain colour from its RGB hex value (red first, as colours are written): 0xA52A2A is the
-/// TColor 0x2A2AA5.
-constexpr TColor RGBToColor(uint32_t rgb)
-{
-    return TColor(int32_t(((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu)));
-}
-
 // The six style records are plain values. Create takes every field, Init resets every field
 // but Layer to its default. The declared order of the fields is their stored order.
 

@@ -3,6 +3,7 @@
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -17,13 +18,6 @@ using namespace Qt::StringLiterals;
 namespace nlib {
 
 namespace {
-
-/// Pops on destruction: the records come back also after a failure.
-struct PopGuard {
-    TNLPainter* painter;
-    void (TNLPainter::*pop)();
-    ~PopGuard() { (painter->*pop)(); }
-};
 
 void RequireCanvas(TCanvas* ACanvas)
 {
@@ -113,10 +107,11 @@ void TNLCustomCanvasPainter::PaintText(const TNLPoint2d& AWorldPoint, double AOf
     // in every render mode.
     QString text = AText;
     DoPrepareText(text);
+    // the records come back also after a failure
     PushBrush(BrushRec());
-    const PopGuard keepBrush{this, &TNLPainter::PopBrush};
+    ScopeExit keepBrush([this] { PopBrush(); });
     PushFont(FontRec());
-    const PopGuard keepFont{this, &TNLPainter::PopFont};
+    ScopeExit keepFont([this] { PopFont(); });
 
     if (ATextHeight != 0) {
         TNLFontRec font = FontRec();
@@ -181,32 +176,29 @@ void TNLCustomCanvasPainter::PaintLabel(const TNLPoint2d& AWorldPoint, const QSt
         return;
     PushPen(PenRec());
     PushBrush(BrushRec());
-    try {
-        TNLPenRec pen = PenRec();
-        pen.Color = TColor(0);
-        pen.Style = TPenStyle::psSolid;
-        pen.Mode = TPenMode::pmCopy;
-        SetPenRec(pen);
-        TNLBrushRec brush = BrushRec();
-        brush.Style = TBrushStyle::bsSolid;
-        brush.Color = TColor(0xFFFFFF);
-        SetBrushRec(brush);
-        const TPoint p = GetDevicePointInt(AWorldPoint);
-        const TPoint extent = m_canvas->TextExtent(AText);
-        const int32_t hx = Div2(extent.X);
-        const int32_t hy = Div2(extent.Y);
-        if (AShowBorder)
-            m_canvas->RoundRect(TRect{p.X - hx - hy, p.Y - hy, p.X + hx + hy, p.Y + hy}, extent.Y, extent.Y);
-        brush.Style = TBrushStyle::bsClear;
-        SetBrushRec(brush);
-        m_canvas->TextOut(p.X - hx, p.Y - hy, AText);
-    } catch (...) {
+    ScopeExit pop([this] {
         PopBrush();
         PopPen();
-        throw;
-    }
-    PopBrush();
-    PopPen();
+    });
+    TNLPenRec pen = PenRec();
+    pen.Color = TColor(0);
+    pen.Style = TPenStyle::psSolid;
+    pen.Mode = TPenMode::pmCopy;
+    SetPenRec(pen);
+    TNLBrushRec brush = BrushRec();
+    brush.Style = TBrushStyle::bsSolid;
+    brush.Color = TColor(0xFFFFFF);
+    SetBrushRec(brush);
+    const TPoint p = GetDevicePointInt(AWorldPoint);
+    const TPoint extent = m_canvas->TextExtent(AText);
+    const int32_t hx = Div2(extent.X);
+    const int32_t hy = Div2(extent.Y);
+    if (AShowBorder)
+        m_canvas->RoundRect(TRect{p.X - hx - hy, p.Y - hy, p.X + hx + hy, p.Y + hy}, extent.Y, extent.Y);
+    brush.Style = TBrushStyle::bsClear;
+    SetBrushRec(brush);
+    m_canvas->TextOut(p.X - hx, p.Y - hy, AText);
+    pop.Run();
 }
 
 void TNLCustomCanvasPainter::PaintGraphic(const TNLPoint2d& APoint, double AWidth, double AHeight,
@@ -240,34 +232,31 @@ void TNLCustomCanvasPainter::PaintZeroPoint()
         return;
     PushPen(PenRec());
     PushBrush(BrushRec());
-    try {
-        const TPoint o = GetDevicePointInt(TNLPoint2d(0, 0));
-        const int32_t x = o.X;
-        const int32_t y = o.Y;
-        TCanvas::TPen pen = m_canvas->Pen();
-        pen.Color = TColor(0x0000FF);
-        pen.Style = TPenStyle::psSolid;
-        pen.Mode = TPenMode::pmCopy;
-        m_canvas->SetPen(pen);
-        m_canvas->Polyline({{x, y}, {x + 20, y}, {x + 16, y + 1}, {x + 16, y - 1}, {x + 20, y}});
-        pen.Color = TColor(0x008000);
-        m_canvas->SetPen(pen);
-        m_canvas->Polyline({{x, y}, {x, y - 20}, {x + 1, y - 16}, {x - 1, y - 16}, {x, y - 20}});
-        pen.Color = TColor(0);
-        m_canvas->SetPen(pen);
-        m_canvas->SetBrush({TColor(0xFFFFFF), TBrushStyle::bsSolid});
-        const TRect square{x - 6, y - 6, x + 6, y + 6};
-        m_canvas->Ellipse(square);
-        m_canvas->SetBrush({TColor(0), TBrushStyle::bsSolid});
-        m_canvas->Pie(square, 90, 90);
-        m_canvas->Pie(square, 270, 90);
-    } catch (...) {
+    ScopeExit pop([this] {
         PopBrush();
         PopPen();
-        throw;
-    }
-    PopBrush();
-    PopPen();
+    });
+    const TPoint o = GetDevicePointInt(TNLPoint2d(0, 0));
+    const int32_t x = o.X;
+    const int32_t y = o.Y;
+    TCanvas::TPen pen = m_canvas->Pen();
+    pen.Color = TColor(0x0000FF);
+    pen.Style = TPenStyle::psSolid;
+    pen.Mode = TPenMode::pmCopy;
+    m_canvas->SetPen(pen);
+    m_canvas->Polyline({{x, y}, {x + 20, y}, {x + 16, y + 1}, {x + 16, y - 1}, {x + 20, y}});
+    pen.Color = TColor(0x008000);
+    m_canvas->SetPen(pen);
+    m_canvas->Polyline({{x, y}, {x, y - 20}, {x + 1, y - 16}, {x - 1, y - 16}, {x, y - 20}});
+    pen.Color = TColor(0);
+    m_canvas->SetPen(pen);
+    m_canvas->SetBrush({TColor(0xFFFFFF), TBrushStyle::bsSolid});
+    const TRect square{x - 6, y - 6, x + 6, y + 6};
+    m_canvas->Ellipse(square);
+    m_canvas->SetBrush({TColor(0), TBrushStyle::bsSolid});
+    m_canvas->Pie(square, 90, 90);
+    m_canvas->Pie(square, 270, 90);
+    pop.Run();
 }
 
 void TNLCustomCanvasPainter::ApplyRecords()

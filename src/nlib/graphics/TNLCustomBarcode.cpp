@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QString>
 
@@ -107,17 +108,14 @@ void TNLCustomBarcode::DoPaint(TNLPainter* APainter)
     brush.Color = APainter->PenRec().Color;
     APainter->PushPen(pen);
     APainter->PushBrush(brush);
-    try {
-        const std::vector<TNLPoint2d> points = Points();
-        for (size_t i = 0; i + 4 <= points.size(); i += 4)
-            APainter->PaintPolygon({points[i], points[i + 1], points[i + 2], points[i + 3]});
-    } catch (...) {
+    ScopeExit pop([APainter] {
         APainter->PopPen();
         APainter->PopBrush();
-        throw;
-    }
-    APainter->PopPen();
-    APainter->PopBrush();
+    });
+    const std::vector<TNLPoint2d> points = Points();
+    for (size_t i = 0; i + 4 <= points.size(); i += 4)
+        APainter->PaintPolygon({points[i], points[i + 1], points[i + 2], points[i + 3]});
+    pop.Run();
 }
 
 // ---------------------------------------------------------------- symbologies

@@ -3,9 +3,9 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/graphics/TNLPage.h"
 #include "nlib/graphics/TNLPainter.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace nlib {
 
@@ -41,21 +41,9 @@ void TNLDocument::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, co
     PreparePaint();
     APainter->SetStyleSheet(StyleSheet());
     APainter->BeginDocument();
-    struct TEndDocument {
-        TNLPainter* P;
-        // A failure of the end while another one unwinds is dropped; the first counts.
-        ~TEndDocument() noexcept(false)
-        {
-            if (std::uncaught_exceptions() == 0)
-                P->EndDocument();
-            else
-                try {
-                    P->EndDocument();
-                } catch (...) {
-                }
-        }
-    };
-    TEndDocument end{APainter};
+    // Ended below on the normal path, where a failure of the end propagates; while another
+    // failure unwinds, the guard ends the document and the first failure counts.
+    ScopeExit end([APainter] { APainter->EndDocument(); });
     const double w = APainter->TransformWidth(ADeviceRect.GetWidth(), TNLScaleUnit::suDevice, TNLScaleUnit::suMillimeter);
     const double h = APainter->TransformHeight(ADeviceRect.GetHeight(), TNLScaleUnit::suDevice, TNLScaleUnit::suMillimeter);
     const TNLRect2d visible(AViewPoint.X - w / 2 / AZoom * 100, AViewPoint.Y - h / 2 / AZoom * 100,
@@ -74,7 +62,9 @@ void TNLDocument::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, co
         page->Preview(APainter, ADeviceRect,
                       TNLPoint2d(centreX + (strip.Right - strip.Left) / 2 - APageGap, centreY - strip.Top), AZoom);
     }
+    end.Run();
 }
+
 
 NL_REGISTER_CLASS(TNLDocument, "NLib5.Document")
 {

@@ -19,6 +19,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5StrUtils.h"
 #include "nlib/util/RCDataResources.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -645,14 +646,10 @@ void TNLGraphicDocument::PreparePageText(TNLPainter*, QString& AText)
 void TNLGraphicDocument::Paint(TNLPainter* APainter)
 {
     APainter->SetOnPrepareText(TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText));
-    struct Finish {
-        TNLPainter* p;
-        ~Finish()
-        {
-            p->EndDocument();
-            p->SetOnPrepareText(nullptr);
-        }
-    } finish{APainter};
+    ScopeExit releaseHandler([APainter] { APainter->SetOnPrepareText(nullptr); });
+    // The brackets are ended by explicit calls on the normal path, where their failure
+    // propagates; the guards end them while another failure unwinds.
+    ScopeExit endDocument([APainter] { APainter->EndDocument(); });
     APainter->BeginDocument();
     for (int32_t i = 1; i <= PageCount(); ++i) {
         m_tempPrintPageNo = i;
@@ -660,25 +657,20 @@ void TNLGraphicDocument::Paint(TNLPainter* APainter)
         if (i > 1)
             APainter->NewPage();
         APainter->BeginPage(i, page->Width(), page->Height());
-        struct End {
-            TNLPainter* p;
-            ~End() { p->EndPage(); }
-        } end{APainter};
+        ScopeExit endPage([APainter] { APainter->EndPage(); });
         TNLMatrix33 identity;
         identity.SetIdentity();
         APainter->SetWorldMatrix(identity);
         page->Paint(APainter);
+        endPage.Run();
     }
+    endDocument.Run();
 }
 
 void TNLGraphicDocument::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
                                  double AZoom, double APageGap)
 {
-    struct Restore {
-        TNLPainter* p;
-        TPrepareTextEvent handler;
-        ~Restore() { p->SetOnPrepareText(handler); }
-    } restore{APainter, APainter->OnPrepareText()};
+    ScopeExit restore([APainter, handler = APainter->OnPrepareText()] { APainter->SetOnPrepareText(handler); });
     APainter->SetOnPrepareText(TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText));
     TNLDocument::Preview(APainter, ADeviceRect, AViewPoint, AZoom, APageGap);
 }
@@ -691,15 +683,11 @@ void TNLGraphicDocument::ThroughPDFPainter(F&& output)
     // The page size comes from the section holding page 2; the active indexes are given back
     // afterwards, so a one-page document is not left pointing past its pages.
     const int32_t oldSection = m_activeSectionIndex, oldPage = m_activePageIndex;
-    struct Restore {
-        TNLGraphicDocument* d;
-        int32_t s, p;
-        ~Restore()
-        {
-            d->m_activeSectionIndex = s;
-            d->m_activePageIndex = p;
-        }
-    } restore{this, oldSection, oldPage};
+    ScopeExit restore([this, oldSection, oldPage] {
+        m_activeSectionIndex = oldSection;
+        m_activePageIndex = oldPage;
+    });
+
     SetActivePageIndex(1);
     TNLDocumentSection* s = ActiveSection();
     TNLPDFPainter painter(s->PageWidth(), s->PageHeight());

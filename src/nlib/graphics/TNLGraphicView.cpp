@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/math/NLib5Math.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <cmath>
 #include <limits>
@@ -100,13 +101,9 @@ void TNLGraphicView::Paint(TNLPainter* APainter)
         M.RotateDeg(lt, angleDeg);
     const TNLMatrix33 saved = APainter->WorldMatrix();
     APainter->SetWorldMatrix(M * saved);
-    try {
-        DoPaint(APainter);
-    } catch (...) {
-        APainter->SetWorldMatrix(saved);
-        throw;
-    }
-    APainter->SetWorldMatrix(saved);
+    ScopeExit restore([APainter, &saved] { APainter->SetWorldMatrix(saved); });
+    DoPaint(APainter);
+    restore.Run();
 }
 
 void TNLGraphicView::Scale(double cX, double cY)

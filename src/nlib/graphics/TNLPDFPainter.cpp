@@ -4,6 +4,7 @@
 #include "nlib/graphics/TNLPDFLibrary.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QGuiApplication>
 #include <QIODevice>
@@ -222,11 +223,7 @@ void TNLPDFPainter::PaintText(const TNLPoint2d& AWorldPoint, double AOffsetX, do
     if (text.isEmpty())
         return;
     // The text size comes back also after a failure.
-    struct TKeepSize {
-        TNLPDFLibrary* Lib;
-        double Size;
-        ~TKeepSize() { Lib->SetTextSize(Size); }
-    } keep{m_pdfLib.get(), m_pdfLib->GetTextSize()};
+    ScopeExit keepSize([lib = m_pdfLib.get(), size = m_pdfLib->GetTextSize()] { lib->SetTextSize(size); });
     if (ATextHeight != 0)
         m_pdfLib->SetTextSize(GetDeviceHeight(std::abs(ATextHeight), AScaleUnit) / cMMPerPoint);
 
@@ -291,10 +288,8 @@ void TNLPDFPainter::PaintLabel(const TNLPoint2d& AWorldPoint, const QString& ATe
     const double r = m.H / 2;
     m_pdfLib->SaveState();
     // The colours from before the label come back also after a failure.
-    struct TLoadState {
-        TNLPDFLibrary* Lib;
-        ~TLoadState() { Lib->LoadState(); }
-    } load{m_pdfLib.get()};
+    ScopeExit loadState([lib = m_pdfLib.get()] { lib->LoadState(); });
+
     m_pdfLib->SetFillColor(1, 1, 1);
     m_pdfLib->SetLineColor(0, 0, 0);
     if (AShowBorder)

@@ -2,10 +2,10 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/graphics/TNLPainter.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <cfloat>
 #include <cmath>
-#include <exception>
 
 namespace nlib {
 
@@ -15,14 +15,11 @@ void PaintSheet(TNLPainter* APainter, double AWidth, double AHeight, TPenStyle A
 {
     APainter->PushPen(TNLPenRec::Create(TColor(0), TPenMode::pmCopy, APenStyle, 1, TNLScaleUnit::suDevice));
     APainter->PushBrush(TNLBrushRec::Create(TColor(0xFFFFFF), ABrushStyle));
-    struct TPop {
-        TNLPainter* P;
-        ~TPop()
-        {
-            P->PopBrush();
-            P->PopPen();
-        }
-    } pop{APainter};
+    ScopeExit pop([APainter] {
+        APainter->PopBrush();
+        APainter->PopPen();
+    });
+
     APainter->PaintPolygon({TNLPoint2d(0, 0), TNLPoint2d(AWidth, 0), TNLPoint2d(AWidth, AHeight),
                             TNLPoint2d(0, AHeight), TNLPoint2d(0, 0)});
 }
@@ -33,27 +30,17 @@ void TNLPage::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const 
                       double AZoom)
 {
     APainter->BeginPaint();
-    struct TEndPaint {
-        TNLPainter* P;
-        // A failure of the end while another one unwinds is dropped; the first counts.
-        ~TEndPaint() noexcept(false)
-        {
-            if (std::uncaught_exceptions() == 0)
-                P->EndPaint();
-            else
-                try {
-                    P->EndPaint();
-                } catch (...) {
-                }
-        }
-    };
-    TEndPaint end{APainter};
+    // Ended by an explicit call on the normal paths, where a failure of the end propagates;
+    // while another failure unwinds, the guard ends the paint and the first failure counts.
+    ScopeExit end([APainter] { APainter->EndPaint(); });
     const double width = Width();
     const double height = Height();
     const TNLRect2d rect(0, 0, width, height);
     if (rect.IsInvalid() || std::abs(rect.GetWidth()) <= 1e-12 || std::abs(rect.GetHeight()) <= 1e-12
-        || std::abs(rect.GetWidth()) >= DBL_MAX || std::abs(rect.GetHeight()) >= DBL_MAX)
+        || std::abs(rect.GetWidth()) >= DBL_MAX || std::abs(rect.GetHeight()) >= DBL_MAX) {
+        end.Run();
         return;
+    }
     const TNLPoint2d centre((ADeviceRect.Left + ADeviceRect.Right) / 2, (ADeviceRect.Top + ADeviceRect.Bottom) / 2);
     TNLMatrix33 m;
     m.SetTransformation(AViewPoint, TNLPoint2d(AViewPoint.X + 100, AViewPoint.Y + 100), centre,
@@ -63,6 +50,7 @@ void TNLPage::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const 
     PaintSheet(APainter, width, height, TPenStyle::psClear, TBrushStyle::bsSolid);
     Paint(APainter);
     PaintSheet(APainter, width, height, TPenStyle::psSolid, TBrushStyle::bsClear);
+    end.Run();
 }
 
 NL_REGISTER_CLASS(TNLPage, "NLib5.Document")

@@ -6,6 +6,7 @@
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,15 +45,12 @@ void KeepingPenAndBrush(TNLPainter& painter, F draw)
 {
     const TNLPenRec pen = painter.PenRec();
     const TNLBrushRec brush = painter.BrushRec();
-    try {
-        draw(pen, brush);
-    } catch (...) {
+    ScopeExit restore([&painter, &pen, &brush] {
         painter.SetPenRec(pen);
         painter.SetBrushRec(brush);
-        throw;
-    }
-    painter.SetPenRec(pen);
-    painter.SetBrushRec(brush);
+    });
+    draw(pen, brush);
+    restore.Run();
 }
 
 /// The brush of arrowheads and dots: solid in the pen's colour.

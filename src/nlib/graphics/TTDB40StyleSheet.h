@@ -84,9 +84,6 @@ void ClearUserBrushes();
 /// a monochrome sheet gets the colour's grey. A sheet that holds the ID already raises the
 /// brush message; the sheets before it keep their new brush, the later ones get none.
 void AddUserBrush(int32_t AIndex, TColor AColor);
-/// The plain RGB value of a colour: system colours (0xFF0000nn) through the table of their
-/// usual values, others as their low three bytes.
-TColor ColorToRGB(TColor AColor);
 /// The grey of a colour: 0.299 red + 0.587 green + 0.114 blue, rounded halves to even.
 TColor ColorToGrey(TColor AColor);
 

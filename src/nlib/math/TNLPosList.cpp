@@ -4,6 +4,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +22,6 @@ bool PosBefore(double a, double b)
 {
     return a < b || (std::isnan(b) && !std::isnan(a));
 }
-
-// Closes the bracket also when the work in between fails.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(TNLPosList& list) : m_list(list) { m_list.BeginUpdate(); }
-    ~UpdateGuard() { m_list.EndUpdate(); }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
-
-private:
-    TNLPosList& m_list;
-};
 
 } // namespace
 
@@ -64,13 +53,13 @@ void TNLPosList::Sort()
 
 void TNLPosList::Add(double pos)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FList.push_back(pos);
 }
 
 void TNLPosList::Add(std::span<const double> positions)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (positions.data() >= FList.data() && positions.data() < FList.data() + FList.size()) {
         const std::vector<double> copy(positions.begin(), positions.end()); // adding a part of itself
         FList.insert(FList.end(), copy.begin(), copy.end());
@@ -86,7 +75,7 @@ void TNLPosList::Add(const TNLPosList& other)
 
 void TNLPosList::Delete(int index)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (index < 0 || index >= GetCount())
         throw EArgumentOutOfRange(Format(u"Invalid Index %d", {index}));
     FList.erase(FList.begin() + index);
@@ -106,7 +95,7 @@ void TNLPosList::ClearEquals()
 
 void TNLPosList::Iterate(const TNLPosMethod& method)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     bool abort = false;
     for (std::size_t i = 0; i < FList.size(); ++i) {
         method(FList[i], abort);

@@ -4,6 +4,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,18 +99,6 @@ bool IsAscending(const std::vector<TNLRange>& v)
     }
     return true;
 }
-
-// Closes the bracket also when the work in between fails.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(TNLRangeList& list) : m_list(list) { m_list.BeginUpdate(); }
-    ~UpdateGuard() { m_list.EndUpdate(); }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
-
-private:
-    TNLRangeList& m_list;
-};
 
 } // namespace
 
@@ -232,7 +221,7 @@ void TNLRangeList::Normalize()
 
 void TNLRangeList::Add(const TNLRangeList& other)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (&other == this) {
         const std::vector<TNLRange> copy = other.FArray;
         FArray.insert(FArray.end(), copy.begin(), copy.end());
@@ -243,7 +232,7 @@ void TNLRangeList::Add(const TNLRangeList& other)
 
 void TNLRangeList::Add(const TNLRange& range)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FArray.push_back(range);
 }
 
@@ -254,7 +243,7 @@ void TNLRangeList::Add(double pos, double width)
 
 void TNLRangeList::Add(std::span<const double> positions)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FArray.reserve(FArray.size() + positions.size());
     for (double p : positions)
         FArray.push_back(TNLRange::Create(p));
@@ -262,7 +251,7 @@ void TNLRangeList::Add(std::span<const double> positions)
 
 void TNLRangeList::Insert(int index, const TNLRange& range)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (index < 0 || index > GetCount())
         throw EArgumentOutOfRange(Format(u"Invalid Index %d", {index}));
     FArray.insert(FArray.begin() + index, range);
@@ -270,7 +259,7 @@ void TNLRangeList::Insert(int index, const TNLRange& range)
 
 void TNLRangeList::Delete(int index)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (index < 0 || index >= GetCount())
         throw EArgumentOutOfRange(Format(u"Invalid Index %d", {index}));
     FArray.erase(FArray.begin() + index);
@@ -278,13 +267,13 @@ void TNLRangeList::Delete(int index)
 
 void TNLRangeList::Clear()
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FArray.clear();
 }
 
 void TNLRangeList::SetEpsilon(double epsilon)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FEpsilon = epsilon;
 }
 
@@ -346,13 +335,13 @@ std::size_t TNLRangeList::SubtractOne(const TNLRange& r, std::size_t from, bool 
 
 void TNLRangeList::Subtract(const TNLRange& range)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     SubtractOne(range, 0, IsAscending(FArray));
 }
 
 void TNLRangeList::Subtract(const TNLRangeList& other)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     if (&other == this) {
         FArray.clear();
         return;
@@ -366,7 +355,7 @@ void TNLRangeList::Subtract(const TNLRangeList& other)
 
 void TNLRangeList::IncWidth(double width)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     for (TNLRange& r : FArray)
         r.FWidth = std::max(0.0, r.FWidth + width);
 }
@@ -380,7 +369,7 @@ TNLRangeList TNLRangeList::Invert(const TNLRangeList& list, double left, double 
 
 void TNLRangeList::Invert(double left, double right)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     FArray = Invert(*this, left, right).FArray;
 }
 
@@ -442,7 +431,7 @@ double TNLRangeList::Nearest(double pos) const
 
 void TNLRangeList::Iterate(const TNLRangeMethod& method)
 {
-    UpdateGuard guard(*this);
+    ScopedUpdate update(*this);
     bool abort = false;
     for (std::size_t i = 0; i < FArray.size(); ++i) {
         method(FArray[i], abort);

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -18,13 +17,12 @@ constexpr const char16_t* kNames[] = {u"Diameter", u"WallThickness", u"Radius", 
 
 double TBendPart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TBendPart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TBendPart::CreateShape(TOCC_ResultData& result)
@@ -38,7 +36,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TBendPart, "K40.Occ.Part.Bend")
 {
-    using C = TBendPart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

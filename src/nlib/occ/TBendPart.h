@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// (Radius, 0, 0) by AngleDeg degrees.
 /// Parameters: 1 Diameter, 2 WallThickness, 3 Radius, 4 AngleDeg. Each change has the shape made
 /// again at the next make pass.
-class TBendPart : public TOCC_Part {
+class TBendPart : public TOCC_RecordPart<TBendData> {
     NL_OBJECT(TBendPart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double Diameter() const { return GetParam(1); }
     void SetDiameter(double value) { SetParam(1, value); }
@@ -27,13 +27,8 @@ public:
     double AngleDeg() const { return GetParam(4); }
     void SetAngleDeg(double value) { SetParam(4, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TBendData& Data() const { return m_data; }
     /// OCC_MakeBend with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TBendData m_data{};
 };
 
 } // namespace nlib

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -17,13 +16,12 @@ constexpr const char16_t* kNames[] = {u"D", u"C", u"f", u"d1", u"K", u"L"};
 
 double TBlankFlangePart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TBlankFlangePart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 int32_t TBlankFlangePart::GetAnzahl(int32_t index) const
@@ -33,10 +31,8 @@ int32_t TBlankFlangePart::GetAnzahl(int32_t index) const
 
 void TBlankFlangePart::SetAnzahl(int32_t index, int32_t value)
 {
-    if (index != 7)
-        return;
-    m_data.Anzahl = value;
-    Update(TOCC_UpdateState::Made);
+    if (index == 7)
+        StoreField(m_data.Anzahl, value);
 }
 
 bool TBlankFlangePart::CreateShape(TOCC_ResultData& result)
@@ -51,8 +47,7 @@ using namespace nlib;
 NL_REGISTER_CLASS(TBlankFlangePart, "K40.Occ.Part.BlankFlange")
 {
     using C = TBlankFlangePart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
     c.IndexedProperty(u"Anzahl", 7, &C::GetAnzahl,
                       static_cast<void (C::*)(int32_t, int32_t)>(&C::SetAnzahl));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -9,15 +9,15 @@ namespace nlib {
 /// other way round from the record.
 /// Parameters: 1 D, 2 C, 3 f, 4 d1, 5 K, 6 L. Each change has the shape made again at the next make
 /// pass.
-class TBlankFlangePart : public TOCC_Part {
+class TBlankFlangePart : public TOCC_RecordPart<TBlankFlangeData> {
     NL_OBJECT(TBlankFlangePart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double D() const { return GetParam(1); }
     void SetD(double value) { SetParam(1, value); }
@@ -39,13 +39,8 @@ public:
     int32_t Anzahl() const { return GetAnzahl(7); }
     void SetAnzahl(int32_t value) { SetAnzahl(7, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TBlankFlangeData& Data() const { return m_data; }
     /// OCC_MakeBlankFlange with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TBlankFlangeData m_data{};
 };
 
 } // namespace nlib

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -20,13 +19,12 @@ constexpr const char16_t* kNames[] = {
 
 double TCProfilePart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TCProfilePart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TCProfilePart::CreateShape(TOCC_ResultData& result)
@@ -40,7 +38,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TCProfilePart, "K40.Occ.Part.CProfile")
 {
-    using C = TCProfilePart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

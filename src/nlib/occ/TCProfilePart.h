@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// y = 0 upwards, extruded along +Z by Length.
 /// Parameters: 1 Length, 2 Height, 3 Width, 4 Slot, 5 WallThickness, 6 OuterRadius1, 7
 /// OuterRadius2. Each change has the shape made again at the next make pass.
-class TCProfilePart : public TOCC_Part {
+class TCProfilePart : public TOCC_RecordPart<TCProfileData> {
     NL_OBJECT(TCProfilePart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double Length() const { return GetParam(1); }
     void SetLength(double value) { SetParam(1, value); }
@@ -33,13 +33,8 @@ public:
     double OuterRadius2() const { return GetParam(7); }
     void SetOuterRadius2(double value) { SetParam(7, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TCProfileData& Data() const { return m_data; }
     /// OCC_MakeCProfile with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TCProfileData m_data{};
 };
 
 } // namespace nlib

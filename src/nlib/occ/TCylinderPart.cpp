@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -17,13 +16,12 @@ constexpr const char16_t* kNames[] = {u"Diameter", u"Height"};
 
 double TCylinderPart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TCylinderPart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TCylinderPart::CreateShape(TOCC_ResultData& result)
@@ -42,7 +40,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TCylinderPart, "K40.Occ.Part.Cylinder")
 {
-    using C = TCylinderPart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

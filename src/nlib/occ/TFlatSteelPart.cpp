@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -17,13 +16,12 @@ constexpr const char16_t* kNames[] = {u"Length", u"Width", u"WallThickness"};
 
 double TFlatSteelPart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TFlatSteelPart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TFlatSteelPart::CreateShape(TOCC_ResultData& result)
@@ -37,7 +35,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TFlatSteelPart, "K40.Occ.Part.FlatSteel")
 {
-    using C = TFlatSteelPart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

@@ -6,18 +6,24 @@ namespace nlib {
 
 void TLProfilePart::SetHeight(double value)
 {
+    if (m_height == value)
+        return;
     m_height = value;
     Update(TOCC_UpdateState::Made);
 }
 
 void TLProfilePart::SetWidth(double value)
 {
+    if (m_width == value)
+        return;
     m_width = value;
     Update(TOCC_UpdateState::Made);
 }
 
 void TLProfilePart::SetWallThickness(double value)
 {
+    if (m_wallThickness == value)
+        return;
     m_wallThickness = value;
     Update(TOCC_UpdateState::Made);
 }

@@ -1,6 +1,6 @@
 #include "nlib/occ/TOCC_Background.h"
 
-#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/core/UITypes.h"
 #include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_Proxy.h"
 

@@ -11,6 +11,7 @@
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,13 +20,6 @@ namespace nlib {
 namespace {
 
 constexpr char16_t kInvalidFileType[] = u"Ungültiger Dateityp \"%s\"";
-
-// Clears the root's progress handler however the pipeline ends: a handler left behind would
-// answer the next display-only run or save with an old abort.
-struct TRootProgressGuard {
-    TOCC_RootAssembly* Root;
-    ~TRootProgressGuard() { Root->SetOnProgress(nullptr); }
-};
 
 } // namespace
 
@@ -101,8 +95,14 @@ void TOCC_Document::Display()
     TOCC_Proxy* proxy = OccProxy();
     if (proxy)
         proxy->BeginUpdate();
-    try {
-        TRootProgressGuard guard{m_root};
+    ScopeExit endUpdate([proxy] {
+        if (proxy)
+            proxy->EndUpdate();
+    });
+    {
+        // Clears the root's progress handler however the pipeline ends: a handler left behind
+        // would answer the next display-only run or save with an old abort.
+        ScopeExit clearProgress([this] { m_root->SetOnProgress(nullptr); });
         if (proxy)
             proxy->RemoveAll();
         const bool m = m_root->isMakeEnabled();
@@ -126,13 +126,8 @@ void TOCC_Document::Display()
         m_root->Display();
         if (!displayOnly)
             ReportStep(TOCC_ProgressState::Display);
-    } catch (...) {
-        if (proxy)
-            proxy->EndUpdate();
-        throw;
     }
-    if (proxy)
-        proxy->EndUpdate();
+    endUpdate.Run();
 }
 
 TOCC_HandleArray TOCC_Document::BuildForSave()
@@ -141,15 +136,13 @@ TOCC_HandleArray TOCC_Document::BuildForSave()
     // stale geometry to be written.
     const TNLAbortEvent handler = m_root->OnProgress();
     m_root->SetOnProgress(nullptr);
-    try {
+    {
+        ScopeExit restore([this, &handler] { m_root->SetOnProgress(handler); });
         m_root->Make();
         m_root->Arrange(TNLMatrix3D::Identity());
         m_root->Process();
-    } catch (...) {
-        m_root->SetOnProgress(handler);
-        throw;
     }
-    m_root->SetOnProgress(handler);
+
     TOCC_HandleArray handles;
     m_root->FillPartList(handles);
     return handles;

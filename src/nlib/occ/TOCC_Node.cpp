@@ -115,16 +115,29 @@ TNLAxisSequence TOCC_Node::RotSeq() const { return m_transform->RotSeq(); }
 double TOCC_Node::RotA() const { return m_transform->RotA(); }
 double TOCC_Node::RotB() const { return m_transform->RotB(); }
 double TOCC_Node::RotC() const { return m_transform->RotC(); }
-void TOCC_Node::SetPosX(double v) { m_transform->SetPosX(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetPosY(double v) { m_transform->SetPosY(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetPosZ(double v) { m_transform->SetPosZ(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetRotSeq(TNLAxisSequence v) { m_transform->SetRotSeq(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetRotA(double v) { m_transform->SetRotA(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetRotB(double v) { m_transform->SetRotB(v); Update(TOCC_UpdateState::Arranged); }
-void TOCC_Node::SetRotC(double v) { m_transform->SetRotC(v); Update(TOCC_UpdateState::Arranged); }
+// Each setter stores and has the node arranged again only for a new value: re-applying the
+// placement a node already has rebuilds nothing.
+void TOCC_Node::SetPosX(double v) { SetArranged(PosX(), v, &TOCC_Transform::SetPosX); }
+void TOCC_Node::SetPosY(double v) { SetArranged(PosY(), v, &TOCC_Transform::SetPosY); }
+void TOCC_Node::SetPosZ(double v) { SetArranged(PosZ(), v, &TOCC_Transform::SetPosZ); }
+void TOCC_Node::SetRotSeq(TNLAxisSequence v) { SetArranged(RotSeq(), v, &TOCC_Transform::SetRotSeq); }
+void TOCC_Node::SetRotA(double v) { SetArranged(RotA(), v, &TOCC_Transform::SetRotA); }
+void TOCC_Node::SetRotB(double v) { SetArranged(RotB(), v, &TOCC_Transform::SetRotB); }
+void TOCC_Node::SetRotC(double v) { SetArranged(RotC(), v, &TOCC_Transform::SetRotC); }
+
+template<class V>
+void TOCC_Node::SetArranged(V current, V value, void (TOCC_Transform::*set)(V))
+{
+    if (current == value)
+        return;
+    (m_transform->*set)(value);
+    Update(TOCC_UpdateState::Arranged);
+}
 
 void TOCC_Node::SetArrangeMode(TOCC_ArrangeMode mode)
 {
+    if (mode == m_arrangeMode)
+        return;
     m_arrangeMode = mode;
     Update(TOCC_UpdateState::Arranged);
 }

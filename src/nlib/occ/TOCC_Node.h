@@ -127,6 +127,11 @@ protected:
     void SetProcessTime(uint32_t t) { m_processTime = t; }
 
 private:
+    /// Stores `value` through `set` and has the node arranged again, when it differs.
+    template<class V>
+    void SetArranged(V current, V value, void (TOCC_Transform::*set)(V));
+
+
     TColor m_color = TColor(0xC0C0C0);
     TOCC_MaterialType m_materialType = TOCC_MaterialType::STEEL;
     double m_transparency = 0;

@@ -41,7 +41,10 @@ int32_t TOCC_Plane::RefCount() const
 
 void TOCC_Plane::SetViewSize(double size)
 {
+    if (m_viewSize == size)
+        return;
     m_viewSize = size;
+
     Update(TOCC_UpdateState::Processed);
 }
 

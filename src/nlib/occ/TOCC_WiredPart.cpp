@@ -33,7 +33,10 @@ bool TOCC_WiredPart::CheckWire(TOCC_ResultData& result) const
 
 void TOCC_PrismPart::SetPrismLength(double value)
 {
+    if (m_prismLength == value)
+        return;
     m_prismLength = value;
+
     Update(TOCC_UpdateState::Made);
 }
 

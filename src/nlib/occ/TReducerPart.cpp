@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -19,19 +18,18 @@ constexpr const char16_t* kNames[] = {
 
 double TReducerPart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TReducerPart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 void TReducerPart::SetCoaxial(bool value)
 {
-    m_coaxial = value;
-    Update(TOCC_UpdateState::Made);
+    StoreField(m_coaxial, value);
+
 }
 
 bool TReducerPart::CreateShape(TOCC_ResultData& result)
@@ -48,7 +46,6 @@ using namespace nlib;
 NL_REGISTER_CLASS(TReducerPart, "K40.Occ.Part.Reducer")
 {
     using C = TReducerPart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
     c.Property(u"Coaxial", &C::Coaxial, &C::SetCoaxial);
 }

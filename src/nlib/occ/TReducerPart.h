@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// until Coaxial is set.
 /// Parameters: 1 DiameterTop, 2 DiameterBottom, 3 Length, 4 WallThickness. Each change has the
 /// shape made again at the next make pass.
-class TReducerPart : public TOCC_Part {
+class TReducerPart : public TOCC_RecordPart<TReducerData> {
     NL_OBJECT(TReducerPart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double DiameterTop() const { return GetParam(1); }
     void SetDiameterTop(double value) { SetParam(1, value); }
@@ -28,16 +28,13 @@ public:
     void SetWallThickness(double value) { SetParam(4, value); }
 
     bool Coaxial() const { return m_coaxial; }
-    /// Chooses the coaxial or the eccentric reducer and has the shape made again.
+    /// Chooses the coaxial or the eccentric reducer; a change has the shape made again.
     void SetCoaxial(bool value);
 
-    /// The record handed to the bridge, all zero at creation.
-    const TReducerData& Data() const { return m_data; }
     /// OCC_MakeReducerCoaxial or OCC_MakeReducerEccentric with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
 
 private:
-    TReducerData m_data{};
     bool m_coaxial = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// y = 0 upwards, extruded along +Z by Length.
 /// Parameters: 1 Length, 2 Height, 3 Width, 4 WallThickness, 5 OuterRadius. Each change has the
 /// shape made again at the next make pass.
-class TSquareTubePart : public TOCC_Part {
+class TSquareTubePart : public TOCC_RecordPart<TSquareTubeData> {
     NL_OBJECT(TSquareTubePart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double Length() const { return GetParam(1); }
     void SetLength(double value) { SetParam(1, value); }
@@ -29,13 +29,8 @@ public:
     double OuterRadius() const { return GetParam(5); }
     void SetOuterRadius(double value) { SetParam(5, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TSquareTubeData& Data() const { return m_data; }
     /// OCC_MakeSquareTube with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TSquareTubeData m_data{};
 };
 
 } // namespace nlib

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 #include "nlib/occ/TOCC.h"
 
 #include <string>
@@ -59,13 +58,12 @@ void ReleaseThreadTexturePath()
 
 double TThreadPart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TThreadPart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TThreadPart::CreateShape(TOCC_ResultData& result)
@@ -80,7 +78,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TThreadPart, "K40.Occ.Part.Thread")
 {
-    using C = TThreadPart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

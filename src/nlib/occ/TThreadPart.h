@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// narrowing by ConeRatio per unit of Length, the thread image repeated Length/Pitch times.
 /// Parameters: 1 Diameter, 2 Length, 3 Pitch, 4 ConeRatio. Each change has the shape made again at
 /// the next make pass.
-class TThreadPart : public TOCC_Part {
+class TThreadPart : public TOCC_RecordPart<TThreadData> {
     NL_OBJECT(TThreadPart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double Diameter() const { return GetParam(1); }
     void SetDiameter(double value) { SetParam(1, value); }
@@ -27,14 +27,9 @@ public:
     double ConeRatio() const { return GetParam(4); }
     void SetConeRatio(double value) { SetParam(4, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TThreadData& Data() const { return m_data; }
     /// OCC_MakeThread with the record as it is, its Texture pointing to the process's one
     /// texture text (ThreadTexturePath).
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TThreadData m_data{};
 };
 
 /// The texture of every thread part: the media folder's "Textures/Thread.png" as one UTF-8

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -17,13 +16,12 @@ constexpr const char16_t* kNames[] = {u"Diameter", u"Length", u"WallThickness"};
 
 double TTubePart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TTubePart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TTubePart::CreateShape(TOCC_ResultData& result)
@@ -37,7 +35,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TTubePart, "K40.Occ.Part.Tube")
 {
-    using C = TTubePart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

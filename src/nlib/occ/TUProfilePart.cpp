@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -19,13 +18,12 @@ constexpr const char16_t* kNames[] = {
 
 double TUProfilePart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TUProfilePart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 bool TUProfilePart::CreateShape(TOCC_ResultData& result)
@@ -39,7 +37,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TUProfilePart, "K40.Occ.Part.UProfile")
 {
-    using C = TUProfilePart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
 }

@@ -2,7 +2,6 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
-#include "nlib/occ/OccPartParams.h"
 
 namespace nlib {
 
@@ -19,13 +18,12 @@ constexpr const char16_t* kNames[] = {
 
 double TWeldingNeckFlangePart::GetParam(int32_t index) const
 {
-    return GetOccParam(m_data, kFields, index);
+    return ParamOf(kFields, index);
 }
 
 void TWeldingNeckFlangePart::SetParam(int32_t index, double value)
 {
-    if (SetOccParam(m_data, kFields, index, value))
-        Update(TOCC_UpdateState::Made);
+    StoreParam(kFields, index, value);
 }
 
 int32_t TWeldingNeckFlangePart::GetAnzahl(int32_t index) const
@@ -35,10 +33,8 @@ int32_t TWeldingNeckFlangePart::GetAnzahl(int32_t index) const
 
 void TWeldingNeckFlangePart::SetAnzahl(int32_t index, int32_t value)
 {
-    if (index != 13)
-        return;
-    m_data.Anzahl = value;
-    Update(TOCC_UpdateState::Made);
+    if (index == 13)
+        StoreField(m_data.Anzahl, value);
 }
 
 bool TWeldingNeckFlangePart::CreateShape(TOCC_ResultData& result)
@@ -53,8 +49,7 @@ using namespace nlib;
 NL_REGISTER_CLASS(TWeldingNeckFlangePart, "K40.Occ.Part.WeldingNeckFlange")
 {
     using C = TWeldingNeckFlangePart;
-    for (int i = 0; i < int(std::size(kNames)); ++i)
-        c.IndexedProperty(kNames[i], i + 1, &C::GetParam, &C::SetParam);
+    RegisterParams(c, kNames);
     c.IndexedProperty(u"Anzahl", 13, &C::GetAnzahl,
                       static_cast<void (C::*)(int32_t, int32_t)>(&C::SetAnzahl));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RecordPart.h"
 
 namespace nlib {
 
@@ -8,15 +8,15 @@ namespace nlib {
 /// tables' symbols.
 /// Parameters: 1 D, 2 K, 3 d1, 4 N1, 5 A, 6 H2, 7 f1, 8 c2, 9 H3, 10 S, 11 R1, 12 L. Each change
 /// has the shape made again at the next make pass.
-class TWeldingNeckFlangePart : public TOCC_Part {
+class TWeldingNeckFlangePart : public TOCC_RecordPart<TWeldingNeckFlangeData> {
     NL_OBJECT(TWeldingNeckFlangePart, TOCC_Part)
 public:
-    using TOCC_Part::TOCC_Part;
+    using TOCC_RecordPart::TOCC_RecordPart;
 
     /// The record field of parameter `index`; 0 for any other number.
     double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index` and has the shape made again; any other number
-    /// changes nothing and invalidates nothing.
+    /// Stores the field of parameter `index`, a new value having the shape made again; any
+    /// other number changes nothing and invalidates nothing.
     void SetParam(int32_t index, double value);
     double D() const { return GetParam(1); }
     void SetD(double value) { SetParam(1, value); }
@@ -50,13 +50,8 @@ public:
     int32_t Anzahl() const { return GetAnzahl(13); }
     void SetAnzahl(int32_t value) { SetAnzahl(13, value); }
 
-    /// The record handed to the bridge, all zero at creation.
-    const TWeldingNeckFlangeData& Data() const { return m_data; }
     /// OCC_MakeWeldingNeckFlange with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
-
-private:
-    TWeldingNeckFlangeData m_data{};
 };
 
 } // namespace nlib

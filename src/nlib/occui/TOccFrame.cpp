@@ -13,6 +13,7 @@
 #include "nlib/occui/TdlgOccDocumentProgress.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,21 +144,17 @@ void TOccFrame::updMain()
         return;
     }
     m_displaying = true;
-    struct TEnd {
-        TOccFrame* Frame;
-        ~TEnd() { Frame->m_displaying = false; }
-    } end{this};
+    ScopeExit end([this] { m_displaying = false; });
     // The display lets the event loop run; a refresh asked for meanwhile (a call of updMain,
     // or a mark of the scheduler, which it would drop once this run returns) runs once more.
     bool repeatedForMark = false;
     while (true) {
         m_held = false;
-        try {
-            DisplayDocument(window, occDocument());
-        } catch (...) {
+        {
             // A failed or aborted display is not repeated by a refresh held meanwhile.
-            m_held = false;
-            throw;
+            ScopeExit dropHeld([this] { m_held = false; });
+            DisplayDocument(window, occDocument());
+            dropHeld.Dismiss();
         }
         bool again = m_held;
         if (!again && !repeatedForMark && RefreshMarked()) {
@@ -186,10 +183,7 @@ void TOccFrame::DisplayDocument(TOCC_Window* window, TOCC_Document* document)
 {
     window->hide();
     QApplication::processEvents();
-    struct TShowAgain {
-        TOCC_Window* Window;
-        ~TShowAgain() { Window->show(); }
-    } showAgain{window};
+    ScopeExit showAgain([window] { window->show(); });
     const QPoint centre = window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2));
     if (TdlgOccDocumentProgress* dialog = dlgOccDocumentProgress())
         dialog->Execute(document, centre.x(), centre.y());
@@ -203,10 +197,8 @@ void TOccFrame::DisplayDocument(TOCC_Window* window, TOCC_Document* document)
         box.setDefaultButton(QMessageBox::Close);
         box.setInformativeText(errors.ToStringList().join(u'\n'));
         m_taskDialog = &box;
-        struct TForget {
-            QMessageBox*& Box;
-            ~TForget() { Box = nullptr; }
-        } forget{m_taskDialog};
+        ScopeExit forget([this] { m_taskDialog = nullptr; });
+
         box.exec();
     }
 }

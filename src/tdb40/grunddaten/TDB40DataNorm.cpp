@@ -7,6 +7,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLCSVFileReader.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,11 +126,7 @@ TNLCustomNode* TDataNormGrp::GetItem(int32_t index) const { return index == 0 ? 
 
 void TDataNormGrp::Import(const QString& fileName)
 {
-    BeginUpdate();
-    struct EndOfUpdate {
-        TDataNormGrp* grp;
-        ~EndOfUpdate() { grp->EndUpdate(); }
-    } endOfUpdate{this};
+    ScopedUpdate update(*this);
 
     const QString textFileName = QDir(QFileInfo(fileName).path()).filePath(QString::fromUtf16(kLangtextFileName));
     CheckInputFile(fileName);
@@ -184,7 +181,9 @@ void TDataNormGrp::Import(const QString& fileName)
     m_dataNormList->DeleteAll();
     for (auto& item : items)
         m_dataNormList->Add(item.release());
+    update.End();
 }
+
 
 QString TDataNormGrp::GetDatanormText(const QString& artikelNr) const
 {

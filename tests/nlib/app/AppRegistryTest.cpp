@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "RegistryCompleteness.h"
 
 #include "nlib/core/Rtti.h"
 
@@ -15,6 +16,13 @@ TEST(AppRegistry, RegistryDumpMatchesTheGoldenFile)
 {
     const QString dump = TypeRegistry::Dump([](const TypeInfo& t) { return TypeRegistry::ScopeOf(t) == u"nlib_app"; });
     kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/app/AppRegistry.golden"_s);
+}
+
+// A type whose registration block the type list never reaches fails here, not at the first
+// file that holds it.
+TEST(AppRegistry, EveryTypeItsSourcesRegisterIsInItsTypeList)
+{
+    kp7test::ExpectEverySourceRegistrationListed({u"nlib/app"_s}, {u"nlib_app"_s});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "RegistryCompleteness.h"
 #include "TestSupport.h"
 
 
@@ -471,6 +472,13 @@ TEST_F(RttiTest, RegistryDumpMatchesTheGoldenFile)
         return scope == u"System" || scope == u"nlib_core" || scope == u"RttiSample";
     });
     kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/core/RttiRegistry.golden"_s);
+}
+
+// A type whose registration block the type list never reaches fails here, not at the first
+// file that holds it.
+TEST(CoreRegistry, EveryTypeItsSourcesRegisterIsInItsTypeList)
+{
+    kp7test::ExpectEverySourceRegistrationListed({u"nlib/core"_s, u"nlib/util"_s}, {u"nlib_core"_s, u"System"_s});
 }
 
 } // namespace

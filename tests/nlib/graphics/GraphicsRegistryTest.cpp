@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "RegistryCompleteness.h"
 
 #include "nlib/core/Rtti.h"
 
@@ -15,6 +16,13 @@ TEST(GraphicsRegistry, RegistryDumpMatchesTheGoldenFile)
     const QString dump =
         TypeRegistry::Dump([](const TypeInfo& t) { return TypeRegistry::ScopeOf(t) == u"nlib_graphics"; });
     kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/graphics/GraphicsRegistry.golden"_s);
+}
+
+// A type whose registration block the type list never reaches fails here, not at the first
+// file that holds it.
+TEST(GraphicsRegistry, EveryTypeItsSourcesRegisterIsInItsTypeList)
+{
+    kp7test::ExpectEverySourceRegistrationListed({u"nlib/graphics"_s}, {u"nlib_graphics"_s});
 }
 
 } // namespace

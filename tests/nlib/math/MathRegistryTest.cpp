@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenFile.h"
+#include "RegistryCompleteness.h"
 
 #include <QString>
 #include <QStringList>
@@ -139,6 +140,13 @@ TEST(MathRegistry, RegistryDumpMatchesTheGoldenFile)
 {
     const QString dump = TypeRegistry::Dump([](const TypeInfo& t) { return TypeRegistry::ScopeOf(t) == u"nlib_math"; });
     kp7test::ExpectMatchesGoldenFile(dump, u"tests/nlib/math/MathRegistry.golden"_s);
+}
+
+// A type whose registration block the type list never reaches fails here, not at the first
+// file that holds it.
+TEST(MathRegistry, EveryTypeItsSourcesRegisterIsInItsTypeList)
+{
+    kp7test::ExpectEverySourceRegistrationListed({u"nlib/math"_s, u"nlib/geom2d"_s}, {u"nlib_math"_s});
 }
 
 } // namespace

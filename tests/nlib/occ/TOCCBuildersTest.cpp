@@ -93,6 +93,16 @@ void CheckParams(const char16_t* qualifiedName, std::vector<const char16_t*> nam
         EXPECT_EQ(part->GetParam(n), 200.0 + n);
         EXPECT_EQ(property->GetValue(part).AsFloat(), 200.0 + n);
     }
+    // the value a parameter already holds, by number or by name, invalidates nothing
+    for (int32_t n = 1; n <= int32_t(offsets.size()); ++n) {
+        SCOPED_TRACE(n);
+        processed();
+        const QByteArray before = bytes();
+        part->SetParam(n, part->GetParam(n));
+        type->FindProperty(names[size_t(n - 1)], Qt::CaseSensitive)->SetValue(part, TValue::From(part->GetParam(n)));
+        EXPECT_EQ(bytes(), before);
+        EXPECT_EQ(part->GetUpdateState(), S::Processed);
+    }
     for (int32_t unknown : {0, -1, int32_t(offsets.size()) + 1}) {
         SCOPED_TRACE(unknown);
         processed();
@@ -118,6 +128,10 @@ void CheckParams(const char16_t* qualifiedName, std::vector<const char16_t*> nam
         EXPECT_EQ(part->GetUpdateState(), S::None);
         type->FindProperty(u"Anzahl")->SetValue(part, TValue::From(int32_t(6)));
         EXPECT_EQ(part->Anzahl(), 6);
+        processed();
+        part->SetAnzahl(6);
+        EXPECT_EQ(part->GetUpdateState(), S::Processed);
+
     }
 }
 
@@ -382,13 +396,17 @@ TEST_F(TOCCBuild, EachBuilderCallsItsOwnExportOnceAlsoWithZeroDimensions)
         EXPECT_FALSE(brep.isEmpty());
         EXPECT_EQ(brep, BrepOf(c.direct));
         ++expected[own];
-        // A second run makes nothing; a parameter set makes only that part again.
+        // A second run makes nothing, nor does a parameter set to the value it has; a new
+        // value makes only that part again.
         m_doc->Display();
         EXPECT_EQ(BuilderCalls(), expected);
         const PropertyInfo* first = part->ClassType().FindProperty(c.first, Qt::CaseSensitive);
         ASSERT_NE(first, nullptr);
         first->SetValue(part, first->GetValue(part));
+        EXPECT_EQ(part->GetUpdateState(), S::Processed);
+        first->SetValue(part, TValue::From(first->GetValue(part).AsFloat() + 1));
         EXPECT_EQ(part->GetUpdateState(), S::None);
+
         EXPECT_EQ(sibling->GetUpdateState(), S::Processed);
         m_doc->Display();
         ++expected[own];
@@ -493,7 +511,9 @@ TEST_F(TOCCBuild, LProfileDrawsItsSevenCornersAtEveryMake)
             EXPECT_EQ(l->GetWirePoint(i).R, 0.0) << i;
         }
         EXPECT_EQ(l->HoleCount(), 1);
-        l->SetWallThickness(5); // made again, drawn afresh: not fourteen points
+        l->SetWallThickness(5); // the value it has: nothing to make
+        EXPECT_EQ(l->GetUpdateState(), S::Processed);
+        l->Update(S::Made); // made again, drawn afresh: not fourteen points
     }
     QTemporaryDir dir;
     m_doc->Save(dir.filePath(u"l.stl"_s));

@@ -15,6 +15,7 @@
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOCC_Transform.h"
 #include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/occ/TTubePart.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -282,7 +283,45 @@ TEST_F(TOCCScene, EqualHashesBuildOnceWithOwnPlacementsAndCounts)
     EXPECT_EQ(Calls(TOccExport::OCC_MakeTube) - builds, 3);
 }
 
+// Re-applying the parameters and the placement a part already has rebuilds nothing: no
+// shape is made or placed again at the next display, the held shape stays; a new value
+// makes it again.
+TEST_F(TOCCScene, UnchangedParametersAndPlacementRebuildNothing)
+{
+    auto* tube = Root().AddNew<TTubePart>(u"Rohr"_s);
+    const auto apply = [tube](double length) {
+        tube->SetDiameter(60);
+        tube->SetLength(length);
+        tube->SetWallThickness(3);
+        tube->SetPosX(100);
+        tube->SetRotA(90);
+        tube->SetArrangeMode(TOCC_ArrangeMode::Serial);
+    };
+    apply(200);
+    const int builds = Calls(TOccExport::OCC_MakeTube);
+    m_doc->Display();
+    EXPECT_EQ(Calls(TOccExport::OCC_MakeTube) - builds, 1);
+    const TOCC_Handle shape = tube->AIS_ShapeInst();
+    ASSERT_NE(shape, 0u);
+    const int placed = Calls(TOccExport::OCC_PrsMgr_PresentableObject_SetLocation);
+    const int cached = m_doc->AIS_ShapeCache()->Count();
+
+    apply(200);
+    EXPECT_EQ(tube->GetUpdateState(), S::Processed);
+    m_doc->Display();
+    EXPECT_EQ(Calls(TOccExport::OCC_MakeTube) - builds, 1);
+    EXPECT_EQ(Calls(TOccExport::OCC_PrsMgr_PresentableObject_SetLocation), placed);
+    EXPECT_EQ(m_doc->AIS_ShapeCache()->Count(), cached);
+    EXPECT_EQ(tube->AIS_ShapeInst(), shape);
+
+    apply(250);
+    EXPECT_EQ(tube->GetUpdateState(), S::None);
+    m_doc->Display();
+    EXPECT_EQ(Calls(TOccExport::OCC_MakeTube) - builds, 2);
+}
+
 TEST_F(TOCCScene, ShapeCacheAddReplacesAndHandsOutCopies)
+
 {
     TOCC_AIS_ShapeCache cache;
     const int links = Calls(TOccExport::OCC_AIS_Shape_Link);
