@@ -26,11 +26,15 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
+#include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
+#include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
@@ -111,10 +115,14 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilFlanschLosFlansch();
     RegisterTypesOfTDB40BauteilFlanschBlindFlansch();
     RegisterTypesOfTDB40BauteilFlanschGrp();
-    // Insulation shells and bands, fasteners and their groups.
+    // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
     RegisterTypesOfTDB40BauteilIsolierungGrp();
+    RegisterTypesOfTDB40BauteilFarbe();
+    RegisterTypesOfTDB40BauteilSchutzkappe();
+    RegisterTypesOfTDB40BauteilVerschlussStopfen();
+    RegisterTypesOfTDB40BauteilBlechzuschnitt();
     RegisterTypesOfTDB40BauteilVerschraubung();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
