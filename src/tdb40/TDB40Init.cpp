@@ -27,6 +27,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
@@ -123,6 +124,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilSchutzkappe();
     RegisterTypesOfTDB40BauteilVerschlussStopfen();
     RegisterTypesOfTDB40BauteilBlechzuschnitt();
+    RegisterTypesOfTDB40BauteilDivers();
     RegisterTypesOfTDB40BauteilVerschraubung();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.

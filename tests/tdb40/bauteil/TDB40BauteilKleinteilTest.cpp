@@ -8,6 +8,7 @@
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -39,9 +41,19 @@ protected:
     /// import, empty when none.
     QString Import(TNLCustomListNode* list, const QString& path, const QStringList& ownKeys)
     {
+        QStringList paths;
+        for (qsizetype i = 0; i < ownKeys.size(); ++i)
+            paths << path;
+        return Import(paths, ownKeys, [&](TTDB30ImportHandler& h) { h.Import(list, path); });
+    }
+
+    QString Import(const QStringList& paths, const QStringList& ownKeys, const std::function<void(TTDB30ImportHandler&)>& run)
+    {
         QString entries;
         int id = 10;
-        for (const QString& keys : ownKeys)
+        for (qsizetype i = 0; i < ownKeys.size(); ++i) {
+            const QString& path = paths[i];
+            const QString& keys = ownKeys[i];
             entries += u"<E Path=\"%1\" ID=\"%2\"><FEPAID>A%2</FEPAID><WerkstoffID>0</WerkstoffID>"
                        u"<Pruefzeugnis>Nein</Pruefzeugnis><Gesperrt>Nein</Gesperrt><_AS400ID/><HideTitle>Nein</HideTitle>"
                        u"<VarTitle/><HideMeasure>Nein</HideMeasure><VarMeasure/><Benennung/><Kurztext1/><Kurztext2/>"
@@ -49,6 +61,7 @@ protected:
                        u"<EPreis>0</EPreis><FPreis>0</FPreis><Gewicht>0</Gewicht>%3</E>\n"_s.arg(path)
                            .arg(id++)
                            .arg(keys);
+        }
         const QString file = m_dir.filePath(u"export.xml"_s);
         QFile f(file);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -57,7 +70,7 @@ protected:
         f.close();
         try {
             TTDB30ImportHandler h(&m_db.Doc(), file);
-            h.Import(list, path);
+            run(h);
         } catch (const Exception& e) {
             return e.Message();
         }
@@ -253,6 +266,104 @@ TEST_F(KleinteilTest, SmallPartsAreStoredAndLoadedBack)
     EXPECT_EQ(s2->KopfLaenge(), 18);
     TBauBlechzuschnitt* b2 = grp->List<TBauBlechzuschnittLinkList>()->GetListItem(0);
     EXPECT_EQ(b2->GetMeasurementTitle(), b->GetMeasurementTitle());
+}
+
+// --- miscellaneous parts and their groups ------------------------------------------------------
+
+TEST_F(KleinteilTest, AMiscellaneousPartIsItsArticleTextOnOneLine)
+{
+    TBauDivers* d = List<TBauDiversLinkList>()->Add();
+    d->SetArtikelNr(u"A1"_s);
+    d->SetArtikelText(u"Rohr\r\nDN 50"_s);
+    EXPECT_EQ(d->GetMeasurementTitle(), u"RohrDN 50"_s);
+    EXPECT_EQ(d->GetName(), u"A1  RohrDN 50"_s);
+    d->SetArtikelText(u"a\r\nb\nc\rd\r\n"_s);
+    EXPECT_EQ(d->GetMeasurementTitle(), u"ab\nc\rd"_s);
+    EXPECT_EQ(d->GetBauteilTyp(), Tk40BauteilTyp::Div_Divers);
+    EXPECT_EQ(int32_t(d->GetBauteilTyp()), 3);
+    EXPECT_EQ(d->GetBauteilGruppe(), Tk40BauteilGruppe::Divers);
+    EXPECT_EQ(d->GetTypTitle(), QString());
+}
+
+TEST_F(KleinteilTest, TheSonstigeGroupsAndTheirLegacyPaths)
+{
+    TBauteilTestGrp& g = m_db.Grp();
+    g.SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
+    auto* stahl = new TBauDiversGrp(&g);
+    g.Add(stahl);
+    g.SetWerkstoffTyp(TWerkstoffTyp::wsEdelstahl);
+    auto* edel = new TBauDiversGrp(&g);
+    g.Add(edel);
+    g.SetWerkstoffTyp(TWerkstoffTyp::wsNone);
+    auto* none = new TBauWSNoneDiversGrp(&g);
+    g.Add(none);
+
+    struct Case {
+        TCustomWSGrp* grp;
+        TWerkstoffTyp typ;
+        std::vector<const char16_t*> children;
+    };
+    const Case cases[] = {
+        {stahl, TWerkstoffTyp::wsStahl, {u"Verschlußstopfen", u"Diverses", u"Blechzuschnitt"}},
+        {edel, TWerkstoffTyp::wsEdelstahl, {u"Verschlußstopfen", u"Diverses", u"Blechzuschnitt"}},
+        {none, TWerkstoffTyp::wsNone, {u"Farbe", u"Schutzkappe", u"Diverses"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.typ));
+        EXPECT_EQ(c.grp->GetName(), u"Sonstige"_s);
+        ASSERT_EQ(c.grp->GetCount(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* list = dynamic_cast<TNLCustomListNode*>(c.grp->GetItem(i));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->Parent(), c.grp);
+            EXPECT_EQ(list->GetName(), QString::fromUtf16(c.children[size_t(i)]));
+        }
+        EXPECT_EQ(c.grp->GetItem(3), nullptr);
+        EXPECT_EQ(c.grp->GetItem(-1), nullptr);
+    }
+    EXPECT_EQ(edel->BlechzuschnittList()->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+    EXPECT_EQ(none->DiversList()->WerkstoffTyp(), TWerkstoffTyp::wsNone);
+
+    const QString plug = u"<Dg>1</Dg><Dk>2</Dk><Sa>3</Sa><L>4</L><Lg>1</Lg>"_s;
+    const QString blank = u"<B>1</B><H>2</H><s>3</s>"_s;
+    const QStringList paths = {
+        u"\\Bauteile\\Stahl\\Sonstige\\Verschlußstopfen"_s, u"\\Bauteile\\Edelstahl\\Sonstige\\Verschlußstopfen"_s,
+        u"\\Bauteile\\Stahl\\Sonstige\\Zubehör"_s,          u"\\Bauteile\\Edelstahl\\Blech\\Blechzuschnitt"_s,
+        u"\\Bauteile\\Sonstige\\Sonstige\\Farbe"_s,         u"\\Bauteile\\Sonstige\\Sonstige\\Schutzkappe"_s,
+        u"\\Bauteile\\Sonstige\\Sonstige\\Zubehör"_s,       u"\\Bauteile\\Stahl\\Verschlußstopfen"_s,
+    };
+    const QStringList keys = {plug, plug, QString(), blank, u"<Einheit>1</Einheit><Ergiebigkeit>2</Ergiebigkeit>"_s,
+                              u"<DimensionID>0</DimensionID><D>1</D><H>2</H>"_s, QString(), plug};
+    EXPECT_EQ(Import(paths, keys,
+                     [&](TTDB30ImportHandler& h) {
+                         stahl->TDB30Import(h);
+                         edel->TDB30Import(h);
+                         none->TDB30Import(h);
+                     }),
+              QString());
+    const auto first = [](TNLCustomListNode* list) {
+        return list->GetCount() == 1 ? dynamic_cast<TTDBBauteil*>(list->GetItem(0))->ArtikelNr() : u"none"_s;
+    };
+    EXPECT_EQ(first(stahl->VerschlussStopfenList()), u"A10"_s);
+    EXPECT_EQ(first(edel->VerschlussStopfenList()), u"A11"_s);
+    EXPECT_EQ(first(stahl->DiversList()), u"A12"_s);
+    EXPECT_EQ(first(edel->BlechzuschnittList()), u"A13"_s);
+    EXPECT_EQ(first(none->FarbeList()), u"A14"_s);
+    EXPECT_EQ(first(none->SchutzkappeList()), u"A15"_s);
+    EXPECT_EQ(first(none->DiversList()), u"A16"_s);
+    EXPECT_EQ(stahl->BlechzuschnittList()->GetCount(), 0);
+    EXPECT_EQ(edel->DiversList()->GetCount(), 0);
+
+    QTemporaryDir dir;
+    std::unique_ptr<TTDB40> loaded = m_db.SaveAndLoad(dir.filePath(u"sonstige.tdb"_s));
+    auto* none2 = TBauteilDB::RootOf(*loaded).TestGrp()->List<TBauWSNoneDiversGrp>();
+    ASSERT_NE(none2, nullptr);
+    ASSERT_EQ(none2->FarbeList()->GetCount(), 1);
+    EXPECT_EQ(none2->FarbeList()->GetListItem(0)->Einheit(), TErgiebigkeitUnit::euM2pL);
+    auto* stahl2 = TBauteilDB::RootOf(*loaded).TestGrp()->List<TBauDiversGrp>();
+    ASSERT_NE(stahl2, nullptr);
+    EXPECT_EQ(stahl2->DiversList()->GetCount(), 1);
+    EXPECT_EQ(stahl2->VerschlussStopfenList()->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
 }
 
 } // namespace
