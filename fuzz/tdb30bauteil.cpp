@@ -1,7 +1,7 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
-// caps in lists of the test database, each reading the master data, its material reference and
-// its own keys. Every fault is raised, never a crash; every imported component answers its
+// caps in lists of the test database, then the insulation, small-part and body-bar groups from
+// their own paths, each reading the master data, its material reference and its own keys. Every fault is raised, never a crash; every imported component answers its
 // captions, units, weights and prices, and the material lookup by name.
 
 #include "nlib/core/NLibInit.h"
@@ -13,6 +13,9 @@
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB30Import.h"
 
@@ -25,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -134,5 +138,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int32_t l = 0; l < endboden->GetCount(); ++l)
         Exercise(endboden->GetItem(l));
     ExerciseEndboden(*endboden);
+    // The groups with paths of their own, each import on its own so one fault does not hide
+    // the next group.
+    auto* iso = new TBauIsolierungGrp(&grp);
+    grp.Add(iso);
+    auto* divers = new TBauDiversGrp(&grp);
+    grp.Add(divers);
+    auto* verteiler = new TBauVerteilerkoerperGrp(&grp);
+    grp.Add(verteiler);
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsNone);
+    auto* sonstige = new TBauWSNoneDiversGrp(&grp);
+    grp.Add(sonstige);
+    const std::function<void(TTDB30ImportHandler&)> imports[] = {
+        [&](TTDB30ImportHandler& h) { iso->TDB30Import(h); },
+        [&](TTDB30ImportHandler& h) { divers->TDB30Import(h); },
+        [&](TTDB30ImportHandler& h) { verteiler->TDB30Import(h); },
+        [&](TTDB30ImportHandler& h) { sonstige->TDB30Import(h); },
+    };
+    for (const auto& run : imports) {
+        try {
+            TTDB30ImportHandler handler(&db.Doc(), name);
+            run(handler);
+        } catch (const Exception&) {
+        }
+    }
+    for (TNLCustomNode* g : {static_cast<TNLCustomNode*>(iso->VierkantIsoGrp()), static_cast<TNLCustomNode*>(iso->RundIsoGrp()),
+                             static_cast<TNLCustomNode*>(iso), static_cast<TNLCustomNode*>(divers),
+                             static_cast<TNLCustomNode*>(verteiler), static_cast<TNLCustomNode*>(sonstige)})
+        for (int32_t i = 0; i < g->GetCount(); ++i)
+            if (auto* list = dynamic_cast<TNLCustomListNode*>(g->GetItem(i)))
+                Exercise(list);
     return 0;
 }

@@ -35,6 +35,20 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilFarbe.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
+#include "tdb40/bauteil/TDB40BauteilLufttopf.h"
+#include "tdb40/bauteil/TDB40BauteilNenndruck.h"
+#include "tdb40/bauteil/TDB40BauteilProfil.h"
+#include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -121,6 +135,19 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
+    // Insulation shells and bands, small parts, fasteners and their groups.
+    RegisterTypesOfTDB40BauteilIsolierungPU();
+    RegisterTypesOfTDB40BauteilIsolierungBand();
+    RegisterTypesOfTDB40BauteilIsolierungGrp();
+    RegisterTypesOfTDB40BauteilFarbe();
+    RegisterTypesOfTDB40BauteilSchutzkappe();
+    RegisterTypesOfTDB40BauteilVerschlussStopfen();
+    RegisterTypesOfTDB40BauteilBlechzuschnitt();
+    RegisterTypesOfTDB40BauteilDivers();
+    RegisterTypesOfTDB40BauteilLufttopf();
+    RegisterTypesOfTDB40BauteilVerteilerkoerper();
+    RegisterTypesOfTDB40BauteilEntleerrinne();
+    RegisterTypesOfTDB40BauteilVerschraubung();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
