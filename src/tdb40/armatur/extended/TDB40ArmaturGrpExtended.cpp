@@ -224,6 +224,7 @@ bool TTDB40ExtendedArmaturGrp::IterateExtArmaturType(TStutzenTyp AStutzenTyp, co
 void TTDB40ExtendedArmaturGrp::FillList(TStutzenTyp AStutzenTyp, const TCustomDimension* ADimension,
                                         TNenndruckTyp ANenndruck, TStringList& AList)
 {
+    const TStringListUpdate update(AList);
     AList.Clear();
     TNLCustomNode* stuTyp = nullptr;
     switch (AStutzenTyp) {
