@@ -70,6 +70,16 @@ public:
 
     const QStringList& ToStringList() const { return m_strings; }
 
+    /// An update bracket around a batch of changes. Brackets nest: the list is in an update
+    /// while UpdateCount is above 0. An EndUpdate without BeginUpdate does nothing.
+    void BeginUpdate() { ++m_updateCount; }
+    void EndUpdate()
+    {
+        if (m_updateCount > 0)
+            --m_updateCount;
+    }
+    int UpdateCount() const { return m_updateCount; }
+
 private:
     void Check(int index) const;
     Qt::CaseSensitivity Cs() const { return m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive; }
@@ -77,6 +87,19 @@ private:
     QStringList m_strings;
     QList<void*> m_objects;
     bool m_caseSensitive = false;
+    int m_updateCount = 0;
+};
+
+/// Holds an update bracket of the list for its own lifetime, so that it ends on a throw too.
+class TStringListUpdate {
+public:
+    explicit TStringListUpdate(TStringList& list) : m_list(list) { m_list.BeginUpdate(); }
+    ~TStringListUpdate() { m_list.EndUpdate(); }
+    TStringListUpdate(const TStringListUpdate&) = delete;
+    TStringListUpdate& operator=(const TStringListUpdate&) = delete;
+
+private:
+    TStringList& m_list;
 };
 
 } // namespace nlib

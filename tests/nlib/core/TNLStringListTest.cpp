@@ -201,3 +201,29 @@ TEST(TStringList, CommaTextTakesUPlus0000AsAnOrdinaryCharacter)
 }
 
 } // namespace
+
+namespace {
+
+// Brackets nest and an unbalanced end does nothing; the scoped bracket ends on a throw too.
+TEST(TStringList, CountedUpdateBracket)
+{
+    TStringList list;
+    list.EndUpdate();
+    EXPECT_EQ(list.UpdateCount(), 0);
+    list.BeginUpdate();
+    list.BeginUpdate();
+    EXPECT_EQ(list.UpdateCount(), 2);
+    list.EndUpdate();
+    EXPECT_EQ(list.UpdateCount(), 1);
+    try {
+        const TStringListUpdate update(list);
+        EXPECT_EQ(list.UpdateCount(), 2);
+        throw Exception(u"x"_s);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(list.UpdateCount(), 1);
+    list.EndUpdate();
+    EXPECT_EQ(list.UpdateCount(), 0);
+}
+
+} // namespace

@@ -144,8 +144,10 @@ TEST_F(ExtCatalogueTest, ListsAndWalksOfFittingTypes)
         SCOPED_TRACE(testing::Message() << int(c.typ) << " DN " << c.dim->Wert() << " pn " << int(c.pn));
         nlib::TStringList list;
         list.Add(u"alt"_s);
+        list.BeginUpdate();
         Ext().FillList(c.typ, c.dim, c.pn, list);
         EXPECT_EQ(Texts(list), c.texts);
+        EXPECT_EQ(list.UpdateCount(), 1) << "the list's own bracket is closed, the caller's stays";
         QStringList walked;
         const bool result = Ext().IterateExtArmaturType(c.typ, c.dim, c.pn, [&](nlib::TNLCustomNode* type, bool&) {
             walked << type->Name();

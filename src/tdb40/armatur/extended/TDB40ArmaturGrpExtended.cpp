@@ -3,9 +3,16 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+#include "nlib/util/TNLxmlDocument.h"
 #include "nlib/util/TStringList.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/types/TDB40Constants.h"
 
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 using namespace nlib;
@@ -217,6 +224,7 @@ bool TTDB40ExtendedArmaturGrp::IterateExtArmaturType(TStutzenTyp AStutzenTyp, co
 void TTDB40ExtendedArmaturGrp::FillList(TStutzenTyp AStutzenTyp, const TCustomDimension* ADimension,
                                         TNenndruckTyp ANenndruck, TStringList& AList)
 {
+    const TStringListUpdate update(AList);
     AList.Clear();
     TNLCustomNode* stuTyp = nullptr;
     switch (AStutzenTyp) {
@@ -247,6 +255,158 @@ void TTDB40ExtendedArmaturGrp::FillList(TStringList& AList)
     m_flanschArmatur->FillList(AList);
     m_gewindeArmatur->FillList(AList);
     m_pressfiArmatur->FillList(AList);
+}
+
+// --- the import of the earlier generation's valve file ---------------------------------------
+
+namespace {
+
+// The structure checks of the valve file, each reported with its own number.
+constexpr int kCheckDocument = 686;
+constexpr int kCheckFlanschGroup = 696;
+constexpr int kCheckGewindeGroup = 701;
+constexpr int kCheckPressfiGroup = 706;
+constexpr int kCheckGroupElement = 673;
+constexpr int kCheckHersteller = 662;
+constexpr int kCheckArmatur = 614;
+
+void CheckFile(bool condition, int number)
+{
+    if (!condition)
+        throw EAssertionFailed(Format(u"%s (%s, Zeile %d)",
+                                      {u"Assertion fehlgeschlagen"_s, u"TDB40.ArmaturGrp.Extended"_s, number}));
+}
+
+/// The Name attribute without the blanks and control characters around it.
+QString TrimmedName(const TNLxmlElement& e)
+{
+    const QString name = e.GetAttribut(u"Name"_s);
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name[first].unicode() <= u' ')
+        ++first;
+    while (last > first && name[last - 1].unicode() <= u' ')
+        --last;
+    return name.mid(first, last - first);
+}
+
+template<class Valve>
+void ReadValve(const TNLxmlElement& e, Valve& valve, const IDimensionList& dims)
+{
+    CheckFile(e.Name() == u"Armatur"_s, kCheckArmatur);
+    valve.LoadTDB30ArmaturData(e, &dims);
+}
+
+/// A type's valves: the children of an "ArmaturDimLst", else the element itself when it has
+/// children.
+template<class Type>
+void ReadType(const TNLxmlElement& e, Type& type, const IDimensionList& dims)
+{
+    type.SetName(TrimmedName(e));
+    if (e.Name() == u"ArmaturDimLst"_s) {
+        for (int i = 0; i < e.Count(); ++i)
+            ReadValve(*e.Items(i), *type.Add(), dims);
+    } else if (e.Count() > 0) {
+        ReadValve(e, *type.Add(), dims);
+    }
+}
+
+/// A kind's types: the children of an "ArmaturNde", else the element itself as the only type
+/// when it has children. A flanged kind takes its series from its name once its valves are
+/// read (they still saw the name from the file).
+template<class Art>
+void ReadArt(const TNLxmlElement& e, Art& art, const IDimensionList& dims)
+{
+    const QString name = TrimmedName(e);
+    art.SetName(name);
+    if (e.Name() == u"ArmaturNde"_s) {
+        for (int i = 0; i < e.Count(); ++i)
+            ReadType(*e.Items(i), *art.Add(), dims);
+    } else if (e.Count() > 0) {
+        ReadType(e, *art.Add(), dims);
+    }
+    if constexpr (std::is_same_v<Art, TTDB40ExtFlanschArmaturArt>) {
+        TEN_558_1 reihe = TEN_558_1::None;
+        if (name.contains(u"F1"_s))
+            reihe = TEN_558_1::FTF_1;
+        else if (name.contains(u"F4"_s))
+            reihe = TEN_558_1::FTF_14;
+        else if (name.contains(u"F5"_s))
+            reihe = TEN_558_1::FTF_15;
+        else if (name.contains(u"K1"_s))
+            reihe = TEN_558_1::FTF_20;
+        art.SetEN5581(reihe);
+    }
+}
+
+template<class Hersteller>
+void ReadHersteller(const TNLxmlElement& e, Hersteller& hersteller, const IDimensionList& dims)
+{
+    CheckFile(e.Name() == u"ArmaturNde"_s, kCheckHersteller);
+    hersteller.SetName(TrimmedName(e));
+    for (int i = 0; i < e.Count(); ++i)
+        ReadArt(*e.Items(i), *hersteller.Add(), dims);
+}
+
+/// The group element at `index`, which must carry `name`, into the connection-kind node;
+/// answers the name the node stores.
+template<class StuTyp>
+QString ReadGroup(const TNLxmlElement& root, int index, const QString& name, int check, StuTyp& stuTyp,
+               const IDimensionList& dims)
+{
+    const TNLxmlElement* e = root.Items(index);
+    CheckFile(e && e->GetAttribut(u"Name"_s) == name, check);
+    CheckFile(e->Name() == u"ArmaturLst"_s, kCheckGroupElement);
+    const QString stored = TrimmedName(*e);
+    for (int i = 0; i < e->Count(); ++i)
+        ReadHersteller(*e->Items(i), *stuTyp.Add(), dims);
+    return stored;
+}
+
+/// The manufacturers read into `from` become those of `to`; the ones `to` held are freed.
+template<class StuTyp>
+void TakeOver(StuTyp& from, StuTyp& to, const QString& name)
+{
+    to.DeleteAll();
+    to.SetName(name);
+    for (int32_t i = 0; i < from.GetCount(); ++i) {
+        TNLCustomNode* hersteller = from.GetItem(i);
+        hersteller->SetParent(&to);
+        to.Add(hersteller);
+    }
+    // The manufacturers now count a reference from each list: the reading's goes.
+    from.List().DeleteAll();
+}
+
+} // namespace
+
+void TTDB40ExtendedArmaturGrp::LoadTDB30ArmaturData(const QString& AFilename)
+{
+    TNLxmlDocument document;
+    // A file that names no encoding is taken as Latin-1: names such as "Schrägsitz" carry
+    // meaning, and an ASCII reading would lose their umlauts.
+    document.SetEncoding(TNLxmlEncoding::Latin1);
+    document.LoadFromFile(AFilename, true);
+    const TNLxmlElement& root = document.RootElement();
+    CheckFile(root.Name() == u"ArmaturGrp"_s, kCheckDocument);
+
+    TDimensionGrp& dims = *FindParent<TTDBRoot>()->BasicGrp()->DimensionGrp();
+    // Read beside this catalogue, under the same parent, so that paths and the owner of the
+    // new nodes are this catalogue's; a failure frees it with everything read.
+    auto reading = std::make_unique<TTDB40ExtendedArmaturGrp>(Parent());
+    const QString flansch =
+        ReadGroup(root, 0, u"Flansch"_s, kCheckFlanschGroup, *reading->m_flanschArmatur, *dims.RohrDimensionList());
+    const QString gewinde = ReadGroup(root, 1, u"Whitworth Rohrgewinde"_s, kCheckGewindeGroup,
+                                      *reading->m_gewindeArmatur, *dims.GewindeDimensionList());
+    const QString pressfi = ReadGroup(root, 2, u"Pressfitting"_s, kCheckPressfiGroup, *reading->m_pressfiArmatur,
+                                      *dims.PressfDimensionList());
+
+    TakeOver(*reading->m_flanschArmatur, *m_flanschArmatur, flansch);
+    TakeOver(*reading->m_gewindeArmatur, *m_gewindeArmatur, gewinde);
+    TakeOver(*reading->m_pressfiArmatur, *m_pressfiArmatur, pressfi);
+    m_flanschArmatur->Setup();
+    m_gewindeArmatur->Setup();
+    m_pressfiArmatur->Setup();
 }
 
 // --- registration ----------------------------------------------------------------------------

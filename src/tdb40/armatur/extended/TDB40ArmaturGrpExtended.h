@@ -248,6 +248,16 @@ public:
     /// Appends the CSV rows of every valve: flanged, threaded, then press-fitting.
     void FillList(nlib::TStringList& AList);
 
+    /// Replaces the catalogue by the earlier generation's valve file (document element
+    /// "ArmaturGrp" with the groups "Flansch", "Whitworth Rohrgewinde" and "Pressfitting").
+    /// The file is read into a catalogue of its own, which takes the place of this one's
+    /// manufacturers only when the whole file was read: a file that cannot be loaded (shown
+    /// through the application's error display), a failed structure check ("Assertion
+    /// fehlgeschlagen" with the check's number) or a number that cannot be read raises and
+    /// leaves the catalogue as it was. A file without a usable encoding declaration is read as
+    /// Latin-1, so that its umlauts survive.
+    void LoadTDB30ArmaturData(const QString& AFilename);
+
 private:
     TTDB40ExtFlanschArmaturStuTyp* m_flanschArmatur;
     TTDB40ExtGewindeArmaturStuTyp* m_gewindeArmatur;

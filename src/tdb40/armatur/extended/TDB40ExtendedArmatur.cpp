@@ -3,10 +3,18 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+#include "nlib/util/TNLxmlElement.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
 
+#include <cmath>
+#include <memory>
 #include <utility>
 
 using namespace nlib;
+using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
@@ -14,6 +22,100 @@ void TTDB40ExtendedArmatur::FillGraphicData(Tk40ArmaturGraphicData2D& AData) con
 {
     TTDB40Armatur::FillGraphicData(AData);
     AData.Durchflussrichtung = m_durchflussrichtung;
+}
+
+// --- reading the earlier generation's valve file --------------------------------------------
+
+namespace {
+
+/// The text of the value element; a missing element reads as empty.
+QString ValueText(const TNLxmlElement& AXMLElement, const QString& AName)
+{
+    const TNLxmlElement* e = AXMLElement.ItemByName(AName);
+    return e ? e->Data() : QString();
+}
+
+/// The kind class the names stand for: the markers of the kind node, then those of the whole
+/// path, where the oblique seat is recognised as well; none without a marker.
+std::unique_ptr<TTDB40ArmaturArt> KindByMarkers(const QString& text, bool withSchraegsitz)
+{
+    if (text.contains(u"F1"_s) || text.contains(u"F4"_s) || text.contains(u"F5"_s))
+        return std::make_unique<TTDB40ArmaturArtVentil>();
+    if (text.contains(u"K1"_s))
+        return std::make_unique<TTDB40ArmaturArtKlappe>();
+    if (text.contains(u"Kgh"_s))
+        return std::make_unique<TTDB40ArmaturArtKugelhahn>();
+    if (text.contains(u"Schieber"_s))
+        return std::make_unique<TTDB40ArmaturArtSchieber>();
+    if (withSchraegsitz && text.contains(u"Schrägs"_s))
+        return std::make_unique<TTDB40ArmaturArtSchraegsitz>();
+    return nullptr;
+}
+
+bool NotZero(double v) { return std::abs(v) > 1e-12; }
+
+/// "DimWert" as a whole number; false for any other text.
+bool ReadDimWert(const TNLxmlElement& AXMLElement, int32_t& wert)
+{
+    return AXMLElement.TryGetDataAsInteger(u"DimWert"_s, wert);
+}
+
+} // namespace
+
+double TTDB40ExtendedArmatur::ReadDouble(const TNLxmlElement& AXMLElement, const QString& AName)
+{
+    const QString text = ValueText(AXMLElement, AName);
+    QString local = text;
+    local.replace(u'.', DefaultFormatSettings().DecimalSeparator);
+    double value = 0;
+    if (!TryStrToFloat(local, value))
+        throw EConvertError(Format(u"'%s' ist kein gültiger Gleitkommawert für Typ %s", {text, u"Double"_s}));
+    return value;
+}
+
+void TTDB40ExtendedArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement, const IDimensionList*)
+{
+    const double hoehe = ReadDouble(AXMLElement, u"Hoehe"_s);
+    const double handrad = ReadDouble(AXMLElement, u"Handrad"_s);
+    const double hebel = ReadDouble(AXMLElement, u"Hebel"_s);
+    const double ausladungMin = ReadDouble(AXMLElement, u"AusladungMin"_s);
+    const double ausladungMax = ReadDouble(AXMLElement, u"AusladungMax"_s);
+    const double breite = ReadDouble(AXMLElement, u"BreiteLi"_s) + ReadDouble(AXMLElement, u"BreiteRe"_s);
+
+    std::unique_ptr<TTDB40ArmaturArt> art;
+    if (ValueText(AXMLElement, u"ArmaturTyp"_s) == u"Schrägsitz"_s) {
+        art = std::make_unique<TTDB40ArmaturArtSchraegsitz>();
+    } else {
+        // The kind node is the parent of the valve's type.
+        TNLCustomNode* type = Parent();
+        TNLCustomNode* kind = type ? type->Parent() : nullptr;
+        if (kind)
+            art = KindByMarkers(kind->GetName(), false);
+        if (!art)
+            art = KindByMarkers(GetPath(), true);
+    }
+    if (art) {
+        art->SetBreite(breite);
+        art->SetHoehe(hoehe);
+        SetArmaturArt(art.release());
+    }
+
+    std::unique_ptr<TTDB40Bedienelement> element;
+    if (NotZero(handrad)) {
+        auto rad = std::make_unique<TTDB40BedienelementHandrad>();
+        rad->SetDurchmesser(handrad);
+        rad->SetAusladungMax(ausladungMax);
+        rad->SetAusladungMin(ausladungMin);
+        element = std::move(rad);
+    } else if (NotZero(hebel)) {
+        auto lever = std::make_unique<TTDB40BedienelementHebel>();
+        lever->SetLaenge(hebel);
+        lever->SetStaerke(0);
+        lever->SetAusladung(ausladungMin);
+        element = std::move(lever);
+    }
+    SetBedienelement(element.release());
+    SetDurchflussrichtung(TDurchflussrichtung::Bilateral);
 }
 
 TTDB40ExtFlanschArmatur::TTDB40ExtFlanschArmatur(TNLCustomNode* parent)
@@ -30,17 +132,53 @@ bool TTDB40ExtFlanschArmatur::Filter(const TCustomDimension* ADimension, TNenndr
     return Filter(ADimension) && m_nenndruecke.Contains(ANenndruck);
 }
 
+void TTDB40ExtFlanschArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement,
+                                                   const IDimensionList* ADimensionList)
+{
+    TTDB40ExtendedArmatur::LoadTDB30ArmaturData(AXMLElement, ADimensionList);
+    static const std::pair<const char16_t*, TNenndruckTyp> pressures[] = {
+        {u"PN06", TNenndruckTyp::pn06}, {u"PN10", TNenndruckTyp::pn10}, {u"PN16", TNenndruckTyp::pn16},
+        {u"PN25", TNenndruckTyp::pn25}, {u"PN40", TNenndruckTyp::pn40}};
+    TNenndruecke set;
+    for (const auto& [name, pn] : pressures)
+        if (ValueText(AXMLElement, QString::fromUtf16(name)) == u"True"_s)
+            set.Include(pn);
+    m_nenndruecke = set;
+    int32_t wert = 0;
+    if (auto* list = dynamic_cast<const TRohrDimensionList*>(ADimensionList); list && ReadDimWert(AXMLElement, wert))
+        SetDimensionLink(list->FindDimReihe(wert, TRohrDimReihe::rdrReihe1));
+}
+
 TTDB40ExtGewindeArmatur::TTDB40ExtGewindeArmatur(TNLCustomNode* parent)
     : TTDB40ExtendedArmatur(parent), m_dimensionLink(new TGewindeDimensionLink(this))
 {
 }
 TTDB40ExtGewindeArmatur::~TTDB40ExtGewindeArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
 
+void TTDB40ExtGewindeArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement,
+                                                   const IDimensionList* ADimensionList)
+{
+    TTDB40ExtendedArmatur::LoadTDB30ArmaturData(AXMLElement, ADimensionList);
+    int32_t wert = 0;
+    if (auto* list = dynamic_cast<const TGewindeDimensionList*>(ADimensionList); list && ReadDimWert(AXMLElement, wert))
+        SetDimensionLink(list->FindDim(wert));
+}
+
 TTDB40ExtPressfiArmatur::TTDB40ExtPressfiArmatur(TNLCustomNode* parent)
     : TTDB40ExtendedArmatur(parent), m_dimensionLink(new TPressfDimensionLink(this))
 {
 }
 TTDB40ExtPressfiArmatur::~TTDB40ExtPressfiArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+
+void TTDB40ExtPressfiArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement,
+                                                   const IDimensionList* ADimensionList)
+{
+    TTDB40ExtendedArmatur::LoadTDB30ArmaturData(AXMLElement, ADimensionList);
+    m_einpresstiefe = ReadDouble(AXMLElement, u"Einpresstiefe"_s);
+    int32_t wert = 0;
+    if (auto* list = dynamic_cast<const TPressfDimensionList*>(ADimensionList); list && ReadDimWert(AXMLElement, wert))
+        SetDimensionLink(list->FindDim(wert));
+}
 
 // --- registration ----------------------------------------------------------------------------
 

@@ -4,6 +4,10 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40Types.h"
 
+namespace nlib {
+class TNLxmlElement;
+}
+
 namespace tdb40 {
 
 /// A valve of the manufacturer catalogue: a valve with the flow direction of its body, which
@@ -19,6 +23,16 @@ public:
 
     /// As every valve, and the flow direction.
     void FillGraphicData(Tk40ArmaturGraphicData2D& AData) const override;
+
+    /// Fills the valve from one "Armatur" element of the earlier generation's valve file: the
+    /// kind with its sizes (chosen by "ArmaturTyp", else by the markers in the names above),
+    /// the hand wheel or lever, and a flow both ways. The subclasses read their own values and
+    /// take their dimension from `ADimensionList`. A number that cannot be read raises
+    /// EConvertError; the valve then holds what was set before.
+    virtual void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList);
+    /// The number in the child element `AName` (a missing one reads as empty): "." stands for
+    /// the user's decimal separator, the user's own separator is read as well.
+    static double ReadDouble(const nlib::TNLxmlElement& AXMLElement, const QString& AName);
 
 private:
     TDurchflussrichtung m_durchflussrichtung = TDurchflussrichtung::None;
@@ -42,6 +56,9 @@ public:
     /// The dimension's filter, and the pressure one of Nenndruecke; pnNone and values outside
     /// the enumeration never are.
     bool Filter(const TCustomDimension* ADimension, TNenndruckTyp ANenndruck) const;
+    /// The common values, the pressures given as exactly "True", and the series R1 tube size
+    /// nearest to "DimWert".
+    void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
     TRohrDimensionLink* m_dimensionLink;
@@ -59,6 +76,8 @@ public:
     TGewindeDimension* GetDimensionLink() const { return m_dimensionLink->TypedObject(); }
     void SetDimensionLink(TGewindeDimension* value) { m_dimensionLink->SetTypedObject(value); }
     TCustomDimension* GetDimension() const override { return GetDimensionLink(); }
+    /// The common values and the thread size nearest to "DimWert".
+    void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
     TGewindeDimensionLink* m_dimensionLink;
@@ -77,6 +96,8 @@ public:
     TCustomDimension* GetDimension() const override { return GetDimensionLink(); }
     double Einpresstiefe() const { return m_einpresstiefe; }
     void SetEinpresstiefe(double v) { m_einpresstiefe = v; }
+    /// The common values, "Einpresstiefe" and the press-fitting size nearest to "DimWert".
+    void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
     TPressfDimensionLink* m_dimensionLink;
