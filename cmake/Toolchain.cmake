@@ -9,12 +9,14 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
-# What a cold build costs: the headers most sources include are compiled once per target
-# (kp7_precompile), and linking goes through lld when it is there. KP7_UNITY_BATCH > 0 compiles
+# What a cold build costs: with KP7_PCH the headers most sources include are compiled once per
+# target (kp7_precompile); it is off by default because ccache hands a precompiled header built
+# in one checkout to a clone in another folder, and GCC crashes reading it. Linking goes through
+# lld when it is there. KP7_UNITY_BATCH > 0 compiles
 # a target's sources in batches of that many files; it stays off while sources of one target
 # still define helpers of the same name in their anonymous namespaces, which clash in a batch.
 # scripts/build-cost measures.
-option(KP7_PCH "Precompile the widely included headers once per target" ON)
+option(KP7_PCH "Precompile the widely included headers once per target" OFF)
 set(KP7_UNITY_BATCH 0 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
 set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
 if(KP7_UNITY_BATCH GREATER 0)
