@@ -31,6 +31,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
@@ -135,6 +136,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
+    RegisterTypesOfTDB40BauteilAnschweissnippel();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
