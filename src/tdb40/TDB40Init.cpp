@@ -36,6 +36,7 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
@@ -137,6 +138,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
     RegisterTypesOfTDB40BauteilAnschweissnippel();
+    RegisterTypesOfTDB40BauteilRohrGrp();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
