@@ -1,8 +1,10 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
-// caps in lists of the test database, then the insulation, small-part and body-bar groups from
-// their own paths, each reading the master data, its material reference and its own keys. Every fault is raised, never a crash; every imported component answers its
-// captions, units, weights and prices, and the material lookup by name.
+// caps in lists of the test database, then the insulation, small-part and body-bar groups and the
+// steel and stainless tube groups from their own paths, each reading the master data, its
+// material reference and its own keys. Every fault is raised, never a crash; every imported
+// component answers its captions, units, weights and prices, and the material lookup by name;
+// every imported tube draws itself in every view and on a chamber in every connection.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -15,11 +17,13 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB30Import.h"
 
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Node.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -29,6 +33,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -98,6 +103,37 @@ void ExerciseEndboden(TBauEndbodenGrp& grp)
     }
 }
 
+/// The tubes' geometry and drawings from imported values, alone and on a chamber twice their
+/// diameter in every connection. The 3-D library's types are not started here: a threaded
+/// tube's part fails on its thread tube and must leave nothing behind.
+void ExerciseRohre(TNLCustomNode& grp)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        TNLCustomNode* list = grp.GetItem(l);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* rohr = dynamic_cast<TBauCustomRohr*>(list->GetItem(i));
+            if (!rohr)
+                std::abort();
+            try {
+                (void)rohr->GetMeasurementTitle();
+                (void)rohr->GetLichterQuerschnitt();
+                (void)rohr->GetMaterialQuerschnitt();
+                (void)rohr->GetAussenUmfang();
+                (void)rohr->DimWert();
+                (void)rohr->DimName();
+                for (int sight = 0; sight <= 6; ++sight) {
+                    delete rohr->GetGraphic(TNLSight(sight));
+                    for (int typ = 0; typ <= int(TRundrohrAnschlussTyp::InnenEingesch); ++typ)
+                        delete rohr->GetGraphic(TNLSight(sight), 100.0, 10, TRundrohrAnschlussTyp(typ), 2 * rohr->GetDurchm(),
+                                                rohr->Wandst());
+                }
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart(100.0));
+            } catch (const Exception&) {
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -146,6 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     grp.Add(divers);
     auto* verteiler = new TBauVerteilerkoerperGrp(&grp);
     grp.Add(verteiler);
+    auto* stahlRohr = new TBauStahlRohrGrp(&grp);
+    grp.Add(stahlRohr);
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsEdelstahl);
+    auto* edelstahlRohr = new TBauEdelstahlRohrGrp(&grp);
+    grp.Add(edelstahlRohr);
     grp.SetWerkstoffTyp(TWerkstoffTyp::wsNone);
     auto* sonstige = new TBauWSNoneDiversGrp(&grp);
     grp.Add(sonstige);
@@ -154,6 +195,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&](TTDB30ImportHandler& h) { divers->TDB30Import(h); },
         [&](TTDB30ImportHandler& h) { verteiler->TDB30Import(h); },
         [&](TTDB30ImportHandler& h) { sonstige->TDB30Import(h); },
+        // The tubes link the materials and dimensions the same export gives.
+        [&](TTDB30ImportHandler& h) {
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(h);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(h);
+            stahlRohr->TDB30Import(h);
+        },
+        [&](TTDB30ImportHandler& h) {
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(h);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(h);
+            edelstahlRohr->TDB30Import(h);
+        },
     };
     for (const auto& run : imports) {
         try {
@@ -164,9 +216,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (TNLCustomNode* g : {static_cast<TNLCustomNode*>(iso->VierkantIsoGrp()), static_cast<TNLCustomNode*>(iso->RundIsoGrp()),
                              static_cast<TNLCustomNode*>(iso), static_cast<TNLCustomNode*>(divers),
-                             static_cast<TNLCustomNode*>(verteiler), static_cast<TNLCustomNode*>(sonstige)})
+                             static_cast<TNLCustomNode*>(verteiler), static_cast<TNLCustomNode*>(sonstige),
+                             static_cast<TNLCustomNode*>(stahlRohr), static_cast<TNLCustomNode*>(edelstahlRohr)})
         for (int32_t i = 0; i < g->GetCount(); ++i)
             if (auto* list = dynamic_cast<TNLCustomListNode*>(g->GetItem(i)))
                 Exercise(list);
+    ExerciseRohre(*stahlRohr);
+    ExerciseRohre(*edelstahlRohr);
     return 0;
 }
