@@ -456,6 +456,50 @@ TEST_F(KonsoleTest, TheGroupHoldsItsSevenListsInIndexOrder)
     EXPECT_EQ(m_grp->StandKonsoleList()->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
 }
 
+TEST_F(KonsoleTest, DimensionsAndLinksAreJudgedByTheirPropertyConditions)
+{
+    struct Case {
+        const TypeInfo* type;
+        const char16_t* property;
+        TNLCondition condition;
+        bool materialFilter;
+    };
+    const Case cases[] = {
+        {&TypeOf<TBauKonsoleAufnahme>(), u"Offset", TNLCondition::GreaterZero, false},
+        {&TypeOf<TBauAufnahmeRundrohr>(), u"Laenge", TNLCondition::GreaterZero, false},
+        {&TypeOf<TBauAufnahmeRundrohr>(), u"ProfilLink", TNLCondition::NotEmpty, true},
+        {&TypeOf<TBauKonsoleSchuh>(), u"EndbodenLink", TNLCondition::NotEmpty, true},
+        {&TypeOf<TBauKonsoleTopf>(), u"Bohrung", TNLCondition::GreaterZero, false},
+        {&TypeOf<TBauStandKonsole>(), u"MinHoehe", TNLCondition::GreaterZero, false},
+        {&TypeOf<TBauStandKonsole>(), u"AufnahmeLink", TNLCondition::NotEmpty, true},
+        {&TypeOf<TBauWandKonsole>(), u"AufnahmeKurzLink", TNLCondition::NotEmpty, true},
+        {&TypeOf<TBauWandbefestigung>(), u"Ausladung", TNLCondition::GreaterZero, false},
+        {&TypeOf<TBauWandbefestigung>(), u"Isolierung", TNLCondition::None, false},
+        {&TypeOf<TBauHYSStehkonsole>(), u"Profilbreite", TNLCondition::GreaterZero, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.property).toStdString());
+        const PropertyInfo* p = c.type->FindProperty(c.property);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Attribute<CategoryAttribute>()->Category(), u"Maße"_s);
+        const ConditionAttribute* condition = p->Attribute<ConditionAttribute>();
+        if (c.condition == TNLCondition::None) {
+            EXPECT_EQ(condition, nullptr);
+        } else {
+            ASSERT_NE(condition, nullptr);
+            EXPECT_EQ(condition->Condition(), c.condition);
+            EXPECT_EQ(condition->State(), TNLConditionState::Error);
+        }
+        const LinkFilterAttribute* filter = p->Attribute<LinkFilterAttribute>();
+        EXPECT_EQ(filter != nullptr, c.materialFilter);
+        if (filter) {
+            EXPECT_EQ(filter->SubClassType(), &TypeOf<TWerkstoffTyp>());
+        }
+    }
+    EXPECT_EQ(TypeOf<TBauWandbefestigung>().FindProperty(u"Ausladung")->Attribute<FormatAttribute>()->Format(),
+              u"0. mm"_s);
+}
+
 // --- legacy keys and the stored form ----------------------------------------------------------
 
 QString KonsoleEntry(const QString& path, int id, const QString& keys)
