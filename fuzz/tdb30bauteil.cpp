@@ -1,10 +1,11 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
-// caps in lists of the test database, then the insulation, small-part and body-bar groups and the
-// steel and stainless tube groups from their own paths, each reading the master data, its
-// material reference and its own keys. Every fault is raised, never a crash; every imported
-// component answers its captions, units, weights and prices, and the material lookup by name;
-// every imported tube draws itself in every view and on a chamber in every connection.
+// caps in lists of the test database, then the insulation, small-part and body-bar groups, the
+// steel and stainless tube groups and the steel profiles with the consoles and mounts that link
+// them from their own paths, each reading the master data, its material reference and its own
+// keys. Every fault is raised, never a crash; every imported component answers its captions,
+// units, weights and prices, and the material lookup by name; every imported tube draws itself
+// in every view and on a chamber in every connection.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -19,6 +20,9 @@
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "nlib/occ/TOCC_Node.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB30Import.h"
 
@@ -223,5 +227,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Exercise(list);
     ExerciseRohre(*stahlRohr);
     ExerciseRohre(*edelstahlRohr);
+
+    // The steel profiles of a steel group from their own paths, then the consoles and mounts
+    // (which the console group does not import itself) from lists of their own, linking the
+    // profiles and end caps read before them. Every drawing and part of them is made.
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
+    auto* profil = new TBauProfilGrp(&grp);
+    grp.Add(profil);
+    auto* konsole = new TBauKonsoleGrp(&grp);
+    grp.Add(konsole);
+    try {
+        TTDB30ImportHandler handler(&db.Doc(), name);
+        db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
+        profil->TDB30Import(handler);
+        endboden->TDB30Import(handler);
+        for (int32_t l = 0; l < konsole->GetCount(); ++l) {
+            auto* list = static_cast<TNLCustomListNode*>(konsole->GetItem(l));
+            handler.Import(list, uR"(\Bauteile\Konsole\)"_s + list->GetName());
+        }
+        konsole->TDB30Import(handler);
+    } catch (const Exception&) {
+    }
+    for (TNLCustomNode* g : {static_cast<TNLCustomNode*>(profil), static_cast<TNLCustomNode*>(konsole)})
+        for (int32_t l = 0; l < g->GetCount(); ++l) {
+            TNLCustomNode* list = g->GetItem(l);
+            Exercise(list);
+            for (int32_t i = 0; i < list->GetCount(); ++i) {
+                auto* b = dynamic_cast<TTDBBauteil*>(list->GetItem(i));
+                if (!b)
+                    std::abort();
+                try {
+                    (void)b->GetLichterQuerschnitt();
+                    (void)b->GetMaterialQuerschnitt();
+                    (void)b->GetAussenUmfang();
+                    (void)b->GetMaterialVolumen();
+                    (void)b->GetAussenFlaeche();
+                    for (int sight = 0; sight <= 6; ++sight) {
+                        delete b->GetGraphic(TNLSight(sight));
+                        delete b->GetGraphic(TNLSight(sight), 300.0, 30);
+                    }
+                    delete b->CreatePart(300.0);
+                    TOCC_Node* node = nullptr;
+                    if (b->CreateGraphic3D(nullptr, node))
+                        delete node;
+                } catch (const Exception&) {
+                }
+            }
+        }
     return 0;
 }

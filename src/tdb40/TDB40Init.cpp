@@ -51,6 +51,14 @@
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+// The steel profiles, the consoles and their groups.
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -152,6 +160,14 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilVerteilerkoerper();
     RegisterTypesOfTDB40BauteilEntleerrinne();
     RegisterTypesOfTDB40BauteilVerschraubung();
+    // The steel profiles, the consoles and their groups.
+    RegisterTypesOfTDB40BauteilCUProfil();
+    RegisterTypesOfTDB40BauteilVierkantrohr();
+    RegisterTypesOfTDB40BauteilZwischenblech();
+    RegisterTypesOfTDB40BauteilProfilGrp();
+    RegisterTypesOfTDB40BauteilKonsole();
+    RegisterTypesOfTDB40BauteilKonsoleArt();
+    RegisterTypesOfTDB40BauteilKonsoleGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
