@@ -49,6 +49,7 @@
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -148,6 +149,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilVerteilerkoerper();
     RegisterTypesOfTDB40BauteilEntleerrinne();
     RegisterTypesOfTDB40BauteilVerschraubung();
+    RegisterTypesOfTDB40BauteilZugabe();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
