@@ -10,7 +10,10 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
@@ -188,6 +191,18 @@ constexpr TDemoSpindelRow kDemoSpindel[] = {
     {TEN_558_1::FTF_1, 250, 280}, {TEN_558_1::FTF_14, 220, 250},
     {TEN_558_1::FTF_15, 260, 290}, {TEN_558_1::FTF_20, 180, 200},
 };
+
+// Threaded ball valves (ISO 228-1 female threads) and press-fitting ball valves: overall
+// length and lever length, our own plausible values.
+struct TDemoKugelhahnRow {
+    int32_t Wert;
+    double Laenge;
+    double Hebel;
+};
+constexpr TDemoKugelhahnRow kDemoGewindeKugelhahn[] = {{15, 60, 100}, {20, 70, 110}, {25, 85, 130},
+                                                      {32, 100, 150}, {40, 110, 170}, {50, 130, 200}};
+constexpr TDemoKugelhahnRow kDemoPressKugelhahn[] = {{15, 90, 100}, {18, 95, 100}, {22, 105, 110}, {28, 115, 130},
+                                                    {35, 135, 150}, {42, 150, 170}, {54, 170, 200}};
 
 // Square chambers of the distributors (EN 10219 square hollow sections): outside width and
 // wall; the end caps are cut from plate twice the wall, the baffle plates from 5 mm plate.
@@ -546,19 +561,93 @@ private:
         Endboeden(endboden, ws, kz, edelstahl);
     }
 
+    /// The standard valves: a flanged valve of every size of each EN 558-1 series (globe
+    /// valve, gate valve, angle-seat valve, butterfly valve), threaded and press-fitting ball
+    /// valves. Width is the PN 16 flange's diameter; spindle and lever sizes are our own.
     void StandardArmaturen()
     {
         TTDB40StandardArmaturGrp& grp = *m_root.ArmaturGrp()->StandardArmaturGrp();
+        std::map<int32_t, double> breite;
+        for (const TDemoFlanschRow& r : m_tables.Flansche)
+            if (r.PN == 16)
+                breite[r.DN] = r.D;
         for (const TDemoSpindelRow& r : kDemoSpindel) {
             TTDB40StdFlanschArmaturNorm* norm = grp.FlanschArmaturNormList()->Add();
             norm->SetEN5581(r.Reihe);
             norm->SetStdSpindelHoehePN06(r.PN06);
             norm->SetStdSpindelHoehePN16(r.PN16);
+            for (const TDemoArmaturRow& a : m_tables.Armaturen) {
+                const double laenge = r.Reihe == TEN_558_1::FTF_1    ? a.Reihe1
+                                      : r.Reihe == TEN_558_1::FTF_14 ? a.Reihe14
+                                      : r.Reihe == TEN_558_1::FTF_15 ? a.Reihe15
+                                                                     : a.Reihe20;
+                auto dim = m_rohrDims.find(a.DN);
+                auto d = breite.find(a.DN);
+                if (laenge <= 0 || dim == m_rohrDims.end() || d == breite.end())
+                    continue;
+                TTDB40StdFlanschArmatur* v = norm->AddArmatur();
+                TTDB40ArmaturArt* art = nullptr;
+                if (r.Reihe == TEN_558_1::FTF_1)
+                    art = new TTDB40ArmaturArtVentil;
+                else if (r.Reihe == TEN_558_1::FTF_14)
+                    art = new TTDB40ArmaturArtSchieber;
+                else if (r.Reihe == TEN_558_1::FTF_15)
+                    art = new TTDB40ArmaturArtSchraegsitz;
+                else
+                    art = new TTDB40ArmaturArtKlappe;
+                art->SetBreite(d->second);
+                art->SetHoehe(laenge);
+                v->SetArmaturArt(art);
+                if (r.Reihe == TEN_558_1::FTF_20) {
+                    auto* hebel = new TTDB40BedienelementHebel;
+                    hebel->SetLaenge(std::round(d->second * 1.2));
+                    hebel->SetStaerke(8);
+                    hebel->SetAusladung(std::round(d->second * 0.4 + 40));
+                    v->SetBedienelement(hebel);
+                } else {
+                    auto* rad = new TTDB40BedienelementHandrad;
+                    rad->SetDurchmesser(std::round(d->second * 0.8));
+                    rad->SetAusladungMin(std::round(d->second * 0.9 + 60));
+                    rad->SetAusladungMax(std::round(d->second * 1.1 + 80));
+                    v->SetBedienelement(rad);
+                }
+                v->SetDimensionLink(dim->second);
+            }
         }
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
         TTDB40StdGewindeArmaturNorm* kugel = grp.GewindeArmaturNormList()->Add();
         kugel->SetGewindeArmaturArt(TGewindeArmaturArt::Kugelhahn);
+        for (const TDemoKugelhahnRow& r : kDemoGewindeKugelhahn) {
+            TGewindeDimension* g = dims.GewindeDimensionList()->FindDim(r.Wert);
+            if (!g)
+                continue;
+            TTDB40StdGewindeArmatur* v = kugel->AddArmatur();
+            Kugelhahn(*v, g->AussenDurchm() + 14, r);
+            v->SetDimensionLink(g);
+        }
         TTDB40StdPressfiArmaturNorm* press = grp.PressfiArmaturNormList()->Add(u"Pressfitting-Kugelhahn"_s);
-        (void)press;
+        for (const TDemoKugelhahnRow& r : kDemoPressKugelhahn) {
+            TPressfDimension* p = dims.PressfDimensionList()->FindDim(r.Wert);
+            if (!p)
+                continue;
+            TTDB40StdPressfiArmatur* v = press->AddArmatur();
+            Kugelhahn(*v, p->Durchm() + 16, r);
+            v->SetDimensionLink(p);
+            v->SetEinpresstiefe(p->Einpresstiefe());
+        }
+    }
+
+    static void Kugelhahn(TTDB40Armatur& v, double breite, const TDemoKugelhahnRow& r)
+    {
+        auto* art = new TTDB40ArmaturArtKugelhahn;
+        art->SetBreite(std::round(breite));
+        art->SetHoehe(r.Laenge);
+        v.SetArmaturArt(art);
+        auto* hebel = new TTDB40BedienelementHebel;
+        hebel->SetLaenge(r.Hebel);
+        hebel->SetStaerke(4);
+        hebel->SetAusladung(std::round(breite / 2 + 30));
+        v.SetBedienelement(hebel);
     }
 
     TTDB40& m_tdb;

@@ -17,7 +17,9 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40Armatur.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
@@ -198,6 +200,46 @@ TEST_F(DemoTDBTest, EveryComponentHasATitleSixDrawingsAndAPart)
             ++parts;
     });
     EXPECT_GT(parts, 0);
+}
+
+TEST_F(DemoTDBTest, TheStandardValvesCoverTheirSeriesAndDraw)
+{
+    TTDB40StandardArmaturGrp& std = *Tdb().Root()->ArmaturGrp()->StandardArmaturGrp();
+    struct Case {
+        TNLCustomNode* norms;
+        std::vector<int32_t> counts;
+    };
+    const Case cases[] = {
+        {std.FlanschArmaturNormList(), {14, 14, 10, 10}},
+        {std.GewindeArmaturNormList(), {6}},
+        {std.PressfiArmaturNormList(), {7}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.norms->GetCount(), int32_t(c.counts.size()));
+        for (int32_t i = 0; i < c.norms->GetCount(); ++i) {
+            TNLCustomNode* norm = c.norms->GetItem(i);
+            SCOPED_TRACE(norm->GetName().toStdString());
+            EXPECT_EQ(norm->GetCount(), c.counts[size_t(i)]);
+            for (int32_t j = 0; j < norm->GetCount(); ++j) {
+                auto* v = dynamic_cast<TTDB40Armatur*>(norm->GetItem(j));
+                ASSERT_NE(v, nullptr);
+                EXPECT_GT(v->Hoehe(), 0);
+                EXPECT_GT(v->DimWert(), 0);
+                for (TNLSight sight : {TNLSight::Above, TNLSight::Front, TNLSight::Left}) {
+                    std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(sight));
+                    ASSERT_NE(g, nullptr);
+                    const TNLRect2d r = g->OuterRect();
+                    EXPECT_TRUE(DemoFinite(r) || r.Left > r.Right);
+                }
+            }
+        }
+    }
+    // Series 1, DN 100: the valve of the standard catalogue is as long as the series says.
+    auto* reihe1 = dynamic_cast<TTDB40StdFlanschArmaturNorm*>(std.FlanschArmaturNormList()->GetItem(0));
+    ASSERT_NE(reihe1, nullptr);
+    TTDB40StandardArmatur* dn100 = reihe1->FindStdArmatur(DemoDim(Tdb(), 100));
+    ASSERT_NE(dn100, nullptr);
+    EXPECT_EQ(dn100->Hoehe(), 350);
 }
 
 TEST_F(DemoTDBTest, TheReducedCopyLoadsForThePlanningProgram)
