@@ -34,10 +34,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 using namespace nlib;
 using namespace tdb40;
