@@ -302,6 +302,7 @@ TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
     const QString brep = QDir(media).filePath(u"BREP/DEMO-EN1092-11-S-PN16-DN100.brep"_s);
     EXPECT_GT(QFileInfo(brep).size(), 0) << brep.toStdString();
     EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-11-E-PN16-DN100.brep"_s)).size(), 0);
+    EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-05-S-PN16-DN100.brep"_s)).size(), 0);
     // Loose flanges and collars keep parts of their own: no files for them.
     EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN1092-02-S-PN16-DN100.brep"_s)));
     EXPECT_EQ(nlib::OccProxy(), nullptr);
