@@ -1,15 +1,280 @@
 #include "tdb40/TDB40BauteilGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
+#include "tdb40/types/TDB30Import.h"
+
+#include <utility>
 
 using namespace nlib;
 
 namespace tdb40 {
 
-NL_REGISTER_CLASS(TTDBBauteilGrp, "TDB40.BauteilGrp") {}
+namespace {
+template<class G> void BauteilGrpFree(G*& field) { delete std::exchange(field, nullptr); }
+} // namespace
+
+// --- TStahlBauteilGrp -------------------------------------------------------------------------
+
+TStahlBauteilGrp::TStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent, TWerkstoffTyp::wsStahl)
+{
+    m_endbodenGrp = new TBauEndbodenGrp(this);
+    m_diversGrp = new TBauDiversGrp(this);
+    m_flanschGrp = new TBauFlanschGrp(this);
+    m_verteilerkoerperGrp = new TBauVerteilerkoerperGrp(this);
+    m_verschraubung = new TBauVerschraubungGrp(this);
+}
+
+TStahlBauteilGrp::~TStahlBauteilGrp()
+{
+    BauteilGrpFree(m_endbodenGrp);
+    BauteilGrpFree(m_diversGrp);
+    BauteilGrpFree(m_flanschGrp);
+    BauteilGrpFree(m_verteilerkoerperGrp);
+    BauteilGrpFree(m_verschraubung);
+}
+
+TNLCustomNode* TStahlBauteilGrp::GetItem(int32_t index) const
+{
+    switch (index) {
+    case 0: return m_endbodenGrp;
+    case 1: return nullptr; // TBauKonsoleGrp, property KonsoleGrp
+    case 2: return nullptr; // TBauProfilGrp
+    case 3: return nullptr; // TBauStahlRohrGrp
+    case 4: return nullptr; // TBauStahlRohrformteilGrp
+    case 5: return m_diversGrp;
+    case 6: return nullptr; // TBauStahlStutzenGrp
+    case 7: return m_flanschGrp;
+    case 8: return m_verteilerkoerperGrp;
+    case 9: return nullptr; // TBauStahlZubehoerGrp
+    case 10: return m_verschraubung;
+    default: return nullptr;
+    }
+}
+
+void TStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
+{
+    m_endbodenGrp->TDB30Import(AImportHandler);
+    // profiles (TBauProfilGrp), tubes (TBauStahlRohrGrp), pipe fittings (TBauStahlRohrformteilGrp)
+    m_diversGrp->TDB30Import(AImportHandler);
+    m_flanschGrp->TDB30Import(AImportHandler);
+    m_verteilerkoerperGrp->TDB30Import(AImportHandler);
+    // console holders (TBauKonsoleGrp, imports nothing), nozzle parts (TBauStahlStutzenGrp)
+}
+
+// --- TEdelStahlBauteilGrp ---------------------------------------------------------------------
+
+TEdelStahlBauteilGrp::TEdelStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent, TWerkstoffTyp::wsEdelstahl)
+{
+    // Made in the order end caps, profiles, tubes, pipe fittings, miscellaneous, flanges,
+    // console holders, nozzle parts, fasteners; the tree shows them in child order.
+    m_endbodenGrp = new TBauEndbodenGrp(this);
+    m_diversGrp = new TBauDiversGrp(this);
+    m_flanschGrp = new TBauFlanschGrp(this);
+    m_verschraubung = new TBauVerschraubungGrp(this);
+}
+
+TEdelStahlBauteilGrp::~TEdelStahlBauteilGrp()
+{
+    BauteilGrpFree(m_endbodenGrp);
+    BauteilGrpFree(m_diversGrp);
+    BauteilGrpFree(m_flanschGrp);
+    BauteilGrpFree(m_verschraubung);
+}
+
+TNLCustomNode* TEdelStahlBauteilGrp::GetItem(int32_t index) const
+{
+    switch (index) {
+    case 0: return m_endbodenGrp;
+    case 1: return nullptr; // TBauKonsoleGrp, property KonsoleGrp
+    case 2: return nullptr; // TBauProfilGrp
+    case 3: return nullptr; // TBauEdelstahlRohrGrp
+    case 4: return nullptr; // TBauEdelstahlRohrformteilGrp
+    case 5: return m_diversGrp;
+    case 6: return nullptr; // TBauEdelstahlStutzenGrp
+    case 7: return m_flanschGrp;
+    case 8: return m_verschraubung;
+    default: return nullptr;
+    }
+}
+
+void TEdelStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
+{
+    m_endbodenGrp->TDB30Import(AImportHandler);
+    // profiles (TBauProfilGrp), tubes (TBauEdelstahlRohrGrp), pipe fittings (TBauEdelstahlRohrformteilGrp)
+    m_diversGrp->TDB30Import(AImportHandler);
+    // nozzle parts (TBauEdelstahlStutzenGrp)
+    m_flanschGrp->TDB30Import(AImportHandler);
+    // console holders (TBauKonsoleGrp, imports nothing)
+}
+
+// --- TSonstBauteilGrp -------------------------------------------------------------------------
+
+TSonstBauteilGrp::TSonstBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent, TWerkstoffTyp::wsNone)
+{
+    m_isolierungGrp = new TBauIsolierungGrp(this);
+    m_diversGrp = new TBauWSNoneDiversGrp(this);
+}
+
+TSonstBauteilGrp::~TSonstBauteilGrp()
+{
+    BauteilGrpFree(m_isolierungGrp);
+    BauteilGrpFree(m_diversGrp);
+}
+
+TNLCustomNode* TSonstBauteilGrp::GetItem(int32_t index) const
+{
+    switch (index) {
+    case 0: return m_isolierungGrp;
+    case 1: return m_diversGrp;
+    case 2: return nullptr; // TBauWSNoneZubehoerGrp
+    default: return nullptr;
+    }
+}
+
+void TSonstBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
+{
+    m_isolierungGrp->TDB30Import(AImportHandler);
+    m_diversGrp->TDB30Import(AImportHandler);
+}
+
+// --- TTDBBauteilGrp ---------------------------------------------------------------------------
+
+TTDBBauteilGrp::TTDBBauteilGrp(TNLCustomNode* parent) : TNLCustomNode(parent)
+{
+    m_stahlBauteilGrp = new TStahlBauteilGrp(this);
+    m_edelStahlBauteilGrp = new TEdelStahlBauteilGrp(this);
+    m_sonstBauteilGrp = new TSonstBauteilGrp(this);
+    m_bauteilZugabe = new TTDBBauteilZugabe(this);
+}
+
+TTDBBauteilGrp::~TTDBBauteilGrp()
+{
+    BauteilGrpFree(m_sonstBauteilGrp);
+    BauteilGrpFree(m_stahlBauteilGrp);
+    BauteilGrpFree(m_edelStahlBauteilGrp);
+    BauteilGrpFree(m_bauteilZugabe);
+}
+
+TNLCustomNode* TTDBBauteilGrp::GetItem(int32_t index) const
+{
+    switch (index) {
+    case 0: return m_stahlBauteilGrp;
+    case 1: return m_edelStahlBauteilGrp;
+    case 2: return m_sonstBauteilGrp;
+    case 3: return m_bauteilZugabe;
+    default: return nullptr;
+    }
+}
+
+void TTDBBauteilGrp::IterateBauteil(const TTDBBauteilMethode& ABauteilMethode)
+{
+    // Each material group is walked on its own, so an abort there leaves the next one walked.
+    const auto visit = [&](TNLCustomNode* node, bool& abort) {
+        if (auto* bauteil = dynamic_cast<TTDBBauteil*>(node))
+            ABauteilMethode(bauteil, abort);
+    };
+    for (TNLCustomNode* grp : {static_cast<TNLCustomNode*>(m_stahlBauteilGrp),
+                               static_cast<TNLCustomNode*>(m_edelStahlBauteilGrp),
+                               static_cast<TNLCustomNode*>(m_sonstBauteilGrp)})
+        grp->IterateNodes(visit, true);
+}
+
+void TTDBBauteilGrp::PrepareForKORplan()
+{
+    IterateBauteil([](TTDBBauteil* bauteil, bool&) {
+        bauteil->SetZeichnungsNr(QString());
+        bauteil->SetZeichnungsIndex(QString());
+        bauteil->SetZeichnungsDatum(0);
+        bauteil->SetEPreis(0);
+        bauteil->SetFPreis(0);
+        bauteil->SetPreisDatum(0);
+        bauteil->SetSpezifischerPreis(TSIValue());
+    });
+}
+
+void TTDBBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
+{
+    m_sonstBauteilGrp->TDB30Import(AImportHandler);
+    m_stahlBauteilGrp->TDB30Import(AImportHandler);
+    m_edelStahlBauteilGrp->TDB30Import(AImportHandler);
+}
+
+void TTDBBauteilGrp::FillStutzenLaengen(TWerkstoffTyp AWerkstoffTyp, TStutzenTyp AStutzenTyp,
+                                        TCustomDimension* ADimension, TNenndruckTyp ANenndruck,
+                                        double AAnschlussDurchm, QVector<double>& ALaengen)
+{
+    ALaengen.clear();
+    // The nozzle groups of steel (TBauStahlStutzenGrp) and stainless (TBauEdelstahlStutzenGrp)
+    // answer here once they are part of the catalogue; no material has none.
+    (void)AWerkstoffTyp;
+    (void)AStutzenTyp;
+    (void)ADimension;
+    (void)ANenndruck;
+    (void)AAnschlussDurchm;
+}
+
+NL_REGISTER_CLASS(TStahlBauteilGrp, "TDB40.BauteilGrp")
+{
+    using C = TStahlBauteilGrp;
+    c.Field(u"FEndbodenGrp", &C::m_endbodenGrp).IO();
+    c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
+    c.Field(u"FVerteilerkoerperGrp", &C::m_verteilerkoerperGrp).IO();
+    c.Field(u"FVerschraubung", &C::m_verschraubung).IO();
+    c.Property(u"EndbodenGrp", &C::EndbodenGrp);
+    c.Property(u"DiversGrp", &C::DiversGrp);
+    c.Property(u"FlanschGrp", &C::FlanschGrp);
+    c.Property(u"VerteilerkoerperGrp", &C::VerteilerkoerperGrp);
+    c.Property(u"Verschraubung", &C::Verschraubung);
+}
+
+NL_REGISTER_CLASS(TEdelStahlBauteilGrp, "TDB40.BauteilGrp")
+{
+    using C = TEdelStahlBauteilGrp;
+    c.Field(u"FEndbodenGrp", &C::m_endbodenGrp).IO();
+    c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
+    c.Field(u"FVerschraubung", &C::m_verschraubung).IO();
+    c.Property(u"EndbodenGrp", &C::EndbodenGrp);
+    c.Property(u"DiversGrp", &C::DiversGrp);
+    c.Property(u"FlanschGrp", &C::FlanschGrp);
+    c.Property(u"Verschraubung", &C::Verschraubung);
+}
+
+NL_REGISTER_CLASS(TSonstBauteilGrp, "TDB40.BauteilGrp")
+{
+    using C = TSonstBauteilGrp;
+    c.Field(u"FIsolierungGrp", &C::m_isolierungGrp).IO();
+    c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Property(u"IsolierungGrp", &C::IsolierungGrp);
+    c.Property(u"DiversGrp", &C::DiversGrp);
+}
+
+NL_REGISTER_CLASS(TTDBBauteilGrp, "TDB40.BauteilGrp")
+{
+    using C = TTDBBauteilGrp;
+    c.Field(u"FStahlBauteilGrp", &C::m_stahlBauteilGrp).IO();
+    c.Field(u"FEdelStahlBauteilGrp", &C::m_edelStahlBauteilGrp).IO();
+    c.Field(u"FSonstBauteilGrp", &C::m_sonstBauteilGrp).IO();
+    c.Field(u"FBauteilZugabe", &C::m_bauteilZugabe).IO();
+    c.Property(u"StahlBauteilGrp", &C::StahlBauteilGrp);
+    c.Property(u"EdelStahlBauteilGrp", &C::EdelStahlBauteilGrp);
+    c.Property(u"SonstBauteilGrp", &C::SonstBauteilGrp);
+    c.Property(u"BauteilZugabe", &C::BauteilZugabe);
+}
 
 void RegisterTypesOfTDB40BauteilGrp()
 {
+    TypeOf<TStahlBauteilGrp>();
+    TypeOf<TEdelStahlBauteilGrp>();
+    TypeOf<TSonstBauteilGrp>();
     TypeOf<TTDBBauteilGrp>();
 }
 

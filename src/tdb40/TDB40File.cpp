@@ -14,6 +14,7 @@
 #include "nlib/util/NLib5Utils.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/types/TDB30Import.h"
 #include "nlib/util/ScopeExit.h"
 
@@ -237,6 +238,8 @@ std::unique_ptr<TTDB40> ImportTDB30(const QString& exportFileName)
     auto tdb = std::make_unique<TTDB40>();
     TTDB30ImportHandler handler(tdb.get(), exportFileName);
     tdb->Root()->BasicGrp()->TDB30Import(handler);
+    // The catalogue links the materials and dimensions, so it follows the basic data.
+    tdb->Root()->BauteilGrp()->TDB30Import(handler);
     return tdb;
 }
 

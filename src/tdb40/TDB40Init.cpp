@@ -59,6 +59,7 @@
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -168,6 +169,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilKonsole();
     RegisterTypesOfTDB40BauteilKonsoleArt();
     RegisterTypesOfTDB40BauteilKonsoleGrp();
+    RegisterTypesOfTDB40BauteilZugabe();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

@@ -268,6 +268,8 @@ TTDB40BuildSize RealisticBuildSize()
     return size;
 }
 
+QString DemoTDBPath() { return QStringLiteral(KP7_DEMO_TDB_FILE); }
+
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size)
 {
     TTDBBasicGrp& basic = *tdb.Root()->BasicGrp();

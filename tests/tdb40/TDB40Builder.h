@@ -39,6 +39,9 @@ TTDB40BuildSize RealisticBuildSize();
 /// saws and hoists; then runs Setup. The same size gives the same stored bytes.
 void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir);
 
+/// The demo parts database the build writes ("KP7.<revision>.tdb" in the build tree).
+QString DemoTDBPath();
+
 /// Only the materials and the dimensions of every kind, as BuildTDB40 makes them: the basic
 /// data the catalogue links to, without files and without Setup.
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size);

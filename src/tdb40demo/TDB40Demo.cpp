@@ -1,0 +1,740 @@
+#include "tdb40demo/TDB40Demo.h"
+
+#include "nlib/core/TNLIO.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/util/ScopeExit.h"
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
+#include "tdb40/TDB40ArmaturGrp.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
+#include "tdb40/grunddaten/TDB40ArmaturNorm.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "tdb40/types/TDB40Constants.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+using namespace nlib;
+using namespace tdb40;
+using namespace Qt::StringLiterals;
+
+namespace tdb40demo {
+
+namespace {
+
+// --- tables -----------------------------------------------------------------------------------
+
+// Materials: EN 10025-2 S235JR and EN 10028-2 P235GH (1.0038, 1.0345), EN 10088-2 X5CrNi18-10
+// and X6CrNiMoTi17-12-2 (1.4301, 1.4571); densities in kg/dm³ after EN 10088-1.
+struct TDemoWerkstoffRow {
+    const char16_t* Name;
+    const char16_t* Nummer;
+    double Dichte;
+    bool Edelstahl;
+};
+constexpr TDemoWerkstoffRow kDemoWerkstoffe[] = {
+    {u"S235JR", u"1.0038", 7.85, false},
+    {u"P235GH", u"1.0345", 7.85, false},
+    {u"1.4301", u"1.4301", 7.90, true},
+    {u"1.4571", u"1.4571", 7.98, true},
+};
+
+// Tube sizes DN 10 .. 500: outside diameters of EN 10220 series 1; walls of the usual series of
+// EN 10216-1/-2 (seamless), EN 10216-2 P235GH boiler tubes, EN 10217-1/-2 (welded) and
+// EN ISO 1127 (stainless, series as used for distributors).
+const std::vector<TDemoRohrRow> kDemoRohre = {
+    {10, 17.2, 1.8, 2.0, 1.8, 1.6},    {15, 21.3, 2.0, 2.3, 2.0, 2.0},    {20, 26.9, 2.3, 2.6, 2.0, 2.0},
+    {25, 33.7, 2.6, 2.9, 2.3, 2.0},    {32, 42.4, 2.6, 2.9, 2.6, 2.0},    {40, 48.3, 2.6, 2.9, 2.6, 2.0},
+    {50, 60.3, 2.9, 3.2, 2.9, 2.0},    {65, 76.1, 2.9, 3.6, 2.9, 2.0},    {80, 88.9, 3.2, 4.0, 3.2, 2.0},
+    {100, 114.3, 3.6, 4.5, 3.6, 2.0},  {125, 139.7, 4.0, 5.0, 4.0, 2.0},  {150, 168.3, 4.5, 5.6, 4.5, 2.0},
+    {200, 219.1, 6.3, 6.3, 5.9, 2.6},  {250, 273.0, 6.3, 7.1, 6.3, 3.0},  {300, 323.9, 7.1, 8.0, 7.1, 3.0},
+    {350, 355.6, 8.0, 8.8, 7.1, 3.0},  {400, 406.4, 8.8, 10.0, 8.0, 3.0}, {450, 457.0, 10.0, 10.0, 8.0, 3.0},
+    {500, 508.0, 11.0, 11.0, 8.0, 3.0},
+};
+
+// Pipe threads ½" .. 2": ISO 228-1 / ISO 7-1 outside, minor and pitch diameter, pitch and
+// thread depth; ISO 7-1 useful thread length and gauge length. EN 10255 medium series walls.
+struct TDemoGewindeRow {
+    const char16_t* Name;
+    int32_t DN;
+    double Aussen;
+    double Kern;
+    double Flanken;
+    double Steigung;
+    double Tiefe;
+    double Nutzbar;
+    double Bezug;
+    double Rohr;   // EN 10255 tube outside diameter
+    double Wandst; // EN 10255 series M
+};
+constexpr TDemoGewindeRow kDemoGewinde[] = {
+    {u"R 1/2", 15, 20.955, 18.631, 19.793, 1.814, 1.162, 13.2, 8.2, 21.3, 2.6},
+    {u"R 3/4", 20, 26.441, 24.117, 25.279, 1.814, 1.162, 14.5, 9.5, 26.9, 2.6},
+    {u"R 1", 25, 33.249, 30.291, 31.770, 2.309, 1.479, 16.8, 10.4, 33.7, 3.2},
+    {u"R 1 1/4", 32, 41.910, 38.952, 40.431, 2.309, 1.479, 19.1, 12.7, 42.4, 3.2},
+    {u"R 1 1/2", 40, 47.803, 44.845, 46.324, 2.309, 1.479, 19.1, 12.7, 48.3, 3.2},
+    {u"R 2", 50, 59.614, 56.656, 58.135, 2.309, 1.479, 23.4, 15.9, 60.3, 3.6},
+};
+
+// Press-fitting sizes 15 .. 54 mm (EN 10312 stainless system tubes) with the insertion depths
+// of the usual press systems.
+struct TDemoPressfRow {
+    int32_t D;
+    double Einpresstiefe;
+};
+constexpr TDemoPressfRow kDemoPressf[] = {{15, 20}, {18, 20}, {22, 21}, {28, 23}, {35, 26}, {42, 30}, {54, 35}};
+
+// Metric fasteners M 8 .. M 24: ISO 4017 hexagon head screws (head height k, width across
+// flats s), ISO 4032 nuts (height m), ISO 7089 washers (d1, d2, h).
+struct TDemoSchraubeRow {
+    int32_t M;
+    double K;
+    double S;
+    double MutterM;
+    double ScheibeD1;
+    double ScheibeD2;
+    double ScheibeH;
+};
+constexpr TDemoSchraubeRow kDemoSchrauben[] = {
+    {8, 5.3, 13, 6.8, 8.4, 16, 1.6},     {10, 6.4, 16, 8.4, 10.5, 20, 2.0},  {12, 7.5, 18, 10.8, 13.0, 24, 2.5},
+    {16, 10.0, 24, 14.8, 17.0, 30, 3.0}, {20, 12.5, 30, 18.0, 21.0, 37, 3.0}, {24, 15.0, 36, 21.5, 25.0, 44, 4.0},
+};
+// ISO 4017 lengths kept in stock.
+constexpr double kDemoSchraubenLaengen[] = {30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120};
+
+// EN 1092-1 flanges PN 6 .. 40, DN 15 .. 300: D, K, L x N from the standard's tables; plate
+// thickness and type-11 height after the standard's series (DIN 2631 .. 2635 values), sealing
+// face d1 (form B1).
+const std::vector<TDemoFlanschRow> kDemoFlansche = {
+    // PN 6
+    {6, 15, 80, 55, 11, 4, 12, 28, 40},     {6, 20, 90, 65, 11, 4, 14, 30, 50},
+    {6, 25, 100, 75, 11, 4, 14, 35, 60},    {6, 32, 120, 90, 14, 4, 14, 35, 70},
+    {6, 40, 130, 100, 14, 4, 14, 38, 80},   {6, 50, 140, 110, 14, 4, 14, 38, 90},
+    {6, 65, 160, 130, 14, 4, 14, 38, 110},  {6, 80, 190, 150, 18, 4, 16, 42, 128},
+    {6, 100, 210, 170, 18, 4, 16, 45, 148}, {6, 125, 240, 200, 18, 8, 18, 48, 178},
+    {6, 150, 265, 225, 18, 8, 18, 48, 202}, {6, 200, 320, 280, 18, 8, 20, 55, 258},
+    {6, 250, 375, 335, 18, 12, 22, 60, 312}, {6, 300, 440, 395, 22, 12, 22, 62, 365},
+    // PN 10
+    {10, 15, 95, 65, 14, 4, 16, 35, 45},     {10, 20, 105, 75, 14, 4, 18, 38, 58},
+    {10, 25, 115, 85, 14, 4, 18, 38, 68},    {10, 32, 140, 100, 18, 4, 18, 40, 78},
+    {10, 40, 150, 110, 18, 4, 18, 42, 88},   {10, 50, 165, 125, 18, 4, 18, 45, 102},
+    {10, 65, 185, 145, 18, 8, 18, 45, 122},  {10, 80, 200, 160, 18, 8, 20, 50, 138},
+    {10, 100, 220, 180, 18, 8, 20, 52, 158}, {10, 125, 250, 210, 18, 8, 22, 55, 188},
+    {10, 150, 285, 240, 22, 8, 22, 55, 212}, {10, 200, 340, 295, 22, 8, 24, 62, 268},
+    {10, 250, 395, 350, 22, 12, 26, 68, 320}, {10, 300, 445, 400, 22, 12, 26, 68, 370},
+    // PN 16
+    {16, 15, 95, 65, 14, 4, 16, 38, 45},     {16, 20, 105, 75, 14, 4, 18, 40, 58},
+    {16, 25, 115, 85, 14, 4, 18, 40, 68},    {16, 32, 140, 100, 18, 4, 18, 42, 78},
+    {16, 40, 150, 110, 18, 4, 18, 45, 88},   {16, 50, 165, 125, 18, 4, 18, 45, 102},
+    {16, 65, 185, 145, 18, 8, 18, 45, 122},  {16, 80, 200, 160, 18, 8, 20, 50, 138},
+    {16, 100, 220, 180, 18, 8, 20, 52, 158}, {16, 125, 250, 210, 18, 8, 22, 55, 188},
+    {16, 150, 285, 240, 22, 8, 22, 55, 212}, {16, 200, 340, 295, 22, 12, 24, 62, 268},
+    {16, 250, 405, 355, 26, 12, 26, 70, 320}, {16, 300, 460, 410, 26, 12, 28, 78, 378},
+    // PN 25
+    {25, 15, 95, 65, 14, 4, 16, 38, 45},     {25, 20, 105, 75, 14, 4, 18, 40, 58},
+    {25, 25, 115, 85, 14, 4, 18, 40, 68},    {25, 32, 140, 100, 18, 4, 18, 42, 78},
+    {25, 40, 150, 110, 18, 4, 18, 45, 88},   {25, 50, 165, 125, 18, 4, 20, 48, 102},
+    {25, 65, 185, 145, 18, 8, 22, 52, 122},  {25, 80, 200, 160, 18, 8, 24, 58, 138},
+    {25, 100, 235, 190, 22, 8, 24, 65, 162}, {25, 125, 270, 220, 26, 8, 26, 68, 188},
+    {25, 150, 300, 250, 26, 8, 28, 75, 218}, {25, 200, 360, 310, 26, 12, 30, 80, 278},
+    {25, 250, 425, 370, 30, 12, 32, 88, 335}, {25, 300, 485, 430, 30, 16, 34, 92, 395},
+    // PN 40
+    {40, 15, 95, 65, 14, 4, 16, 38, 45},     {40, 20, 105, 75, 14, 4, 18, 40, 58},
+    {40, 25, 115, 85, 14, 4, 18, 40, 68},    {40, 32, 140, 100, 18, 4, 18, 42, 78},
+    {40, 40, 150, 110, 18, 4, 18, 45, 88},   {40, 50, 165, 125, 18, 4, 20, 48, 102},
+    {40, 65, 185, 145, 18, 8, 22, 52, 122},  {40, 80, 200, 160, 18, 8, 24, 58, 138},
+    {40, 100, 235, 190, 22, 8, 24, 65, 162}, {40, 125, 270, 220, 26, 8, 26, 68, 188},
+    {40, 150, 300, 250, 26, 8, 28, 75, 218}, {40, 200, 375, 320, 30, 12, 34, 88, 285},
+    {40, 250, 450, 385, 33, 12, 38, 105, 345}, {40, 300, 515, 450, 33, 16, 42, 115, 410},
+};
+
+// EN 558-1 face-to-face lengths: basic series 1, 14, 15 and 20.
+const std::vector<TDemoArmaturRow> kDemoArmaturen = {
+    {15, 130, 108, 0, 0},    {20, 150, 117, 0, 0},    {25, 160, 127, 0, 0},    {32, 180, 140, 0, 0},
+    {40, 200, 140, 240, 33}, {50, 230, 150, 250, 43}, {65, 290, 170, 270, 46}, {80, 310, 180, 280, 46},
+    {100, 350, 190, 300, 52}, {125, 400, 200, 325, 56}, {150, 480, 210, 350, 56}, {200, 600, 230, 400, 60},
+    {250, 730, 250, 450, 68}, {300, 850, 270, 500, 78},
+};
+
+// Spindle heights of the standard valves (our own plausible values), PN 6 and PN 16.
+struct TDemoSpindelRow {
+    TEN_558_1 Reihe;
+    double PN06;
+    double PN16;
+};
+constexpr TDemoSpindelRow kDemoSpindel[] = {
+    {TEN_558_1::FTF_1, 250, 280}, {TEN_558_1::FTF_14, 220, 250},
+    {TEN_558_1::FTF_15, 260, 290}, {TEN_558_1::FTF_20, 180, 200},
+};
+
+// Threaded ball valves (ISO 228-1 female threads) and press-fitting ball valves: overall
+// length and lever length, our own plausible values.
+struct TDemoKugelhahnRow {
+    int32_t Wert;
+    double Laenge;
+    double Hebel;
+};
+constexpr TDemoKugelhahnRow kDemoGewindeKugelhahn[] = {{15, 60, 100}, {20, 70, 110}, {25, 85, 130},
+                                                      {32, 100, 150}, {40, 110, 170}, {50, 130, 200}};
+constexpr TDemoKugelhahnRow kDemoPressKugelhahn[] = {{15, 90, 100}, {18, 95, 100}, {22, 105, 110}, {28, 115, 130},
+                                                    {35, 135, 150}, {42, 150, 170}, {54, 170, 200}};
+
+// Square chambers of the distributors (EN 10219 square hollow sections): outside width and
+// wall; the end caps are cut from plate twice the wall, the baffle plates from 5 mm plate.
+struct TDemoVierkantRow {
+    double B;
+    double S;
+};
+constexpr TDemoVierkantRow kDemoVierkant[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
+
+// A fixed date for prices and drawings, so that every run writes the same bytes.
+constexpr double kDemoDatum = 46023; // 2026-01-01
+
+constexpr std::pair<int32_t, TNenndruckTyp> kDemoPN[] = {
+    {6, TNenndruckTyp::pn06}, {10, TNenndruckTyp::pn10}, {16, TNenndruckTyp::pn16},
+    {25, TNenndruckTyp::pn25}, {40, TNenndruckTyp::pn40},
+};
+
+// --- filling ----------------------------------------------------------------------------------
+
+TNenndruckTyp DemoPN(int32_t pn)
+{
+    for (const auto& [bar, typ] : kDemoPN)
+        if (bar == pn)
+            return typ;
+    return TNenndruckTyp::pnNone;
+}
+
+/// Article data of a component: number, material, stock and price units, weight and price.
+void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg)
+{
+    b->SetArtikelNr(u"DEMO-"_s + artikelNr);
+    b->SetArtikelText(u"Demo-Artikel "_s + artikelNr);
+    b->WerkstoffLink()->SetTypedObject(ws);
+    b->SetMELager(Tk40MengenEinheit::Stueck);
+    b->SetMEPreis(Tk40MengenEinheit::Stueck);
+    b->SetPreismengeneinheit(1);
+    const double kg = std::isfinite(gewicht) && gewicht > 0 ? gewicht : 0.1;
+    b->SetStammdatenGewicht(std::round(kg * 1000) / 1000);
+    b->SetKaufteil(true);
+    b->SetEPreis(std::round((1.0 + kg * preisProKg) * 100) / 100);
+    b->SetPreisDatum(kDemoDatum);
+    b->ResetStammdaten();
+}
+
+/// The component's weight from its material volume (mm³) and the material's density.
+double DemoGewicht(TTDBBauteil* b, TWerkstoff* ws)
+{
+    const double v = b->GetMaterialVolumen();
+    return std::isfinite(v) && v > 0 ? v * ws->Dichte() * 1e-6 : 0;
+}
+
+class TDemoBuilder {
+public:
+    TDemoBuilder(TTDB40& tdb, const TDemoTables& tables) : m_tdb(tdb), m_tables(tables), m_root(*tdb.Root()) {}
+
+    void Build()
+    {
+        Werkstoffe();
+        Dimensionen();
+        TTDBBauteilGrp& bauteile = *m_root.BauteilGrp();
+        Material(*bauteile.StahlBauteilGrp()->Verschraubung(), *bauteile.StahlBauteilGrp()->FlanschGrp(),
+                 *bauteile.StahlBauteilGrp()->EndbodenGrp(), m_stahl, u"S"_s, false);
+        Material(*bauteile.EdelStahlBauteilGrp()->Verschraubung(), *bauteile.EdelStahlBauteilGrp()->FlanschGrp(),
+                 *bauteile.EdelStahlBauteilGrp()->EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        StandardArmaturen();
+        for (int32_t i = 0; i < kDemoRevision; ++i)
+            m_root.IncRevision();
+        m_tdb.Setup();
+    }
+
+private:
+    void Werkstoffe()
+    {
+        TWerkstoffGrp& grp = *m_root.BasicGrp()->WerkstoffGrp();
+        for (const TDemoWerkstoffRow& r : kDemoWerkstoffe) {
+            if (r.Edelstahl) {
+                TWSEdelStahl* e = grp.EdelStahlList()->Add(QString::fromUtf16(r.Name));
+                e->SetDichte(r.Dichte);
+                e->SetWerkstoffnummer(QString::fromUtf16(r.Nummer));
+                // 1.4571 is what distributors are mostly built of.
+                e->SetVorgabe(QStringView(r.Nummer) == u"1.4571");
+                if (!m_edelstahl || e->Vorgabe())
+                    m_edelstahl = e;
+            } else {
+                TWSStahl* s = grp.StahlList()->Add(QString::fromUtf16(r.Name));
+                s->SetDichte(r.Dichte);
+                s->SetWerkstoffnummer(QString::fromUtf16(r.Nummer));
+                if (!m_stahl)
+                    m_stahl = s;
+            }
+        }
+    }
+
+    void Dimensionen()
+    {
+        TDimensionGrp& grp = *m_root.BasicGrp()->DimensionGrp();
+        std::map<int32_t, const TDemoArmaturRow*> armaturen;
+        for (const TDemoArmaturRow& a : m_tables.Armaturen)
+            armaturen[a.DN] = &a;
+        for (const TDemoRohrRow& r : m_tables.Rohre) {
+            TRohrDimension* d = grp.RohrDimensionList()->Add();
+            d->SetWert(r.DN);
+            d->SetDurchm(r.Da);
+            d->SetReihe(TRohrDimReihe::rdrReihe1);
+            d->SetMinWandst(r.SGeschw);
+            // Distance between nozzles: room for a flange of the largest pressure; our value.
+            d->SetMinAbst(std::round(r.Da * 0.6 + 40));
+            if (auto it = armaturen.find(r.DN); it != armaturen.end()) {
+                const TDemoArmaturRow& a = *it->second;
+                d->SetStandardArmaturHoehe(a.Reihe1);
+                d->ArmaturNormF1()->SetHoehe(a.Reihe1);
+                d->ArmaturNormF1()->SetNennduecke({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+                d->ArmaturNormF4()->SetHoehe(a.Reihe14);
+                d->ArmaturNormF4()->SetNennduecke({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+                d->ArmaturNormK1()->SetHoehe(a.Reihe20);
+                d->ArmaturNormK1()->SetNennduecke({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+            }
+            // EN 1092-1 joins PN 10 with PN 16 up to DN 150 and PN 25 with PN 40 up to DN 150.
+            if (r.DN <= 150) {
+                d->SetAlias(int(TNenndruckTyp::pn10), TNenndruckTyp::pn16);
+                d->SetAlias(int(TNenndruckTyp::pn25), TNenndruckTyp::pn40);
+            }
+            m_rohrDims[r.DN] = d;
+            m_rohre[r.DN] = &r;
+        }
+        for (const TDemoGewindeRow& r : kDemoGewinde) {
+            TGewindeDimension* g = grp.GewindeDimensionList()->Add(QString::fromUtf16(r.Name));
+            g->SetWert(r.DN);
+            g->SetDurchm(r.Rohr);
+            g->SetAussenDurchm(r.Aussen);
+            g->SetKernDurchm(r.Kern);
+            g->SetFlankenDurchm(r.Flanken);
+            g->SetSteigung(r.Steigung);
+            g->SetGewindeTiefe(r.Tiefe);
+            g->SetNutzbareGewindeLaenge(r.Nutzbar);
+            g->SetBezugsebene(r.Bezug);
+        }
+        for (const TDemoPressfRow& r : kDemoPressf) {
+            TPressfDimension* p = grp.PressfDimensionList()->Add(u"%1 mm"_s.arg(r.D));
+            p->SetWert(r.D);
+            p->SetDurchm(r.D);
+            p->SetEinpresstiefe(r.Einpresstiefe);
+        }
+        for (const TDemoSchraubeRow& r : kDemoSchrauben) {
+            TMetrischDimension* m = grp.MetrischDimensionList()->Add();
+            m->SetWert(r.M);
+            m->SetDurchm(r.M);
+            m_metrisch[r.M] = m;
+        }
+    }
+
+    struct TDemoSchraubSatz {
+        TBauSechskantschraube* Schraube;
+        TBauSechskantmutter* Mutter;
+    };
+
+    void Verschraubungen(TBauVerschraubungGrp& grp, TWerkstoff* ws, const QString& kz)
+    {
+        constexpr double pi = std::numbers::pi;
+        for (const TDemoSchraubeRow& r : kDemoSchrauben) {
+            TMetrischDimension* m = m_metrisch.at(r.M);
+            const double kern = r.M * r.M * pi / 4;
+            for (double l : kDemoSchraubenLaengen) {
+                // Short bolts for small threads, long ones for large: what flanges use.
+                if (l < 2.5 * r.M || l > 6 * r.M + 30)
+                    continue;
+                TBauSechskantschraube* s = grp.SechskantschraubeList()->Add();
+                s->DimensionLink()->SetTypedObject(m);
+                s->SetKopfhoehe(r.K);
+                s->SetLaenge(l);
+                s->SetGewindelaenge(l);
+                s->SetSchluesselweite(r.S);
+                const double kopf = 0.866 * r.S * r.S * r.K;
+                DemoArtikel(s, Format(u"ISO4017-%s-M%d-%.0f", {kz, r.M, l}), ws, (kern * l + kopf) * ws->Dichte() * 1e-6, 6);
+                m_schrauben[{kz, r.M}].push_back(s);
+            }
+            TBauSechskantmutter* mu = grp.SechskantmutterList()->Add();
+            mu->DimensionLink()->SetTypedObject(m);
+            mu->SetMutterhoehe(r.MutterM);
+            mu->SetSchluesselweite(r.S);
+            DemoArtikel(mu, Format(u"ISO4032-%s-M%d", {kz, r.M}), ws,
+                        (0.866 * r.S * r.S - kern) * r.MutterM * ws->Dichte() * 1e-6, 6);
+            m_muttern[{kz, r.M}] = mu;
+            TBauUnterlegscheibe* u = grp.UnterlegscheibeList()->Add();
+            u->DimensionLink()->SetTypedObject(m);
+            u->SetDurchmesser(r.ScheibeD2);
+            u->SetBohrung(r.ScheibeD1);
+            u->SetDicke(r.ScheibeH);
+            DemoArtikel(u, Format(u"ISO7089-%s-M%d", {kz, r.M}), ws,
+                        (r.ScheibeD2 * r.ScheibeD2 - r.ScheibeD1 * r.ScheibeD1) * pi / 4 * r.ScheibeH * ws->Dichte() * 1e-6, 6);
+        }
+    }
+
+    /// The bolt and nut of a flange joint of two plates `b` thick: the shortest bolt in stock
+    /// that reaches through both, the gasket and the nut; none for threads outside M 8 .. M 24.
+    std::optional<TDemoSchraubSatz> SchraubSatz(const QString& kz, double lochDurchm, double b)
+    {
+        // Metric coarse bolts for EN 1092-1 holes: hole = thread + 1 .. 3 mm.
+        int32_t m = 0;
+        for (const TDemoSchraubeRow& r : kDemoSchrauben)
+            if (r.M < lochDurchm && r.M + 3.5 > lochDurchm)
+                m = r.M;
+        auto it = m_schrauben.find({kz, m});
+        if (it == m_schrauben.end())
+            return std::nullopt;
+        const double noetig = 2 * b + 2 + m_muttern.at({kz, m})->Mutterhoehe() + 0.5 * m;
+        TBauSechskantschraube* best = it->second.back();
+        for (TBauSechskantschraube* s : it->second)
+            if (s->Laenge() >= noetig) {
+                best = s;
+                break;
+            }
+        return TDemoSchraubSatz{best, m_muttern.at({kz, m})};
+    }
+
+    void Zugabe(TBauCustomFlansch* flansch, const std::optional<TDemoSchraubSatz>& satz)
+    {
+        if (!satz)
+            return;
+        TTDBBZBauteil* entry = m_root.BauteilGrp()->BauteilZugabe()->Add();
+        entry->BauteilLink()->SetTypedObject(flansch);
+        TTDBBZZugabe* s = entry->Add();
+        s->BauteilLink()->SetTypedObject(satz->Schraube);
+        s->SetFactor(flansch->AnzahlSchrauben());
+        TTDBBZZugabe* n = entry->Add();
+        n->BauteilLink()->SetTypedObject(satz->Mutter);
+        n->SetFactor(flansch->AnzahlSchrauben());
+    }
+
+    void Flansche(TBauFlanschGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
+        for (const TDemoFlanschRow& r : m_tables.Flansche) {
+            const QString row = Format(u"EN 1092-1 PN %d DN %d", {r.PN, r.DN});
+            const TNenndruckTyp pn = DemoPN(r.PN);
+            auto dim = m_rohrDims.find(r.DN);
+            if (pn == TNenndruckTyp::pnNone)
+                throw EDemoTable(u"Tabellenfehler in der Flanschtabelle, Zeile %1: keine Nenndruckstufe PN %2"_s.arg(row).arg(r.PN));
+            if (dim == m_rohrDims.end())
+                throw EDemoTable(u"Tabellenfehler in der Flanschtabelle, Zeile %1: DN %2 fehlt in der Rohrtabelle"_s.arg(row).arg(r.DN));
+            const TDemoRohrRow& rohr = *m_rohre.at(r.DN);
+            const double s = edelstahl ? rohr.SEdelstahl : rohr.SNahtlos;
+            const auto satz = SchraubSatz(kz, r.L, r.B);
+            const QString nr = Format(u"%s-PN%d-DN%d", {kz, r.PN, r.DN});
+            const auto plate = [&](TBauCustomFlansch* f) {
+                f->DimensionLink()->SetTypedObject(dim->second);
+                f->SetFlanschDurchm(r.D);
+                f->SetLochkreis(r.K);
+                f->SetLochDurchm(r.L);
+                f->SetAnzahlSchrauben(r.N);
+                f->SetFlanschHoehe(r.B);
+            };
+
+            TBauVorschweissFlansch* v = grp.VorschweissFlanschGrp()->GetPNList(pn)->Add();
+            plate(v);
+            v->SetRohrWandst(s);
+            v->SetFlanschHalsDurchm(rohr.Da + (r.DN <= 50 ? 12 : r.DN <= 150 ? 16 : 24));
+            v->SetDichtleisteDurchm(r.D1);
+            v->SetDichtleisteHoehe(2);
+            v->SetAnsatzHoehe(6);
+            v->SetGesamtHoehe(r.H);
+            DemoArtikel(v, u"EN1092-11-"_s + nr, ws, DemoGewicht(v, ws), edelstahl ? 14 : 4);
+            Zugabe(v, satz);
+
+            TBauBlindFlansch* bl = grp.BlindFlanschGrp()->GetPNList(pn)->Add();
+            plate(bl);
+            bl->SetDichtleisteDurchm(r.D1);
+            bl->SetDichtleisteHoehe(2);
+            DemoArtikel(bl, u"EN1092-05-"_s + nr, ws, DemoGewicht(bl, ws), edelstahl ? 14 : 4);
+            Zugabe(bl, satz);
+
+            // Loose flange type 02 on a type-32 collar of the same pressure.
+            TBauGlatterBund* bund = grp.LosFlanschGrp()->GlatterBundList()->Add();
+            bund->DimensionLink()->SetTypedObject(dim->second);
+            bund->SetNenndruecke({pn});
+            bund->SetDurchm(r.D1);
+            bund->SetDurchmInnen(rohr.Da - 2 * s);
+            bund->SetDicke(std::round(r.B * 0.6));
+            bund->SetRohrOffset(0);
+            DemoArtikel(bund, u"EN1092-32-"_s + nr, ws, DemoGewicht(bund, ws), edelstahl ? 14 : 4);
+            TBauLosFlansch* lo = grp.LosFlanschGrp()->GetPNList(pn)->Add();
+            plate(lo);
+            lo->AnschlussLink()->SetTypedObject(bund);
+            lo->SetInnenDurchmesser(r.D1 + 2);
+            lo->SetFase(3);
+            DemoArtikel(lo, u"EN1092-02-"_s + nr, ws, DemoGewicht(lo, ws), edelstahl ? 14 : 4);
+            Zugabe(lo, satz);
+        }
+        // Flanged collars (lapped pipe ends, type 35) for PN 6 .. 16 of every size up to DN 300.
+        for (const auto& [dn, rohr] : m_rohre) {
+            if (dn < 15 || dn > 300)
+                continue;
+            const double s = edelstahl ? rohr->SEdelstahl : rohr->SNahtlos;
+            TBauBoerdel* bo = grp.LosFlanschGrp()->BoerdelList()->Add();
+            bo->DimensionLink()->SetTypedObject(m_rohrDims.at(dn));
+            bo->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+            bo->SetRohrWandst(s);
+            bo->SetBoerdelWandst(s);
+            bo->SetBoerdelDurchm(std::round(rohr->Da * 1.25 + 20));
+            bo->SetHoehe(std::round(rohr->Da * 0.5 + 30));
+            bo->SetRadius(std::max(2.0, 2 * s));
+            DemoArtikel(bo, Format(u"EN1092-35-%s-DN%d", {kz, dn}), ws, DemoGewicht(bo, ws), edelstahl ? 14 : 4);
+        }
+    }
+
+    void Endboeden(TBauEndbodenGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
+        for (const auto& [dn, rohr] : m_rohre) {
+            if (dn < 65)
+                continue;
+            const double da = rohr->Da;
+            const double s = da <= 168.3 ? 3 : da <= 323.9 ? 4 : da <= 406.4 ? 5 : 6;
+            // DIN 28011: R = Da, r = 0.1 Da, h2 = 0.1935 Da - 0.455 s, h1 = 3.5 s.
+            TBauKloepperb* k = grp.KloepperbList()->Add();
+            k->SetDurchmesser(da);
+            k->SetWandst(s);
+            k->SetHauptRadius(da);
+            k->SetNebenRadius(0.1 * da);
+            k->SetBreite(3.5 * s + 0.1935 * da - 0.455 * s + s);
+            k->SetPruefdruck(16);
+            DemoArtikel(k, Format(u"DIN28011-%s-%.1fx%.0f", {kz, da, s}), ws, DemoGewicht(k, ws), edelstahl ? 16 : 5);
+            // Flat-domed head R = D.
+            TBauFlachgew* f = grp.FlachgewList()->Add();
+            f->SetDurchmesser(da);
+            f->SetWandst(s);
+            f->SetRadius(da);
+            f->SetPruefdruck(6);
+            DemoArtikel(f, Format(u"FLACHGEW-%s-%.1fx%.0f", {kz, da, s}), ws, DemoGewicht(f, ws), edelstahl ? 16 : 5);
+        }
+        for (const TDemoVierkantRow& q : kDemoVierkant) {
+            const auto cap = [&](TBauEndbodenLinkList* list, const QString& nr) {
+                TBauEndboden* e = list->Add();
+                e->SetBreite(q.B);
+                e->SetHoehe(q.B);
+                e->SetWandst(2 * q.S);
+                e->SetRadius1(q.S);
+                e->SetRadius2(q.S);
+                e->SetPruefdruck(10);
+                DemoArtikel(e, nr, ws, q.B * q.B * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+            };
+            cap(grp.EinkList(), Format(u"EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            cap(grp.HYSEndbList(), Format(u"HYS-EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            TBauHYSPrallbl* p = grp.HYSPrallblList()->Add();
+            p->SetBreite(q.B - 2 * q.S);
+            p->SetHoehe(q.B - 2 * q.S);
+            p->SetWandst(5);
+            DemoArtikel(p, Format(u"HYS-PRALL-%s-%.0f", {kz, q.B}), ws, (q.B - 2 * q.S) * (q.B - 2 * q.S) * 5 * ws->Dichte() * 1e-6,
+                        edelstahl ? 16 : 5);
+        }
+    }
+
+    void Material(TBauVerschraubungGrp& verschraubung, TBauFlanschGrp& flansch, TBauEndbodenGrp& endboden,
+                  TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
+        Verschraubungen(verschraubung, ws, kz);
+        Flansche(flansch, ws, kz, edelstahl);
+        Endboeden(endboden, ws, kz, edelstahl);
+    }
+
+    /// The standard valves: a flanged valve of every size of each EN 558-1 series (globe
+    /// valve, gate valve, angle-seat valve, butterfly valve), threaded and press-fitting ball
+    /// valves. Width is the PN 16 flange's diameter; spindle and lever sizes are our own.
+    void StandardArmaturen()
+    {
+        TTDB40StandardArmaturGrp& grp = *m_root.ArmaturGrp()->StandardArmaturGrp();
+        std::map<int32_t, double> breite;
+        for (const TDemoFlanschRow& r : m_tables.Flansche)
+            if (r.PN == 16)
+                breite[r.DN] = r.D;
+        for (const TDemoSpindelRow& r : kDemoSpindel) {
+            TTDB40StdFlanschArmaturNorm* norm = grp.FlanschArmaturNormList()->Add();
+            norm->SetEN5581(r.Reihe);
+            norm->SetStdSpindelHoehePN06(r.PN06);
+            norm->SetStdSpindelHoehePN16(r.PN16);
+            for (const TDemoArmaturRow& a : m_tables.Armaturen) {
+                const double laenge = r.Reihe == TEN_558_1::FTF_1    ? a.Reihe1
+                                      : r.Reihe == TEN_558_1::FTF_14 ? a.Reihe14
+                                      : r.Reihe == TEN_558_1::FTF_15 ? a.Reihe15
+                                                                     : a.Reihe20;
+                auto dim = m_rohrDims.find(a.DN);
+                auto d = breite.find(a.DN);
+                if (laenge <= 0 || dim == m_rohrDims.end() || d == breite.end())
+                    continue;
+                TTDB40StdFlanschArmatur* v = norm->AddArmatur();
+                TTDB40ArmaturArt* art = nullptr;
+                if (r.Reihe == TEN_558_1::FTF_1)
+                    art = new TTDB40ArmaturArtVentil;
+                else if (r.Reihe == TEN_558_1::FTF_14)
+                    art = new TTDB40ArmaturArtSchieber;
+                else if (r.Reihe == TEN_558_1::FTF_15)
+                    art = new TTDB40ArmaturArtSchraegsitz;
+                else
+                    art = new TTDB40ArmaturArtKlappe;
+                art->SetBreite(d->second);
+                art->SetHoehe(laenge);
+                v->SetArmaturArt(art);
+                if (r.Reihe == TEN_558_1::FTF_20) {
+                    auto* hebel = new TTDB40BedienelementHebel;
+                    hebel->SetLaenge(std::round(d->second * 1.2));
+                    hebel->SetStaerke(8);
+                    hebel->SetAusladung(std::round(d->second * 0.4 + 40));
+                    v->SetBedienelement(hebel);
+                } else {
+                    auto* rad = new TTDB40BedienelementHandrad;
+                    rad->SetDurchmesser(std::round(d->second * 0.8));
+                    rad->SetAusladungMin(std::round(d->second * 0.9 + 60));
+                    rad->SetAusladungMax(std::round(d->second * 1.1 + 80));
+                    v->SetBedienelement(rad);
+                }
+                v->SetDimensionLink(dim->second);
+            }
+        }
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        TTDB40StdGewindeArmaturNorm* kugel = grp.GewindeArmaturNormList()->Add();
+        kugel->SetGewindeArmaturArt(TGewindeArmaturArt::Kugelhahn);
+        for (const TDemoKugelhahnRow& r : kDemoGewindeKugelhahn) {
+            TGewindeDimension* g = dims.GewindeDimensionList()->FindDim(r.Wert);
+            if (!g)
+                continue;
+            TTDB40StdGewindeArmatur* v = kugel->AddArmatur();
+            Kugelhahn(*v, g->AussenDurchm() + 14, r);
+            v->SetDimensionLink(g);
+        }
+        TTDB40StdPressfiArmaturNorm* press = grp.PressfiArmaturNormList()->Add(u"Pressfitting-Kugelhahn"_s);
+        for (const TDemoKugelhahnRow& r : kDemoPressKugelhahn) {
+            TPressfDimension* p = dims.PressfDimensionList()->FindDim(r.Wert);
+            if (!p)
+                continue;
+            TTDB40StdPressfiArmatur* v = press->AddArmatur();
+            Kugelhahn(*v, p->Durchm() + 16, r);
+            v->SetDimensionLink(p);
+            v->SetEinpresstiefe(p->Einpresstiefe());
+        }
+    }
+
+    static void Kugelhahn(TTDB40Armatur& v, double breite, const TDemoKugelhahnRow& r)
+    {
+        auto* art = new TTDB40ArmaturArtKugelhahn;
+        art->SetBreite(std::round(breite));
+        art->SetHoehe(r.Laenge);
+        v.SetArmaturArt(art);
+        auto* hebel = new TTDB40BedienelementHebel;
+        hebel->SetLaenge(r.Hebel);
+        hebel->SetStaerke(4);
+        hebel->SetAusladung(std::round(breite / 2 + 30));
+        v.SetBedienelement(hebel);
+    }
+
+    TTDB40& m_tdb;
+    const TDemoTables& m_tables;
+    TTDBRoot& m_root;
+    TWSStahl* m_stahl = nullptr;
+    TWSEdelStahl* m_edelstahl = nullptr;
+    std::map<int32_t, TRohrDimension*> m_rohrDims;
+    std::map<int32_t, const TDemoRohrRow*> m_rohre;
+    std::map<int32_t, TMetrischDimension*> m_metrisch;
+    std::map<std::pair<QString, int32_t>, std::vector<TBauSechskantschraube*>> m_schrauben;
+    std::map<std::pair<QString, int32_t>, TBauSechskantmutter*> m_muttern;
+};
+
+void DemoMedia(TTDB40& tdb, const QString& folder)
+{
+    const QString brep = QDir(folder).filePath(u"BREP"_s);
+    if (!QDir().mkpath(brep))
+        throw EDemoTable(u"Ordner \"%1\" kann nicht angelegt werden"_s.arg(brep));
+    // The kernel is loaded for these files only; writing the database needs none.
+    ScopeExit shutdown([] { ShutdownOcc(); });
+    TOCC occ(TOccLibraryHandler::SystemLibraryPath(), QDir(folder).absolutePath() + u'/');
+    if (!OccAvailable())
+        throw EDemoTable(u"Der 3-D-Kern ist nicht verfügbar: keine 3-D-Dateien"_s);
+    TTDBBauteilGrp& grp = *tdb.Root()->BauteilGrp();
+    grp.IterateBauteil([&](TTDBBauteil* b, bool&) {
+        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b))
+            b->SaveAs3DFile(QDir(brep).filePath(b->ArtikelNr() + u".brep"_s), TOCC_FileType::BREP);
+    });
+}
+
+} // namespace
+
+const TDemoTables& DemoTables()
+{
+    static const TDemoTables tables{kDemoRohre, kDemoFlansche, kDemoArmaturen};
+    return tables;
+}
+
+void BuildDemoTDB(TTDB40& tdb, const TDemoTables& tables)
+{
+    TDemoBuilder(tdb, tables).Build();
+}
+
+QString DemoTDBFileName(int32_t revision)
+{
+    return Format(u"%s.%.4d.tdb", {ApplicationTypName(TApplicationTyp::atKP7), revision});
+}
+
+int RunMakeDemoTDB(const QStringList& args, const TDemoTables& tables, QTextStream& err)
+{
+    QString outDir;
+    QString mediaDir;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--media" && i + 1 < args.size())
+            mediaDir = args[++i];
+        else if (outDir.isEmpty() && !args[i].startsWith(u"--"))
+            outDir = args[i];
+        else {
+            err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner>]\n";
+            return 2;
+        }
+    }
+    if (outDir.isEmpty()) {
+        err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner>]\n";
+        return 2;
+    }
+    try {
+        // Everything is built in memory first: a table fault leaves no file behind.
+        TTDB40 tdb;
+        BuildDemoTDB(tdb, tables);
+        if (!QDir().mkpath(outDir))
+            throw EDemoTable(u"Ordner \"%1\" kann nicht angelegt werden"_s.arg(outDir));
+        TNLIO::Save(QDir(outDir).filePath(DemoTDBFileName(tdb.Revision())), &tdb, TNLStreamTyp::ZBin);
+        if (!mediaDir.isEmpty())
+            DemoMedia(tdb, mediaDir);
+    } catch (const EDemoTable& e) {
+        err << e.Message() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tdb40demo

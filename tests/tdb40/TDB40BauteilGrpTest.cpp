@@ -1,0 +1,255 @@
+// The catalogue root: the fixed layout of the material groups, the walk over all components,
+// the reduction for the planning program, the nozzle lengths, the stored form with additions
+// and the legacy import through the document's ImportTDB30.
+
+#include <gtest/gtest.h>
+
+#include "tdb40/TDB40Builder.h"
+
+#include "nlib/core/TNLIO.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+
+namespace tdb40::test {
+namespace {
+
+class BauteilGrpTest : public ::testing::Test {
+protected:
+    BauteilGrpTest() : m_tdb(std::make_unique<TTDB40>()) { BuildBasicData(*m_tdb, TTDB40BuildSize{}); }
+
+    TTDBBauteilGrp& Grp() const { return *m_tdb->Root()->BauteilGrp(); }
+    TStahlBauteilGrp& Stahl() const { return *Grp().StahlBauteilGrp(); }
+    TEdelStahlBauteilGrp& Edelstahl() const { return *Grp().EdelStahlBauteilGrp(); }
+    TSonstBauteilGrp& Sonst() const { return *Grp().SonstBauteilGrp(); }
+
+    template<class B> B* Named(B* b, const QString& artikelNr)
+    {
+        b->SetArtikelNr(artikelNr);
+        return b;
+    }
+    /// Two steel end caps, a steel bolt, a stainless small part and an insulation band.
+    void FillParts()
+    {
+        Named(Stahl().EndbodenGrp()->TypQList()->Add(), u"E1"_s);
+        Named(Stahl().EndbodenGrp()->TypQList()->Add(), u"E2"_s);
+        Named(Stahl().Verschraubung()->SechskantschraubeList()->Add(), u"S1"_s);
+        Named(Edelstahl().DiversGrp()->DiversList()->Add(), u"D1"_s);
+        Named(Sonst().IsolierungGrp()->BandLst()->Add(), u"B1"_s);
+    }
+    /// The article numbers in walk order; `abortAt` sets the flag at that part.
+    std::vector<QString> Walk(const QString& abortAt = QString())
+    {
+        std::vector<QString> seen;
+        Grp().IterateBauteil([&](TTDBBauteil* b, bool& abort) {
+            seen.push_back(b->ArtikelNr());
+            abort = b->ArtikelNr() == abortAt;
+        });
+        return seen;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TTDB40> m_tdb;
+};
+
+TEST_F(BauteilGrpTest, TheMaterialGroupsHoldTheirFamiliesInChildOrder)
+{
+    EXPECT_EQ(Grp().GetName(), u"Bauteile"_s);
+    struct Case {
+        TNLCustomNode* grp;
+        QString name;
+        TWerkstoffTyp typ;
+        std::vector<TNLCustomNode*> children; // nil: a place no family fills yet
+    };
+    const Case cases[] = {
+        {&Grp(), u"Bauteile"_s, TWerkstoffTyp::wsNone,
+         {&Stahl(), &Edelstahl(), &Sonst(), Grp().BauteilZugabe()}},
+        {&Stahl(), u"Stahl"_s, TWerkstoffTyp::wsStahl,
+         {Stahl().EndbodenGrp(), nullptr, nullptr, nullptr, nullptr, Stahl().DiversGrp(), nullptr,
+          Stahl().FlanschGrp(), Stahl().VerteilerkoerperGrp(), nullptr, Stahl().Verschraubung()}},
+        {&Edelstahl(), u"Edelstahl"_s, TWerkstoffTyp::wsEdelstahl,
+         {Edelstahl().EndbodenGrp(), nullptr, nullptr, nullptr, nullptr, Edelstahl().DiversGrp(), nullptr,
+          Edelstahl().FlanschGrp(), Edelstahl().Verschraubung()}},
+        {&Sonst(), u"Sonstige"_s, TWerkstoffTyp::wsNone, {Sonst().IsolierungGrp(), Sonst().DiversGrp(), nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(c.grp->GetName(), c.name);
+        ASSERT_EQ(c.grp->GetCount(), int32_t(c.children.size()));
+        for (int32_t i = 0; i < c.grp->GetCount(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(c.grp->GetItem(i), c.children[size_t(i)]);
+            if (TNLCustomNode* child = c.grp->GetItem(i)) {
+                EXPECT_EQ(child->Parent(), c.grp);
+                // Every family group takes the material of its material group.
+                if (auto* family = dynamic_cast<TCustomWSGrp*>(child); family && c.grp != &Grp()) {
+                    EXPECT_EQ(family->WerkstoffTyp(), c.typ);
+                }
+            }
+        }
+        EXPECT_EQ(c.grp->GetItem(-1), nullptr);
+        EXPECT_EQ(c.grp->GetItem(c.grp->GetCount()), nullptr);
+    }
+    // The stainless group ends with its fasteners: nothing at 9 and 10, where steel has more.
+    EXPECT_NE(Edelstahl().GetItem(8), nullptr);
+    EXPECT_EQ(Edelstahl().GetItem(8)->GetName(), u"Schrauben und Zubehör"_s);
+    EXPECT_EQ(Edelstahl().GetItem(9), nullptr);
+    EXPECT_EQ(Edelstahl().GetItem(10), nullptr);
+    EXPECT_EQ(Stahl().Verschraubung()->SechskantschraubeList()->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(Sonst().IsolierungGrp()->BandLst()->WerkstoffTyp(), TWerkstoffTyp::wsNone);
+    EXPECT_EQ(Grp().BauteilZugabe()->GetName(), u"Bauteil Zugaben"_s);
+}
+
+TEST_F(BauteilGrpTest, TheWalkGoesSteelStainlessOtherAndAnAbortEndsOnlyItsList)
+{
+    EXPECT_TRUE(Walk().empty());
+    FillParts();
+    // An addition names a component but is no component: it is not walked.
+    TTDBBZBauteil* entry = Grp().BauteilZugabe()->Add();
+    entry->BauteilLink()->SetTypedObject(Stahl().Verschraubung()->SechskantschraubeList()->GetListItem(0));
+    entry->Add()->BauteilLink()->SetTypedObject(Stahl().EndbodenGrp()->TypQList()->GetListItem(0));
+
+    struct Case {
+        QString abortAt;
+        std::vector<QString> seen;
+    };
+    const Case cases[] = {
+        {QString(), {u"E1"_s, u"E2"_s, u"S1"_s, u"D1"_s, u"B1"_s}},
+        // The rest of the end-cap list is left, the fasteners of the same group still walked.
+        {u"E1"_s, {u"E1"_s, u"S1"_s, u"D1"_s, u"B1"_s}},
+        // An abort in the last list of steel leaves stainless and other walked.
+        {u"S1"_s, {u"E1"_s, u"E2"_s, u"S1"_s, u"D1"_s, u"B1"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.abortAt.toStdString());
+        EXPECT_EQ(Walk(c.abortAt), c.seen);
+    }
+}
+
+TEST_F(BauteilGrpTest, TheReductionClearsDrawingAndPriceDataAndKeepsTheArticle)
+{
+    FillParts();
+    Grp().IterateBauteil([](TTDBBauteil* b, bool&) {
+        b->SetArtikelText(u"Text "_s + b->ArtikelNr());
+        b->SetStammdatenGewicht(2.5);
+        b->SetSpezifischesGewicht(TSIValue(7.5, u"kg/m"));
+        b->SetZeichnungsNr(u"Z-1"_s);
+        b->SetZeichnungsIndex(u"b"_s);
+        b->SetZeichnungsDatum(45000);
+        b->SetEPreis(12.5);
+        b->SetFPreis(14);
+        b->SetPreisDatum(45001);
+        b->SetSpezifischerPreis(TSIValue(4, u"€/m"));
+    });
+    m_tdb->Root()->PrepareForAppl(TApplicationTyp::atKP7);
+    int32_t count = 0;
+    Grp().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        SCOPED_TRACE(b->ArtikelNr().toStdString());
+        ++count;
+        EXPECT_EQ(b->ZeichnungsNr(), QString());
+        EXPECT_EQ(b->ZeichnungsIndex(), QString());
+        EXPECT_EQ(b->ZeichnungsDatum(), 0);
+        EXPECT_EQ(b->EPreis(), 0);
+        EXPECT_EQ(b->FPreis(), 0);
+        EXPECT_EQ(b->PreisDatum(), 0);
+        EXPECT_EQ(b->SpezifischerPreis().Value, 0);
+        EXPECT_TRUE(b->SpezifischerPreis().UnitExpr.IsEmpty());
+        EXPECT_EQ(b->ArtikelText(), u"Text "_s + b->ArtikelNr());
+        EXPECT_EQ(b->StammdatenGewicht(), 2.5);
+        EXPECT_EQ(b->SpezifischesGewicht().Value, 7.5);
+    });
+    EXPECT_EQ(count, 5);
+}
+
+TEST_F(BauteilGrpTest, NozzleLengthsStartFromAnEmptyArray)
+{
+    TCustomDimension* dn50 = m_tdb->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->GetListItem(0);
+    for (TWerkstoffTyp typ : {TWerkstoffTyp::wsNone, TWerkstoffTyp::wsStahl, TWerkstoffTyp::wsEdelstahl}) {
+        SCOPED_TRACE(int(typ));
+        QVector<double> laengen{100, 150};
+        Grp().FillStutzenLaengen(typ, TStutzenTyp::stFlansch, dn50, TNenndruckTyp::pn16, 0, laengen);
+        EXPECT_TRUE(laengen.isEmpty());
+    }
+}
+
+TEST_F(BauteilGrpTest, ComponentsAndAdditionsAreStoredAndLoadedBack)
+{
+    FillParts();
+    TTDBBauteil* bolt = Stahl().Verschraubung()->SechskantschraubeList()->GetListItem(0);
+    TTDBBZBauteil* entry = Grp().BauteilZugabe()->Add();
+    entry->BauteilLink()->SetTypedObject(Stahl().EndbodenGrp()->TypQList()->GetListItem(1));
+    TTDBBZZugabe* z = entry->Add();
+    z->BauteilLink()->SetTypedObject(bolt);
+    z->SetFactor(8);
+    z->SetSummand(1);
+    entry->Add();
+
+    const QString file = m_dir.filePath(u"bauteile.tdb"_s);
+    TNLIO::Save(file, m_tdb.get(), TNLStreamTyp::Bin);
+    std::unique_ptr<TTDB40> loaded = LoadTDB40(QString(), file);
+    TTDBBauteilGrp& grp = *loaded->Root()->BauteilGrp();
+    std::vector<QString> seen;
+    grp.IterateBauteil([&](TTDBBauteil* b, bool&) { seen.push_back(b->ArtikelNr()); });
+    EXPECT_EQ(seen, (std::vector<QString>{u"E1"_s, u"E2"_s, u"S1"_s, u"D1"_s, u"B1"_s}));
+    EXPECT_EQ(grp.EdelStahlBauteilGrp()->DiversGrp()->DiversList()->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+
+    TTDBBauteil* cap = grp.StahlBauteilGrp()->EndbodenGrp()->TypQList()->GetListItem(1);
+    std::vector<TTDBBZZugabe*> calls;
+    grp.BauteilZugabe()->IterateZugabe(cap, [&](TTDBBZZugabe* a) { calls.push_back(a); });
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]->Bauteil(), grp.StahlBauteilGrp()->Verschraubung()->SechskantschraubeList()->GetListItem(0));
+    EXPECT_EQ(calls[0]->Factor(), 8);
+    EXPECT_EQ(calls[0]->Summand(), 1);
+    EXPECT_EQ(calls[1]->Bauteil(), nullptr);
+    EXPECT_EQ(calls[1]->Factor(), 1);
+    EXPECT_EQ(calls[1]->Summand(), 0);
+}
+
+TEST_F(BauteilGrpTest, TheLegacyImportFillsTheCatalogueAfterTheBasicData)
+{
+    // One entry for every catalogue path of each material group that imports.
+    const auto master = [](const QString& path, int id, const QString& extra) {
+        return u"<E Path=\"%1\" ID=\"%2\"><FEPAID>A%2</FEPAID><WerkstoffID>0</WerkstoffID>"
+               u"<Pruefzeugnis>Nein</Pruefzeugnis><Gesperrt>Nein</Gesperrt><_AS400ID/><HideTitle>Nein</HideTitle>"
+               u"<VarTitle/><HideMeasure>Nein</HideMeasure><VarMeasure/><Benennung/><Kurztext1/><Kurztext2/>"
+               u"<Kurztext3/><Abmessungen/><ZeichnungsNr/><Kaufteil>Nein</Kaufteil><Lagerkonto>Nein</Lagerkonto>"
+               u"<EPreis>0</EPreis><FPreis>0</FPreis><Gewicht>0</Gewicht>%3</E>\n"_s.arg(path).arg(id).arg(extra);
+    };
+    QString entries;
+    entries += master(u"\\Bauteile\\Sonstige\\Isolierung\\Band"_s, 10, u"<L>1000</L>"_s);
+    entries += master(u"\\Bauteile\\Stahl\\Sonstige\\Zubehör"_s, 11, QString());
+    entries += master(u"\\Bauteile\\Edelstahl\\Sonstige\\Zubehör"_s, 12, QString());
+    entries += master(u"\\Bauteile\\Stahl\\Verteilerkörper\\Einkammer Stutzen Stange"_s, 13, QString());
+    const QString file = m_dir.filePath(u"export.xml"_s);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((u"<?xml version=\"1.0\"?>\n<TDB30>\n"_s + entries + u"</TDB30>\n"_s).toUtf8());
+    }
+    std::unique_ptr<TTDB40> imported = ImportTDB30(file);
+    TTDBBauteilGrp& grp = *imported->Root()->BauteilGrp();
+    std::vector<QString> seen;
+    grp.IterateBauteil([&](TTDBBauteil* b, bool&) { seen.push_back(b->ArtikelNr()); });
+    EXPECT_EQ(seen, (std::vector<QString>{u"A11"_s, u"A13"_s, u"A12"_s, u"A10"_s}));
+    EXPECT_EQ(grp.StahlBauteilGrp()->VerteilerkoerperGrp()->EinkammerStutzenStangeList()->GetCount(), 1);
+}
+
+} // namespace
+} // namespace tdb40::test

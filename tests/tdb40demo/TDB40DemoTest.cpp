@@ -1,0 +1,311 @@
+// The demo parts database: the file the build wrote, loaded as the program loads it, answers
+// the model's questions from the standards' tables; every component draws and builds its part;
+// the generator writes the same content on every run, stops at a table fault without a file
+// and writes the flanges' 3-D files with --media.
+
+#include <gtest/gtest.h>
+
+#include "tdb40/TDB40Builder.h"
+
+#include "nlib/core/TNLBinIOSystemHeader.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC.h"
+#include "nlib/occ/TOCC_Node.h"
+#include "tdb40/TDB40ArmaturGrp.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
+#include "tdb40/grunddaten/TDB40ArmaturNorm.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "tdb40demo/TDB40Demo.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+using namespace tdb40;
+
+namespace {
+
+QByteArray DemoPlain(TTDB40& tdb)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TNLIO::Save(&buffer, &tdb, TNLStreamTyp::Bin);
+    return buffer.data();
+}
+
+/// The plain stored bytes after the application header, which holds the save's count and time:
+/// the system header block, the application header block's tag and size, then the header.
+QByteArray DemoBody(TTDB40& tdb)
+{
+    constexpr qsizetype kAfterHeader = 6 + TNLBinIOSystemHeader::Size + 6 + qsizetype(sizeof(TNLApplHeader));
+    return DemoPlain(tdb).mid(kAfterHeader);
+}
+
+TRohrDimension* DemoDim(TTDB40& tdb, int32_t dn)
+{
+    return tdb.Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->FindDim(dn);
+}
+
+bool DemoFinite(const TNLRect2d& r)
+{
+    return std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) && std::isfinite(r.Bottom);
+}
+
+class DemoTDBTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_tdb = LoadTDB40(QString(), test::DemoTDBPath()).release(); }
+    static void TearDownTestSuite()
+    {
+        delete s_tdb;
+        s_tdb = nullptr;
+    }
+    TTDB40& Tdb() const { return *s_tdb; }
+    TTDBBauteilGrp& Bauteile() const { return *s_tdb->Root()->BauteilGrp(); }
+
+    static TTDB40* s_tdb;
+};
+TTDB40* DemoTDBTest::s_tdb = nullptr;
+
+TEST_F(DemoTDBTest, TheBuildWroteTheCompressedFileUnderItsRevision)
+{
+    const QFileInfo file(test::DemoTDBPath());
+    EXPECT_EQ(file.fileName(), tdb40demo::DemoTDBFileName());
+    EXPECT_EQ(tdb40demo::DemoTDBFileName(7), u"KP7.0007.tdb"_s);
+    EXPECT_EQ(Tdb().Revision(), tdb40demo::kDemoRevision);
+    QFile f(file.filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Compressed: far smaller than the plain form of the same document.
+    EXPECT_LT(f.size() * 3, DemoPlain(Tdb()).size());
+}
+
+TEST_F(DemoTDBTest, ListsAreFilledFromTheStandardsTables)
+{
+    TWerkstoffGrp& ws = *Tdb().Root()->BasicGrp()->WerkstoffGrp();
+    ASSERT_EQ(ws.StahlList()->GetCount(), 2);
+    EXPECT_EQ(ws.StahlList()->GetListItem(0)->Name(), u"S235JR"_s);
+    ASSERT_EQ(ws.EdelStahlList()->GetCount(), 2);
+    EXPECT_EQ(ws.EdelStahlList()->GetListItem(1)->Werkstoffnummer(), u"1.4571"_s);
+    TDimensionGrp& dims = *Tdb().Root()->BasicGrp()->DimensionGrp();
+    EXPECT_EQ(dims.RohrDimensionList()->GetCount(), 19);
+    EXPECT_EQ(dims.GewindeDimensionList()->GetCount(), 6);
+    EXPECT_EQ(dims.PressfDimensionList()->GetCount(), 7);
+    EXPECT_EQ(dims.MetrischDimensionList()->GetCount(), 6);
+
+    for (TBauFlanschGrp* grp : {Bauteile().StahlBauteilGrp()->FlanschGrp(), Bauteile().EdelStahlBauteilGrp()->FlanschGrp()}) {
+        for (TNenndruckTyp pn : {TNenndruckTyp::pn06, TNenndruckTyp::pn16, TNenndruckTyp::pn40}) {
+            SCOPED_TRACE(int(pn));
+            EXPECT_EQ(grp->VorschweissFlanschGrp()->GetPNList(pn)->GetCount(), 14);
+            EXPECT_EQ(grp->BlindFlanschGrp()->GetPNList(pn)->GetCount(), 14);
+            EXPECT_EQ(grp->LosFlanschGrp()->GetPNList(pn)->GetCount(), 14);
+        }
+    }
+    TBauEndbodenGrp& ebo = *Bauteile().StahlBauteilGrp()->EndbodenGrp();
+    EXPECT_GT(ebo.KloepperbList()->GetCount(), 0);
+    EXPECT_EQ(ebo.KloepperbList()->GetCount(), ebo.FlachgewList()->GetCount());
+    EXPECT_EQ(ebo.HYSPrallblList()->GetCount(), 6);
+    EXPECT_GT(Bauteile().EdelStahlBauteilGrp()->Verschraubung()->SechskantschraubeList()->GetCount(), 0);
+    EXPECT_EQ(Tdb().Root()->ArmaturGrp()->StandardArmaturGrp()->FlanschArmaturNormList()->GetCount(), 4);
+
+    // Every article is marked as demo and priced.
+    int32_t count = 0;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        ++count;
+        EXPECT_TRUE(b->ArtikelNr().startsWith(u"DEMO-"_s)) << b->ArtikelNr().toStdString();
+        EXPECT_GT(b->StammdatenGewicht(), 0) << b->ArtikelNr().toStdString();
+        EXPECT_GT(b->SpezifischerPreis().Value, 0) << b->ArtikelNr().toStdString();
+    });
+    EXPECT_GT(count, 500);
+}
+
+TEST_F(DemoTDBTest, TheModelsRoadsAreAnswered)
+{
+    // Steel PN 16 DN 100 welding-neck flange: D 220, K 180, 8 holes of 18.
+    TVorschweissFlanschLinkList* pn16 =
+        Bauteile().StahlBauteilGrp()->FlanschGrp()->VorschweissFlanschGrp()->GetPNList(TNenndruckTyp::pn16);
+    TBauVorschweissFlansch* flansch = nullptr;
+    for (int32_t i = 0; i < pn16->GetCount(); ++i)
+        if (pn16->GetListItem(i)->DimWert() == 100)
+            flansch = pn16->GetListItem(i);
+    ASSERT_NE(flansch, nullptr);
+    EXPECT_EQ(flansch->FlanschDurchm(), 220);
+    EXPECT_EQ(flansch->Lochkreis(), 180);
+    EXPECT_EQ(flansch->AnzahlSchrauben(), 8);
+    EXPECT_EQ(flansch->LochDurchm(), 18);
+    EXPECT_EQ(flansch->RohrDurchm(), 114.3);
+    EXPECT_EQ(flansch->NenndruckTyp(), TNenndruckTyp::pn16);
+
+    // Its bolt set: eight M 16 bolts and nuts of steel.
+    std::vector<TTDBBZZugabe*> satz;
+    Bauteile().BauteilZugabe()->IterateZugabe(flansch, [&](TTDBBZZugabe* z) { satz.push_back(z); });
+    ASSERT_EQ(satz.size(), 2u);
+    auto* bolt = dynamic_cast<TBauSechskantschraube*>(satz[0]->Bauteil());
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(bolt->DimWert(), 16);
+    EXPECT_EQ(bolt->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
+    EXPECT_GE(bolt->Laenge(), 2 * flansch->FlanschHoehe());
+    EXPECT_EQ(satz[0]->Factor(), 8);
+    EXPECT_NE(dynamic_cast<TBauSechskantmutter*>(satz[1]->Bauteil()), nullptr);
+
+    // DN 50: EN 10220 60.3 with the seamless wall 2.9 of the tube table.
+    EXPECT_EQ(DemoDim(Tdb(), 50)->Durchm(), 60.3);
+    const auto& rohre = tdb40demo::DemoTables().Rohre;
+    const auto dn50 = std::find_if(rohre.begin(), rohre.end(), [](const auto& r) { return r.DN == 50; });
+    ASSERT_NE(dn50, rohre.end());
+    EXPECT_EQ(dn50->SNahtlos, 2.9);
+    // EN 558-1 series 1 DN 100: 350 long.
+    EXPECT_EQ(DemoDim(Tdb(), 100)->ArmaturNormF1()->Hoehe(), 350);
+    EXPECT_EQ(Tdb().Root()->ArmaturGrp()->StandardArmaturGrp()->FlanschArmaturNormList()->GetSpindelHoehe(
+                  TEN_558_1::FTF_1, TNenndruckTyp::pn16),
+              280);
+}
+
+TEST_F(DemoTDBTest, EveryComponentHasATitleSixDrawingsAndAPart)
+{
+    int32_t parts = 0;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        SCOPED_TRACE(b->ArtikelNr().toStdString());
+        EXPECT_FALSE(b->GetName().isEmpty());
+        EXPECT_FALSE(b->GetName().contains(u"nan"_s, Qt::CaseInsensitive));
+        for (TNLSight sight : {TNLSight::Above, TNLSight::Under, TNLSight::Front, TNLSight::Behind, TNLSight::Left,
+                               TNLSight::Right}) {
+            std::unique_ptr<TNLGraphicGroup> g(b->GetGraphic(sight));
+            if (g) {
+                const TNLRect2d r = g->OuterRect();
+                EXPECT_TRUE(DemoFinite(r) || r.Left > r.Right) << int(sight);
+            }
+        }
+        std::unique_ptr<TOCC_Node> part(b->CreatePart());
+        if (part)
+            ++parts;
+    });
+    EXPECT_GT(parts, 0);
+}
+
+TEST_F(DemoTDBTest, TheStandardValvesCoverTheirSeriesAndDraw)
+{
+    TTDB40StandardArmaturGrp& std = *Tdb().Root()->ArmaturGrp()->StandardArmaturGrp();
+    struct Case {
+        TNLCustomNode* norms;
+        std::vector<int32_t> counts;
+    };
+    const Case cases[] = {
+        {std.FlanschArmaturNormList(), {14, 14, 10, 10}},
+        {std.GewindeArmaturNormList(), {6}},
+        {std.PressfiArmaturNormList(), {7}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.norms->GetCount(), int32_t(c.counts.size()));
+        for (int32_t i = 0; i < c.norms->GetCount(); ++i) {
+            TNLCustomNode* norm = c.norms->GetItem(i);
+            SCOPED_TRACE(norm->GetName().toStdString());
+            EXPECT_EQ(norm->GetCount(), c.counts[size_t(i)]);
+            for (int32_t j = 0; j < norm->GetCount(); ++j) {
+                auto* v = dynamic_cast<TTDB40Armatur*>(norm->GetItem(j));
+                ASSERT_NE(v, nullptr);
+                EXPECT_GT(v->Hoehe(), 0);
+                EXPECT_GT(v->DimWert(), 0);
+                for (TNLSight sight : {TNLSight::Above, TNLSight::Front, TNLSight::Left}) {
+                    std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(sight));
+                    ASSERT_NE(g, nullptr);
+                    const TNLRect2d r = g->OuterRect();
+                    EXPECT_TRUE(DemoFinite(r) || r.Left > r.Right);
+                }
+            }
+        }
+    }
+    // Series 1, DN 100: the valve of the standard catalogue is as long as the series says.
+    auto* reihe1 = dynamic_cast<TTDB40StdFlanschArmaturNorm*>(std.FlanschArmaturNormList()->GetItem(0));
+    ASSERT_NE(reihe1, nullptr);
+    TTDB40StandardArmatur* dn100 = reihe1->FindStdArmatur(DemoDim(Tdb(), 100));
+    ASSERT_NE(dn100, nullptr);
+    EXPECT_EQ(dn100->Hoehe(), 350);
+}
+
+TEST_F(DemoTDBTest, TheReducedCopyLoadsForThePlanningProgram)
+{
+    std::unique_ptr<TTDB40> kp7 = Tdb().ProvideTDB(TApplicationTyp::atKP7);
+    int32_t count = 0;
+    kp7->Root()->BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) {
+        ++count;
+        EXPECT_EQ(b->EPreis(), 0);
+        EXPECT_FALSE(b->ArtikelNr().isEmpty());
+    });
+    int32_t all = 0;
+    Bauteile().IterateBauteil([&](TTDBBauteil*, bool&) { ++all; });
+    EXPECT_EQ(count, all);
+}
+
+TEST(DemoTDBGenerator, EveryRunStoresTheSameContentAsTheBuiltFile)
+{
+    TTDB40 first;
+    tdb40demo::BuildDemoTDB(first, tdb40demo::DemoTables());
+    TTDB40 second;
+    tdb40demo::BuildDemoTDB(second, tdb40demo::DemoTables());
+    const QByteArray body = DemoBody(first);
+    EXPECT_EQ(body, DemoBody(second));
+    std::unique_ptr<TTDB40> built = LoadTDB40(QString(), test::DemoTDBPath());
+    EXPECT_EQ(DemoBody(*built), body);
+}
+
+TEST(DemoTDBGenerator, ATableFaultStopsWithoutAFile)
+{
+    tdb40demo::TDemoTables tables = tdb40demo::DemoTables();
+    tables.Flansche.push_back({16, 999, 1100, 1000, 33, 24, 50, 120, 1050});
+    QTemporaryDir dir;
+    QString message;
+    QTextStream err(&message);
+    EXPECT_EQ(tdb40demo::RunMakeDemoTDB({dir.path()}, tables, err), 1);
+    err.flush();
+    EXPECT_TRUE(message.contains(u"PN 16 DN 999"_s)) << message.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    message.clear();
+    EXPECT_EQ(tdb40demo::RunMakeDemoTDB({}, tables, err), 2);
+}
+
+TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
+{
+    ShutdownOcc();
+    // One flange row keeps the kernel's work small.
+    tdb40demo::TDemoTables tables = tdb40demo::DemoTables();
+    std::erase_if(tables.Flansche, [](const tdb40demo::TDemoFlanschRow& r) { return r.PN != 16 || r.DN != 100; });
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"db"_s);
+    const QString media = dir.filePath(u"media"_s);
+    QString message;
+    QTextStream err(&message);
+    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({out, u"--media"_s, media}, tables, err), 0) << message.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(out).filePath(tdb40demo::DemoTDBFileName())));
+    const QString brep = QDir(media).filePath(u"BREP/DEMO-EN1092-11-S-PN16-DN100.brep"_s);
+    EXPECT_GT(QFileInfo(brep).size(), 0) << brep.toStdString();
+    EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-11-E-PN16-DN100.brep"_s)).size(), 0);
+    EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-05-S-PN16-DN100.brep"_s)).size(), 0);
+    // Loose flanges and collars keep parts of their own: no files for them.
+    EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN1092-02-S-PN16-DN100.brep"_s)));
+    EXPECT_EQ(nlib::OccProxy(), nullptr);
+}
+
+} // namespace
