@@ -1,10 +1,11 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
 // caps in lists of the test database, then the insulation, small-part and body-bar groups from
-// their own paths, each reading the master data, its material reference and its own keys, and
-// the conical and flanged nozzles with the flanges and tubes they link. Every fault is raised,
-// never a crash; every imported component answers its captions, units, weights and prices, and
-// the material lookup by name; every nozzle answers its geometry and drawings.
+// their own paths, each reading the master data, its material reference and its own keys, then
+// the conical and flanged nozzles with the flanges and tubes they link, and the FERNO reducers.
+// Every fault is raised, never a crash; every imported component answers its captions, units,
+// weights and prices, and the material lookup by name; every nozzle answers its geometry and
+// drawings.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -16,6 +17,7 @@
 #include "tdb40/bauteil/BauteilSample.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
@@ -167,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto* flansche = new TVorschweissFlanschLinkList(&grp, TNenndruckTyp::pn16);
     grp.Add(flansche);
     TNLCustomListNode* stutzen[] = {grp.AddList<TBauNahtlosStahlRohrLinkList>(), flansche,
-                                    grp.AddList<TBauKonischerStutzenLinkList>()};
+                                    grp.AddList<TBauKonischerStutzenLinkList>(),
+                                    grp.AddList<TBauFERNORedStueckLinkList>()};
     auto* flanschStutzen = new TBauFlanschStutzenLinkList(&grp, TNenndruckTyp::pn16);
     grp.Add(flanschStutzen);
     try {
@@ -176,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         handler.Import(stutzen[0], uR"(\Bauteile\Rohr)"_s);
         handler.Import(stutzen[1], uR"(\Bauteile\Flansch)"_s);
         handler.Import(stutzen[2], uR"(\Bauteile\Konus)"_s);
+        handler.Import(stutzen[3], uR"(\Bauteile\FERNO)"_s);
         handler.Import(flanschStutzen, uR"(\Bauteile\Flanschstutzen)"_s);
     } catch (const Exception&) {
     }
@@ -183,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Exercise(list);
     Exercise(flanschStutzen);
     ExerciseStutzen(stutzen[2]);
+    ExerciseStutzen(stutzen[3]);
     ExerciseStutzen(flanschStutzen);
 
     // The end-cap group below a steel material group, read from the same export.

@@ -38,6 +38,7 @@
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
@@ -153,6 +154,7 @@ void RegisterTDB40Types()
     // Nozzle parts.
     RegisterTypesOfTDB40BauteilStutzenKonisch();
     RegisterTypesOfTDB40BauteilStutzenFlansch();
+    RegisterTypesOfTDB40BauteilFERNORedStueck();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
