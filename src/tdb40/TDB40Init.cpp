@@ -31,10 +31,12 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
@@ -138,6 +140,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
+    RegisterTypesOfTDB40BauteilAnschweissnippel();
+    RegisterTypesOfTDB40BauteilRohrGrp();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
