@@ -2,10 +2,10 @@
 // database root: the materials first, then plain components, profiles, rated components and end
 // caps in lists of the test database, then the insulation, small-part and body-bar groups from
 // their own paths, each reading the master data, its material reference and its own keys, then
-// the conical and flanged nozzles with the flanges and tubes they link, and the FERNO reducers.
-// Every fault is raised, never a crash; every imported component answers its captions, units,
-// weights and prices, and the material lookup by name; every nozzle answers its geometry and
-// drawings.
+// the conical, flanged and FERNO nozzles with the flanges and tubes they link, and the FERNO
+// reducers. Every fault is raised, never a crash; every imported component answers its
+// captions, units, weights and prices, and the material lookup by name; every nozzle answers
+// its geometry and drawings.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -20,6 +20,7 @@
 #include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
@@ -173,6 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                     grp.AddList<TBauFERNORedStueckLinkList>()};
     auto* flanschStutzen = new TBauFlanschStutzenLinkList(&grp, TNenndruckTyp::pn16);
     grp.Add(flanschStutzen);
+    // FERNO nozzles read as flanged nozzles; they stand on no nipple then.
+    auto* ferno = new TBauFernoFlanschStutzenLinkList(&grp, TNenndruckTyp::pn16);
+    grp.Add(ferno);
     try {
         TTDB30ImportHandler handler(&db.Doc(), name);
         db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
@@ -181,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         handler.Import(stutzen[2], uR"(\Bauteile\Konus)"_s);
         handler.Import(stutzen[3], uR"(\Bauteile\FERNO)"_s);
         handler.Import(flanschStutzen, uR"(\Bauteile\Flanschstutzen)"_s);
+        handler.Import(ferno, uR"(\Bauteile\Flanschstutzen)"_s);
     } catch (const Exception&) {
     }
     for (TNLCustomListNode* list : stutzen)
@@ -189,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ExerciseStutzen(stutzen[2]);
     ExerciseStutzen(stutzen[3]);
     ExerciseStutzen(flanschStutzen);
+    ExerciseStutzen(ferno);
 
     // The end-cap group below a steel material group, read from the same export.
     auto* endboden = new TBauEndbodenGrp(&grp);

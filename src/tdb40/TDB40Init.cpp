@@ -50,6 +50,7 @@
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
@@ -159,6 +160,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilStutzenKonisch();
     RegisterTypesOfTDB40BauteilStutzenFlansch();
     RegisterTypesOfTDB40BauteilFERNORedStueck();
+    RegisterTypesOfTDB40BauteilStutzenFlanschFerno();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

@@ -1,7 +1,7 @@
 // Nozzles on the kernel and through the painters: the conical nozzle's solid measured by
 // python3-stl, the flanged nozzle stacked of its tube and the flange's CAD file, many equal
-// nozzles sharing one shape, and the six views painted into a bitmap with the catalogue's
-// screen style sheet.
+// nozzles sharing one shape, and the six views of conical, flanged and FERNO nozzles painted
+// into a bitmap with the catalogue's screen style sheet.
 
 #include "tdb40/bauteil/StutzenTest.h"
 
@@ -139,7 +139,8 @@ TEST_F(StutzenTest, TheSixViewsOfTheNozzlesPaintWithTheCatalogueStyleSheet)
     k->SetAnsatzHoehe(4);
     TBauFlanschStutzen* aufKonus = NewStutzen(k, NewVorschweissFlansch(), 0);
     TBauFlanschStutzen* aufRohr = NewStutzen(NewRohr(), NewVorschweissFlansch(), 120);
-    TTDBBauteil* rows[] = {k, aufKonus, aufRohr};
+    TBauFernoFlanschStutzen* ferno = NewFerno(NewNippel(), NewVorschweissFlansch(), 100);
+    TTDBBauteil* rows[] = {k, aufKonus, aufRohr, ferno};
     const TNLSight sides[] = {TNLSight::Above, TNLSight::Under, TNLSight::Front,
                               TNLSight::Behind, TNLSight::Left,  TNLSight::Right};
     constexpr int kRows = int(std::size(rows));
