@@ -55,6 +55,7 @@
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -161,6 +162,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilStutzenFlansch();
     RegisterTypesOfTDB40BauteilFERNORedStueck();
     RegisterTypesOfTDB40BauteilStutzenFlanschFerno();
+    RegisterTypesOfTDB40BauteilZubehoerGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
