@@ -3,9 +3,11 @@
 // caps in lists of the test database, then the insulation, small-part and body-bar groups, the
 // steel and stainless tube groups and the steel profiles with the consoles and mounts that link
 // them from their own paths, each reading the master data, its material reference and its own
-// keys. Every fault is raised, never a crash; every imported component answers its captions,
-// units, weights and prices, and the material lookup by name; every imported tube draws itself
-// in every view and on a chamber in every connection.
+// keys, then the conical, flanged and FERNO nozzles with the flanges and tubes they link, and
+// the FERNO reducers. Every fault is raised, never a crash; every imported component answers
+// its captions, units, weights and prices, and the material lookup by name; every imported tube
+// draws itself in every view and on a chamber in every connection; every nozzle answers its
+// geometry and drawings.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -17,6 +19,11 @@
 #include "tdb40/bauteil/BauteilSample.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
@@ -138,6 +145,37 @@ void ExerciseRohre(TNLCustomNode& grp)
     }
 }
 
+/// The nozzles' geometry and drawings from imported values, whatever they link: every query
+/// answers without a fault of its own.
+void ExerciseStutzen(TNLCustomNode* list)
+{
+    for (int32_t i = 0; i < list->GetCount(); ++i) {
+        auto* b = dynamic_cast<TTDBBauteil*>(list->GetItem(i));
+        if (!b)
+            std::abort();
+        (void)b->GetName();
+        (void)b->GetMaterialVolumen();
+        (void)b->GetLichtesVolumen();
+        (void)b->GetAussenFlaeche();
+        for (double h : {-1.0, 0.0, 50.0, 1e9})
+            (void)b->GetDurchmBeiHoehe(h);
+        for (int sight = 0; sight <= 6; ++sight)
+            delete b->GetGraphic(TNLSight(sight));
+        if (auto* s = dynamic_cast<TBauFlanschStutzen*>(b)) {
+            std::vector<double> laengen;
+            if (auto* pn = dynamic_cast<TBauFlanschStutzenLinkList*>(list))
+                pn->FillStutzenLaengen(s->Dimension(), s->AnschlussDurchm(), laengen);
+            s->SetLaenge(s->GetLaenge());
+            (void)s->AnschlussWandst();
+            (void)s->DimShortName();
+        }
+        if (auto* k = dynamic_cast<TBauKonischerStutzen*>(b)) {
+            k->SetKonuswinkel(k->Konuswinkel());
+            (void)k->WirePoints();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -165,6 +203,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (TNLCustomListNode* list : lists)
         Exercise(list);
+
+    // Nozzles and the flanges and tubes they link, read by one handler so that the references
+    // between them resolve.
+    auto* flansche = new TVorschweissFlanschLinkList(&grp, TNenndruckTyp::pn16);
+    grp.Add(flansche);
+    TNLCustomListNode* stutzen[] = {grp.AddList<TBauNahtlosStahlRohrLinkList>(), flansche,
+                                    grp.AddList<TBauKonischerStutzenLinkList>(),
+                                    grp.AddList<TBauFERNORedStueckLinkList>()};
+    auto* flanschStutzen = new TBauFlanschStutzenLinkList(&grp, TNenndruckTyp::pn16);
+    grp.Add(flanschStutzen);
+    // FERNO nozzles read as flanged nozzles; they stand on no nipple then.
+    auto* ferno = new TBauFernoFlanschStutzenLinkList(&grp, TNenndruckTyp::pn16);
+    grp.Add(ferno);
+    try {
+        TTDB30ImportHandler handler(&db.Doc(), name);
+        db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
+        handler.Import(stutzen[0], uR"(\Bauteile\Rohr)"_s);
+        handler.Import(stutzen[1], uR"(\Bauteile\Flansch)"_s);
+        handler.Import(stutzen[2], uR"(\Bauteile\Konus)"_s);
+        handler.Import(stutzen[3], uR"(\Bauteile\FERNO)"_s);
+        handler.Import(flanschStutzen, uR"(\Bauteile\Flanschstutzen)"_s);
+        handler.Import(ferno, uR"(\Bauteile\Flanschstutzen)"_s);
+    } catch (const Exception&) {
+    }
+    for (TNLCustomListNode* list : stutzen)
+        Exercise(list);
+    Exercise(flanschStutzen);
+    ExerciseStutzen(stutzen[2]);
+    ExerciseStutzen(stutzen[3]);
+    ExerciseStutzen(flanschStutzen);
+    ExerciseStutzen(ferno);
 
     // The end-cap group below a steel material group, read from the same export.
     auto* endboden = new TBauEndbodenGrp(&grp);

@@ -40,6 +40,7 @@
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
@@ -48,6 +49,9 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
@@ -60,6 +64,7 @@
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -170,6 +175,12 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilKonsoleArt();
     RegisterTypesOfTDB40BauteilKonsoleGrp();
     RegisterTypesOfTDB40BauteilZugabe();
+    // Nozzle parts.
+    RegisterTypesOfTDB40BauteilStutzenKonisch();
+    RegisterTypesOfTDB40BauteilStutzenFlansch();
+    RegisterTypesOfTDB40BauteilFERNORedStueck();
+    RegisterTypesOfTDB40BauteilStutzenFlanschFerno();
+    RegisterTypesOfTDB40BauteilZubehoerGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
