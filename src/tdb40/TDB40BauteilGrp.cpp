@@ -5,8 +5,12 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/types/TDB30Import.h"
 
@@ -25,18 +29,26 @@ template<class G> void BauteilGrpFree(G*& field) { delete std::exchange(field, n
 TStahlBauteilGrp::TStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent, TWerkstoffTyp::wsStahl)
 {
     m_endbodenGrp = new TBauEndbodenGrp(this);
+    m_konsoleAufnahmeGrp = new TBauKonsoleGrp(this);
+    m_profilGrp = new TBauProfilGrp(this);
+    m_rohrGrp = new TBauStahlRohrGrp(this);
     m_diversGrp = new TBauDiversGrp(this);
     m_flanschGrp = new TBauFlanschGrp(this);
     m_verteilerkoerperGrp = new TBauVerteilerkoerperGrp(this);
+    m_zubehoerGrp = new TBauStahlZubehoerGrp(this);
     m_verschraubung = new TBauVerschraubungGrp(this);
 }
 
 TStahlBauteilGrp::~TStahlBauteilGrp()
 {
     BauteilGrpFree(m_endbodenGrp);
+    BauteilGrpFree(m_konsoleAufnahmeGrp);
+    BauteilGrpFree(m_profilGrp);
+    BauteilGrpFree(m_rohrGrp);
     BauteilGrpFree(m_diversGrp);
     BauteilGrpFree(m_flanschGrp);
     BauteilGrpFree(m_verteilerkoerperGrp);
+    BauteilGrpFree(m_zubehoerGrp);
     BauteilGrpFree(m_verschraubung);
 }
 
@@ -44,15 +56,15 @@ TNLCustomNode* TStahlBauteilGrp::GetItem(int32_t index) const
 {
     switch (index) {
     case 0: return m_endbodenGrp;
-    case 1: return nullptr; // TBauKonsoleGrp, property KonsoleGrp
-    case 2: return nullptr; // TBauProfilGrp
-    case 3: return nullptr; // TBauStahlRohrGrp
+    case 1: return m_konsoleAufnahmeGrp;
+    case 2: return m_profilGrp;
+    case 3: return m_rohrGrp;
     case 4: return nullptr; // TBauStahlRohrformteilGrp
     case 5: return m_diversGrp;
     case 6: return nullptr; // TBauStahlStutzenGrp
     case 7: return m_flanschGrp;
     case 8: return m_verteilerkoerperGrp;
-    case 9: return nullptr; // TBauStahlZubehoerGrp
+    case 9: return m_zubehoerGrp;
     case 10: return m_verschraubung;
     default: return nullptr;
     }
@@ -61,11 +73,14 @@ TNLCustomNode* TStahlBauteilGrp::GetItem(int32_t index) const
 void TStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
 {
     m_endbodenGrp->TDB30Import(AImportHandler);
-    // profiles (TBauProfilGrp), tubes (TBauStahlRohrGrp), pipe fittings (TBauStahlRohrformteilGrp)
+    m_profilGrp->TDB30Import(AImportHandler);
+    m_rohrGrp->TDB30Import(AImportHandler);
+    // pipe fittings (TBauStahlRohrformteilGrp)
     m_diversGrp->TDB30Import(AImportHandler);
     m_flanschGrp->TDB30Import(AImportHandler);
     m_verteilerkoerperGrp->TDB30Import(AImportHandler);
-    // console holders (TBauKonsoleGrp, imports nothing), nozzle parts (TBauStahlStutzenGrp)
+    m_konsoleAufnahmeGrp->TDB30Import(AImportHandler);
+    // nozzle parts (TBauStahlStutzenGrp)
 }
 
 // --- TEdelStahlBauteilGrp ---------------------------------------------------------------------
@@ -75,14 +90,22 @@ TEdelStahlBauteilGrp::TEdelStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp
     // Made in the order end caps, profiles, tubes, pipe fittings, miscellaneous, flanges,
     // console holders, nozzle parts, fasteners; the tree shows them in child order.
     m_endbodenGrp = new TBauEndbodenGrp(this);
+    m_profilGrp = new TBauProfilGrp(this);
+    m_rohrGrp = new TBauEdelstahlRohrGrp(this);
+    // pipe fittings (TBauEdelstahlRohrformteilGrp)
     m_diversGrp = new TBauDiversGrp(this);
     m_flanschGrp = new TBauFlanschGrp(this);
+    m_konsoleAufnahmeGrp = new TBauKonsoleGrp(this);
+    // nozzle parts (TBauEdelstahlStutzenGrp)
     m_verschraubung = new TBauVerschraubungGrp(this);
 }
 
 TEdelStahlBauteilGrp::~TEdelStahlBauteilGrp()
 {
     BauteilGrpFree(m_endbodenGrp);
+    BauteilGrpFree(m_konsoleAufnahmeGrp);
+    BauteilGrpFree(m_profilGrp);
+    BauteilGrpFree(m_rohrGrp);
     BauteilGrpFree(m_diversGrp);
     BauteilGrpFree(m_flanschGrp);
     BauteilGrpFree(m_verschraubung);
@@ -92,9 +115,9 @@ TNLCustomNode* TEdelStahlBauteilGrp::GetItem(int32_t index) const
 {
     switch (index) {
     case 0: return m_endbodenGrp;
-    case 1: return nullptr; // TBauKonsoleGrp, property KonsoleGrp
-    case 2: return nullptr; // TBauProfilGrp
-    case 3: return nullptr; // TBauEdelstahlRohrGrp
+    case 1: return m_konsoleAufnahmeGrp;
+    case 2: return m_profilGrp;
+    case 3: return m_rohrGrp;
     case 4: return nullptr; // TBauEdelstahlRohrformteilGrp
     case 5: return m_diversGrp;
     case 6: return nullptr; // TBauEdelstahlStutzenGrp
@@ -107,11 +130,13 @@ TNLCustomNode* TEdelStahlBauteilGrp::GetItem(int32_t index) const
 void TEdelStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
 {
     m_endbodenGrp->TDB30Import(AImportHandler);
-    // profiles (TBauProfilGrp), tubes (TBauEdelstahlRohrGrp), pipe fittings (TBauEdelstahlRohrformteilGrp)
+    m_profilGrp->TDB30Import(AImportHandler);
+    m_rohrGrp->TDB30Import(AImportHandler);
+    // pipe fittings (TBauEdelstahlRohrformteilGrp)
     m_diversGrp->TDB30Import(AImportHandler);
     // nozzle parts (TBauEdelstahlStutzenGrp)
     m_flanschGrp->TDB30Import(AImportHandler);
-    // console holders (TBauKonsoleGrp, imports nothing)
+    m_konsoleAufnahmeGrp->TDB30Import(AImportHandler);
 }
 
 // --- TSonstBauteilGrp -------------------------------------------------------------------------
@@ -120,12 +145,14 @@ TSonstBauteilGrp::TSonstBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent,
 {
     m_isolierungGrp = new TBauIsolierungGrp(this);
     m_diversGrp = new TBauWSNoneDiversGrp(this);
+    m_zubehoerGrp = new TBauWSNoneZubehoerGrp(this);
 }
 
 TSonstBauteilGrp::~TSonstBauteilGrp()
 {
     BauteilGrpFree(m_isolierungGrp);
     BauteilGrpFree(m_diversGrp);
+    BauteilGrpFree(m_zubehoerGrp);
 }
 
 TNLCustomNode* TSonstBauteilGrp::GetItem(int32_t index) const
@@ -133,7 +160,7 @@ TNLCustomNode* TSonstBauteilGrp::GetItem(int32_t index) const
     switch (index) {
     case 0: return m_isolierungGrp;
     case 1: return m_diversGrp;
-    case 2: return nullptr; // TBauWSNoneZubehoerGrp
+    case 2: return m_zubehoerGrp;
     default: return nullptr;
     }
 }
@@ -224,14 +251,22 @@ NL_REGISTER_CLASS(TStahlBauteilGrp, "TDB40.BauteilGrp")
 {
     using C = TStahlBauteilGrp;
     c.Field(u"FEndbodenGrp", &C::m_endbodenGrp).IO();
+    c.Field(u"FKonsoleAufnahmeGrp", &C::m_konsoleAufnahmeGrp).IO();
+    c.Field(u"FProfilGrp", &C::m_profilGrp).IO();
+    c.Field(u"FRohrGrp", &C::m_rohrGrp).IO();
     c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
     c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
     c.Field(u"FVerteilerkoerperGrp", &C::m_verteilerkoerperGrp).IO();
+    c.Field(u"FZubehoerGrp", &C::m_zubehoerGrp).IO();
     c.Field(u"FVerschraubung", &C::m_verschraubung).IO();
     c.Property(u"EndbodenGrp", &C::EndbodenGrp);
+    c.Property(u"KonsoleGrp", &C::KonsoleGrp);
+    c.Property(u"ProfilGrp", &C::ProfilGrp);
+    c.Property(u"RohrGrp", &C::RohrGrp);
     c.Property(u"DiversGrp", &C::DiversGrp);
     c.Property(u"FlanschGrp", &C::FlanschGrp);
     c.Property(u"VerteilerkoerperGrp", &C::VerteilerkoerperGrp);
+    c.Property(u"ZubehoerGrp", &C::ZubehoerGrp);
     c.Property(u"Verschraubung", &C::Verschraubung);
 }
 
@@ -239,10 +274,16 @@ NL_REGISTER_CLASS(TEdelStahlBauteilGrp, "TDB40.BauteilGrp")
 {
     using C = TEdelStahlBauteilGrp;
     c.Field(u"FEndbodenGrp", &C::m_endbodenGrp).IO();
+    c.Field(u"FKonsoleAufnahmeGrp", &C::m_konsoleAufnahmeGrp).IO();
+    c.Field(u"FProfilGrp", &C::m_profilGrp).IO();
+    c.Field(u"FRohrGrp", &C::m_rohrGrp).IO();
     c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
     c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
     c.Field(u"FVerschraubung", &C::m_verschraubung).IO();
     c.Property(u"EndbodenGrp", &C::EndbodenGrp);
+    c.Property(u"KonsoleGrp", &C::KonsoleGrp);
+    c.Property(u"ProfilGrp", &C::ProfilGrp);
+    c.Property(u"RohrGrp", &C::RohrGrp);
     c.Property(u"DiversGrp", &C::DiversGrp);
     c.Property(u"FlanschGrp", &C::FlanschGrp);
     c.Property(u"Verschraubung", &C::Verschraubung);
@@ -253,8 +294,10 @@ NL_REGISTER_CLASS(TSonstBauteilGrp, "TDB40.BauteilGrp")
     using C = TSonstBauteilGrp;
     c.Field(u"FIsolierungGrp", &C::m_isolierungGrp).IO();
     c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Field(u"FZubehoerGrp", &C::m_zubehoerGrp).IO();
     c.Property(u"IsolierungGrp", &C::IsolierungGrp);
     c.Property(u"DiversGrp", &C::DiversGrp);
+    c.Property(u"ZubehoerGrp", &C::ZubehoerGrp);
 }
 
 NL_REGISTER_CLASS(TTDBBauteilGrp, "TDB40.BauteilGrp")

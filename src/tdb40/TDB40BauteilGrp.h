@@ -10,9 +10,15 @@
 namespace tdb40 {
 
 class TBauDiversGrp;
+class TBauEdelstahlRohrGrp;
 class TBauEndbodenGrp;
 class TBauFlanschGrp;
 class TBauIsolierungGrp;
+class TBauKonsoleGrp;
+class TBauProfilGrp;
+class TBauStahlRohrGrp;
+class TBauStahlZubehoerGrp;
+class TBauWSNoneZubehoerGrp;
 class TBauVerschraubungGrp;
 class TBauVerteilerkoerperGrp;
 class TBauWSNoneDiversGrp;
@@ -36,16 +42,24 @@ public:
     void TDB30Import(TTDB30ImportHandler& AImportHandler);
 
     TBauEndbodenGrp* EndbodenGrp() const { return m_endbodenGrp; }
+    TBauKonsoleGrp* KonsoleGrp() const { return m_konsoleAufnahmeGrp; }
+    TBauProfilGrp* ProfilGrp() const { return m_profilGrp; }
+    TBauStahlRohrGrp* RohrGrp() const { return m_rohrGrp; }
     TBauDiversGrp* DiversGrp() const { return m_diversGrp; }
     TBauFlanschGrp* FlanschGrp() const { return m_flanschGrp; }
     TBauVerteilerkoerperGrp* VerteilerkoerperGrp() const { return m_verteilerkoerperGrp; }
+    TBauStahlZubehoerGrp* ZubehoerGrp() const { return m_zubehoerGrp; }
     TBauVerschraubungGrp* Verschraubung() const { return m_verschraubung; }
 
 private:
     TBauEndbodenGrp* m_endbodenGrp = nullptr;
+    TBauKonsoleGrp* m_konsoleAufnahmeGrp = nullptr;
+    TBauProfilGrp* m_profilGrp = nullptr;
+    TBauStahlRohrGrp* m_rohrGrp = nullptr;
     TBauDiversGrp* m_diversGrp = nullptr;
     TBauFlanschGrp* m_flanschGrp = nullptr;
     TBauVerteilerkoerperGrp* m_verteilerkoerperGrp = nullptr;
+    TBauStahlZubehoerGrp* m_zubehoerGrp = nullptr;
     TBauVerschraubungGrp* m_verschraubung = nullptr;
 };
 
@@ -64,12 +78,18 @@ public:
     void TDB30Import(TTDB30ImportHandler& AImportHandler);
 
     TBauEndbodenGrp* EndbodenGrp() const { return m_endbodenGrp; }
+    TBauKonsoleGrp* KonsoleGrp() const { return m_konsoleAufnahmeGrp; }
+    TBauProfilGrp* ProfilGrp() const { return m_profilGrp; }
+    TBauEdelstahlRohrGrp* RohrGrp() const { return m_rohrGrp; }
     TBauDiversGrp* DiversGrp() const { return m_diversGrp; }
     TBauFlanschGrp* FlanschGrp() const { return m_flanschGrp; }
     TBauVerschraubungGrp* Verschraubung() const { return m_verschraubung; }
 
 private:
     TBauEndbodenGrp* m_endbodenGrp = nullptr;
+    TBauKonsoleGrp* m_konsoleAufnahmeGrp = nullptr;
+    TBauProfilGrp* m_profilGrp = nullptr;
+    TBauEdelstahlRohrGrp* m_rohrGrp = nullptr;
     TBauDiversGrp* m_diversGrp = nullptr;
     TBauFlanschGrp* m_flanschGrp = nullptr;
     TBauVerschraubungGrp* m_verschraubung = nullptr;
@@ -89,10 +109,12 @@ public:
 
     TBauIsolierungGrp* IsolierungGrp() const { return m_isolierungGrp; }
     TBauWSNoneDiversGrp* DiversGrp() const { return m_diversGrp; }
+    TBauWSNoneZubehoerGrp* ZubehoerGrp() const { return m_zubehoerGrp; }
 
 private:
     TBauIsolierungGrp* m_isolierungGrp = nullptr;
     TBauWSNoneDiversGrp* m_diversGrp = nullptr;
+    TBauWSNoneZubehoerGrp* m_zubehoerGrp = nullptr;
 };
 
 /// "Bauteile": the parts catalogue, third group of the database root: the steel, stainless

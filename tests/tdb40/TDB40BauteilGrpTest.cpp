@@ -15,8 +15,12 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 
 #include <QFile>
@@ -82,12 +86,13 @@ TEST_F(BauteilGrpTest, TheMaterialGroupsHoldTheirFamiliesInChildOrder)
         {&Grp(), u"Bauteile"_s, TWerkstoffTyp::wsNone,
          {&Stahl(), &Edelstahl(), &Sonst(), Grp().BauteilZugabe()}},
         {&Stahl(), u"Stahl"_s, TWerkstoffTyp::wsStahl,
-         {Stahl().EndbodenGrp(), nullptr, nullptr, nullptr, nullptr, Stahl().DiversGrp(), nullptr,
-          Stahl().FlanschGrp(), Stahl().VerteilerkoerperGrp(), nullptr, Stahl().Verschraubung()}},
+         {Stahl().EndbodenGrp(), Stahl().KonsoleGrp(), Stahl().ProfilGrp(), Stahl().RohrGrp(), nullptr,
+          Stahl().DiversGrp(), nullptr, Stahl().FlanschGrp(), Stahl().VerteilerkoerperGrp(), Stahl().ZubehoerGrp(),
+          Stahl().Verschraubung()}},
         {&Edelstahl(), u"Edelstahl"_s, TWerkstoffTyp::wsEdelstahl,
-         {Edelstahl().EndbodenGrp(), nullptr, nullptr, nullptr, nullptr, Edelstahl().DiversGrp(), nullptr,
-          Edelstahl().FlanschGrp(), Edelstahl().Verschraubung()}},
-        {&Sonst(), u"Sonstige"_s, TWerkstoffTyp::wsNone, {Sonst().IsolierungGrp(), Sonst().DiversGrp(), nullptr}},
+         {Edelstahl().EndbodenGrp(), Edelstahl().KonsoleGrp(), Edelstahl().ProfilGrp(), Edelstahl().RohrGrp(),
+          nullptr, Edelstahl().DiversGrp(), nullptr, Edelstahl().FlanschGrp(), Edelstahl().Verschraubung()}},
+        {&Sonst(), u"Sonstige"_s, TWerkstoffTyp::wsNone, {Sonst().IsolierungGrp(), Sonst().DiversGrp(), Sonst().ZubehoerGrp()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
