@@ -31,6 +31,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
@@ -38,6 +39,7 @@
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
 #include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
@@ -141,6 +143,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilRohrBogen();
     RegisterTypesOfTDB40BauteilRohrReduzierung();
     RegisterTypesOfTDB40BauteilRohrZwischenrohr();
+    RegisterTypesOfTDB40BauteilAnschweissnippel();
+    RegisterTypesOfTDB40BauteilRohrGrp();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
