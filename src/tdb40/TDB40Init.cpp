@@ -39,6 +39,7 @@
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
 #include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
@@ -145,6 +146,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilRohrZwischenrohr();
     RegisterTypesOfTDB40BauteilAnschweissnippel();
     RegisterTypesOfTDB40BauteilRohrGrp();
+    RegisterTypesOfTDB40BauteilRohrformteilGrp();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();

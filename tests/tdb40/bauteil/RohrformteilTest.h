@@ -128,3 +128,19 @@ protected:
 };
 
 } // namespace tdb40::test
+
+namespace tdb40::test {
+
+/// Every key any pipe fitting reads, with values each of them accepts (decimal commas as the
+/// legacy export writes them).
+inline QString FormteilAllKeys()
+{
+    return FormteilTube(QStringLiteral("114,3"), QStringLiteral("3,6"))
+           + FormteilKeys({{u"R", QStringLiteral("152,4")}, {u"SchenkelA", QStringLiteral("50")},
+                           {u"SchenkelB", QStringLiteral("70")}, {u"H", QStringLiteral("300")},
+                           {u"D2", QStringLiteral("60,3")}, {u"DimensionID2", QStringLiteral("0")},
+                           {u"L1", QStringLiteral("200")}, {u"L2", QStringLiteral("100")}, {u"S2", QStringLiteral("2,9")},
+                           {u"Hk", QStringLiteral("50")}, {u"H1", QStringLiteral("100")}});
+}
+
+} // namespace tdb40::test
