@@ -1,8 +1,10 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
 // caps in lists of the test database, then the insulation, small-part and body-bar groups from
-// their own paths, each reading the master data, its material reference and its own keys. Every fault is raised, never a crash; every imported component answers its
-// captions, units, weights and prices, and the material lookup by name.
+// their own paths, and the steel and stainless pipe-fitting groups, each reading the master
+// data, its material reference and its own keys. Every fault is raised, never a crash; every
+// imported component answers its captions, units, weights and prices, and the material lookup
+// by name; every fitting its geometry, drawings and part.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -15,11 +17,13 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB30Import.h"
 
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Node.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -98,6 +102,42 @@ void ExerciseEndboden(TBauEndbodenGrp& grp)
     }
 }
 
+/// The fittings' geometry from imported values: every query either answers or raises the
+/// system's own error; a bend answers the series of its list.
+void ExerciseFormteile(TNLCustomNode* node)
+{
+    for (int32_t i = 0; i < node->GetCount(); ++i) {
+        TNLCustomNode* child = node->GetItem(i);
+        if (!dynamic_cast<TNLCustomListNode*>(child)) {
+            ExerciseFormteile(child);
+            continue;
+        }
+        Exercise(child);
+        auto* bogenList = dynamic_cast<TBauBogenLinkList*>(child);
+        for (int32_t j = 0; j < child->GetCount(); ++j) {
+            auto* rohr = dynamic_cast<TBauCustomRohr*>(child->GetItem(j));
+            if (!rohr)
+                std::abort();
+            if (bogenList && dynamic_cast<TBauBogen*>(rohr)->BogenRadiusTyp() != bogenList->BogenRadiusTyp())
+                std::abort();
+            try {
+                (void)rohr->GetMeasurementTitle();
+                (void)rohr->GetLichtesVolumen();
+                (void)rohr->GetMaterialVolumen();
+                (void)rohr->GetAussenFlaeche();
+                (void)rohr->GetSaegeLaenge();
+                for (double h : {-1.0, 0.0, rohr->Wandst(), rohr->GetDurchm(), 1e9})
+                    (void)rohr->GetDurchmBeiHoehe(h);
+                for (int sight = 0; sight <= 6; ++sight)
+                    delete rohr->GetGraphic(TNLSight(sight));
+                delete rohr->CreatePart();
+                delete rohr->CreatePart(rohr->Wandst());
+            } catch (const Exception&) {
+            }
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -168,5 +208,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int32_t i = 0; i < g->GetCount(); ++i)
             if (auto* list = dynamic_cast<TNLCustomListNode*>(g->GetItem(i)))
                 Exercise(list);
+
+    // The pipe fittings of the steel and the stainless branch, each from its own paths.
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
+    auto* stahlFormteile = new TBauStahlRohrformteilGrp(&grp);
+    grp.Add(stahlFormteile);
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsEdelstahl);
+    auto* edelFormteile = new TBauEdelstahlRohrformteilGrp(&grp);
+    grp.Add(edelFormteile);
+    for (TBauRohrformteilGrp* formteile : {static_cast<TBauRohrformteilGrp*>(stahlFormteile),
+                                           static_cast<TBauRohrformteilGrp*>(edelFormteile)}) {
+        try {
+            TTDB30ImportHandler handler(&db.Doc(), name);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(handler);
+            formteile->TDB30Import(handler);
+        } catch (const Exception&) {
+        }
+        ExerciseFormteile(formteile);
+    }
+    // The legacy export holds no nipples and the stainless eccentric reducers stay out.
+    if (edelFormteile->ReduzierungExzList()->GetCount() != 0 || stahlFormteile->AnschweissnippelList()->GetCount() != 0)
+        std::abort();
     return 0;
 }
