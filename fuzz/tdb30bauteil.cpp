@@ -1,10 +1,11 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
-// caps in lists of the test database, then the insulation, small-part and body-bar groups from
-// their own paths, and the steel and stainless pipe-fitting groups, each reading the master
-// data, its material reference and its own keys. Every fault is raised, never a crash; every
-// imported component answers its captions, units, weights and prices, and the material lookup
-// by name; every fitting its geometry, drawings and part.
+// caps in lists of the test database, then the insulation, small-part and body-bar groups, the
+// steel and stainless tube groups and the steel and stainless pipe-fitting groups from their own
+// paths, each reading the master data, its material reference and its own keys. Every fault is
+// raised, never a crash; every imported component answers its captions, units, weights and
+// prices, and the material lookup by name; every imported tube draws itself in every view and on
+// a chamber in every connection; every fitting answers its geometry, drawings and part.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -17,6 +18,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -33,6 +35,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -102,6 +105,37 @@ void ExerciseEndboden(TBauEndbodenGrp& grp)
     }
 }
 
+/// The tubes' geometry and drawings from imported values, alone and on a chamber twice their
+/// diameter in every connection. The 3-D library's types are not started here: a threaded
+/// tube's part fails on its thread tube and must leave nothing behind.
+void ExerciseRohre(TNLCustomNode& grp)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        TNLCustomNode* list = grp.GetItem(l);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* rohr = dynamic_cast<TBauCustomRohr*>(list->GetItem(i));
+            if (!rohr)
+                std::abort();
+            try {
+                (void)rohr->GetMeasurementTitle();
+                (void)rohr->GetLichterQuerschnitt();
+                (void)rohr->GetMaterialQuerschnitt();
+                (void)rohr->GetAussenUmfang();
+                (void)rohr->DimWert();
+                (void)rohr->DimName();
+                for (int sight = 0; sight <= 6; ++sight) {
+                    delete rohr->GetGraphic(TNLSight(sight));
+                    for (int typ = 0; typ <= int(TRundrohrAnschlussTyp::InnenEingesch); ++typ)
+                        delete rohr->GetGraphic(TNLSight(sight), 100.0, 10, TRundrohrAnschlussTyp(typ), 2 * rohr->GetDurchm(),
+                                                rohr->Wandst());
+                }
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart(100.0));
+            } catch (const Exception&) {
+            }
+        }
+    }
+}
+
 /// The fittings' geometry from imported values: every query either answers or raises the
 /// system's own error; a bend answers the series of its list.
 void ExerciseFormteile(TNLCustomNode* node)
@@ -130,8 +164,8 @@ void ExerciseFormteile(TNLCustomNode* node)
                     (void)rohr->GetDurchmBeiHoehe(h);
                 for (int sight = 0; sight <= 6; ++sight)
                     delete rohr->GetGraphic(TNLSight(sight));
-                delete rohr->CreatePart();
-                delete rohr->CreatePart(rohr->Wandst());
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart());
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart(rohr->Wandst()));
             } catch (const Exception&) {
             }
         }
@@ -186,6 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     grp.Add(divers);
     auto* verteiler = new TBauVerteilerkoerperGrp(&grp);
     grp.Add(verteiler);
+    auto* stahlRohr = new TBauStahlRohrGrp(&grp);
+    grp.Add(stahlRohr);
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsEdelstahl);
+    auto* edelstahlRohr = new TBauEdelstahlRohrGrp(&grp);
+    grp.Add(edelstahlRohr);
     grp.SetWerkstoffTyp(TWerkstoffTyp::wsNone);
     auto* sonstige = new TBauWSNoneDiversGrp(&grp);
     grp.Add(sonstige);
@@ -194,6 +233,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&](TTDB30ImportHandler& h) { divers->TDB30Import(h); },
         [&](TTDB30ImportHandler& h) { verteiler->TDB30Import(h); },
         [&](TTDB30ImportHandler& h) { sonstige->TDB30Import(h); },
+        // The tubes link the materials and dimensions the same export gives.
+        [&](TTDB30ImportHandler& h) {
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(h);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(h);
+            stahlRohr->TDB30Import(h);
+        },
+        [&](TTDB30ImportHandler& h) {
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(h);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(h);
+            edelstahlRohr->TDB30Import(h);
+        },
     };
     for (const auto& run : imports) {
         try {
@@ -204,10 +254,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (TNLCustomNode* g : {static_cast<TNLCustomNode*>(iso->VierkantIsoGrp()), static_cast<TNLCustomNode*>(iso->RundIsoGrp()),
                              static_cast<TNLCustomNode*>(iso), static_cast<TNLCustomNode*>(divers),
-                             static_cast<TNLCustomNode*>(verteiler), static_cast<TNLCustomNode*>(sonstige)})
+                             static_cast<TNLCustomNode*>(verteiler), static_cast<TNLCustomNode*>(sonstige),
+                             static_cast<TNLCustomNode*>(stahlRohr), static_cast<TNLCustomNode*>(edelstahlRohr)})
         for (int32_t i = 0; i < g->GetCount(); ++i)
             if (auto* list = dynamic_cast<TNLCustomListNode*>(g->GetItem(i)))
                 Exercise(list);
+    ExerciseRohre(*stahlRohr);
+    ExerciseRohre(*edelstahlRohr);
 
     // The pipe fittings of the steel and the stainless branch, each from its own paths.
     grp.SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
@@ -220,13 +273,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                            static_cast<TBauRohrformteilGrp*>(edelFormteile)}) {
         try {
             TTDB30ImportHandler handler(&db.Doc(), name);
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
             db.Root().BasicGrp()->DimensionGrp()->TDB30Import(handler);
             formteile->TDB30Import(handler);
         } catch (const Exception&) {
         }
         ExerciseFormteile(formteile);
     }
-    // The legacy export holds no nipples and the stainless eccentric reducers stay out.
+    // The legacy export holds no nipples, and the stainless eccentric reducers stay out.
     if (edelFormteile->ReduzierungExzList()->GetCount() != 0 || stahlFormteile->AnschweissnippelList()->GetCount() != 0)
         std::abort();
     return 0;

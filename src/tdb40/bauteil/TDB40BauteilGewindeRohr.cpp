@@ -10,6 +10,7 @@
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 using namespace nlib;
@@ -84,7 +85,9 @@ void TBauGewindeRohr::DoChange()
 
 TOCC_Node* TBauGewindeRohr::CreatePart(double ASize)
 {
-    auto* assembly = new TOCC_Assembly();
+    // Held until it is handed over: a part that cannot be built must not leave the assembly
+    // behind.
+    auto assembly = std::make_unique<TOCC_Assembly>();
     TGewindeDimension* dim = DimLink()->TypedObject();
     if (std::abs(ASize) > 1e-12 && dim) {
         auto* rohr = assembly->AddNew<TOutsideThreadTubePart>(ShortName());
@@ -93,9 +96,11 @@ TOCC_Node* TBauGewindeRohr::CreatePart(double ASize)
         rohr->SetWallThickness(Wandst());
         rohr->SetThreadLength(dim->NutzbareGewindeLaenge());
         rohr->SetThreadConeRatio(0.0625);
-        assembly->Add(dim->CreateGraphic3DAussen(ASize));
+        std::unique_ptr<TOCC_Part> gewinde(dim->CreateGraphic3DAussen(ASize));
+        assembly->Add(gewinde.get());
+        gewinde.release();
     }
-    return assembly;
+    return assembly.release();
 }
 
 void TBauGewindeRohr::TDB30Import(TTDB30ImportHandler& importHandler)

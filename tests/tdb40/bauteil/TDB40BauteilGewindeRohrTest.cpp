@@ -14,6 +14,7 @@
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -138,6 +139,69 @@ TEST_F(GewindeRohrTest, TheLegacyThreadComesFromGewindeIDOrElseDimensionID)
     EXPECT_EQ(list->GetListItem(0)->GewindeName(), u"R 1"_s);
     EXPECT_EQ(list->GetListItem(1)->GewindeName(), u"R 1"_s) << "only the dimension reference";
     EXPECT_EQ(list->GetListItem(2)->DimLink()->TypedObject(), nullptr) << "a tube dimension is no thread";
+}
+
+/// The extent of the DXF file's polylines and lines as ezdxf reads them: min x, max x, min y,
+/// max y.
+std::vector<double> DxfExtent(const QString& file)
+{
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys, ezdxf\n"
+              u"doc = ezdxf.readfile(sys.argv[1])\n"
+              u"pts = []\n"
+              u"for e in doc.modelspace():\n"
+              u"    if e.dxftype() == 'LWPOLYLINE':\n"
+              u"        pts += [(p[0], p[1]) for p in e.get_points()]\n"
+              u"    elif e.dxftype() == 'POLYLINE':\n"
+              u"        pts += [(v.dxf.location[0], v.dxf.location[1]) for v in e.vertices]\n"
+              u"    elif e.dxftype() == 'LINE':\n"
+              u"        pts += [(e.dxf.start[0], e.dxf.start[1]), (e.dxf.end[0], e.dxf.end[1])]\n"
+              u"xs = [p[0] for p in pts]; ys = [p[1] for p in pts]\n"
+              u"print('%.3f %.3f %.3f %.3f' % (min(xs), max(xs), min(ys), max(ys)))\n"_s,
+              file});
+    EXPECT_TRUE(py.waitForFinished(60000));
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    std::vector<double> extent;
+    for (const QString& v : QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' '))
+        extent.push_back(v.toDouble());
+    return extent;
+}
+
+TEST_F(GewindeRohrTest, TheSixViewsReadBackFromDxf)
+{
+    TGewindeDimension* dim = Gewinde();
+    dim->SetDurchm(dim->AussenDurchm());
+    TBauGewindeRohr* r = NewGewindeRohr();
+    r->SetWandst(2);
+    r->DimLink()->SetTypedObject(dim);
+    const double ro = r->GetDurchm() / 2;
+    QTemporaryDir dir;
+    const TNLSight sights[] = {TNLSight::Front, TNLSight::Behind, TNLSight::Left,
+                               TNLSight::Right, TNLSight::Above,  TNLSight::Under};
+    for (TNLSight sight : sights) {
+        SCOPED_TRACE(int(sight));
+        std::unique_ptr<TNLGraphicGroup> g(r->GetGraphic(sight, 400.0, 10));
+        const QString file = dir.filePath(u"gewinderohr%1.dxf"_s.arg(int(sight)));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            g->SaveAsDXF(&out, u"0"_s, nullptr, TNLRect2d(1, 1, 1, 1));
+        }
+        const std::vector<double> e = DxfExtent(file);
+        ASSERT_EQ(e.size(), 4u);
+        EXPECT_NEAR(e[0], -ro, 0.01);
+        EXPECT_NEAR(e[1], ro, 0.01);
+        if (sight == TNLSight::Above || sight == TNLSight::Under) {
+            EXPECT_NEAR(e[2], -ro, 0.01);
+            EXPECT_NEAR(e[3], ro, 0.01);
+        } else {
+            // The tube from 0 up to its length, the thread within it at the top.
+            EXPECT_NEAR(e[2], 0, 0.01);
+            EXPECT_NEAR(e[3], 400, 0.01);
+        }
+    }
 }
 
 } // namespace
