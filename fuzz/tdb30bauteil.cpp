@@ -1,13 +1,14 @@
 // An XML export of the earlier database generation imported into catalogue components below a
 // database root: the materials first, then plain components, profiles, rated components and end
 // caps in lists of the test database, then the insulation, small-part and body-bar groups, the
-// steel and stainless tube groups and the steel profiles with the consoles and mounts that link
-// them from their own paths, each reading the master data, its material reference and its own
-// keys, then the conical, flanged and FERNO nozzles with the flanges and tubes they link, and
-// the FERNO reducers. Every fault is raised, never a crash; every imported component answers
-// its captions, units, weights and prices, and the material lookup by name; every imported tube
-// draws itself in every view and on a chamber in every connection; every nozzle answers its
-// geometry and drawings.
+// steel and stainless tube groups, the steel and stainless pipe-fitting groups and the steel
+// profiles with the consoles and mounts that link them from their own paths, each reading the
+// master data, its material reference and its own keys, then the conical, flanged and FERNO
+// nozzles with the flanges and tubes they link, and the FERNO reducers. Every fault is raised,
+// never a crash; every imported component answers its captions, units, weights and prices, and
+// the material lookup by name; every imported tube draws itself in every view and on a chamber
+// in every connection; every fitting answers its geometry, drawings and part; every nozzle
+// answers its geometry and drawings.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -26,6 +27,7 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
@@ -172,6 +174,42 @@ void ExerciseStutzen(TNLCustomNode* list)
         if (auto* k = dynamic_cast<TBauKonischerStutzen*>(b)) {
             k->SetKonuswinkel(k->Konuswinkel());
             (void)k->WirePoints();
+        }
+    }
+}
+
+/// The fittings' geometry from imported values: every query either answers or raises the
+/// system's own error; a bend answers the series of its list.
+void ExerciseFormteile(TNLCustomNode* node)
+{
+    for (int32_t i = 0; i < node->GetCount(); ++i) {
+        TNLCustomNode* child = node->GetItem(i);
+        if (!dynamic_cast<TNLCustomListNode*>(child)) {
+            ExerciseFormteile(child);
+            continue;
+        }
+        Exercise(child);
+        auto* bogenList = dynamic_cast<TBauBogenLinkList*>(child);
+        for (int32_t j = 0; j < child->GetCount(); ++j) {
+            auto* rohr = dynamic_cast<TBauCustomRohr*>(child->GetItem(j));
+            if (!rohr)
+                std::abort();
+            if (bogenList && dynamic_cast<TBauBogen*>(rohr)->BogenRadiusTyp() != bogenList->BogenRadiusTyp())
+                std::abort();
+            try {
+                (void)rohr->GetMeasurementTitle();
+                (void)rohr->GetLichtesVolumen();
+                (void)rohr->GetMaterialVolumen();
+                (void)rohr->GetAussenFlaeche();
+                (void)rohr->GetSaegeLaenge();
+                for (double h : {-1.0, 0.0, rohr->Wandst(), rohr->GetDurchm(), 1e9})
+                    (void)rohr->GetDurchmBeiHoehe(h);
+                for (int sight = 0; sight <= 6; ++sight)
+                    delete rohr->GetGraphic(TNLSight(sight));
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart());
+                std::unique_ptr<TOCC_Node>(rohr->CreatePart(rohr->Wandst()));
+            } catch (const Exception&) {
+            }
         }
     }
 }
@@ -343,5 +381,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 }
             }
         }
+
+    // The pipe fittings of the steel and the stainless branch, each from its own paths.
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
+    auto* stahlFormteile = new TBauStahlRohrformteilGrp(&grp);
+    grp.Add(stahlFormteile);
+    grp.SetWerkstoffTyp(TWerkstoffTyp::wsEdelstahl);
+    auto* edelFormteile = new TBauEdelstahlRohrformteilGrp(&grp);
+    grp.Add(edelFormteile);
+    for (TBauRohrformteilGrp* formteile : {static_cast<TBauRohrformteilGrp*>(stahlFormteile),
+                                           static_cast<TBauRohrformteilGrp*>(edelFormteile)}) {
+        try {
+            TTDB30ImportHandler handler(&db.Doc(), name);
+            db.Root().BasicGrp()->WerkstoffGrp()->TDB30Import(handler);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(handler);
+            formteile->TDB30Import(handler);
+        } catch (const Exception&) {
+        }
+        ExerciseFormteile(formteile);
+    }
+    // The legacy export holds no nipples, and the stainless eccentric reducers stay out.
+    if (edelFormteile->ReduzierungExzList()->GetCount() != 0 || stahlFormteile->AnschweissnippelList()->GetCount() != 0)
+        std::abort();
     return 0;
 }

@@ -36,6 +36,10 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
+#include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
@@ -151,8 +155,12 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
+    RegisterTypesOfTDB40BauteilRohrBogen();
+    RegisterTypesOfTDB40BauteilRohrReduzierung();
+    RegisterTypesOfTDB40BauteilRohrZwischenrohr();
     RegisterTypesOfTDB40BauteilAnschweissnippel();
     RegisterTypesOfTDB40BauteilRohrGrp();
+    RegisterTypesOfTDB40BauteilRohrformteilGrp();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();

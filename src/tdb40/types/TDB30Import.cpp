@@ -93,6 +93,8 @@ QString TTDB30ImportHandler::ReadString(const QString& name) const
     return e.text();
 }
 
+bool TTDB30ImportHandler::HasField(const QString& name) const { return !m_xml->current.firstChildElement(name).isNull(); }
+
 int32_t TTDB30ImportHandler::ReadInteger(const QString& name) const { return StrToInt(ReadString(name)); }
 
 double TTDB30ImportHandler::ReadDouble(const QString& name) const

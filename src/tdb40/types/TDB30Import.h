@@ -67,6 +67,9 @@ public:
     /// The text of the current entry's first child element of that name; raises
     /// "Feld \"%s\" nicht gefunden" when there is none.
     QString ReadString(const QString& name) const;
+    /// True when the current entry has a child element of that name, for the keys that older
+    /// exports leave out.
+    bool HasField(const QString& name) const;
     /// EConvertError for a text that is no decimal integer.
     int32_t ReadInteger(const QString& name) const;
     /// With the process's number format settings; EConvertError for a text that is no number.
