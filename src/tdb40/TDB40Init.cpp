@@ -32,6 +32,13 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
+// The nozzle parts.
+#include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -135,6 +142,13 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilEndbodenGrp();
     RegisterTypesOfTDB40BauteilRohr();
     RegisterTypesOfTDB40BauteilGewindeRohr();
+    // Sockets, drain pipes, threaded, oval-flange and connection-socket nozzles.
+    RegisterTypesOfTDB40BauteilStutzenMuffe();
+    RegisterTypesOfTDB40BauteilStutzenEntleerrohr();
+    RegisterTypesOfTDB40BauteilStutzenVertAnschlMuffe();
+    RegisterTypesOfTDB40BauteilStutzenGewinde();
+    RegisterTypesOfTDB40BauteilStutzenGewindeKonisch();
+    RegisterTypesOfTDB40BauteilStutzenOvalFlansch();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
