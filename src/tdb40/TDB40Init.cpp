@@ -53,6 +53,8 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
@@ -162,6 +164,9 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilVerteilerkoerper();
     RegisterTypesOfTDB40BauteilEntleerrinne();
     RegisterTypesOfTDB40BauteilVerschraubung();
+    // Nozzle parts.
+    RegisterTypesOfTDB40BauteilStutzenKonisch();
+    RegisterTypesOfTDB40BauteilStutzenFlansch();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

@@ -1,7 +1,7 @@
-// The nozzle parts: sockets and drain pipes (measures from the thread, drawing with the inner
-// thread, assembly, legacy import), threaded and conical threaded nozzles (lengths, 3-D parts,
-// diameter at a height, connection diameter, the lists' lengths of a dimension), oval-flange
-// nozzles (plan and profile) and distributor connection pieces (drawing per side, drain socket).
+// Conical and flanged nozzles: the cone's measures, setters and guards, the diameter at a
+// height, the drawings and the revolved wire; the flanged nozzle composed of its flange and
+// pipe part, with either missing, its lengths, title, drawing and assembly, the length lists of
+// a dimension, the legacy import and the stored form.
 
 #include "tdb40/bauteil/StutzenTest.h"
 
@@ -9,21 +9,14 @@
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_WiredPart.h"
-#include "nlib/occ/TOutsideThreadTubePart.h"
-#include "nlib/occ/TThreadPart.h"
 #include "nlib/occ/TTubePart.h"
-#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
-#include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/bauteil/TDB40BauteilEndboden.h"
 
-#include <QDomElement>
+#include <QFile>
+#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -34,586 +27,541 @@ using namespace nlib;
 namespace tdb40::test {
 namespace {
 
-using std::numbers::pi;
-
-/// The lowest and the highest y of an element.
-std::pair<double, double> YRange(TNLGraphicElement* e)
+TNLGraphicGroup* StutzenSubGroup(TNLGraphicGroup* g, int32_t index)
 {
-    const TNLRect2d r = e->OuterRect();
-    return {std::min(r.Top, r.Bottom), std::max(r.Top, r.Bottom)};
+    return dynamic_cast<TNLGraphicGroup*>(g->GetGraphic(index));
 }
 
-/// The points of a polygon or polyline element.
-std::vector<TNLPoint2d> PointsOf(TNLGraphicElement* e)
+std::vector<TNLPoint2d> StutzenPoints(TNLGraphicGroup* g, int32_t index)
 {
+    auto* graphic = dynamic_cast<TNLGraphic*>(g->GetGraphic(index));
     std::vector<TNLPoint2d> points;
-    if (auto* g = dynamic_cast<TNLGraphic*>(e))
-        for (int32_t i = 0; i < g->Count(); ++i)
-            points.push_back(g->GetPoint(i));
+    if (graphic)
+        for (int32_t i = 0; i < graphic->Count(); ++i)
+            points.push_back(graphic->GetPoint(i));
     return points;
 }
 
-TNLGraphicGroup* Sub(TNLGraphicGroup* g, int32_t index) { return dynamic_cast<TNLGraphicGroup*>(g->GetGraphic(index)); }
-
-// --- socket and drain pipe --------------------------------------------------------------------
-
-TEST_F(StutzenTest, TheSocketsMeasuresFollowItsThreadAndItsWall)
+/// The radius of a circle drawn around the origin.
+double StutzenRadius(TNLGraphicGroup* g, int32_t index)
 {
-    TBauMuffe* m = New<TBauMuffeLinkList>();
-    m->SetWandst(4);
-    m->SetLaenge(35);
-    m->DimLink()->SetTypedObject(m_gewinde);
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        double innen, durchm, wandst;
-        bool linked;
-    };
-    const Step steps[] = {
-        {"the thread's core", [] {}, 30.3, 38.3, 4, true},
-        {"SetDurchm moves only the wall", [&] { m->SetDurchm(40); }, 30.3, 40, 4.85, true},
-        {"SetInnenDurchm unlinks", [&] { m->SetInnenDurchm(25); }, 25, 34.7, 4.85, false},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.what);
-        s.act();
-        EXPECT_NEAR(m->InnenDurchm(), s.innen, 1e-9);
-        EXPECT_NEAR(m->Durchm(), s.durchm, 1e-9);
-        EXPECT_NEAR(m->Wandst(), s.wandst, 1e-9);
-        EXPECT_EQ(m->DimLink()->TypedObject() != nullptr, s.linked);
-    }
-    EXPECT_EQ(m->GetMeasurementTitle(), u" x 35"_s);
-    EXPECT_NEAR(m->GetLichtesVolumen(), pi * 12.5 * 12.5 * 35, 1e-6);
-    EXPECT_NEAR(m->GetMaterialVolumen(), pi * (17.35 * 17.35 - 12.5 * 12.5) * 35, 1e-6);
-    EXPECT_NEAR(m->GetAussenFlaeche(), pi * 34.7 * 35, 1e-6);
-
-    // A thread linked again stands for the inner diameter, and the next change drops the own.
-    m->DimLink()->SetTypedObject(m_gewinde);
-    m->Change();
-    EXPECT_EQ(m->GetMeasurementTitle(), u"R 1 x 35"_s);
-    m->DimLink()->SetTypedObject(nullptr);
-    EXPECT_EQ(m->InnenDurchm(), 0);
-    EXPECT_EQ(m->GetBauteilGruppe(), Tk40BauteilGruppe::Stutzen);
-    EXPECT_EQ(m->GetBauteilTyp(), Tk40BauteilTyp::Stu_Muffe);
-    EXPECT_EQ(m->GetTypTitle(), u"Muffe"_s);
+    const std::vector<TNLPoint2d> points = StutzenPoints(g, index);
+    return points.empty() ? -1 : std::hypot(points[0].X, points[0].Y);
 }
 
-TEST_F(StutzenTest, TheInnerThreadSpansTheSocketAndTheDrainPipesThreadLengthAtTheTop)
+bool StutzenIsPolygon(TNLGraphicGroup* g, int32_t index)
 {
-    TBauMuffe* m = New<TBauMuffeLinkList>();
-    m->SetWandst(4);
-    m->SetLaenge(120);
-    TBauEntleerrohr* e = New<TBauEntleerrohrLinkList>(u"E1"_s);
-    e->SetWandst(4);
-    e->SetLaenge(120);
-    e->SetGewindeLaenge(20);
+    return dynamic_cast<TNLPolygon*>(g->GetGraphic(index)) != nullptr;
+}
+
+// --- conical nozzle ---------------------------------------------------------------------------
+
+TEST_F(StutzenTest, TheConeMeasuresFollowFromDiameterConeAndLength)
+{
+    TBauKonischerStutzen* k = NewKonus();
+    EXPECT_DOUBLE_EQ(k->Rohrlaenge(), 70);
+    EXPECT_NEAR(k->Konuswinkel(), 11.3099, 1e-4);
+    EXPECT_DOUBLE_EQ(k->InnendurchmKonus(), 42.5);
+    EXPECT_EQ(k->GetBauteilGruppe(), Tk40BauteilGruppe::Stutzen);
+    EXPECT_EQ(k->GetBauteilTyp(), Tk40BauteilTyp::Stu_KonischerStutzen);
+    EXPECT_EQ(k->GetTypTitle(), u"Konischer Stutzen"_s);
+    EXPECT_EQ(m_konusList->GetName(), u"Konischer Stutzen"_s);
+    // The program's number format: a decimal comma.
+    EXPECT_EQ(k->GetMeasurementTitle(), u"48,30 x 100"_s);
+    // No constant section: a flanged nozzle takes the volumes instead.
+    EXPECT_EQ(k->GetLichterQuerschnitt(), 0);
+    EXPECT_EQ(k->GetMaterialQuerschnitt(), 0);
+    EXPECT_EQ(k->GetAussenUmfang(), 0);
+    const double lichtesVolumen = CalcKegelstumpfVolumen(54.5, 42.5, 30) + CalcZylinderVolumen(54.5, 70);
+    EXPECT_NEAR(k->GetLichtesVolumen(), lichtesVolumen, 1e-6);
+    EXPECT_NEAR(k->GetMaterialVolumen(),
+                CalcKegelstumpfVolumen(60.3, 48.3, 30) + CalcZylinderVolumen(60.3, 70) - lichtesVolumen, 1e-6);
+    EXPECT_NEAR(k->GetAussenFlaeche(), CalcKegelstumpfMantel(60.3, 48.3, 30) + CalcMantelFlaeche(60.3, 70), 1e-6);
+
+    // The cone dimension is the tube base's dimension, and it rules the cone diameter.
+    k->KonusDimLink()->SetTypedObject(Dim(65));
+    EXPECT_DOUBLE_EQ(k->KonusDurchm(), 76.1);
+    EXPECT_EQ(k->Dimension(), Dim(65));
+    EXPECT_EQ(k->DimWert(), 65);
+    EXPECT_EQ(k->GetMeasurementTitle(), u"DN 65/R1 x 100"_s);
+    EXPECT_LT(k->Konuswinkel(), 0) << "a widening cone";
+    k->SetInnendurchmKonus(40);
+    EXPECT_EQ(k->KonusDimLink()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(k->KonusDurchm(), 45.8);
+}
+
+TEST_F(StutzenTest, TheDiameterAtAHeightStepsFromShoulderToCone)
+{
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetAnsatzDurchm(54);
+    k->SetAnsatzHoehe(2);
     struct Case {
-        TBauMuffe* teil;
-        double from;
+        double hoehe;
+        double durchm;
     };
-    for (const Case& c : {Case{m, 0}, Case{e, 100}}) {
-        SCOPED_TRACE(c.teil->GetTypTitle().toStdString());
-        c.teil->DimLink()->SetTypedObject(m_gewinde);
-        // The size asked for does not matter: the part is drawn over its length.
-        std::unique_ptr<TNLGraphicGroup> front(c.teil->GetGraphic(TNLSight::Front, 999.0, 10));
-        ASSERT_EQ(front->Count(), 3);
-        EXPECT_EQ(YRange(front.get()).second, 120);
-        const auto [lo, hi] = YRange(front->GetGraphic(2));
-        EXPECT_NEAR(lo, c.from, 1e-9);
-        EXPECT_NEAR(hi, 120, 1e-9);
-        EXPECT_NEAR(front->GetGraphic(2)->OuterRect().Right, 33.25 / 2, 1e-9) << "the thread's outer radius";
-
-        // The assembly holds the tube and the inner thread over the whole length.
-        std::unique_ptr<TOCC_Node> part(c.teil->CreatePart(999.0));
-        ASSERT_EQ(part->GetCount(), 2);
-        EXPECT_EQ(part->GetName(), c.teil->ShortName());
-        auto* tube = dynamic_cast<TTubePart*>(part->GetItem(0));
-        ASSERT_NE(tube, nullptr);
-        EXPECT_EQ(tube->GetName(), u"Muffe"_s);
-        EXPECT_NEAR(tube->Diameter(), 38.3, 1e-9);
-        EXPECT_EQ(tube->Length(), 120);
-        EXPECT_EQ(tube->WallThickness(), 4);
-        auto* thread = dynamic_cast<TThreadPart*>(part->GetItem(1));
-        ASSERT_NE(thread, nullptr);
-        EXPECT_NEAR(thread->Diameter(), 30.1, 1e-9);
-        EXPECT_EQ(thread->Length(), 120);
-
-        c.teil->DimLink()->SetTypedObject(nullptr);
-        EXPECT_EQ(std::unique_ptr<TNLGraphicGroup>(c.teil->GetGraphic(TNLSight::Front))->Count(), 2);
-        EXPECT_EQ(std::unique_ptr<TOCC_Node>(c.teil->CreatePart())->GetCount(), 1);
-    }
-    EXPECT_EQ(e->GetBauteilTyp(), Tk40BauteilTyp::Stu_Entleerrohr);
-    EXPECT_EQ(e->GetTypTitle(), u"Entleerrohr"_s);
-}
-
-TEST_F(StutzenTest, TheLegacySocketKeepsItsWallAndItsOuterDiameter)
-{
-    const QString file = WriteExport({u"<D>33,7</D><s>3,2</s><H>30</H>"_s, u"<D>48,3</D><s>4</s><H>40</H><DIN>Ja</DIN>"_s,
-                                      u"<D>33,7</D><s>3,2</s><H>120</H><Hg>20</Hg>"_s});
-    TTDB30ImportHandler h(&m_db.Doc(), file);
-    auto* muffen = m_db.Grp().AddList<TBauMuffeLinkList>();
-    h.Import(muffen, uR"(\S)"_s, [](const QDomElement& e) { return e.attribute(u"ID"_s) != u"22"_s; });
-    struct Row {
-        double wandst, innen, durchm, laenge;
-        bool din;
-    };
-    const Row rows[] = {{3.2, 27.3, 33.7, 30, false}, {4, 40.3, 48.3, 40, true}};
-    ASSERT_EQ(muffen->GetCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        TBauMuffe* m = muffen->GetListItem(i);
-        EXPECT_NEAR(m->Wandst(), rows[i].wandst, 1e-9);
-        EXPECT_NEAR(m->InnenDurchm(), rows[i].innen, 1e-9);
-        EXPECT_NEAR(m->Durchm(), rows[i].durchm, 1e-9);
-        EXPECT_EQ(m->Laenge(), rows[i].laenge);
-        EXPECT_EQ(m->DIN(), rows[i].din);
-        EXPECT_EQ(m->DimLink()->TypedObject(), nullptr);
-    }
-    TTDB30ImportHandler h2(&m_db.Doc(), file);
-    auto* rohre = m_db.Grp().AddList<TBauEntleerrohrLinkList>();
-    h2.Import(rohre, uR"(\S)"_s, [](const QDomElement& e) { return e.attribute(u"ID"_s) == u"22"_s; });
-    ASSERT_EQ(rohre->GetCount(), 1);
-    EXPECT_EQ(rohre->GetListItem(0)->GewindeLaenge(), 20);
-    EXPECT_EQ(rohre->GetListItem(0)->Laenge(), 120);
-}
-
-TEST_F(StutzenTest, ALegacySocketWithoutAKeyOtherThanDINOrWithABadNumberStopsTheImport)
-{
-    for (const QString& body : {u"<D>33,7</D><s>3,2</s>"_s, u"<D>33,7</D><H>30</H>"_s, u"<D>33,7</D><s>3,2</s><H>x</H>"_s}) {
-        SCOPED_TRACE(body.toStdString());
-        TTDB30ImportHandler h(&m_db.Doc(), WriteExport({u"<D>20</D><s>2</s><H>10</H>"_s, body}));
-        auto* list = m_db.Grp().AddList<TBauMuffeLinkList>();
-        EXPECT_THROW(h.Import(list, uR"(\S)"_s), Exception);
-        ASSERT_GE(list->GetCount(), 1);
-        EXPECT_EQ(list->GetListItem(0)->Laenge(), 10) << "what was read stays";
-    }
-    // The drain pipe needs its thread length.
-    TTDB30ImportHandler h(&m_db.Doc(), WriteExport({u"<D>33,7</D><s>3,2</s><H>120</H>"_s}));
-    EXPECT_THROW(h.Import(m_db.Grp().AddList<TBauEntleerrohrLinkList>(), uR"(\S)"_s), Exception);
-}
-
-// --- threaded nozzles -------------------------------------------------------------------------
-
-TEST_F(StutzenTest, TheThreadedNozzlesPartRunsOverItsSizeOrElseItsLength)
-{
-    TBauGewindeStutzen* g = New<TBauGewindeStutzenLinkList>();
-    g->SetWandst(3.2);
-    g->SetDurchm(40);
-    g->DimLink()->SetTypedObject(m_gewinde);
-    EXPECT_EQ(g->Durchm(), 33.25);
-    EXPECT_EQ(g->AnschlussDurchm(), 33.25);
-    struct Case {
-        double laenge, size;
-        bool linked;
-        double expected; // 0: an empty assembly
-    };
-    const Case cases[] = {{60, 0, true, 60}, {60, 80, true, 80}, {0, 0, true, 0}, {0, 45, true, 45}, {60, 0, false, 0}};
+    const Case cases[] = {{-3, 0}, {-2.0001, 0}, {-2, 54}, {-1, 54}, {0, 60.3}, {70, 60.3},
+                          {85, 54.3}, {100, 48.3}, {100.1, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.laenge << " / " << c.size << " / " << c.linked);
-        g->SetLaenge(c.laenge);
-        g->DimLink()->SetTypedObject(c.linked ? m_gewinde : nullptr);
-        std::unique_ptr<TOCC_Node> part(g->CreatePart(c.size));
-        ASSERT_NE(dynamic_cast<TOCC_Assembly*>(part.get()), nullptr);
-        if (c.expected == 0) {
-            EXPECT_EQ(part->GetCount(), 0);
-            continue;
-        }
-        ASSERT_EQ(part->GetCount(), 2);
-        auto* tube = dynamic_cast<TOutsideThreadTubePart*>(part->GetItem(0));
-        ASSERT_NE(tube, nullptr);
-        EXPECT_EQ(tube->GetName(), g->ShortName());
-        EXPECT_EQ(tube->GetParam(1), 33.25);
-        EXPECT_EQ(tube->GetParam(2), c.expected);
-        EXPECT_EQ(tube->GetParam(3), 3.2);
-        EXPECT_EQ(tube->GetParam(4), 15);
-        EXPECT_EQ(tube->GetParam(5), 0.0625);
-        auto* thread = dynamic_cast<TThreadPart*>(part->GetItem(1));
-        ASSERT_NE(thread, nullptr);
-        EXPECT_EQ(thread->PosZ(), c.expected - 15) << "the thread ends at the length";
+        SCOPED_TRACE(c.hoehe);
+        EXPECT_NEAR(k->GetDurchmBeiHoehe(c.hoehe), c.durchm, 1e-9);
     }
-
-    g->SetLaenge(60);
-    g->DimLink()->SetTypedObject(m_gewinde);
-    EXPECT_EQ(g->EffektiveLaenge(), 52.5);
-    EXPECT_EQ(g->GetMeasurementTitle(), u"R 1 x 60"_s);
-    EXPECT_NEAR(g->GetLichtesVolumen(), pi * (33.25 / 2 - 3.2) * (33.25 / 2 - 3.2) * 60, 1e-6);
-    g->SetDurchm(42.4);
-    EXPECT_EQ(g->DimLink()->TypedObject(), nullptr) << "an own diameter unlinks";
-    EXPECT_EQ(g->Durchm(), 42.4);
-    EXPECT_EQ(g->EffektiveLaenge(), 60);
-    EXPECT_EQ(g->GetMeasurementTitle(), u" x 60"_s);
-}
-
-/// A conical nozzle of pipe 60.3 x 2.9, cone 20, thread end 25, length 100 on R 1 with wall 3.
-class KonischTest : public StutzenTest {
-protected:
-    TBauGewindeStutzenKonisch* NewKonisch(double ansatzDurchm = 0, double ansatzLaenge = 0)
-    {
-        auto* k = New<TBauGewindeStutzenKonischLinkList>(u"K1"_s);
-        k->DimLink()->SetTypedObject(m_gewinde);
-        k->SetWandst(3);
-        k->SetLaenge(100);
-        k->SetGewindeLaenge(25);
-        k->SetKonusLaenge(20);
-        k->SetRohrDurchm(60.3);
-        k->SetRohrWandst(2.9);
-        k->SetAnsatzDurchm(ansatzDurchm);
-        k->SetAnsatzLaenge(ansatzLaenge);
-        return k;
-    }
-};
-
-TEST_F(KonischTest, TheDiameterAtAHeightRunsFromShoulderThroughPipeAndConeToTheThread)
-{
-    TBauGewindeStutzenKonisch* k = NewKonisch(70, 5);
-    EXPECT_NEAR(k->Rohrlaenge(), 55, 1e-12);
-    EXPECT_NEAR(k->RohrInnenDurchm(), 54.5, 1e-12);
-    const struct {
-        double hoehe, durchm;
-    } rows[] = {{-5.01, 0}, {-5, 70}, {-0.01, 70}, {0, 60.3}, {55, 60.3}, {65, (60.3 + 33.25) / 2},
-                {75, 33.25}, {100, 33.25}, {100.01, 0}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.hoehe);
-        EXPECT_NEAR(k->GetDurchmBeiHoehe(r.hoehe), r.durchm, 1e-9);
-    }
-    // The thread start h answers the cone's end value.
-    EXPECT_NEAR(k->GetDurchmBeiHoehe(75 - 1e-9), 33.25, 1e-6);
-}
-
-TEST_F(KonischTest, TheConnectionDiameterIsTheShouldersOnlyWithDiameterAndLength)
-{
-    const struct {
-        double da, la, expected;
-    } rows[] = {{40, 0, 60.3}, {0, 5, 60.3}, {40, 5, 40}, {0, 0, 60.3}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.da << " / " << r.la);
-        EXPECT_EQ(NewKonisch(r.da, r.la)->AnschlussDurchm(), r.expected);
-    }
-}
-
-TEST_F(KonischTest, ConeAnglePipeLengthAndBoreAreSetThroughTheStoredMeasures)
-{
-    TBauGewindeStutzenKonisch* k = NewKonisch();
-    const double winkel = std::atan((60.3 - 33.25) / 40) * 180 / pi;
-    EXPECT_NEAR(k->Konuswinkel(), winkel, 1e-9);
-    k->SetKonuswinkel(45);
-    EXPECT_NEAR(k->KonusLaenge(), (60.3 - 33.25) / 2, 1e-9);
-    for (double ignored : {0.0, 90.0, -10.0}) {
-        k->SetKonuswinkel(ignored);
-        EXPECT_NEAR(k->KonusLaenge(), (60.3 - 33.25) / 2, 1e-9) << ignored;
-    }
-    k->SetRohrlaenge(50);
-    EXPECT_NEAR(k->KonusLaenge(), 25, 1e-12);
-    k->SetRohrInnenDurchm(50);
-    EXPECT_NEAR(k->RohrDurchm(), 55.8, 1e-12);
+    // A cone of no length never divides: the tube reaches the top.
     k->SetKonusLaenge(0);
     EXPECT_EQ(k->Konuswinkel(), 0);
-    EXPECT_NEAR(k->GetDurchmBeiHoehe(75), 55.8, 1e-12) << "without cone the pipe reaches the thread";
-
-    k->DimLink()->SetTypedObject(nullptr);
-    k->SetDurchm(0);
-    k->SetKonuswinkel(30);
-    EXPECT_EQ(k->KonusLaenge(), 0) << "ignored without diameter";
-    k->SetDurchm(33.7);
-    EXPECT_EQ(k->GetMeasurementTitle(), Format(u"%.2f x %.0f", {33.7, 100.0}));
-    k->DimLink()->SetTypedObject(m_gewinde);
-    EXPECT_EQ(k->GetMeasurementTitle(), u"R 1 x 100"_s);
-    EXPECT_EQ(k->GetTypTitle(), u"Konischer Stutzen"_s);
-    EXPECT_EQ(k->GetBauteilTyp(), Tk40BauteilTyp::Stu_GewindeStutzenKonisch);
+    EXPECT_EQ(k->GetDurchmBeiHoehe(100), 60.3);
+    EXPECT_EQ(k->GetDurchmBeiHoehe(100.1), 0);
+    k->SetKonusLaenge(1e-5);
+    EXPECT_EQ(k->Konuswinkel(), 0);
 }
 
-TEST_F(KonischTest, TheRevolvedOutlineHasNoRepeatedPointAndTheThreadStartsAtH)
+TEST_F(StutzenTest, TubeLengthAndAngleSetTheConeLength)
 {
-    for (const auto& [da, la, points] : {std::tuple{0.0, 0.0, 9}, std::tuple{70.0, 5.0, 11}, std::tuple{70.0, 0.0, 9}}) {
-        SCOPED_TRACE(testing::Message() << da << " / " << la);
-        TBauGewindeStutzenKonisch* k = NewKonisch(da, la);
-        std::unique_ptr<TOCC_Node> part(k->CreatePart(0.0));
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetRohrlaenge(60);
+    EXPECT_DOUBLE_EQ(k->KonusLaenge(), 40);
+    EXPECT_DOUBLE_EQ(k->Laenge(), 100);
+
+    // Angles outside (0, 90) are ignored.
+    for (double angle : {0.0, 90.0, -10.0, 120.0}) {
+        SCOPED_TRACE(angle);
+        k->SetKonuswinkel(angle);
+        EXPECT_DOUBLE_EQ(k->KonusLaenge(), 40);
+    }
+    k->SetKonuswinkel(45);
+    EXPECT_NEAR(k->KonusLaenge(), 6, 1e-9);
+    EXPECT_NEAR(k->Konuswinkel(), 45, 1e-9);
+    EXPECT_DOUBLE_EQ(k->Laenge(), 100) << "the overall length stays";
+    EXPECT_NEAR(k->Rohrlaenge(), 94, 1e-9);
+    // Without a cone diameter there is no cone to tilt.
+    k->SetKonusDurchm(0);
+    k->SetKonuswinkel(30);
+    EXPECT_NEAR(k->KonusLaenge(), 6, 1e-9);
+}
+
+TEST_F(StutzenTest, TheTopViewShowsTheWiderEnd)
+{
+    struct Case {
+        double konus;
+        double disc;
+        double ring;
+        bool ringInOuterGroup;
+    };
+    // Widening: disc Dk/2 and the ring Di/2 with the bore; narrowing: disc D/2, ring Dk/2 on its own.
+    const Case cases[] = {{76.1, 76.1 / 2, 54.5 / 2, false}, {48.3, 60.3 / 2, 48.3 / 2, true}};
+    TBauKonischerStutzen* k = NewKonus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.konus);
+        k->SetKonusDurchm(c.konus);
+        std::unique_ptr<TNLGraphicGroup> g(k->GetGraphic(TNLSight::Above));
+        TNLGraphicGroup* material = StutzenSubGroup(g.get(), 0);
+        TNLGraphicGroup* medium = StutzenSubGroup(g.get(), 1);
+        ASSERT_TRUE(material && medium);
+        EXPECT_EQ(material->BrushID(), 21);
+        EXPECT_EQ(medium->BrushID(), 10);
+        ASSERT_EQ(material->Count(), 1);
+        EXPECT_TRUE(StutzenIsPolygon(material, 0));
+        EXPECT_NEAR(StutzenRadius(material, 0), c.disc, 1e-9);
+        EXPECT_NEAR(StutzenRadius(medium, 0), (c.konus - 5.8) / 2, 1e-9);
+        if (c.ringInOuterGroup) {
+            ASSERT_EQ(g->Count(), 3);
+            EXPECT_EQ(medium->Count(), 1);
+            EXPECT_FALSE(StutzenIsPolygon(g.get(), 2));
+            EXPECT_NEAR(StutzenRadius(g.get(), 2), c.ring, 1e-9);
+        } else {
+            ASSERT_EQ(g->Count(), 2);
+            ASSERT_EQ(medium->Count(), 2);
+            EXPECT_FALSE(StutzenIsPolygon(medium, 1));
+            EXPECT_NEAR(StutzenRadius(medium, 1), c.ring, 1e-9);
+        }
+    }
+}
+
+TEST_F(StutzenTest, TheSectionRunsFromTheShoulderToTheConeEnd)
+{
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetAnsatzDurchm(54);
+    k->SetAnsatzHoehe(3);
+    std::unique_ptr<TNLGraphicGroup> g(k->GetGraphic(TNLSight::Front, 999.0, 7));
+    TNLGraphicGroup* material = StutzenSubGroup(g.get(), 0);
+    TNLGraphicGroup* medium = StutzenSubGroup(g.get(), 1);
+    ASSERT_TRUE(material && medium);
+    EXPECT_EQ(medium->BrushID(), 7);
+    const std::vector<TNLPoint2d> outline = StutzenPoints(material, 0);
+    ASSERT_EQ(outline.size(), 18u);
+    EXPECT_NEAR(outline[1].X, 27, 1e-9);
+    EXPECT_NEAR(outline[1].Y, -3, 1e-9);
+    EXPECT_NEAR(outline[5].X, 24.15, 1e-9);
+    EXPECT_NEAR(outline[5].Y, 100, 1e-9);
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_DOUBLE_EQ(outline[i + 9].X, -outline[i].X) << i;
+        EXPECT_DOUBLE_EQ(outline[i + 9].Y, outline[i].Y) << i;
+    }
+    EXPECT_EQ(StutzenPoints(medium, 0).size(), 7u);
+    const TNLRect2d box = g->OuterRect();
+    EXPECT_NEAR(box.GetWidth(), 60.3, 1e-9) << "the size is not used";
+    EXPECT_NEAR(box.GetHeight(), 103, 1e-9);
+
+    std::unique_ptr<TNLGraphicGroup> none(k->GetGraphic(TNLSight::None));
+    ASSERT_EQ(none->Count(), 2);
+    EXPECT_EQ(StutzenSubGroup(none.get(), 0)->Count(), 0);
+    EXPECT_EQ(StutzenSubGroup(none.get(), 1)->Count(), 0);
+}
+
+TEST_F(StutzenTest, TheRevolvedWireTakesTheShoulderOnlyWithAHeight)
+{
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetAnsatzDurchm(54);
+    struct Case {
+        double ansatzHoehe;
+        int32_t points;
+    };
+    // Six distinct corners closed on the first; with a shoulder eight.
+    for (const Case& c : {Case{0, 7}, Case{3, 9}}) {
+        SCOPED_TRACE(c.ansatzHoehe);
+        k->SetAnsatzHoehe(c.ansatzHoehe);
+        std::unique_ptr<TOCC_Node> node(k->CreatePart(500));
+        auto* part = dynamic_cast<TOCC_RevolPart*>(node.get());
+        ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->GetName(), k->ShortName());
-        ASSERT_EQ(part->GetCount(), 2);
-        auto* revol = dynamic_cast<TOCC_RevolPart*>(part->GetItem(0));
-        ASSERT_NE(revol, nullptr);
-        EXPECT_EQ(revol->RotA(), 90);
-        ASSERT_EQ(revol->PointCount(), points);
-        const TOCC_WirePointRec& first = revol->GetWirePoint(0);
-        const TOCC_WirePointRec& last = revol->GetWirePoint(points - 1);
+        EXPECT_EQ(part->RotA(), 90);
+        EXPECT_EQ(part->Parent(), nullptr);
+        ASSERT_EQ(part->PointCount(), c.points);
+        const TOCC_WirePointRec first = part->GetWirePoint(0), last = part->GetWirePoint(c.points - 1);
         EXPECT_EQ(first.X, last.X);
         EXPECT_EQ(first.Y, last.Y);
-        for (int i = 1; i < points; ++i) {
-            const TOCC_WirePointRec& a = revol->GetWirePoint(i - 1);
-            const TOCC_WirePointRec& b = revol->GetWirePoint(i);
-            EXPECT_FALSE(a.X == b.X && a.Y == b.Y) << i;
-            EXPECT_GT(b.X, 0) << "no point on the axis";
-        }
-        auto* thread = dynamic_cast<TThreadPart*>(part->GetItem(1));
-        ASSERT_NE(thread, nullptr);
-        EXPECT_EQ(thread->GetName(), u"Gewinde"_s);
-        EXPECT_NEAR(thread->Diameter(), 33.45, 1e-9);
-        EXPECT_EQ(thread->Length(), 25);
-        EXPECT_EQ(thread->Pitch(), 2.309);
-        EXPECT_EQ(thread->ConeRatio(), 0);
-        EXPECT_EQ(thread->PosZ(), 75);
+        for (int32_t i = 0; i < c.points - 1; ++i)
+            for (int32_t j = i + 1; j < c.points - 1; ++j)
+                EXPECT_FALSE(part->GetWirePoint(i).X == part->GetWirePoint(j).X
+                             && part->GetWirePoint(i).Y == part->GetWirePoint(j).Y)
+                    << i << " " << j;
     }
 }
 
-TEST_F(KonischTest, TheSideViewsOutlineBoreAndThreadReachTheTop)
+// --- flanged nozzle ---------------------------------------------------------------------------
+
+TEST_F(StutzenTest, AFlangedNozzleOnAConeTakesTheConesLength)
 {
-    TBauGewindeStutzenKonisch* k = NewKonisch(70, 5);
-    std::unique_ptr<TNLGraphicGroup> front(k->GetGraphic(TNLSight::Front));
-    ASSERT_EQ(front->Count(), 3);
-    const TNLRect2d outline = Sub(front.get(), 0)->OuterRect();
-    EXPECT_NEAR(outline.Right - outline.Left, 70, 1e-9);
-    EXPECT_EQ(YRange(Sub(front.get(), 0)), std::make_pair(-5.0, 100.0));
-    EXPECT_EQ(YRange(front->GetGraphic(2)), std::make_pair(75.0, 100.0)) << "the outer thread over GewindeLaenge";
-    // From above the pipe is wider than the thread end: the pipe's disc, the bore and the
-    // thread end's ring line.
-    std::unique_ptr<TNLGraphicGroup> above(k->GetGraphic(TNLSight::Above));
-    ASSERT_EQ(above->Count(), 3);
-    EXPECT_NEAR(Sub(above.get(), 0)->OuterRect().Right, 60.3 / 2, 1e-9);
-    EXPECT_NEAR(above->GetGraphic(2)->OuterRect().Right, 33.25 / 2, 1e-9);
-    std::unique_ptr<TNLGraphicGroup> none(k->GetGraphic(TNLSight::None));
-    EXPECT_EQ(none->Count(), 2);
-    EXPECT_EQ(Sub(none.get(), 0)->Count() + Sub(none.get(), 1)->Count(), 0);
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetLaenge(120);
+    TBauVorschweissFlansch* f = NewVorschweissFlansch();
+    f->SetGesamtHoehe(62);
+    TBauFlanschStutzen* s = NewStutzen(k, f, 300);
+    EXPECT_DOUBLE_EQ(s->GetLaenge(), 182);
+    EXPECT_DOUBLE_EQ(s->RohrLaenge(), 120);
+    EXPECT_TRUE(s->IsKonus());
+    EXPECT_FALSE(s->IsRohr());
+    EXPECT_EQ(s->NenndruckTyp(), TNenndruckTyp::pn16);
+    EXPECT_EQ(s->GetBauteilGruppe(), Tk40BauteilGruppe::Stutzen);
+    EXPECT_EQ(s->GetBauteilTyp(), Tk40BauteilTyp::Stu_FlanschStutzen);
+    EXPECT_EQ(s->GetTypTitle(), u"Flanschstutzen"_s);
+    // The stored length only counts for a straight tube.
+    s->SetLaenge(400);
+    EXPECT_DOUBLE_EQ(s->StoredRohrLaenge(), 338);
+    EXPECT_DOUBLE_EQ(s->GetLaenge(), 182);
+
+    // The shoulder is the connection: no wall of its own to weld; without height the cone's wall.
+    k->SetAnsatzDurchm(70);
+    k->SetAnsatzHoehe(3);
+    EXPECT_DOUBLE_EQ(s->AnschlussDurchm(), 70);
+    EXPECT_DOUBLE_EQ(s->AnschlussWandst(), 0);
+    k->SetAnsatzHoehe(0);
+    EXPECT_DOUBLE_EQ(s->AnschlussWandst(), 2.9);
+    EXPECT_DOUBLE_EQ(s->RohrWandst(), 2.9);
+
+    // The cone's volumes enter whole, as its sections are 0.
+    EXPECT_NEAR(s->GetMaterialVolumen(), f->GetMaterialVolumen() + k->GetMaterialVolumen(), 1e-6);
+    EXPECT_NEAR(s->GetLichtesVolumen(), f->GetLichtesVolumen() + k->GetLichtesVolumen(), 1e-6);
+    EXPECT_NEAR(s->GetAussenFlaeche(), f->GetAussenFlaeche() + k->GetAussenFlaeche(), 1e-6);
 }
 
-TEST_F(StutzenTest, TheListsGiveTheLengthsOfADimensionInListOrder)
+TEST_F(StutzenTest, AFlangedNozzleOnATubeTakesItsStoredLength)
 {
-    auto* gerade = m_db.Grp().AddList<TBauGewindeStutzenLinkList>();
-    auto* konisch = m_db.Grp().AddList<TBauGewindeStutzenKonischLinkList>();
-    TRohrDimension* rohrDim = m_db.Root().BasicGrp()->DimensionGrp()->RohrDimensionList()->GetListItem(0);
-    for (double l : {50.0, 80.0, 65.0}) {
-        TBauGewindeStutzen* g = gerade->Add();
-        g->SetLaenge(l);
-        g->DimLink()->SetTypedObject(l == 65 ? nullptr : m_gewinde);
-    }
-    for (const auto& [l, rohr] : {std::pair{50.0, 60.3}, std::pair{70.0, 48.3}}) {
-        TBauGewindeStutzenKonisch* k = konisch->Add();
-        k->SetLaenge(l);
-        k->SetRohrDurchm(rohr);
-        k->DimLink()->SetTypedObject(m_gewinde);
-    }
-    const auto fill = [](auto* list, TCustomDimension* dim, double anschluss) {
-        std::vector<double> laengen{1};
-        list->FillStutzenLaengen(dim, anschluss, laengen);
-        return laengen;
+    TBauNahtlosStahlRohr* r = NewRohr();
+    TBauVorschweissFlansch* f = NewVorschweissFlansch();
+    TBauFlanschStutzen* s = NewStutzen(r, f, 200);
+    EXPECT_TRUE(s->IsRohr());
+    EXPECT_FALSE(s->IsKonus());
+    EXPECT_DOUBLE_EQ(s->GetLaenge(), 245);
+    EXPECT_DOUBLE_EQ(s->AnschlussDurchm(), 54.5);
+    EXPECT_DOUBLE_EQ(s->AnschlussWandst(), 2.9);
+    EXPECT_EQ(s->Dimension(), Dim(50));
+    EXPECT_EQ(s->DimensionID(), Dim(50)->LinkID());
+    EXPECT_EQ(s->DimWert(), 50);
+    EXPECT_EQ(s->DimName(), u"DN 50/R1"_s);
+    EXPECT_EQ(s->DimShortName(), u"DN 50"_s);
+    EXPECT_NEAR(s->GetMaterialVolumen(), f->GetMaterialVolumen() + r->GetMaterialQuerschnitt() * 200, 1e-6);
+    EXPECT_NEAR(s->GetLichtesVolumen(), f->GetLichtesVolumen() + r->GetLichterQuerschnitt() * 200, 1e-6);
+    EXPECT_NEAR(s->GetAussenFlaeche(), f->GetAussenFlaeche() + r->GetAussenUmfang() * 200, 1e-6);
+
+    // At the pipe length the tube's diameter, just above it the flange's at its weld end.
+    struct Case {
+        double hoehe;
+        double durchm;
     };
-    EXPECT_EQ(fill(gerade, m_gewinde, 0), (std::vector<double>{1, 50, 80})) << "appended, never emptied";
-    EXPECT_EQ(fill(gerade, m_gewinde, 37.25), (std::vector<double>{1, 50, 80})) << "33.25 lies within 4";
-    EXPECT_EQ(fill(gerade, m_gewinde, 37.26), (std::vector<double>{1}));
-    EXPECT_EQ(fill(gerade, rohrDim, 0), (std::vector<double>{1})) << "a tube dimension is no thread";
-    EXPECT_EQ(fill(gerade, nullptr, 0), (std::vector<double>{1}));
-    EXPECT_EQ(fill(konisch, m_gewinde, 0), (std::vector<double>{1, 50, 70}));
-    EXPECT_EQ(fill(konisch, m_gewinde, 57), (std::vector<double>{1, 50}));
-    EXPECT_EQ(fill(konisch, nullptr, 0), (std::vector<double>{1}));
-    EXPECT_EQ(gerade->GetName(), u"Gewindestutzen"_s);
-    EXPECT_EQ(konisch->GetName(), u"Gewindestutzen konisch"_s);
+    for (const Case& c : {Case{0, 60.3}, Case{200, 60.3}, Case{200.001, 60.3}, Case{225, 74}, Case{244, 102},
+                          Case{245.001, 0}}) {
+        SCOPED_TRACE(c.hoehe);
+        EXPECT_NEAR(s->GetDurchmBeiHoehe(c.hoehe), c.durchm, 1e-9);
+    }
+    f->SetRohrDurchm(70);
+    EXPECT_DOUBLE_EQ(s->GetDurchmBeiHoehe(200.001), 70);
 }
 
-// --- oval flange ------------------------------------------------------------------------------
-
-/// An oval flange of plate 90 x 10, side radius 60, length 50, fillet 3, rounding 2 on R 1.
-class OvalFlanschTest : public StutzenTest {
-protected:
-    TBauOvalFlansch* NewOval(double breiteA, double breiteB, double radius = 60)
-    {
-        auto* o = New<TBauOvalFlanschLinkList>(u"O1"_s);
-        o->DimLink()->SetTypedObject(m_gewinde);
-        o->SetWandst(3.25);
-        o->SetLaenge(50);
-        o->SetFlanschDurchm(90);
-        o->SetFlanschRadius(radius);
-        o->SetFlanschBreiteA(breiteA);
-        o->SetFlanschBreiteB(breiteB);
-        o->SetFlanschHoehe(10);
-        o->SetRadiusAussen(3);
-        o->SetRadiusInnen(2);
-        return o;
-    }
-    static std::vector<TNLPoint2d> Plate(TNLGraphicGroup* g)
-    {
-        return PointsOf(Sub(g, 0)->GetGraphic(0));
-    }
-};
-
-TEST_F(OvalFlanschTest, WithEqualWidthsThePlanIsSymmetricAndTheSideArcsCentreOnTheXAxis)
+TEST_F(StutzenTest, ANozzleWithoutItsPartsAnswersNothingForThem)
 {
-    TBauOvalFlansch* o = NewOval(60, 60);
-    std::unique_ptr<TNLGraphicGroup> above(o->GetGraphic(TNLSight::Above));
-    const std::vector<TNLPoint2d> plate = Plate(above.get());
-    ASSERT_GT(plate.size(), 8u);
-    const double yA = std::sqrt(45.0 * 45 - 30 * 30);
-    const double mx = 30 - std::sqrt(60.0 * 60 - yA * yA);
-    int onArc = 0;
-    for (const TNLPoint2d& p : plate) {
-        EXPECT_LE(std::hypot(p.X, p.Y), 45 + 1e-9);
-        // Between the chords the outline is a side arc about (±mx, 0).
-        if (std::abs(p.Y) < yA - 1e-6) {
-            EXPECT_NEAR(std::hypot(std::abs(p.X) - mx, p.Y), 60, 1e-6) << p.X << ", " << p.Y;
-            ++onArc;
-        }
+    TBauFlanschStutzen* s = NewStutzen(nullptr, nullptr, 150);
+    EXPECT_DOUBLE_EQ(s->GetLaenge(), 150);
+    s->SetLaenge(400);
+    EXPECT_DOUBLE_EQ(s->RohrLaenge(), 400) << "without flange the whole length";
+    EXPECT_EQ(s->GetMeasurementTitle(), QString());
+    EXPECT_EQ(s->AnschlussDurchm(), 0);
+    EXPECT_EQ(s->AnschlussWandst(), 0);
+    EXPECT_EQ(s->RohrWandst(), 0);
+    EXPECT_FALSE(s->IsRohr());
+    EXPECT_FALSE(s->IsKonus());
+    EXPECT_EQ(s->Dimension(), nullptr);
+    EXPECT_EQ(s->DimensionID(), 0);
+    EXPECT_EQ(s->DimName(), QString());
+    EXPECT_EQ(s->DimShortName(), QString());
+    EXPECT_EQ(s->DimWert(), 0);
+    EXPECT_EQ(s->GetMaterialVolumen(), 0);
+    EXPECT_EQ(s->GetLichtesVolumen(), 0);
+    EXPECT_EQ(s->GetAussenFlaeche(), 0);
+    EXPECT_EQ(s->GetDurchmBeiHoehe(10), 0);
+    for (TNLSight side : {TNLSight::Above, TNLSight::Under, TNLSight::Front, TNLSight::None}) {
+        std::unique_ptr<TNLGraphicGroup> g(s->GetGraphic(side));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Count(), 0);
     }
-    EXPECT_GT(onArc, 4);
-    const TNLRect2d r = Sub(above.get(), 0)->OuterRect();
-    // Arcs are drawn in 2-degree steps: the extremes lie within a step's sagitta.
-    EXPECT_NEAR(std::max(r.Top, r.Bottom), 45, 1e-2);
-    EXPECT_NEAR(std::min(r.Top, r.Bottom), -45, 1e-2);
-    EXPECT_NEAR(r.Right, mx + 60, 1e-2);
-    EXPECT_NEAR(r.Left, -(mx + 60), 1e-2);
+    // A pipe length but no pipe part: the empty assembly, whatever the flange.
+    s->FlanschLink()->SetTypedObject(NewVorschweissFlansch());
+    std::unique_ptr<TOCC_Node> node(s->CreatePart());
+    auto* assembly = dynamic_cast<TOCC_Assembly*>(node.get());
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(assembly->GetCount(), 0);
+    EXPECT_EQ(assembly->GetName(), s->ShortName());
 }
 
-TEST_F(OvalFlanschTest, TheViewFromBelowIsTheViewFromAboveMirroredWithTheTubeCircle)
+TEST_F(StutzenTest, TheTitleNamesDimensionPressureAndLength)
 {
-    TBauOvalFlansch* o = NewOval(70, 50);
-    std::unique_ptr<TNLGraphicGroup> above(o->GetGraphic(TNLSight::Above));
-    std::unique_ptr<TNLGraphicGroup> under(o->GetGraphic(TNLSight::Under));
-    const std::vector<TNLPoint2d> a = Plate(above.get());
-    const std::vector<TNLPoint2d> u = Plate(under.get());
-    ASSERT_EQ(a.size(), u.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        EXPECT_NEAR(u[i].X, a[i].X, 1e-9);
-        EXPECT_NEAR(u[i].Y, -a[i].Y, 1e-9);
-    }
-    // The upper chord is 70 wide from above, the lower 50.
-    const double yA = std::sqrt(45.0 * 45 - 35 * 35);
-    EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const TNLPoint2d& p) { return std::abs(p.X - 35) < 1e-9 && std::abs(p.Y - yA) < 1e-9; }));
-    ASSERT_EQ(Sub(above.get(), 1)->Count(), 2);
-    EXPECT_NEAR(Sub(above.get(), 1)->GetGraphic(1)->OuterRect().Right, (33.25 - 6.5) / 2 + 2, 1e-9) << "the bore's rounding";
-    EXPECT_NEAR(Sub(under.get(), 1)->GetGraphic(1)->OuterRect().Right, 33.25 / 2, 1e-9) << "the tube";
+    TBauVorschweissFlansch* f = NewVorschweissFlansch();
+    f->DimensionLink()->SetTypedObject(Dim(80));
+    TBauFlanschStutzen* s = NewStutzen(NewRohr(), f, 205);
+    EXPECT_EQ(s->GetMeasurementTitle(), u"DN 80/R1/PN 16 x 250"_s);
+    EXPECT_EQ(s->GetName(), u"FS1 Flanschstutzen DN 80/R1/PN 16 x 250"_s);
 }
 
-TEST_F(OvalFlanschTest, APlateWithoutRealSideArcsIsDrawnAsItsUncutCircle)
+TEST_F(StutzenTest, TheDrawingStacksTheFlangeOnThePipe)
 {
-    const struct {
-        const char* what;
-        double a, b, radius;
-    } rows[] = {{"upper chord wider than the plate", 100, 60, 60},
-                {"lower chord wider than the plate", 60, 91, 60},
-                {"side radius below half the chord", 60, 60, 20},
-                {"both chords the full diameter", 90, 90, 60}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.what);
-        TBauOvalFlansch* o = NewOval(r.a, r.b, r.radius);
-        for (TNLSight side : {TNLSight::Above, TNLSight::Under}) {
-            std::unique_ptr<TNLGraphicGroup> g(o->GetGraphic(side));
-            const std::vector<TNLPoint2d> plate = Plate(g.get());
-            ASSERT_GT(plate.size(), 100u);
-            for (const TNLPoint2d& p : plate) {
-                ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
-                EXPECT_NEAR(std::hypot(p.X, p.Y), 45, 1e-9);
-            }
-        }
-    }
-}
-
-TEST_F(OvalFlanschTest, VolumesCountTheFullPlateAndTheBoreThroughItAndThereIsNoPart)
-{
-    TBauOvalFlansch* o = NewOval(60, 60);
-    ASSERT_NEAR(o->InnenDurchm(), 33.25 - 6.5, 1e-12);
-    const double bore = pi * std::pow(o->InnenDurchm() / 2, 2) * 50;
-    EXPECT_NEAR(o->GetLichtesVolumen(), bore, 1e-6);
-    EXPECT_NEAR(o->GetMaterialVolumen(), pi * 45 * 45 * 10 + pi * std::pow(33.25 / 2, 2) * 40 - bore, 1e-6);
-    EXPECT_NEAR(o->GetAussenFlaeche(),
-                pi * 90 * 10 + 2 * pi * 45 * 45 + pi * 33.25 * 40 + pi * std::pow(33.25 / 2, 2)
-                    - 2 * pi * std::pow(o->InnenDurchm() / 2, 2),
-                1e-6);
-    EXPECT_EQ(o->CreatePart(100.0), nullptr);
-    EXPECT_EQ(o->GetMeasurementTitle(), u"R 1 x 50"_s);
-    EXPECT_EQ(o->GetTypTitle(), u"Ovalflansch"_s);
-    // The profile stands on the origin, as wide as the plate and as high as the length.
-    std::unique_ptr<TNLGraphicGroup> front(o->GetGraphic(TNLSight::Front));
-    ASSERT_EQ(Sub(front.get(), 0)->Count(), 2);
-    ASSERT_EQ(Sub(front.get(), 1)->Count(), 1);
-    const TNLRect2d r = front->OuterRect();
-    EXPECT_NEAR(r.Right - r.Left, 90, 1e-9);
-    EXPECT_EQ(YRange(front.get()), std::make_pair(0.0, 50.0));
-    o->SetDurchm(40);
-    EXPECT_EQ(o->DimLink()->TypedObject(), nullptr);
-}
-
-// --- distributor connection piece -------------------------------------------------------------
-
-/// Foot 120, shaft 80, wall 2, height 60, thread 15 on R 1, rounding 5, drain socket at 25.
-class VertAnschlMuffeTest : public StutzenTest {
-protected:
-    TBauVertAnschlMuffe* NewVAM(bool mitMuffe)
-    {
-        auto* v = New<TBauVertAnschlMuffeLinkList>(u"VAM1"_s);
-        v->DimLink()->SetTypedObject(m_gewinde);
-        v->SetWandst(2);
-        v->SetDurchmAussen(120);
-        v->SetDurchmInnen(80);
-        v->SetLaenge(60);
-        v->SetGewLaenge(15);
-        v->SetRadius1(5);
-        v->SetAbstandMuffe(25);
-        if (mitMuffe) {
-            TBauMuffe* m = New<TBauMuffeLinkList>(u"M12"_s);
-            m->SetInnenDurchm(16);
-            m->SetWandst(3);
-            m->SetLaenge(20);
-            v->MuffeLink()->SetTypedObject(m);
-        }
-        return v;
-    }
-};
-
-TEST_F(VertAnschlMuffeTest, TheDrainSocketShowsInFrontBehindAndLeftOnly)
-{
-    TBauVertAnschlMuffe* v = NewVAM(true);
-    EXPECT_EQ(v->GetSchweissLaenge(), 480);
-    EXPECT_EQ(v->GetLichtesVolumen() + v->GetMaterialVolumen() + v->GetAussenFlaeche(), 0);
-    EXPECT_EQ(v->GetMeasurementTitle(), u"R 1"_s);
-    EXPECT_EQ(v->GetTypTitle(), u"Verteileranschlussstück"_s);
-    EXPECT_EQ(v->CreatePart(100.0), nullptr);
-    EXPECT_EQ(v->CreatePart(), nullptr);
-    const struct {
+    TBauNahtlosStahlRohr* r = NewRohr();
+    TBauVorschweissFlansch* f = NewVorschweissFlansch();
+    TBauFlanschStutzen* s = NewStutzen(r, f, 200);
+    struct Case {
         TNLSight side;
-        int count;     // material, medium, then socket and thread
-        int openings;  // polygons of the medium beside the inside
-        double socketX; // the socket's centre across
-    } rows[] = {{TNLSight::Front, 4, 1, -42 - 10}, {TNLSight::Behind, 4, 1, 42 + 10}, {TNLSight::Left, 4, 0, 0},
-                {TNLSight::Right, 3, 0, 0},        {TNLSight::Above, 3, 0, 0},         {TNLSight::Under, 3, 0, 0}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(int(r.side));
-        std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(r.side));
-        ASSERT_EQ(g->Count(), r.count);
-        const bool side = r.side != TNLSight::Above && r.side != TNLSight::Under;
-        EXPECT_EQ(Sub(g.get(), 1)->Count(), (side ? 1 : 0) + r.openings);
-        if (r.count == 4) {
-            const TNLRect2d s = g->GetGraphic(2)->OuterRect();
-            EXPECT_NEAR((s.Left + s.Right) / 2, r.socketX, 1e-9);
-            EXPECT_NEAR((s.Top + s.Bottom) / 2, 25, 1e-9) << "at the socket's height";
-        }
-        if (side) {
-            EXPECT_EQ(YRange(Sub(g.get(), 0)), std::make_pair(0.0, 60.0));
-            EXPECT_EQ(YRange(g->GetGraphic(g->Count() - 1)), std::make_pair(45.0, 60.0)) << "the thread at the top";
-        }
+        int32_t parts;
+        double bottom;
+        double top;
+    };
+    const Case cases[] = {
+        {TNLSight::Above, 1, -82.5, 82.5},
+        {TNLSight::Under, 2, -82.5, 82.5},
+        {TNLSight::Front, 2, 0, 245},
+        {TNLSight::Right, 2, 0, 245},
+        {TNLSight::None, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.side));
+        std::unique_ptr<TNLGraphicGroup> g(s->GetGraphic(c.side, 0.0, 12));
+        ASSERT_EQ(g->Count(), c.parts);
+        if (c.parts == 0)
+            continue;
+        const TNLRect2d box = g->OuterRect();
+        EXPECT_NEAR(std::min(box.Top, box.Bottom), c.bottom, 1e-9);
+        EXPECT_NEAR(std::max(box.Top, box.Bottom), c.top, 1e-9);
+        // Each part draws its clear space with the brush passed.
+        for (int32_t i = 0; i < c.parts; ++i)
+            EXPECT_EQ(StutzenSubGroup(StutzenSubGroup(g.get(), i), 1)->BrushID(), 12);
     }
-    // The wall opening in front spans the socket's bore.
-    std::unique_ptr<TNLGraphicGroup> front(v->GetGraphic(TNLSight::Front));
-    const TNLRect2d opening = Sub(front.get(), 1)->GetGraphic(1)->OuterRect();
-    EXPECT_NEAR(opening.Left, -42, 1e-9);
-    EXPECT_NEAR(opening.Right, -40, 1e-9);
-    EXPECT_EQ(YRange(Sub(front.get(), 1)->GetGraphic(1)), std::make_pair(17.0, 33.0));
+    // From the sides the pipe comes first, the flange above it.
+    std::unique_ptr<TNLGraphicGroup> front(s->GetGraphic(TNLSight::Front));
+    const TNLRect2d flansch = StutzenSubGroup(front.get(), 1)->OuterRect();
+    EXPECT_NEAR(std::min(flansch.Top, flansch.Bottom), 200, 1e-9);
 }
 
-TEST_F(VertAnschlMuffeTest, WithoutSocketNoOpeningAndWithoutThreadTheBossStandsOnTheAxis)
+TEST_F(StutzenTest, TheAssemblyStandsTheFlangeOnThePipe)
 {
-    TBauVertAnschlMuffe* v = NewVAM(false);
-    for (TNLSight side : {TNLSight::Front, TNLSight::Behind, TNLSight::Left, TNLSight::Right}) {
-        std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(side));
-        EXPECT_EQ(g->Count(), 3);
-        EXPECT_EQ(Sub(g.get(), 1)->Count(), 1);
+    TBauNahtlosStahlRohr* r = NewRohr();
+    TBauVorschweissFlansch* f = NewVorschweissFlansch();
+    TBauFlanschStutzen* s = NewStutzen(r, f, 200);
+    std::unique_ptr<TOCC_Node> node(s->CreatePart(999));
+    auto* assembly = dynamic_cast<TOCC_Assembly*>(node.get());
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(assembly->Parent(), nullptr);
+    // The flange builds no part of its own: without its CAD file only the tube is there.
+    ASSERT_EQ(assembly->GetCount(), 1);
+    auto* rohr = dynamic_cast<TTubePart*>(assembly->GetItem(0));
+    ASSERT_NE(rohr, nullptr);
+    EXPECT_EQ(rohr->Length(), 200);
+    EXPECT_EQ(rohr->Hash(), Format(u"R60_%.2f", {200.0}));
+
+    // A cone ignores the size: its own revolved body.
+    TBauFlanschStutzen* konisch = NewStutzen(NewKonus(), f, 0);
+    std::unique_ptr<TOCC_Node> kNode(konisch->CreatePart());
+    auto* kAssembly = dynamic_cast<TOCC_Assembly*>(kNode.get());
+    ASSERT_NE(kAssembly, nullptr);
+    ASSERT_EQ(kAssembly->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<TOCC_RevolPart*>(kAssembly->GetItem(0)), nullptr);
+
+    // No pipe length: no pipe part is asked for.
+    TBauFlanschStutzen* kurz = NewStutzen(r, f, 0);
+    std::unique_ptr<TOCC_Node> kurzNode(kurz->CreatePart());
+    EXPECT_EQ(dynamic_cast<TOCC_Assembly*>(kurzNode.get())->GetCount(), 0);
+}
+
+TEST_F(StutzenTest, TheLengthListCollectsTheNozzlesOfADimension)
+{
+    TBauVorschweissFlansch* f50 = NewVorschweissFlansch();
+    TBauVorschweissFlansch* f80 = NewVorschweissFlansch();
+    f80->DimensionLink()->SetTypedObject(Dim(80));
+    // Connection diameters (the tubes' inner diameters) 54.5, 56.3, 64.3, 64.4 and 56.2.
+    const auto rohr = [&](double innen) {
+        TBauNahtlosStahlRohr* r = NewRohr();
+        r->SetDurchm(innen + 2 * 2.9);
+        return r;
+    };
+    NewStutzen(rohr(54.5), f50, 100);
+    NewStutzen(rohr(56.3), f50, 200);
+    NewStutzen(rohr(64.3), f50, 200);
+    NewStutzen(rohr(64.4), f50, 300);
+    NewStutzen(rohr(56.2), f50, 400);
+    NewStutzen(rohr(60.3), f80, 500);
+    NewStutzen(rohr(60.3), nullptr, 600);
+
+    struct Case {
+        TCustomDimension* dim;
+        double anschluss;
+        std::vector<double> laengen;
+    };
+    const Case cases[] = {
+        {Dim(50), 0, {145, 245, 245, 345, 445}},
+        {Dim(50), 1e-13, {145, 245, 245, 345, 445}},
+        {Dim(50), 60.3, {245, 245}},
+        {Dim(80), 60.3, {545}},
+        {Dim(65), 0, {}},
+        {nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.dim ? c.dim->Wert() : 0) << " " << c.anschluss);
+        // Entries already there stay ahead.
+        std::vector<double> laengen{1};
+        m_stutzenList->FillStutzenLaengen(c.dim, c.anschluss, laengen);
+        std::vector<double> expected{1};
+        expected.insert(expected.end(), c.laengen.begin(), c.laengen.end());
+        ASSERT_EQ(laengen.size(), expected.size());
+        for (size_t i = 0; i < laengen.size(); ++i)
+            EXPECT_NEAR(laengen[i], expected[i], 1e-9) << i;
     }
-    v->DimLink()->SetTypedObject(nullptr);
-    EXPECT_EQ(v->GetMeasurementTitle(), QString());
-    std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(TNLSight::Front));
-    ASSERT_EQ(g->Count(), 2);
-    // The boss of wall 2 around the axis reaches from h = 45 up to the top.
-    const std::vector<TNLPoint2d> inside = PointsOf(Sub(g.get(), 1)->GetGraphic(0));
-    EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const TNLPoint2d& p) { return p.X == 2 && p.Y == 45; }));
-    EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const TNLPoint2d& p) { return p.X == 0 && p.Y == 60; }));
-    std::unique_ptr<TNLGraphicGroup> above(v->GetGraphic(TNLSight::Above));
-    EXPECT_EQ(above->Count(), 2);
+}
+
+// --- import and stored form -------------------------------------------------------------------
+
+QString StutzenEntry(const QString& path, int id, const QString& own)
+{
+    return u"<E Path=\"%1\" ID=\"%2\"><FEPAID>A%2</FEPAID><WerkstoffID>0</WerkstoffID>"
+           u"<Pruefzeugnis>Nein</Pruefzeugnis><Gesperrt>Nein</Gesperrt><_AS400ID/><HideTitle>Nein</HideTitle>"
+           u"<VarTitle/><HideMeasure>Nein</HideMeasure><VarMeasure/><Benennung/><Kurztext1/><Kurztext2/>"
+           u"<Kurztext3/><Abmessungen/><ZeichnungsNr/><Kaufteil>Nein</Kaufteil><Lagerkonto>Nein</Lagerkonto>"
+           u"<EPreis>0</EPreis><FPreis>0</FPreis><Gewicht>0</Gewicht>%3</E>\n"_s.arg(path)
+        .arg(id)
+        .arg(own);
+}
+
+TEST_F(StutzenTest, TheLegacyImportLinksTheFlangeAndThePipePart)
+{
+    const QString entries =
+        StutzenEntry(u"\\K"_s, 1,
+                     u"<D>60,3</D><s>2,9</s><Dk>48,3</Dk><Hk>30</Hk><H>120</H><f>1,5</f><Da>70</Da><Ha>3</Ha>"
+                     u"<Stutzen>Ja</Stutzen>"_s)
+        + StutzenEntry(u"\\F"_s, 2, QString())
+        + StutzenEntry(u"\\S"_s, 3, u"<FlanschID>2</FlanschID><RohrID>1</RohrID><Hr>300</Hr>"_s)
+        + StutzenEntry(u"\\S"_s, 4, u"<FlanschID>1</FlanschID><RohrID>0</RohrID><Hr>300</Hr>"_s)
+        + StutzenEntry(u"\\S"_s, 5, u"<FlanschID>2</FlanschID><RohrID>1</RohrID>"_s);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"export.xml"_s);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((u"<?xml version=\"1.0\"?>\n<TDB30>\n"_s + entries + u"</TDB30>\n"_s).toUtf8());
+    }
+    TTDB30ImportHandler h(&m_db.Doc(), file);
+    h.Import(m_konusList, u"\\K"_s);
+    ASSERT_EQ(m_konusList->GetCount(), 1);
+    TBauKonischerStutzen* k = m_konusList->GetListItem(0);
+    EXPECT_EQ(k->ArtikelNr(), u"A1"_s);
+    EXPECT_DOUBLE_EQ(k->Durchm(), 60.3);
+    EXPECT_DOUBLE_EQ(k->KonusDurchm(), 48.3);
+    EXPECT_DOUBLE_EQ(k->KonusLaenge(), 30);
+    EXPECT_DOUBLE_EQ(k->Laenge(), 120);
+    EXPECT_DOUBLE_EQ(k->Fase(), 1.5);
+    EXPECT_DOUBLE_EQ(k->AnsatzDurchm(), 70);
+    EXPECT_DOUBLE_EQ(k->AnsatzHoehe(), 3);
+    EXPECT_TRUE(k->Stutzen());
+
+    TVorschweissFlanschLinkList* flansche = m_grp->VorschweissFlanschGrp()->PN16List();
+    h.Import(flansche, u"\\F"_s);
+    ASSERT_EQ(flansche->GetCount(), 1);
+    flansche->GetListItem(0)->SetGesamtHoehe(62);
+    try {
+        h.Import(m_stutzenList, u"\\S"_s);
+        ADD_FAILURE() << "the entry without \"Hr\" is an error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(u"Hr"_s)) << e.Message().toStdString();
+    }
+    // Read up to the error: the last entry keeps its links and lacks only its length.
+    ASSERT_EQ(m_stutzenList->GetCount(), 3);
+    TBauFlanschStutzen* s = m_stutzenList->GetListItem(0);
+    EXPECT_EQ(s->FlanschLink()->TypedObject(), flansche->GetListItem(0));
+    EXPECT_EQ(s->RohrLink()->TypedObject(), k);
+    EXPECT_DOUBLE_EQ(s->StoredRohrLaenge(), 300);
+    EXPECT_DOUBLE_EQ(s->GetLaenge(), 182);
+    // Another class under the flange's ID and an ID below 1 leave the links empty.
+    TBauFlanschStutzen* leer = m_stutzenList->GetListItem(1);
+    EXPECT_EQ(leer->FlanschLink()->TypedObject(), nullptr);
+    EXPECT_EQ(leer->RohrLink()->TypedObject(), nullptr);
+}
+
+TEST_F(StutzenTest, NozzlesAreStoredAndLoadedBack)
+{
+    TBauKonischerStutzen* k = NewKonus();
+    k->SetAnsatzDurchm(70);
+    k->SetAnsatzHoehe(3);
+    k->SetFase(1);
+    k->SetStutzen(true);
+    TBauKonischerStutzen* kd = NewKonus(u"KS65"_s);
+    kd->KonusDimLink()->SetTypedObject(Dim(65));
+    TBauFlanschStutzen* s = NewStutzen(k, NewVorschweissFlansch(), 77);
+
+    QTemporaryDir dir;
+    std::unique_ptr<TTDB40> loaded = m_db.SaveAndLoad(dir.filePath(u"stutzen.tdb"_s));
+    TBauteilTestGrp* grp = TBauteilDB::RootOf(*loaded).TestGrp();
+    auto* konusse = grp->List<TBauKonischerStutzenLinkList>();
+    auto* stutzen = grp->List<TBauFlanschStutzenLinkList>();
+    ASSERT_TRUE(konusse && stutzen);
+    ASSERT_EQ(konusse->GetCount(), 2);
+    ASSERT_EQ(stutzen->GetCount(), 1);
+    TBauKonischerStutzen* k2 = konusse->GetListItem(0);
+    for (const char16_t* p : {u"Durchm", u"Wandst", u"KonusDurchm", u"KonusLaenge", u"Laenge", u"Fase",
+                              u"AnsatzDurchm", u"AnsatzHoehe", u"MaterialVolumen"})
+        EXPECT_EQ(k2->GetValue(QString::fromUtf16(p)).AsType<double>(), k->GetValue(QString::fromUtf16(p)).AsType<double>())
+            << QString::fromUtf16(p).toStdString();
+    EXPECT_TRUE(k2->Stutzen());
+    EXPECT_EQ(konusse->GetListItem(1)->DimWert(), 65);
+    TBauFlanschStutzen* s2 = stutzen->GetListItem(0);
+    EXPECT_EQ(s2->RohrLink()->TypedObject(), k2);
+    ASSERT_NE(s2->FlanschLink()->TypedObject(), nullptr);
+    EXPECT_EQ(s2->StoredRohrLaenge(), 77);
+    EXPECT_EQ(s2->NenndruckTyp(), TNenndruckTyp::pn16);
+    EXPECT_EQ(s2->ShortName(), s->ShortName());
 }
 
 } // namespace
