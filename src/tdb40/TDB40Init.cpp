@@ -36,6 +36,7 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
@@ -167,6 +168,7 @@ void RegisterTDB40Types()
     // Nozzle parts.
     RegisterTypesOfTDB40BauteilStutzenKonisch();
     RegisterTypesOfTDB40BauteilStutzenFlansch();
+    RegisterTypesOfTDB40BauteilStutzenGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();
