@@ -1,5 +1,6 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
 
+#include "tdb40/bauteil/LinkListItem.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
@@ -70,8 +71,10 @@ void TBauGewindeStutzenLinkList::FillStutzenLaengen(TCustomDimension* ADimension
 {
     if (!dynamic_cast<TGewindeDimension*>(ADimension))
         return;
-    for (int32_t i = 0; i < GetCount(); ++i)
-        if (TBauGewindeStutzen* s = GetListItem(i))
+    // Asked by every nozzle in every validation pass: the link list is read directly.
+    nlib::TNLLinkList<TBauGewindeStutzen>& list = List();
+    for (int32_t i = 0, n = list.GetCount(); i < n; ++i)
+        if (TBauGewindeStutzen* s = LinkListItem(list, i))
             AppendGewindeStutzenLaenge(*s, *ADimension, AAnschlussDurchm, ALaengen);
 }
 

@@ -1,5 +1,6 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
 
+#include "tdb40/bauteil/LinkListItem.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
@@ -189,8 +190,9 @@ void TBauGewindeStutzenKonischLinkList::FillStutzenLaengen(TCustomDimension* ADi
 {
     if (!ADimension)
         return;
-    for (int32_t i = 0; i < GetCount(); ++i)
-        if (TBauGewindeStutzenKonisch* s = GetListItem(i))
+    nlib::TNLLinkList<TBauGewindeStutzenKonisch>& list = List();
+    for (int32_t i = 0, n = list.GetCount(); i < n; ++i)
+        if (TBauGewindeStutzenKonisch* s = LinkListItem(list, i))
             AppendGewindeStutzenLaenge(*s, *ADimension, AAnschlussDurchm, ALaengen);
 }
 
