@@ -37,14 +37,14 @@ namespace {
 using std::numbers::pi;
 
 /// The lowest and the highest y of an element.
-std::pair<double, double> YRange(TNLGraphicElement* e)
+std::pair<double, double> GewindeYRange(TNLGraphicElement* e)
 {
     const TNLRect2d r = e->OuterRect();
     return {std::min(r.Top, r.Bottom), std::max(r.Top, r.Bottom)};
 }
 
 /// The points of a polygon or polyline element.
-std::vector<TNLPoint2d> PointsOf(TNLGraphicElement* e)
+std::vector<TNLPoint2d> GewindePoints(TNLGraphicElement* e)
 {
     std::vector<TNLPoint2d> points;
     if (auto* g = dynamic_cast<TNLGraphic*>(e))
@@ -53,7 +53,7 @@ std::vector<TNLPoint2d> PointsOf(TNLGraphicElement* e)
     return points;
 }
 
-TNLGraphicGroup* Sub(TNLGraphicGroup* g, int32_t index) { return dynamic_cast<TNLGraphicGroup*>(g->GetGraphic(index)); }
+TNLGraphicGroup* GewindeSub(TNLGraphicGroup* g, int32_t index) { return dynamic_cast<TNLGraphicGroup*>(g->GetGraphic(index)); }
 
 // --- socket and drain pipe --------------------------------------------------------------------
 
@@ -117,8 +117,8 @@ TEST_F(GewindeStutzenTest, TheInnerThreadSpansTheSocketAndTheDrainPipesThreadLen
         // The size asked for does not matter: the part is drawn over its length.
         std::unique_ptr<TNLGraphicGroup> front(c.teil->GetGraphic(TNLSight::Front, 999.0, 10));
         ASSERT_EQ(front->Count(), 3);
-        EXPECT_EQ(YRange(front.get()).second, 120);
-        const auto [lo, hi] = YRange(front->GetGraphic(2));
+        EXPECT_EQ(GewindeYRange(front.get()).second, 120);
+        const auto [lo, hi] = GewindeYRange(front->GetGraphic(2));
         EXPECT_NEAR(lo, c.from, 1e-9);
         EXPECT_NEAR(hi, 120, 1e-9);
         EXPECT_NEAR(front->GetGraphic(2)->OuterRect().Right, 33.25 / 2, 1e-9) << "the thread's outer radius";
@@ -360,19 +360,19 @@ TEST_F(GewindeKonischTest, TheSideViewsOutlineBoreAndThreadReachTheTop)
     TBauGewindeStutzenKonisch* k = NewKonisch(70, 5);
     std::unique_ptr<TNLGraphicGroup> front(k->GetGraphic(TNLSight::Front));
     ASSERT_EQ(front->Count(), 3);
-    const TNLRect2d outline = Sub(front.get(), 0)->OuterRect();
+    const TNLRect2d outline = GewindeSub(front.get(), 0)->OuterRect();
     EXPECT_NEAR(outline.Right - outline.Left, 70, 1e-9);
-    EXPECT_EQ(YRange(Sub(front.get(), 0)), std::make_pair(-5.0, 100.0));
-    EXPECT_EQ(YRange(front->GetGraphic(2)), std::make_pair(75.0, 100.0)) << "the outer thread over GewindeLaenge";
+    EXPECT_EQ(GewindeYRange(GewindeSub(front.get(), 0)), std::make_pair(-5.0, 100.0));
+    EXPECT_EQ(GewindeYRange(front->GetGraphic(2)), std::make_pair(75.0, 100.0)) << "the outer thread over GewindeLaenge";
     // From above the pipe is wider than the thread end: the pipe's disc, the bore and the
     // thread end's ring line.
     std::unique_ptr<TNLGraphicGroup> above(k->GetGraphic(TNLSight::Above));
     ASSERT_EQ(above->Count(), 3);
-    EXPECT_NEAR(Sub(above.get(), 0)->OuterRect().Right, 60.3 / 2, 1e-9);
+    EXPECT_NEAR(GewindeSub(above.get(), 0)->OuterRect().Right, 60.3 / 2, 1e-9);
     EXPECT_NEAR(above->GetGraphic(2)->OuterRect().Right, 33.25 / 2, 1e-9);
     std::unique_ptr<TNLGraphicGroup> none(k->GetGraphic(TNLSight::None));
     EXPECT_EQ(none->Count(), 2);
-    EXPECT_EQ(Sub(none.get(), 0)->Count() + Sub(none.get(), 1)->Count(), 0);
+    EXPECT_EQ(GewindeSub(none.get(), 0)->Count() + GewindeSub(none.get(), 1)->Count(), 0);
 }
 
 TEST_F(GewindeStutzenTest, TheListsGiveTheLengthsOfADimensionInListOrder)
@@ -430,7 +430,7 @@ protected:
     }
     static std::vector<TNLPoint2d> Plate(TNLGraphicGroup* g)
     {
-        return PointsOf(Sub(g, 0)->GetGraphic(0));
+        return GewindePoints(GewindeSub(g, 0)->GetGraphic(0));
     }
 };
 
@@ -452,7 +452,7 @@ TEST_F(OvalFlanschTest, WithEqualWidthsThePlanIsSymmetricAndTheSideArcsCentreOnT
         }
     }
     EXPECT_GT(onArc, 4);
-    const TNLRect2d r = Sub(above.get(), 0)->OuterRect();
+    const TNLRect2d r = GewindeSub(above.get(), 0)->OuterRect();
     // Arcs are drawn in 2-degree steps: the extremes lie within a step's sagitta.
     EXPECT_NEAR(std::max(r.Top, r.Bottom), 45, 1e-2);
     EXPECT_NEAR(std::min(r.Top, r.Bottom), -45, 1e-2);
@@ -475,9 +475,9 @@ TEST_F(OvalFlanschTest, TheViewFromBelowIsTheViewFromAboveMirroredWithTheTubeCir
     // The upper chord is 70 wide from above, the lower 50.
     const double yA = std::sqrt(45.0 * 45 - 35 * 35);
     EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const TNLPoint2d& p) { return std::abs(p.X - 35) < 1e-9 && std::abs(p.Y - yA) < 1e-9; }));
-    ASSERT_EQ(Sub(above.get(), 1)->Count(), 2);
-    EXPECT_NEAR(Sub(above.get(), 1)->GetGraphic(1)->OuterRect().Right, (33.25 - 6.5) / 2 + 2, 1e-9) << "the bore's rounding";
-    EXPECT_NEAR(Sub(under.get(), 1)->GetGraphic(1)->OuterRect().Right, 33.25 / 2, 1e-9) << "the tube";
+    ASSERT_EQ(GewindeSub(above.get(), 1)->Count(), 2);
+    EXPECT_NEAR(GewindeSub(above.get(), 1)->GetGraphic(1)->OuterRect().Right, (33.25 - 6.5) / 2 + 2, 1e-9) << "the bore's rounding";
+    EXPECT_NEAR(GewindeSub(under.get(), 1)->GetGraphic(1)->OuterRect().Right, 33.25 / 2, 1e-9) << "the tube";
 }
 
 TEST_F(OvalFlanschTest, APlateWithoutRealSideArcsIsDrawnAsItsUncutCircle)
@@ -520,11 +520,11 @@ TEST_F(OvalFlanschTest, VolumesCountTheFullPlateAndTheBoreThroughItAndThereIsNoP
     EXPECT_EQ(o->GetTypTitle(), u"Ovalflansch"_s);
     // The profile stands on the origin, as wide as the plate and as high as the length.
     std::unique_ptr<TNLGraphicGroup> front(o->GetGraphic(TNLSight::Front));
-    ASSERT_EQ(Sub(front.get(), 0)->Count(), 2);
-    ASSERT_EQ(Sub(front.get(), 1)->Count(), 1);
+    ASSERT_EQ(GewindeSub(front.get(), 0)->Count(), 2);
+    ASSERT_EQ(GewindeSub(front.get(), 1)->Count(), 1);
     const TNLRect2d r = front->OuterRect();
     EXPECT_NEAR(r.Right - r.Left, 90, 1e-9);
-    EXPECT_EQ(YRange(front.get()), std::make_pair(0.0, 50.0));
+    EXPECT_EQ(GewindeYRange(front.get()), std::make_pair(0.0, 50.0));
     o->SetDurchm(40);
     EXPECT_EQ(o->DimLink()->TypedObject(), nullptr);
 }
@@ -577,23 +577,23 @@ TEST_F(VertAnschlMuffeTest, TheDrainSocketShowsInFrontBehindAndLeftOnly)
         std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(r.side));
         ASSERT_EQ(g->Count(), r.count);
         const bool side = r.side != TNLSight::Above && r.side != TNLSight::Under;
-        EXPECT_EQ(Sub(g.get(), 1)->Count(), (side ? 1 : 0) + r.openings);
+        EXPECT_EQ(GewindeSub(g.get(), 1)->Count(), (side ? 1 : 0) + r.openings);
         if (r.count == 4) {
             const TNLRect2d s = g->GetGraphic(2)->OuterRect();
             EXPECT_NEAR((s.Left + s.Right) / 2, r.socketX, 1e-9);
             EXPECT_NEAR((s.Top + s.Bottom) / 2, 25, 1e-9) << "at the socket's height";
         }
         if (side) {
-            EXPECT_EQ(YRange(Sub(g.get(), 0)), std::make_pair(0.0, 60.0));
-            EXPECT_EQ(YRange(g->GetGraphic(g->Count() - 1)), std::make_pair(45.0, 60.0)) << "the thread at the top";
+            EXPECT_EQ(GewindeYRange(GewindeSub(g.get(), 0)), std::make_pair(0.0, 60.0));
+            EXPECT_EQ(GewindeYRange(g->GetGraphic(g->Count() - 1)), std::make_pair(45.0, 60.0)) << "the thread at the top";
         }
     }
     // The wall opening in front spans the socket's bore.
     std::unique_ptr<TNLGraphicGroup> front(v->GetGraphic(TNLSight::Front));
-    const TNLRect2d opening = Sub(front.get(), 1)->GetGraphic(1)->OuterRect();
+    const TNLRect2d opening = GewindeSub(front.get(), 1)->GetGraphic(1)->OuterRect();
     EXPECT_NEAR(opening.Left, -42, 1e-9);
     EXPECT_NEAR(opening.Right, -40, 1e-9);
-    EXPECT_EQ(YRange(Sub(front.get(), 1)->GetGraphic(1)), std::make_pair(17.0, 33.0));
+    EXPECT_EQ(GewindeYRange(GewindeSub(front.get(), 1)->GetGraphic(1)), std::make_pair(17.0, 33.0));
 }
 
 TEST_F(VertAnschlMuffeTest, WithoutSocketNoOpeningAndWithoutThreadTheBossStandsOnTheAxis)
@@ -602,14 +602,14 @@ TEST_F(VertAnschlMuffeTest, WithoutSocketNoOpeningAndWithoutThreadTheBossStandsO
     for (TNLSight side : {TNLSight::Front, TNLSight::Behind, TNLSight::Left, TNLSight::Right}) {
         std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(side));
         EXPECT_EQ(g->Count(), 3);
-        EXPECT_EQ(Sub(g.get(), 1)->Count(), 1);
+        EXPECT_EQ(GewindeSub(g.get(), 1)->Count(), 1);
     }
     v->DimLink()->SetTypedObject(nullptr);
     EXPECT_EQ(v->GetMeasurementTitle(), QString());
     std::unique_ptr<TNLGraphicGroup> g(v->GetGraphic(TNLSight::Front));
     ASSERT_EQ(g->Count(), 2);
     // The boss of wall 2 around the axis reaches from h = 45 up to the top.
-    const std::vector<TNLPoint2d> inside = PointsOf(Sub(g.get(), 1)->GetGraphic(0));
+    const std::vector<TNLPoint2d> inside = GewindePoints(GewindeSub(g.get(), 1)->GetGraphic(0));
     EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const TNLPoint2d& p) { return p.X == 2 && p.Y == 45; }));
     EXPECT_TRUE(std::any_of(inside.begin(), inside.end(), [](const TNLPoint2d& p) { return p.X == 0 && p.Y == 60; }));
     std::unique_ptr<TNLGraphicGroup> above(v->GetGraphic(TNLSight::Above));
