@@ -4,11 +4,12 @@
 // steel and stainless tube groups, the steel and stainless pipe-fitting groups and the steel
 // profiles with the consoles and mounts that link them from their own paths, each reading the
 // master data, its material reference and its own keys, then the conical, flanged and FERNO
-// nozzles with the flanges and tubes they link, and the FERNO reducers. Every fault is raised,
-// never a crash; every imported component answers its captions, units, weights and prices, and
-// the material lookup by name; every imported tube draws itself in every view and on a chamber
-// in every connection; every fitting answers its geometry, drawings and part; every nozzle
-// answers its geometry and drawings.
+// nozzles with the flanges and tubes they link, the FERNO reducers, and the steel and stainless
+// nozzle groups. Every fault is raised, never a crash; every imported component answers its
+// captions, units, weights and prices, and the material lookup by name; every imported tube
+// draws itself in every view and on a chamber in every connection; every fitting answers its
+// geometry, drawings and part; every nozzle answers its geometry and drawings, and the nozzle
+// groups their nozzle lengths.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -28,6 +29,7 @@
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
@@ -214,6 +216,44 @@ void ExerciseFormteile(TNLCustomNode* node)
     }
 }
 
+/// The nozzle parts' geometry, drawings and parts from imported values, and the lengths each
+/// nozzle type asks for with the dimensions the parts link.
+void ExerciseStutzenGrp(TBauStutzenGrp& grp)
+{
+    std::vector<TNLCustomNode*> lists;
+    for (int32_t l = 0; l < grp.GetCount(); ++l)
+        lists.push_back(grp.GetItem(l));
+    for (int32_t l = 0; l < grp.FlanschStutzenGrp()->GetCount(); ++l)
+        lists.push_back(grp.FlanschStutzenGrp()->GetItem(l));
+    std::vector<TCustomDimension*> dims{nullptr};
+    for (TNLCustomNode* list : lists) {
+        if (!dynamic_cast<TNLCustomListNode*>(list))
+            continue;
+        Exercise(list);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* b = dynamic_cast<TTDBBauteil*>(list->GetItem(i));
+            try {
+                (void)b->GetMaterialVolumen();
+                (void)b->GetLichtesVolumen();
+                (void)b->GetAussenFlaeche();
+                (void)b->GetDurchmBeiHoehe(b->GetSaegeLaenge() / 2);
+                for (int sight = 0; sight <= 6; ++sight)
+                    delete b->GetGraphic(TNLSight(sight));
+                delete b->CreatePart(0.0);
+                delete b->CreatePart(100.0);
+            } catch (const Exception&) {
+            }
+            if (auto* rohr = dynamic_cast<TBauCustomRohr*>(b))
+                dims.push_back(rohr->Dimension());
+        }
+    }
+    std::vector<double> laengen;
+    for (TCustomDimension* dim : dims)
+        for (int typ = 0; typ <= 14; ++typ)
+            for (int pn = 0; pn <= 5; ++pn)
+                grp.FillStutzenLaengen(TStutzenTyp(typ), dim, TNenndruckTyp(pn), pn * 10.0, laengen);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -324,6 +364,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             run(handler);
         } catch (const Exception&) {
         }
+    }
+    // The nozzle groups of both materials, each import on its own.
+    auto* stahl = new TBauStahlStutzenGrp(&grp, TWerkstoffTyp::wsStahl);
+    grp.Add(stahl);
+    auto* edelstahl = new TBauEdelstahlStutzenGrp(&grp, TWerkstoffTyp::wsEdelstahl);
+    grp.Add(edelstahl);
+    for (TBauStutzenGrp* stutzenGrp : {static_cast<TBauStutzenGrp*>(stahl), static_cast<TBauStutzenGrp*>(edelstahl)}) {
+        try {
+            TTDB30ImportHandler handler(&db.Doc(), name);
+            db.Root().BasicGrp()->DimensionGrp()->TDB30Import(handler);
+            stutzenGrp->TDB30Import(handler);
+        } catch (const Exception&) {
+        }
+        ExerciseStutzenGrp(*stutzenGrp);
     }
     for (TNLCustomNode* g : {static_cast<TNLCustomNode*>(iso->VierkantIsoGrp()), static_cast<TNLCustomNode*>(iso->RundIsoGrp()),
                              static_cast<TNLCustomNode*>(iso), static_cast<TNLCustomNode*>(divers),

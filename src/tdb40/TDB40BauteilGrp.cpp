@@ -8,6 +8,8 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
@@ -32,7 +34,9 @@ TStahlBauteilGrp::TStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent,
     m_konsoleAufnahmeGrp = new TBauKonsoleGrp(this);
     m_profilGrp = new TBauProfilGrp(this);
     m_rohrGrp = new TBauStahlRohrGrp(this);
+    m_rohrFormteileGrp = new TBauStahlRohrformteilGrp(this);
     m_diversGrp = new TBauDiversGrp(this);
+    m_stutzenGrp = new TBauStahlStutzenGrp(this);
     m_flanschGrp = new TBauFlanschGrp(this);
     m_verteilerkoerperGrp = new TBauVerteilerkoerperGrp(this);
     m_zubehoerGrp = new TBauStahlZubehoerGrp(this);
@@ -45,7 +49,9 @@ TStahlBauteilGrp::~TStahlBauteilGrp()
     BauteilGrpFree(m_konsoleAufnahmeGrp);
     BauteilGrpFree(m_profilGrp);
     BauteilGrpFree(m_rohrGrp);
+    BauteilGrpFree(m_rohrFormteileGrp);
     BauteilGrpFree(m_diversGrp);
+    BauteilGrpFree(m_stutzenGrp);
     BauteilGrpFree(m_flanschGrp);
     BauteilGrpFree(m_verteilerkoerperGrp);
     BauteilGrpFree(m_zubehoerGrp);
@@ -59,9 +65,9 @@ TNLCustomNode* TStahlBauteilGrp::GetItem(int32_t index) const
     case 1: return m_konsoleAufnahmeGrp;
     case 2: return m_profilGrp;
     case 3: return m_rohrGrp;
-    case 4: return nullptr; // TBauStahlRohrformteilGrp
+    case 4: return m_rohrFormteileGrp;
     case 5: return m_diversGrp;
-    case 6: return nullptr; // TBauStahlStutzenGrp
+    case 6: return m_stutzenGrp;
     case 7: return m_flanschGrp;
     case 8: return m_verteilerkoerperGrp;
     case 9: return m_zubehoerGrp;
@@ -75,12 +81,12 @@ void TStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
     m_endbodenGrp->TDB30Import(AImportHandler);
     m_profilGrp->TDB30Import(AImportHandler);
     m_rohrGrp->TDB30Import(AImportHandler);
-    // pipe fittings (TBauStahlRohrformteilGrp)
+    m_rohrFormteileGrp->TDB30Import(AImportHandler);
     m_diversGrp->TDB30Import(AImportHandler);
     m_flanschGrp->TDB30Import(AImportHandler);
     m_verteilerkoerperGrp->TDB30Import(AImportHandler);
     m_konsoleAufnahmeGrp->TDB30Import(AImportHandler);
-    // nozzle parts (TBauStahlStutzenGrp)
+    m_stutzenGrp->TDB30Import(AImportHandler);
 }
 
 // --- TEdelStahlBauteilGrp ---------------------------------------------------------------------
@@ -92,11 +98,11 @@ TEdelStahlBauteilGrp::TEdelStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp
     m_endbodenGrp = new TBauEndbodenGrp(this);
     m_profilGrp = new TBauProfilGrp(this);
     m_rohrGrp = new TBauEdelstahlRohrGrp(this);
-    // pipe fittings (TBauEdelstahlRohrformteilGrp)
+    m_rohrFormteileGrp = new TBauEdelstahlRohrformteilGrp(this);
     m_diversGrp = new TBauDiversGrp(this);
     m_flanschGrp = new TBauFlanschGrp(this);
     m_konsoleAufnahmeGrp = new TBauKonsoleGrp(this);
-    // nozzle parts (TBauEdelstahlStutzenGrp)
+    m_stutzenGrp = new TBauEdelstahlStutzenGrp(this);
     m_verschraubung = new TBauVerschraubungGrp(this);
 }
 
@@ -106,7 +112,9 @@ TEdelStahlBauteilGrp::~TEdelStahlBauteilGrp()
     BauteilGrpFree(m_konsoleAufnahmeGrp);
     BauteilGrpFree(m_profilGrp);
     BauteilGrpFree(m_rohrGrp);
+    BauteilGrpFree(m_rohrFormteileGrp);
     BauteilGrpFree(m_diversGrp);
+    BauteilGrpFree(m_stutzenGrp);
     BauteilGrpFree(m_flanschGrp);
     BauteilGrpFree(m_verschraubung);
 }
@@ -118,9 +126,9 @@ TNLCustomNode* TEdelStahlBauteilGrp::GetItem(int32_t index) const
     case 1: return m_konsoleAufnahmeGrp;
     case 2: return m_profilGrp;
     case 3: return m_rohrGrp;
-    case 4: return nullptr; // TBauEdelstahlRohrformteilGrp
+    case 4: return m_rohrFormteileGrp;
     case 5: return m_diversGrp;
-    case 6: return nullptr; // TBauEdelstahlStutzenGrp
+    case 6: return m_stutzenGrp;
     case 7: return m_flanschGrp;
     case 8: return m_verschraubung;
     default: return nullptr;
@@ -132,9 +140,9 @@ void TEdelStahlBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
     m_endbodenGrp->TDB30Import(AImportHandler);
     m_profilGrp->TDB30Import(AImportHandler);
     m_rohrGrp->TDB30Import(AImportHandler);
-    // pipe fittings (TBauEdelstahlRohrformteilGrp)
+    m_rohrFormteileGrp->TDB30Import(AImportHandler);
     m_diversGrp->TDB30Import(AImportHandler);
-    // nozzle parts (TBauEdelstahlStutzenGrp)
+    m_stutzenGrp->TDB30Import(AImportHandler);
     m_flanschGrp->TDB30Import(AImportHandler);
     m_konsoleAufnahmeGrp->TDB30Import(AImportHandler);
 }
@@ -235,16 +243,16 @@ void TTDBBauteilGrp::TDB30Import(TTDB30ImportHandler& AImportHandler)
 
 void TTDBBauteilGrp::FillStutzenLaengen(TWerkstoffTyp AWerkstoffTyp, TStutzenTyp AStutzenTyp,
                                         TCustomDimension* ADimension, TNenndruckTyp ANenndruck,
-                                        double AAnschlussDurchm, QVector<double>& ALaengen)
+                                        double AAnschlussDurchm, std::vector<double>& ALaengen)
 {
     ALaengen.clear();
-    // The nozzle groups of steel (TBauStahlStutzenGrp) and stainless (TBauEdelstahlStutzenGrp)
-    // answer here once they are part of the catalogue; no material has none.
-    (void)AWerkstoffTyp;
-    (void)AStutzenTyp;
-    (void)ADimension;
-    (void)ANenndruck;
-    (void)AAnschlussDurchm;
+    TBauStutzenGrp* stutzen = nullptr;
+    if (AWerkstoffTyp == TWerkstoffTyp::wsStahl)
+        stutzen = m_stahlBauteilGrp->StutzenGrp();
+    else if (AWerkstoffTyp == TWerkstoffTyp::wsEdelstahl)
+        stutzen = m_edelStahlBauteilGrp->StutzenGrp();
+    if (stutzen)
+        stutzen->FillStutzenLaengen(AStutzenTyp, ADimension, ANenndruck, AAnschlussDurchm, ALaengen);
 }
 
 NL_REGISTER_CLASS(TStahlBauteilGrp, "TDB40.BauteilGrp")
@@ -254,7 +262,9 @@ NL_REGISTER_CLASS(TStahlBauteilGrp, "TDB40.BauteilGrp")
     c.Field(u"FKonsoleAufnahmeGrp", &C::m_konsoleAufnahmeGrp).IO();
     c.Field(u"FProfilGrp", &C::m_profilGrp).IO();
     c.Field(u"FRohrGrp", &C::m_rohrGrp).IO();
+    c.Field(u"FRohrFormteileGrp", &C::m_rohrFormteileGrp).IO();
     c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Field(u"FStutzenGrp", &C::m_stutzenGrp).IO();
     c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
     c.Field(u"FVerteilerkoerperGrp", &C::m_verteilerkoerperGrp).IO();
     c.Field(u"FZubehoerGrp", &C::m_zubehoerGrp).IO();
@@ -263,7 +273,9 @@ NL_REGISTER_CLASS(TStahlBauteilGrp, "TDB40.BauteilGrp")
     c.Property(u"KonsoleGrp", &C::KonsoleGrp);
     c.Property(u"ProfilGrp", &C::ProfilGrp);
     c.Property(u"RohrGrp", &C::RohrGrp);
+    c.Property(u"RohrFormteileGrp", &C::RohrFormteileGrp);
     c.Property(u"DiversGrp", &C::DiversGrp);
+    c.Property(u"StutzenGrp", &C::StutzenGrp);
     c.Property(u"FlanschGrp", &C::FlanschGrp);
     c.Property(u"VerteilerkoerperGrp", &C::VerteilerkoerperGrp);
     c.Property(u"ZubehoerGrp", &C::ZubehoerGrp);
@@ -277,14 +289,18 @@ NL_REGISTER_CLASS(TEdelStahlBauteilGrp, "TDB40.BauteilGrp")
     c.Field(u"FKonsoleAufnahmeGrp", &C::m_konsoleAufnahmeGrp).IO();
     c.Field(u"FProfilGrp", &C::m_profilGrp).IO();
     c.Field(u"FRohrGrp", &C::m_rohrGrp).IO();
+    c.Field(u"FRohrFormteileGrp", &C::m_rohrFormteileGrp).IO();
     c.Field(u"FDiversGrp", &C::m_diversGrp).IO();
+    c.Field(u"FStutzenGrp", &C::m_stutzenGrp).IO();
     c.Field(u"FFlanschGrp", &C::m_flanschGrp).IO();
     c.Field(u"FVerschraubung", &C::m_verschraubung).IO();
     c.Property(u"EndbodenGrp", &C::EndbodenGrp);
     c.Property(u"KonsoleGrp", &C::KonsoleGrp);
     c.Property(u"ProfilGrp", &C::ProfilGrp);
     c.Property(u"RohrGrp", &C::RohrGrp);
+    c.Property(u"RohrFormteileGrp", &C::RohrFormteileGrp);
     c.Property(u"DiversGrp", &C::DiversGrp);
+    c.Property(u"StutzenGrp", &C::StutzenGrp);
     c.Property(u"FlanschGrp", &C::FlanschGrp);
     c.Property(u"Verschraubung", &C::Verschraubung);
 }

@@ -5,18 +5,22 @@
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 
 #include <QString>
-#include <QVector>
+#include <vector>
 
 namespace tdb40 {
 
 class TBauDiversGrp;
 class TBauEdelstahlRohrGrp;
+class TBauEdelstahlRohrformteilGrp;
+class TBauEdelstahlStutzenGrp;
 class TBauEndbodenGrp;
 class TBauFlanschGrp;
 class TBauIsolierungGrp;
 class TBauKonsoleGrp;
 class TBauProfilGrp;
 class TBauStahlRohrGrp;
+class TBauStahlRohrformteilGrp;
+class TBauStahlStutzenGrp;
 class TBauStahlZubehoerGrp;
 class TBauWSNoneZubehoerGrp;
 class TBauVerschraubungGrp;
@@ -45,7 +49,9 @@ public:
     TBauKonsoleGrp* KonsoleGrp() const { return m_konsoleAufnahmeGrp; }
     TBauProfilGrp* ProfilGrp() const { return m_profilGrp; }
     TBauStahlRohrGrp* RohrGrp() const { return m_rohrGrp; }
+    TBauStahlRohrformteilGrp* RohrFormteileGrp() const { return m_rohrFormteileGrp; }
     TBauDiversGrp* DiversGrp() const { return m_diversGrp; }
+    TBauStahlStutzenGrp* StutzenGrp() const { return m_stutzenGrp; }
     TBauFlanschGrp* FlanschGrp() const { return m_flanschGrp; }
     TBauVerteilerkoerperGrp* VerteilerkoerperGrp() const { return m_verteilerkoerperGrp; }
     TBauStahlZubehoerGrp* ZubehoerGrp() const { return m_zubehoerGrp; }
@@ -56,7 +62,9 @@ private:
     TBauKonsoleGrp* m_konsoleAufnahmeGrp = nullptr;
     TBauProfilGrp* m_profilGrp = nullptr;
     TBauStahlRohrGrp* m_rohrGrp = nullptr;
+    TBauStahlRohrformteilGrp* m_rohrFormteileGrp = nullptr;
     TBauDiversGrp* m_diversGrp = nullptr;
+    TBauStahlStutzenGrp* m_stutzenGrp = nullptr;
     TBauFlanschGrp* m_flanschGrp = nullptr;
     TBauVerteilerkoerperGrp* m_verteilerkoerperGrp = nullptr;
     TBauStahlZubehoerGrp* m_zubehoerGrp = nullptr;
@@ -81,7 +89,9 @@ public:
     TBauKonsoleGrp* KonsoleGrp() const { return m_konsoleAufnahmeGrp; }
     TBauProfilGrp* ProfilGrp() const { return m_profilGrp; }
     TBauEdelstahlRohrGrp* RohrGrp() const { return m_rohrGrp; }
+    TBauEdelstahlRohrformteilGrp* RohrFormteileGrp() const { return m_rohrFormteileGrp; }
     TBauDiversGrp* DiversGrp() const { return m_diversGrp; }
+    TBauEdelstahlStutzenGrp* StutzenGrp() const { return m_stutzenGrp; }
     TBauFlanschGrp* FlanschGrp() const { return m_flanschGrp; }
     TBauVerschraubungGrp* Verschraubung() const { return m_verschraubung; }
 
@@ -90,7 +100,9 @@ private:
     TBauKonsoleGrp* m_konsoleAufnahmeGrp = nullptr;
     TBauProfilGrp* m_profilGrp = nullptr;
     TBauEdelstahlRohrGrp* m_rohrGrp = nullptr;
+    TBauEdelstahlRohrformteilGrp* m_rohrFormteileGrp = nullptr;
     TBauDiversGrp* m_diversGrp = nullptr;
+    TBauEdelstahlStutzenGrp* m_stutzenGrp = nullptr;
     TBauFlanschGrp* m_flanschGrp = nullptr;
     TBauVerschraubungGrp* m_verschraubung = nullptr;
 };
@@ -146,7 +158,7 @@ public:
     /// The lengths the nozzle group of the material offers; always empties `ALaengen` first,
     /// and no material offers none.
     void FillStutzenLaengen(TWerkstoffTyp AWerkstoffTyp, TStutzenTyp AStutzenTyp, TCustomDimension* ADimension,
-                            TNenndruckTyp ANenndruck, double AAnschlussDurchm, QVector<double>& ALaengen);
+                            TNenndruckTyp ANenndruck, double AAnschlussDurchm, std::vector<double>& ALaengen);
 
 private:
     TStahlBauteilGrp* m_stahlBauteilGrp = nullptr;

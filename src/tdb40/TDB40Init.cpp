@@ -33,6 +33,14 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
+// The nozzle parts.
+#include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -161,6 +169,13 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilAnschweissnippel();
     RegisterTypesOfTDB40BauteilRohrGrp();
     RegisterTypesOfTDB40BauteilRohrformteilGrp();
+    // Sockets, drain pipes, threaded, oval-flange and connection-socket nozzles.
+    RegisterTypesOfTDB40BauteilStutzenMuffe();
+    RegisterTypesOfTDB40BauteilStutzenEntleerrohr();
+    RegisterTypesOfTDB40BauteilStutzenVertAnschlMuffe();
+    RegisterTypesOfTDB40BauteilStutzenGewinde();
+    RegisterTypesOfTDB40BauteilStutzenGewindeKonisch();
+    RegisterTypesOfTDB40BauteilStutzenOvalFlansch();
     // Insulation shells and bands, small parts, fasteners and their groups.
     RegisterTypesOfTDB40BauteilIsolierungPU();
     RegisterTypesOfTDB40BauteilIsolierungBand();
@@ -189,6 +204,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40BauteilFERNORedStueck();
     RegisterTypesOfTDB40BauteilStutzenFlanschFerno();
     RegisterTypesOfTDB40BauteilZubehoerGrp();
+    RegisterTypesOfTDB40BauteilStutzenGrp();
     RegisterTypesOfTDB40BauteilGrp();
     // The valves: types, kinds, elements, the valve and the standard catalogue.
     RegisterTypesOfTDB40ArmaturTypes();

@@ -18,6 +18,9 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
@@ -80,18 +83,19 @@ TEST_F(BauteilGrpTest, TheMaterialGroupsHoldTheirFamiliesInChildOrder)
         TNLCustomNode* grp;
         QString name;
         TWerkstoffTyp typ;
-        std::vector<TNLCustomNode*> children; // nil: a place no family fills yet
+        std::vector<TNLCustomNode*> children;
     };
     const Case cases[] = {
         {&Grp(), u"Bauteile"_s, TWerkstoffTyp::wsNone,
          {&Stahl(), &Edelstahl(), &Sonst(), Grp().BauteilZugabe()}},
         {&Stahl(), u"Stahl"_s, TWerkstoffTyp::wsStahl,
-         {Stahl().EndbodenGrp(), Stahl().KonsoleGrp(), Stahl().ProfilGrp(), Stahl().RohrGrp(), nullptr,
-          Stahl().DiversGrp(), nullptr, Stahl().FlanschGrp(), Stahl().VerteilerkoerperGrp(), Stahl().ZubehoerGrp(),
-          Stahl().Verschraubung()}},
+         {Stahl().EndbodenGrp(), Stahl().KonsoleGrp(), Stahl().ProfilGrp(), Stahl().RohrGrp(),
+          Stahl().RohrFormteileGrp(), Stahl().DiversGrp(), Stahl().StutzenGrp(), Stahl().FlanschGrp(),
+          Stahl().VerteilerkoerperGrp(), Stahl().ZubehoerGrp(), Stahl().Verschraubung()}},
         {&Edelstahl(), u"Edelstahl"_s, TWerkstoffTyp::wsEdelstahl,
          {Edelstahl().EndbodenGrp(), Edelstahl().KonsoleGrp(), Edelstahl().ProfilGrp(), Edelstahl().RohrGrp(),
-          nullptr, Edelstahl().DiversGrp(), nullptr, Edelstahl().FlanschGrp(), Edelstahl().Verschraubung()}},
+          Edelstahl().RohrFormteileGrp(), Edelstahl().DiversGrp(), Edelstahl().StutzenGrp(), Edelstahl().FlanschGrp(),
+          Edelstahl().Verschraubung()}},
         {&Sonst(), u"Sonstige"_s, TWerkstoffTyp::wsNone, {Sonst().IsolierungGrp(), Sonst().DiversGrp(), Sonst().ZubehoerGrp()}},
     };
     for (const Case& c : cases) {
@@ -183,14 +187,32 @@ TEST_F(BauteilGrpTest, TheReductionClearsDrawingAndPriceDataAndKeepsTheArticle)
     EXPECT_EQ(count, 5);
 }
 
-TEST_F(BauteilGrpTest, NozzleLengthsStartFromAnEmptyArray)
+TEST_F(BauteilGrpTest, NozzleLengthsComeFromTheNozzleGroupOfTheMaterial)
 {
-    TCustomDimension* dn50 = m_tdb->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->GetListItem(0);
-    for (TWerkstoffTyp typ : {TWerkstoffTyp::wsNone, TWerkstoffTyp::wsStahl, TWerkstoffTyp::wsEdelstahl}) {
-        SCOPED_TRACE(int(typ));
-        QVector<double> laengen{100, 150};
-        Grp().FillStutzenLaengen(typ, TStutzenTyp::stFlansch, dn50, TNenndruckTyp::pn16, 0, laengen);
-        EXPECT_TRUE(laengen.isEmpty());
+    TGewindeDimension* r1 = m_tdb->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList()->Add();
+    r1->SetName(u"R 1"_s);
+    r1->SetDurchm(33.25);
+    const auto addThreaded = [&](TBauGewindeStutzenLinkList* list, double laenge) {
+        TBauGewindeStutzen* s = list->Add();
+        s->DimLink()->SetTypedObject(r1);
+        s->SetLaenge(laenge);
+    };
+    addThreaded(Stahl().StutzenGrp()->GewindeStutzenList(), 50);
+    addThreaded(Edelstahl().StutzenGrp()->GewindeStutzenList(), 60);
+    const struct {
+        TWerkstoffTyp typ;
+        std::vector<double> expected;
+    } cases[] = {
+        {TWerkstoffTyp::wsStahl, {50}},
+        {TWerkstoffTyp::wsEdelstahl, {60}},
+        // Nothing without material, even where the array held lengths before.
+        {TWerkstoffTyp::wsNone, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.typ));
+        std::vector<double> laengen{100, 150};
+        Grp().FillStutzenLaengen(c.typ, TStutzenTyp::stGewinde, r1, TNenndruckTyp::pnNone, 0, laengen);
+        EXPECT_EQ(laengen, c.expected);
     }
 }
 

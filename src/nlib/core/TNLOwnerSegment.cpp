@@ -41,6 +41,13 @@ void TNLOwnerSegment::Add(TNLCustomObject* obj)
 
 int32_t TNLOwnerSegment::IndexOfObjID(uint32_t objID) const
 {
+    // IDs are handed out one above the other and items seldom go, so an item mostly stands at
+    // its distance from the first ID: every link lookup tries that place before it searches.
+    if (!m_items.empty() && objID >= m_items.front().ObjID) {
+        const size_t guess = size_t(objID - m_items.front().ObjID);
+        if (guess < m_items.size() && m_items[guess].ObjID == objID)
+            return int32_t(guess);
+    }
     auto it = std::lower_bound(m_items.begin(), m_items.end(), objID,
                                [](const TNLLinkItem& item, uint32_t id) { return item.ObjID < id; });
     return it != m_items.end() && it->ObjID == objID ? int32_t(it - m_items.begin()) : -1;

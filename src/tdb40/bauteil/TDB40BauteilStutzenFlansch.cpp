@@ -1,5 +1,6 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 
+#include "tdb40/bauteil/LinkListItem.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
@@ -12,6 +13,7 @@
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 #include "tdb40/types/TDB40Constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -33,11 +35,19 @@ TBauFlanschStutzen::~TBauFlanschStutzen()
     delete std::exchange(m_rohrLink, nullptr);
 }
 
-TBauVorschweissFlansch* TBauFlanschStutzen::Flansch() const { return m_flanschLink ? m_flanschLink->TypedObject() : nullptr; }
+// The flange and the cone are asked for every length of a flanged nozzle: told by the
+// registry's class chain, not the language's cast.
+TBauVorschweissFlansch* TBauFlanschStutzen::Flansch() const
+{
+    return m_flanschLink ? LinkedAs<TBauVorschweissFlansch>(m_flanschLink->Obj()) : nullptr;
+}
 
 TBauCustomRohr* TBauFlanschStutzen::Rohr() const { return m_rohrLink ? m_rohrLink->TypedObject() : nullptr; }
 
-TBauKonischerStutzen* TBauFlanschStutzen::Konus() const { return dynamic_cast<TBauKonischerStutzen*>(Rohr()); }
+TBauKonischerStutzen* TBauFlanschStutzen::Konus() const
+{
+    return m_rohrLink ? LinkedAs<TBauKonischerStutzen>(m_rohrLink->Obj()) : nullptr;
+}
 
 QString TBauFlanschStutzen::GetTypTitle() { return u"Flanschstutzen"_s; }
 
@@ -229,9 +239,21 @@ void TBauFlanschStutzenLinkList::FillStutzenLaengen(TCustomDimension* ADimension
         return;
     const int64_t id = ADimension->LinkID();
     const bool jederDurchm = std::abs(AAnschlussDurchm) <= 1e-12;
-    for (int32_t i = 0; i < GetCount(); ++i) {
-        auto* stutzen = dynamic_cast<TBauFlanschStutzen*>(GetItem(i));
-        if (!stutzen || stutzen->GetDimensionID() != id)
+    // Asked by every nozzle in every validation pass: the link list is read directly, and each
+    // flange's dimension is looked up once per call (the nozzles of one size share their
+    // flange, and a list holds few flanges). No flange (ID 0) has no dimension.
+    nlib::TNLLinkList<TBauFlanschStutzen>& list = List();
+    std::vector<std::pair<int64_t, int64_t>> flanschDims{{0, 0}};
+    for (int32_t i = 0, n = list.GetCount(); i < n; ++i) {
+        TBauFlanschStutzen* stutzen = LinkListItem(list, i);
+        if (!stutzen)
+            continue;
+        const int64_t flanschID = stutzen->FlanschLink()->ID();
+        auto known = std::find_if(flanschDims.begin(), flanschDims.end(),
+                                  [flanschID](const auto& fd) { return fd.first == flanschID; });
+        if (known == flanschDims.end())
+            known = flanschDims.insert(flanschDims.end(), {flanschID, stutzen->GetDimensionID()});
+        if (known->second != id)
             continue;
         if (jederDurchm || std::abs(stutzen->GetAnschlussDurchm() - AAnschlussDurchm) <= 4.0)
             ALaengen.push_back(stutzen->GetLaenge());
