@@ -4,6 +4,8 @@
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
@@ -34,7 +36,8 @@ void WriteFile(const QString& name, const QByteArray& bytes)
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &tdb40::kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
@@ -29,7 +30,7 @@ using namespace tdb40;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp,
-                                                &kNLibGraphicsStartUp, &kTDB40StartUp};
+                                                &kNLibGraphicsStartUp, &kNLibOccStartUp, &kTDB40StartUp};
     StartUpLibraries(units, &test::RegisterBauteilSamples);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/maschine/TDB40BSM.h"
 #include "tdb40/maschine/TDB40Schweissen.h"
@@ -25,7 +27,8 @@ using tdb40::test::TSampleMaschineDoc;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &tdb40::kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units, nullptr);
     tdb40::test::RegisterMaschineSamples();
     return 0;

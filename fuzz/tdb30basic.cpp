@@ -6,7 +6,9 @@
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Init.h"
@@ -28,7 +30,8 @@ using namespace nlib;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &tdb40::kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units, nullptr);
     return 0;
 }

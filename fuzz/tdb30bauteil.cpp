@@ -12,8 +12,10 @@
 // groups their nozzle lengths.
 
 #include "nlib/core/NLibInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
 #include "nlib/math/TSIValue.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
@@ -57,7 +59,8 @@ using namespace tdb40;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &kTDB40StartUp};
     StartUpLibraries(units, &test::RegisterBauteilSamples);
     return 0;
 }

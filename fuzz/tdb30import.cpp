@@ -7,7 +7,9 @@
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLOwnerSegment.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/types/TDB30Import.h"
@@ -83,7 +85,8 @@ void RegisterFuzzTypes()
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &tdb40::kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units, &RegisterFuzzTypes);
     return 0;
 }

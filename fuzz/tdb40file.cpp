@@ -6,6 +6,8 @@
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/TDB40Root.h"
@@ -24,7 +26,8 @@ using tdb40::TTDB40;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &tdb40::kTDB40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibGraphicsStartUp,
+                                                &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units, nullptr);
     return 0;
 }

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #endif
 
+#include "nlib/util/ProcessSlot.h"
 #include "nlib/util/StartUp.h"
+
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -48,5 +51,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "start-up failed: %s\n", e.what());
     }
     nlib::ShutDownLibraries(units);
+    // Whatever a unit's Init or a test filled and nobody emptied would reach the next start of
+    // the layers in the same process (the program's tests, a second run).
+    if (const QStringList left = nlib::OccupiedProcessSlots(); !left.isEmpty()) {
+        std::fprintf(stderr, "process-wide state left after the shutdown: %s\n",
+                     qUtf8Printable(left.join(QStringLiteral(", "))));
+        result = 1;
+    }
     return result;
 }

@@ -6,6 +6,8 @@
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/TStringList.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
@@ -34,7 +36,9 @@ namespace {
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &kTDB40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                       &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
+                                                       &kTDB40StartUp};
     static const bool started = (nlib::StartUpLibraries(units, nullptr), true);
     (void)started;
 }

@@ -8,6 +8,8 @@
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
@@ -27,7 +29,9 @@ constexpr int kBauteile = 2000;
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &kTDB40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                       &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
+                                                       &kTDB40StartUp};
     static const bool started = (nlib::StartUpLibraries(units, &test::RegisterBauteilSamples), true);
     (void)started;
 }

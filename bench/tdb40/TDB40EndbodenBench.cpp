@@ -7,6 +7,8 @@
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
@@ -25,7 +27,9 @@ constexpr int kCalls = 10000;
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &kTDB40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                       &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
+                                                       &kTDB40StartUp};
     static const bool started = (nlib::StartUpLibraries(units), true);
     (void)started;
 }

@@ -17,6 +17,8 @@
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLZBinReader.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Builder.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Init.h"
@@ -46,7 +48,9 @@ namespace {
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &kTDB40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                       &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
+                                                       &kTDB40StartUp};
     static const bool started = (nlib::StartUpLibraries(units, nullptr), true);
     (void)started;
 }

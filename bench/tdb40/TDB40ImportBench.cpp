@@ -11,6 +11,8 @@
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLOwnerSegment.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
+#include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/types/TDB30Import.h"
@@ -68,7 +70,9 @@ void RegisterBenchTypes()
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &kTDB40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
+                                                       &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
+                                                       &kTDB40StartUp};
     static const bool started = (nlib::StartUpLibraries(units, &RegisterBenchTypes), true);
     (void)started;
 }

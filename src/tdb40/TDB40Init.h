@@ -16,6 +16,7 @@ void InitTDB40();
 /// Releases what InitTDB40 made. Safe to call when InitTDB40 was not called.
 void ShutdownTDB40();
 
-inline constexpr nlib::TStartUpUnit kTDB40StartUp{u"tdb40", &RegisterTDB40, &InitTDB40, &ShutdownTDB40};
+inline constexpr nlib::TStartUpUnit kTDB40StartUp{u"tdb40", &RegisterTDB40, &InitTDB40, &ShutdownTDB40,
+                                                   u"nlib_graphics nlib_occ"};
 
 } // namespace tdb40

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/util/ProcessSlot.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +37,8 @@ public:
                      TNLHttpResponse& response, QString& errorText) = 0;
 };
 
+/// The installed HTTP client (not owned), empty for the default.
+ProcessSlot<INLHttpClient*>& HttpClientSlot();
 /// The process's HTTP client: the installed one, else a TNLQtHttpClient made on first use.
 INLHttpClient& HttpClient();
 /// Installs client (not owned; nullptr restores the default) and returns the one it replaces

@@ -4,10 +4,6 @@
 
 namespace nlib {
 
-namespace {
-INLUserInterface* g_userInterface = nullptr;
-} // namespace
-
 TModalResult ModalResultOf(TMsgDlgBtn button)
 {
     switch (button) {
@@ -44,17 +40,19 @@ bool TNLHeadlessUserInterface::OpenDialog(QString&, const QString&, const QStrin
 
 bool TNLHeadlessUserInterface::SaveDialog(QString&, const QString&, const QString&, const QString&) { return false; }
 
+ProcessSlot<INLUserInterface*>& UserInterfaceSlot()
+{
+    static ProcessSlot<INLUserInterface*> slot("user interface");
+    return slot;
+}
+
 INLUserInterface& UserInterface()
 {
     static TNLHeadlessUserInterface headless;
-    return g_userInterface ? *g_userInterface : headless;
+    INLUserInterface* installed = UserInterfaceSlot().Get();
+    return installed ? *installed : headless;
 }
 
-INLUserInterface* SetUserInterface(INLUserInterface* ui)
-{
-    INLUserInterface* old = g_userInterface;
-    g_userInterface = ui;
-    return old;
-}
+INLUserInterface* SetUserInterface(INLUserInterface* ui) { return UserInterfaceSlot().Exchange(ui); }
 
 } // namespace nlib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLSet.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,8 @@ public:
 /// The result a button stands for (mbOK gives mrOk, ...).
 TModalResult ModalResultOf(TMsgDlgBtn button);
 
+/// The installed user interface (not owned), empty for the headless default.
+ProcessSlot<INLUserInterface*>& UserInterfaceSlot();
 /// The process's user interface: the installed one, else the headless default.
 INLUserInterface& UserInterface();
 /// Installs ui (not owned; nullptr restores the headless default) and returns the one it

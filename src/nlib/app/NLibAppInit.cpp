@@ -43,16 +43,16 @@ void InitNLibApp()
 {
     if (g_initCount++ > 0)
         return;
-    detail::ClearApplicationInstance();
-    SetUserInterface(nullptr);
+    ApplicationSlot().Clear();
+    UserInterfaceSlot().Clear();
 }
 
 void ShutdownNLibApp()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
-    detail::ClearApplicationInstance();
-    SetUserInterface(nullptr);
+    ApplicationSlot().Clear();
+    UserInterfaceSlot().Clear();
 }
 
 } // namespace nlib

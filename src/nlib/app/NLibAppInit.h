@@ -16,6 +16,7 @@ void InitNLibApp();
 /// InitNLibApp was not called.
 void ShutdownNLibApp();
 
-inline constexpr TStartUpUnit kNLibAppStartUp{u"nlib_app", &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp};
+inline constexpr TStartUpUnit kNLibAppStartUp{u"nlib_app", &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp,
+                                               u"nlib_core nlib_math"};
 
 } // namespace nlib

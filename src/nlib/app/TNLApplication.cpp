@@ -37,18 +37,18 @@ using namespace Qt::StringLiterals;
 namespace nlib {
 
 namespace {
-TNLApplication* g_applicationInstance = nullptr;
-
 // A name part of a folder: nothing for an empty part or a lone delimiter, else the part with
 // its trailing delimiter.
 QString PathPart(const QString& part) { return IncludePathDelimiter(part); }
 } // namespace
 
-namespace detail {
-void ClearApplicationInstance() { g_applicationInstance = nullptr; }
-} // namespace detail
+ProcessSlot<TNLApplication*>& ApplicationSlot()
+{
+    static ProcessSlot<TNLApplication*> slot("application object");
+    return slot;
+}
 
-TNLApplication* ApplicationInstance() { return g_applicationInstance; }
+TNLApplication* ApplicationInstance() { return ApplicationSlot().Get(); }
 
 TVersion TNLApplication::FileVersion(uint16_t major, uint16_t minor, uint16_t revision, uint16_t build)
 {
@@ -62,14 +62,13 @@ TNLApplication::TNLApplication()
 {
     if (QCoreApplication::instance())
         m_commandLine = QCoreApplication::arguments().mid(1);
-    g_applicationInstance = this;
+    (void)ApplicationSlot().Exchange(this);
     m_startupInfo.Log(u"Programstart"_s);
 }
 
 TNLApplication::~TNLApplication()
 {
-    if (g_applicationInstance == this)
-        g_applicationInstance = nullptr;
+    ApplicationSlot().ClearIf(this);
     m_settingList.reset();
     m_pipeServer.reset();
     if (m_mutexHandle >= 0)
@@ -301,8 +300,8 @@ bool TNLApplication::StartSingleInstance()
 {
     const QString pipeName = GetPipeName();
     TNLPipeServer::THandler handler;
-    handler.OnParameter = [this](const QString& p) { ProcessParameter(p); };
-    handler.OnFront = [this] { BringToFront(); };
+    handler.OnParameter = [this](const QString& p) { HandOver(false, p); };
+    handler.OnFront = [this] { HandOver(true, QString()); };
     handler.OnError = [](const Exception& e) { HandleApplicationException(e); };
     std::unique_ptr<TNLPipeServer> server;
     try {
@@ -330,6 +329,25 @@ bool TNLApplication::StartSingleInstance()
     return true;
 }
 
+void TNLApplication::HandOver(bool front, const QString& parameter)
+{
+    if (m_applState == TNLApplState::asInitialize) {
+        m_pendingHandOvers.push_back({front, parameter});
+        return;
+    }
+    if (front)
+        BringToFront();
+    else
+        ProcessParameter(parameter);
+}
+
+void TNLApplication::DeliverPendingHandOvers()
+{
+    std::vector<THandOverEntry> entries = std::exchange(m_pendingHandOvers, {});
+    for (const THandOverEntry& entry : entries)
+        GuardedCall([&] { HandOver(entry.Front, entry.Parameter); });
+}
+
 void TNLApplication::DoPipeMessage(QIODevice& stream)
 {
     TNLPipeMessageReader reader;
@@ -351,6 +369,7 @@ bool TNLApplication::Initialize()
     m_terminateStartup = false;
     CreateMutex();
     m_pipeServer.reset();
+    m_pendingHandOvers.clear();
     if (m_runOnlyOne && !StartSingleInstance())
         return false;
     if (m_terminateStartup) {
@@ -375,11 +394,18 @@ bool TNLApplication::Initialize()
         endStatus.Run();
     }
 
-    if (m_terminateStartup)
+    if (m_terminateStartup) {
+        m_pendingHandOvers.clear();
         return false;
+    }
     WriteStartupLogs();
     m_applState = TNLApplState::asNone;
-    return !m_terminateStartup;
+    if (m_terminateStartup) {
+        m_pendingHandOvers.clear();
+        return false;
+    }
+    DeliverPendingHandOvers();
+    return true;
 }
 
 void TNLApplication::InitializeWorker()

@@ -4,6 +4,7 @@
 #include "nlib/app/TNLUpdateVerifier.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 #include "nlib/util/TNLLog.h"
 #include "nlib/util/TNLMethodThread.h"
 
@@ -16,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 class QIODevice;
 class QObject;
@@ -29,13 +31,9 @@ class TypeInfo;
 /// A parameterless method of an object: one guarded step of the start.
 using TTryMethod = TNLMethod;
 
-namespace detail {
-/// Forgets the application object without freeing it (library start and end).
-void ClearApplicationInstance();
-} // namespace detail
-
-/// The one application object of the process, nullptr while none exists. The settings find
-/// their folders through it.
+/// The one application object of the process, nullptr while none exists: the object fills it
+/// when made and empties it when freed. The settings find their folders through it.
+ProcessSlot<TNLApplication*>& ApplicationSlot();
 TNLApplication* ApplicationInstance();
 
 /// The one application object of the process: where the program keeps its files and which
@@ -149,6 +147,9 @@ public:
     /// requests through BringToFront, in order. EReadError "Stream-Lesefehler" for a message cut
     /// short or over a cap, after the entries before it were handled.
     void DoPipeMessage(QIODevice& stream);
+    /// The hand-over entries (parameters and front requests) that arrived while Initialize
+    /// ran and wait for its end; GUI thread only.
+    qsizetype PendingHandOvers() const { return qsizetype(m_pendingHandOvers.size()); }
     /// The text of the fatal start-up message for the given error log (at most seven entries).
     static QString FatalErrorText(const TNLLog& errors);
 
@@ -247,6 +248,18 @@ private:
     /// The steps after the start's status display: fatal message and the start-up logs.
     void WriteStartupLogs();
     void WriteLog(const TNLLog& log, const QString& prefix);
+    /// One entry of a message from a second start: at once when the start is over, else kept
+    /// for the end of Initialize, so that the start-up steps on the worker never run beside a
+    /// handed-over parameter on the GUI thread.
+    void HandOver(bool front, const QString& parameter);
+    /// The entries kept during the start, in their order; each failure goes to the
+    /// application's exception handler and the next entry still runs.
+    void DeliverPendingHandOvers();
+
+    struct THandOverEntry {
+        bool Front = false;
+        QString Parameter;
+    };
 
     TNLApplState m_applState = TNLApplState::asInitialize;
     TVersion m_applVersion{};
@@ -279,6 +292,7 @@ private:
 
     QStringList m_commandLine;
     int m_handOverWaitMs = 2000;
+    std::vector<THandOverEntry> m_pendingHandOvers;
     int m_mutexHandle = -1;
     /// Receives the status texts the worker hands to the GUI thread; gone with the object.
     std::unique_ptr<QObject> m_guiContext;

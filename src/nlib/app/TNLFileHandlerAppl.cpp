@@ -14,12 +14,17 @@ using namespace Qt::StringLiterals;
 namespace nlib {
 
 namespace {
-TNLFileHandlerAppl* g_fileHandlerAppl = nullptr;
 const QString kRecentFileName = u"RecentFileName"_s;
 const QString kRecentPath = u"RecentPath"_s;
 } // namespace
 
-TNLFileHandlerAppl* FileHandlerAppl() { return g_fileHandlerAppl; }
+ProcessSlot<TNLFileHandlerAppl*>& FileHandlerApplSlot()
+{
+    static ProcessSlot<TNLFileHandlerAppl*> slot("file-handler application");
+    return slot;
+}
+
+TNLFileHandlerAppl* FileHandlerAppl() { return FileHandlerApplSlot().Get(); }
 
 // ---- TNLSettingFileHandlerData --------------------------------------------------------------
 
@@ -64,7 +69,7 @@ NL_REGISTER_CLASS(TNLSettingFileHandlerData, "NLib5FileHandlerAppl") {}
 TNLFileHandlerAppl::TNLFileHandlerAppl()
     : m_fileHandler(std::make_unique<TNLFileHandler>()), m_fileParamList(std::make_unique<QStringList>())
 {
-    g_fileHandlerAppl = this;
+    (void)FileHandlerApplSlot().Exchange(this);
     m_fileHandler->ApplVersion = ApplVersion();
     m_settingFileHandlerData = RegisterSetting<TNLSettingFileHandlerData>(&StartupWarning());
 }
@@ -73,8 +78,7 @@ TNLFileHandlerAppl::~TNLFileHandlerAppl()
 {
     m_fileParamList.reset();
     m_fileHandler.reset();
-    if (g_fileHandlerAppl == this)
-        g_fileHandlerAppl = nullptr;
+    FileHandlerApplSlot().ClearIf(this);
 }
 
 void TNLFileHandlerAppl::DoInitialize()

@@ -76,7 +76,9 @@ private:
     std::unique_ptr<QStringList> m_fileParamList;
 };
 
-/// The running document application, nullptr while none exists.
+/// The running document application, nullptr while none exists: the object fills it when made
+/// and empties it when freed.
+ProcessSlot<TNLFileHandlerAppl*>& FileHandlerApplSlot();
 TNLFileHandlerAppl* FileHandlerAppl();
 
 } // namespace nlib

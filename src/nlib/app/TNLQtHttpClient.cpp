@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace nlib {
 
 namespace {
-INLHttpClient* g_installed = nullptr;
-
 constexpr qint64 kBlockSize = 1 << 20;
 
 bool SameOrigin(const QUrl& a, const QUrl& b)
@@ -24,20 +22,21 @@ bool SameOrigin(const QUrl& a, const QUrl& b)
 }
 } // namespace
 
+ProcessSlot<INLHttpClient*>& HttpClientSlot()
+{
+    static ProcessSlot<INLHttpClient*> slot("HTTP client");
+    return slot;
+}
+
 INLHttpClient& HttpClient()
 {
-    if (g_installed)
-        return *g_installed;
+    if (INLHttpClient* installed = HttpClientSlot().Get())
+        return *installed;
     static TNLQtHttpClient defaultClient;
     return defaultClient;
 }
 
-INLHttpClient* SetHttpClient(INLHttpClient* client)
-{
-    INLHttpClient* previous = g_installed;
-    g_installed = client;
-    return previous;
-}
+INLHttpClient* SetHttpClient(INLHttpClient* client) { return HttpClientSlot().Exchange(client); }
 
 TNLQtHttpClient::TNLQtHttpClient() = default;
 TNLQtHttpClient::~TNLQtHttpClient() = default;

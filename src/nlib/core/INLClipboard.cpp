@@ -3,7 +3,6 @@
 namespace nlib {
 
 namespace {
-INLClipboard* g_clipboard = nullptr;
 uint32_t g_objectStreamFormat = 0;
 
 TNLMemoryClipboard& MemoryClipboard()
@@ -43,14 +42,21 @@ QByteArray TNLMemoryClipboard::Form(const QString& format) const
     return QByteArray();
 }
 
+ProcessSlot<INLClipboard*>& ClipboardSlot()
+{
+    static ProcessSlot<INLClipboard*> slot("clipboard");
+    return slot;
+}
+
 INLClipboard& Clipboard()
 {
-    return g_clipboard ? *g_clipboard : MemoryClipboard();
+    INLClipboard* installed = ClipboardSlot().Get();
+    return installed ? *installed : MemoryClipboard();
 }
 
 void SetClipboard(INLClipboard* clipboard)
 {
-    g_clipboard = clipboard;
+    (void)ClipboardSlot().Exchange(clipboard);
     RegisterObjectStreamClipboardFormat();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/util/ProcessSlot.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +50,9 @@ private:
     std::vector<TNLClipboardForm> m_forms;
 };
 
+/// The installed clipboard (not owned), empty for the in-memory one. Install it through
+/// SetClipboard, which also registers the object stream format with it.
+ProcessSlot<INLClipboard*>& ClipboardSlot();
 /// The process's clipboard (the in-memory one until the program sets another).
 INLClipboard& Clipboard();
 /// Installs a clipboard (not owned; nullptr: back to the in-memory one) and registers the

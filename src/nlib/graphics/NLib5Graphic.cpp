@@ -70,6 +70,44 @@ void TNLGraphicElement::ChangeDeep(double ASummand, double AFactor)
     m_deep = int32_t(v);
 }
 
+void TNLGraphicElement::DoPaint(TNLPainter*) {}
+
+void TNLGraphicElement::Trim(const TNLPoint2d&, const TNLPoint2d&) {}
+
+void TNLGraphicElement::Transform(const TNLMatrix33&) {}
+
+void TNLGraphicElement::Move(double DX, double DY)
+{
+    TNLMatrix33 m;
+    m.SetIdentity();
+    m.Move(DX, DY);
+    Transform(m);
+}
+
+void TNLGraphicElement::Scale(double cX, double cY)
+{
+    TNLMatrix33 m;
+    m.SetIdentity();
+    m.Scale(cX, cY);
+    Transform(m);
+}
+
+void TNLGraphicElement::RotateDeg(double AAngleDeg)
+{
+    TNLMatrix33 m;
+    m.SetIdentity();
+    m.RotateDeg(AAngleDeg);
+    Transform(m);
+}
+
+void TNLGraphicElement::RotateDeg(double Xm, double Ym, double AAngleDeg)
+{
+    TNLMatrix33 m;
+    m.SetIdentity();
+    m.RotateDeg(Xm, Ym, AAngleDeg);
+    Transform(m);
+}
+
 void TNLGraphicElement::Rotate(const TNLAngle& AAngle) { RotateDeg(AAngle.GetDeg()); }
 void TNLGraphicElement::Rotate(double Xm, double Ym, const TNLAngle& AAngle) { RotateDeg(Xm, Ym, AAngle.GetDeg()); }
 void TNLGraphicElement::Rotate(const TNLPoint2d& Pm, const TNLAngle& AAngle) { RotateDeg(Pm.X, Pm.Y, AAngle.GetDeg()); }

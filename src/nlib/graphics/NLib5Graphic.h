@@ -68,20 +68,28 @@ public:
     void SetTag(int32_t v) { m_tag = v; }
 
     // -- virtual operations, in their slot order
+    // The base class stays creatable by name (streams hold it), so its drawing and geometry
+    // are explicit fallbacks for an element of no shape rather than pure virtual operations:
+    // every element with a shape overrides DoPaint, OuterRect and Transform.
     virtual void PaintLevel(TNLPainter* APainter) { DoPaint(APainter); }
     virtual void PaintLevelItems(TNLPainter* APainter) { DoPaint(APainter); }
-    virtual void DoPaint(TNLPainter* APainter) {}
+    /// Fallback: an element of no shape draws nothing.
+    virtual void DoPaint(TNLPainter* APainter);
     /// A set depth becomes depth × AFactor + ASummand, rounded half to even; unset stays unset.
     virtual void ChangeDeep(double ASummand, double AFactor);
-    virtual void Trim(const TNLPoint2d& P1, const TNLPoint2d& P2) {}
-    virtual void Transform(const TNLMatrix33& AMatrix) {}
+    /// Fallback: an element that cannot be cut at the line from P1 to P2 stays whole.
+    virtual void Trim(const TNLPoint2d& P1, const TNLPoint2d& P2);
+    /// Fallback: an element of no shape has no points to map.
+    virtual void Transform(const TNLMatrix33& AMatrix);
     virtual void Paint(TNLPainter* APainter) { DoPaint(APainter); }
     virtual TNLRect2d OuterRect() { return EmptyOuterRect(); }
-    virtual void Move(double DX, double DY) {}
-    virtual void Scale(double cX, double cY) {}
+    /// Move, Scale and RotateDeg are Transform with the matrix of the step; an element
+    /// overrides them only where it keeps more than points (a text's own angle).
+    virtual void Move(double DX, double DY);
+    virtual void Scale(double cX, double cY);
     /// About the origin.
-    virtual void RotateDeg(double AAngleDeg) {}
-    virtual void RotateDeg(double Xm, double Ym, double AAngleDeg) {}
+    virtual void RotateDeg(double AAngleDeg);
+    virtual void RotateDeg(double Xm, double Ym, double AAngleDeg);
 
     // -- conveniences
     void Trim(double Xa, double Ya, double Xb, double Yb) { Trim(TNLPoint2d(Xa, Ya), TNLPoint2d(Xb, Yb)); }

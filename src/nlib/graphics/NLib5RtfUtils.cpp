@@ -4,6 +4,7 @@
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
@@ -467,7 +468,11 @@ void PrepareDocument(QTextDocument& ADocument)
     ADocument.setDefaultTextOption(option);
 }
 
-std::unique_ptr<TRichEdit> g_richEdit;
+ProcessSlot<std::unique_ptr<TRichEdit>>& RtfRichEditSlot()
+{
+    static ProcessSlot<std::unique_ptr<TRichEdit>> slot("rich-text edit");
+    return slot;
+}
 
 } // namespace
 
@@ -549,10 +554,11 @@ TRichEdit* GetRtfRichEdit()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw Exception(u"Rich text needs the GUI application"_s);
-    if (!g_richEdit)
-        g_richEdit = std::make_unique<TRichEdit>();
-    g_richEdit->Clear();
-    return g_richEdit.get();
+    if (!RtfRichEditSlot().Get())
+        (void)RtfRichEditSlot().Exchange(std::make_unique<TRichEdit>());
+    TRichEdit* edit = RtfRichEditSlot().Get().get();
+    edit->Clear();
+    return edit;
 }
 
 TRichEdit* LoadRtfRichEdit(const QString& ARtfText)
@@ -562,7 +568,7 @@ TRichEdit* LoadRtfRichEdit(const QString& ARtfText)
     return edit;
 }
 
-void FreeRtfRichEdit() { g_richEdit.reset(); }
+void FreeRtfRichEdit() { RtfRichEditSlot().Clear(); }
 
 void DrawRtfToMetafile(const QString& ARtfText, TRect& ARect, TMetafile* AMetafile)
 {

@@ -19,6 +19,6 @@ void InitNLibGraphics();
 void ShutdownNLibGraphics();
 
 inline constexpr TStartUpUnit kNLibGraphicsStartUp{u"nlib_graphics", &RegisterNLibGraphics, &InitNLibGraphics,
-                                                   &ShutdownNLibGraphics};
+                                                   &ShutdownNLibGraphics, u"nlib_math"};
 
 } // namespace nlib

@@ -100,12 +100,6 @@ void TNLArrowRec::Init()
 
 namespace {
 
-std::unique_ptr<TNLTextMeasurer>& MeasurerSlot()
-{
-    static std::unique_ptr<TNLTextMeasurer> slot; // empty until the init call fills it
-    return slot;
-}
-
 class TFontMetricsMeasurer final : public TNLTextMeasurer {
 public:
     double Width100(const QString& fontName, TFontStyles style, const QString& text) override
@@ -152,16 +146,20 @@ private:
 
 } // namespace
 
+ProcessSlot<std::unique_ptr<TNLTextMeasurer>>& TNLTextMeasurer::Slot()
+{
+    static ProcessSlot<std::unique_ptr<TNLTextMeasurer>> slot("text measurer");
+    return slot;
+}
+
 TNLTextMeasurer* TNLTextMeasurer::Instance()
 {
-    return MeasurerSlot().get();
+    return Slot().Get().get();
 }
 
 std::unique_ptr<TNLTextMeasurer> TNLTextMeasurer::Replace(std::unique_ptr<TNLTextMeasurer> measurer)
 {
-    std::unique_ptr<TNLTextMeasurer> old = std::move(MeasurerSlot());
-    MeasurerSlot() = std::move(measurer);
-    return old;
+    return Slot().Exchange(std::move(measurer));
 }
 
 std::unique_ptr<TNLTextMeasurer> CreateFontMetricsMeasurer()

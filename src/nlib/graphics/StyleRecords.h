@@ -3,6 +3,7 @@
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiDecl.h"
 #include "nlib/core/UITypes.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QString>
 
@@ -141,6 +142,8 @@ public:
     /// whole units as the measuring canvas answers it.
     virtual double Width100(const QString& fontName, TFontStyles style, const QString& text) = 0;
 
+    /// The process's measurer, owned; empty until the graphics library's init call fills it.
+    static ProcessSlot<std::unique_ptr<TNLTextMeasurer>>& Slot();
     /// The measurer in use (none: text widths are 0).
     static TNLTextMeasurer* Instance();
     /// Puts `measurer` in place and hands back the one it replaces.

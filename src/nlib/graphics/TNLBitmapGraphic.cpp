@@ -18,13 +18,6 @@ namespace nlib {
 
 namespace {
 
-TNLMatrix33 Matrix()
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    return m;
-}
-
 void WriteBytes(TNLBinWriter& writer, const QByteArray& bytes)
 {
     QByteArray copy = bytes;
@@ -54,33 +47,12 @@ template<class P> std::unique_ptr<P> Decoded(std::unique_ptr<P> picture, const Q
     return picture;
 }
 
+// Both picture elements are a box between two corners: moving, scaling and turning moves the
+// corners; the picture stays upright between them.
 void Transformed(TNLPoint2d& a, TNLPoint2d& b, const TNLMatrix33& m)
 {
     a = m * a;
     b = m * b;
-}
-
-// Both picture elements are a box between two corners: moving, scaling and turning moves the
-// corners; the picture stays upright between them.
-void MoveCorners(TNLPoint2d& a, TNLPoint2d& b, double DX, double DY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Move(DX, DY);
-    Transformed(a, b, m);
-}
-
-void ScaleCorners(TNLPoint2d& a, TNLPoint2d& b, double cX, double cY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Scale(cX, cY);
-    Transformed(a, b, m);
-}
-
-void RotateCorners(TNLPoint2d& a, TNLPoint2d& b, double Xm, double Ym, double AAngleDeg)
-{
-    TNLMatrix33 m = Matrix();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transformed(a, b, m);
 }
 
 } // namespace
@@ -176,16 +148,7 @@ void TNLBitmapGraphic::DoPaint(TNLPainter* APainter)
 
 TNLRect2d TNLBitmapGraphic::OuterRect() { return PointsRect(m_point1, m_point2); }
 
-void TNLBitmapGraphic::Move(double DX, double DY) { MoveCorners(m_point1, m_point2, DX, DY); }
-
-void TNLBitmapGraphic::Scale(double cX, double cY) { ScaleCorners(m_point1, m_point2, cX, cY); }
-
-void TNLBitmapGraphic::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
-
-void TNLBitmapGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
-{
-    RotateCorners(m_point1, m_point2, Xm, Ym, AAngleDeg);
-}
+void TNLBitmapGraphic::Transform(const TNLMatrix33& AMatrix) { Transformed(m_point1, m_point2, AMatrix); }
 
 void TNLBitmapGraphic::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
@@ -222,16 +185,7 @@ void TNLVCLGraphic::DoPaint(TNLPainter* APainter)
 
 TNLRect2d TNLVCLGraphic::OuterRect() { return PointsRect(m_point1, m_point2); }
 
-void TNLVCLGraphic::Move(double DX, double DY) { MoveCorners(m_point1, m_point2, DX, DY); }
-
-void TNLVCLGraphic::Scale(double cX, double cY) { ScaleCorners(m_point1, m_point2, cX, cY); }
-
-void TNLVCLGraphic::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
-
-void TNLVCLGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
-{
-    RotateCorners(m_point1, m_point2, Xm, Ym, AAngleDeg);
-}
+void TNLVCLGraphic::Transform(const TNLMatrix33& AMatrix) { Transformed(m_point1, m_point2, AMatrix); }
 
 void TNLVCLGraphic::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {

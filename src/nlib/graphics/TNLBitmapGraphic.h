@@ -27,10 +27,8 @@ public:
     /// Nothing without a bitmap.
     void DoPaint(TNLPainter* APainter) override;
     TNLRect2d OuterRect() override;
-    void Move(double DX, double DY) override;
-    void Scale(double cX, double cY) override;
-    void RotateDeg(double AAngleDeg) override;
-    void RotateDeg(double Xm, double Ym, double AAngleDeg) override;
+    /// Maps both corners; the picture stays upright between them.
+    void Transform(const TNLMatrix33& AMatrix) override;
     using TNLGraphicElement::Move;
     using TNLGraphicElement::RotateDeg;
 
@@ -72,10 +70,8 @@ public:
     /// Nothing without a picture.
     void DoPaint(TNLPainter* APainter) override;
     TNLRect2d OuterRect() override;
-    void Move(double DX, double DY) override;
-    void Scale(double cX, double cY) override;
-    void RotateDeg(double AAngleDeg) override;
-    void RotateDeg(double Xm, double Ym, double AAngleDeg) override;
+    /// Maps both corners; the picture stays upright between them.
+    void Transform(const TNLMatrix33& AMatrix) override;
     using TNLGraphicElement::Move;
     using TNLGraphicElement::RotateDeg;
 

@@ -185,38 +185,6 @@ TNLRect2d TNLGraphic::OuterRect()
     return r;
 }
 
-void TNLGraphic::Move(double DX, double DY)
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    m.Move(DX, DY);
-    Transform(m);
-}
-
-void TNLGraphic::Scale(double cX, double cY)
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    m.Scale(cX, cY);
-    Transform(m);
-}
-
-void TNLGraphic::RotateDeg(double AAngleDeg)
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    m.RotateDeg(AAngleDeg);
-    Transform(m);
-}
-
-void TNLGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transform(m);
-}
-
 // ---------------------------------------------------------------- polyline and polygon
 
 void TNLPolyline::DoPaint(TNLPainter* APainter) { APainter->PaintPolyline(Points()); }

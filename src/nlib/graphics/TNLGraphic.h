@@ -71,13 +71,8 @@ public:
     /// The length of the open line through the points.
     double Perimeter() const;
 
-    void Trim(const TNLPoint2d& P1, const TNLPoint2d& P2) override {}
     void Transform(const TNLMatrix33& AMatrix) override;
     TNLRect2d OuterRect() override;
-    void Move(double DX, double DY) override;
-    void Scale(double cX, double cY) override;
-    void RotateDeg(double AAngleDeg) override;
-    void RotateDeg(double Xm, double Ym, double AAngleDeg) override;
     using TNLGraphicElement::Move;
     using TNLGraphicElement::RotateDeg;
     using TNLGraphicElement::Trim;

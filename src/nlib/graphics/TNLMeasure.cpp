@@ -9,17 +9,6 @@
 
 namespace nlib {
 
-namespace {
-
-TNLMatrix33 Matrix()
-{
-    TNLMatrix33 m;
-    m.SetIdentity();
-    return m;
-}
-
-} // namespace
-
 TNLRect2d PointsRect(const TNLPoint2d& A, const TNLPoint2d& B)
 {
     return TNLRect2d(std::min(A.X, B.X), std::max(A.Y, B.Y), std::max(A.X, B.X), std::min(A.Y, B.Y));
@@ -56,28 +45,6 @@ void TNLMeasure::Transform(const TNLMatrix33& AMatrix)
     m_pointB = AMatrix * m_pointB;
 }
 
-void TNLMeasure::Move(double DX, double DY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Move(DX, DY);
-    Transform(m);
-}
-
-void TNLMeasure::Scale(double cX, double cY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Scale(cX, cY);
-    Transform(m);
-}
-
-void TNLMeasure::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
-
-void TNLMeasure::RotateDeg(double Xm, double Ym, double AAngleDeg)
-{
-    TNLMatrix33 m = Matrix();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transform(m);
-}
 
 // ---------------------------------------------------------------- TNLArrow
 
@@ -91,28 +58,6 @@ void TNLArrow::Transform(const TNLMatrix33& AMatrix)
     m_point2 = AMatrix * m_point2;
 }
 
-void TNLArrow::Move(double DX, double DY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Move(DX, DY);
-    Transform(m);
-}
-
-void TNLArrow::Scale(double cX, double cY)
-{
-    TNLMatrix33 m = Matrix();
-    m.Scale(cX, cY);
-    Transform(m);
-}
-
-void TNLArrow::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
-
-void TNLArrow::RotateDeg(double Xm, double Ym, double AAngleDeg)
-{
-    TNLMatrix33 m = Matrix();
-    m.RotateDeg(Xm, Ym, AAngleDeg);
-    Transform(m);
-}
 
 } // namespace nlib
 

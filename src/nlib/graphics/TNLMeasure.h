@@ -54,10 +54,6 @@ public:
     void DoPaint(TNLPainter* APainter) override;
     TNLRect2d OuterRect() override;
     void Transform(const TNLMatrix33& AMatrix) override;
-    void Move(double DX, double DY) override;
-    void Scale(double cX, double cY) override;
-    void RotateDeg(double AAngleDeg) override;
-    void RotateDeg(double Xm, double Ym, double AAngleDeg) override;
     using TNLGraphicElement::Move;
     using TNLGraphicElement::RotateDeg;
 
@@ -88,10 +84,6 @@ public:
     void DoPaint(TNLPainter* APainter) override;
     TNLRect2d OuterRect() override;
     void Transform(const TNLMatrix33& AMatrix) override;
-    void Move(double DX, double DY) override;
-    void Scale(double cX, double cY) override;
-    void RotateDeg(double AAngleDeg) override;
-    void RotateDeg(double Xm, double Ym, double AAngleDeg) override;
     using TNLGraphicElement::Move;
     using TNLGraphicElement::RotateDeg;
 

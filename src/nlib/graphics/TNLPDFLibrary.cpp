@@ -2,6 +2,7 @@
 
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -38,10 +39,10 @@ constexpr int cWriterDPI = 1200;
 // are rendered at it and scaled up on the printer.
 constexpr double cMaxRenderDPI = 600.0;
 
-TNLPDFLibrary::TPrinterFactory& PrinterFactory()
+ProcessSlot<TNLPDFLibrary::TPrinterFactory>& PrinterFactory()
 {
-    static TNLPDFLibrary::TPrinterFactory factory;
-    return factory;
+    static ProcessSlot<TNLPDFLibrary::TPrinterFactory> slot("printer factory");
+    return slot;
 }
 
 QColor Rgb(double r, double g, double b)
@@ -828,7 +829,7 @@ int TNLPDFLibrary::PrintOptions(int APageScaling, int AAutoRotateCenter, const Q
 
 void TNLPDFLibrary::SetPrinterFactory(TPrinterFactory AFactory)
 {
-    PrinterFactory() = std::move(AFactory);
+    (void)PrinterFactory().Exchange(std::move(AFactory));
 }
 
 int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, int AEndPage, int AOptions)
@@ -848,8 +849,8 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
         title = option.Title;
     }
     std::unique_ptr<QPrinter> printer;
-    if (PrinterFactory()) {
-        printer = PrinterFactory()(APrinterName);
+    if (const TPrinterFactory factory = PrinterFactory().Get()) {
+        printer = factory(APrinterName);
     } else if (QPrinterInfo::availablePrinterNames().contains(APrinterName)) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPrinterName(APrinterName);

@@ -49,6 +49,8 @@ public:
     /// All sides 0 in the base.
     virtual TNLRect2d GetDeviceRect();
     virtual TNLRect2d GetClipRect() { return GetDeviceRect(); }
+    /// Fallback for a device that cannot clip (a file of vectors): it keeps drawing everything
+    /// and its clip rectangle stays the device rectangle. The view painters clip.
     virtual void SetClipRect(const TNLRect2d& ARect) {}
     virtual TNLViewMode GetViewMode() const { return m_viewMode; }
     virtual void SetViewMode(TNLViewMode AValue) { m_viewMode = AValue; }
@@ -56,6 +58,7 @@ public:
     virtual void SetViewAlign(TNLAlign AValue) { m_viewAlign = AValue; }
     /// Resets the sheet's current styles, so that the first selection of any ID fires.
     virtual void DoBeginPaint();
+    /// Fallback: a device that draws at once has nothing to finish.
     virtual void DoEndPaint() {}
     /// Calls OnPrepareText when a handler is set.
     virtual void DoPrepareText(QString& AText);
@@ -64,6 +67,9 @@ public:
     /// Cuts the polyline into the pieces of the current line pattern; the pattern runs on
     /// across corners. A pattern whose pieces add up to no length draws the line unbroken.
     virtual void PaintPatternPolyline(const std::vector<TNLPoint2d>& APointList);
+    // Document and page brackets. Fallback for a device of one surface (a window, a bitmap, a
+    // picture, a drawing file): there are no pages to open or close, everything goes onto that
+    // one surface. The PDF painter makes pages of them.
     virtual void BeginDocument() {}
     virtual void EndDocument() {}
     virtual void BeginPage(int32_t APageNo, double APageWidth, double APageHeight) {}
@@ -81,9 +87,12 @@ public:
     virtual void SetFontRec(const TNLFontRec& AFontRec);
     virtual void SetMeasureRec(const TNLMeasureRec& AMeasureRec);
     virtual void SetArrowRec(const TNLArrowRec& AArrowRec);
+    /// Fallbacks of a device of one surface, as for the page brackets above.
     virtual void SetPageDimensions(double APageWidth, double APageHeight) {}
     virtual void NewPage() {}
     virtual void NewPage(double APageWidth, double APageHeight);
+    /// Group brackets. Fallback: the group's elements are drawn one by one; only a device with
+    /// blocks of its own (DXF) marks the group.
     virtual void PaintGroupBegin(bool AAsBlock) {}
     virtual void PaintGroupEnd(bool AAsBlock) {}
     /// A closed filled area.

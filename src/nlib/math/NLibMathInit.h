@@ -14,6 +14,7 @@ void InitNLibMath();
 /// Releases the table of derived units. Safe to call when InitNLibMath was not called.
 void ShutdownNLibMath();
 
-inline constexpr TStartUpUnit kNLibMathStartUp{u"nlib_math", &RegisterNLibMath, &InitNLibMath, &ShutdownNLibMath};
+inline constexpr TStartUpUnit kNLibMathStartUp{u"nlib_math", &RegisterNLibMath, &InitNLibMath, &ShutdownNLibMath,
+                                                u"nlib_core"};
 
 } // namespace nlib

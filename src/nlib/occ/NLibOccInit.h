@@ -11,6 +11,6 @@ namespace nlib {
 void RegisterNLibOcc();
 void ShutdownNLibOcc();
 
-inline constexpr TStartUpUnit kNLibOccStartUp{u"nlib_occ", &RegisterNLibOcc, nullptr, &ShutdownNLibOcc};
+inline constexpr TStartUpUnit kNLibOccStartUp{u"nlib_occ", &RegisterNLibOcc, nullptr, &ShutdownNLibOcc, u"nlib_math"};
 
 } // namespace nlib

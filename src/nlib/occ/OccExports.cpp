@@ -1,6 +1,7 @@
 #include "nlib/occ/OccExports.h"
 
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <dlfcn.h>
 
@@ -18,10 +19,10 @@ constexpr std::array<const char*, kExportCount> kExportNames = {
 #undef NLIB_OCC_EXPORT_NAME
 };
 
+// The addresses bound so far and the call counts; the counts outlive the library's unbinding.
 struct TBinding {
     TOccExportTable Table;
     std::array<int, kExportCount> Calls{};
-    void* Handle = nullptr;
     QString FileName;
 };
 
@@ -29,6 +30,13 @@ TBinding& Binding()
 {
     static TBinding binding;
     return binding;
+}
+
+// The loaded K40OCC the table's addresses come from.
+ProcessSlot<void*>& OccBoundLibrarySlot()
+{
+    static ProcessSlot<void*> slot("3-D export table");
+    return slot;
 }
 
 } // namespace
@@ -43,7 +51,7 @@ void BindOccLibrary(void* handle, const QString& fileName)
     TBinding& binding = Binding();
     binding.Table = TOccExportTable();
     binding.Calls.fill(0);
-    binding.Handle = handle;
+    (void)OccBoundLibrarySlot().Exchange(handle);
     binding.FileName = fileName;
 }
 
@@ -51,7 +59,7 @@ void UnbindOccLibrary()
 {
     TBinding& binding = Binding();
     binding.Table = TOccExportTable();
-    binding.Handle = nullptr;
+    OccBoundLibrarySlot().Clear();
     binding.FileName.clear();
 }
 
@@ -59,9 +67,10 @@ void* ResolveOccExport(TOccExport id)
 {
     const TBinding& binding = Binding();
     const char* name = OccExportName(id);
-    if (binding.Handle == nullptr)
+    void* handle = OccBoundLibrarySlot().Get();
+    if (handle == nullptr)
         throw EOccExportNotFound(Format(u"K40OCC ist nicht geladen: %s", {QString::fromLatin1(name)}));
-    void* address = ::dlsym(binding.Handle, name);
+    void* address = ::dlsym(handle, name);
     if (address == nullptr)
         throw EOccExportNotFound(Format(u"Einsprungpunkt %s nicht gefunden in \"%s\"",
                                         {QString::fromLatin1(name), binding.FileName}));

@@ -5,6 +5,7 @@
 #include "nlib/occ/TThreadPart.h"
 #include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <memory>
 
@@ -22,19 +23,29 @@ struct TOccState {
     bool Available = false;
 };
 
-TOccState& State()
+// Filled by the start of the 3-D kernel, emptied by ShutdownOcc.
+ProcessSlot<std::unique_ptr<TOccState>>& OccStateSlot()
 {
-    static TOccState state;
-    return state;
+    static ProcessSlot<std::unique_ptr<TOccState>> slot("3-D kernel state");
+    return slot;
+}
+
+const TOccState& State()
+{
+    static const TOccState none;
+    const std::unique_ptr<TOccState>& state = OccStateSlot().Get();
+    return state ? *state : none;
 }
 
 } // namespace
 
 TOCC::TOCC(const QString& libraryPath, const QString& mediaPath, const QString& k40occPath)
 {
-    TOccState& state = State();
-    if (state.LibraryHandler)
+    if (OccStateSlot().Get() && OccStateSlot().Get()->LibraryHandler)
         throw Exception(u"OccLibraryHandler already exists"_s);
+    if (!OccStateSlot().Get())
+        (void)OccStateSlot().Exchange(std::make_unique<TOccState>());
+    TOccState& state = *OccStateSlot().Get();
     state.LibraryPath = libraryPath;
     state.MediaPath = mediaPath;
     state.LibraryHandler = TNLLibraryHandler::Create<TOccLibraryHandler>(libraryPath, k40occPath);
@@ -83,14 +94,16 @@ QString GetOccTexturePath()
 
 void ShutdownOcc()
 {
-    TOccState& state = State();
-    state.Available = false;
-    state.Proxy.reset();
-    // Forget the addresses before they leave with the library.
-    UnbindOccLibrary();
-    state.LibraryHandler.reset();
-    state.LibraryPath.clear();
-    state.MediaPath.clear();
+    if (TOccState* state = OccStateSlot().Get().get()) {
+        state->Available = false;
+        state->Proxy.reset();
+        // Forget the addresses before they leave with the library.
+        UnbindOccLibrary();
+        state->LibraryHandler.reset();
+        OccStateSlot().Clear();
+    } else {
+        UnbindOccLibrary();
+    }
     ReleaseThreadTexturePath();
 }
 

@@ -11,6 +11,7 @@ void InitNLibOccUI();
 /// Safe to call when InitNLibOccUI was not called.
 void ShutdownNLibOccUI();
 
-inline constexpr TStartUpUnit kNLibOccUIStartUp{u"nlib_occui", nullptr, &InitNLibOccUI, &ShutdownNLibOccUI};
+inline constexpr TStartUpUnit kNLibOccUIStartUp{u"nlib_occui", nullptr, &InitNLibOccUI, &ShutdownNLibOccUI,
+                                                 u"nlib_occ nlib_ui"};
 
 } // namespace nlib

@@ -4,12 +4,25 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace nlib {
 
 namespace {
 int g_initCount = 0;
-TNLQtUserInterface* g_ui = nullptr;
-INLUserInterface* g_replaced = nullptr;
+
+/// The widgets' user interface, installed for as long as the library runs; leaving, it puts
+/// back the one it replaced.
+struct NLibUIInstalledInterface {
+    TNLQtUserInterface Interface;
+    ScopedSlot<INLUserInterface*> Installed{UserInterfaceSlot(), &Interface};
+};
+
+ProcessSlot<std::unique_ptr<NLibUIInstalledInterface>>& NLibUIInterfaceSlot()
+{
+    static ProcessSlot<std::unique_ptr<NLibUIInstalledInterface>> slot("widgets' user interface");
+    return slot;
+}
 } // namespace
 
 void InitNLibUI()
@@ -18,21 +31,14 @@ void InitNLibUI()
         return;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    g_ui = new TNLQtUserInterface;
-    g_replaced = SetUserInterface(g_ui);
+    (void)NLibUIInterfaceSlot().Exchange(std::make_unique<NLibUIInstalledInterface>());
 }
 
 void ShutdownNLibUI()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
-    if (!g_ui)
-        return;
-    if (&UserInterface() == g_ui)
-        SetUserInterface(g_replaced);
-    delete g_ui;
-    g_ui = nullptr;
-    g_replaced = nullptr;
+    NLibUIInterfaceSlot().Clear();
 }
 
 } // namespace nlib

@@ -12,6 +12,7 @@ void InitNLibUI();
 /// Safe to call when InitNLibUI was not called.
 void ShutdownNLibUI();
 
-inline constexpr TStartUpUnit kNLibUIStartUp{u"nlib_ui", nullptr, &InitNLibUI, &ShutdownNLibUI};
+inline constexpr TStartUpUnit kNLibUIStartUp{u"nlib_ui", nullptr, &InitNLibUI, &ShutdownNLibUI,
+                                              u"nlib_app nlib_graphics"};
 
 } // namespace nlib

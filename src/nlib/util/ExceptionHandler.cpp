@@ -9,8 +9,6 @@
 namespace nlib {
 
 namespace {
-TNLExceptionHandler g_handler;
-
 void Report(const Exception& e) noexcept
 {
     try {
@@ -23,17 +21,23 @@ void Report(const Exception& e) noexcept
 }
 } // namespace
 
+ProcessSlot<TNLExceptionHandler>& ApplicationExceptionHandlerSlot()
+{
+    static ProcessSlot<TNLExceptionHandler> slot("exception handler");
+    return slot;
+}
+
 TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler)
 {
-    TNLExceptionHandler previous = std::move(g_handler);
-    g_handler = std::move(handler);
-    return previous;
+    return ApplicationExceptionHandlerSlot().Exchange(std::move(handler));
 }
 
 void HandleApplicationException(const Exception& e)
 {
-    if (g_handler) {
-        g_handler(e);
+    if (const TNLExceptionHandler& handler = ApplicationExceptionHandlerSlot().Get()) {
+        // A copy: the handler may install another while it runs.
+        const TNLExceptionHandler running = handler;
+        running(e);
         return;
     }
     qWarning("%s", e.what());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/util/ProcessSlot.h"
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -14,6 +16,8 @@ class Exception;
 /// thread only.
 using TNLExceptionHandler = std::function<void(const Exception&)>;
 
+/// The installed handler, empty for the default.
+ProcessSlot<TNLExceptionHandler>& ApplicationExceptionHandlerSlot();
 /// Installs handler (an empty one restores the default) and returns the one it replaces.
 TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler);
 void HandleApplicationException(const Exception& e);

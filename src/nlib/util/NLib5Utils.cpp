@@ -13,8 +13,6 @@ namespace {
 constexpr double kNanoSecondsPerTick =
     1e9 * double(std::chrono::steady_clock::period::num) / double(std::chrono::steady_clock::period::den);
 
-const IKeyStateProvider* g_keyStateProvider = nullptr;
-
 } // namespace
 
 void AdviseLargePages(void* data, int64_t size)
@@ -43,8 +41,18 @@ QString TTimerRec::Text(const TFormatSettings& settings) const
     return Format(u"%d: Count=%d Sum=%.3f Mean=%.3f ", {ID, Count, SumSec, Mean}, settings);
 }
 
-void SetKeyStateProvider(const IKeyStateProvider* provider) { g_keyStateProvider = provider; }
+ProcessSlot<const IKeyStateProvider*>& KeyStateProviderSlot()
+{
+    static ProcessSlot<const IKeyStateProvider*> slot("key state provider");
+    return slot;
+}
 
-bool IsKeyDown(int virtualKey) { return g_keyStateProvider && g_keyStateProvider->IsKeyDown(virtualKey); }
+void SetKeyStateProvider(const IKeyStateProvider* provider) { (void)KeyStateProviderSlot().Exchange(provider); }
+
+bool IsKeyDown(int virtualKey)
+{
+    const IKeyStateProvider* provider = KeyStateProviderSlot().Get();
+    return provider && provider->IsKeyDown(virtualKey);
+}
 
 } // namespace nlib

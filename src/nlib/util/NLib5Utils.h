@@ -2,6 +2,7 @@
 
 #include "nlib/util/TRect.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QString>
 
@@ -50,6 +51,8 @@ public:
     virtual bool IsKeyDown(int virtualKey) const = 0;
 };
 
+/// The installed key state provider (not owned), empty for the default.
+ProcessSlot<const IKeyStateProvider*>& KeyStateProviderSlot();
 /// Installs the provider (not owned; it must outlive its installation). nullptr restores the
 /// default, which answers "not down" for every key.
 void SetKeyStateProvider(const IKeyStateProvider* provider);

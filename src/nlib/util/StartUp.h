@@ -23,8 +23,10 @@
 /// Adding a library (e.g. nlib_app):
 ///  - write its unit: nlib/app/NLibAppInit.h declares RegisterNLibApp(), InitNLibApp(),
 ///    ShutdownNLibApp() and `inline constexpr TStartUpUnit kNLibAppStartUp{u"nlib_app",
-///    &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp};` (a unit without types or state passes
-///    nullptr for that call); Register runs once per process, Init/Shutdown count their calls.
+///    &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp, u"nlib_core nlib_math"};` (a unit
+///    without types or state passes nullptr for that call; the last text names the libraries it
+///    links, whose units must run before it); Register runs once per process, Init/Shutdown
+///    count their calls.
 ///  - name it where the target is made, in src/CMakeLists.txt:
 ///    kp7_add_library(nlib_app DIRS nlib/app LINK ... STARTUP nlib/app/NLibAppInit.h nlib::kNLibAppStartUp)
 ///  - its test binary lists the units it starts, lowest first (they are linked with it):
@@ -41,15 +43,19 @@ namespace nlib {
 
 /// One library's start-up unit. A call that the library does not need is nullptr.
 struct TStartUpUnit {
-    const char16_t* Library; ///< the CMake target: u"nlib_core"
-    void (*Register)();      ///< the library's registry phase; runs once per process
-    void (*Init)();          ///< brings up its process-wide state
-    void (*Shutdown)();      ///< releases what Init made
+    const char16_t* Library;         ///< the CMake target: u"nlib_core"
+    void (*Register)();              ///< the library's registry phase; runs once per process
+    void (*Init)();                  ///< brings up its process-wide state
+    void (*Shutdown)();              ///< releases what Init made
+    const char16_t* Needs = nullptr; ///< the libraries it links, by target, blank-separated
 };
 
 /// Steps 1 to 3 above: every Register lowest first, then `registerOwnTypes` (may be nullptr),
-/// then every Init lowest first. An exception (a failing registration phase) leaves the units
-/// already initialised running; call ShutDownLibraries all the same.
+/// then every Init lowest first. A list in which a unit comes without one it needs before it
+/// raises an Exception naming both, before any unit runs: a library started without the state
+/// of the layer below would fail far from the cause. An exception of a step (a failing
+/// registration phase) leaves the units already initialised running; call ShutDownLibraries
+/// all the same.
 void StartUpLibraries(std::span<const TStartUpUnit* const> units, void (*registerOwnTypes)() = nullptr);
 /// Step 5: every Shutdown, highest first.
 void ShutDownLibraries(std::span<const TStartUpUnit* const> units);

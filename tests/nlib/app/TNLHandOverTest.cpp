@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -198,26 +199,36 @@ TEST_F(TNLHandOverTest, ASecondStartHandsOverItsFileNamesInOrderThenTheFrontRequ
     EXPECT_EQ(first.Calls.size(), 4) << "a start without parameters only asks for the front";
 }
 
-TEST_F(TNLHandOverTest, TheFirstInstanceHandlesAHandOverWhileItIsStillStarting)
+TEST_F(TNLHandOverTest, AHandOverDuringTheStartWaitsForTheEndOfInitialize)
 {
     TDemoAppl first(PipeName);
     first.SetRunOnlyOne(true);
     bool sent = false;
-    bool seenDuringStart = false;
+    qsizetype pendingDuringStart = 0;
+    QStringList callsDuringStart;
     first.OnDoInitialize = [&] {
-        // On the start-up worker, while the GUI thread waits for it.
+        // On the start-up worker, while the GUI thread pumps its events: the GUI thread itself
+        // answers how many entries it keeps, so nothing is read across threads.
         sent = SendPipeMessage(PipeName, EncodePipeMessage({u"früh.kp7"_s}), 2000);
         const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && !seenDuringStart) {
+        while (!deadline.hasExpired() && pendingDuringStart < 2) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&] { pendingDuringStart = first.PendingHandOvers(); },
+                Qt::BlockingQueuedConnection);
             QThread::msleep(10);
-            std::lock_guard lock(first.CallsMutex());
-            seenDuringStart = first.Calls.contains(u"front"_s);
         }
+        std::lock_guard lock(first.CallsMutex());
+        callsDuringStart = first.Calls;
     };
     ASSERT_TRUE(first.Initialize());
     EXPECT_TRUE(sent);
-    EXPECT_TRUE(seenDuringStart);
-    EXPECT_EQ(first.CallsOf(u"param:"_s), QStringList{u"früh.kp7"_s});
+    EXPECT_EQ(pendingDuringStart, 2) << "the parameter and the front request, kept";
+    EXPECT_FALSE(callsDuringStart.contains(u"param:früh.kp7"_s)) << "not handled beside the start-up steps";
+    EXPECT_EQ(first.PendingHandOvers(), 0);
+    const qsizetype param = first.Calls.indexOf(u"param:früh.kp7"_s);
+    ASSERT_GE(param, 0);
+    EXPECT_GT(param, first.Calls.indexOf(u"hook:PostInitialize"_s));
+    EXPECT_EQ(first.Calls.mid(param), (QStringList{u"param:früh.kp7"_s, u"front"_s}));
     EXPECT_TRUE(QFile::exists(TNLPipeServer::RuntimeFolder() + u"Mutex-App-7"_s)) << "the start's lock file";
 }
 

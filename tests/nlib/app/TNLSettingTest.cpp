@@ -187,7 +187,7 @@ TEST_F(TNLSettingTest, AWriteFailureAtTheEndIsLogged)
 TEST_F(TNLSettingTest, WithoutApplicationThePathIsAnError)
 {
     auto s = Make<TUserSetting>();
-    detail::ClearApplicationInstance();
+    ScopedSlot<TNLApplication*> noApplication(ApplicationSlot(), nullptr);
     EXPECT_THROW(s->Path(), Exception);
     s->Initialize();
     EXPECT_EQ(Entries(), QStringList{u"Initialize Error: ApplicationInstance=nil"_s});

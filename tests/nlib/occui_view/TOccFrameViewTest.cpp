@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ReferenceImage.h"
+
 #include "nlib/occ/OccSceneSample.h"
 #include "TestSupport.h"
 
@@ -269,6 +271,10 @@ TEST_F(TOccFrameView, ModelIsShownAndTheEightActionsTurnAndFitIt)
             const QImage shot = Grab(c.Shot);
             EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
             ExpectDrawn(shot, 400);
+            // The front view against its checked-in picture, so that a change in the 3-D
+            // drawing shows in review (scripts/update-reference-images writes it anew).
+            if (c.View == TOccExport::OCC_Proxy_FrontView)
+                kp7test::ExpectMatchesReferenceImage(shot, u"tests/nlib/occui_view/reference/front.png"_s, 24, 0.01);
         }
     }
     // The wheel zooms through the window's handler once Init has run.
