@@ -18,7 +18,7 @@ namespace nlib {
 
 namespace {
 
-TNLMatrix33 Matrix()
+TNLMatrix33 BitmapMatrix()
 {
     TNLMatrix33 m;
     m.SetIdentity();
@@ -64,21 +64,21 @@ void Transformed(TNLPoint2d& a, TNLPoint2d& b, const TNLMatrix33& m)
 // corners; the picture stays upright between them.
 void MoveCorners(TNLPoint2d& a, TNLPoint2d& b, double DX, double DY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = BitmapMatrix();
     m.Move(DX, DY);
     Transformed(a, b, m);
 }
 
 void ScaleCorners(TNLPoint2d& a, TNLPoint2d& b, double cX, double cY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = BitmapMatrix();
     m.Scale(cX, cY);
     Transformed(a, b, m);
 }
 
 void RotateCorners(TNLPoint2d& a, TNLPoint2d& b, double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = BitmapMatrix();
     m.RotateDeg(Xm, Ym, AAngleDeg);
     Transformed(a, b, m);
 }

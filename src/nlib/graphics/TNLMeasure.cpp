@@ -11,7 +11,7 @@ namespace nlib {
 
 namespace {
 
-TNLMatrix33 Matrix()
+TNLMatrix33 MeasureMatrix()
 {
     TNLMatrix33 m;
     m.SetIdentity();
@@ -58,14 +58,14 @@ void TNLMeasure::Transform(const TNLMatrix33& AMatrix)
 
 void TNLMeasure::Move(double DX, double DY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.Move(DX, DY);
     Transform(m);
 }
 
 void TNLMeasure::Scale(double cX, double cY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.Scale(cX, cY);
     Transform(m);
 }
@@ -74,7 +74,7 @@ void TNLMeasure::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLMeasure::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.RotateDeg(Xm, Ym, AAngleDeg);
     Transform(m);
 }
@@ -93,14 +93,14 @@ void TNLArrow::Transform(const TNLMatrix33& AMatrix)
 
 void TNLArrow::Move(double DX, double DY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.Move(DX, DY);
     Transform(m);
 }
 
 void TNLArrow::Scale(double cX, double cY)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.Scale(cX, cY);
     Transform(m);
 }
@@ -109,7 +109,7 @@ void TNLArrow::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLArrow::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Matrix();
+    TNLMatrix33 m = MeasureMatrix();
     m.RotateDeg(Xm, Ym, AAngleDeg);
     Transform(m);
 }
