@@ -16,6 +16,9 @@
 
 using namespace k40occtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occcutstest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -212,3 +215,5 @@ TEST_F(K40OCCCuts, TextureWithAFileGoesOnAnOwnAspectAndAnEmptyNameChangesNothing
     EXPECT_EQ(object->TextureOriginUV().Y(), 0.25);
     EXPECT_FALSE(ObjectOf(other.handle)->Attributes()->HasOwnShadingAspect());
 }
+
+} // namespace k40occcutstest

@@ -32,6 +32,9 @@
 using namespace k40occtest;
 namespace fs = std::filesystem;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occfilestest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -378,3 +381,5 @@ TEST_F(K40OCCFiles, ObjLoadGivesOneFaceWithoutSurfaceCarryingTheTriangles)
     EXPECT_EQ(mesh.triangles, 2);
     EXPECT_EQ(mesh.box.xmax, 10);
 }
+
+} // namespace k40occfilestest

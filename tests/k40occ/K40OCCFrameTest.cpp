@@ -15,6 +15,9 @@
 
 using namespace k40occtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occframetest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -288,3 +291,5 @@ TEST_F(K40OCCFrame, MakeAndMakeSolidAreOneEntry)
     EXPECT_TRUE(OCC_MakeSolid());
     EXPECT_EQ(reinterpret_cast<void*>(&OCC_Make), reinterpret_cast<void*>(&OCC_MakeSolid));
 }
+
+} // namespace k40occframetest

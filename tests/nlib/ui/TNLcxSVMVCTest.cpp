@@ -23,6 +23,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcxsvmvctest {
+
 namespace {
 
 // A model node with a whole number and its choices, checked by a rule the test may set.
@@ -376,3 +379,5 @@ TEST(TreeListRoutines, AListFillsRootNodesReusedOnRefillAndEveryNodeIsVisited)
     FillTreeListFromList(&tree, nullptr, proc);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
+
+} // namespace tnlcxsvmvctest
