@@ -9,15 +9,23 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
-# What a cold build costs: with KP7_PCH the headers most sources include are compiled once per
-# target (kp7_precompile); it is off by default because ccache hands a precompiled header built
-# in one checkout to a clone in another folder, and GCC crashes reading it. Linking goes through
-# lld when it is there. KP7_UNITY_BATCH > 0 compiles
-# a target's sources in batches of that many files; it stays off while sources of one target
-# still define helpers of the same name in their anonymous namespaces, which clash in a batch.
-# scripts/build-cost measures.
+# What a cold build costs (scripts/build-cost measures): with KP7_PCH the headers most sources
+# include are compiled once per target (kp7_precompile). Linking goes through lld when it is
+# there. KP7_UNITY_BATCH > 0 compiles a target's sources in batches of that many files (0: each on
+# its own).
+#
+# In a batch the sources of one target share one translation unit, so every helper in an
+# anonymous namespace or static at file scope needs a name no other source of the target uses
+# (prefix it with the file's family: kBendFields, FlachN6), and a using-directive at file scope
+# reaches the sources after it: a file names the few names it needs (using geom2d::cEpsCoord;), or
+# a test file that pulls in a sample namespace, or keeps short helper names, encloses its
+# anonymous namespace in a namespace named after the file. The catalogue's registration helpers
+# live in tdb40/bauteil/TDB40BauteilAttr.h. The batched build itself is the guard: a clash is a
+# redefinition or an ambiguity error as soon as the two files meet in one batch, and since a new
+# file shifts the batches, the sanitized test build (scripts/test, CI) compiles batches of
+# KP7_UNITY_BATCH files.
 option(KP7_PCH "Precompile the widely included headers once per target" OFF)
-set(KP7_UNITY_BATCH 0 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
+set(KP7_UNITY_BATCH 8 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
 set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
 if(KP7_UNITY_BATCH GREATER 0)
   set(CMAKE_UNITY_BUILD ON)
