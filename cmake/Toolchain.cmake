@@ -2,10 +2,10 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  # A compile with a precompiled header is cached only when ccache may ignore the header's
-  # defines, time macros and the fresh time stamps of the header it was just built from.
-  set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env
-    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${CCACHE_PROGRAM}")
+  # cmake/ccache-launch: a compile with a precompiled header is cached only when ccache may ignore
+  # the header's defines, time macros and the fresh time stamps of the header it was just built
+  # from; the precompiled header itself is cached by the folder it is built in.
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/ccache-launch" "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
