@@ -68,8 +68,6 @@ protected:
     void SetUp() override { g_messages.clear(); }
 };
 
-} // namespace
-
 TEST_F(K40OCCCuts, BoxMinusCylinderIsOneSolidWithAHoleAndTheInputsStay)
 {
     Object box(Box100()), drill(Drill());
@@ -215,5 +213,7 @@ TEST_F(K40OCCCuts, TextureWithAFileGoesOnAnOwnAspectAndAnEmptyNameChangesNothing
     EXPECT_EQ(object->TextureOriginUV().Y(), 0.25);
     EXPECT_FALSE(ObjectOf(other.handle)->Attributes()->HasOwnShadingAspect());
 }
+
+} // namespace
 
 } // namespace k40occcutstest

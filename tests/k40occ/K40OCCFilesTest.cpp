@@ -174,8 +174,6 @@ protected:
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 };
 
-} // namespace
-
 TEST_F(K40OCCFiles, EveryFormatWritesThePlacedPartsAndReadsThemBack)
 {
     Object part(DrilledBox());
@@ -381,5 +379,7 @@ TEST_F(K40OCCFiles, ObjLoadGivesOneFaceWithoutSurfaceCarryingTheTriangles)
     EXPECT_EQ(mesh.triangles, 2);
     EXPECT_EQ(mesh.box.xmax, 10);
 }
+
+} // namespace
 
 } // namespace k40occfilestest

@@ -46,8 +46,6 @@ protected:
     void SetUp() override { g_messages.clear(); }
 };
 
-} // namespace
-
 TEST_F(K40OCCFrame, CountsOfAFreshHandleAndOfHandleZero)
 {
     Result plane;
@@ -291,5 +289,7 @@ TEST_F(K40OCCFrame, MakeAndMakeSolidAreOneEntry)
     EXPECT_TRUE(OCC_MakeSolid());
     EXPECT_EQ(reinterpret_cast<void*>(&OCC_Make), reinterpret_cast<void*>(&OCC_MakeSolid));
 }
+
+} // namespace
 
 } // namespace k40occframetest

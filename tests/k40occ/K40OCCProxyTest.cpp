@@ -33,8 +33,6 @@ protected:
     void TearDown() override { OCC_Proxy_Destroy(proxy); }
 };
 
-} // namespace
-
 TEST_F(K40OCCProxy, UpdateCountsNestAndGoBelowZero)
 {
     EXPECT_EQ(OCC_Proxy_GetUpdateCount(proxy), 0);
@@ -124,5 +122,7 @@ TEST_F(K40OCCProxy, SetUpWithoutAnXDisplayFailsThroughTheCallback)
     OCC_Proxy_Redraw(proxy, Record);
     EXPECT_EQ(g_messages.size(), 1u);
 }
+
+} // namespace
 
 } // namespace k40occproxytest

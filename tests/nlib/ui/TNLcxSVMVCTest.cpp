@@ -88,8 +88,6 @@ private:
     TNLExceptionHandler m_previous;
 };
 
-} // namespace
-
 TEST_F(BindingTest, EachEnumControlFillsTheItemsAndShowsTheSecond)
 {
     ASSERT_EQ(Model.Auswahl->GetCount(), 3);
@@ -379,5 +377,7 @@ TEST(TreeListRoutines, AListFillsRootNodesReusedOnRefillAndEveryNodeIsVisited)
     FillTreeListFromList(&tree, nullptr, proc);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
+
+} // namespace
 
 } // namespace tnlcxsvmvctest

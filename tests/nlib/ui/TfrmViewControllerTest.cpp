@@ -88,8 +88,6 @@ protected:
     TNLAddress Data;
 };
 
-} // namespace
-
 TEST_F(ViewControllerTest, OneFrameClassIsReusedAndAnotherReplacesIt)
 {
     TThreeViews<TfrmViewController> c;
@@ -275,5 +273,7 @@ TEST(ViewProfile, TheKeyIsReplacedInItsSectionAndOtherLinesAreKept)
     EXPECT_EQ(ProfileWriteBool("[SplitView1: TSplitView]\r\n[B]\r\n", section, u"Opened"_qs, true),
               QByteArray("[SplitView1: TSplitView]\r\nOpened=1\r\n[B]\r\n"));
 }
+
+} // namespace
 
 } // namespace tfrmviewcontrollertest
