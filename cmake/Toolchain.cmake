@@ -10,9 +10,12 @@ if(CCACHE_PROGRAM)
 endif()
 
 # What a cold build costs (scripts/build-cost measures): with KP7_PCH the headers most sources
-# include are compiled once per target (kp7_precompile). Linking goes through lld when it is
-# there. KP7_UNITY_BATCH > 0 compiles a target's sources in batches of that many files (0: each on
-# its own).
+# include are compiled once per target (kp7_precompile). It stays off by default: on top of the
+# batches it saves about a quarter of the compile time, but each checkout then builds its own
+# precompiled headers and the compile steps that include them are no longer shared with other
+# checkouts through the compiler cache. Linking goes through lld when it is there.
+# KP7_UNITY_BATCH > 0 compiles a target's sources in batches of that many files (0: each on its
+# own); a batch of eight takes well under 1 GB to compile.
 #
 # In a batch the sources of one target share one translation unit, so every helper in an
 # anonymous namespace or static at file scope needs a name no other source of the target uses
@@ -20,10 +23,11 @@ endif()
 # reaches the sources after it: a file names the few names it needs (using geom2d::cEpsCoord;), or
 # a test file that pulls in a sample namespace, or keeps short helper names, encloses its
 # anonymous namespace in a namespace named after the file. The catalogue's registration helpers
-# live in tdb40/bauteil/TDB40BauteilAttr.h. The batched build itself is the guard: a clash is a
-# redefinition or an ambiguity error as soon as the two files meet in one batch, and since a new
-# file shifts the batches, the sanitized test build (scripts/test, CI) compiles batches of
-# KP7_UNITY_BATCH files.
+# live in tdb40/bauteil/TDB40BauteilAttr.h. The batched build (the default, so scripts/test and CI
+# too) is the guard: a clash is a redefinition or an ambiguity error as soon as the two files meet
+# in one batch. A new file shifts the batches, so a clash may surface in a later change: rename
+# the helper then. A helper that merely hides a name of another namespace from a later file of
+# its batch compiles; only that file's tests see it, so give helpers names of their own.
 option(KP7_PCH "Precompile the widely included headers once per target" OFF)
 set(KP7_UNITY_BATCH 8 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
 set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
