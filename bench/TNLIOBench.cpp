@@ -81,6 +81,9 @@ NL_REGISTER_CLASS(TCatalogue, "IOBench") {}
 NL_INSTANTIATE_LIST_NODE(nlib::iobench::TArticle)
 NL_INSTANTIATE_LIST_NODE(nlib::iobench::TArticleGroup)
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnliobench {
+
 namespace {
 
 using namespace nlib;
@@ -437,3 +440,5 @@ BENCHMARK(BM_QDataStreamRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDataStreamWriteAfterLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace tnliobench

@@ -2,22 +2,34 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  # A compile with a precompiled header is cached only when ccache may ignore the header's
-  # defines, time macros and the fresh time stamps of the header it was just built from.
-  set(CMAKE_CXX_COMPILER_LAUNCHER /usr/bin/env
-    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${CCACHE_PROGRAM}")
+  # cmake/ccache-launch: a compile with a precompiled header is cached only when ccache may ignore
+  # the header's defines, time macros and the fresh time stamps of the header it was just built
+  # from; the precompiled header itself is cached by the folder it is built in.
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/ccache-launch" "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
-# What a cold build costs: with KP7_PCH the headers most sources include are compiled once per
-# target (kp7_precompile); it is off by default because ccache hands a precompiled header built
-# in one checkout to a clone in another folder, and GCC crashes reading it. Linking goes through
-# lld when it is there. KP7_UNITY_BATCH > 0 compiles
-# a target's sources in batches of that many files; it stays off while sources of one target
-# still define helpers of the same name in their anonymous namespaces, which clash in a batch.
-# scripts/build-cost measures.
+# What a cold build costs (scripts/build-cost measures): with KP7_PCH the headers most sources
+# include are compiled once per target (kp7_precompile). It stays off by default: on top of the
+# batches it saves about a quarter of the compile time, but each checkout then builds its own
+# precompiled headers and the compile steps that include them are no longer shared with other
+# checkouts through the compiler cache. Linking goes through lld when it is there.
+# KP7_UNITY_BATCH > 0 compiles a target's sources in batches of that many files (0: each on its
+# own); a batch of eight takes well under 1 GB to compile.
+#
+# In a batch the sources of one target share one translation unit, so every helper in an
+# anonymous namespace or static at file scope needs a name no other source of the target uses
+# (prefix it with the file's family: kBendFields, FlachN6), and a using-directive at file scope
+# reaches the sources after it: a file names the few names it needs (using geom2d::cEpsCoord;), or
+# a test file that pulls in a sample namespace, or keeps short helper names, encloses its
+# anonymous namespace in a namespace named after the file. The catalogue's registration helpers
+# live in tdb40/bauteil/TDB40BauteilAttr.h. The batched build (the default, so scripts/test and CI
+# too) is the guard: a clash is a redefinition or an ambiguity error as soon as the two files meet
+# in one batch. A new file shifts the batches, so a clash may surface in a later change: rename
+# the helper then. A helper that merely hides a name of another namespace from a later file of
+# its batch compiles; only that file's tests see it, so give helpers names of their own.
 option(KP7_PCH "Precompile the widely included headers once per target" OFF)
-set(KP7_UNITY_BATCH 0 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
+set(KP7_UNITY_BATCH 8 CACHE STRING "Sources of a target compiled together in one unit (0: each on its own)")
 set(KP7_LINKER lld CACHE STRING "Linker passed to -fuse-ld (empty: the compiler's default)")
 if(KP7_UNITY_BATCH GREATER 0)
   set(CMAKE_UNITY_BUILD ON)

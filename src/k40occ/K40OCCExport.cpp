@@ -40,7 +40,7 @@ const char* const PlainSystemError = "System Error";
 const double AngularDeflection = 20.0 * M_PI / 180.0;
 
 // The common start of every export: an empty list fails before anything is made or touched.
-const char* FileName(const char* const* file, std::int32_t count, const char* format)
+const char* ExportFileName(const char* const* file, std::int32_t count, const char* format)
 {
     if (count == 0)
         RaiseFailure((std::string(format) + " Write Error. No data to write").c_str());
@@ -137,7 +137,7 @@ void OCC_IO_STEP_Save(const char* const* file, std::int32_t count, const TOCC_Ha
                       std::int32_t modelType, TOCC_ErrorCallback callback)
 {
     CallbackFrame(callback, [=] {
-        const char* name = FileName(file, count, "STEP");
+        const char* name = ExportFileName(file, count, "STEP");
         STEPControl_Writer writer;
         for (std::int32_t i = 0; i < count; ++i) {
             const TopoDS_Shape placed = PlacedShape(ObjectAt(objects, i, "STEP"));
@@ -156,7 +156,7 @@ void OCC_IO_IGES_Save(const char* const* file, std::int32_t count, const TOCC_Ha
                       TOCC_ErrorCallback callback)
 {
     CallbackFrame(callback, PlainSystemError, [=] {
-        const char* name = FileName(file, count, "IGES");
+        const char* name = ExportFileName(file, count, "IGES");
         IGESControl_Controller::Init();
         IGESControl_Writer writer(Interface_Static::CVal("XSTEP.iges.unit"),
                                   Interface_Static::IVal("XSTEP.iges.writebrep.mode"));
@@ -174,7 +174,7 @@ void OCC_IO_STL_Save(const char* const* file, std::int32_t count, const TOCC_Han
                      TOCC_ErrorCallback callback)
 {
     CallbackFrame(callback, PlainSystemError, [=] {
-        const char* name = FileName(file, count, "STL");
+        const char* name = ExportFileName(file, count, "STL");
         const TopoDS_Compound compound = Compound(count, objects, "STL", true);
         StlAPI_Writer writer;
         if (!writer.Write(compound, name))
@@ -186,7 +186,7 @@ void OCC_IO_BREP_Save(const char* const* file, std::int32_t count, const TOCC_Ha
                       TOCC_ErrorCallback callback)
 {
     CallbackFrame(callback, PlainSystemError, [=] {
-        const char* name = FileName(file, count, "BREP");
+        const char* name = ExportFileName(file, count, "BREP");
         const TopoDS_Compound compound = Compound(count, objects, "BREP", false);
         if (!BRepTools::Write(compound, name, Standard_True, Standard_False,
                               TopTools_FormatVersion_VERSION_3))
@@ -198,7 +198,7 @@ void OCC_IO_VRML_Save(const char* const* file, std::int32_t count, const TOCC_Ha
                       TOCC_ErrorCallback callback)
 {
     CallbackFrame(callback, PlainSystemError, [=] {
-        const char* fileName = FileName(file, count, "VRML");
+        const char* fileName = ExportFileName(file, count, "VRML");
         VrmlData_Scene scene;
         VrmlData_ShapeConvert converter(scene, 1.0);
         for (std::int32_t i = 0; i < count; ++i) {

@@ -22,7 +22,7 @@ using namespace k40occ;
 
 namespace {
 
-const char* FileName(const char* const* file, const char* failure)
+const char* ImportFileName(const char* const* file, const char* failure)
 {
     if (file == nullptr || *file == nullptr)
         RaiseFailure(failure);
@@ -44,7 +44,7 @@ extern "C" {
 bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "STEP Read Error");
+        const char* name = ImportFileName(file, "STEP Read Error");
         // Made before the probe runs: making a reader registers the kernel's exchange
         // controller for the process's life, whether or not the file is read afterwards.
         STEPControl_Reader reader;
@@ -58,7 +58,7 @@ bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
 bool OCC_IO_IGES_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "IGES Read Error");
+        const char* name = ImportFileName(file, "IGES Read Error");
         IGESControl_Reader reader;
         ProbeOrRaise(ProbePath(), "iges", name, "IGES Read Error");
         return HandOutRead(ReadIgesShape(reader, name, "IGES Read Error"), "IGES Read Error");
@@ -68,7 +68,7 @@ bool OCC_IO_IGES_Load(const char* const* file, TOCC_ResultData* result)
 bool OCC_IO_STL_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "STL Read Error");
+        const char* name = ImportFileName(file, "STL Read Error");
         TopoDS_Shape shape;
         StlAPI_Reader reader;
         if (!reader.Read(shape, name))
@@ -80,7 +80,7 @@ bool OCC_IO_STL_Load(const char* const* file, TOCC_ResultData* result)
 bool OCC_IO_BREP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "BREP Read Error");
+        const char* name = ImportFileName(file, "BREP Read Error");
         TopoDS_Shape shape;
         BRep_Builder builder;
         if (!BRepTools::Read(shape, name, builder))
@@ -92,7 +92,7 @@ bool OCC_IO_BREP_Load(const char* const* file, TOCC_ResultData* result)
 bool OCC_IO_OBJ_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "OBJ Read Error");
+        const char* name = ImportFileName(file, "OBJ Read Error");
         RWObj_TriangulationReader reader;
         // Only the merged triangulation is wanted; with shapes the reader keeps it for them.
         reader.SetCreateShapes(Standard_False);
@@ -112,7 +112,7 @@ bool OCC_IO_OBJ_Load(const char* const* file, TOCC_ResultData* result)
 bool OCC_IO_VRML_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
-        const char* name = FileName(file, "VRML Read Error");
+        const char* name = ImportFileName(file, "VRML Read Error");
         std::ifstream in(name, std::ios::in | std::ios::binary);
         if (!in)
             RaiseFailure("VRML Read Error");

@@ -104,11 +104,11 @@ QString TTDB40Sample::GetName() { return Format(u"%g -> %g", {m_x, m_y}); }
 // --- TTDB40ApproximationFunc -----------------------------------------------------------------
 
 namespace {
-bool SameValue(double a, double b)
+bool FuncSameValue(double a, double b)
 {
     return std::fabs(a - b) <= std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
 }
-bool Greater(double a, double b) { return a > b && !SameValue(a, b); }
+bool Greater(double a, double b) { return a > b && !FuncSameValue(a, b); }
 } // namespace
 
 double TTDB40ApproximationFunc::Fx(double x) const
@@ -130,7 +130,7 @@ double TTDB40ApproximationFunc::Fx(double x) const
     const double y0 = sample(i)->Y();
     const double x1 = sample(i + 1)->X();
     const double y1 = sample(i + 1)->Y();
-    if (SameValue(x0, x1))
+    if (FuncSameValue(x0, x1))
         return y0;
     return y0 + (y1 - y0) / (x1 - x0) * (x - x0);
 }

@@ -16,6 +16,9 @@
 
 using namespace k40occtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occcutstest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -64,8 +67,6 @@ class K40OCCCuts : public ::testing::Test {
 protected:
     void SetUp() override { g_messages.clear(); }
 };
-
-} // namespace
 
 TEST_F(K40OCCCuts, BoxMinusCylinderIsOneSolidWithAHoleAndTheInputsStay)
 {
@@ -212,3 +213,7 @@ TEST_F(K40OCCCuts, TextureWithAFileGoesOnAnOwnAspectAndAnEmptyNameChangesNothing
     EXPECT_EQ(object->TextureOriginUV().Y(), 0.25);
     EXPECT_FALSE(ObjectOf(other.handle)->Attributes()->HasOwnShadingAspect());
 }
+
+} // namespace
+
+} // namespace k40occcutstest

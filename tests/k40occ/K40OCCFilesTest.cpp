@@ -32,6 +32,9 @@
 using namespace k40occtest;
 namespace fs = std::filesystem;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occfilestest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -170,8 +173,6 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 };
-
-} // namespace
 
 TEST_F(K40OCCFiles, EveryFormatWritesThePlacedPartsAndReadsThemBack)
 {
@@ -378,3 +379,7 @@ TEST_F(K40OCCFiles, ObjLoadGivesOneFaceWithoutSurfaceCarryingTheTriangles)
     EXPECT_EQ(mesh.triangles, 2);
     EXPECT_EQ(mesh.box.xmax, 10);
 }
+
+} // namespace
+
+} // namespace k40occfilestest

@@ -15,6 +15,9 @@
 
 using namespace k40occtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occframetest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -42,8 +45,6 @@ class K40OCCFrame : public ::testing::Test {
 protected:
     void SetUp() override { g_messages.clear(); }
 };
-
-} // namespace
 
 TEST_F(K40OCCFrame, CountsOfAFreshHandleAndOfHandleZero)
 {
@@ -288,3 +289,7 @@ TEST_F(K40OCCFrame, MakeAndMakeSolidAreOneEntry)
     EXPECT_TRUE(OCC_MakeSolid());
     EXPECT_EQ(reinterpret_cast<void*>(&OCC_Make), reinterpret_cast<void*>(&OCC_MakeSolid));
 }
+
+} // namespace
+
+} // namespace k40occframetest

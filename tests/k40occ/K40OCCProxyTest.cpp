@@ -9,6 +9,9 @@
 
 using namespace k40occtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace k40occproxytest {
+
 namespace {
 
 std::vector<std::string> g_messages;
@@ -29,8 +32,6 @@ protected:
     }
     void TearDown() override { OCC_Proxy_Destroy(proxy); }
 };
-
-} // namespace
 
 TEST_F(K40OCCProxy, UpdateCountsNestAndGoBelowZero)
 {
@@ -121,3 +122,7 @@ TEST_F(K40OCCProxy, SetUpWithoutAnXDisplayFailsThroughTheCallback)
     OCC_Proxy_Redraw(proxy, Record);
     EXPECT_EQ(g_messages.size(), 1u);
 }
+
+} // namespace
+
+} // namespace k40occproxytest

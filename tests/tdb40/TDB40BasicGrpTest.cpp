@@ -21,7 +21,7 @@ namespace {
 
 TEST(TDB40BasicGrp, HoldsItsThreeGroupsInOrder)
 {
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
     TTDBBasicGrp& basic = doc.Basic();
     EXPECT_EQ(basic.Name(), u"Grunddaten"_s);
     ASSERT_EQ(basic.GetCount(), 3);
@@ -39,7 +39,7 @@ TEST(TDB40BasicGrp, HoldsItsThreeGroupsInOrder)
 
 TEST(TDB40BasicGrp, AFilledGroupIsSavedAndLoadedBack)
 {
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
     TTDBBasicGrp& basic = doc.Basic();
     TWSStahl* stahl = basic.WerkstoffGrp()->StahlList()->Add(u"S235"_s);
     stahl->SetDichte(7.85);
@@ -66,9 +66,9 @@ TEST(TDB40BasicGrp, AFilledGroupIsSavedAndLoadedBack)
     p->SetEinpresstiefe(23);
     basic.DimensionGrp()->MetrischDimensionList()->Add()->SetWert(12);
 
-    const QByteArray bytes = test::SaveDoc(doc);
-    test::TSampleDoc copy;
-    test::LoadDoc(bytes, copy);
+    const QByteArray bytes = tdb40::test::SaveDoc(doc);
+    tdb40::test::TSampleDoc copy;
+    tdb40::test::LoadDoc(bytes, copy);
     TTDBBasicGrp& read = copy.Basic();
 
     ASSERT_EQ(read.WerkstoffGrp()->StahlList()->GetCount(), 1);
@@ -140,7 +140,7 @@ protected:
         return name;
     }
     QTemporaryDir m_dir;
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
 };
 
 TEST_F(BasicImportTest, MaterialsAndDimensionsComeFromTheirPaths)

@@ -74,7 +74,7 @@ void FillTree(TNLCustomNode* root, int& n)
     });
 }
 
-void WriteFile(const QString& fileName, const QString& text)
+void BuilderWriteFile(const QString& fileName, const QString& text)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
@@ -149,8 +149,8 @@ void BuildArtikel(TDataNormGrp& grp, const TTDB40BuildSize& size, const QString&
         texts += nr + u";3;Lieferung ohne Schrauben und Dichtungen\r\n"_s;
     }
     const QString articleFile = QDir(workDir).filePath(u"artikel.csv"_s);
-    WriteFile(articleFile, articles);
-    WriteFile(QDir(workDir).filePath(QString::fromUtf16(TDataNormGrp::kLangtextFileName)), texts);
+    BuilderWriteFile(articleFile, articles);
+    BuilderWriteFile(QDir(workDir).filePath(QString::fromUtf16(TDataNormGrp::kLangtextFileName)), texts);
     grp.Import(articleFile);
 }
 

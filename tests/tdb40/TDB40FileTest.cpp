@@ -43,6 +43,9 @@
 using namespace Qt::StringLiterals;
 using namespace tdb40;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40filetest {
+
 namespace {
 
 // Plain stream: the system header block, then the application header block.
@@ -113,7 +116,7 @@ protected:
     std::unique_ptr<TTDB40> Built()
     {
         auto tdb = std::make_unique<TTDB40>();
-        test::BuildTDB40(*tdb, test::TTDB40BuildSize{}, m_dir.path());
+        tdb40::test::BuildTDB40(*tdb, tdb40::test::TTDB40BuildSize{}, m_dir.path());
         return tdb;
     }
     QString FilePath(const QString& name) const { return m_dir.filePath(name); }
@@ -473,11 +476,11 @@ TEST_F(TDB40File, LoadTDB40FailuresReachTheCallerAndResumeNotification)
 
 TEST_F(TDB40File, DamagedFilesEndInAReadErrorAndNeverCrash)
 {
-    test::TTDB40BuildSize size;
+    tdb40::test::TTDB40BuildSize size;
     size.Artikel = 1;
     size.Stuetzstellen = 1;
     auto tdb = std::make_unique<TTDB40>();
-    test::BuildTDB40(*tdb, size, m_dir.path());
+    tdb40::test::BuildTDB40(*tdb, size, m_dir.path());
     const QByteArray plain = Save(tdb.get());
     const QByteArray packed = Save(tdb.get(), nlib::TNLStreamTyp::ZBin);
     for (const QByteArray* bytes : {&plain, &packed}) {
@@ -543,3 +546,5 @@ TEST_F(TDB40File, ImportTDB30HandsOverOnlyACompleteRun)
 }
 
 } // namespace
+
+} // namespace tdb40filetest

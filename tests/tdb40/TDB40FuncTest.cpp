@@ -114,7 +114,7 @@ protected:
         return xs;
     }
 
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
 };
 
 TEST_F(RohrIntervalTest, SeriesOneSizesBetweenTheLinks)
@@ -174,7 +174,7 @@ TEST_F(RohrIntervalTest, EmptyLinksOrReversedBoundsGiveNoPositions)
 
 TEST_F(RohrIntervalTest, TheOwnerAnswersItsIntervalAndFunctions)
 {
-    test::TSampleFuncOwner& owner = *doc.Root().Funcs();
+    tdb40::test::TSampleFuncOwner& owner = *doc.Root().Funcs();
     ASSERT_EQ(owner.GetCount(), 2);
     EXPECT_EQ(owner.GetItem(0), &Interval());
     EXPECT_EQ(owner.GetItem(1), owner.Zugabe());
@@ -200,10 +200,10 @@ TEST_F(RohrIntervalTest, TheOwnerAnswersItsIntervalAndFunctions)
 TEST_F(RohrIntervalTest, TheIntervalAndSamplesAreSavedWithTheirOwner)
 {
     Fill(*doc.Root().Funcs()->Zugabe(), {{20, 1.5}, {50, 4}});
-    const QByteArray bytes = test::SaveDoc(doc);
-    test::TSampleDoc copy;
-    test::LoadDoc(bytes, copy);
-    test::TSampleFuncOwner& read = *copy.Root().Funcs();
+    const QByteArray bytes = tdb40::test::SaveDoc(doc);
+    tdb40::test::TSampleDoc copy;
+    tdb40::test::LoadDoc(bytes, copy);
+    tdb40::test::TSampleFuncOwner& read = *copy.Root().Funcs();
     ASSERT_EQ(read.Zugabe()->GetCount(), 2);
     EXPECT_DOUBLE_EQ(read.Zugabe()->Fx(35), 2.75);
     EXPECT_EQ(read.Zugabe()->UnitExpr(), u"mm"_s);

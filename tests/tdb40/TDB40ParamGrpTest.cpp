@@ -17,6 +17,9 @@
 using namespace Qt::StringLiterals;
 using namespace tdb40;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40paramgrptest {
+
 namespace {
 
 /// Every node below `node` (itself included), depth first in child order.
@@ -66,7 +69,7 @@ QStringList StoredValues(nlib::TNLCustomNode* root)
 
 TEST(TDB40ParamGrp, ANewGroupHasItsFifteenChildrenInOrder)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     TTDB40ParamGrp& grp = doc.Params();
     EXPECT_EQ(grp.Name(), u"Parameter"_s);
     EXPECT_EQ(grp.GetSegmentID(), 106);
@@ -96,7 +99,7 @@ TEST(TDB40ParamGrp, ANewGroupHasItsFifteenChildrenInOrder)
 
 TEST(TDB40ParamGrp, EveryNodeOfTheTreeIsInSegment106AndNamed)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     int count = 0;
     ForEachNode(&doc.Params(), [&](nlib::TNLCustomNode& node) {
         SCOPED_TRACE(node.ClassType().QualifiedName().toStdString());
@@ -113,7 +116,7 @@ TEST(TDB40ParamGrp, EveryNodeOfTheTreeIsInSegment106AndNamed)
 
 TEST(TDB40ParamGrp, EveryValueOfANewTreeIsZeroOrEmpty)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     const QStringList values = StoredValues(&doc.Params());
     EXPECT_GT(values.size(), 120);
     for (const QString& v : values) {
@@ -129,7 +132,7 @@ TEST(TDB40ParamGrp, EveryValueOfANewTreeIsZeroOrEmpty)
 
 TEST(TDB40ParamGrp, AFilledTreeIsSavedAndLoadedBack)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     TRohrDimensionList& dims = *doc.Root().BasicGrp()->DimensionGrp()->RohrDimensionList();
     for (int32_t wert : {50, 100, 200}) {
         TRohrDimension* d = dims.Add();
@@ -169,9 +172,9 @@ TEST(TDB40ParamGrp, AFilledTreeIsSavedAndLoadedBack)
     typ.TestStutzenDimLink()->SetTypedObject(dims.FindDim(100));
     const QStringList before = StoredValues(&doc.Params());
 
-    const QByteArray bytes = test::SaveParamDoc(doc);
-    test::TParamSampleDoc copy;
-    test::LoadParamDoc(bytes, copy);
+    const QByteArray bytes = tdb40::test::SaveParamDoc(doc);
+    tdb40::test::TParamSampleDoc copy;
+    tdb40::test::LoadParamDoc(bytes, copy);
 
     EXPECT_EQ(StoredValues(&copy.Params()), before);
     TTDB40MFIsoParam& mf2 = *copy.Params().IsolierungParamGrp()->MFIsoParam();
@@ -318,3 +321,5 @@ TEST(TDB40ParamGrp, AMaxAbstandOfZeroOrBelowIsFlaggedAsAnErrorAndKept)
 }
 
 } // namespace
+
+} // namespace tdb40paramgrptest

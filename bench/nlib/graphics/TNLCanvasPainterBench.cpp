@@ -20,6 +20,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcanvaspainterbench {
+
 namespace {
 
 constexpr auto mm = TNLScaleUnit::suMillimeter;
@@ -251,3 +254,5 @@ void BM_DXFPainter100000Lines(benchmark::State& state)
 BENCHMARK(BM_DXFPainter100000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace tnlcanvaspainterbench

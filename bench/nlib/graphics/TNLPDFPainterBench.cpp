@@ -20,6 +20,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlpdfpainterbench {
+
 namespace {
 
 constexpr auto mm = TNLScaleUnit::suMillimeter;
@@ -195,3 +198,5 @@ void BM_PDFPageRepaintSameZoom(benchmark::State& state)
 BENCHMARK(BM_PDFPageRepaintSameZoom)->Arg(100)->Arg(200)->Arg(400)->ArgName("zoom")->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace tnlpdfpainterbench

@@ -16,7 +16,7 @@ namespace nlib {
 
 namespace {
 
-QString MessageOf(const std::exception& e)
+QString FileHandlerMessageOf(const std::exception& e)
 {
     if (const auto* ex = dynamic_cast<const Exception*>(&e))
         return ex->Message();
@@ -236,7 +236,7 @@ TNLFileItem* TNLFileHandler::New(TNLFileClass* fileClass)
         }
         return item;
     } catch (const std::exception& e) {
-        const QString msg = MessageOf(e);
+        const QString msg = FileHandlerMessageOf(e);
         AddLogFmt(u"Fehler beim Erstellen der Datei \"%s\" (%s)", {fileClass->GetName(), msg});
         ErrorMessage(this, u"Fehler beim Erstellen der Datei"_s, msg);
         return nullptr;
@@ -300,7 +300,7 @@ TNLFileItem* TNLFileHandler::Open(const QString& fileName)
         AddToHistories(fileName);
         return item;
     } catch (const std::exception& e) {
-        const QString msg = MessageOf(e);
+        const QString msg = FileHandlerMessageOf(e);
         SetActiveFileItem(previous);
         AddLogFmt(u"Fehler beim Öffnen der Datei \"%s\" (%s)", {fileName, msg});
         ErrorMessage(this, u"Fehler beim Öffnen der Datei"_s, msg);
@@ -330,7 +330,7 @@ TNLFileItem* TNLFileHandler::OpenExample(const QString& fileName)
         dropCreated.Dismiss();
         return item;
     } catch (const std::exception& e) {
-        const QString msg = MessageOf(e);
+        const QString msg = FileHandlerMessageOf(e);
         SetActiveFileItem(previous);
         AddLogFmt(u"Fehler beim Öffnen der Datei \"%s\" (%s)", {fileName, msg});
         ErrorMessage(this, u"Fehler beim Öffnen der Datei"_s, msg);
@@ -351,7 +351,7 @@ bool TNLFileHandler::Save(TNLFileItem* item)
         }
         return SaveAs(item);
     } catch (const std::exception& e) {
-        const QString msg = MessageOf(e);
+        const QString msg = FileHandlerMessageOf(e);
         AddLogFmt(u"Fehler beim Speichern der Datei \"%s\" (%s)", {item->FileName(), msg});
         ErrorMessage(this, u"Fehler beim Speichern der Datei"_s, msg);
         return false;
@@ -386,7 +386,7 @@ bool TNLFileHandler::SaveAs(TNLFileItem* item)
         AddToHistories(item->FileName());
         return true;
     } catch (const std::exception& e) {
-        const QString msg = MessageOf(e);
+        const QString msg = FileHandlerMessageOf(e);
         AddLogFmt(u"Fehler beim Speichern der Datei \"%s\" (%s)", {chosen, msg});
         ErrorMessage(this, u"Fehler beim Speichern der Datei"_s, msg);
         return false;

@@ -27,7 +27,7 @@ namespace nlib {
 
 namespace {
 
-QString MessageOf(const std::exception& e)
+QString FileItemMessageOf(const std::exception& e)
 {
     if (const auto* ex = dynamic_cast<const Exception*>(&e))
         return ex->Message();
@@ -307,7 +307,7 @@ void TNLFileItem::Load(const QString& fileName)
         ResetFileInfo();
     } catch (const std::exception& e) {
         delete data;
-        m_errorMsg = Format(u"Die Datei \"%s\" kann nicht geladen werden.\r\n\r\n%s", {ExtractFileName(fileName), MessageOf(e)});
+        m_errorMsg = Format(u"Die Datei \"%s\" kann nicht geladen werden.\r\n\r\n%s", {ExtractFileName(fileName), FileItemMessageOf(e)});
         throw Exception(m_errorMsg);
     }
 }
@@ -333,7 +333,7 @@ void TNLFileItem::Save(const QString& fileName)
                 QFile::remove(safety);
         }
     } catch (const std::exception& e) {
-        m_errorMsg = MessageOf(e);
+        m_errorMsg = FileItemMessageOf(e);
         throw;
     }
 }

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace nlib {
 
 namespace {
-constexpr qint64 CopyPiece = 1 << 20;
+constexpr qint64 ReaderCopyPiece = 1 << 20;
 } // namespace
 
 /// Points the reader at a stream for the scope's lifetime and, for a memory stream, reads its
@@ -224,7 +224,7 @@ void TNLBinReader::ReadStream(QIODevice* target)
     target->seek(0);
     QByteArray piece;
     for (qint64 rest = size; rest > 0;) {
-        const qint64 n = std::min(rest, CopyPiece);
+        const qint64 n = std::min(rest, ReaderCopyPiece);
         piece.resize(n);
         ReadBuffer(piece.data(), n);
         target->write(piece.constData(), n);

@@ -22,7 +22,7 @@ namespace nlib {
 static_assert(std::endian::native == std::endian::little, "the binary object format is little-endian");
 
 namespace {
-constexpr qint64 CopyPiece = 1 << 20;
+constexpr qint64 WriterCopyPiece = 1 << 20;
 constexpr uint32_t MaxCount = (1u << 30) - 1;
 /// Room kept in front of the data block for the blocks that precede it in the stream (the
 /// application header and the type table), which are complete only after the data.
@@ -155,7 +155,7 @@ void TNLBinWriter::WriteStream(QIODevice* source)
     source->seek(0);
     QByteArray piece;
     for (qint64 left = size; left > 0;) {
-        piece = source->read(std::min(left, CopyPiece));
+        piece = source->read(std::min(left, WriterCopyPiece));
         if (!(!piece.isEmpty()))
             Check(false, IOConstants::SWriteFailed, {left});
         WriteBuffer(piece.constData(), piece.size());

@@ -22,7 +22,7 @@ namespace {
 
 /// Folds a to z to upper case: "_" and the other signs between "Z" and "a" so sort after
 /// the letters.
-char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+char16_t FoldAsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 /// Ordinal comparison of the UTF-16 codes with a to z folded to upper case; a text sorts
 /// before a longer one it begins.
@@ -30,7 +30,7 @@ int CompareText(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const int d = int(FoldAscii(a[i].unicode())) - int(FoldAscii(b[i].unicode()));
+        const int d = int(FoldAsciiUpper(a[i].unicode())) - int(FoldAsciiUpper(b[i].unicode()));
         if (d != 0)
             return d;
     }

@@ -14,7 +14,7 @@ namespace nlib {
 
 namespace {
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+char16_t FoldAsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
 /// Equal ignoring the case of the ASCII letters only.
 bool SameText(QStringView a, QStringView b)
@@ -22,7 +22,7 @@ bool SameText(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i].unicode()) != FoldAscii(b[i].unicode()))
+        if (FoldAsciiLower(a[i].unicode()) != FoldAsciiLower(b[i].unicode()))
             return false;
     return true;
 }

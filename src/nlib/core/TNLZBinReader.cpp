@@ -16,7 +16,7 @@ namespace nlib {
 
 namespace {
 constexpr qint64 InPiece = 64 * 1024;
-constexpr qint64 OutPiece = 256 * 1024;
+constexpr qint64 ZReaderOutPiece = 256 * 1024;
 
 [[noreturn]] void RaiseZlib(const z_stream& z, int rc)
 {
@@ -44,7 +44,7 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
     if (!stream->isSequential()) {
         const qint64 packed = std::max<qint64>(0, stream->size() - stream->pos());
         const qint64 guess = std::min(packed * 16, maxSize + 1);
-        if (guess > OutPiece) {
+        if (guess > ZReaderOutPiece) {
             out.reserve(guess);
             AdviseLargePages(out.data(), out.capacity());
         }
@@ -61,7 +61,7 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
         do {
             const qint64 used = out.size();
             // the cap is tested before the buffer grows: a bomb is stopped at maxSize + 1
-            const qint64 room = std::min(OutPiece, maxSize + 1 - used);
+            const qint64 room = std::min(ZReaderOutPiece, maxSize + 1 - used);
             if (room <= 0)
                 break;
             if (out.capacity() < used + room) {

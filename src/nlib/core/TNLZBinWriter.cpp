@@ -12,7 +12,7 @@
 namespace nlib {
 
 namespace {
-constexpr qint64 OutPiece = 256 * 1024;
+constexpr qint64 ZWriterOutPiece = 256 * 1024;
 }
 
 TNLZBinWriter::TNLZBinWriter(QIODevice* stream) : TNLBinWriter(stream)
@@ -28,7 +28,7 @@ void TNLZBinWriter::WriteContent(QIODevice* stream, TObject* instance, const Typ
     z_stream z{};
     if (deflateInit(&z, 9) != Z_OK)
         Check(false, u"Compression failed (%d)", {Z_STREAM_ERROR});
-    QByteArray out(OutPiece, Qt::Uninitialized);
+    QByteArray out(ZWriterOutPiece, Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
     size_t left = size_t(content.size());
     int rc = Z_OK;

@@ -4,7 +4,11 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::CompareEps;
+using geom2d::IsNull;
+using geom2d::cEpsCoord;
+using geom2d::cQuarterPi;
+using geom2d::cTwoPiSingle;
 
 namespace {
 
@@ -12,7 +16,7 @@ namespace {
 // so huge angles cannot stall (below it the result is bit for bit the stepwise one).
 constexpr double cStepwiseLimit = 1024 * cTwoPiSingle;
 
-double NormalizeRad(double a)
+double TurnNormalizeRad(double a)
 {
     if (!std::isfinite(a))
         return a;
@@ -26,8 +30,8 @@ double NormalizeRad(double a)
         return 0;
     if (std::fabs(a - cQuarterPi) < cEpsCoord)
         return cQuarterPi;
-    if (std::fabs(a - cPi) < cEpsCoord)
-        return cPi;
+    if (std::fabs(a - geom2d::cPi) < cEpsCoord)
+        return geom2d::cPi;
     return a;
 }
 
@@ -36,16 +40,16 @@ double NormalizeRad(double a)
 TNAngle::TNAngle(double adx, double ady)
 {
     if (!IsNull(adx))
-        FRadiant.FRad = NormalizeRad(std::atan2(ady, adx));
+        FRadiant.FRad = TurnNormalizeRad(std::atan2(ady, adx));
     else if (IsNull(ady))
         FRadiant.FRad = 0;
     else if (CompareEps(ady, 0, cEpsCoord) == 1)
-        FRadiant.FRad = cHalfPi;
+        FRadiant.FRad = geom2d::cHalfPi;
     else
-        FRadiant.FRad = cHalfPi + 3.141592653589793;
+        FRadiant.FRad = geom2d::cHalfPi + 3.141592653589793;
 }
 
-void TNAngle::Normalize() { FRadiant.FRad = NormalizeRad(FRadiant.FRad); }
+void TNAngle::Normalize() { FRadiant.FRad = TurnNormalizeRad(FRadiant.FRad); }
 
 void TNAngle::SinCos(double& asin, double& acos) const
 {
@@ -64,12 +68,12 @@ void TNAngle::DXDY(double aradius, double& adx, double& ady) const
 
 int TNAngle::Compare(const TNAngle& a, const TNAngle& b)
 {
-    return CompareEps(NormalizeRad(a.Rad()), NormalizeRad(b.Rad()), cEpsCoord);
+    return CompareEps(TurnNormalizeRad(a.Rad()), TurnNormalizeRad(b.Rad()), cEpsCoord);
 }
 
-TNAngle operator+(const TNAngle& a, const TNAngle& b) { return TNAngle(TNRad(NormalizeRad(a.Rad() + b.Rad()))); }
-TNAngle operator-(const TNAngle& a, const TNAngle& b) { return TNAngle(TNRad(NormalizeRad(a.Rad() - b.Rad()))); }
-TNAngle operator*(const TNAngle& a, double b) { return TNAngle(TNRad(NormalizeRad(a.Rad() * b))); }
-TNAngle operator/(const TNAngle& a, double b) { return TNAngle(TNRad(NormalizeRad(a.Rad() / b))); }
+TNAngle operator+(const TNAngle& a, const TNAngle& b) { return TNAngle(TNRad(TurnNormalizeRad(a.Rad() + b.Rad()))); }
+TNAngle operator-(const TNAngle& a, const TNAngle& b) { return TNAngle(TNRad(TurnNormalizeRad(a.Rad() - b.Rad()))); }
+TNAngle operator*(const TNAngle& a, double b) { return TNAngle(TNRad(TurnNormalizeRad(a.Rad() * b))); }
+TNAngle operator/(const TNAngle& a, double b) { return TNAngle(TNRad(TurnNormalizeRad(a.Rad() / b))); }
 
 } // namespace nlib

@@ -6,11 +6,15 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::ChordCount;
+using geom2d::CompareEps;
+using geom2d::IsNull;
+using geom2d::cEpsCoord;
+using geom2d::cTwoPiSingle;
 
 namespace {
 
-int Sign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+int ArcSign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 } // namespace
 
@@ -38,7 +42,7 @@ TNArc2d operator*(const TNArc2d& a, const TNMatrix33& m)
     const TNPoint2d pb = a.PointB() * m;
     const TNPoint2d centre = a.M * m;
     TNRotDir rotDir = a.RotDir;
-    if (Sign(m.FA[0][0]) * Sign(m.FA[1][1]) < 0)
+    if (ArcSign(m.FA[0][0]) * ArcSign(m.FA[1][1]) < 0)
         rotDir = rotDir == TNRotDir::CCW ? TNRotDir::CW : TNRotDir::CCW;
     return TNArc2d(centre, centre.Distance(pa), TNDirection2d(centre, pa), TNDirection2d(centre, pb), rotDir);
 }

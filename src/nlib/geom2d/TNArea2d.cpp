@@ -7,11 +7,22 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::AppendJoin;
+using geom2d::AppendSegmentPolyline;
+using geom2d::CompareRelative;
+using geom2d::IntersectSegments;
+using geom2d::IsNull;
+using geom2d::OffsetCorner;
+using geom2d::OffsetStep;
+using geom2d::RaiseAssertion;
+using geom2d::RaiseError;
+using geom2d::SegmentArc;
+using geom2d::SegmentDirA;
+using geom2d::SegmentDirE;
 
 namespace {
 
-constexpr const char16_t* cUnit = u"N6.Math.Geom2d.Area";
+constexpr const char16_t* cAreaUnit = u"N6.Math.Geom2d.Area";
 
 void CheckRadius(double ar)
 {
@@ -111,21 +122,21 @@ TNPoint2d TNArea2d::GetPa(int aindex) const
 TNArc2d TNArea2d::GetArc(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 349);
+        RaiseAssertion(cAreaUnit, 349);
     return SegmentArc(Segment(aindex), GetPa(aindex));
 }
 
 double TNArea2d::GetR(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 362);
+        RaiseAssertion(cAreaUnit, 362);
     return Segment(aindex).FR;
 }
 
 TNRotDir TNArea2d::GetRotDir(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 369);
+        RaiseAssertion(cAreaUnit, 369);
     return Segment(aindex).RotDir();
 }
 

@@ -7,7 +7,14 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::ChordCount;
+using geom2d::CompareEps;
+using geom2d::CompareRelative;
+using geom2d::EqualEps;
+using geom2d::IsNull;
+using geom2d::RaiseError;
+using geom2d::cEpsParam;
+using geom2d::cTwoPiSingle;
 
 namespace geom2d {
 

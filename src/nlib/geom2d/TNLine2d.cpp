@@ -6,7 +6,12 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::CompareEps;
+using geom2d::EqualEps;
+using geom2d::IsNull;
+using geom2d::RaiseError;
+using geom2d::cEpsCoord;
+using geom2d::cEpsParam;
 
 TNLine2d::TNLine2d(double axa, double aya, double aradius, const TNAngle& aphi)
     : TNLine2d(TNPoint2d(axa, aya), aradius, aphi)

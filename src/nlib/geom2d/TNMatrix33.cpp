@@ -4,7 +4,9 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::EqualEps;
+using geom2d::IsNull;
+using geom2d::cEpsDir;
 
 double TNMatrix33::Det() const
 {

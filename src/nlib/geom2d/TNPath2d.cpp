@@ -7,11 +7,23 @@
 
 namespace nlib {
 
-using namespace geom2d;
+using geom2d::AppendJoin;
+using geom2d::AppendSegmentPolyline;
+using geom2d::CompareRelative;
+using geom2d::IntersectSegments;
+using geom2d::IsNull;
+using geom2d::OffsetCorner;
+using geom2d::OffsetEnd;
+using geom2d::OffsetStep;
+using geom2d::RaiseAssertion;
+using geom2d::RaiseError;
+using geom2d::SegmentArc;
+using geom2d::SegmentDirA;
+using geom2d::SegmentDirE;
 
 namespace {
 
-constexpr const char16_t* cUnit = u"N6.Math.Geom2d.Path";
+constexpr const char16_t* cPathUnit = u"N6.Math.Geom2d.Path";
 
 } // namespace
 
@@ -96,21 +108,21 @@ TNPoint2d TNPath2d::GetPa(int aindex) const
 TNArc2d TNPath2d::GetArc(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 398);
+        RaiseAssertion(cPathUnit, 398);
     return SegmentArc(Segment(aindex), GetPa(aindex));
 }
 
 double TNPath2d::GetR(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 411);
+        RaiseAssertion(cPathUnit, 411);
     return Segment(aindex).FR;
 }
 
 TNRotDir TNPath2d::GetRotDir(int aindex) const
 {
     if (Segment(aindex).IsLine())
-        RaiseAssertion(cUnit, 418);
+        RaiseAssertion(cPathUnit, 418);
     return Segment(aindex).RotDir();
 }
 

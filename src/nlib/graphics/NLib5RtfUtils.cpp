@@ -39,7 +39,7 @@ constexpr int cMinHalfPoints = 2;
 constexpr int cMaxHalfPoints = 3276;
 /// Groups deeper than this share the state of the deepest one kept, so that a flood of braces
 /// costs no memory.
-constexpr int cMaxDepth = 512;
+constexpr int cRtfMaxDepth = 512;
 /// RTF's default tab distance: half an inch.
 constexpr double cDefaultTabTwips = 720;
 
@@ -117,7 +117,7 @@ private:
     {
         Flush();
         m_skipChars = 0;
-        if (int(m_stack.size()) >= cMaxDepth) {
+        if (int(m_stack.size()) >= cRtfMaxDepth) {
             ++m_extraDepth;
             return;
         }

@@ -19,7 +19,7 @@ namespace nlib {
 
 namespace {
 
-TNLMatrix33 Identity()
+TNLMatrix33 SVGIdentity()
 {
     TNLMatrix33 m;
     m.SetIdentity();
@@ -36,7 +36,7 @@ double ToNumber(QStringView text) { return StrToFloat(text, TFormatSettings::EnU
 TNLMatrix33 FunctionMatrix(QStringView name, const std::vector<double>& p)
 {
     const auto invalid = [&] { return Exception(u"SVG-Error: "_s + name.toString() + u"(...) invalid Parameterlist"_s); };
-    TNLMatrix33 m = Identity();
+    TNLMatrix33 m = SVGIdentity();
     if (name == u"translate") {
         if (p.size() != 2)
             throw invalid();
@@ -81,7 +81,7 @@ TNLMatrix33 FunctionMatrix(QStringView name, const std::vector<double>& p)
 TNLMatrix33 TransformMatrix(const QString& text)
 {
     static const QStringView names[] = {u"translate", u"rotate", u"scale", u"skewX", u"skewY", u"matrix"};
-    TNLMatrix33 result = Identity();
+    TNLMatrix33 result = SVGIdentity();
     const QStringView view(text);
     qsizetype pos = 0;
     for (;;) {
@@ -237,11 +237,11 @@ private:
 // ---------------------------------------------------------------- elements
 
 /// Nested groups deeper than this are refused rather than followed on the stack.
-constexpr int cMaxDepth = 256;
+constexpr int cSVGMaxDepth = 256;
 
 void ConvertChildren(const TNLxmlElement& parent, const TNLMatrix33& mapping, TNLGraphicGroup& group, int depth)
 {
-    if (depth > cMaxDepth)
+    if (depth > cSVGMaxDepth)
         throw Exception(u"SVG-Error: groups nested too deeply"_s);
     static const QStringView refused[] = {u"circle", u"ellipse", u"rect", u"line", u"polyline",
                                           u"text",   u"image",   u"a",    u"defs"};
@@ -283,7 +283,7 @@ TNLGraphicGroup* SVGToGraphic(const QString& AText, int32_t ADPI)
     if (root.Name() != u"svg")
         throw Exception(u"SVG-Error: invalid Document"_s);
     const double k = 25.4 / ADPI;
-    TNLMatrix33 mapping = Identity();
+    TNLMatrix33 mapping = SVGIdentity();
     mapping.Move(-RootValue(root, u"X"_s), -RootValue(root, u"Y"_s));
     mapping.Scale(k, -k);
     auto group = std::make_unique<TNLGraphicGroup>();

@@ -32,7 +32,7 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\
 
 /// Lines of at most the width W; a line where not even one character fits takes one character,
 /// so the loop always ends.
-QString WrapText(const QString& AText, const TNLFontRec& AFont, double W, bool AByWord)
+QString TableWrapText(const QString& AText, const TNLFontRec& AFont, double W, bool AByWord)
 {
     QStringList lines;
     QString rest = AText;
@@ -300,7 +300,7 @@ QString TNLCustomTabCell::GetText() const
     case TNLTabWrapMode::wmCharacter:
     case TNLTabWrapMode::wmWord: {
         const double W = m_tempWidth - S.BorderLeftWidth() - S.BorderRightWidth() - S.MarginLeft() - S.MarginRight();
-        text = WrapText(text, S.FontRec(), W, S.WrapMode() == TNLTabWrapMode::wmWord);
+        text = TableWrapText(text, S.FontRec(), W, S.WrapMode() == TNLTabWrapMode::wmWord);
         break;
     }
     }

@@ -31,7 +31,7 @@ namespace nlib {
 
 namespace {
 
-constexpr double cMMPerPoint = 25.4 / 72.0;
+constexpr double cPDFLibraryMMPerPoint = 25.4 / 72.0;
 // The writer's resolution: fine enough that glyph positions and line widths keep their
 // millimetre values to a thousandth.
 constexpr int cWriterDPI = 1200;
@@ -75,7 +75,7 @@ struct TNLPDFLibrary::TImpl {
         QColor Line{0, 0, 0};
         QColor Fill{0, 0, 0};
         QColor Text{0, 0, 0};
-        double LineWidth = cMMPerPoint; // the PDF default of one point
+        double LineWidth = cPDFLibraryMMPerPoint; // the PDF default of one point
         std::vector<double> Dash;       // on / off lengths in millimetres; empty: solid
         int Cap = 0;
         int Join = 0;
@@ -152,7 +152,7 @@ struct TNLPDFLibrary::TImpl {
             return QSizeF(0, 0);
         return size;
     }
-    double UnitMM() const { return Units == 1 ? 1.0 : Units == 2 ? 25.4 : cMMPerPoint; }
+    double UnitMM() const { return Units == 1 ? 1.0 : Units == 2 ? 25.4 : cPDFLibraryMMPerPoint; }
     double X(double x) const { return x * UnitMM(); }
     double Y(int page, double y) const
     {
@@ -172,7 +172,7 @@ struct TNLPDFLibrary::TImpl {
                 return &i;
         return nullptr;
     }
-    double EmMM() const { return State.TextSize * cMMPerPoint; }
+    double EmMM() const { return State.TextSize * cPDFLibraryMMPerPoint; }
 
     /// The font of the state for a device of k units per millimetre: point sizes count on
     /// the device's own resolution, which need not be k's.
@@ -253,7 +253,7 @@ struct TNLPDFLibrary::TImpl {
                 if (op.Kind == TKind::TextBox) {
                     p.setClipRect(QRectF(0, 0, op.Rect.width() * k, op.Rect.height() * k), Qt::IntersectClip);
                     const TFont* f = Font(op.State.Font);
-                    baseline = (f ? f->BoundTop : 0.9) * op.State.TextSize * cMMPerPoint * k;
+                    baseline = (f ? f->BoundTop : 0.9) * op.State.TextSize * cPDFLibraryMMPerPoint * k;
                 }
                 p.drawText(QPointF(0, baseline), op.Text);
                 break;
@@ -357,14 +357,14 @@ int TNLPDFLibrary::SetPageDimensions(double AWidth, double AHeight)
 double TNLPDFLibrary::PageWidth() const
 {
     if (d->Loaded)
-        return d->LoadedPointSize(m_selected).width() * cMMPerPoint / d->UnitMM();
+        return d->LoadedPointSize(m_selected).width() * cPDFLibraryMMPerPoint / d->UnitMM();
     return d->Pages[size_t(m_selected - 1)].Width / d->UnitMM();
 }
 
 double TNLPDFLibrary::PageHeight() const
 {
     if (d->Loaded)
-        return d->LoadedPointSize(m_selected).height() * cMMPerPoint / d->UnitMM();
+        return d->LoadedPointSize(m_selected).height() * cPDFLibraryMMPerPoint / d->UnitMM();
     return d->Pages[size_t(m_selected - 1)].Height / d->UnitMM();
 }
 

@@ -19,7 +19,7 @@ namespace nlib {
 
 namespace {
 
-constexpr double cMMPerPoint = 25.4 / 72.0;
+constexpr double cPDFPainterMMPerPoint = 25.4 / 72.0;
 
 struct TRGB {
     double R, G, B;
@@ -181,7 +181,7 @@ void TNLPDFPainter::SetFontRec(const TNLFontRec& AFontRec)
     m_pdfLib->SetTextColor(c.R, c.G, c.B);
     m_pdfLib->SetLineCap(0);
     m_pdfLib->SetLineJoin(0);
-    m_pdfLib->SetTextSize(GetDeviceHeight(std::abs(AFontRec.Height), AFontRec.HeightUnit) / cMMPerPoint);
+    m_pdfLib->SetTextSize(GetDeviceHeight(std::abs(AFontRec.Height), AFontRec.HeightUnit) / cPDFPainterMMPerPoint);
 }
 
 void TNLPDFPainter::SetMeasureRec(const TNLMeasureRec& AMeasureRec)
@@ -225,7 +225,7 @@ void TNLPDFPainter::PaintText(const TNLPoint2d& AWorldPoint, double AOffsetX, do
     // The text size comes back also after a failure.
     ScopeExit keepSize([lib = m_pdfLib.get(), size = m_pdfLib->GetTextSize()] { lib->SetTextSize(size); });
     if (ATextHeight != 0)
-        m_pdfLib->SetTextSize(GetDeviceHeight(std::abs(ATextHeight), AScaleUnit) / cMMPerPoint);
+        m_pdfLib->SetTextSize(GetDeviceHeight(std::abs(ATextHeight), AScaleUnit) / cPDFPainterMMPerPoint);
 
     TTextMeasure m = Measure(*m_pdfLib, text);
     const bool hasW = std::abs(AMaxWidth) > 1e-12;

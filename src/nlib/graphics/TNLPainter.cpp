@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TNLMatrix33 Identity()
+TNLMatrix33 PainterIdentity()
 {
     TNLMatrix33 m;
     m.SetIdentity();
@@ -47,8 +47,8 @@ void Pop(std::vector<R>& stack, TNLPainter& painter, void (TNLPainter::*setter)(
 } // namespace
 
 TNLPainter::TNLPainter(TNLStyleSheet* AStyleSheet)
-    : m_deviceMatrix(Identity()), m_worldMatrix(Identity()), m_millimeterMatrix(Identity()),
-      m_pointMatrix(Identity()), m_punktMatrix(Identity()), m_inchMatrix(Identity())
+    : m_deviceMatrix(PainterIdentity()), m_worldMatrix(PainterIdentity()), m_millimeterMatrix(PainterIdentity()),
+      m_pointMatrix(PainterIdentity()), m_punktMatrix(PainterIdentity()), m_inchMatrix(PainterIdentity())
 {
     m_penRec.Init();
     m_linePatternRec.Init();
@@ -174,7 +174,7 @@ void TNLPainter::DoPrepareText(QString& AText)
 void TNLPainter::BeginPaint()
 {
     DoBeginPaint();
-    m_worldMatrix = Identity();
+    m_worldMatrix = PainterIdentity();
 }
 
 void TNLPainter::BeginPaint(const TNLRect2d& AGraphicRect)
@@ -327,13 +327,13 @@ int32_t TNLPainter::GetDeviceHeightInt(double AHeight, TNLScaleUnit AUnit) const
 
 void TNLPainter::SetResolution(double ADPI)
 {
-    m_millimeterMatrix = Identity();
+    m_millimeterMatrix = PainterIdentity();
     m_millimeterMatrix.Scale(ADPI * 0.03937007874015748, ADPI * 0.03937007874015748);
-    m_pointMatrix = Identity();
+    m_pointMatrix = PainterIdentity();
     m_pointMatrix.Scale(ADPI * 0.013888888888888888, ADPI * 0.013888888888888888);
-    m_punktMatrix = Identity();
+    m_punktMatrix = PainterIdentity();
     m_punktMatrix.Scale(ADPI * 0.014763779527559055, ADPI * 0.014763779527559055);
-    m_inchMatrix = Identity();
+    m_inchMatrix = PainterIdentity();
     m_inchMatrix.Scale(ADPI, ADPI);
 }
 

@@ -11,7 +11,7 @@
 namespace nlib {
 
 namespace {
-TNLMatrix33 Identity()
+TNLMatrix33 TextGraphicIdentity()
 {
     TNLMatrix33 m;
     m.SetIdentity();
@@ -52,7 +52,7 @@ void TNLTextGraphic::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLTextGraphic::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Identity();
+    TNLMatrix33 m = TextGraphicIdentity();
     m.RotateDeg(Xm, Ym, AAngleDeg);
     m_point = m * m_point;
     AddAngle(AAngleDeg);
@@ -85,7 +85,7 @@ void TNLLabel::RotateDeg(double AAngleDeg) { RotateDeg(0, 0, AAngleDeg); }
 
 void TNLLabel::RotateDeg(double Xm, double Ym, double AAngleDeg)
 {
-    TNLMatrix33 m = Identity();
+    TNLMatrix33 m = TextGraphicIdentity();
     m.RotateDeg(Xm, Ym, AAngleDeg);
     m_point = m * m_point;
 }

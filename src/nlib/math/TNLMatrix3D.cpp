@@ -380,7 +380,7 @@ TNLPoint3D TNLMatrix3D::EyePosition() const
 
 namespace {
 
-double Sign(double v)
+double Matrix3DSign(double v)
 {
     return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
 }
@@ -394,11 +394,11 @@ void TNLMatrix3D::CardanAngles(double& a, double& b, double& c) const
     if (SameValue(std::fabs(b), cHalfPi, 1e-4)) {
         // The axes are locked: the whole turn about Z and X is put into A.
         c = 0;
-        a = IsZero(m22, 0) ? cHalfPi : std::atan2(m21, m22) * Sign(b);
+        a = IsZero(m22, 0) ? cHalfPi : std::atan2(m21, m22) * Matrix3DSign(b);
         return;
     }
-    a = IsZero(m33, 0) ? -Sign(m32) * cHalfPi : std::atan2(m23, m33);
-    c = IsZero(m11, 0) ? -Sign(m21) * cHalfPi : std::atan2(m12, m11);
+    a = IsZero(m33, 0) ? -Matrix3DSign(m32) * cHalfPi : std::atan2(m23, m33);
+    c = IsZero(m11, 0) ? -Matrix3DSign(m21) * cHalfPi : std::atan2(m12, m11);
 }
 
 void TNLMatrix3D::CardanAnglesDeg(double& a, double& b, double& c) const

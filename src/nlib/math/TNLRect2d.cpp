@@ -70,14 +70,14 @@ bool TNLRect2d::IntersectsWith(const TNLRect2d& r) const
 
 namespace {
 
-double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+double RectSign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 } // namespace
 
 TNLRect2d TNLRect2d::HoriInnerRect(double ratio, TNLAlign align) const
 {
     TNLRect2d r = *this;
-    const double h = GetWidth() / ratio * (Sign(GetWidth()) * Sign(GetHeight()));
+    const double h = GetWidth() / ratio * (RectSign(GetWidth()) * RectSign(GetHeight()));
     switch (static_cast<int>(align) / 3) {
     case 0: // top row
         r.Bottom = Top - h;
@@ -95,7 +95,7 @@ TNLRect2d TNLRect2d::HoriInnerRect(double ratio, TNLAlign align) const
 TNLRect2d TNLRect2d::VertInnerRect(double ratio, TNLAlign align) const
 {
     TNLRect2d r = *this;
-    const double w = GetHeight() * ratio * (Sign(GetWidth()) * Sign(GetHeight()));
+    const double w = GetHeight() * ratio * (RectSign(GetWidth()) * RectSign(GetHeight()));
     switch (static_cast<int>(align) % 3) {
     case 0: // left column: Left kept
         break;

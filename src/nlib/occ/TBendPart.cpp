@@ -7,22 +7,22 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TBendData;
-constexpr double R::* const kFields[] = {
-    &R::Diameter, &R::WallThickness, &R::Radius, &R::AngleDeg};
-constexpr const char16_t* kNames[] = {u"Diameter", u"WallThickness", u"Radius", u"AngleDeg"};
+// Parameter n is kBendFields[n - 1], named kBendNames[n - 1].
+using BendR = TBendData;
+constexpr double BendR::* const kBendFields[] = {
+    &BendR::Diameter, &BendR::WallThickness, &BendR::Radius, &BendR::AngleDeg};
+constexpr const char16_t* kBendNames[] = {u"Diameter", u"WallThickness", u"Radius", u"AngleDeg"};
 
 } // namespace
 
 double TBendPart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kBendFields, index);
 }
 
 void TBendPart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kBendFields, index, value);
 }
 
 bool TBendPart::CreateShape(TOCC_ResultData& result)
@@ -36,5 +36,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TBendPart, "K40.Occ.Part.Bend")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kBendNames);
 }

@@ -7,21 +7,22 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TBlankFlangeData;
-constexpr double R::* const kFields[] = {&R::D, &R::C, &R::f, &R::d1, &R::K, &R::L};
-constexpr const char16_t* kNames[] = {u"D", u"C", u"f", u"d1", u"K", u"L"};
+// Parameter n is kBlankFlangeFields[n - 1], named kBlankFlangeNames[n - 1].
+using BlankFlangeR = TBlankFlangeData;
+constexpr double BlankFlangeR::* const kBlankFlangeFields[] = {
+    &BlankFlangeR::D, &BlankFlangeR::C, &BlankFlangeR::f, &BlankFlangeR::d1, &BlankFlangeR::K, &BlankFlangeR::L};
+constexpr const char16_t* kBlankFlangeNames[] = {u"D", u"C", u"f", u"d1", u"K", u"L"};
 
 } // namespace
 
 double TBlankFlangePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kBlankFlangeFields, index);
 }
 
 void TBlankFlangePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kBlankFlangeFields, index, value);
 }
 
 int32_t TBlankFlangePart::GetAnzahl(int32_t index) const
@@ -47,7 +48,7 @@ using namespace nlib;
 NL_REGISTER_CLASS(TBlankFlangePart, "K40.Occ.Part.BlankFlange")
 {
     using C = TBlankFlangePart;
-    RegisterParams(c, kNames);
+    RegisterParams(c, kBlankFlangeNames);
     c.IndexedProperty(u"Anzahl", 7, &C::GetAnzahl,
                       static_cast<void (C::*)(int32_t, int32_t)>(&C::SetAnzahl));
 }

@@ -7,24 +7,24 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TCProfileData;
-constexpr double R::* const kFields[] = {
-    &R::Length, &R::Height, &R::Width, &R::Slot, &R::WallThickness, &R::OuterRadius1,
-    &R::OuterRadius2};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kCProfileFields[n - 1], named kCProfileNames[n - 1].
+using CProfileR = TCProfileData;
+constexpr double CProfileR::* const kCProfileFields[] = {
+    &CProfileR::Length, &CProfileR::Height, &CProfileR::Width, &CProfileR::Slot, &CProfileR::WallThickness,
+    &CProfileR::OuterRadius1, &CProfileR::OuterRadius2};
+constexpr const char16_t* kCProfileNames[] = {
     u"Length", u"Height", u"Width", u"Slot", u"WallThickness", u"OuterRadius1", u"OuterRadius2"};
 
 } // namespace
 
 double TCProfilePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kCProfileFields, index);
 }
 
 void TCProfilePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kCProfileFields, index, value);
 }
 
 bool TCProfilePart::CreateShape(TOCC_ResultData& result)
@@ -38,5 +38,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TCProfilePart, "K40.Occ.Part.CProfile")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kCProfileNames);
 }

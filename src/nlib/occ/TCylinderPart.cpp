@@ -7,21 +7,21 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TCylinderData;
-constexpr double R::* const kFields[] = {&R::Diameter, &R::Height};
-constexpr const char16_t* kNames[] = {u"Diameter", u"Height"};
+// Parameter n is kCylinderFields[n - 1], named kCylinderNames[n - 1].
+using CylinderR = TCylinderData;
+constexpr double CylinderR::* const kCylinderFields[] = {&CylinderR::Diameter, &CylinderR::Height};
+constexpr const char16_t* kCylinderNames[] = {u"Diameter", u"Height"};
 
 } // namespace
 
 double TCylinderPart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kCylinderFields, index);
 }
 
 void TCylinderPart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kCylinderFields, index, value);
 }
 
 bool TCylinderPart::CreateShape(TOCC_ResultData& result)
@@ -40,5 +40,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TCylinderPart, "K40.Occ.Part.Cylinder")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kCylinderNames);
 }

@@ -7,21 +7,22 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TFlatSteelData;
-constexpr double R::* const kFields[] = {&R::Length, &R::Width, &R::WallThickness};
-constexpr const char16_t* kNames[] = {u"Length", u"Width", u"WallThickness"};
+// Parameter n is kFlatSteelFields[n - 1], named kFlatSteelNames[n - 1].
+using FlatSteelR = TFlatSteelData;
+constexpr double FlatSteelR::* const kFlatSteelFields[] = {
+    &FlatSteelR::Length, &FlatSteelR::Width, &FlatSteelR::WallThickness};
+constexpr const char16_t* kFlatSteelNames[] = {u"Length", u"Width", u"WallThickness"};
 
 } // namespace
 
 double TFlatSteelPart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kFlatSteelFields, index);
 }
 
 void TFlatSteelPart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kFlatSteelFields, index, value);
 }
 
 bool TFlatSteelPart::CreateShape(TOCC_ResultData& result)
@@ -35,5 +36,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TFlatSteelPart, "K40.Occ.Part.FlatSteel")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kFlatSteelNames);
 }

@@ -7,23 +7,24 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TOutsideThreadTubeData;
-constexpr double R::* const kFields[] = {
-    &R::Diameter, &R::Length, &R::WallThickness, &R::ThreadLength, &R::ThreadConeRatio};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kOutsideThreadTubeFields[n - 1], named kOutsideThreadTubeNames[n - 1].
+using OutsideThreadTubeR = TOutsideThreadTubeData;
+constexpr double OutsideThreadTubeR::* const kOutsideThreadTubeFields[] = {
+    &OutsideThreadTubeR::Diameter, &OutsideThreadTubeR::Length, &OutsideThreadTubeR::WallThickness,
+    &OutsideThreadTubeR::ThreadLength, &OutsideThreadTubeR::ThreadConeRatio};
+constexpr const char16_t* kOutsideThreadTubeNames[] = {
     u"Diameter", u"Length", u"WallThickness", u"ThreadLength", u"ThreadConeRatio"};
 
 } // namespace
 
 double TOutsideThreadTubePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kOutsideThreadTubeFields, index);
 }
 
 void TOutsideThreadTubePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kOutsideThreadTubeFields, index, value);
 }
 
 bool TOutsideThreadTubePart::CreateShape(TOCC_ResultData& result)
@@ -37,5 +38,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TOutsideThreadTubePart, "K40.Occ.Part.OutsideThreadTube")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kOutsideThreadTubeNames);
 }

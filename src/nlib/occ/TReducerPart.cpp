@@ -7,23 +7,23 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TReducerData;
-constexpr double R::* const kFields[] = {
-    &R::DiameterTop, &R::DiameterBottom, &R::Length, &R::WallThickness};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kReducerFields[n - 1], named kReducerNames[n - 1].
+using ReducerR = TReducerData;
+constexpr double ReducerR::* const kReducerFields[] = {
+    &ReducerR::DiameterTop, &ReducerR::DiameterBottom, &ReducerR::Length, &ReducerR::WallThickness};
+constexpr const char16_t* kReducerNames[] = {
     u"DiameterTop", u"DiameterBottom", u"Length", u"WallThickness"};
 
 } // namespace
 
 double TReducerPart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kReducerFields, index);
 }
 
 void TReducerPart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kReducerFields, index, value);
 }
 
 void TReducerPart::SetCoaxial(bool value)
@@ -46,6 +46,6 @@ using namespace nlib;
 NL_REGISTER_CLASS(TReducerPart, "K40.Occ.Part.Reducer")
 {
     using C = TReducerPart;
-    RegisterParams(c, kNames);
+    RegisterParams(c, kReducerNames);
     c.Property(u"Coaxial", &C::Coaxial, &C::SetCoaxial);
 }

@@ -7,23 +7,24 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TSquareTubeData;
-constexpr double R::* const kFields[] = {
-    &R::Length, &R::Height, &R::Width, &R::WallThickness, &R::OuterRadius};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kSquareTubeFields[n - 1], named kSquareTubeNames[n - 1].
+using SquareTubeR = TSquareTubeData;
+constexpr double SquareTubeR::* const kSquareTubeFields[] = {
+    &SquareTubeR::Length, &SquareTubeR::Height, &SquareTubeR::Width, &SquareTubeR::WallThickness,
+    &SquareTubeR::OuterRadius};
+constexpr const char16_t* kSquareTubeNames[] = {
     u"Length", u"Height", u"Width", u"WallThickness", u"OuterRadius"};
 
 } // namespace
 
 double TSquareTubePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kSquareTubeFields, index);
 }
 
 void TSquareTubePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kSquareTubeFields, index, value);
 }
 
 bool TSquareTubePart::CreateShape(TOCC_ResultData& result)
@@ -37,5 +38,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TSquareTubePart, "K40.Occ.Part.SquareTube")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kSquareTubeNames);
 }

@@ -12,10 +12,11 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TThreadData;
-constexpr double R::* const kFields[] = {&R::Diameter, &R::Length, &R::Pitch, &R::ConeRatio};
-constexpr const char16_t* kNames[] = {u"Diameter", u"Length", u"Pitch", u"ConeRatio"};
+// Parameter n is kThreadFields[n - 1], named kThreadNames[n - 1].
+using ThreadR = TThreadData;
+constexpr double ThreadR::* const kThreadFields[] = {
+    &ThreadR::Diameter, &ThreadR::Length, &ThreadR::Pitch, &ThreadR::ConeRatio};
+constexpr const char16_t* kThreadNames[] = {u"Diameter", u"Length", u"Pitch", u"ConeRatio"};
 
 } // namespace
 
@@ -58,12 +59,12 @@ void ReleaseThreadTexturePath()
 
 double TThreadPart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kThreadFields, index);
 }
 
 void TThreadPart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kThreadFields, index, value);
 }
 
 bool TThreadPart::CreateShape(TOCC_ResultData& result)
@@ -78,5 +79,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TThreadPart, "K40.Occ.Part.Thread")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kThreadNames);
 }

@@ -7,21 +7,21 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TTubeData;
-constexpr double R::* const kFields[] = {&R::Diameter, &R::Length, &R::WallThickness};
-constexpr const char16_t* kNames[] = {u"Diameter", u"Length", u"WallThickness"};
+// Parameter n is kTubeFields[n - 1], named kTubeNames[n - 1].
+using TubeR = TTubeData;
+constexpr double TubeR::* const kTubeFields[] = {&TubeR::Diameter, &TubeR::Length, &TubeR::WallThickness};
+constexpr const char16_t* kTubeNames[] = {u"Diameter", u"Length", u"WallThickness"};
 
 } // namespace
 
 double TTubePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kTubeFields, index);
 }
 
 void TTubePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kTubeFields, index, value);
 }
 
 bool TTubePart::CreateShape(TOCC_ResultData& result)
@@ -35,5 +35,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TTubePart, "K40.Occ.Part.Tube")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kTubeNames);
 }

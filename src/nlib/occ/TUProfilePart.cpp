@@ -7,23 +7,23 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TUProfileData;
-constexpr double R::* const kFields[] = {
-    &R::Length, &R::Height, &R::Width, &R::WallThickness, &R::OuterRadius};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kUProfileFields[n - 1], named kUProfileNames[n - 1].
+using UProfileR = TUProfileData;
+constexpr double UProfileR::* const kUProfileFields[] = {
+    &UProfileR::Length, &UProfileR::Height, &UProfileR::Width, &UProfileR::WallThickness, &UProfileR::OuterRadius};
+constexpr const char16_t* kUProfileNames[] = {
     u"Length", u"Height", u"Width", u"WallThickness", u"OuterRadius"};
 
 } // namespace
 
 double TUProfilePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kUProfileFields, index);
 }
 
 void TUProfilePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kUProfileFields, index, value);
 }
 
 bool TUProfilePart::CreateShape(TOCC_ResultData& result)
@@ -37,5 +37,5 @@ using namespace nlib;
 
 NL_REGISTER_CLASS(TUProfilePart, "K40.Occ.Part.UProfile")
 {
-    RegisterParams(c, kNames);
+    RegisterParams(c, kUProfileNames);
 }

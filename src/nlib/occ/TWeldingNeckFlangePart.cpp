@@ -7,23 +7,25 @@ namespace nlib {
 
 namespace {
 
-// Parameter n is kFields[n - 1], named kNames[n - 1].
-using R = TWeldingNeckFlangeData;
-constexpr double R::* const kFields[] = {
-    &R::D, &R::K, &R::d1, &R::N1, &R::A, &R::H2, &R::f1, &R::c2, &R::H3, &R::S, &R::R1, &R::L};
-constexpr const char16_t* kNames[] = {
+// Parameter n is kWeldingNeckFlangeFields[n - 1], named kWeldingNeckFlangeNames[n - 1].
+using WeldingNeckFlangeR = TWeldingNeckFlangeData;
+constexpr double WeldingNeckFlangeR::* const kWeldingNeckFlangeFields[] = {
+    &WeldingNeckFlangeR::D, &WeldingNeckFlangeR::K, &WeldingNeckFlangeR::d1, &WeldingNeckFlangeR::N1,
+    &WeldingNeckFlangeR::A, &WeldingNeckFlangeR::H2, &WeldingNeckFlangeR::f1, &WeldingNeckFlangeR::c2,
+    &WeldingNeckFlangeR::H3, &WeldingNeckFlangeR::S, &WeldingNeckFlangeR::R1, &WeldingNeckFlangeR::L};
+constexpr const char16_t* kWeldingNeckFlangeNames[] = {
     u"D", u"K", u"d1", u"N1", u"A", u"H2", u"f1", u"c2", u"H3", u"S", u"R1", u"L"};
 
 } // namespace
 
 double TWeldingNeckFlangePart::GetParam(int32_t index) const
 {
-    return ParamOf(kFields, index);
+    return ParamOf(kWeldingNeckFlangeFields, index);
 }
 
 void TWeldingNeckFlangePart::SetParam(int32_t index, double value)
 {
-    StoreParam(kFields, index, value);
+    StoreParam(kWeldingNeckFlangeFields, index, value);
 }
 
 int32_t TWeldingNeckFlangePart::GetAnzahl(int32_t index) const
@@ -49,7 +51,7 @@ using namespace nlib;
 NL_REGISTER_CLASS(TWeldingNeckFlangePart, "K40.Occ.Part.WeldingNeckFlange")
 {
     using C = TWeldingNeckFlangePart;
-    RegisterParams(c, kNames);
+    RegisterParams(c, kWeldingNeckFlangeNames);
     c.IndexedProperty(u"Anzahl", 13, &C::GetAnzahl,
                       static_cast<void (C::*)(int32_t, int32_t)>(&C::SetAnzahl));
 }

@@ -18,7 +18,7 @@ struct TButtonMap {
     TMsgDlgBtn Btn;
     QMessageBox::StandardButton Qt;
 };
-constexpr TButtonMap kButtons[] = {
+constexpr TButtonMap kFormDialogButtons[] = {
     {TMsgDlgBtn::mbYes, QMessageBox::Yes},       {TMsgDlgBtn::mbNo, QMessageBox::No},
     {TMsgDlgBtn::mbOK, QMessageBox::Ok},         {TMsgDlgBtn::mbCancel, QMessageBox::Cancel},
     {TMsgDlgBtn::mbAbort, QMessageBox::Abort},   {TMsgDlgBtn::mbRetry, QMessageBox::Retry},
@@ -27,7 +27,7 @@ constexpr TButtonMap kButtons[] = {
     {TMsgDlgBtn::mbHelp, QMessageBox::Help},     {TMsgDlgBtn::mbClose, QMessageBox::Close},
 };
 
-QMessageBox::Icon IconOf(TMsgDlgType type)
+QMessageBox::Icon FormDialogIconOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning:
@@ -48,15 +48,15 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
 TModalResult TNLQtFormDialogs::TaskMessageDlg(const QString& title, const QString& text, TMsgDlgType type,
                                               TMsgDlgButtons buttons)
 {
-    QMessageBox box(IconOf(type), title, text, QMessageBox::NoButton, m_parent);
+    QMessageBox box(FormDialogIconOf(type), title, text, QMessageBox::NoButton, m_parent);
     box.setText(title);
     box.setInformativeText(text);
-    for (const TButtonMap& b : kButtons)
+    for (const TButtonMap& b : kFormDialogButtons)
         if (buttons.Contains(b.Btn) && !box.button(b.Qt))
             box.addButton(b.Qt);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    for (const TButtonMap& b : kButtons)
+    for (const TButtonMap& b : kFormDialogButtons)
         if (buttons.Contains(b.Btn) && clicked == box.button(b.Qt))
             return ModalResultOf(b.Btn);
     return mrCancel;

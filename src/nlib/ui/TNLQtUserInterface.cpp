@@ -12,7 +12,7 @@ namespace nlib {
 
 namespace {
 
-QMessageBox::Icon IconOf(TMsgDlgType type)
+QMessageBox::Icon UserInterfaceIconOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning: return QMessageBox::Warning;
@@ -44,7 +44,7 @@ struct TButtonForm {
 };
 
 // The buttons in the order they are offered, with the German texts of the program.
-constexpr TButtonForm kButtons[] = {
+constexpr TButtonForm kUserInterfaceButtons[] = {
     {TMsgDlgBtn::mbYes, QMessageBox::Yes, QMessageBox::YesRole, u"&Ja"},
     {TMsgDlgBtn::mbNo, QMessageBox::No, QMessageBox::NoRole, u"&Nein"},
     {TMsgDlgBtn::mbOK, QMessageBox::Ok, QMessageBox::AcceptRole, u"OK"},
@@ -66,10 +66,10 @@ int TNLQtUserInterface::RunModal(QDialog& dialog) { return dialog.exec(); }
 TModalResult TNLQtUserInterface::MessageBox(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                             const QString& caption)
 {
-    QMessageBox box(IconOf(type), caption.isEmpty() ? CaptionOf(type) : caption, text);
+    QMessageBox box(UserInterfaceIconOf(type), caption.isEmpty() ? CaptionOf(type) : caption, text);
     QHash<QAbstractButton*, TModalResult> results;
     QAbstractButton* cancel = nullptr;
-    for (const TButtonForm& form : kButtons) {
+    for (const TButtonForm& form : kUserInterfaceButtons) {
         if (!buttons.Contains(form.Button))
             continue;
         QAbstractButton* b = form.Standard != QMessageBox::NoButton ? box.addButton(form.Standard)

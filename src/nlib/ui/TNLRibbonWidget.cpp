@@ -45,7 +45,7 @@ protected:
     }
 };
 
-QToolButton* MakeButton(TNLBarItem* item, QWidget* parent)
+QToolButton* RibbonMakeButton(TNLBarItem* item, QWidget* parent)
 {
     auto* b = new TRibbonButton(parent);
     b->setAutoRaise(true);
@@ -209,7 +209,7 @@ void TNLRibbonWidget::Rebuild()
                     if (item->Kind() == TNLBarItemKind::Separator)
                         continue;
                 }
-                QToolButton* b = MakeButton(item, frame);
+                QToolButton* b = RibbonMakeButton(item, frame);
                 b->setFocusPolicy(Qt::NoFocus);
                 b->installEventFilter(this);
                 buttons->addWidget(b);

@@ -57,7 +57,7 @@ void ApplyFontColor(QWidget* w, TColor color)
 }
 
 // Breaks the text into lines that fit the width (a word longer than the width stands alone).
-QString WrapText(const QString& text, const QFontMetrics& fm, int width)
+QString SVMVCWrapText(const QString& text, const QFontMetrics& fm, int width)
 {
     QStringList lines;
     QString line;
@@ -238,7 +238,7 @@ void TNLcxRadioButtonGroupBoxSVMVC::DoUpdateViewList()
         // The caption wraps within the width beside the indicator.
         const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
                               b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
-        b->setText(WrapText(item->Name(), QFontMetrics(font), std::max(1, w - indicator)));
+        b->setText(SVMVCWrapText(item->Name(), QFontMetrics(font), std::max(1, w - indicator)));
         const int h = b->sizeHint().height();
         b->setGeometry(8, y, w, h);
         y += h + m_rowGap;

@@ -97,7 +97,8 @@ QStringList SplitOutsideQuotes(const QString& text, QStringView separators, int 
     return parts;
 }
 
-QToolButton* MakeButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip, bool checkable)
+QToolButton* InspectorMakeButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& tip,
+                                 bool checkable)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -153,11 +154,11 @@ TfrmObjectInspector::TfrmObjectInspector(QWidget* owner, const QString& name) : 
     Panel1->setObjectName(u"Panel1"_qs);
     auto* row1 = new QHBoxLayout(Panel1);
     row1->setContentsMargins(2, 2, 2, 2);
-    bBack = MakeButton(Panel1, u"bBack"_qs, images[0], u"Zurück"_qs, false);
-    bFlatMode = MakeButton(Panel1, u"bFlatMode"_qs, images[2], u"Klassenweise"_qs, true);
-    bShowVisibility = MakeButton(Panel1, u"bShowVisibility"_qs, images[7], u"Sichtbarkeit"_qs, true);
-    bShowAttribute = MakeButton(Panel1, u"bShowAttribute"_qs, images[3], u"Attribute"_qs, true);
-    bShowTypeInfo = MakeButton(Panel1, u"bShowTypeInfo"_qs, images[6], u"Typinformation"_qs, true);
+    bBack = InspectorMakeButton(Panel1, u"bBack"_qs, images[0], u"Zurück"_qs, false);
+    bFlatMode = InspectorMakeButton(Panel1, u"bFlatMode"_qs, images[2], u"Klassenweise"_qs, true);
+    bShowVisibility = InspectorMakeButton(Panel1, u"bShowVisibility"_qs, images[7], u"Sichtbarkeit"_qs, true);
+    bShowAttribute = InspectorMakeButton(Panel1, u"bShowAttribute"_qs, images[3], u"Attribute"_qs, true);
+    bShowTypeInfo = InspectorMakeButton(Panel1, u"bShowTypeInfo"_qs, images[6], u"Typinformation"_qs, true);
     cbHistory = new QComboBox(Panel1);
     cbHistory->setObjectName(u"cbHistory"_qs);
     cbHistory->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -42,7 +42,7 @@ QString DecodeText(const QByteArray& bytes)
 }
 
 // Lines end at CR LF, CR or LF; a break at the very end opens no further line.
-QStringList SplitLines(const QString& text)
+QStringList CSVSplitLines(const QString& text)
 {
     QStringList lines;
     qsizetype begin = 0;
@@ -137,7 +137,7 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
     if (::flock(file.handle(), LOCK_SH | LOCK_NB) != 0)
         throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s",
                                  {fileName, QString::fromLocal8Bit(std::strerror(errno))}));
-    const QStringList lines = SplitLines(DecodeText(file.readAll()));
+    const QStringList lines = CSVSplitLines(DecodeText(file.readAll()));
     file.close();
     if (lines.isEmpty())
         throw Exception(Format(u"Datei \"%s\" leer", {fileName}));

@@ -26,7 +26,7 @@ namespace {
 }
 
 // Lines separated by CR LF, LF or CR; a line break at the end starts no further line.
-QStringList SplitLines(const QString& text)
+QStringList HistorySplitLines(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -143,7 +143,7 @@ void TNLHistory::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s", {fileName, file.errorString()}));
-    m_list = SplitLines(QString::fromUtf8(file.readAll()));
+    m_list = HistorySplitLines(QString::fromUtf8(file.readAll()));
     RemoveMissing();
 }
 

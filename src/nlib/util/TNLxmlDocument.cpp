@@ -17,7 +17,7 @@ namespace nlib {
 
 namespace {
 
-const QString kBrokenDocument = u"Fehlerhaftes xml Document"_s;
+const QString kXmlDocumentBroken = u"Fehlerhaftes xml Document"_s;
 const QString kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance"_s;
 
 bool IsTrimmed(QChar c)
@@ -222,7 +222,7 @@ void TNLxmlDocument::SetText(const QString& text)
     qsizetype pos = 0;
     const QStringView declaration = CutTag(view, pos);
     if (!declaration.startsWith(u"<?xml") || !declaration.endsWith(u"?>"))
-        throw Exception(kBrokenDocument);
+        throw Exception(kXmlDocumentBroken);
 
     qsizetype next = pos;
     QStringView tag = CutTag(view, next);

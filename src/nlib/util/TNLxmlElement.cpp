@@ -328,7 +328,7 @@ bool TNLxmlElement::TryGetDataAsFloat(const QString& name, double& data) const
 
 namespace {
 
-const QString kBrokenDocument = u"Fehlerhaftes xml Document"_s;
+const QString kXmlElementBroken = u"Fehlerhaftes xml Document"_s;
 
 } // namespace
 
@@ -364,7 +364,7 @@ bool XmlParser::SameTextAscii(QStringView a, QStringView b)
 
 [[noreturn]] void XmlParser::Fail()
 {
-    throw Exception(kBrokenDocument);
+    throw Exception(kXmlElementBroken);
 }
 
 bool XmlParser::FindNextTag(qsizetype& index, Tag& tag)

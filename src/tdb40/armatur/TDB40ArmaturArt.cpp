@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <cmath>
 
@@ -225,17 +226,14 @@ QString TTDB40ArmaturArtSchraegsitz::GetCSVData() const
 
 namespace {
 
-MemberBuilder<PropertyInfo> Edit(MemberBuilder<PropertyInfo> p, const char16_t* caption, int32_t sort)
+MemberBuilder<PropertyInfo> ArtEdit(MemberBuilder<PropertyInfo> p, const char16_t* caption, int32_t sort)
 {
     p.Attr<CaptionAttribute>(caption, u"").Attr<CategoryAttribute>(u"Allgemein", 0).Attr<EditAttribute>(sort);
     p.Attr<FormatAttribute>(u"0.00 mm");
     return p;
 }
 
-void GreaterZero(MemberBuilder<PropertyInfo> p)
-{
-    p.Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
-}
+using detail::GreaterZero;
 
 } // namespace
 
@@ -244,8 +242,8 @@ NL_REGISTER_CLASS(TTDB40ArmaturArt, "TDB40.Armatur.Art")
     using C = TTDB40ArmaturArt;
     c.Field(u"FBreite", &C::m_breite).IO();
     c.Field(u"FHoehe", &C::m_hoehe).IO();
-    GreaterZero(Edit(c.Property(u"Breite", &C::Breite, &C::SetBreite), u"Breite", 100));
-    GreaterZero(Edit(c.Property(u"Hoehe", &C::Hoehe, &C::SetHoehe), u"Höhe", 100));
+    GreaterZero(ArtEdit(c.Property(u"Breite", &C::Breite, &C::SetBreite), u"Breite", 100));
+    GreaterZero(ArtEdit(c.Property(u"Hoehe", &C::Hoehe, &C::SetHoehe), u"Höhe", 100));
 }
 
 NL_REGISTER_CLASS(TTDB40ArmaturArtVentil, "TDB40.Armatur.Art.Ventil")
@@ -253,9 +251,9 @@ NL_REGISTER_CLASS(TTDB40ArmaturArtVentil, "TDB40.Armatur.Art.Ventil")
     using C = TTDB40ArmaturArtVentil;
     c.Attr<CaptionAttribute>(u"Ventil", u"");
     c.Field(u"FOffY", &C::m_offY).IO();
-    Edit(c.Property(u"OffY", &C::OffY, &C::SetOffY), u"Offset Y", 110);
-    GreaterZero(Edit(c.Property(u"HoeheOben", &C::HoeheOben, &C::SetHoeheOben), u"Oben", 110));
-    GreaterZero(Edit(c.Property(u"HoeheUnten", &C::HoeheUnten, &C::SetHoeheUnten), u"Unten", 110));
+    ArtEdit(c.Property(u"OffY", &C::OffY, &C::SetOffY), u"Offset Y", 110);
+    GreaterZero(ArtEdit(c.Property(u"HoeheOben", &C::HoeheOben, &C::SetHoeheOben), u"Oben", 110));
+    GreaterZero(ArtEdit(c.Property(u"HoeheUnten", &C::HoeheUnten, &C::SetHoeheUnten), u"Unten", 110));
 }
 
 NL_REGISTER_CLASS(TTDB40ArmaturArtKlappe, "TDB40.Armatur.Art.Klappe")

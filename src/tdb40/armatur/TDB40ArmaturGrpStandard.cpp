@@ -88,8 +88,8 @@ bool TTDB40StandardArmaturGrp::IterateStdArmaturNorm(TStutzenTyp AStutzenTyp, co
 // The typed norm is registered under the name of the norm it stands for.
 template<class T> const TypeInfo& TTDB40StdArmaturNormT<T>::StaticType()
 {
-    return detail::DefineTemplateClass<TTDB40StdArmaturNormT<T>, T>(u"TDB40.ArmaturGrp.Standard",
-                                                                      u"TTDB40StdArmaturNorm");
+    return nlib::detail::DefineTemplateClass<TTDB40StdArmaturNormT<T>, T>(u"TDB40.ArmaturGrp.Standard",
+                                                                            u"TTDB40StdArmaturNorm");
 }
 template<class T> void TTDB40StdArmaturNormT<T>::RegisterRtti(ClassBuilder<TTDB40StdArmaturNormT<T>>&) {}
 

@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,16 +150,13 @@ QString TTDB40BedienelementHebel::GetCSVData() const
 
 namespace {
 
-MemberBuilder<PropertyInfo> Edit(MemberBuilder<PropertyInfo> p, const char16_t* caption)
+MemberBuilder<PropertyInfo> BedienelementEdit(MemberBuilder<PropertyInfo> p, const char16_t* caption)
 {
     p.Attr<CaptionAttribute>(caption, u"").Attr<CategoryAttribute>(u"Allgemein", 0).Attr<FormatAttribute>(u"0.00 mm");
     return p;
 }
 
-void GreaterZero(MemberBuilder<PropertyInfo> p)
-{
-    p.Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
-}
+using detail::GreaterZero;
 
 } // namespace
 
@@ -177,9 +175,11 @@ NL_REGISTER_CLASS(TTDB40BedienelementHandrad, "TDB40.Armatur.Bedienelement.Handr
     c.Field(u"FDurchmesser", &C::m_durchmesser).IO();
     c.Field(u"FAusladungMax", &C::m_ausladungMax).IO();
     c.Field(u"FAusladungMin", &C::m_ausladungMin).IO();
-    GreaterZero(Edit(c.Property(u"Durchmesser", &C::Durchmesser, &C::SetDurchmesser), u"Durchmesser"));
-    GreaterZero(Edit(c.Property(u"AusladungMax", &C::GetAusladungMax, &C::SetAusladungMax), u"Max. Ausladung"));
-    GreaterZero(Edit(c.Property(u"AusladungMin", &C::GetAusladungMin, &C::SetAusladungMin), u"Min. Ausladung"));
+    GreaterZero(BedienelementEdit(c.Property(u"Durchmesser", &C::Durchmesser, &C::SetDurchmesser), u"Durchmesser"));
+    GreaterZero(
+        BedienelementEdit(c.Property(u"AusladungMax", &C::GetAusladungMax, &C::SetAusladungMax), u"Max. Ausladung"));
+    GreaterZero(
+        BedienelementEdit(c.Property(u"AusladungMin", &C::GetAusladungMin, &C::SetAusladungMin), u"Min. Ausladung"));
 }
 
 NL_REGISTER_CLASS(TTDB40BedienelementHebel, "TDB40.Armatur.Bedienelement.Hebel")
@@ -189,9 +189,9 @@ NL_REGISTER_CLASS(TTDB40BedienelementHebel, "TDB40.Armatur.Bedienelement.Hebel")
     c.Field(u"FLaenge", &C::m_laenge).IO();
     c.Field(u"FStaerke", &C::m_staerke).IO();
     c.Field(u"FAusladung", &C::m_ausladung).IO();
-    GreaterZero(Edit(c.Property(u"Laenge", &C::GetLaenge, &C::SetLaenge), u"Länge"));
-    Edit(c.Property(u"Staerke", &C::Staerke, &C::SetStaerke), u"Stärke");
-    GreaterZero(Edit(c.Property(u"Ausladung", &C::Ausladung, &C::SetAusladung), u"Ausladung"));
+    GreaterZero(BedienelementEdit(c.Property(u"Laenge", &C::GetLaenge, &C::SetLaenge), u"Länge"));
+    BedienelementEdit(c.Property(u"Staerke", &C::Staerke, &C::SetStaerke), u"Stärke");
+    GreaterZero(BedienelementEdit(c.Property(u"Ausladung", &C::Ausladung, &C::SetAusladung), u"Ausladung"));
 }
 
 void RegisterTypesOfTDB40Bedienelement()

@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <utility>
@@ -12,9 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-template<class L> void Free(L*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 QString TBauDivers::GetMeasurementTitle()
 {

@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,13 +86,7 @@ double CalcTorusOberflaeche(double R, double d) { return 4 * pi * pi * R * d / 2
 
 // --- registration -----------------------------------------------------------------------------
 
-namespace {
-MemberBuilder<PropertyInfo> Berechnet(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(0).Attr<CategoryAttribute>(u"Berechnet", 1).Attr<CaptionAttribute>(caption, u"")
-        .Attr<FormatAttribute>(format);
-}
-} // namespace
+using detail::Berechnet;
 
 NL_REGISTER_CLASS(TBauCustomEBO, "TDB40.Bauteil.Endboden")
 {

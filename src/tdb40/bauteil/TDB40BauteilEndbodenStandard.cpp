@@ -10,6 +10,7 @@
 #include "nlib/math/TNLPath2d.h"
 #include "nlib/occ/TOCC_WiredPart.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenRtti.h"
 #include "tdb40/types/TDB40Constants.h"
 
@@ -280,14 +281,8 @@ void TBauHYSPrallbl::TDB30Import(TTDB30ImportHandler& importHandler)
 
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
-Prop Mass(Prop p, int32_t edit, const char16_t* caption, const char16_t* shortCaption, const char16_t* format)
-{
-    p.Attr<EditAttribute>(edit).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption);
-    if (format)
-        p.Attr<FormatAttribute>(format);
-    return p;
-}
-Prop Condition(Prop p, TNLCondition condition) { return p.Attr<ConditionAttribute>(condition, TNLConditionState::Error); }
+using detail::Condition;
+using detail::Mass;
 constexpr TNLCondition GE0 = TNLCondition::GreaterOrEqualZero;
 constexpr TNLCondition GT0 = TNLCondition::GreaterZero;
 } // namespace

@@ -12,6 +12,7 @@
 #include "nlib/occ/TOCC_WiredPart.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenRtti.h"
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 
@@ -27,8 +28,8 @@ namespace tdb40 {
 using std::numbers::pi;
 
 namespace {
-TNPoint2d N6(const TNLPoint2d& p) { return TNPoint2d(p.X, p.Y); }
-TNLPoint2d NL(const TNPoint2d& p) { return TNLPoint2d(p.X, p.Y); }
+TNPoint2d FlachN6(const TNLPoint2d& p) { return TNPoint2d(p.X, p.Y); }
+TNLPoint2d FlachNL(const TNPoint2d& p) { return TNLPoint2d(p.X, p.Y); }
 } // namespace
 
 void TFlachgewKoordinaten::Calculate(double D, double B, double R, double s)
@@ -114,12 +115,12 @@ bool TBauFlachgew::GetIntersection(double ARelYOff, double ADurchm, TNLLine2d& A
     const TFlachgewKoordinaten k = GetKoordinaten();
     const double y = std::clamp(ARelYOff, -D / 2, D / 2);
 
-    TNPath2d path(N6(k.P1));
-    path.AddAbs(N6(k.P4), m_radius, TNRotDir::CW);
+    TNPath2d path(FlachN6(k.P1));
+    path.AddAbs(FlachN6(k.P4), m_radius, TNRotDir::CW);
     const TNPoint2dList cut = path.Intersect(TNInfiniteLine2d(0, y, B, y));
     if (cut.GetCount() != 1)
         return false;
-    const TNLPoint2d P = NL(cut.GetPoint(0));
+    const TNLPoint2d P = FlachNL(cut.GetPoint(0));
     if (std::fabs(ADurchm) < 1e-12) {
         ALine = TNLLine2d(P, P);
         AAngle = TNLAngle(PointAngleRad(k.P0, P));
@@ -127,13 +128,13 @@ bool TBauFlachgew::GetIntersection(double ARelYOff, double ADurchm, TNLLine2d& A
     }
     // The cap with straight rims prolonged far behind the rim plane from both rim edges.
     TNPath2d q(-2 * D, D / 2);
-    q.AddAbs(N6(k.P1));
+    q.AddAbs(FlachN6(k.P1));
     q.Add(path.GetSegment(0));
     q.AddAbs(-2 * D, -D / 2);
-    const TNPoint2dList chord = q.Intersect(TNCircle2d(N6(P), ADurchm / 2));
+    const TNPoint2dList chord = q.Intersect(TNCircle2d(FlachN6(P), ADurchm / 2));
     if (chord.GetCount() != 2)
         return false;
-    const TNLPoint2d pa = NL(chord.GetPoint(0)), pb = NL(chord.GetPoint(1));
+    const TNLPoint2d pa = FlachNL(chord.GetPoint(0)), pb = FlachNL(chord.GetPoint(1));
     ALine = TNLLine2d(pa, pb);
     AAngle = EboChordAngle(pa, pb);
     return true;
@@ -197,12 +198,8 @@ void TBauFlachgew::TDB30Import(TTDB30ImportHandler& importHandler)
 
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
-Prop Mass(Prop p, int32_t edit, const char16_t* caption, const char16_t* shortCaption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(edit).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(format);
-}
-Prop GreaterZero(Prop p) { return p.Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error); }
+using detail::GreaterZero;
+using detail::Mass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauFlachgew, "TDB40.Bauteil.Endboden.Rundrohr.Flachgewoelbt")

@@ -8,6 +8,7 @@
 #include "nlib/util/StrToNumber.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <cmath>
 #include <numbers>
@@ -123,18 +124,9 @@ void TBauCustomFlansch::AddLochbildGraphic(TNLGraphicGroup* AGroup)
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(sort).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption);
-}
-
-Prop Berechnet(Prop p, const char16_t* caption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(0).Attr<CategoryAttribute>(u"Berechnet", 1).Attr<CaptionAttribute>(caption, u"")
-        .Attr<FormatAttribute>(format);
-}
-
-Prop Positive(Prop p) { return p.Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error); }
+using detail::Berechnet;
+using detail::GreaterZero;
+using detail::Mass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauCustomFlansch, "TDB40.Bauteil.Flansch")
@@ -150,19 +142,19 @@ NL_REGISTER_CLASS(TBauCustomFlansch, "TDB40.Bauteil.Flansch")
     Mass(c.Property(u"DimensionLink", &C::DimensionLink), 100, u"Dimension", u"Dim")
         .Attr<FormatAttribute>(u"0.00 mm")
         .Attr<ConditionAttribute>(TNLCondition::NotEmpty, TNLConditionState::Error);
-    Positive(Mass(c.Property(u"FlanschDurchm", &C::FlanschDurchm, &C::SetFlanschDurchm), 200, u"Flanschdurchmesser",
-                  u"Ø Fl")
-                 .Attr<FormatAttribute>(u"0.00 mm"));
-    Positive(Mass(c.Property(u"FlanschHoehe", &C::FlanschHoehe, &C::SetFlanschHoehe), 350, u"Flanschhöhe", u"Hfl")
-                 .Attr<FormatAttribute>(u"0.00 mm"));
-    Positive(Mass(c.Property(u"Lochkreis", &C::Lochkreis, &C::SetLochkreis), 400, u"Lochkreisdurchmesser", u"Ø Lk")
-                 .Attr<FormatAttribute>(u"0.00 mm"));
-    Positive(Mass(c.Property(u"LochDurchm", &C::LochDurchm, &C::SetLochDurchm), 400, u"Schraubenlochdurchmesser",
-                  u"Ø SL")
-                 .Attr<FormatAttribute>(u"0.00 mm"));
+    GreaterZero(
+        Mass(c.Property(u"FlanschDurchm", &C::FlanschDurchm, &C::SetFlanschDurchm), 200, u"Flanschdurchmesser", u"Ø Fl")
+            .Attr<FormatAttribute>(u"0.00 mm"));
+    GreaterZero(Mass(c.Property(u"FlanschHoehe", &C::FlanschHoehe, &C::SetFlanschHoehe), 350, u"Flanschhöhe", u"Hfl")
+                    .Attr<FormatAttribute>(u"0.00 mm"));
+    GreaterZero(Mass(c.Property(u"Lochkreis", &C::Lochkreis, &C::SetLochkreis), 400, u"Lochkreisdurchmesser", u"Ø Lk")
+                    .Attr<FormatAttribute>(u"0.00 mm"));
+    GreaterZero(
+        Mass(c.Property(u"LochDurchm", &C::LochDurchm, &C::SetLochDurchm), 400, u"Schraubenlochdurchmesser", u"Ø SL")
+            .Attr<FormatAttribute>(u"0.00 mm"));
     Mass(c.Property(u"Lochbild", &C::Lochbild, &C::SetLochbild), 400, u"Lochbild", u"LB").Attr<FormatAttribute>(u"0.0°");
-    Positive(Mass(c.Property(u"AnzahlSchrauben", &C::AnzahlSchrauben, &C::SetAnzahlSchrauben), 400,
-                  u"Anzahl der Schraubenlöcher", u"N SL"));
+    GreaterZero(Mass(c.Property(u"AnzahlSchrauben", &C::AnzahlSchrauben, &C::SetAnzahlSchrauben), 400,
+                     u"Anzahl der Schraubenlöcher", u"N SL"));
     Berechnet(c.Property(u"LichtesVolumen", &C::LichtesVolumen), u"Lichtes Volumen", u"0. mm³");
     Berechnet(c.Property(u"MaterialVolumen", &C::MaterialVolumen), u"Material Volumen", u"0. mm³");
     Berechnet(c.Property(u"AussenFlaeche", &C::AussenFlaeche), u"Außen Fläche", u"0. mm²");

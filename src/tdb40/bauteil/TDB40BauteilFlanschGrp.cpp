@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruckRtti.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
@@ -40,7 +41,7 @@ void ImportPN(TTDB30ImportHandler& h, TWerkstoffTyp werkstoffTyp, const char16_t
         h.Import(list, base + NenndruckText(TNenndruckTyp(++i)));
 }
 
-template<class L> void Free(L*& field) { delete std::exchange(field, nullptr); }
+using detail::Free;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <memory>
 #include <utility>
@@ -93,10 +94,7 @@ TNLGraphicGroup* TBauLosFlansch::GetGraphic(TNLSight ADirection, double ASize, i
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(sort).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption);
-}
+using detail::Mass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauLosFlansch, "TDB40.Bauteil.Flansch.LosFlansch")

@@ -7,6 +7,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilFlansch.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
@@ -248,10 +249,7 @@ TNLGraphicGroup* TBauGlatterBund::GetGraphic(TNLSight ADirection, double, int32_
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(sort).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption);
-}
+using detail::Mass;
 
 Prop Laenge(Prop p, const char16_t* caption, const char16_t* shortCaption)
 {
@@ -260,11 +258,7 @@ Prop Laenge(Prop p, const char16_t* caption, const char16_t* shortCaption)
         .Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
 }
 
-Prop Berechnet(Prop p, const char16_t* caption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(0).Attr<CategoryAttribute>(u"Berechnet", 1).Attr<CaptionAttribute>(caption, u"")
-        .Attr<FormatAttribute>(format);
-}
+using detail::Berechnet;
 } // namespace
 
 NL_REGISTER_CLASS(TBauLosflanschAnschluss, "TDB40.Bauteil.Flansch.LosFlanschAnschluss")

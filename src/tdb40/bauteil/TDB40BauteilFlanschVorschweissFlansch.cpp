@@ -7,6 +7,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/occ/TWeldingNeckFlangePart.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 
 #include <cmath>
@@ -158,14 +159,7 @@ TNLGraphicGroup* TBauVorschweissFlansch::GetGraphic(TNLSight ADirection, double,
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(sort)
-        .Attr<CategoryAttribute>(u"Maße", 0)
-        .Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(u"0.00 mm")
-        .Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
-}
+using detail::PositiveMass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauVorschweissFlansch, "TDB40.Bauteil.Flansch.VorschweissFlansch")
@@ -178,16 +172,16 @@ NL_REGISTER_CLASS(TBauVorschweissFlansch, "TDB40.Bauteil.Flansch.VorschweissFlan
     c.Field(u"FGesamtHoehe", &C::m_gesamtHoehe).IO();
     c.Field(u"FAnsatzHoehe", &C::m_ansatzHoehe).IO();
     c.Field(u"FDichtleisteHoehe", &C::m_dichtleisteHoehe).IO();
-    Mass(c.Property(u"RohrDurchm", &C::RohrDurchm, &C::SetRohrDurchm), 101, u"Rohrdurchmesser", u"Ø R");
-    Mass(c.Property(u"RohrWandst", &C::RohrWandst, &C::SetRohrWandst), 102, u"Rohrwandstärke", u"s");
-    Mass(c.Property(u"FlanschHalsDurchm", &C::FlanschHalsDurchm, &C::SetFlanschHalsDurchm), 201,
-         u"Flanshhalsdurchmesser", u"Ø FlH");
-    Mass(c.Property(u"DichtleisteDurchm", &C::DichtleisteDurchm, &C::SetDichtleisteDurchm), 202,
-         u"Dichtleistendurchmesser", u"Ø Dl");
-    Mass(c.Property(u"GesamtHoehe", &C::GesamtHoehe, &C::SetGesamtHoehe), 300, u"Gesamthöhe", u"H");
-    Mass(c.Property(u"AnsatzHoehe", &C::AnsatzHoehe, &C::SetAnsatzHoehe), 351, u"Ansatzhöhe", u"Ha");
-    Mass(c.Property(u"DichtleisteHoehe", &C::DichtleisteHoehe, &C::SetDichtleisteHoehe), 352, u"Dichtleistenhöhe",
-         u"Hdl");
+    PositiveMass(c.Property(u"RohrDurchm", &C::RohrDurchm, &C::SetRohrDurchm), 101, u"Rohrdurchmesser", u"Ø R");
+    PositiveMass(c.Property(u"RohrWandst", &C::RohrWandst, &C::SetRohrWandst), 102, u"Rohrwandstärke", u"s");
+    PositiveMass(c.Property(u"FlanschHalsDurchm", &C::FlanschHalsDurchm, &C::SetFlanschHalsDurchm), 201,
+                 u"Flanshhalsdurchmesser", u"Ø FlH");
+    PositiveMass(c.Property(u"DichtleisteDurchm", &C::DichtleisteDurchm, &C::SetDichtleisteDurchm), 202,
+                 u"Dichtleistendurchmesser", u"Ø Dl");
+    PositiveMass(c.Property(u"GesamtHoehe", &C::GesamtHoehe, &C::SetGesamtHoehe), 300, u"Gesamthöhe", u"H");
+    PositiveMass(c.Property(u"AnsatzHoehe", &C::AnsatzHoehe, &C::SetAnsatzHoehe), 351, u"Ansatzhöhe", u"Ha");
+    PositiveMass(c.Property(u"DichtleisteHoehe", &C::DichtleisteHoehe, &C::SetDichtleisteHoehe), 352,
+                 u"Dichtleistenhöhe", u"Hdl");
     c.Property(u"FlanschHalsHoehe", &C::FlanschHalsHoehe);
     c.Property(u"TestHoehe", &C::TestHoehe, &C::SetTestHoehe)
         .Attr<EditAttribute>(0)

@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace tdb40 {
 
 namespace {
 
-template<class L> void Free(L*& field) { delete std::exchange(field, nullptr); }
+using detail::Free;
 
 /// The four shell lists of a form from the legacy paths starting at `first`.
 void ImportShells(TTDB30ImportHandler& h, int32_t first, std::initializer_list<TNLCustomListNode*> lists)

@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <utility>
@@ -66,38 +67,27 @@ QString TBauPUIsoRundNurEndb::GetMeasurementTitle() { return Format(u"%.0f x %.0
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Shown(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(sort)
-        .Attr<CategoryAttribute>(u"Maße", 0)
-        .Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(format);
-}
-
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption, const char16_t* format = u"0.00 mm")
-{
-    return Shown(p, sort, caption, shortCaption, format)
-        .Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
-}
+using detail::Mass;
+using detail::PositiveMass;
 } // namespace
 
 // What each kind shows, re-declared on the kind; the abstract levels declare the dimensions
 // without attributes.
-#define KP7_PU_LAENGE(C) Mass(c.Property(u"Laenge", &C::Laenge, &C::SetLaenge), 300, u"Länge", u"L");
-#define KP7_PU_WANDST(C) Mass(c.Property(u"Wandst", &C::Wandst, &C::SetWandst), 400, u"Wandstärke", u"s");
-#define KP7_PU_WANDST_ENDST(C)                                                                    \
-    c.Field(u"FWandstEndst", &C::m_wandstEndst).IO();                                             \
-    Mass(c.Property(u"WandstEndst", &C::WandstEndst, &C::SetWandstEndst), 401, u"Wandstärke des Endstücks", u"se");
-#define KP7_PU_VERSCHNITT(C)                                                                      \
-    c.Field(u"FVerschnitt", &C::m_verschnitt).IO();                                               \
-    Mass(c.Property(u"Verschnitt", &C::Verschnitt, &C::SetVerschnitt), 800, u"Verschnitt", u"v", u"0 %");
-#define KP7_PU_VIERKANT(C)                                                                        \
-    Mass(c.Property(u"Hoehe", &C::Hoehe, &C::SetHoehe), 100, u"Höhe", u"H");                       \
-    Mass(c.Property(u"Breite", &C::Breite, &C::SetBreite), 100, u"Breite", u"B");
-#define KP7_PU_RUND(C)                                                                            \
-    Shown(c.Property(u"DimensionLink", &C::DimensionLink), 100, u"Dimension", u"Dim", u"0.00 mm") \
-        .Attr<ConditionAttribute>(TNLCondition::NotEmpty, TNLConditionState::Error);              \
-    Mass(c.Property(u"Durchm", &C::Durchm, &C::SetDurchm), 100, u"Durchmesser", u"Ø");
+#define KP7_PU_LAENGE(C) PositiveMass(c.Property(u"Laenge", &C::Laenge, &C::SetLaenge), 300, u"Länge", u"L");
+#define KP7_PU_WANDST(C) PositiveMass(c.Property(u"Wandst", &C::Wandst, &C::SetWandst), 400, u"Wandstärke", u"s");
+#define KP7_PU_WANDST_ENDST(C)                                                                     \
+    c.Field(u"FWandstEndst", &C::m_wandstEndst).IO();                                              \
+    PositiveMass(c.Property(u"WandstEndst", &C::WandstEndst, &C::SetWandstEndst), 401, u"Wandstärke des Endstücks", u"se");
+#define KP7_PU_VERSCHNITT(C)                                                                       \
+    c.Field(u"FVerschnitt", &C::m_verschnitt).IO();                                                \
+    PositiveMass(c.Property(u"Verschnitt", &C::Verschnitt, &C::SetVerschnitt), 800, u"Verschnitt", u"v", u"0 %");
+#define KP7_PU_VIERKANT(C)                                                                         \
+    PositiveMass(c.Property(u"Hoehe", &C::Hoehe, &C::SetHoehe), 100, u"Höhe", u"H");               \
+    PositiveMass(c.Property(u"Breite", &C::Breite, &C::SetBreite), 100, u"Breite", u"B");
+#define KP7_PU_RUND(C)                                                                             \
+    Mass(c.Property(u"DimensionLink", &C::DimensionLink), 100, u"Dimension", u"Dim", u"0.00 mm")   \
+        .Attr<ConditionAttribute>(TNLCondition::NotEmpty, TNLConditionState::Error);               \
+    PositiveMass(c.Property(u"Durchm", &C::Durchm, &C::SetDurchm), 100, u"Durchmesser", u"Ø");
 
 NL_REGISTER_CLASS(TBauCustomPUIso, "TDB40.Bauteil.Isolierung.PU")
 {

@@ -12,6 +12,7 @@
 #include "nlib/math/TNLCircle2d.h"
 #include "nlib/occ/TOCC_WiredPart.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenRtti.h"
 
 #include <cmath>
@@ -26,8 +27,8 @@ using std::numbers::pi;
 
 namespace {
 
-TNPoint2d N6(const TNLPoint2d& p) { return TNPoint2d(p.X, p.Y); }
-TNLPoint2d NL(const TNPoint2d& p) { return TNLPoint2d(p.X, p.Y); }
+TNPoint2d KloepperN6(const TNLPoint2d& p) { return TNPoint2d(p.X, p.Y); }
+TNLPoint2d KloepperNL(const TNPoint2d& p) { return TNLPoint2d(p.X, p.Y); }
 
 bool InBox(const TNLPoint2d& p, double x1, double x2, double y1, double y2)
 {
@@ -144,12 +145,12 @@ TNLPath2d TKloepperbKoordinaten::GetPath() const
 
 TNPath2d TKloepperbKoordinaten::GetN6Path() const
 {
-    TNPath2d path(N6(P1));
-    path.AddAbs(N6(P2));
-    path.AddAbs(N6(P3), NebenRadius, TNRotDir::CW);
-    path.AddAbs(N6(P6), HauptRadius, TNRotDir::CW);
-    path.AddAbs(N6(P7), NebenRadius, TNRotDir::CW);
-    path.AddAbs(N6(P8));
+    TNPath2d path(KloepperN6(P1));
+    path.AddAbs(KloepperN6(P2));
+    path.AddAbs(KloepperN6(P3), NebenRadius, TNRotDir::CW);
+    path.AddAbs(KloepperN6(P6), HauptRadius, TNRotDir::CW);
+    path.AddAbs(KloepperN6(P7), NebenRadius, TNRotDir::CW);
+    path.AddAbs(KloepperN6(P8));
     return path;
 }
 
@@ -270,7 +271,7 @@ bool TBauKloepperb::GetIntersection(double ARelYOff, double ADurchm, TNLLine2d& 
     const TNPoint2dList cut = path.Intersect(TNInfiniteLine2d(0, y, B, y));
     if (cut.GetCount() != 1)
         return false;
-    const TNLPoint2d P = NL(cut.GetPoint(0));
+    const TNLPoint2d P = KloepperNL(cut.GetPoint(0));
     if (std::fabs(ADurchm) < 1e-12) {
         const TNLPoint2d& m = P.Y > k.P3.Y ? k.P4 : P.Y < -k.P3.Y ? k.P5 : k.P0;
         ALine = TNLLine2d(P, P);
@@ -288,11 +289,11 @@ bool TBauKloepperb::GetIntersection(double ARelYOff, double ADurchm, TNLLine2d& 
     TNLPoint2d c = P;
     TNLPoint2d pa, pb;
     for (int pass = 1;; ++pass) {
-        const TNPoint2dList chord = q.Intersect(TNCircle2d(N6(c), ADurchm / 2));
+        const TNPoint2dList chord = q.Intersect(TNCircle2d(KloepperN6(c), ADurchm / 2));
         if (chord.GetCount() != 2)
             return false;
-        pa = NL(chord.GetPoint(0));
-        pb = NL(chord.GetPoint(1));
+        pa = KloepperNL(chord.GetPoint(0));
+        pb = KloepperNL(chord.GetPoint(1));
         const TNLPoint2d mid((pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2);
         c.X = mid.X;
         if (std::fabs(mid.Y - y) < 0.1 || pass >= 21)
@@ -391,12 +392,8 @@ void TBauKloepperb::TDB30Import(TTDB30ImportHandler& importHandler)
 
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
-Prop Mass(Prop p, int32_t edit, const char16_t* caption, const char16_t* shortCaption, const char16_t* format)
-{
-    return p.Attr<EditAttribute>(edit).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(format);
-}
-Prop GreaterZero(Prop p) { return p.Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error); }
+using detail::GreaterZero;
+using detail::Mass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauKloepperb, "TDB40.Bauteil.Endboden.Rundrohr.Kloepperboden")

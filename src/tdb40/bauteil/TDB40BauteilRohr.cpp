@@ -10,6 +10,7 @@
 #include "nlib/math/SharedArray.h"
 #include "nlib/occ/TTubePart.h"
 #include "nlib/util/Format.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <cmath>
@@ -274,10 +275,7 @@ QString TBauPressfittingLinkList::GetName() { return u"Pressfitting"_s; }
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, int32_t sort, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(sort).Attr<CategoryAttribute>(u"Maße", 0).Attr<CaptionAttribute>(caption, shortCaption);
-}
+using detail::Mass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauCustomRohr, "TDB40.Bauteil.Rohr")

@@ -6,6 +6,7 @@
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <utility>
@@ -39,7 +40,7 @@ TMetrischDimension* FindMetrisch(TNLCustomNode& node, const QString& name)
     return nullptr;
 }
 
-template<class L> void Free(L*& field) { delete std::exchange(field, nullptr); }
+using detail::Free;
 
 } // namespace
 
@@ -156,14 +157,7 @@ TNLCustomNode* TBauVerschraubungGrp::GetItem(int32_t index) const
 namespace {
 using Prop = MemberBuilder<PropertyInfo>;
 
-Prop Mass(Prop p, const char16_t* caption, const char16_t* shortCaption)
-{
-    return p.Attr<EditAttribute>(200)
-        .Attr<CategoryAttribute>(u"Maße", 0)
-        .Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(u"0.00 mm")
-        .Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
-}
+using detail::PositiveMass;
 } // namespace
 
 NL_REGISTER_CLASS(TBauVerschraubung, "TDB40.Bauteil.Verschraubung")
@@ -185,10 +179,11 @@ NL_REGISTER_CLASS(TBauSechskantschraube, "TDB40.Bauteil.Verschraubung")
     c.Field(u"FLaenge", &C::m_laenge).IO();
     c.Field(u"FGewindelaenge", &C::m_gewindelaenge).IO();
     c.Field(u"FSchluesselweite", &C::m_schluesselweite).IO();
-    Mass(c.Property(u"Kopfhoehe", &C::Kopfhoehe, &C::SetKopfhoehe), u"Kopfhöhe", u"k");
-    Mass(c.Property(u"Laenge", &C::Laenge, &C::SetLaenge), u"Länge", u"l");
-    Mass(c.Property(u"Gewindelaenge", &C::Gewindelaenge, &C::SetGewindelaenge), u"Gewindelänge", u"g");
-    Mass(c.Property(u"Schluesselweite", &C::Schluesselweite, &C::SetSchluesselweite), u"Schlüsselweite", u"s");
+    PositiveMass(c.Property(u"Kopfhoehe", &C::Kopfhoehe, &C::SetKopfhoehe), 200, u"Kopfhöhe", u"k");
+    PositiveMass(c.Property(u"Laenge", &C::Laenge, &C::SetLaenge), 200, u"Länge", u"l");
+    PositiveMass(c.Property(u"Gewindelaenge", &C::Gewindelaenge, &C::SetGewindelaenge), 200, u"Gewindelänge", u"g");
+    PositiveMass(c.Property(u"Schluesselweite", &C::Schluesselweite, &C::SetSchluesselweite), 200, u"Schlüsselweite",
+                 u"s");
 }
 
 NL_REGISTER_CLASS(TBauSechskantmutter, "TDB40.Bauteil.Verschraubung")
@@ -196,8 +191,9 @@ NL_REGISTER_CLASS(TBauSechskantmutter, "TDB40.Bauteil.Verschraubung")
     using C = TBauSechskantmutter;
     c.Field(u"FMutterhoehe", &C::m_mutterhoehe).IO();
     c.Field(u"FSchluesselweite", &C::m_schluesselweite).IO();
-    Mass(c.Property(u"Mutterhoehe", &C::Mutterhoehe, &C::SetMutterhoehe), u"Mutterhöhe", u"m");
-    Mass(c.Property(u"Schluesselweite", &C::Schluesselweite, &C::SetSchluesselweite), u"Schlüsselweite", u"s");
+    PositiveMass(c.Property(u"Mutterhoehe", &C::Mutterhoehe, &C::SetMutterhoehe), 200, u"Mutterhöhe", u"m");
+    PositiveMass(c.Property(u"Schluesselweite", &C::Schluesselweite, &C::SetSchluesselweite), 200, u"Schlüsselweite",
+                 u"s");
 }
 
 NL_REGISTER_CLASS(TBauScheibe, "TDB40.Bauteil.Verschraubung")
@@ -206,9 +202,9 @@ NL_REGISTER_CLASS(TBauScheibe, "TDB40.Bauteil.Verschraubung")
     c.Field(u"FDurchmesser", &C::m_durchmesser).IO();
     c.Field(u"FBohrung", &C::m_bohrung).IO();
     c.Field(u"FDicke", &C::m_dicke).IO();
-    Mass(c.Property(u"Durchmesser", &C::Durchmesser, &C::SetDurchmesser), u"Durchmesser", u"D");
-    Mass(c.Property(u"Bohrung", &C::Bohrung, &C::SetBohrung), u"Bohrung", u"B");
-    Mass(c.Property(u"Dicke", &C::Dicke, &C::SetDicke), u"Dicke", u"s");
+    PositiveMass(c.Property(u"Durchmesser", &C::Durchmesser, &C::SetDurchmesser), 200, u"Durchmesser", u"D");
+    PositiveMass(c.Property(u"Bohrung", &C::Bohrung, &C::SetBohrung), 200, u"Bohrung", u"B");
+    PositiveMass(c.Property(u"Dicke", &C::Dicke, &C::SetDicke), 200, u"Dicke", u"s");
 }
 
 NL_REGISTER_CLASS(TBauUnterlegscheibe, "TDB40.Bauteil.Verschraubung") {}

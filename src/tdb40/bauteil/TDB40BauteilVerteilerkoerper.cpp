@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkRtti.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/grunddaten/TDB40WerkstoffRtti.h"
 
 #include <utility>
@@ -11,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-template<class L> void Free(L*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 TBauVerteilerkoerperGrp::TBauVerteilerkoerperGrp(TNLCustomNode* parent)
     : TCustomWSGrp(parent), m_einkammerStutzenStangeList(new TBauEinkammerStutzenStangeLinkList(this)),

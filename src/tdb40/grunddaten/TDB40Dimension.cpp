@@ -275,8 +275,9 @@ void TDimensionGrp::TDB30Import(TTDB30ImportHandler& importHandler)
 namespace {
 
 /// An editable value: caption (and short caption), category, format, edit sort.
-MemberBuilder<PropertyInfo> Edit(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* category,
-                                 const char16_t* format, int32_t sort, const char16_t* shortCaption = u"")
+MemberBuilder<PropertyInfo> DimensionEdit(MemberBuilder<PropertyInfo> p, const char16_t* caption,
+                                          const char16_t* category, const char16_t* format, int32_t sort,
+                                          const char16_t* shortCaption = u"")
 {
     p.Attr<CaptionAttribute>(caption, shortCaption).Attr<CategoryAttribute>(category, 0).Attr<EditAttribute>(sort);
     if (format && *format)
@@ -284,7 +285,7 @@ MemberBuilder<PropertyInfo> Edit(MemberBuilder<PropertyInfo> p, const char16_t* 
     return p;
 }
 
-void Condition(MemberBuilder<PropertyInfo> p, TNLCondition condition)
+void DimensionCondition(MemberBuilder<PropertyInfo> p, TNLCondition condition)
 {
     p.Attr<ConditionAttribute>(condition, TNLConditionState::Error);
 }
@@ -293,9 +294,9 @@ void Condition(MemberBuilder<PropertyInfo> p, TNLCondition condition)
 template<class C>
 void MinAbstGreaterZero(ClassBuilder<C>& c)
 {
-    Condition(Edit(c.Property(u"MinAbst", &C::MinAbst, &C::SetMinAbst), u"Mindestabstand", u"Allgemein", u"0.00 mm",
-                   300, u"A min"),
-              TNLCondition::GreaterZero);
+    DimensionCondition(DimensionEdit(c.Property(u"MinAbst", &C::MinAbst, &C::SetMinAbst), u"Mindestabstand",
+                                     u"Allgemein", u"0.00 mm", 300, u"A min"),
+                       TNLCondition::GreaterZero);
 }
 
 } // namespace
@@ -307,16 +308,16 @@ NL_REGISTER_CLASS(TCustomDimension, "TDB40.Grunddaten.Dimension")
     c.Field(u"FDurchm", &C::m_durchm).IO();
     c.Field(u"FMinAbst", &C::m_minAbst).IO();
     c.Field(u"FStandardArmaturHoehe", &C::m_standardArmaturHoehe).IO();
-    Condition(Edit(c.Property(u"Wert", &C::Wert, &C::SetWert), u"Wert", u"Allgemein", u"0", 100),
-              TNLCondition::GreaterZero);
-    Condition(Edit(c.Property(u"Durchm", &C::Durchm, &C::SetDurchm), u"Durchmesser", u"Allgemein", u"0.00 mm", 200,
-                   u"Ø"),
-              TNLCondition::GreaterZero);
-    Edit(c.Property(u"MinAbst", &C::MinAbst, &C::SetMinAbst), u"Mindestabstand", u"Allgemein", u"0.00 mm", 300,
-         u"A min");
+    DimensionCondition(DimensionEdit(c.Property(u"Wert", &C::Wert, &C::SetWert), u"Wert", u"Allgemein", u"0", 100),
+                       TNLCondition::GreaterZero);
+    DimensionCondition(DimensionEdit(c.Property(u"Durchm", &C::Durchm, &C::SetDurchm), u"Durchmesser", u"Allgemein",
+                                     u"0.00 mm", 200, u"Ø"),
+                       TNLCondition::GreaterZero);
+    DimensionEdit(c.Property(u"MinAbst", &C::MinAbst, &C::SetMinAbst), u"Mindestabstand", u"Allgemein", u"0.00 mm", 300,
+                  u"A min");
     c.Property(u"StandardArmaturHoehe", &C::StandardArmaturHoehe, &C::SetStandardArmaturHoehe);
-    Edit(c.Property(u"Title", &C::Title), u"Bezeichnung", u"Allgemein", u"", 500);
-    Edit(c.Property(u"ShortTitle", &C::ShortTitle), u"Kurz Bez.", u"Allgemein", u"", 501);
+    DimensionEdit(c.Property(u"Title", &C::Title), u"Bezeichnung", u"Allgemein", u"", 500);
+    DimensionEdit(c.Property(u"ShortTitle", &C::ShortTitle), u"Kurz Bez.", u"Allgemein", u"", 501);
 }
 
 NL_REGISTER_STATIC_ARRAY(TFlanschNenndruckAlias, "TDB40.Grunddaten.Dimension") {}
@@ -332,33 +333,34 @@ NL_REGISTER_CLASS(TRohrDimension, "TDB40.Grunddaten.Dimension")
     c.Field(u"FArmaturNormList", &C::m_armaturNormList).IO();
     c.Field(u"FFlanschNenndruckAlias", &C::m_flanschNenndruckAlias).IO();
     MinAbstGreaterZero(c);
-    Edit(c.Property(u"Reihe", &C::Reihe, &C::SetReihe), u"Reihe", u"Allgemein", u"", 101);
-    Condition(Edit(c.Property(u"Dichtungssitz", &C::Dichtungssitz, &C::SetDichtungssitz), u"Dichtungssitz", u"Rohrnut",
-                   u"0.00 mm", 200),
-              TNLCondition::GreaterOrEqualZero);
-    Condition(Edit(c.Property(u"Nutbreite", &C::Nutbreite, &C::SetNutbreite), u"Nutbreite", u"Rohrnut", u"0.00 mm",
-                   200),
-              TNLCondition::GreaterOrEqualZero);
-    Condition(Edit(c.Property(u"Nuttiefe", &C::Nuttiefe, &C::SetNuttiefe), u"Nuttiefe", u"Rohrnut", u"0.00 mm", 200),
-              TNLCondition::GreaterOrEqualZero);
-    Condition(Edit(c.Property(u"NutDurchm", &C::NutDurchm, &C::SetNutDurchm), u"Nutdurchmesser", u"Rohrnut",
-                   u"0.00 mm", 200, u"Ø"),
-              TNLCondition::GreaterOrEqualZero);
-    Condition(Edit(c.Property(u"MinWandst", &C::MinWandst, &C::SetMinWandst), u"Mindest Wandstärke", u"Rohrnut",
-                   u"0.00 mm", 200),
-              TNLCondition::GreaterOrEqualZero);
+    DimensionEdit(c.Property(u"Reihe", &C::Reihe, &C::SetReihe), u"Reihe", u"Allgemein", u"", 101);
+    DimensionCondition(DimensionEdit(c.Property(u"Dichtungssitz", &C::Dichtungssitz, &C::SetDichtungssitz),
+                                     u"Dichtungssitz", u"Rohrnut", u"0.00 mm", 200),
+                       TNLCondition::GreaterOrEqualZero);
+    DimensionCondition(DimensionEdit(c.Property(u"Nutbreite", &C::Nutbreite, &C::SetNutbreite), u"Nutbreite",
+                                     u"Rohrnut", u"0.00 mm", 200),
+                       TNLCondition::GreaterOrEqualZero);
+    DimensionCondition(
+        DimensionEdit(c.Property(u"Nuttiefe", &C::Nuttiefe, &C::SetNuttiefe), u"Nuttiefe", u"Rohrnut", u"0.00 mm", 200),
+        TNLCondition::GreaterOrEqualZero);
+    DimensionCondition(DimensionEdit(c.Property(u"NutDurchm", &C::NutDurchm, &C::SetNutDurchm), u"Nutdurchmesser",
+                                     u"Rohrnut", u"0.00 mm", 200, u"Ø"),
+                       TNLCondition::GreaterOrEqualZero);
+    DimensionCondition(DimensionEdit(c.Property(u"MinWandst", &C::MinWandst, &C::SetMinWandst), u"Mindest Wandstärke",
+                                     u"Rohrnut", u"0.00 mm", 200),
+                       TNLCondition::GreaterOrEqualZero);
     const char16_t* const aliasNames[] = {u"PN06Alias", u"PN10Alias", u"PN16Alias", u"PN25Alias", u"PN40Alias"};
     const char16_t* const aliasCaptions[] = {u"PN 06", u"PN 10", u"PN 16", u"PN 25", u"PN 40"};
     for (int i = 0; i < 5; ++i) {
         auto p = c.IndexedProperty(aliasNames[i], i + 1, &C::GetAlias, &C::SetAlias);
-        Edit(p, aliasCaptions[i], u"Nenndruck Alias", u"", 621);
+        DimensionEdit(p, aliasCaptions[i], u"Nenndruck Alias", u"", 621);
         p.Attr<EnumCaptionAttribute>(int32_t(TNenndruckTyp::pnNone), u"", u"");
         const char16_t* const shorts[] = {u"06", u"10", u"16", u"25", u"40"};
         for (int k = 0; k < 5; ++k)
             p.Attr<EnumCaptionAttribute>(k + 1, aliasCaptions[k], shorts[k]);
     }
     const auto norm = [&](const char16_t* name, TFlanschArmaturNorm* (C::*getter)() const, const char16_t* caption,
-                          int32_t sort) { Edit(c.Property(name, getter), caption, u"Armatur", u"", sort); };
+                          int32_t sort) { DimensionEdit(c.Property(name, getter), caption, u"Armatur", u"", sort); };
     norm(u"ArmaturNormF1", &C::ArmaturNormF1, u"F1", 601);
     norm(u"ArmaturNormF4", &C::ArmaturNormF4, u"F4", 602);
     norm(u"ArmaturNormK1", &C::ArmaturNormK1, u"K1", 603);
@@ -375,17 +377,18 @@ NL_REGISTER_CLASS(TGewindeDimension, "TDB40.Grunddaten.Dimension")
     c.Field(u"FNutzbareGewindeLaenge", &C::m_nutzbareGewindeLaenge).IO();
     c.Field(u"FBezugsebene", &C::m_bezugsebene).IO();
     MinAbstGreaterZero(c);
-    Edit(c.Property(u"Name", &C::GetName, &C::SetName), u"Bezeichnung", u"Allgemein", u"", 0);
+    DimensionEdit(c.Property(u"Name", &C::GetName, &C::SetName), u"Bezeichnung", u"Allgemein", u"", 0);
     const auto thread = [&](const char16_t* name, double (C::*getter)() const, void (C::*setter)(double),
                             const char16_t* caption) {
-        Condition(Edit(c.Property(name, getter, setter), caption, u"Gewinde", u"0.00 mm", 0), TNLCondition::GreaterZero);
+        DimensionCondition(DimensionEdit(c.Property(name, getter, setter), caption, u"Gewinde", u"0.00 mm", 0),
+                           TNLCondition::GreaterZero);
     };
     thread(u"AussenDurchm", &C::AussenDurchm, &C::SetAussenDurchm, u"Außendurchmesser ");
     thread(u"KernDurchm", &C::KernDurchm, &C::SetKernDurchm, u"Kerndurchmsser");
     thread(u"FlankenDurchm", &C::FlankenDurchm, &C::SetFlankenDurchm, u"Flankendurchmsser");
     thread(u"Steigung", &C::Steigung, &C::SetSteigung, u"Steigung");
-    Condition(Edit(c.Property(u"Gangzahl", &C::Gangzahl), u"Gangzahl", u"Gewinde", u"0 pro Zoll", 0),
-              TNLCondition::GreaterZero);
+    DimensionCondition(DimensionEdit(c.Property(u"Gangzahl", &C::Gangzahl), u"Gangzahl", u"Gewinde", u"0 pro Zoll", 0),
+                       TNLCondition::GreaterZero);
     thread(u"GewindeTiefe", &C::GewindeTiefe, &C::SetGewindeTiefe, u"Gewindetiefe");
     thread(u"NutzbareGewindeLaenge", &C::NutzbareGewindeLaenge, &C::SetNutzbareGewindeLaenge, u"Nutzbare Gewindelänge");
     thread(u"Bezugsebene", &C::Bezugsebene, &C::SetBezugsebene, u"Bezugsebene");
@@ -396,10 +399,10 @@ NL_REGISTER_CLASS(TPressfDimension, "TDB40.Grunddaten.Dimension")
     using C = TPressfDimension;
     c.Field(u"FEinpresstiefe", &C::m_einpresstiefe).IO();
     MinAbstGreaterZero(c);
-    Edit(c.Property(u"Name", &C::GetName, &C::SetName), u"Bezeichnung", u"Allgemein", u"", 0);
-    Condition(Edit(c.Property(u"Einpresstiefe", &C::Einpresstiefe, &C::SetEinpresstiefe), u"Einpresstiefe",
-                   u"Allgemein", u"0.00 mm", 301),
-              TNLCondition::GreaterZero);
+    DimensionEdit(c.Property(u"Name", &C::GetName, &C::SetName), u"Bezeichnung", u"Allgemein", u"", 0);
+    DimensionCondition(DimensionEdit(c.Property(u"Einpresstiefe", &C::Einpresstiefe, &C::SetEinpresstiefe),
+                                     u"Einpresstiefe", u"Allgemein", u"0.00 mm", 301),
+                       TNLCondition::GreaterZero);
 }
 
 NL_REGISTER_CLASS(TMetrischDimension, "TDB40.Grunddaten.Dimension")

@@ -249,8 +249,8 @@ TNLCustomNode* TTDB40BSMGrp::GetItem(int32_t index) const
 
 namespace {
 
-MemberBuilder<PropertyInfo> Value(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* format,
-                                  int32_t sort, const char16_t* description = nullptr)
+MemberBuilder<PropertyInfo> BSMValue(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* format,
+                                     int32_t sort, const char16_t* description = nullptr)
 {
     p.Attr<CaptionAttribute>(caption, u"").Attr<EditAttribute>(sort);
     if (format)
@@ -277,15 +277,15 @@ NL_REGISTER_CLASS(TTDB40BSMWandst, "TDB40.BSM.Wandst")
     c.Field(u"FKantenEinstechOffset", &C::m_kantenEinstechOffset).IO();
     c.Field(u"FKantenMinAbstand", &C::m_kantenMinAbstand).IO();
     ReadOnlyName(c);
-    Value(c.Property(u"Wandst", &C::Wandst, &C::SetWandst), u"Materialstärke", u"0.00 mm", 101);
-    Value(c.Property(u"Schnittgeschw", &C::Schnittgeschw, &C::SetSchnittgeschw), u"Schnittgeschwindigkeit", u"0 mm/s",
-          102);
-    Value(c.Property(u"KantenEinstechOffset", &C::KantenEinstechOffset, &C::SetKantenEinstechOffset),
-          u"Kanten Einstech Zugabe", u"0.00 mm", 103,
-          u"Versatz beim Durchstechen an eine Materialkante.\r\nPositive Werte -> Versatz ins Material\r\nNegative "
-          u"Werte -> Versatz vor das Material");
-    Value(c.Property(u"KantenMinAbstand", &C::KantenMinAbstand, &C::SetKantenMinAbstand), u"Kanten min Abstand",
-          u"0.00 mm", 104, u"Mindestabstand zu einer Material Außenkante.");
+    BSMValue(c.Property(u"Wandst", &C::Wandst, &C::SetWandst), u"Materialstärke", u"0.00 mm", 101);
+    BSMValue(c.Property(u"Schnittgeschw", &C::Schnittgeschw, &C::SetSchnittgeschw), u"Schnittgeschwindigkeit",
+             u"0 mm/s", 102);
+    BSMValue(c.Property(u"KantenEinstechOffset", &C::KantenEinstechOffset, &C::SetKantenEinstechOffset),
+             u"Kanten Einstech Zugabe", u"0.00 mm", 103,
+             u"Versatz beim Durchstechen an eine Materialkante.\r\nPositive Werte -> Versatz ins Material\r\nNegative "
+             u"Werte -> Versatz vor das Material");
+    BSMValue(c.Property(u"KantenMinAbstand", &C::KantenMinAbstand, &C::SetKantenMinAbstand), u"Kanten min Abstand",
+             u"0.00 mm", 104, u"Mindestabstand zu einer Material Außenkante.");
 }
 
 NL_REGISTER_CLASS(TTDB40BSMWandstPlasma, "TDB40.BSM.Wandst.Plasma") {}
@@ -294,7 +294,7 @@ NL_REGISTER_CLASS(TTDB40BSMWandstAutogen, "TDB40.BSM.Wandst.Autogen")
 {
     using C = TTDB40BSMWandstAutogen;
     c.Field(u"FVorwaermzeit", &C::m_vorwaermzeit).IO();
-    Value(c.Property(u"Vorwaermzteit", &C::Vorwaermzteit, &C::SetVorwaermzteit), u"Vorwärmzteit", u"0.00 s", 201);
+    BSMValue(c.Property(u"Vorwaermzteit", &C::Vorwaermzteit, &C::SetVorwaermzteit), u"Vorwärmzteit", u"0.00 s", 201);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMWerkstoff, "TDB40.BSM.Werkstoff")
@@ -315,11 +315,11 @@ NL_REGISTER_CLASS(TTDB40BSMBrenner, "TDB40.BSM.Brenner")
     c.Field(u"FAnfahrtRadius", &C::m_anfahrtRadius).IO();
     c.Field(u"FUeberschnitt", &C::m_ueberschnitt).IO();
     ReadOnlyName(c);
-    Value(c.Property(u"AnfahrtAbstand", &C::AnfahrtAbstand, &C::SetAnfahrtAbstand), u"Anfahrt Abstand", u"0.00 mm",
-          101);
-    Value(c.Property(u"AnfahrtRadius", &C::AnfahrtRadius, &C::SetAnfahrtRadius), u"Anfahrt Radius", u"0.00 mm", 102);
-    Value(c.Property(u"Ueberschnitt", &C::Ueberschnitt, &C::SetUeberschnitt), u"Überschnitt", u"0.00 mm", 103,
-          u"In Bogenlänge.");
+    BSMValue(c.Property(u"AnfahrtAbstand", &C::AnfahrtAbstand, &C::SetAnfahrtAbstand), u"Anfahrt Abstand", u"0.00 mm",
+             101);
+    BSMValue(c.Property(u"AnfahrtRadius", &C::AnfahrtRadius, &C::SetAnfahrtRadius), u"Anfahrt Radius", u"0.00 mm", 102);
+    BSMValue(c.Property(u"Ueberschnitt", &C::Ueberschnitt, &C::SetUeberschnitt), u"Überschnitt", u"0.00 mm", 103,
+             u"In Bogenlänge.");
 }
 
 NL_REGISTER_CLASS(TTDB40BSMBrennerPlasma, "TDB40.BSM.Brenner.Plasma")
@@ -332,14 +332,14 @@ NL_REGISTER_CLASS(TTDB40BSMBrennerPlasma, "TDB40.BSM.Brenner.Plasma")
     c.Field(u"FReduzierteGeschw", &C::m_reduzierteGeschw).IO();
     c.Property(u"Stahl", &C::Stahl);
     c.Property(u"Edelstahl", &C::Edelstahl);
-    Value(c.Property(u"UeberschVorabsch", &C::UeberschVorabsch, &C::SetUeberschVorabsch),
-          u"Überschnitt mit Vorabschaltung", u"0.00 mm", 201);
-    Value(c.Property(u"GeschwReduzieren", &C::GeschwReduzieren, &C::SetGeschwReduzieren),
-          u"Geschwindigkeit reduzieren", nullptr, 202,
-          u"Wenn das Verhältnis Bohrungsdurchmesser/Blechdicke diesen \r\nWert unterschreitet wird die "
-          u"Schnittgeschwindigkeit auf \r\n\"Reduzierte Geschwindigkeit\" reduziert.");
-    Value(c.Property(u"ReduzierteGeschw", &C::ReduzierteGeschw, &C::SetReduzierteGeschw),
-          u"Reduzierte Geschwindigkeit", u"0 %", 203);
+    BSMValue(c.Property(u"UeberschVorabsch", &C::UeberschVorabsch, &C::SetUeberschVorabsch),
+             u"Überschnitt mit Vorabschaltung", u"0.00 mm", 201);
+    BSMValue(c.Property(u"GeschwReduzieren", &C::GeschwReduzieren, &C::SetGeschwReduzieren),
+             u"Geschwindigkeit reduzieren", nullptr, 202,
+             u"Wenn das Verhältnis Bohrungsdurchmesser/Blechdicke diesen \r\nWert unterschreitet wird die "
+             u"Schnittgeschwindigkeit auf \r\n\"Reduzierte Geschwindigkeit\" reduziert.");
+    BSMValue(c.Property(u"ReduzierteGeschw", &C::ReduzierteGeschw, &C::SetReduzierteGeschw),
+             u"Reduzierte Geschwindigkeit", u"0 %", 203);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMBrennerAutogen, "TDB40.BSM.Brenner.Autogen")
@@ -374,11 +374,12 @@ NL_REGISTER_CLASS(TTDB40BSMArbeitsbereich, "TDB40.BSM.Arbeitsbereich")
     c.Field(u"FMaxBrennLaengeY", &C::m_maxBrennLaengeY).IO();
     c.Field(u"FMaxProfilHoehe", &C::m_maxProfilHoehe).IO();
     ReadOnlyName(c);
-    Value(c.Property(u"MaxBrennLaengeX", &C::MaxBrennLaengeX, &C::SetMaxBrennLaengeX), u"max. Brennlänge X", u"0. mm",
-          101);
-    Value(c.Property(u"MaxBrennLaengeY", &C::MaxBrennLaengeY, &C::SetMaxBrennLaengeY), u"max. Brennlänge Y", u"0. mm",
-          102);
-    Value(c.Property(u"MaxProfilHoehe", &C::MaxProfilHoehe, &C::SetMaxProfilHoehe), u"max. Profilhöhe", u"0. mm", 102);
+    BSMValue(c.Property(u"MaxBrennLaengeX", &C::MaxBrennLaengeX, &C::SetMaxBrennLaengeX), u"max. Brennlänge X",
+             u"0. mm", 101);
+    BSMValue(c.Property(u"MaxBrennLaengeY", &C::MaxBrennLaengeY, &C::SetMaxBrennLaengeY), u"max. Brennlänge Y",
+             u"0. mm", 102);
+    BSMValue(c.Property(u"MaxProfilHoehe", &C::MaxProfilHoehe, &C::SetMaxProfilHoehe), u"max. Profilhöhe", u"0. mm",
+             102);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM1, "TDB40.BSM.Arbeitsbereich.BSM1") {}
@@ -409,8 +410,8 @@ NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM1Tisch, "TDB40.BSM.Arbeitsbereich.BS
         {u"DauerMessfahrt", u"0 s", u"Dauer Messfahrt"},
     };
     for (int i = 0; i < 7; ++i)
-        Value(c.IndexedProperty(rows[i].name, i, &C::GetTischValue, &C::SetTischValue), rows[i].caption,
-              rows[i].format, 301 + i);
+        BSMValue(c.IndexedProperty(rows[i].name, i, &C::GetTischValue, &C::SetTischValue), rows[i].caption,
+                 rows[i].format, 301 + i);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM2Tisch, "TDB40.BSM.Arbeitsbereich.BSM2.Tisch")
@@ -419,12 +420,12 @@ NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM2Tisch, "TDB40.BSM.Arbeitsbereich.BS
     c.Field(u"FHoeheProfilUnterlage", &C::m_hoeheProfilUnterlage).IO();
     c.Field(u"FHoeheBlechUnterlage", &C::m_hoeheBlechUnterlage).IO();
     c.Field(u"FHoeheKloeperbUnterlage", &C::m_hoeheKloeperbUnterlage).IO();
-    Value(c.Property(u"HoeheProfilUnterlage", &C::HoeheProfilUnterlage, &C::SetHoeheProfilUnterlage),
-          u"Höhe der Profil-Unterlage", u"0. mm", 301);
-    Value(c.Property(u"HoeheBlechUnterlage", &C::HoeheBlechUnterlage, &C::SetHoeheBlechUnterlage),
-          u"Höhe der Blech-Unterlage", u"0. mm", 302);
-    Value(c.Property(u"HoeheKloeperbUnterlage", &C::HoeheKloeperbUnterlage, &C::SetHoeheKloeperbUnterlage),
-          u"Höhe der Klöpperb.-Unterlage", u"0. mm", 302);
+    BSMValue(c.Property(u"HoeheProfilUnterlage", &C::HoeheProfilUnterlage, &C::SetHoeheProfilUnterlage),
+             u"Höhe der Profil-Unterlage", u"0. mm", 301);
+    BSMValue(c.Property(u"HoeheBlechUnterlage", &C::HoeheBlechUnterlage, &C::SetHoeheBlechUnterlage),
+             u"Höhe der Blech-Unterlage", u"0. mm", 302);
+    BSMValue(c.Property(u"HoeheKloeperbUnterlage", &C::HoeheKloeperbUnterlage, &C::SetHoeheKloeperbUnterlage),
+             u"Höhe der Klöpperb.-Unterlage", u"0. mm", 302);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM2Drehtisch, "TDB40.BSM.Arbeitsbereich.BSM2.Drehtisch")
@@ -433,9 +434,9 @@ NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichBSM2Drehtisch, "TDB40.BSM.Arbeitsbereic
     c.Field(u"FMinDurchm", &C::m_minDurchm).IO();
     c.Field(u"FMaxDurchm", &C::m_maxDurchm).IO();
     c.Field(u"FMaxDrehzahl", &C::m_maxDrehzahl).IO();
-    Value(c.Property(u"MinDurchm", &C::MinDurchm, &C::SetMinDurchm), u"min. Durchmesser", u"0. mm", 301);
-    Value(c.Property(u"MaxDurchm", &C::MaxDurchm, &C::SetMaxDurchm), u"max. Durchmesser", u"0. mm", 302);
-    Value(c.Property(u"MaxDrehzahl", &C::MaxDrehzahl, &C::SetMaxDrehzahl), u"max. Drehzahl", u"0.00 1/min", 303);
+    BSMValue(c.Property(u"MinDurchm", &C::MinDurchm, &C::SetMinDurchm), u"min. Durchmesser", u"0. mm", 301);
+    BSMValue(c.Property(u"MaxDurchm", &C::MaxDurchm, &C::SetMaxDurchm), u"max. Durchmesser", u"0. mm", 302);
+    BSMValue(c.Property(u"MaxDrehzahl", &C::MaxDrehzahl, &C::SetMaxDrehzahl), u"max. Drehzahl", u"0.00 1/min", 303);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMArbeitsbereichGrp, "TDB40.BSM.ArbeitsbereichGrp") { ReadOnlyName(c); }
@@ -471,12 +472,14 @@ NL_REGISTER_CLASS(TTDB40BSMMaschine, "TDB40.BSM.Maschine")
     ReadOnlyName(c);
     c.Property(u"ArbeitsbereichGrp", &C::ArbeitsbereichGrp);
     c.Property(u"BrennerGrp", &C::BrennerGrp);
-    Value(c.Property(u"MaxVerfahrwegX", &C::MaxVerfahrwegX, &C::SetMaxVerfahrwegX), u"max. Verfahrweg X", u"0. mm", 0);
-    Value(c.Property(u"MaxVerfahrwegY", &C::MaxVerfahrwegY, &C::SetMaxVerfahrwegY), u"max. Verfahrweg Y", u"0. mm", 0);
-    Value(c.Property(u"MaxGeschwX", &C::MaxGeschwX, &C::SetMaxGeschwX), u"max. Geschwindigkeit X", u"0 mm/min", 0);
-    Value(c.Property(u"MaxGeschwY", &C::MaxGeschwY, &C::SetMaxGeschwY), u"max. Geschwindigkeit Y", u"0 mm/min", 0);
-    Value(c.Property(u"Sicherheitsabstand", &C::Sicherheitsabstand, &C::SetSicherheitsabstand), u"Sicherheitsabstand",
-          u"0. mm", 0);
+    BSMValue(c.Property(u"MaxVerfahrwegX", &C::MaxVerfahrwegX, &C::SetMaxVerfahrwegX), u"max. Verfahrweg X", u"0. mm",
+             0);
+    BSMValue(c.Property(u"MaxVerfahrwegY", &C::MaxVerfahrwegY, &C::SetMaxVerfahrwegY), u"max. Verfahrweg Y", u"0. mm",
+             0);
+    BSMValue(c.Property(u"MaxGeschwX", &C::MaxGeschwX, &C::SetMaxGeschwX), u"max. Geschwindigkeit X", u"0 mm/min", 0);
+    BSMValue(c.Property(u"MaxGeschwY", &C::MaxGeschwY, &C::SetMaxGeschwY), u"max. Geschwindigkeit Y", u"0 mm/min", 0);
+    BSMValue(c.Property(u"Sicherheitsabstand", &C::Sicherheitsabstand, &C::SetSicherheitsabstand),
+             u"Sicherheitsabstand", u"0. mm", 0);
 }
 
 NL_REGISTER_CLASS(TTDB40BSMMaschineBSM1, "TDB40.BSM.Maschine.BSM1")

@@ -52,8 +52,8 @@ TTDB40Hebezeug* TTDB40HebezeugList::Find(double hublast, double laenge) const
 namespace {
 
 /// A value of the inspector: caption, format, edit sort and the description where there is one.
-MemberBuilder<PropertyInfo> Value(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* format,
-                                  const char16_t* description = nullptr)
+MemberBuilder<PropertyInfo> MaschineValue(MemberBuilder<PropertyInfo> p, const char16_t* caption,
+                                          const char16_t* format, const char16_t* description = nullptr)
 {
     p.Attr<CaptionAttribute>(caption, u"").Attr<FormatAttribute>(format).Attr<EditAttribute>(0);
     if (description)
@@ -75,26 +75,29 @@ NL_REGISTER_CLASS(TTDB40Saege, "TDB40.Maschine.Saege")
     c.Field(u"FSchnittbreite", &C::m_schnittbreite).IO();
     c.Field(u"FVorschubgeschwindigkeit", &C::m_vorschubgeschwindigkeit).IO();
     c.Field(u"FMaxHubLaenge", &C::m_maxHubLaenge).IO();
-    Value(c.Property(u"MaxWerkstueckHoehe", &C::MaxWerkstueckHoehe, &C::SetMaxWerkstueckHoehe), u"max Werkstück Höhe",
-          u"0. mm");
-    Value(c.Property(u"MaxWerkstueckBreite", &C::MaxWerkstueckBreite, &C::SetMaxWerkstueckBreite),
-          u"max Werkstück Breite", u"0. mm");
-    Value(c.Property(u"Schnittbreite", &C::Schnittbreite, &C::SetSchnittbreite), u"Schnittbreite", u"0. mm");
-    Value(c.Property(u"Vorschubgeschwindigkeit", &C::Vorschubgeschwindigkeit, &C::SetVorschubgeschwindigkeit),
-          u"Vorschubgeschwindigkeit", u"0 mm/IndMinute",
-          u"Es wird von einer konstanten Vorschubgeschwindigkeit ausgegangen.\r\nWandstärke und Querschnittfläche sind "
-          u"nicht berücksichtigt.\r\nBerchnung:\r\n  Sägezeit = Profilhöhe / Vorschubgeschwindigkeit");
-    Value(c.Property(u"MaxHubLaenge", &C::MaxHubLaenge, &C::SetMaxHubLaenge), u"max Hublänge", u"0. mm",
-          u"Nur für automatische Verschiebeeinrichtungen.\r\nbei manuellem Verschiebevorgang ist dieser Wert auf Null "
-          u"zu setzen.");
+    MaschineValue(c.Property(u"MaxWerkstueckHoehe", &C::MaxWerkstueckHoehe, &C::SetMaxWerkstueckHoehe),
+                  u"max Werkstück Höhe", u"0. mm");
+    MaschineValue(c.Property(u"MaxWerkstueckBreite", &C::MaxWerkstueckBreite, &C::SetMaxWerkstueckBreite),
+                  u"max Werkstück Breite", u"0. mm");
+    MaschineValue(c.Property(u"Schnittbreite", &C::Schnittbreite, &C::SetSchnittbreite), u"Schnittbreite", u"0. mm");
+    MaschineValue(
+        c.Property(u"Vorschubgeschwindigkeit", &C::Vorschubgeschwindigkeit, &C::SetVorschubgeschwindigkeit),
+        u"Vorschubgeschwindigkeit", u"0 mm/IndMinute",
+        u"Es wird von einer konstanten Vorschubgeschwindigkeit ausgegangen.\r\nWandstärke und Querschnittfläche sind "
+        u"nicht berücksichtigt.\r\nBerchnung:\r\n  Sägezeit = Profilhöhe / Vorschubgeschwindigkeit");
+    MaschineValue(
+        c.Property(u"MaxHubLaenge", &C::MaxHubLaenge, &C::SetMaxHubLaenge), u"max Hublänge", u"0. mm",
+        u"Nur für automatische Verschiebeeinrichtungen.\r\nbei manuellem Verschiebevorgang ist dieser Wert auf Null "
+        u"zu setzen.");
 }
 
 NL_REGISTER_CLASS(TTDB40SaegeList, "TDB40.Maschine.Saege")
 {
     using C = TTDB40SaegeList;
     c.Field(u"FStandardSchnittbreite", &C::m_standardSchnittbreite).IO();
-    Value(c.Property(u"StandardSchnittbreite", &C::StandardSchnittbreite, &C::SetStandardSchnittbreite),
-          u"Standard Schnittbreite", u"0.00 mm", u"Wird als Materialzugaben für Stückliste und Kalkulation verwendet.");
+    MaschineValue(c.Property(u"StandardSchnittbreite", &C::StandardSchnittbreite, &C::SetStandardSchnittbreite),
+                  u"Standard Schnittbreite", u"0.00 mm",
+                  u"Wird als Materialzugaben für Stückliste und Kalkulation verwendet.");
     c.Property(u"Name", &C::GetName).Attr<ReadOnlyAttribute>();
 }
 
@@ -103,9 +106,9 @@ NL_REGISTER_CLASS(TTDB40Hebezeug, "TDB40.Maschine.Hebezeug")
     using C = TTDB40Hebezeug;
     c.Field(u"FMaxHublast", &C::m_maxHublast).IO();
     c.Field(u"FMaxLaenge", &C::m_maxLaenge).IO();
-    Value(c.Property(u"MaxHublast", &C::MaxHublast, &C::SetMaxHublast), u"max Hublast", u"0 kg");
-    Value(c.Property(u"MaxLaenge", &C::MaxLaenge, &C::SetMaxLaenge), u"max Länge", u"0. mm",
-          u"bei Null keine Beschränkung");
+    MaschineValue(c.Property(u"MaxHublast", &C::MaxHublast, &C::SetMaxHublast), u"max Hublast", u"0 kg");
+    MaschineValue(c.Property(u"MaxLaenge", &C::MaxLaenge, &C::SetMaxLaenge), u"max Länge", u"0. mm",
+                  u"bei Null keine Beschränkung");
 }
 
 NL_REGISTER_CLASS(TTDB40HebezeugList, "TDB40.Maschine.Hebezeug")

@@ -77,8 +77,8 @@ TNLCustomNode* TTDB40SchweissenGrp::GetItem(int32_t index) const
 
 namespace {
 
-MemberBuilder<PropertyInfo> Value(MemberBuilder<PropertyInfo> p, const char16_t* caption, const char16_t* format,
-                                  int32_t sort, const char16_t* description = nullptr)
+MemberBuilder<PropertyInfo> SchweissenValue(MemberBuilder<PropertyInfo> p, const char16_t* caption,
+                                            const char16_t* format, int32_t sort, const char16_t* description = nullptr)
 {
     p.Attr<CaptionAttribute>(caption, u"").Attr<FormatAttribute>(format).Attr<EditAttribute>(sort);
     if (description)
@@ -104,7 +104,7 @@ NL_REGISTER_CLASS(TTDB40SchweissenLagen, "TDB40.Schweissen.Lagen")
     c.Field(u"FMaxWandstLage6", &C::m_maxWandstLage6).IO();
     const auto speed = [&](const char16_t* name, TSIValue (C::*getter)() const, void (C::*setter)(const TSIValue&),
                            const char16_t* caption, const char16_t* description) {
-        Value(c.Property(name, getter, setter), caption, u"0 mm/IndMinute", 110, description)
+        SchweissenValue(c.Property(name, getter, setter), caption, u"0 mm/IndMinute", 110, description)
             .Attr<CategoryAttribute>(u"Schweißgeschwindigkeit", 110);
     };
     speed(u"GeschwEinzelnaht", &C::GeschwEinzelnaht, &C::SetGeschwEinzelnaht, u"Einzelnaht",
@@ -118,8 +118,8 @@ NL_REGISTER_CLASS(TTDB40SchweissenLagen, "TDB40.Schweissen.Lagen")
     const char16_t* const captions[] = {u"1 Lage bis Wandstärke",  u"2 Lagen bis Wandstärke", u"3 Lagen bis Wandstärke",
                                         u"4 Lagen bis Wandstärke", u"5 Lagen bis Wandstärke", u"6 Lagen bis Wandstärke"};
     for (int i = 0; i < 6; ++i)
-        Value(c.IndexedProperty(names[i], i + 1, &C::GetMaxWandstLage, &C::SetMaxWandstLage), captions[i], u"0.0 mm",
-              130)
+        SchweissenValue(c.IndexedProperty(names[i], i + 1, &C::GetMaxWandstLage, &C::SetMaxWandstLage), captions[i],
+                        u"0.0 mm", 130)
             .Attr<CategoryAttribute>(u"Nahtaufbau", 130);
 }
 
@@ -138,13 +138,14 @@ NL_REGISTER_CLASS(TTDB40SchweissenLaengsnaht, "TDB40.Schweissen.Laengsnaht")
     c.Field(u"FMaxLaenge", &C::m_maxLaenge).IO();
     c.Field(u"FMaxBreite", &C::m_maxBreite).IO();
     c.Field(u"FMaxHoehe", &C::m_maxHoehe).IO();
-    Value(c.Property(u"Verweilzeit", &C::Verweilzeit, &C::SetVerweilzeit), u"Verweilzeit", u"0.00 IndMinute", 120,
-          u"Verweilzeit vor und nach der Positionierfahrt.");
-    Value(c.Property(u"GeschwPositionierfahrt", &C::GeschwPositionierfahrt, &C::SetGeschwPositionierfahrt),
-          u"Positioniergeschwindigkeit", u"0 mm/IndMinute", 120, u"Positionierfahrt zurück zum Ausgangspunkt.");
-    Value(c.Property(u"MaxLaenge", &C::MaxLaenge, &C::SetMaxLaenge), u"max. Länge", u"0. mm", 120);
-    Value(c.Property(u"MaxBreite", &C::MaxBreite, &C::SetMaxBreite), u"max. Breite", u"0. mm", 120);
-    Value(c.Property(u"MaxHoehe", &C::MaxHoehe, &C::SetMaxHoehe), u"max. Höhe", u"0. mm", 120);
+    SchweissenValue(c.Property(u"Verweilzeit", &C::Verweilzeit, &C::SetVerweilzeit), u"Verweilzeit", u"0.00 IndMinute",
+                    120, u"Verweilzeit vor und nach der Positionierfahrt.");
+    SchweissenValue(c.Property(u"GeschwPositionierfahrt", &C::GeschwPositionierfahrt, &C::SetGeschwPositionierfahrt),
+                    u"Positioniergeschwindigkeit", u"0 mm/IndMinute", 120,
+                    u"Positionierfahrt zurück zum Ausgangspunkt.");
+    SchweissenValue(c.Property(u"MaxLaenge", &C::MaxLaenge, &C::SetMaxLaenge), u"max. Länge", u"0. mm", 120);
+    SchweissenValue(c.Property(u"MaxBreite", &C::MaxBreite, &C::SetMaxBreite), u"max. Breite", u"0. mm", 120);
+    SchweissenValue(c.Property(u"MaxHoehe", &C::MaxHoehe, &C::SetMaxHoehe), u"max. Höhe", u"0. mm", 120);
 }
 
 NL_REGISTER_CLASS(TTDB40SchweissenGrp, "TDB40.SchweissenGrp")

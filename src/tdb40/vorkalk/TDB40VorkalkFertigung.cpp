@@ -222,7 +222,7 @@ void TTDB40VorkalkArbeitsgangLackieren::Setup()
 
 namespace {
 
-struct Value {
+struct FertigungValue {
     int32_t sort;
     bool category;
     const char16_t* caption;
@@ -233,7 +233,7 @@ struct Value {
 };
 
 template<class C, class G, class S>
-void AddValue(ClassBuilder<C>& c, const char16_t* name, G getter, S setter, const Value& v)
+void AddValue(ClassBuilder<C>& c, const char16_t* name, G getter, S setter, const FertigungValue& v)
 {
     auto p = c.Property(name, getter, setter);
     p.template Attr<EditAttribute>(v.sort);
@@ -333,7 +333,7 @@ NL_REGISTER_CLASS(TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen,
     c.Field(u"FAusrichten", &C::m_ausrichten).IO();
     c.Property(u"Review", &C::Review);
     const auto time = [](const char16_t* caption, const char16_t* format) {
-        return Value{201, true, caption, format, false, true, nullptr};
+        return FertigungValue{201, true, caption, format, false, true, nullptr};
     };
     AddValue(c, u"AbpressenRuestzeit", &C::AbpressenRuestzeit, &C::SetAbpressenRuestzeit,
              time(u"Abpressen Rüstzeit", u"0.00 IndMinute"));

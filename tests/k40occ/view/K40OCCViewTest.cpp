@@ -119,8 +119,6 @@ TOCC_Handle ShowRedBox(OccProxy* proxy)
     return result.Handle;
 }
 
-} // namespace
-
 ViewWidget* K40OCCView::widget = nullptr;
 OccProxy* K40OCCView::proxy = nullptr;
 
@@ -312,6 +310,8 @@ TEST_F(K40OCCView, StandardViewsAreOrthographicAndTheFitCentresTheModel)
     OCC_Proxy_RemoveAll(proxy, true, Record);
     OCC_Standard_Transient_DecrementRefCounter(box);
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

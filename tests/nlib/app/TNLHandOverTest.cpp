@@ -33,6 +33,9 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 using namespace apptest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlhandovertest {
+
 namespace {
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
@@ -356,3 +359,5 @@ TEST_F(TNLHandOverTest, AWholeMessageStreamIsHandledInOrderAndACutOneRaisesAfter
 }
 
 } // namespace
+
+} // namespace tnlhandovertest

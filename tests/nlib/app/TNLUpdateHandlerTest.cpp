@@ -54,8 +54,6 @@ private:
     TNLExceptionHandler m_previous;
 };
 
-} // namespace
-
 TEST_F(UpdateHandlerTest, EqualNumbersRunInRegistrationOrderAndReRegistrationMovesBehind)
 {
     Upd.Register(View.A(), 5);
@@ -195,3 +193,5 @@ TEST_F(UpdateHandlerTest, AProcedureMayDestroyItsSchedulerInAPostedRun)
     EXPECT_EQ(upd, nullptr);
     QCoreApplication::processEvents();
 }
+
+} // namespace

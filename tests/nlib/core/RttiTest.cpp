@@ -19,6 +19,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace rttitest {
+
 using namespace nlib::sample;
 using kp7test::MessageOf;
 using kp7test::ScopedRegistrationPhase;
@@ -482,3 +486,5 @@ TEST(CoreRegistry, EveryTypeItsSourcesRegisterIsInItsTypeList)
 }
 
 } // namespace
+
+} // namespace rttitest

@@ -10,6 +10,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tlinkfiltertest {
+
 using namespace nlib::linksample;
 
 namespace {
@@ -152,3 +156,5 @@ TEST_F(LinkFilterTest, PreparingForNoReferenceObjectDropsTheFormerReferencesSubC
 }
 
 } // namespace
+
+} // namespace tlinkfiltertest

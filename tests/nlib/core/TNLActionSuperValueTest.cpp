@@ -5,6 +5,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlactionsupervaluetest {
+
 using namespace nlib::test;
 using namespace nlib::typedsample;
 
@@ -127,3 +131,5 @@ TEST_F(ActionValueTest, StoredValueRestoresThePreparedAndTheCurrentAction)
 }
 
 } // namespace
+
+} // namespace tnlactionsupervaluetest

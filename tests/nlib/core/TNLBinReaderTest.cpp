@@ -10,6 +10,10 @@
 #include <functional>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlbinreadertest {
+
 using namespace nlib::test;
 using namespace Qt::StringLiterals;
 
@@ -232,3 +236,5 @@ TEST(TNLBinReader, ApplicationHeaderSizeAndMinorVersionLimit)
 }
 
 } // namespace
+
+} // namespace tnlbinreadertest

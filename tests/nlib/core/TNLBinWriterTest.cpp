@@ -13,6 +13,10 @@
 #include <functional>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlbinwritertest {
+
 using namespace nlib::test;
 using namespace Qt::StringLiterals;
 
@@ -342,3 +346,5 @@ TEST_F(TNLBinWriterValues, OtherKindsAreRefusedAfterTheKindByte)
 }
 
 } // namespace
+
+} // namespace tnlbinwritertest

@@ -9,6 +9,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlcustomattributetest {
+
 using namespace nlib::sample;
 
 namespace {
@@ -121,3 +125,5 @@ TEST_F(TNLCustomAttributeTest, LinkFilterFormsSetClassSubClassTypeAndSegment)
 }
 
 } // namespace
+
+} // namespace tnlcustomattributetest

@@ -9,6 +9,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlcustomlinklisttest {
+
 using namespace nlib::linksample;
 using nlib::test::Hex;
 using nlib::test::U8;
@@ -185,3 +189,5 @@ TEST_F(LinkListTest, LinkListNodeStoresOnlyItsLinkList)
 }
 
 } // namespace
+
+} // namespace tnlcustomlinklisttest

@@ -75,6 +75,9 @@ void RegisterNodeSamples()
 
 } // namespace nlib::nodesample
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlcustomnodetest {
+
 namespace {
 
 using namespace nlib::nodesample;
@@ -323,3 +326,5 @@ TEST_F(TNLCustomNodeTest, ALargeTreeIsBuiltNotifiedAndFreed)
 }
 
 } // namespace
+
+} // namespace tnlcustomnodetest

@@ -50,6 +50,9 @@ void RegisterByNameSamples() { kp7test::RegisterSamplePhase<TBox>(u"ByName"); }
 
 } // namespace nlib::byname
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlcustomobjectsupervaluetest {
+
 namespace {
 
 using namespace nlib;
@@ -95,3 +98,5 @@ TEST(TNLCustomObjectSuperValueTest, APropertyValueIsReadAndWrittenThroughItsCont
 }
 
 } // namespace
+
+} // namespace tnlcustomobjectsupervaluetest

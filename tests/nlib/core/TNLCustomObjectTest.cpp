@@ -74,6 +74,9 @@ void RegisterObjectSamples()
 
 } // namespace nlib::objsample
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlcustomobjecttest {
+
 namespace {
 
 using namespace nlib::objsample;
@@ -411,3 +414,5 @@ TEST_F(TNLCustomObjectTest, XmlOfASubclassObjectIsNotReadBack)
 }
 
 } // namespace
+
+} // namespace tnlcustomobjecttest

@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlenumsupervaluettest {
+
 using namespace nlib::test;
 using namespace nlib::typedsample;
 
@@ -262,3 +266,5 @@ TEST_F(EnumValueTest, KindsOverAnEnumerationOfAnotherLayerRegisterAndWorkAsTheBa
 }
 
 } // namespace
+
+} // namespace tnlenumsupervaluettest

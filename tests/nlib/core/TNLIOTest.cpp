@@ -22,6 +22,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnliotest {
+
 using namespace nlib::iosample;
 
 namespace {
@@ -545,3 +549,5 @@ TEST_F(TNLIOTest, LoadFromObjectCopiesOnlyTheClassesBothShare)
 }
 
 } // namespace
+
+} // namespace tnliotest

@@ -14,6 +14,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnllinksupervaluettest {
+
 using namespace nlib::linksample;
 using nlib::test::U8;
 
@@ -249,3 +253,5 @@ TEST_F(LinkValueTest, StoredValuesCountTheirLinksWhenTheDocumentIsRead)
 }
 
 } // namespace
+
+} // namespace tnllinksupervaluettest

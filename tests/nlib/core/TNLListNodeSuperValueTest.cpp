@@ -5,6 +5,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnllistnodesupervaluetest {
+
 using namespace nlib::test;
 using namespace nlib::typedsample;
 
@@ -211,3 +215,5 @@ TEST_F(ListValueTest, RejectedFullUpdateLeavesTheCommittedChildrenAsTheyWere)
 }
 
 } // namespace
+
+} // namespace tnllistnodesupervaluetest

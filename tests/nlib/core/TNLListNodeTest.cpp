@@ -92,6 +92,9 @@ NL_INSTANTIATE_LIST_NODE(nlib::listsample::TItem)
 NL_INSTANTIATE_LIST_NODE(nlib::listsample::TItemList)
 NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnllistnodetest {
+
 namespace {
 
 using namespace nlib;
@@ -576,3 +579,5 @@ TEST_F(TNLListNodeTest, ClearDeletesTheChildrenAndRegistryNamesTheInstances)
 }
 
 } // namespace
+
+} // namespace tnllistnodetest

@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlmessagelisttest {
+
 using namespace nlib::test;
 using namespace nlib::svsample;
 
@@ -106,3 +110,5 @@ TEST_F(MessageListTest, StoredMessageCarriesNoSenderAndReadsBackWithNone)
 }
 
 } // namespace
+
+} // namespace tnlmessagelisttest

@@ -5,9 +5,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
-using namespace nlib::typedsample;
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(::nlib::typedsample::TKammer)
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlobjectsupervaluettest {
+
+using namespace nlib::typedsample;
 
 namespace {
 
@@ -64,3 +68,5 @@ TEST_F(ObjectValueTest, ObjectOutsideTheOwnersChildrenIsValidatedAndTakenOverOrS
 }
 
 } // namespace
+
+} // namespace tnlobjectsupervaluettest

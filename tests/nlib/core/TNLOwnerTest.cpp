@@ -14,6 +14,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlownertest {
+
 using namespace nlib::linksample;
 using nlib::test::U8;
 
@@ -454,3 +458,5 @@ TEST_F(OwnerTest, StoredOwnerIsItsSegmentsInListOrderEachWithNextIdCountAndItems
 }
 
 } // namespace
+
+} // namespace tnlownertest

@@ -13,6 +13,10 @@
 #include <memory>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlreadertest {
+
 using namespace nlib::test;
 using namespace nlib::streamsample;
 using namespace Qt::StringLiterals;
@@ -563,3 +567,5 @@ TEST_F(TNLReaderTest, StoredFieldNamesThatLeaveNoFieldIDsForTheProgramsFieldsAre
 }
 
 } // namespace
+
+} // namespace tnlreadertest

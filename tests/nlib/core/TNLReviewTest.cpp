@@ -11,6 +11,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlreviewtest {
+
 using namespace nlib::test;
 
 namespace {
@@ -61,3 +65,5 @@ TEST(TNLReviewTest, MarksTravelThroughTheObjectStream)
 }
 
 } // namespace
+
+} // namespace tnlreviewtest

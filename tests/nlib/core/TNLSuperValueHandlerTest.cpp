@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlsupervaluehandlertest {
+
 using namespace nlib::svsample;
 
 namespace {
@@ -648,3 +652,5 @@ TEST_F(HandlerTest, NotificationIsSuspendedDuringTheRunAndTheRootReportsAtTheEnd
 }
 
 } // namespace
+
+} // namespace tnlsupervaluehandlertest

@@ -6,6 +6,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlsupervaluettest {
+
 using namespace nlib::test;
 using namespace nlib::typedsample;
 
@@ -236,3 +240,5 @@ TEST_F(TypedValueTest, StoredValueIsItsPreparedThenItsCurrentContentAheadOfTheFi
 }
 
 } // namespace
+
+} // namespace tnlsupervaluettest

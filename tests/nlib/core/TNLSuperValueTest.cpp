@@ -5,6 +5,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlsupervaluetest {
+
 using namespace nlib::svsample;
 
 namespace {
@@ -232,3 +236,5 @@ TEST_F(SuperValueTest, CommitTakesThePreparedStatesAndErrorCodesOverAndCallsOnCh
 }
 
 } // namespace
+
+} // namespace tnlsupervaluetest

@@ -11,6 +11,10 @@
 #include <memory>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnltypedeflisttest {
+
 using namespace nlib::test;
 using namespace nlib::streamsample;
 using namespace Qt::StringLiterals;
@@ -162,3 +166,5 @@ TEST_F(TNLTypeDefListTest, ObjectStreamClipboardFormatIsRegisteredAtStartUp)
 }
 
 } // namespace
+
+} // namespace tnltypedeflisttest

@@ -17,6 +17,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlzbinreadertest {
+
 using namespace nlib::iosample;
 
 namespace {
@@ -180,3 +184,5 @@ TEST_F(TNLZBinReaderTest, DataThatIsNoZlibStreamFailsInTheDecompression)
 }
 
 } // namespace
+
+} // namespace tnlzbinreadertest

@@ -12,6 +12,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tvaluetest {
+
 using namespace nlib::sample;
 
 namespace {
@@ -161,3 +165,5 @@ TEST_F(TValueTest, RecordContentIsCopiedBeforeItIsChanged)
 }
 
 } // namespace
+
+} // namespace tvaluetest

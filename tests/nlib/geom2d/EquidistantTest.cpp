@@ -6,6 +6,9 @@
 using namespace nlib;
 using geom2dtest::Pt;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace equidistanttest {
+
 namespace {
 
 // One offset segment as seen through the contour's accessors.
@@ -249,3 +252,5 @@ TEST(Equidistant, CornerTurningBelowAThousandthIsJoinedStraight)
     TNPath2d tiny(TNPoint2dArray{{0, 0}, {20, 0}, {40, 20 * std::sin(5e-5)}});
     EXPECT_EQ(tiny.Equidistant(-1).GetCount(), 2);
 }
+
+} // namespace equidistanttest

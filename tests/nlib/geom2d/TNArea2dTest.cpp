@@ -9,6 +9,9 @@ using geom2dtest::ExpectPoints;
 using geom2dtest::Points;
 using geom2dtest::Pt;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnarea2dtest {
+
 namespace {
 
 TNArea2d Square() { return TNArea2d(TNPoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}); }
@@ -280,3 +283,5 @@ TEST(TNArea2d, DegenerateContoursRaiseOrAnswerButNeverHang)
 }
 
 } // namespace
+
+} // namespace tnarea2dtest

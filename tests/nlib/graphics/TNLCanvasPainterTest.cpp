@@ -14,6 +14,9 @@
 using namespace nlib;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcanvaspaintertest {
+
 namespace {
 
 constexpr auto mm = TNLScaleUnit::suMillimeter;
@@ -470,3 +473,5 @@ TEST(TGraphic, APictureThatCannotBeWrittenLeavesTheOldFile)
 }
 
 } // namespace
+
+} // namespace tnlcanvaspaintertest

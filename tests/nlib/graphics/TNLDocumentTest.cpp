@@ -14,6 +14,9 @@ using namespace nlib;
 using namespace kp7test;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnldocumenttest {
+
 namespace {
 
 /// A page that marks its paint with a line from its top left corner to (1, 1).
@@ -161,3 +164,5 @@ TEST(TNLPage, PageWithoutSizePreviewsNothingAndFailuresEndThePaintAndTheDocument
 }
 
 } // namespace
+
+} // namespace tnldocumenttest

@@ -25,6 +25,9 @@ using namespace nlib;
 using namespace Qt::StringLiterals;
 using kp7test::RecordingPainter;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlgraphicdocumenttest {
+
 namespace {
 
 QStringList TextCalls(const RecordingPainter& p)
@@ -619,3 +622,5 @@ TEST(TNLDocFrame, RotateDegTurnsAgainstTheGroupsOwnRotation)
 }
 
 } // namespace
+
+} // namespace tnlgraphicdocumenttest

@@ -29,6 +29,9 @@ using namespace nlib;
 using namespace Qt::StringLiterals;
 using kp7test::RecordingPainter;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlgraphicelementstest {
+
 namespace {
 
 /// Ten device units per millimetre, one world unit a millimetre; only drawing calls.
@@ -570,3 +573,5 @@ TEST(GraphicTreeDxf, AGroupOfEveryElementSavesAsADrawing)
 }
 
 } // namespace
+
+} // namespace tnlgraphicelementstest

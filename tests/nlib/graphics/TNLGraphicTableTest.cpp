@@ -13,6 +13,9 @@
 using namespace nlib;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlgraphictabletest {
+
 namespace {
 
 /// Every character as wide as the font is high: widths are easy to reckon.
@@ -347,3 +350,5 @@ TEST(TNLTabCell, WithoutTableRaisesFindParent)
 }
 
 } // namespace
+
+} // namespace tnlgraphictabletest

@@ -13,6 +13,9 @@ using namespace nlib;
 using namespace Qt::StringLiterals;
 using kp7test::RecordingPainter;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlgraphictest {
+
 namespace {
 
 /// "x,y" of each point, to 4 decimals.
@@ -257,3 +260,5 @@ TEST(StyleElements, SetTheRecordUntilTheGroupEnds)
 }
 
 } // namespace
+
+} // namespace tnlgraphictest

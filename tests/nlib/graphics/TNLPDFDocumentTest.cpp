@@ -21,6 +21,9 @@ using namespace nlib;
 using namespace kp7test;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlpdfdocumenttest {
+
 namespace {
 
 constexpr double cPt = 25.4 / 72;
@@ -266,3 +269,5 @@ TEST(TNLPDFDocument, PrintsEveryPageTurnedAndCentredOnThePaper)
 }
 
 } // namespace
+
+} // namespace tnlpdfdocumenttest

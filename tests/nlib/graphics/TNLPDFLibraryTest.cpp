@@ -14,6 +14,9 @@ using namespace nlib;
 using namespace kp7test;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlpdflibrarytest {
+
 namespace {
 
 /// A library in millimetres from the top left, as the painters use it.
@@ -226,3 +229,5 @@ TEST(TNLPDFLibrary, LoadedDocumentKeepsItsBytesAndRendersItsPages)
 }
 
 } // namespace
+
+} // namespace tnlpdflibrarytest

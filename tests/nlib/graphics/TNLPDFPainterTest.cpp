@@ -22,6 +22,9 @@ using namespace nlib;
 using namespace kp7test;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlpdfpaintertest {
+
 namespace {
 
 constexpr auto mm = TNLScaleUnit::suMillimeter;
@@ -517,3 +520,5 @@ TEST(TNLPDFPainter, PaintedTwoPagePdfPassesTheOutsideTools)
 }
 
 } // namespace
+
+} // namespace tnlpdfpaintertest

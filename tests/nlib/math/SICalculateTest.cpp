@@ -5,6 +5,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace sicalculatetest {
+
 namespace {
 
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
@@ -150,3 +153,5 @@ TEST(SICalculate, GarbageNeverCrashes)
 }
 
 } // namespace
+
+} // namespace sicalculatetest

@@ -7,6 +7,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcircle2dtest {
+
 namespace {
 
 void ExpectPoints(const TNLPoint2dArray& actual, const std::vector<TNLPoint2d>& expected)
@@ -86,3 +89,5 @@ TEST(TNLArc2d, AnglesAndIntersectionsUseTheFullCircle)
 }
 
 } // namespace
+
+} // namespace tnlcircle2dtest

@@ -6,6 +6,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlmatrix33test {
+
 namespace {
 
 TNLMatrix33 Identity()
@@ -183,3 +186,5 @@ TEST(TNLMatrix33, InverseAdjointDeterminantTranspose)
 }
 
 } // namespace
+
+} // namespace tnlmatrix33test

@@ -9,6 +9,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlpath2dtest {
+
 namespace {
 
 constexpr TNLRotDir CCW = TNLRotDir::rdCCW;
@@ -379,3 +382,5 @@ TEST(TNLPath2d, CopiesShareSegmentsClonesDoNot)
 }
 
 } // namespace
+
+} // namespace tnlpath2dtest

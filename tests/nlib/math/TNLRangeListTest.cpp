@@ -18,6 +18,9 @@
 using namespace nlib;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlrangelisttest {
+
 namespace {
 
 using Rel = TNLRangeRelationship;
@@ -523,3 +526,5 @@ TEST(TNLRangeList, TextShowsCentreAndWidthOfAtMostTwentyRanges)
 }
 
 } // namespace
+
+} // namespace tnlrangelisttest

@@ -42,6 +42,9 @@ namespace geosample {
 void RegisterGeoSamples() { kp7test::RegisterSamplePhase<TStutzen>(u"GeoSample"); }
 } // namespace geosample
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlsvpoint3dtest {
+
 namespace {
 
 using geosample::TStutzen;
@@ -155,3 +158,5 @@ TEST_F(GeometryValueTest, ARejectedPositionListLeavesTheCommittedOne)
 }
 
 } // namespace
+
+} // namespace tnlsvpoint3dtest

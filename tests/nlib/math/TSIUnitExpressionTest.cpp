@@ -6,6 +6,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tsiunitexpressiontest {
+
 namespace {
 
 using P = TSIPraefix;
@@ -319,3 +322,5 @@ TEST(TSIUnitExpression, DerivedUnitTableHoldsItsRowsInOrder)
 }
 
 } // namespace
+
+} // namespace tsiunitexpressiontest

@@ -46,6 +46,9 @@ void RegisterSIStreamSamples()
 
 } // namespace nlib::sistreamsample
 
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tsivaluestreamtest {
+
 namespace {
 
 using namespace nlib;
@@ -235,3 +238,5 @@ TEST_F(TSIValueStream, ADamagedFactorIsAReadErrorAndTheLastIdentifiersStillRead)
 }
 
 } // namespace
+
+} // namespace tsivaluestreamtest

@@ -12,6 +12,9 @@
 using namespace nlib;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tsivaluetest {
+
 namespace {
 
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
@@ -320,3 +323,5 @@ TEST(TSIValue, StoredFormIsTheNumberAndTheFactorsAsHeld)
 }
 
 } // namespace
+
+} // namespace tsivaluetest

@@ -9,6 +9,9 @@
 using namespace Qt::StringLiterals;
 using nlib::TOCC_FileType;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace nlib5occtypestest {
+
 namespace {
 
 TEST(NLib5OccTypes, FileTypeOfAFileNameIgnoresCase)
@@ -162,3 +165,5 @@ TEST(NLib5OccTypes, ResultMessageEndsAtNulOrAfter256Bytes)
 }
 
 } // namespace
+
+} // namespace nlib5occtypestest

@@ -43,6 +43,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace kp7test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace toccbuilderstest {
+
 namespace {
 
 using S = TOCC_UpdateState;
@@ -748,4 +752,6 @@ TEST_F(TOCCBuild, ContextBuildSavesStepBrepAndStlWithTheHandVolumes)
 }
 
 } // namespace
+} // namespace toccbuilderstest
+
 } // namespace kp7test

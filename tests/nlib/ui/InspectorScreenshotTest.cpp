@@ -19,6 +19,10 @@
 #include <gtest/gtest.h>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace inspectorscreenshottest {
+
 using namespace nlib::inspectsample;
 
 namespace {
@@ -132,3 +136,5 @@ TEST(InspectorScreenshot, GroupBoxesCollapsedAndExpanded)
 }
 
 } // namespace
+
+} // namespace inspectorscreenshottest

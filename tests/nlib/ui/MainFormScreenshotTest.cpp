@@ -20,6 +20,9 @@
 using namespace nlib;
 using namespace formtest;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace mainformscreenshottest {
+
 namespace {
 
 /// A view frame with its own toolbars: "Ansicht" on the tab "Ansicht", "Kamera" and
@@ -137,3 +140,5 @@ TEST_F(MainFormScreenshotTest, BackstageOpenPage)
 }
 
 } // namespace
+
+} // namespace mainformscreenshottest

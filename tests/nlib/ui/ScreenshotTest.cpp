@@ -23,6 +23,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace screenshottest {
+
 namespace {
 
 void Shoot(QWidget& w, const QString& name)
@@ -134,3 +137,5 @@ TEST(Screenshots, ControllersAndBoundEditorsRenderOffscreen)
     }
     CreateSuperValueHandler();
 }
+
+} // namespace screenshottest

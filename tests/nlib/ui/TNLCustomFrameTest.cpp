@@ -93,8 +93,6 @@ private:
     TNLExceptionHandler m_previous;
 };
 
-} // namespace
-
 TEST(CustomFrame, BracketsSpanTheChildFramesOfAPanelInOrder)
 {
     QStringList log;
@@ -209,3 +207,5 @@ TEST_F(CustomDialogTest, ButtonsRefreshAfterMainAndEveryLowerNumber)
     EXPECT_EQ(mrOk, 1);
     EXPECT_EQ(Dialog.DefaultModalResult(), mrOk);
 }
+
+} // namespace

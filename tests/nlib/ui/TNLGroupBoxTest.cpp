@@ -12,6 +12,10 @@
 #include <vector>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlgroupboxtest {
+
 using namespace nlib::NLib5GroupBox;
 
 namespace {
@@ -299,3 +303,5 @@ TEST(GroupBoxArrowTest, UnknownDirectionsDoNothing)
 }
 
 } // namespace
+
+} // namespace tnlgroupboxtest

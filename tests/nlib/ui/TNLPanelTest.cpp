@@ -12,6 +12,10 @@
 #include <vector>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tnlpaneltest {
+
 using namespace nlib::NLib5Panel;
 
 namespace {
@@ -209,3 +213,5 @@ TEST(BitmapDragObjectTest, CursorsAndTheEnd)
 }
 
 } // namespace
+
+} // namespace tnlpaneltest

@@ -23,6 +23,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcxsvmvctest {
+
 namespace {
 
 // A model node with a whole number and its choices, checked by a rule the test may set.
@@ -84,8 +87,6 @@ protected:
 private:
     TNLExceptionHandler m_previous;
 };
-
-} // namespace
 
 TEST_F(BindingTest, EachEnumControlFillsTheItemsAndShowsTheSecond)
 {
@@ -376,3 +377,7 @@ TEST(TreeListRoutines, AListFillsRootNodesReusedOnRefillAndEveryNodeIsVisited)
     FillTreeListFromList(&tree, nullptr, proc);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
+
+} // namespace
+
+} // namespace tnlcxsvmvctest

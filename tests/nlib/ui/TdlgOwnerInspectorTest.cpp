@@ -14,6 +14,10 @@
 #include <functional>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdlgownerinspectortest {
+
 using namespace nlib::inspectsample;
 
 namespace {
@@ -262,3 +266,5 @@ TEST_F(OwnerInspectorDeleteTest, ANodeWithAnObjectIDIsNotDeleted)
 }
 
 } // namespace
+
+} // namespace tdlgownerinspectortest

@@ -30,6 +30,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tfrmgraphicviewtest {
+
 namespace {
 
 // A drawing 400 wide and 200 high with two selectable groups: the left half and the right half.
@@ -522,3 +525,5 @@ TEST_F(GraphicViewTest, ScreenshotsAtFitAndAfterAZoomRectangle)
 }
 
 } // namespace
+
+} // namespace tfrmgraphicviewtest

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 using namespace nlib;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tfrmobjectinspectortest {
+
 using namespace nlib::inspectsample;
 
 namespace {
@@ -362,3 +366,5 @@ TEST_F(ObjectInspectorTest, SingleColumnSwitchesTheLayout)
 }
 
 } // namespace
+
+} // namespace tfrmobjectinspectortest

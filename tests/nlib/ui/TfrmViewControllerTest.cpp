@@ -15,6 +15,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tfrmviewcontrollertest {
+
 namespace {
 
 QStringList g_log; // which view frames were made and what data they were given
@@ -84,8 +87,6 @@ protected:
     }
     TNLAddress Data;
 };
-
-} // namespace
 
 TEST_F(ViewControllerTest, OneFrameClassIsReusedAndAnotherReplacesIt)
 {
@@ -272,3 +273,7 @@ TEST(ViewProfile, TheKeyIsReplacedInItsSectionAndOtherLinesAreKept)
     EXPECT_EQ(ProfileWriteBool("[SplitView1: TSplitView]\r\n[B]\r\n", section, u"Opened"_qs, true),
               QByteArray("[SplitView1: TSplitView]\r\nOpened=1\r\n[B]\r\n"));
 }
+
+} // namespace
+
+} // namespace tfrmviewcontrollertest

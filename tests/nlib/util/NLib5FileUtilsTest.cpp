@@ -21,6 +21,9 @@ using testfiles::LockingChild;
 using testfiles::ReadFile;
 using testfiles::WriteFile;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace nlib5fileutilstest {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -597,3 +600,5 @@ TEST_F(FileUtilsTest, ExecuteFileFailuresAndDetachedStart)
 }
 
 } // namespace
+
+} // namespace nlib5fileutilstest

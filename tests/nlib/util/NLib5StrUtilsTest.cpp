@@ -6,6 +6,9 @@
 
 using namespace nlib;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace nlib5strutilstest {
+
 namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
@@ -108,3 +111,5 @@ TEST(NLib5StrUtils, DateStrIgnoresTheDateSeparator)
 }
 
 } // namespace
+
+} // namespace nlib5strutilstest

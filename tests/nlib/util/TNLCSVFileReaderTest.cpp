@@ -15,6 +15,9 @@ using namespace nlib;
 using namespace Qt::StringLiterals;
 using testfiles::WriteFile;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlcsvfilereadertest {
+
 namespace {
 
 using kp7test::MessageOf;
@@ -195,3 +198,5 @@ TEST_F(CSVTest, FindRowIgnoresOnlyTheCaseOfAToZ)
 }
 
 } // namespace
+
+} // namespace tnlcsvfilereadertest

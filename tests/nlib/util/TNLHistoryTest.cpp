@@ -13,6 +13,9 @@
 using namespace nlib;
 using namespace Qt::StringLiterals;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tnlhistorytest {
+
 namespace {
 
 QStringList Names(std::initializer_list<const char16_t*> names)
@@ -315,3 +318,5 @@ TEST(TNLHistoryGrp, NamedHistoriesInXml)
 }
 
 } // namespace
+
+} // namespace tnlhistorytest

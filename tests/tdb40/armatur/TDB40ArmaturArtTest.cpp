@@ -15,6 +15,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40armaturarttest {
+
 using namespace tdb40::test;
 using nlib::TNLGraphicGroup;
 using nlib::TNLPoint2d;
@@ -266,3 +270,5 @@ TEST(ArmaturArt, CsvPartsFollowTheNumberFormat)
 }
 
 } // namespace
+
+} // namespace tdb40armaturarttest

@@ -25,6 +25,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40armaturexporttest {
+
 using namespace tdb40::test;
 using nlib::TNLGraphicGroup;
 using nlib::TNLSight;
@@ -145,3 +149,5 @@ TEST_F(ArmaturExport, GlobeValveSymbolsThroughDxfAndBitmap)
 }
 
 } // namespace
+
+} // namespace tdb40armaturexporttest

@@ -15,6 +15,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40armaturgrpextendedtest {
+
 using namespace tdb40::test;
 
 namespace {
@@ -238,3 +242,5 @@ TEST_F(ExtCatalogueTest, CatalogueSurvivesTheObjectStream)
 }
 
 } // namespace
+
+} // namespace tdb40armaturgrpextendedtest

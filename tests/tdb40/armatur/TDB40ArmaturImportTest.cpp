@@ -21,6 +21,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40armaturimporttest {
+
 using namespace tdb40::test;
 
 namespace {
@@ -475,3 +479,5 @@ TEST_F(ArmaturImportTest, ImportedCatalogueSurvivesTheObjectStream)
 }
 
 } // namespace
+
+} // namespace tdb40armaturimporttest

@@ -15,6 +15,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40armaturtest {
+
 using namespace tdb40::test;
 using nlib::TNLChangeMode;
 using nlib::TNLCustomObject;
@@ -171,3 +175,5 @@ TEST(Armatur, ChoicesOfferTheKindsAndElementsInOrder)
 }
 
 } // namespace
+
+} // namespace tdb40armaturtest

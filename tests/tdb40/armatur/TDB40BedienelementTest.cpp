@@ -11,6 +11,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40bedienelementtest {
+
 using namespace tdb40::test;
 using nlib::TNLGraphicGroup;
 using nlib::TNLPoint2d;
@@ -199,3 +203,5 @@ TEST(Bedienelement, CsvPartsFillTheOtherElementsColumnsWithZero)
 }
 
 } // namespace
+
+} // namespace tdb40bedienelementtest

@@ -13,6 +13,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40extendedarmaturtest {
+
 using namespace tdb40::test;
 using nlib::TNLGraphicGroup;
 using nlib::TNLSight;
@@ -102,3 +106,5 @@ TEST_F(ExtArmaturTest, NameAndDimensionComeFromTheLink)
 }
 
 } // namespace
+
+} // namespace tdb40extendedarmaturtest

@@ -22,6 +22,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilendbodenocctest {
+
 namespace {
 
 /// What python3 prints for the script and its argument.
@@ -162,4 +166,6 @@ TEST_F(EndbodenOccTest, TheHeadSectionsReadBackFromDxf)
 }
 
 } // namespace
+} // namespace tdb40bauteilendbodenocctest
+
 } // namespace tdb40::test

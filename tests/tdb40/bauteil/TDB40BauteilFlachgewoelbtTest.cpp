@@ -19,6 +19,10 @@ using namespace nlib;
 using std::numbers::pi;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilflachgewoelbttest {
+
 namespace {
 
 void Dimension(TBauFlachgew& k, double D = 500, double R = 500, double s = 10)
@@ -181,4 +185,6 @@ TEST(BauteilFlachgew, DrawingAndWire)
 }
 
 } // namespace
+} // namespace tdb40bauteilflachgewoelbttest
+
 } // namespace tdb40::test

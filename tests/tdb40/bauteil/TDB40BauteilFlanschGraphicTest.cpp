@@ -26,6 +26,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilflanschgraphictest {
+
 namespace {
 
 /// Runs a python3 script (Debian's, which has the readers) on a file; its output split at blanks.
@@ -202,4 +206,6 @@ TEST_F(FlanschTest, TheSixViewsOfEachFlangePaintWithTheCatalogueStyleSheet)
 }
 
 } // namespace
+} // namespace tdb40bauteilflanschgraphictest
+
 } // namespace tdb40::test

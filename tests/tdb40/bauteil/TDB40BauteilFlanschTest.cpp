@@ -26,6 +26,10 @@ using namespace nlib;
 using std::numbers::pi;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilflanschtest {
+
 namespace {
 
 std::string U8(const QString& s) { return s.toStdString(); }
@@ -893,4 +897,6 @@ TEST_F(FlanschTest, FlangesAndCollarsAreStoredAndLoadedBack)
 }
 
 } // namespace
+} // namespace tdb40bauteilflanschtest
+
 } // namespace tdb40::test

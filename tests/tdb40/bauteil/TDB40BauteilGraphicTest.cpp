@@ -30,6 +30,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilgraphictest {
+
 namespace {
 
 void WriteFile(const QString& name, const QByteArray& bytes)
@@ -303,4 +307,6 @@ TEST_F(BauteilOccTest, SaveAs3DFileWritesThePartWithoutSize)
 }
 
 } // namespace
+} // namespace tdb40bauteilgraphictest
+
 } // namespace tdb40::test

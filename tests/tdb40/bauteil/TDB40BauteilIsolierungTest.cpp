@@ -18,6 +18,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilisolierungtest {
+
 namespace {
 
 std::string U8(const QString& s) { return s.toStdString(); }
@@ -327,4 +331,6 @@ TEST_F(IsolierungTest, ShellsAndBandsAreStoredAndLoadedBack)
 }
 
 } // namespace
+} // namespace tdb40bauteilisolierungtest
+
 } // namespace tdb40::test

@@ -22,6 +22,10 @@ using namespace nlib;
 using std::numbers::pi;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilkloepperbodentest {
+
 namespace {
 
 /// D 500, R 500, r 50, s 5, B 130: the head with R = D of the examples.
@@ -334,4 +338,6 @@ TEST(BauteilKloepperb, TheRevolvedWire)
 }
 
 } // namespace
+} // namespace tdb40bauteilkloepperbodentest
+
 } // namespace tdb40::test

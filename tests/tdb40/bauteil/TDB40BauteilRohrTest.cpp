@@ -31,6 +31,10 @@ using namespace nlib;
 using std::numbers::pi;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteilrohrtest {
+
 namespace {
 
 /// The program's number format with a decimal point for the scope.
@@ -373,4 +377,6 @@ TEST_F(RohrTest, OnTheKernelEqualTubesShareOneShapeAndTheFileHoldsTheMaterial)
 }
 
 } // namespace
+} // namespace tdb40bauteilrohrtest
+
 } // namespace tdb40::test

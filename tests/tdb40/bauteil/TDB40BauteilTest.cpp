@@ -19,6 +19,10 @@ using namespace Qt::StringLiterals;
 using namespace nlib;
 
 namespace tdb40::test {
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40bauteiltest {
+
 namespace {
 
 std::string U8(const QString& s) { return s.toStdString(); }
@@ -637,4 +641,6 @@ TEST_F(BauteilTest, PropertiesCarryTheirCaptionsAndCategories)
 }
 
 } // namespace
+} // namespace tdb40bauteiltest
+
 } // namespace tdb40::test

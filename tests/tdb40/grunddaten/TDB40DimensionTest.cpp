@@ -35,7 +35,7 @@ protected:
             AddRohr(w);
     }
 
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
 };
 
 TEST_F(DimensionTest, FindDimTakesTheNearestSizeAndTheFirstOfEquals)
@@ -52,7 +52,7 @@ TEST_F(DimensionTest, FindDimTakesTheNearestSizeAndTheFirstOfEquals)
         EXPECT_EQ(d ? d->Wert() : 0, c.expected);
     }
 
-    test::TSampleDoc other;
+    tdb40::test::TSampleDoc other;
     TGewindeDimensionList& list = *other.Basic().DimensionGrp()->GewindeDimensionList();
     TGewindeDimension* first = list.Add();
     first->SetWert(20);
@@ -79,7 +79,7 @@ TEST_F(DimensionTest, StepsFollowTheListOrder)
         EXPECT_EQ(v, c.expected);
     }
     // Unsorted: the first greater in list order, the last smaller from the end.
-    test::TSampleDoc other;
+    tdb40::test::TSampleDoc other;
     TMetrischDimensionList& m = *other.Basic().DimensionGrp()->MetrischDimensionList();
     for (int32_t w : {30, 20, 40})
         m.Add()->SetWert(w);
@@ -97,7 +97,7 @@ TEST_F(DimensionTest, FindDimReiheCountsOnlyTheSeries)
     TRohrDimension* r2 = AddRohr(50, TRohrDimReihe::rdrReihe2);
     EXPECT_EQ(Rohr().FindDimReihe(50, TRohrDimReihe::rdrReihe2), r2);
     EXPECT_EQ(Rohr().FindDimReihe(50, TRohrDimReihe::rdrReihe1)->Wert(), 20);
-    test::TSampleDoc other;
+    tdb40::test::TSampleDoc other;
     TRohrDimensionList& only1 = *other.Basic().DimensionGrp()->RohrDimensionList();
     only1.Add()->SetWert(32);
     EXPECT_EQ(only1.FindDimReihe(32, TRohrDimReihe::rdrReihe2), nullptr) << "the series holds none, though 32 matches";

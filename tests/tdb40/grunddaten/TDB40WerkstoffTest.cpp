@@ -58,7 +58,7 @@ TEST(TDB40Werkstoff, OnlyTheMaterialTypeIsAnswered)
 
 TEST(TDB40Werkstoff, MaterialsAddedToTheListsTakeTheListsType)
 {
-    test::TSampleDoc doc;
+    tdb40::test::TSampleDoc doc;
     TWerkstoffGrp& grp = *doc.Basic().WerkstoffGrp();
     EXPECT_EQ(grp.Name(), u"Werkstoffe"_s);
     ASSERT_EQ(grp.GetCount(), 2);

@@ -27,7 +27,7 @@ QStringList StoredFieldNames(const nlib::TypeInfo& type)
 
 TEST(TDB40MaschineGrp, TreeOrderDiffersFromFieldOrder)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     TTDB40MaschineGrp& grp = doc.Grp();
     EXPECT_EQ(grp.Name(), u"Maschinen"_s);
     EXPECT_EQ(grp.GetSegmentID(), 140);
@@ -92,7 +92,7 @@ TEST(TDB40MaschineGrp, HoistLiftsUpToItsLoadAndLength)
 
 TEST(TDB40MaschineGrp, FindAnswersTheFirstFitInListOrder)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     TTDB40SaegeList& saegen = *doc.Grp().SaegeList();
     EXPECT_EQ(saegen.Find(1, 1), nullptr) << "empty list";
     TTDB40Saege* b = saegen.Add(u"B"_s);
@@ -118,7 +118,7 @@ TEST(TDB40MaschineGrp, FindAnswersTheFirstFitInListOrder)
 }
 
 /// A group with values in every part, a saw linked from elsewhere.
-void Fill(test::TSampleMaschineDoc& doc)
+void Fill(tdb40::test::TSampleMaschineDoc& doc)
 {
     TTDB40MaschineGrp& grp = doc.Grp();
     grp.SaegeList()->SetStandardSchnittbreite(2.5);
@@ -150,7 +150,7 @@ void Fill(test::TSampleMaschineDoc& doc)
 
 TEST(TDB40MaschineGrp, PrepareForKORplanEmptiesTheListsAndKeepsTheValues)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     Fill(doc);
     TTDB40MaschineGrp& grp = doc.Grp();
     TTDB40Saege* linked = doc.Root().SawUser()->Saege()->TypedObject();
@@ -178,7 +178,7 @@ TEST(TDB40MaschineGrp, PrepareForKORplanEmptiesTheListsAndKeepsTheValues)
 }
 
 /// The values of Fill, read back from a stored document.
-void ExpectFilled(const test::TSampleMaschineDoc& copy)
+void ExpectFilled(const tdb40::test::TSampleMaschineDoc& copy)
 {
     TTDB40MaschineGrp& grp = copy.Grp();
 
@@ -216,10 +216,10 @@ void ExpectFilled(const test::TSampleMaschineDoc& copy)
 
 TEST(TDB40MaschineGrp, AFilledGroupIsSavedAndLoadedBack)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     Fill(doc);
-    test::TSampleMaschineDoc copy;
-    test::LoadMaschineDoc(test::SaveMaschineDoc(doc), copy);
+    tdb40::test::TSampleMaschineDoc copy;
+    tdb40::test::LoadMaschineDoc(tdb40::test::SaveMaschineDoc(doc), copy);
     ExpectFilled(copy);
 }
 
@@ -245,23 +245,23 @@ TEST(TDB40MaschineGrp, TheFuzzSeedsLoadAsTheDocumentsTheyWereMadeFrom)
     const QString newPath = u"fuzz/corpus/maschinegrp/new-document"_s;
     const QString filledPath = u"fuzz/corpus/maschinegrp/filled-document"_s;
     if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
-        test::TSampleMaschineDoc empty;
-        WriteSourceFile(newPath, test::SaveMaschineDoc(empty));
-        test::TSampleMaschineDoc filled;
+        tdb40::test::TSampleMaschineDoc empty;
+        WriteSourceFile(newPath, tdb40::test::SaveMaschineDoc(empty));
+        tdb40::test::TSampleMaschineDoc filled;
         Fill(filled);
         filled.Root().KeyValues()->Add()->SetKey(50);
         filled.Root().KeyValues()->Add()->SetKey(80);
-        WriteSourceFile(filledPath, test::SaveMaschineDoc(filled));
+        WriteSourceFile(filledPath, tdb40::test::SaveMaschineDoc(filled));
         GTEST_SKIP() << "seeds written below " << kp7test::SourcePath(u"fuzz/corpus/maschinegrp"_s).toStdString();
     }
 
-    test::TSampleMaschineDoc empty;
-    ASSERT_NO_THROW(test::LoadMaschineDoc(ReadSourceFile(newPath), empty));
+    tdb40::test::TSampleMaschineDoc empty;
+    ASSERT_NO_THROW(tdb40::test::LoadMaschineDoc(ReadSourceFile(newPath), empty));
     EXPECT_EQ(empty.Grp().SaegeList()->GetCount(), 0);
     EXPECT_EQ(empty.Root().KeyValues()->GetCount(), 0);
 
-    test::TSampleMaschineDoc filled;
-    ASSERT_NO_THROW(test::LoadMaschineDoc(ReadSourceFile(filledPath), filled));
+    tdb40::test::TSampleMaschineDoc filled;
+    ASSERT_NO_THROW(tdb40::test::LoadMaschineDoc(ReadSourceFile(filledPath), filled));
     ExpectFilled(filled);
     ASSERT_EQ(filled.Root().KeyValues()->GetCount(), 2);
     EXPECT_EQ(filled.Root().KeyValues()->GetListItem(1)->Key(), 80);

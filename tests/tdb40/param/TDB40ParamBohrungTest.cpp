@@ -41,7 +41,7 @@ TEST(TDB40ParamBohrung, RoundOffsetAddsTheDiameterRatioUnlessTheChamberHasNoDiam
 
 TEST(TDB40ParamBohrung, PreviewsUseTheTestDimensionsOfTheBoreGroup)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     TTDB40ParamBohrungGrp& grp = *doc.Params().BohrungenParamGrp();
     grp.SetTestDurchmKammer(200);
     grp.SetTestWandstKammer(5);

@@ -139,7 +139,7 @@ TEST(TDB40ParamRundrohr, MaterialRecordsHoldTheSevenKindsWithPaddedNames)
 
 TEST(TDB40ParamRundrohr, TestPropertiesShowTheAngleAndTheTypes)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     TRohrDimensionList& dims = *doc.Root().BasicGrp()->DimensionGrp()->RohrDimensionList();
     TRohrDimension* kammer = dims.Add();
     kammer->SetWert(150);
@@ -187,7 +187,7 @@ TEST(TDB40ParamRundrohr, TestPropertiesShowTheAngleAndTheTypes)
 
 TEST(TDB40ParamRundrohr, SaddleAllowanceIsASampledFunctionOfTheNominalSize)
 {
-    test::TParamSampleDoc doc;
+    tdb40::test::TParamSampleDoc doc;
     TTDB40RundrohrParamGrp& rund = *doc.Params().RundrohrParamGrp();
     EXPECT_EQ(rund.GetItem(0), rund.Sattelzugabe());
     EXPECT_EQ(rund.GetItem(1), rund.AnschlussTypGrp());

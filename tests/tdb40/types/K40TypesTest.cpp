@@ -8,6 +8,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace k40typestest {
+
 using namespace tdb40::test;
 using nlib::TNLSide;
 using nlib::TypeOf;
@@ -127,3 +131,5 @@ TEST(K40Constants, TheUnitOfQuantityIsFoundByItsExactText)
 }
 
 } // namespace
+
+} // namespace k40typestest

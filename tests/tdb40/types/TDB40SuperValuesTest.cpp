@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
+
+// The file's own scope: the sample types it names stay out of the sources built with it.
+namespace tdb40supervaluestest {
+
 using namespace tdb40::test;
 using nlib::TNLSuperValue;
 using nlib::test::LoadBytes;
@@ -182,3 +186,5 @@ TEST_F(ValueFixture, IndexOfAnswersTheLaterOfTwoEqualChoices)
 }
 
 } // namespace
+
+} // namespace tdb40supervaluestest

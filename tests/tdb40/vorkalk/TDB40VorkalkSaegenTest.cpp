@@ -15,7 +15,7 @@ namespace {
 /// A sample document whose sawing step has one saw entry.
 class VorkalkSaegen : public ::testing::Test {
 protected:
-    test::TSampleVorkalkDoc doc;
+    tdb40::test::TSampleVorkalkDoc doc;
     TTDB40VorkalkArbeitsgangSaegen& step = *doc.Root().Saegen();
     TTDB40MaschineGrp& grp = *doc.Root().MaschineGrp();
 
@@ -182,9 +182,9 @@ TEST_F(VorkalkSaegen, FilledStepSavedAndLoadedUnchanged)
     h->HebezeugLink()->SetTypedObject(hebezeug);
     h->SetZeit(nlib::TSIValue(4));
 
-    const QByteArray bytes = test::SaveVorkalkDoc(doc);
-    test::TSampleVorkalkDoc copy;
-    test::LoadVorkalkDoc(bytes, copy);
+    const QByteArray bytes = tdb40::test::SaveVorkalkDoc(doc);
+    tdb40::test::TSampleVorkalkDoc copy;
+    tdb40::test::LoadVorkalkDoc(bytes, copy);
     TTDB40VorkalkArbeitsgangSaegen& s = *copy.Root().Saegen();
     EXPECT_EQ(s.Name(), u" 1 Sägen"_s);
     EXPECT_EQ(s.RuestzeitProAbschnitt().Value, 2.5);
@@ -209,7 +209,7 @@ TEST_F(VorkalkSaegen, OlderFieldNameLoadsIntoRuestzeitProAbschnitt)
     step.SetRuestzeitProAbschnitt(nlib::TSIValue(7));
     const QString stepName = nlib::TypeOf<TTDB40VorkalkArbeitsgangSaegen>().QualifiedName();
     int renamed = 0;
-    const QByteArray bytes = nlib::test::Retable(test::SaveVorkalkDoc(doc), [&](QString& type, QStringList& fields) {
+    const QByteArray bytes = nlib::test::Retable(tdb40::test::SaveVorkalkDoc(doc), [&](QString& type, QStringList& fields) {
         if (type != stepName)
             return;
         for (QString& f : fields)
@@ -219,8 +219,8 @@ TEST_F(VorkalkSaegen, OlderFieldNameLoadsIntoRuestzeitProAbschnitt)
             }
     });
     ASSERT_EQ(renamed, 1);
-    test::TSampleVorkalkDoc copy;
-    test::LoadVorkalkDoc(bytes, copy);
+    tdb40::test::TSampleVorkalkDoc copy;
+    tdb40::test::LoadVorkalkDoc(bytes, copy);
     EXPECT_EQ(copy.Root().Saegen()->RuestzeitProAbschnitt().Value, 7.0);
 }
 

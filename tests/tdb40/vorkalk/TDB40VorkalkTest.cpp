@@ -30,7 +30,7 @@ TEST(TDB40Vorkalk, WorkStepIsNamedByNumberAndKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        test::TSampleWorkStep step;
+        tdb40::test::TSampleWorkStep step;
         step.SetArbeitsgangNr(c.nr);
         step.SetTyp(c.typ);
         EXPECT_EQ(step.Name(), c.name);
@@ -71,8 +71,8 @@ TEST(TDB40Vorkalk, KeyValueRowIsNamedByItsKey)
 
 TEST(TDB40Vorkalk, KeyValueLookupsReadTheListInItsOrder)
 {
-    test::TSampleMaschineDoc doc;
-    test::TSampleKeyValueList& list = *doc.Root().KeyValues();
+    tdb40::test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleKeyValueList& list = *doc.Root().KeyValues();
     EXPECT_EQ(list.GetSegmentID(), 105);
     EXPECT_EQ(list.MinKey(), 0);
     EXPECT_EQ(list.MaxKey(), 0);
@@ -110,7 +110,7 @@ TEST(TDB40Vorkalk, KeyValueLookupsReadTheListInItsOrder)
 
 TEST(TDB40Vorkalk, SetupTimeNodesAnswerTheirFunctions)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     TTDB40VKRuestzeitStutzenAufsetzenHand& hand = *doc.Root().Hand();
     ASSERT_EQ(hand.GetCount(), 4);
     EXPECT_EQ(hand.GetItem(0), hand.Interval());
@@ -139,7 +139,7 @@ TEST(TDB40Vorkalk, SetupTimeNodesAnswerTheirFunctions)
 
 TEST(TDB40Vorkalk, SetupGivesBackNamesAndUnitsAfterLoading)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     TTDB40VKRuestzeitStutzenAufsetzenHand& hand = *doc.Root().Hand();
     for (int32_t i = 0; i < hand.GetFuncCount(); ++i) {
         hand.GetFunc(i)->SetName(u"anders"_s);
@@ -152,8 +152,8 @@ TEST(TDB40Vorkalk, SetupGivesBackNamesAndUnitsAfterLoading)
     doc.Root().Endboden()->RuestzeitProDim()->SetUnitExpr(u"s"_s);
     hand.Review()->Proved(u"RuestzeitProDim"_s);
 
-    test::TSampleMaschineDoc copy;
-    test::LoadMaschineDoc(test::SaveMaschineDoc(doc), copy);
+    tdb40::test::TSampleMaschineDoc copy;
+    tdb40::test::LoadMaschineDoc(tdb40::test::SaveMaschineDoc(doc), copy);
     TTDB40VKRuestzeitStutzenAufsetzenHand& read = *copy.Root().Hand();
     struct Expect {
         TTDB40ApproximationFunc* func;
@@ -216,21 +216,21 @@ TEST(TDB40Vorkalk, RateRecordsCarryTheirUnitsAndReviewMarks)
 
 TEST(TDB40Vorkalk, StreamsNamingTheOlderClassNamesLoad)
 {
-    test::TSampleMaschineDoc doc;
+    tdb40::test::TSampleMaschineDoc doc;
     doc.Root().KeyValues()->Add()->SetKey(50);
     doc.Root().KeyValues()->Add()->SetKey(80);
     // The rows and tables are those of the cutting tables; their bases are renamed as well
     // where the stream names them.
     const std::pair<QString, QString> renames[] = {
         {nlib::TypeOf<TTDB40VKSaegeKeyValue>().QualifiedName(), u"TDB40.VKSaegen.DimBound.Saege.TTDB40VKSaegeDimBound"_s},
-        {nlib::TypeOf<test::TSampleKeyValueList>().QualifiedName(),
+        {nlib::TypeOf<tdb40::test::TSampleKeyValueList>().QualifiedName(),
          u"TDB40.VKSaegen.DimBound.Saege.TTDB40VKSaegeDimBoundList"_s},
         {nlib::TypeOf<TTDB40VKKeyValue>().QualifiedName(), u"TDB40.VK.DimBound.TTDB40VKDimBound"_s},
         {nlib::TypeOf<TTDB40VKKeyValueList<TTDB40VKSaegeKeyValue>>().QualifiedName(),
          u"TDB40.VK.DimBound.TTDB40VKDimBoundList<T:TTDB40VKDimBound>"_s},
     };
     int renamed = 0;
-    const QByteArray bytes = nlib::test::Retable(test::SaveMaschineDoc(doc), [&](QString& type, QStringList&) {
+    const QByteArray bytes = nlib::test::Retable(tdb40::test::SaveMaschineDoc(doc), [&](QString& type, QStringList&) {
         for (const auto& [now, older] : renames)
             if (type == now) {
                 type = older;
@@ -239,8 +239,8 @@ TEST(TDB40Vorkalk, StreamsNamingTheOlderClassNamesLoad)
             }
     });
     ASSERT_GE(renamed, 2);
-    test::TSampleMaschineDoc copy;
-    test::LoadMaschineDoc(bytes, copy);
+    tdb40::test::TSampleMaschineDoc copy;
+    tdb40::test::LoadMaschineDoc(bytes, copy);
     ASSERT_EQ(copy.Root().KeyValues()->GetCount(), 2);
     EXPECT_EQ(copy.Root().KeyValues()->GetListItem(0)->Key(), 50);
     EXPECT_EQ(copy.Root().KeyValues()->GetListItem(1)->Name(), u"DN 80"_s);

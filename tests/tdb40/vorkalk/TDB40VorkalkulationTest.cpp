@@ -15,6 +15,9 @@
 using namespace Qt::StringLiterals;
 using namespace tdb40;
 
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tdb40vorkalkulationtest {
+
 namespace {
 
 QStringList StoredFields(const nlib::TypeInfo& type)
@@ -275,7 +278,7 @@ TEST(TDB40Vorkalkulation, SetupNamesReplaceStoredOnesConstructorNamesStay)
 
 TEST(TDB40Vorkalkulation, PrepareForKORplanEmptiesListsSamplesAndRates)
 {
-    test::TSampleVorkalkDoc doc;
+    tdb40::test::TSampleVorkalkDoc doc;
     TTDB40VorkalkulationGrp& root = *doc.Root().Vorkalkulation();
     TTDB40VorkalkArbeitsgangSaegen& saegen = *root.Stahl()->ArbeitsgangGrp()->Saegen();
     saegen.SetArbeitsgangNr(1);
@@ -321,7 +324,7 @@ TEST(TDB40Vorkalkulation, PrepareForKORplanEmptiesListsSamplesAndRates)
 
 TEST(TDB40Vorkalkulation, FilledTreeSavedLoadedAndSetUpUnchanged)
 {
-    test::TSampleVorkalkDoc doc;
+    tdb40::test::TSampleVorkalkDoc doc;
     TTDB40MaschineGrp& grp = *doc.Root().MaschineGrp();
     TTDB40VorkalkulationGrp& root = *doc.Root().Vorkalkulation();
     TTDB40Saege* saege = grp.SaegeList()->Add();
@@ -343,9 +346,9 @@ TEST(TDB40Vorkalkulation, FilledTreeSavedLoadedAndSetUpUnchanged)
         nlib::TSIValue(1.5));
     doc.Root().Setup();
 
-    const QByteArray bytes = test::SaveVorkalkDoc(doc);
-    test::TSampleVorkalkDoc copy;
-    test::LoadVorkalkDoc(bytes, copy);
+    const QByteArray bytes = tdb40::test::SaveVorkalkDoc(doc);
+    tdb40::test::TSampleVorkalkDoc copy;
+    tdb40::test::LoadVorkalkDoc(bytes, copy);
     TTDB40VorkalkulationGrp& r = *copy.Root().Vorkalkulation();
     ExpectNode(&r, Tree(), u"copy"_s);
     for (TTDB40VorkalkWerkstoff* w : {static_cast<TTDB40VorkalkWerkstoff*>(r.Stahl()),
@@ -361,7 +364,7 @@ TEST(TDB40Vorkalkulation, FilledTreeSavedLoadedAndSetUpUnchanged)
         EXPECT_EQ(w->ArbeitsgangGrp()->StutzenAnfertigen()->SattelBrennen()->Hauptzeit()->GetCount(), 1);
     }
     EXPECT_EQ(r.Stundensatz().Value, 55.0);
-    EXPECT_EQ(test::SaveVorkalkDoc(copy), bytes);
+    EXPECT_EQ(tdb40::test::SaveVorkalkDoc(copy), bytes);
 }
 
 TEST(TDB40Vorkalkulation, FreeingStepsFreesEveryNodeBelow)
@@ -381,3 +384,5 @@ TEST(TDB40Vorkalkulation, FreeingStepsFreesEveryNodeBelow)
 }
 
 } // namespace
+
+} // namespace tdb40vorkalkulationtest
