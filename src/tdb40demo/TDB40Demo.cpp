@@ -23,6 +23,12 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
@@ -40,6 +46,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using namespace nlib;
@@ -104,13 +111,15 @@ constexpr TDemoGewindeRow kDemoGewinde[] = {
     {u"R 2", 50, 59.614, 56.656, 58.135, 2.309, 1.479, 23.4, 15.9, 60.3, 3.6},
 };
 
-// Press-fitting sizes 15 .. 54 mm (EN 10312 stainless system tubes) with the insertion depths
-// of the usual press systems.
+// Press-fitting sizes 15 .. 54 mm (EN 10312 stainless system tubes, series 2 walls) with the
+// insertion depths of the usual press systems.
 struct TDemoPressfRow {
     int32_t D;
     double Einpresstiefe;
+    double Wandst;
 };
-constexpr TDemoPressfRow kDemoPressf[] = {{15, 20}, {18, 20}, {22, 21}, {28, 23}, {35, 26}, {42, 30}, {54, 35}};
+constexpr TDemoPressfRow kDemoPressf[] = {{15, 20, 1.0}, {18, 20, 1.0}, {22, 21, 1.2}, {28, 23, 1.2},
+                                          {35, 26, 1.5}, {42, 30, 1.5}, {54, 35, 1.5}};
 
 // Metric fasteners M 8 .. M 24: ISO 4017 hexagon head screws (head height k, width across
 // flats s), ISO 4032 nuts (height m), ISO 7089 washers (d1, d2, h).
@@ -215,6 +224,29 @@ struct TDemoVierkantRow {
 };
 constexpr TDemoVierkantRow kDemoVierkant[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
 
+// EN 10253-2 butt-welding fittings by nominal size: the bend radius of type 3D (the 2D and 5D
+// radii are two and five thirds of it), the length of a reducer whose large end is that size
+// and the centre-to-end distance of the equal tee.
+struct TDemoFormteilRow {
+    int32_t DN;
+    double R3D;
+    double Reduzierung;
+    double TStueck;
+};
+constexpr TDemoFormteilRow kDemoFormteile[] = {
+    {15, 28, 38, 25},    {20, 29, 38, 29},    {25, 38, 51, 38},    {32, 48, 51, 48},    {40, 57, 64, 57},
+    {50, 76, 76, 64},    {65, 95, 89, 76},    {80, 114, 89, 86},   {100, 152, 102, 105}, {125, 190, 127, 124},
+    {150, 229, 140, 143}, {200, 305, 152, 178}, {250, 381, 178, 216}, {300, 457, 203, 254}, {350, 533, 330, 279},
+    {400, 610, 356, 305}, {450, 686, 381, 343}, {500, 762, 508, 381},
+};
+
+// Overall lengths of the prefabricated flanged nozzles (our own values); a length that leaves
+// less than 30 mm of tube below the flange is not made.
+constexpr double kDemoStutzenLaengen[] = {100, 150, 200};
+
+// Stock length of the tubes.
+constexpr double kDemoRohrLaenge = 6000;
+
 // A fixed date for prices and drawings, so that every run writes the same bytes.
 constexpr double kDemoDatum = 46023; // 2026-01-01
 
@@ -234,13 +266,14 @@ TNenndruckTyp DemoPN(int32_t pn)
 }
 
 /// Article data of a component: number, material, stock and price units, weight and price.
-void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg)
+void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg,
+                 Tk40MengenEinheit me = Tk40MengenEinheit::Stueck)
 {
     b->SetArtikelNr(u"DEMO-"_s + artikelNr);
     b->SetArtikelText(u"Demo-Artikel "_s + artikelNr);
     b->WerkstoffLink()->SetTypedObject(ws);
-    b->SetMELager(Tk40MengenEinheit::Stueck);
-    b->SetMEPreis(Tk40MengenEinheit::Stueck);
+    b->SetMELager(me);
+    b->SetMEPreis(me);
     b->SetPreismengeneinheit(1);
     const double kg = std::isfinite(gewicht) && gewicht > 0 ? gewicht : 0.1;
     b->SetStammdatenGewicht(std::round(kg * 1000) / 1000);
@@ -248,6 +281,12 @@ void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, doubl
     b->SetEPreis(std::round((1.0 + kg * preisProKg) * 100) / 100);
     b->SetPreisDatum(kDemoDatum);
     b->ResetStammdaten();
+}
+
+/// The weight of one metre of tube.
+double DemoMeterGewicht(double da, double s, TWerkstoff* ws)
+{
+    return std::numbers::pi * (da - s) * s * 1000 * ws->Dichte() * 1e-6;
 }
 
 /// The component's weight from its material volume (mm³) and the material's density.
@@ -266,10 +305,18 @@ public:
         Werkstoffe();
         Dimensionen();
         TTDBBauteilGrp& bauteile = *m_root.BauteilGrp();
-        Material(*bauteile.StahlBauteilGrp()->Verschraubung(), *bauteile.StahlBauteilGrp()->FlanschGrp(),
-                 *bauteile.StahlBauteilGrp()->EndbodenGrp(), m_stahl, u"S"_s, false);
-        Material(*bauteile.EdelStahlBauteilGrp()->Verschraubung(), *bauteile.EdelStahlBauteilGrp()->FlanschGrp(),
-                 *bauteile.EdelStahlBauteilGrp()->EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        TStahlBauteilGrp& stahl = *bauteile.StahlBauteilGrp();
+        TEdelStahlBauteilGrp& edel = *bauteile.EdelStahlBauteilGrp();
+        StahlRohre(*stahl.RohrGrp());
+        EdelstahlRohre(*edel.RohrGrp());
+        Material(*stahl.Verschraubung(), *stahl.FlanschGrp(), *stahl.EndbodenGrp(), m_stahl, u"S"_s, false);
+        Material(*edel.Verschraubung(), *edel.FlanschGrp(), *edel.EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        Formteile(*stahl.RohrFormteileGrp(), stahl.RohrFormteileGrp()->ReduzierungExzList(),
+                  stahl.RohrFormteileGrp()->TStueckList(), m_stahl, u"S"_s, false);
+        Formteile(*edel.RohrFormteileGrp(), edel.RohrFormteileGrp()->ReduzierungExzList(), nullptr, m_edelstahl,
+                  u"E"_s, true);
+        FlanschStutzen(*stahl.StutzenGrp()->FlanschStutzenGrp(), m_stahl, u"S"_s);
+        FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
@@ -295,6 +342,9 @@ private:
                 s->SetWerkstoffnummer(QString::fromUtf16(r.Nummer));
                 if (!m_stahl)
                     m_stahl = s;
+                // Boiler tubes are of the pressure-vessel steel.
+                if (QStringView(r.Name) == u"P235GH")
+                    m_kesselstahl = s;
             }
         }
     }
@@ -468,6 +518,7 @@ private:
             v->SetGesamtHoehe(r.H);
             DemoArtikel(v, u"EN1092-11-"_s + nr, ws, DemoGewicht(v, ws), edelstahl ? 14 : 4);
             Zugabe(v, satz);
+            m_vorschweiss[{kz, pn, r.DN}] = v;
 
             TBauBlindFlansch* bl = grp.BlindFlanschGrp()->GetPNList(pn)->Add();
             plate(bl);
@@ -554,6 +605,171 @@ private:
             DemoArtikel(p, Format(u"HYS-PRALL-%s-%.0f", {kz, q.B}), ws, (q.B - 2 * q.S) * (q.B - 2 * q.S) * 5 * ws->Dichte() * 1e-6,
                         edelstahl ? 16 : 5);
         }
+    }
+
+    /// One stock tube of a dimension: wall, stock length, article data per metre.
+    template<class T>
+    void DemoRohr(T* rohr, TWerkstoff* ws, double da, double s, const QString& nr, double preisProKg)
+    {
+        rohr->SetWandst(s);
+        rohr->SetMaxProfilLaenge(kDemoRohrLaenge);
+        DemoArtikel(rohr, nr, ws, DemoMeterGewicht(da, s, ws), preisProKg, Tk40MengenEinheit::M);
+    }
+
+    /// EN 10216-1 seamless, EN 10216-2 P235GH boiler tubes (seamless and, after EN 10217-2,
+    /// welded), EN 10217-1 welded and EN 10255 threaded tubes of every size the tables hold.
+    void StahlRohre(TBauStahlRohrGrp& grp)
+    {
+        TWerkstoff* kessel = m_kesselstahl ? m_kesselstahl : m_stahl;
+        for (const auto& [dn, r] : m_rohre) {
+            const auto kind = [&](auto* list, double s, TWerkstoff* ws, const char16_t* norm) -> TBauCustomRohr* {
+                if (s <= 0)
+                    return nullptr;
+                auto* rohr = list->Add();
+                rohr->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                DemoRohr(rohr, ws, r->Da, s, Format(u"%s-%.1fx%.1f", {QString::fromUtf16(norm), r->Da, s}), 3);
+                return rohr;
+            };
+            if (TBauCustomRohr* nahtlos = kind(grp.NahtlStahlrohrList(), r->SNahtlos, m_stahl, u"EN10216-1"))
+                m_stutzenRohre[{u"S"_s, dn}] = nahtlos;
+            kind(grp.KesselrohrList(), r->SKessel, kessel, u"EN10216-2");
+            kind(grp.StWKesselrohrList(), r->SGeschw, kessel, u"EN10217-2");
+            kind(grp.GeschwStahlrohrList(), r->SGeschw, m_stahl, u"EN10217-1");
+        }
+        GewindeRohre(*grp.GewinderohrList(), m_stahl, u"S"_s);
+    }
+
+    /// EN ISO 1127 tubes, tubes for cutting threads and EN 10312 press-fitting tubes.
+    void EdelstahlRohre(TBauEdelstahlRohrGrp& grp)
+    {
+        for (const auto& [dn, r] : m_rohre) {
+            if (r->SEdelstahl <= 0)
+                continue;
+            TBauEdelstahlRohr* rohr = grp.EdelstahlrohrList()->Add();
+            rohr->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+            DemoRohr(rohr, m_edelstahl, r->Da, r->SEdelstahl, Format(u"ISO1127-%.1fx%.1f", {r->Da, r->SEdelstahl}), 12);
+            m_stutzenRohre[{u"E"_s, dn}] = rohr;
+        }
+        GewindeRohre(*grp.GewinderohrList(), m_edelstahl, u"E"_s);
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        for (const TDemoPressfRow& r : kDemoPressf) {
+            TPressfDimension* p = dims.PressfDimensionList()->FindDim(r.D);
+            if (!p)
+                continue;
+            TBauPressfitting* rohr = grp.PressfittingList()->Add();
+            rohr->DimLink()->SetTypedObject(p);
+            DemoRohr(rohr, m_edelstahl, r.D, r.Wandst, Format(u"EN10312-%dx%.1f", {r.D, r.Wandst}), 14);
+        }
+    }
+
+    /// EN 10255 medium-series tubes of the pipe threads.
+    void GewindeRohre(TBauGewindeRohrLinkList& list, TWerkstoff* ws, const QString& kz)
+    {
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        for (const TDemoGewindeRow& g : kDemoGewinde) {
+            TGewindeDimension* dim = dims.GewindeDimensionList()->FindDim(g.DN);
+            if (!dim)
+                continue;
+            TBauGewindeRohr* rohr = list.Add();
+            rohr->DimLink()->SetTypedObject(dim);
+            DemoRohr(rohr, ws, g.Rohr, g.Wandst, Format(u"EN10255-%s-%.1fx%.1f", {kz, g.Rohr, g.Wandst}),
+                     ws == m_edelstahl ? 12 : 3);
+        }
+    }
+
+    /// EN 10253-2 bends of the three radius series, concentric and eccentric reducers to the
+    /// next two smaller sizes, equal tees and tees reduced by one size (steel only: the
+    /// stainless group keeps none).
+    void Formteile(TBauRohrformteilGrp& grp, TBauReduzierungExzLinkList* exz, TBauTStueckLinkList* tees, TWerkstoff* ws,
+                   const QString& kz, bool edelstahl)
+    {
+        const double preis = edelstahl ? 16 : 5;
+        std::map<int32_t, const TDemoFormteilRow*> formteile;
+        for (const TDemoFormteilRow& f : kDemoFormteile)
+            formteile[f.DN] = &f;
+        std::vector<int32_t> groessen;
+        for (const auto& [dn, r] : m_rohre)
+            if (formteile.contains(dn) && (edelstahl ? r->SEdelstahl : r->SNahtlos) > 0)
+                groessen.push_back(dn);
+        const auto wand = [&](int32_t dn) { return edelstahl ? m_rohre.at(dn)->SEdelstahl : m_rohre.at(dn)->SNahtlos; };
+        struct TDemoBogenSerie {
+            TBogenRadiusTyp Serie;
+            double Faktor;
+            const char16_t* Name;
+        };
+        constexpr TDemoBogenSerie serien[] = {
+            {TBogenRadiusTyp::bt2S, 2.0 / 3, u"2S"}, {TBogenRadiusTyp::bt3S, 1.0, u"3S"}, {TBogenRadiusTyp::bt5S, 5.0 / 3, u"5S"}};
+        for (size_t i = 0; i < groessen.size(); ++i) {
+            const int32_t dn = groessen[i];
+            const TDemoFormteilRow& f = *formteile.at(dn);
+            const double da = m_rohre.at(dn)->Da;
+            const double s = wand(dn);
+            for (const TDemoBogenSerie& serie : serien) {
+                TBauBogen* b = grp.BogenGrp()->GetBogenList(serie.Serie)->Add();
+                b->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                b->SetWandst(s);
+                b->SetRadius(std::round(f.R3D * serie.Faktor));
+                DemoArtikel(b, Format(u"EN10253-%s-%s-%.1fx%.1f", {kz, QString::fromUtf16(serie.Name), da, s}), ws,
+                            DemoGewicht(b, ws), preis);
+            }
+            for (size_t k = 1; k <= 2 && k <= i; ++k) {
+                const int32_t klein = groessen[i - k];
+                const auto reducer = [&](TBauReduzierung* red, const char16_t* art) {
+                    red->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                    red->Dim2Link()->SetTypedObject(m_rohrDims.at(klein));
+                    red->SetWandst(s);
+                    red->SetLaenge(f.Reduzierung);
+                    DemoArtikel(red, Format(u"EN10253-%s-%s-%.1fx%.1fx%.1f", {kz, QString::fromUtf16(art), da, m_rohre.at(klein)->Da, s}),
+                                ws, DemoGewicht(red, ws), preis);
+                };
+                reducer(grp.ReduzierungKonzList()->Add(), u"RC");
+                reducer(exz->Add(), u"RE");
+            }
+            if (!tees)
+                continue;
+            for (size_t k = 0; k <= 1 && k <= i; ++k) {
+                const int32_t abzweig = groessen[i - k];
+                TBauTStueck* t = tees->Add();
+                t->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                t->Dim2Link()->SetTypedObject(m_rohrDims.at(abzweig));
+                t->SetWandst(s);
+                t->SetWandst2(wand(abzweig));
+                t->SetLaenge(2 * f.TStueck);
+                t->SetLaenge2(f.TStueck - da / 2);
+                DemoArtikel(t, Format(u"EN10253-%s-T-%.1fx%.1fx%.1f", {kz, da, m_rohre.at(abzweig)->Da, s}), ws,
+                            DemoGewicht(t, ws), preis);
+            }
+        }
+    }
+
+    /// Prefabricated flanged nozzles: the welding-neck flange of every pressure and size on
+    /// the seamless (stainless: EN ISO 1127) tube of the same size, in the stock lengths.
+    void FlanschStutzen(TFlanschStutzenGrp& grp, TWerkstoff* ws, const QString& kz)
+    {
+        for (const auto& [key, flansch] : m_vorschweiss) {
+            const auto& [fkz, pn, dn] = key;
+            auto rohr = m_stutzenRohre.find({kz, dn});
+            if (fkz != kz || rohr == m_stutzenRohre.end())
+                continue;
+            for (double l : kDemoStutzenLaengen) {
+                if (l < flansch->GesamtHoehe() + 30)
+                    continue;
+                TBauFlanschStutzen* st = grp.GetPNList(pn)->Add();
+                st->FlanschLink()->SetTypedObject(flansch);
+                st->RohrLink()->SetTypedObject(rohr->second);
+                st->SetLaenge(l);
+                DemoArtikel(st, Format(u"STU-%s-PN%d-DN%d-%.0f", {kz, NenndruckBar(pn), dn, l}), ws, DemoGewicht(st, ws),
+                            ws == m_edelstahl ? 16 : 6);
+            }
+        }
+    }
+
+    static int32_t NenndruckBar(TNenndruckTyp typ)
+    {
+        for (const auto& [bar, t] : kDemoPN)
+            if (t == typ)
+                return bar;
+        return 0;
     }
 
     void Material(TBauVerschraubungGrp& verschraubung, TBauFlanschGrp& flansch, TBauEndbodenGrp& endboden,
@@ -657,12 +873,15 @@ private:
     const TDemoTables& m_tables;
     TTDBRoot& m_root;
     TWSStahl* m_stahl = nullptr;
+    TWSStahl* m_kesselstahl = nullptr;
     TWSEdelStahl* m_edelstahl = nullptr;
     std::map<int32_t, TRohrDimension*> m_rohrDims;
     std::map<int32_t, const TDemoRohrRow*> m_rohre;
     std::map<int32_t, TMetrischDimension*> m_metrisch;
     std::map<std::pair<QString, int32_t>, std::vector<TBauSechskantschraube*>> m_schrauben;
     std::map<std::pair<QString, int32_t>, TBauSechskantmutter*> m_muttern;
+    std::map<std::tuple<QString, TNenndruckTyp, int32_t>, TBauVorschweissFlansch*> m_vorschweiss;
+    std::map<std::pair<QString, int32_t>, TBauCustomRohr*> m_stutzenRohre;
 };
 
 void DemoMedia(TTDB40& tdb, const QString& folder)
@@ -677,7 +896,8 @@ void DemoMedia(TTDB40& tdb, const QString& folder)
         throw EDemoTable(u"Der 3-D-Kern ist nicht verfügbar: keine 3-D-Dateien"_s);
     TTDBBauteilGrp& grp = *tdb.Root()->BauteilGrp();
     grp.IterateBauteil([&](TTDBBauteil* b, bool&) {
-        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b))
+        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b) ||
+            dynamic_cast<TBauReduzierungKonz*>(b) || dynamic_cast<TBauReduzierungExz*>(b))
             b->SaveAs3DFile(QDir(brep).filePath(b->ArtikelNr() + u".brep"_s), TOCC_FileType::BREP);
     });
 }
