@@ -22,7 +22,9 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
@@ -30,6 +32,8 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -244,6 +248,33 @@ constexpr TDemoFormteilRow kDemoFormteile[] = {
 // less than 30 mm of tube below the flange is not made.
 constexpr double kDemoStutzenLaengen[] = {100, 150, 200};
 
+// Profiles: height, width and wall (for angles the two legs and the thickness, for flat bars
+// width and thickness). EN 10162 cold-formed sections (the C sections with their lip width);
+// EN 10219 square hollow sections, among them the distributors' chambers, and rectangular
+// ones; EN 10056-1 equal-leg angles; EN 10058 flat bars (height: the C section they join).
+struct TDemoProfilRow {
+    double H;
+    double B;
+    double S;
+};
+struct TDemoCProfilRow {
+    double H;
+    double B;
+    double S;
+    double Schenkel;
+};
+constexpr TDemoCProfilRow kDemoCProfile[] = {{80, 80, 4, 20}, {100, 100, 4, 25}, {120, 120, 5, 30},
+                                             {140, 140, 5, 35}, {160, 160, 6, 40}, {200, 200, 8, 50}};
+constexpr TDemoProfilRow kDemoUProfile[] = {{40, 20, 2}, {50, 25, 3}, {60, 30, 3}, {80, 40, 4}, {100, 50, 4}};
+constexpr TDemoProfilRow kDemoHohlprofile[] = {
+    {40, 40, 3}, {50, 50, 3}, {60, 60, 4}, {80, 80, 4}, {100, 100, 4}, {120, 120, 5},
+    {140, 140, 5}, {160, 160, 6}, {200, 200, 8}, {80, 40, 3}, {100, 50, 4}, {120, 60, 4},
+};
+constexpr TDemoProfilRow kDemoWinkel[] = {{30, 30, 3}, {40, 40, 4}, {50, 50, 5}, {60, 60, 6},
+                                          {70, 70, 7}, {80, 80, 8}, {100, 100, 10}};
+constexpr TDemoProfilRow kDemoFlachstahl[] = {{80, 80, 5}, {100, 100, 5}, {120, 120, 6},
+                                              {140, 140, 6}, {160, 160, 8}, {200, 200, 10}};
+
 // Stock length of the tubes.
 constexpr double kDemoRohrLaenge = 6000;
 
@@ -316,6 +347,8 @@ public:
         Formteile(*edel.RohrFormteileGrp(), edel.RohrFormteileGrp()->ReduzierungExzList(), nullptr, m_edelstahl,
                   u"E"_s, true);
         FlanschStutzen(*stahl.StutzenGrp()->FlanschStutzenGrp(), m_stahl, u"S"_s);
+        Profile(*stahl.ProfilGrp(), m_stahl, u"S"_s, false);
+        Profile(*edel.ProfilGrp(), m_edelstahl, u"E"_s, true);
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
@@ -770,6 +803,59 @@ private:
             if (t == typ)
                 return bar;
         return 0;
+    }
+
+    /// Profiles sold by the metre: EN 10162 cold-formed C and U sections, EN 10219 square and
+    /// rectangular hollow sections (inner corner radius s), EN 10056-1 equal angles and
+    /// EN 10058 flat bars as intermediate plates.
+    void Profile(TBauProfilGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
+        const double preis = edelstahl ? 12 : 3;
+        const auto artikel = [&](TBauCustomProfil* p, const QString& nr) {
+            p->SetMaxProfilLaenge(kDemoRohrLaenge);
+            const double kg = p->GetMaterialQuerschnitt() * 1000 * ws->Dichte() * 1e-6;
+            DemoArtikel(p, nr, ws, kg, preis, Tk40MengenEinheit::M);
+        };
+        for (const TDemoCProfilRow& r : kDemoCProfile) {
+            TBauCProfil* c = grp.CProfilList()->Add();
+            c->SetHoehe(r.H);
+            c->SetBreite(r.B);
+            c->SetWandst(r.S);
+            c->SetSchenkel(r.Schenkel);
+            c->SetRadius1(r.S);
+            c->SetRadius2(r.S);
+            artikel(c, Format(u"EN10162-%s-C%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoUProfile) {
+            TBauUProfil* u = grp.UProfilList()->Add();
+            u->SetHoehe(r.H);
+            u->SetBreite(r.B);
+            u->SetWandst(r.S);
+            u->SetRadius(r.S);
+            artikel(u, Format(u"EN10162-%s-U%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoHohlprofile) {
+            TBauVierkantrohr* v = grp.VierkantrohrList()->Add();
+            v->SetHoehe(r.H);
+            v->SetBreite(r.B);
+            v->SetWandst(r.S);
+            v->SetRadius(r.S);
+            artikel(v, Format(u"EN10219-%s-%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoWinkel) {
+            TBauWinkelstahl* w = grp.WinkelstahlList()->Add();
+            w->SetHoehe(r.H);
+            w->SetBreite(r.B);
+            w->SetWandst(r.S);
+            artikel(w, Format(u"EN10056-%s-L%.0fx%.0fx%.0f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoFlachstahl) {
+            TBauZwischenblech* z = grp.ZwischenblechList()->Add();
+            z->SetHoehe(r.H);
+            z->SetBreite(r.B);
+            z->SetWandst(r.S);
+            artikel(z, Format(u"EN10058-%s-%.0fx%.0f", {kz, r.B, r.S}));
+        }
     }
 
     void Material(TBauVerschraubungGrp& verschraubung, TBauFlanschGrp& flansch, TBauEndbodenGrp& endboden,

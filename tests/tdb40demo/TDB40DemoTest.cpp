@@ -29,7 +29,11 @@
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -188,7 +192,7 @@ TEST_F(DemoTDBTest, TheModelsRoadsAreAnswered)
               280);
 }
 
-TEST_F(DemoTDBTest, TubesAndFittingsOfEveryKindAreStored)
+TEST_F(DemoTDBTest, TubesFittingsAndProfilesOfEveryKindAreStored)
 {
     TStahlBauteilGrp& stahl = *Bauteile().StahlBauteilGrp();
     TEdelStahlBauteilGrp& edel = *Bauteile().EdelStahlBauteilGrp();
@@ -214,6 +218,11 @@ TEST_F(DemoTDBTest, TubesAndFittingsOfEveryKindAreStored)
         {"concentric", stahl.RohrFormteileGrp()->ReduzierungKonzList(), 33},
         {"eccentric", edel.RohrFormteileGrp()->ReduzierungExzList(), 33},
         {"tee", stahl.RohrFormteileGrp()->TStueckList(), 35},
+        {"EN 10162 C", stahl.ProfilGrp()->CProfilList(), 6},
+        {"EN 10162 U", edel.ProfilGrp()->UProfilList(), 5},
+        {"EN 10219", stahl.ProfilGrp()->VierkantrohrList(), 12},
+        {"EN 10056-1", stahl.ProfilGrp()->WinkelstahlList(), 7},
+        {"EN 10058", edel.ProfilGrp()->ZwischenblechList(), 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +255,13 @@ TEST_F(DemoTDBTest, TubesAndFittingsOfEveryKindAreStored)
     EXPECT_EQ(red->Durchm(), 26.9);
     EXPECT_EQ(red->Durchm2(), 21.3);
     EXPECT_EQ(red->Laenge(), 38);
+
+    // EN 10219 100 x 100 x 4 with its rounded corners: the standard's 11.7 kg a metre.
+    const TBauVierkantrohr* quadrat = stahl.ProfilGrp()->VierkantrohrList()->GetListItem(4);
+    EXPECT_EQ(quadrat->Breite(), 100);
+    EXPECT_EQ(quadrat->Wandst(), 4);
+    EXPECT_EQ(quadrat->MELager(), Tk40MengenEinheit::M);
+    EXPECT_NEAR(quadrat->StammdatenGewicht(), 11.7, 0.05);
 }
 
 TEST_F(DemoTDBTest, FlangedNozzleLengthsAnswerPerMaterialPressureAndBore)
