@@ -24,6 +24,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
@@ -296,7 +297,8 @@ TNenndruckTyp DemoPN(int32_t pn)
     return TNenndruckTyp::pnNone;
 }
 
-/// Article data of a component: number, material, stock and price units, weight and price.
+/// Article data of a component: number, material (none for the other group's parts), stock
+/// and price units, weight and price.
 void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg,
                  Tk40MengenEinheit me = Tk40MengenEinheit::Stueck)
 {
@@ -349,6 +351,7 @@ public:
         FlanschStutzen(*stahl.StutzenGrp()->FlanschStutzenGrp(), m_stahl, u"S"_s);
         Profile(*stahl.ProfilGrp(), m_stahl, u"S"_s, false);
         Profile(*edel.ProfilGrp(), m_edelstahl, u"E"_s, true);
+        Isolierung(*bauteile.SonstBauteilGrp()->IsolierungGrp());
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
@@ -855,6 +858,63 @@ private:
             z->SetBreite(r.B);
             z->SetWandst(r.S);
             artikel(z, Format(u"EN10058-%s-%.0fx%.0f", {kz, r.B, r.S}));
+        }
+    }
+
+    /// Rigid-foam shells (our own values): 40 mm of foam around every square chamber and every
+    /// round chamber from DN 65 to DN 300, as 1 m middle pieces, pieces closed at one or both
+    /// ends and the end caps alone. Foam weighs about 50 kg/m³.
+    void Isolierung(TBauIsolierungGrp& grp)
+    {
+        constexpr double wand = 40;
+        constexpr double laenge = 1000;
+        const auto artikel = [&](TBauCustomPUIso* iso, double aussen, double innen, double l, const QString& nr) {
+            iso->SetWandst(wand);
+            iso->SetLaenge(l);
+            const double kg = (aussen - innen) * std::max(l, wand) * 50e-9;
+            DemoArtikel(iso, nr, nullptr, kg, 20);
+        };
+        TBauVierkantIsoGrp& eckig = *grp.VierkantIsoGrp();
+        for (const TDemoVierkantRow& q : kDemoVierkant) {
+            const double aussen = (q.B + 2 * wand) * (q.B + 2 * wand);
+            const double innen = q.B * q.B;
+            const auto feld = [&](TBauCustomPUIsoVierkant* iso, double l, const char16_t* art) {
+                iso->SetBreite(q.B);
+                iso->SetHoehe(q.B);
+                artikel(iso, aussen, innen, l, Format(u"PU-%s-%.0fx%.0f", {QString::fromUtf16(art), q.B, l}));
+            };
+            TBauPUIsoVierkantMittelst* m = eckig.PUIsoMittelstLst()->Add();
+            m->SetVerschnitt(5);
+            feld(m, laenge, u"VM");
+            TBauPUIsoVierkantZweiEndb* zwei = eckig.PUIsoZweiEndbLst()->Add();
+            zwei->SetWandstEndst(wand);
+            feld(zwei, laenge, u"VZ");
+            TBauPUIsoVierkantEinEndb* ein = eckig.PUIsoEinEndbLst()->Add();
+            ein->SetWandstEndst(wand);
+            feld(ein, laenge, u"VE");
+            feld(eckig.PUIsoNurEndbLst()->Add(), 0, u"VN");
+        }
+        TBauRundIsoGrp& rund = *grp.RundIsoGrp();
+        for (const auto& [dn, r] : m_rohre) {
+            if (dn < 65 || dn > 300)
+                continue;
+            const double aussen = std::numbers::pi / 4 * (r->Da + 2 * wand) * (r->Da + 2 * wand);
+            const double innen = std::numbers::pi / 4 * r->Da * r->Da;
+            const auto feld = [&](TBauCustomPUIsoRund* iso, double l, const char16_t* art) {
+                iso->DimensionLink()->SetTypedObject(m_rohrDims.at(dn));
+                iso->SetDurchm(r->Da);
+                artikel(iso, aussen, innen, l, Format(u"PU-%s-DN%d-%.0f", {QString::fromUtf16(art), dn, l}));
+            };
+            TBauPUIsoRundMittelst* m = rund.PUIsoMittelstLst()->Add();
+            m->SetVerschnitt(5);
+            feld(m, laenge, u"RM");
+            TBauPUIsoRundZweiEndb* zwei = rund.PUIsoZweiEndbLst()->Add();
+            zwei->SetWandstEndst(wand);
+            feld(zwei, laenge, u"RZ");
+            TBauPUIsoRundEinEndb* ein = rund.PUIsoEinEndbLst()->Add();
+            ein->SetWandstEndst(wand);
+            feld(ein, laenge, u"RE");
+            feld(rund.PUIsoNurEndbLst()->Add(), 0, u"RN");
         }
     }
 

@@ -23,6 +23,8 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
@@ -192,10 +194,11 @@ TEST_F(DemoTDBTest, TheModelsRoadsAreAnswered)
               280);
 }
 
-TEST_F(DemoTDBTest, TubesFittingsAndProfilesOfEveryKindAreStored)
+TEST_F(DemoTDBTest, TubesFittingsProfilesAndInsulationOfEveryKindAreStored)
 {
     TStahlBauteilGrp& stahl = *Bauteile().StahlBauteilGrp();
     TEdelStahlBauteilGrp& edel = *Bauteile().EdelStahlBauteilGrp();
+    TBauIsolierungGrp& iso = *Bauteile().SonstBauteilGrp()->IsolierungGrp();
     struct Case {
         const char* name;
         TNLCustomNode* list;
@@ -223,6 +226,11 @@ TEST_F(DemoTDBTest, TubesFittingsAndProfilesOfEveryKindAreStored)
         {"EN 10219", stahl.ProfilGrp()->VierkantrohrList(), 12},
         {"EN 10056-1", stahl.ProfilGrp()->WinkelstahlList(), 7},
         {"EN 10058", edel.ProfilGrp()->ZwischenblechList(), 6},
+        // Foam shells of the six square chambers and of DN 65 .. 300.
+        {"square middle", iso.VierkantIsoGrp()->PUIsoMittelstLst(), 6},
+        {"square caps", iso.VierkantIsoGrp()->PUIsoNurEndbLst(), 6},
+        {"round closed", iso.RundIsoGrp()->PUIsoZweiEndbLst(), 8},
+        {"round one end", iso.RundIsoGrp()->PUIsoEinEndbLst(), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
