@@ -23,7 +23,9 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilLufttopf.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
@@ -32,7 +34,10 @@
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
@@ -352,6 +357,7 @@ public:
         Profile(*stahl.ProfilGrp(), m_stahl, u"S"_s, false);
         Profile(*edel.ProfilGrp(), m_edelstahl, u"E"_s, true);
         Isolierung(*bauteile.SonstBauteilGrp()->IsolierungGrp());
+        Kleinteile(stahl, edel, *bauteile.SonstBauteilGrp());
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
@@ -915,6 +921,55 @@ private:
             ein->SetWandstEndst(wand);
             feld(ein, laenge, u"RE");
             feld(rund.PUIsoNurEndbLst()->Add(), 0, u"RN");
+        }
+    }
+
+    /// Small parts (our own values): hexagon plugs for every pipe thread of steel and stainless,
+    /// plastic caps for the tube ends from DN 15 to DN 300, a primer and a top coat, and air
+    /// vessels on DN 50 .. 100 with a ½" vent.
+    void Kleinteile(TStahlBauteilGrp& stahl, TEdelStahlBauteilGrp& edel, TSonstBauteilGrp& sonst)
+    {
+        for (const auto& [divers, ws, kz] : {std::tuple{stahl.DiversGrp(), static_cast<TWerkstoff*>(m_stahl), u"S"_s},
+                                             std::tuple{edel.DiversGrp(), static_cast<TWerkstoff*>(m_edelstahl), u"E"_s}}) {
+            for (const TDemoGewindeRow& g : kDemoGewinde) {
+                TBauVerschlussStopfen* st = divers->VerschlussStopfenList()->Add();
+                st->SetGewindeDurchmesser(g.Aussen);
+                st->SetKopfDurchmesser(std::round(g.Aussen + 8));
+                st->SetSchluesselweite(std::round(g.Aussen * 0.8));
+                st->SetGesamtLaenge(std::round(g.Nutzbar + 8));
+                st->SetGewindeLaenge(g.Nutzbar);
+                const double kg = std::numbers::pi / 4 * g.Aussen * g.Aussen * (g.Nutzbar + 8) * ws->Dichte() * 1e-6;
+                DemoArtikel(st, Format(u"STOPFEN-%s-DN%d", {kz, g.DN}), ws, kg, ws == m_edelstahl ? 30 : 10);
+            }
+        }
+        TBauWSNoneDiversGrp& divers = *sonst.DiversGrp();
+        for (const auto& [dn, r] : m_rohre) {
+            if (dn < 15 || dn > 300)
+                continue;
+            TBauSchutzkappe* k = divers.SchutzkappeList()->Add();
+            k->DimensionLink()->SetTypedObject(m_rohrDims.at(dn));
+            k->SetDurchmesser(r->Da);
+            k->SetHoehe(25);
+            DemoArtikel(k, Format(u"KAPPE-DN%d", {dn}), nullptr, r->Da * r->Da * 1e-5, 10);
+        }
+        constexpr std::pair<const char16_t*, double> farben[] = {{u"GRUND", 8}, {u"DECK", 10}};
+        for (const auto& [name, ergiebigkeit] : farben) {
+            TBauFarbe* f = divers.FarbeList()->Add();
+            f->SetEinheit(TErgiebigkeitUnit::euM2pKG);
+            f->SetErgiebigkeit(ergiebigkeit);
+            DemoArtikel(f, u"FARBE-"_s + QString::fromUtf16(name), nullptr, 1, 12, Tk40MengenEinheit::Kg);
+        }
+        constexpr std::tuple<int32_t, double, double> toepfe[] = {{50, 0.5, 200}, {80, 1, 250}, {100, 2, 300}};
+        for (const auto& [dn, liter, laenge] : toepfe) {
+            auto dim = m_rohrDims.find(dn);
+            if (dim == m_rohrDims.end())
+                continue;
+            TBauLufttopf* t = stahl.ZubehoerGrp()->LufttopfList()->Add();
+            t->DimensionLink()->SetTypedObject(dim->second);
+            t->SetVolumen(liter);
+            t->SetLaenge(laenge);
+            t->SetAnschlussWert(15);
+            DemoArtikel(t, Format(u"LUFTTOPF-DN%d", {dn}), m_stahl, 2 + liter * 2, 6);
         }
     }
 

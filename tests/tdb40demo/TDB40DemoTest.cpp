@@ -22,7 +22,9 @@
 #include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
@@ -194,7 +196,7 @@ TEST_F(DemoTDBTest, TheModelsRoadsAreAnswered)
               280);
 }
 
-TEST_F(DemoTDBTest, TubesFittingsProfilesAndInsulationOfEveryKindAreStored)
+TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
 {
     TStahlBauteilGrp& stahl = *Bauteile().StahlBauteilGrp();
     TEdelStahlBauteilGrp& edel = *Bauteile().EdelStahlBauteilGrp();
@@ -231,6 +233,10 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesAndInsulationOfEveryKindAreStored)
         {"square caps", iso.VierkantIsoGrp()->PUIsoNurEndbLst(), 6},
         {"round closed", iso.RundIsoGrp()->PUIsoZweiEndbLst(), 8},
         {"round one end", iso.RundIsoGrp()->PUIsoEinEndbLst(), 8},
+        {"plugs", edel.DiversGrp()->VerschlussStopfenList(), 6},
+        {"caps", Bauteile().SonstBauteilGrp()->DiversGrp()->SchutzkappeList(), 14},
+        {"paints", Bauteile().SonstBauteilGrp()->DiversGrp()->FarbeList(), 2},
+        {"air vessels", stahl.ZubehoerGrp()->LufttopfList(), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
