@@ -23,6 +23,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
@@ -358,6 +359,7 @@ public:
         Profile(*edel.ProfilGrp(), m_edelstahl, u"E"_s, true);
         Isolierung(*bauteile.SonstBauteilGrp()->IsolierungGrp());
         Kleinteile(stahl, edel, *bauteile.SonstBauteilGrp());
+        FernoReduzierstuecke(*stahl.ZubehoerGrp()->FERNORedStueckList());
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
@@ -970,6 +972,37 @@ private:
             t->SetLaenge(laenge);
             t->SetAnschlussWert(15);
             DemoArtikel(t, Format(u"LUFTTOPF-DN%d", {dn}), m_stahl, 2 + liter * 2, 6);
+        }
+    }
+
+    /// FERNO threaded reducing pieces (our own values) from every pipe thread to the next two
+    /// smaller ones: the larger thread above in a body 10 mm wider, the smaller one on the
+    /// spigot below a collar.
+    void FernoReduzierstuecke(TBauFERNORedStueckLinkList& list)
+    {
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        constexpr size_t n = std::size(kDemoGewinde);
+        for (size_t i = 1; i < n; ++i) {
+            for (size_t k = 1; k <= 2 && k <= i; ++k) {
+                const TDemoGewindeRow& gross = kDemoGewinde[i];
+                const TDemoGewindeRow& klein = kDemoGewinde[i - k];
+                TGewindeDimension* d1 = dims.GewindeDimensionList()->FindDim(gross.DN);
+                TGewindeDimension* d2 = dims.GewindeDimensionList()->FindDim(klein.DN);
+                if (!d1 || !d2)
+                    continue;
+                TBauFERNORedStueck* f = list.Add();
+                f->DimLink()->SetTypedObject(d1);
+                f->Dim2Link()->SetTypedObject(d2);
+                f->SetWandst(3);
+                f->SetDurchm3(std::round(gross.Aussen + 10));
+                f->SetDurchm4(std::round(gross.Aussen + 16));
+                f->SetLaenge2(gross.Nutzbar);
+                f->SetLaenge4(10);
+                f->SetLaenge5(8);
+                f->SetLaenge1(gross.Nutzbar + 10 + 10 + 8);
+                f->SetLaengeGes(f->Laenge1() + klein.Nutzbar + 2);
+                DemoArtikel(f, Format(u"FERNO-RED-DN%dxDN%d", {gross.DN, klein.DN}), m_stahl, DemoGewicht(f, m_stahl), 8);
+            }
         }
     }
 

@@ -237,6 +237,8 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
         {"caps", Bauteile().SonstBauteilGrp()->DiversGrp()->SchutzkappeList(), 14},
         {"paints", Bauteile().SonstBauteilGrp()->DiversGrp()->FarbeList(), 2},
         {"air vessels", stahl.ZubehoerGrp()->LufttopfList(), 3},
+        // Six threads, each reduced to the next two smaller ones.
+        {"FERNO", stahl.ZubehoerGrp()->FERNORedStueckList(), 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
