@@ -24,6 +24,8 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
@@ -360,6 +362,8 @@ public:
         Isolierung(*bauteile.SonstBauteilGrp()->IsolierungGrp());
         Kleinteile(stahl, edel, *bauteile.SonstBauteilGrp());
         FernoReduzierstuecke(*stahl.ZubehoerGrp()->FERNORedStueckList());
+        KonsolenTopf(*stahl.KonsoleGrp(), m_stahl, u"S"_s);
+        KonsolenTopf(*edel.KonsoleGrp(), m_edelstahl, u"E"_s);
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
@@ -1003,6 +1007,25 @@ private:
                 f->SetLaengeGes(f->Laenge1() + klein.Nutzbar + 2);
                 DemoArtikel(f, Format(u"FERNO-RED-DN%dxDN%d", {gross.DN, klein.DN}), m_stahl, DemoGewicht(f, m_stahl), 8);
             }
+        }
+    }
+
+    /// Console pots (our own values): diameter, height and sheet thickness, a raised centre of
+    /// half the diameter and a bore for an M 12 bolt.
+    void KonsolenTopf(TBauKonsoleGrp& grp, TWerkstoff* ws, const QString& kz)
+    {
+        constexpr double toepfe[][3] = {{100, 40, 3}, {150, 50, 4}, {200, 60, 5}};
+        for (const auto& [d, h, s] : toepfe) {
+            TBauKonsoleTopf* t = grp.KonsoleTopfList()->Add();
+            t->SetDurchm(d);
+            t->SetHoehe(h);
+            t->SetWandst(s);
+            t->SetRadius(10);
+            t->SetDurchm1(d / 2);
+            t->SetHoehe1(10);
+            t->SetBohrung(14);
+            const double kg = (std::numbers::pi / 4 * d * d + std::numbers::pi * d * h) * s * ws->Dichte() * 1e-6;
+            DemoArtikel(t, Format(u"KONTOPF-%s-%.0fx%.0f", {kz, d, h}), ws, kg, ws == m_edelstahl ? 16 : 6);
         }
     }
 

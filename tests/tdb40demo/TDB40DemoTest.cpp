@@ -23,6 +23,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
@@ -239,6 +240,7 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
         {"air vessels", stahl.ZubehoerGrp()->LufttopfList(), 3},
         // Six threads, each reduced to the next two smaller ones.
         {"FERNO", stahl.ZubehoerGrp()->FERNORedStueckList(), 9},
+        {"console pots", edel.KonsoleGrp()->KonsoleTopfList(), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
