@@ -22,8 +22,27 @@
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFarbe.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilLufttopf.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilSchutzkappe.h"
+#include "tdb40/bauteil/TDB40BauteilVerschlussStopfen.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -40,6 +59,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using namespace nlib;
@@ -104,13 +124,15 @@ constexpr TDemoGewindeRow kDemoGewinde[] = {
     {u"R 2", 50, 59.614, 56.656, 58.135, 2.309, 1.479, 23.4, 15.9, 60.3, 3.6},
 };
 
-// Press-fitting sizes 15 .. 54 mm (EN 10312 stainless system tubes) with the insertion depths
-// of the usual press systems.
+// Press-fitting sizes 15 .. 54 mm (EN 10312 stainless system tubes, series 2 walls) with the
+// insertion depths of the usual press systems.
 struct TDemoPressfRow {
     int32_t D;
     double Einpresstiefe;
+    double Wandst;
 };
-constexpr TDemoPressfRow kDemoPressf[] = {{15, 20}, {18, 20}, {22, 21}, {28, 23}, {35, 26}, {42, 30}, {54, 35}};
+constexpr TDemoPressfRow kDemoPressf[] = {{15, 20, 1.0}, {18, 20, 1.0}, {22, 21, 1.2}, {28, 23, 1.2},
+                                          {35, 26, 1.5}, {42, 30, 1.5}, {54, 35, 1.5}};
 
 // Metric fasteners M 8 .. M 24: ISO 4017 hexagon head screws (head height k, width across
 // flats s), ISO 4032 nuts (height m), ISO 7089 washers (d1, d2, h).
@@ -215,6 +237,56 @@ struct TDemoVierkantRow {
 };
 constexpr TDemoVierkantRow kDemoVierkant[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
 
+// EN 10253-2 butt-welding fittings by nominal size: the bend radius of type 3D (the 2D and 5D
+// radii are two and five thirds of it), the length of a reducer whose large end is that size
+// and the centre-to-end distance of the equal tee.
+struct TDemoFormteilRow {
+    int32_t DN;
+    double R3D;
+    double Reduzierung;
+    double TStueck;
+};
+constexpr TDemoFormteilRow kDemoFormteile[] = {
+    {15, 28, 38, 25},    {20, 29, 38, 29},    {25, 38, 51, 38},    {32, 48, 51, 48},    {40, 57, 64, 57},
+    {50, 76, 76, 64},    {65, 95, 89, 76},    {80, 114, 89, 86},   {100, 152, 102, 105}, {125, 190, 127, 124},
+    {150, 229, 140, 143}, {200, 305, 152, 178}, {250, 381, 178, 216}, {300, 457, 203, 254}, {350, 533, 330, 279},
+    {400, 610, 356, 305}, {450, 686, 381, 343}, {500, 762, 508, 381},
+};
+
+// Overall lengths of the prefabricated flanged nozzles (our own values); a length that leaves
+// less than 30 mm of tube below the flange is not made.
+constexpr double kDemoStutzenLaengen[] = {100, 150, 200};
+
+// Profiles: height, width and wall (for angles the two legs and the thickness, for flat bars
+// width and thickness). EN 10162 cold-formed sections (the C sections with their lip width);
+// EN 10219 square hollow sections, among them the distributors' chambers, and rectangular
+// ones; EN 10056-1 equal-leg angles; EN 10058 flat bars (height: the C section they join).
+struct TDemoProfilRow {
+    double H;
+    double B;
+    double S;
+};
+struct TDemoCProfilRow {
+    double H;
+    double B;
+    double S;
+    double Schenkel;
+};
+constexpr TDemoCProfilRow kDemoCProfile[] = {{80, 80, 4, 20}, {100, 100, 4, 25}, {120, 120, 5, 30},
+                                             {140, 140, 5, 35}, {160, 160, 6, 40}, {200, 200, 8, 50}};
+constexpr TDemoProfilRow kDemoUProfile[] = {{40, 20, 2}, {50, 25, 3}, {60, 30, 3}, {80, 40, 4}, {100, 50, 4}};
+constexpr TDemoProfilRow kDemoHohlprofile[] = {
+    {40, 40, 3}, {50, 50, 3}, {60, 60, 4}, {80, 80, 4}, {100, 100, 4}, {120, 120, 5},
+    {140, 140, 5}, {160, 160, 6}, {200, 200, 8}, {80, 40, 3}, {100, 50, 4}, {120, 60, 4},
+};
+constexpr TDemoProfilRow kDemoWinkel[] = {{30, 30, 3}, {40, 40, 4}, {50, 50, 5}, {60, 60, 6},
+                                          {70, 70, 7}, {80, 80, 8}, {100, 100, 10}};
+constexpr TDemoProfilRow kDemoFlachstahl[] = {{80, 80, 5}, {100, 100, 5}, {120, 120, 6},
+                                              {140, 140, 6}, {160, 160, 8}, {200, 200, 10}};
+
+// Stock length of the tubes.
+constexpr double kDemoRohrLaenge = 6000;
+
 // A fixed date for prices and drawings, so that every run writes the same bytes.
 constexpr double kDemoDatum = 46023; // 2026-01-01
 
@@ -233,14 +305,16 @@ TNenndruckTyp DemoPN(int32_t pn)
     return TNenndruckTyp::pnNone;
 }
 
-/// Article data of a component: number, material, stock and price units, weight and price.
-void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg)
+/// Article data of a component: number, material (none for the other group's parts), stock
+/// and price units, weight and price.
+void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg,
+                 Tk40MengenEinheit me = Tk40MengenEinheit::Stueck)
 {
     b->SetArtikelNr(u"DEMO-"_s + artikelNr);
     b->SetArtikelText(u"Demo-Artikel "_s + artikelNr);
     b->WerkstoffLink()->SetTypedObject(ws);
-    b->SetMELager(Tk40MengenEinheit::Stueck);
-    b->SetMEPreis(Tk40MengenEinheit::Stueck);
+    b->SetMELager(me);
+    b->SetMEPreis(me);
     b->SetPreismengeneinheit(1);
     const double kg = std::isfinite(gewicht) && gewicht > 0 ? gewicht : 0.1;
     b->SetStammdatenGewicht(std::round(kg * 1000) / 1000);
@@ -248,6 +322,12 @@ void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, doubl
     b->SetEPreis(std::round((1.0 + kg * preisProKg) * 100) / 100);
     b->SetPreisDatum(kDemoDatum);
     b->ResetStammdaten();
+}
+
+/// The weight of one metre of tube.
+double DemoMeterGewicht(double da, double s, TWerkstoff* ws)
+{
+    return std::numbers::pi * (da - s) * s * 1000 * ws->Dichte() * 1e-6;
 }
 
 /// The component's weight from its material volume (mm³) and the material's density.
@@ -266,10 +346,25 @@ public:
         Werkstoffe();
         Dimensionen();
         TTDBBauteilGrp& bauteile = *m_root.BauteilGrp();
-        Material(*bauteile.StahlBauteilGrp()->Verschraubung(), *bauteile.StahlBauteilGrp()->FlanschGrp(),
-                 *bauteile.StahlBauteilGrp()->EndbodenGrp(), m_stahl, u"S"_s, false);
-        Material(*bauteile.EdelStahlBauteilGrp()->Verschraubung(), *bauteile.EdelStahlBauteilGrp()->FlanschGrp(),
-                 *bauteile.EdelStahlBauteilGrp()->EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        TStahlBauteilGrp& stahl = *bauteile.StahlBauteilGrp();
+        TEdelStahlBauteilGrp& edel = *bauteile.EdelStahlBauteilGrp();
+        StahlRohre(*stahl.RohrGrp());
+        EdelstahlRohre(*edel.RohrGrp());
+        Material(*stahl.Verschraubung(), *stahl.FlanschGrp(), *stahl.EndbodenGrp(), m_stahl, u"S"_s, false);
+        Material(*edel.Verschraubung(), *edel.FlanschGrp(), *edel.EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        Formteile(*stahl.RohrFormteileGrp(), stahl.RohrFormteileGrp()->ReduzierungExzList(),
+                  stahl.RohrFormteileGrp()->TStueckList(), m_stahl, u"S"_s, false);
+        Formteile(*edel.RohrFormteileGrp(), edel.RohrFormteileGrp()->ReduzierungExzList(), nullptr, m_edelstahl,
+                  u"E"_s, true);
+        FlanschStutzen(*stahl.StutzenGrp()->FlanschStutzenGrp(), m_stahl, u"S"_s);
+        Profile(*stahl.ProfilGrp(), m_stahl, u"S"_s, false);
+        Profile(*edel.ProfilGrp(), m_edelstahl, u"E"_s, true);
+        Isolierung(*bauteile.SonstBauteilGrp()->IsolierungGrp());
+        Kleinteile(stahl, edel, *bauteile.SonstBauteilGrp());
+        FernoReduzierstuecke(*stahl.ZubehoerGrp()->FERNORedStueckList());
+        KonsolenTopf(*stahl.KonsoleGrp(), m_stahl, u"S"_s);
+        KonsolenTopf(*edel.KonsoleGrp(), m_edelstahl, u"E"_s);
+        FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
@@ -295,6 +390,9 @@ private:
                 s->SetWerkstoffnummer(QString::fromUtf16(r.Nummer));
                 if (!m_stahl)
                     m_stahl = s;
+                // Boiler tubes are of the pressure-vessel steel.
+                if (QStringView(r.Name) == u"P235GH")
+                    m_kesselstahl = s;
             }
         }
     }
@@ -468,6 +566,7 @@ private:
             v->SetGesamtHoehe(r.H);
             DemoArtikel(v, u"EN1092-11-"_s + nr, ws, DemoGewicht(v, ws), edelstahl ? 14 : 4);
             Zugabe(v, satz);
+            m_vorschweiss[{kz, pn, r.DN}] = v;
 
             TBauBlindFlansch* bl = grp.BlindFlanschGrp()->GetPNList(pn)->Add();
             plate(bl);
@@ -553,6 +652,380 @@ private:
             p->SetWandst(5);
             DemoArtikel(p, Format(u"HYS-PRALL-%s-%.0f", {kz, q.B}), ws, (q.B - 2 * q.S) * (q.B - 2 * q.S) * 5 * ws->Dichte() * 1e-6,
                         edelstahl ? 16 : 5);
+        }
+    }
+
+    /// One stock tube of a dimension: wall, stock length, article data per metre.
+    template<class T>
+    void DemoRohr(T* rohr, TWerkstoff* ws, double da, double s, const QString& nr, double preisProKg)
+    {
+        rohr->SetWandst(s);
+        rohr->SetMaxProfilLaenge(kDemoRohrLaenge);
+        DemoArtikel(rohr, nr, ws, DemoMeterGewicht(da, s, ws), preisProKg, Tk40MengenEinheit::M);
+    }
+
+    /// EN 10216-1 seamless, EN 10216-2 P235GH boiler tubes (seamless and, after EN 10217-2,
+    /// welded), EN 10217-1 welded and EN 10255 threaded tubes of every size the tables hold.
+    void StahlRohre(TBauStahlRohrGrp& grp)
+    {
+        TWerkstoff* kessel = m_kesselstahl ? m_kesselstahl : m_stahl;
+        for (const auto& [dn, r] : m_rohre) {
+            const auto kind = [&](auto* list, double s, TWerkstoff* ws, const char16_t* norm) -> TBauCustomRohr* {
+                if (s <= 0)
+                    return nullptr;
+                auto* rohr = list->Add();
+                rohr->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                DemoRohr(rohr, ws, r->Da, s, Format(u"%s-%.1fx%.1f", {QString::fromUtf16(norm), r->Da, s}), 3);
+                return rohr;
+            };
+            if (TBauCustomRohr* nahtlos = kind(grp.NahtlStahlrohrList(), r->SNahtlos, m_stahl, u"EN10216-1"))
+                m_stutzenRohre[{u"S"_s, dn}] = nahtlos;
+            kind(grp.KesselrohrList(), r->SKessel, kessel, u"EN10216-2");
+            kind(grp.StWKesselrohrList(), r->SGeschw, kessel, u"EN10217-2");
+            kind(grp.GeschwStahlrohrList(), r->SGeschw, m_stahl, u"EN10217-1");
+        }
+        GewindeRohre(*grp.GewinderohrList(), m_stahl, u"S"_s);
+    }
+
+    /// EN ISO 1127 tubes, tubes for cutting threads and EN 10312 press-fitting tubes.
+    void EdelstahlRohre(TBauEdelstahlRohrGrp& grp)
+    {
+        for (const auto& [dn, r] : m_rohre) {
+            if (r->SEdelstahl <= 0)
+                continue;
+            TBauEdelstahlRohr* rohr = grp.EdelstahlrohrList()->Add();
+            rohr->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+            DemoRohr(rohr, m_edelstahl, r->Da, r->SEdelstahl, Format(u"ISO1127-%.1fx%.1f", {r->Da, r->SEdelstahl}), 12);
+            m_stutzenRohre[{u"E"_s, dn}] = rohr;
+        }
+        GewindeRohre(*grp.GewinderohrList(), m_edelstahl, u"E"_s);
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        for (const TDemoPressfRow& r : kDemoPressf) {
+            TPressfDimension* p = dims.PressfDimensionList()->FindDim(r.D);
+            if (!p)
+                continue;
+            TBauPressfitting* rohr = grp.PressfittingList()->Add();
+            rohr->DimLink()->SetTypedObject(p);
+            DemoRohr(rohr, m_edelstahl, r.D, r.Wandst, Format(u"EN10312-%dx%.1f", {r.D, r.Wandst}), 14);
+        }
+    }
+
+    /// EN 10255 medium-series tubes of the pipe threads.
+    void GewindeRohre(TBauGewindeRohrLinkList& list, TWerkstoff* ws, const QString& kz)
+    {
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        for (const TDemoGewindeRow& g : kDemoGewinde) {
+            TGewindeDimension* dim = dims.GewindeDimensionList()->FindDim(g.DN);
+            if (!dim)
+                continue;
+            TBauGewindeRohr* rohr = list.Add();
+            rohr->DimLink()->SetTypedObject(dim);
+            DemoRohr(rohr, ws, g.Rohr, g.Wandst, Format(u"EN10255-%s-%.1fx%.1f", {kz, g.Rohr, g.Wandst}),
+                     ws == m_edelstahl ? 12 : 3);
+        }
+    }
+
+    /// EN 10253-2 bends of the three radius series, concentric and eccentric reducers to the
+    /// next two smaller sizes, equal tees and tees reduced by one size (steel only: the
+    /// stainless group keeps none).
+    void Formteile(TBauRohrformteilGrp& grp, TBauReduzierungExzLinkList* exz, TBauTStueckLinkList* tees, TWerkstoff* ws,
+                   const QString& kz, bool edelstahl)
+    {
+        const double preis = edelstahl ? 16 : 5;
+        std::map<int32_t, const TDemoFormteilRow*> formteile;
+        for (const TDemoFormteilRow& f : kDemoFormteile)
+            formteile[f.DN] = &f;
+        std::vector<int32_t> groessen;
+        for (const auto& [dn, r] : m_rohre)
+            if (formteile.contains(dn) && (edelstahl ? r->SEdelstahl : r->SNahtlos) > 0)
+                groessen.push_back(dn);
+        const auto wand = [&](int32_t dn) { return edelstahl ? m_rohre.at(dn)->SEdelstahl : m_rohre.at(dn)->SNahtlos; };
+        struct TDemoBogenSerie {
+            TBogenRadiusTyp Serie;
+            double Faktor;
+            const char16_t* Name;
+        };
+        constexpr TDemoBogenSerie serien[] = {
+            {TBogenRadiusTyp::bt2S, 2.0 / 3, u"2S"}, {TBogenRadiusTyp::bt3S, 1.0, u"3S"}, {TBogenRadiusTyp::bt5S, 5.0 / 3, u"5S"}};
+        for (size_t i = 0; i < groessen.size(); ++i) {
+            const int32_t dn = groessen[i];
+            const TDemoFormteilRow& f = *formteile.at(dn);
+            const double da = m_rohre.at(dn)->Da;
+            const double s = wand(dn);
+            for (const TDemoBogenSerie& serie : serien) {
+                TBauBogen* b = grp.BogenGrp()->GetBogenList(serie.Serie)->Add();
+                b->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                b->SetWandst(s);
+                b->SetRadius(std::round(f.R3D * serie.Faktor));
+                DemoArtikel(b, Format(u"EN10253-%s-%s-%.1fx%.1f", {kz, QString::fromUtf16(serie.Name), da, s}), ws,
+                            DemoGewicht(b, ws), preis);
+            }
+            for (size_t k = 1; k <= 2 && k <= i; ++k) {
+                const int32_t klein = groessen[i - k];
+                const auto reducer = [&](TBauReduzierung* red, const char16_t* art) {
+                    red->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                    red->Dim2Link()->SetTypedObject(m_rohrDims.at(klein));
+                    red->SetWandst(s);
+                    red->SetLaenge(f.Reduzierung);
+                    DemoArtikel(red, Format(u"EN10253-%s-%s-%.1fx%.1fx%.1f", {kz, QString::fromUtf16(art), da, m_rohre.at(klein)->Da, s}),
+                                ws, DemoGewicht(red, ws), preis);
+                };
+                reducer(grp.ReduzierungKonzList()->Add(), u"RC");
+                reducer(exz->Add(), u"RE");
+            }
+            if (!tees)
+                continue;
+            for (size_t k = 0; k <= 1 && k <= i; ++k) {
+                const int32_t abzweig = groessen[i - k];
+                TBauTStueck* t = tees->Add();
+                t->DimLink()->SetTypedObject(m_rohrDims.at(dn));
+                t->Dim2Link()->SetTypedObject(m_rohrDims.at(abzweig));
+                t->SetWandst(s);
+                t->SetWandst2(wand(abzweig));
+                t->SetLaenge(2 * f.TStueck);
+                t->SetLaenge2(f.TStueck - da / 2);
+                DemoArtikel(t, Format(u"EN10253-%s-T-%.1fx%.1fx%.1f", {kz, da, m_rohre.at(abzweig)->Da, s}), ws,
+                            DemoGewicht(t, ws), preis);
+            }
+        }
+    }
+
+    /// Prefabricated flanged nozzles: the welding-neck flange of every pressure and size on
+    /// the seamless (stainless: EN ISO 1127) tube of the same size, in the stock lengths.
+    void FlanschStutzen(TFlanschStutzenGrp& grp, TWerkstoff* ws, const QString& kz)
+    {
+        for (const auto& [key, flansch] : m_vorschweiss) {
+            const auto& [fkz, pn, dn] = key;
+            auto rohr = m_stutzenRohre.find({kz, dn});
+            if (fkz != kz || rohr == m_stutzenRohre.end())
+                continue;
+            for (double l : kDemoStutzenLaengen) {
+                if (l < flansch->GesamtHoehe() + 30)
+                    continue;
+                TBauFlanschStutzen* st = grp.GetPNList(pn)->Add();
+                st->FlanschLink()->SetTypedObject(flansch);
+                st->RohrLink()->SetTypedObject(rohr->second);
+                st->SetLaenge(l);
+                DemoArtikel(st, Format(u"STU-%s-PN%d-DN%d-%.0f", {kz, NenndruckBar(pn), dn, l}), ws, DemoGewicht(st, ws),
+                            ws == m_edelstahl ? 16 : 6);
+            }
+        }
+    }
+
+    static int32_t NenndruckBar(TNenndruckTyp typ)
+    {
+        for (const auto& [bar, t] : kDemoPN)
+            if (t == typ)
+                return bar;
+        return 0;
+    }
+
+    /// Profiles sold by the metre: EN 10162 cold-formed C and U sections, EN 10219 square and
+    /// rectangular hollow sections (inner corner radius s), EN 10056-1 equal angles and
+    /// EN 10058 flat bars as intermediate plates.
+    void Profile(TBauProfilGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
+        const double preis = edelstahl ? 12 : 3;
+        const auto artikel = [&](TBauCustomProfil* p, const QString& nr) {
+            p->SetMaxProfilLaenge(kDemoRohrLaenge);
+            const double kg = p->GetMaterialQuerschnitt() * 1000 * ws->Dichte() * 1e-6;
+            DemoArtikel(p, nr, ws, kg, preis, Tk40MengenEinheit::M);
+        };
+        for (const TDemoCProfilRow& r : kDemoCProfile) {
+            TBauCProfil* c = grp.CProfilList()->Add();
+            c->SetHoehe(r.H);
+            c->SetBreite(r.B);
+            c->SetWandst(r.S);
+            c->SetSchenkel(r.Schenkel);
+            c->SetRadius1(r.S);
+            c->SetRadius2(r.S);
+            artikel(c, Format(u"EN10162-%s-C%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoUProfile) {
+            TBauUProfil* u = grp.UProfilList()->Add();
+            u->SetHoehe(r.H);
+            u->SetBreite(r.B);
+            u->SetWandst(r.S);
+            u->SetRadius(r.S);
+            artikel(u, Format(u"EN10162-%s-U%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoHohlprofile) {
+            TBauVierkantrohr* v = grp.VierkantrohrList()->Add();
+            v->SetHoehe(r.H);
+            v->SetBreite(r.B);
+            v->SetWandst(r.S);
+            v->SetRadius(r.S);
+            artikel(v, Format(u"EN10219-%s-%.0fx%.0fx%.1f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoWinkel) {
+            TBauWinkelstahl* w = grp.WinkelstahlList()->Add();
+            w->SetHoehe(r.H);
+            w->SetBreite(r.B);
+            w->SetWandst(r.S);
+            artikel(w, Format(u"EN10056-%s-L%.0fx%.0fx%.0f", {kz, r.H, r.B, r.S}));
+        }
+        for (const TDemoProfilRow& r : kDemoFlachstahl) {
+            TBauZwischenblech* z = grp.ZwischenblechList()->Add();
+            z->SetHoehe(r.H);
+            z->SetBreite(r.B);
+            z->SetWandst(r.S);
+            artikel(z, Format(u"EN10058-%s-%.0fx%.0f", {kz, r.B, r.S}));
+        }
+    }
+
+    /// Rigid-foam shells (our own values): 40 mm of foam around every square chamber and every
+    /// round chamber from DN 65 to DN 300, as 1 m middle pieces, pieces closed at one or both
+    /// ends and the end caps alone. Foam weighs about 50 kg/m³.
+    void Isolierung(TBauIsolierungGrp& grp)
+    {
+        constexpr double wand = 40;
+        constexpr double laenge = 1000;
+        const auto artikel = [&](TBauCustomPUIso* iso, double aussen, double innen, double l, const QString& nr) {
+            iso->SetWandst(wand);
+            iso->SetLaenge(l);
+            const double kg = (aussen - innen) * std::max(l, wand) * 50e-9;
+            DemoArtikel(iso, nr, nullptr, kg, 20);
+        };
+        TBauVierkantIsoGrp& eckig = *grp.VierkantIsoGrp();
+        for (const TDemoVierkantRow& q : kDemoVierkant) {
+            const double aussen = (q.B + 2 * wand) * (q.B + 2 * wand);
+            const double innen = q.B * q.B;
+            const auto feld = [&](TBauCustomPUIsoVierkant* iso, double l, const char16_t* art) {
+                iso->SetBreite(q.B);
+                iso->SetHoehe(q.B);
+                artikel(iso, aussen, innen, l, Format(u"PU-%s-%.0fx%.0f", {QString::fromUtf16(art), q.B, l}));
+            };
+            TBauPUIsoVierkantMittelst* m = eckig.PUIsoMittelstLst()->Add();
+            m->SetVerschnitt(5);
+            feld(m, laenge, u"VM");
+            TBauPUIsoVierkantZweiEndb* zwei = eckig.PUIsoZweiEndbLst()->Add();
+            zwei->SetWandstEndst(wand);
+            feld(zwei, laenge, u"VZ");
+            TBauPUIsoVierkantEinEndb* ein = eckig.PUIsoEinEndbLst()->Add();
+            ein->SetWandstEndst(wand);
+            feld(ein, laenge, u"VE");
+            feld(eckig.PUIsoNurEndbLst()->Add(), 0, u"VN");
+        }
+        TBauRundIsoGrp& rund = *grp.RundIsoGrp();
+        for (const auto& [dn, r] : m_rohre) {
+            if (dn < 65 || dn > 300)
+                continue;
+            const double aussen = std::numbers::pi / 4 * (r->Da + 2 * wand) * (r->Da + 2 * wand);
+            const double innen = std::numbers::pi / 4 * r->Da * r->Da;
+            const auto feld = [&](TBauCustomPUIsoRund* iso, double l, const char16_t* art) {
+                iso->DimensionLink()->SetTypedObject(m_rohrDims.at(dn));
+                iso->SetDurchm(r->Da);
+                artikel(iso, aussen, innen, l, Format(u"PU-%s-DN%d-%.0f", {QString::fromUtf16(art), dn, l}));
+            };
+            TBauPUIsoRundMittelst* m = rund.PUIsoMittelstLst()->Add();
+            m->SetVerschnitt(5);
+            feld(m, laenge, u"RM");
+            TBauPUIsoRundZweiEndb* zwei = rund.PUIsoZweiEndbLst()->Add();
+            zwei->SetWandstEndst(wand);
+            feld(zwei, laenge, u"RZ");
+            TBauPUIsoRundEinEndb* ein = rund.PUIsoEinEndbLst()->Add();
+            ein->SetWandstEndst(wand);
+            feld(ein, laenge, u"RE");
+            feld(rund.PUIsoNurEndbLst()->Add(), 0, u"RN");
+        }
+    }
+
+    /// Small parts (our own values): hexagon plugs for every pipe thread of steel and stainless,
+    /// plastic caps for the tube ends from DN 15 to DN 300, a primer and a top coat, and air
+    /// vessels on DN 50 .. 100 with a ½" vent.
+    void Kleinteile(TStahlBauteilGrp& stahl, TEdelStahlBauteilGrp& edel, TSonstBauteilGrp& sonst)
+    {
+        for (const auto& [divers, ws, kz] : {std::tuple{stahl.DiversGrp(), static_cast<TWerkstoff*>(m_stahl), u"S"_s},
+                                             std::tuple{edel.DiversGrp(), static_cast<TWerkstoff*>(m_edelstahl), u"E"_s}}) {
+            for (const TDemoGewindeRow& g : kDemoGewinde) {
+                TBauVerschlussStopfen* st = divers->VerschlussStopfenList()->Add();
+                st->SetGewindeDurchmesser(g.Aussen);
+                st->SetKopfDurchmesser(std::round(g.Aussen + 8));
+                st->SetSchluesselweite(std::round(g.Aussen * 0.8));
+                st->SetGesamtLaenge(std::round(g.Nutzbar + 8));
+                st->SetGewindeLaenge(g.Nutzbar);
+                const double kg = std::numbers::pi / 4 * g.Aussen * g.Aussen * (g.Nutzbar + 8) * ws->Dichte() * 1e-6;
+                DemoArtikel(st, Format(u"STOPFEN-%s-DN%d", {kz, g.DN}), ws, kg, ws == m_edelstahl ? 30 : 10);
+            }
+        }
+        TBauWSNoneDiversGrp& divers = *sonst.DiversGrp();
+        for (const auto& [dn, r] : m_rohre) {
+            if (dn < 15 || dn > 300)
+                continue;
+            TBauSchutzkappe* k = divers.SchutzkappeList()->Add();
+            k->DimensionLink()->SetTypedObject(m_rohrDims.at(dn));
+            k->SetDurchmesser(r->Da);
+            k->SetHoehe(25);
+            DemoArtikel(k, Format(u"KAPPE-DN%d", {dn}), nullptr, r->Da * r->Da * 1e-5, 10);
+        }
+        constexpr std::pair<const char16_t*, double> farben[] = {{u"GRUND", 8}, {u"DECK", 10}};
+        for (const auto& [name, ergiebigkeit] : farben) {
+            TBauFarbe* f = divers.FarbeList()->Add();
+            f->SetEinheit(TErgiebigkeitUnit::euM2pKG);
+            f->SetErgiebigkeit(ergiebigkeit);
+            DemoArtikel(f, u"FARBE-"_s + QString::fromUtf16(name), nullptr, 1, 12, Tk40MengenEinheit::Kg);
+        }
+        constexpr std::tuple<int32_t, double, double> toepfe[] = {{50, 0.5, 200}, {80, 1, 250}, {100, 2, 300}};
+        for (const auto& [dn, liter, laenge] : toepfe) {
+            auto dim = m_rohrDims.find(dn);
+            if (dim == m_rohrDims.end())
+                continue;
+            TBauLufttopf* t = stahl.ZubehoerGrp()->LufttopfList()->Add();
+            t->DimensionLink()->SetTypedObject(dim->second);
+            t->SetVolumen(liter);
+            t->SetLaenge(laenge);
+            t->SetAnschlussWert(15);
+            DemoArtikel(t, Format(u"LUFTTOPF-DN%d", {dn}), m_stahl, 2 + liter * 2, 6);
+        }
+    }
+
+    /// FERNO threaded reducing pieces (our own values) from every pipe thread to the next two
+    /// smaller ones: the larger thread above in a body 10 mm wider, the smaller one on the
+    /// spigot below a collar.
+    void FernoReduzierstuecke(TBauFERNORedStueckLinkList& list)
+    {
+        TDimensionGrp& dims = *m_root.BasicGrp()->DimensionGrp();
+        constexpr size_t n = std::size(kDemoGewinde);
+        for (size_t i = 1; i < n; ++i) {
+            for (size_t k = 1; k <= 2 && k <= i; ++k) {
+                const TDemoGewindeRow& gross = kDemoGewinde[i];
+                const TDemoGewindeRow& klein = kDemoGewinde[i - k];
+                TGewindeDimension* d1 = dims.GewindeDimensionList()->FindDim(gross.DN);
+                TGewindeDimension* d2 = dims.GewindeDimensionList()->FindDim(klein.DN);
+                if (!d1 || !d2)
+                    continue;
+                TBauFERNORedStueck* f = list.Add();
+                f->DimLink()->SetTypedObject(d1);
+                f->Dim2Link()->SetTypedObject(d2);
+                f->SetWandst(3);
+                f->SetDurchm3(std::round(gross.Aussen + 10));
+                f->SetDurchm4(std::round(gross.Aussen + 16));
+                f->SetLaenge2(gross.Nutzbar);
+                f->SetLaenge4(10);
+                f->SetLaenge5(8);
+                f->SetLaenge1(gross.Nutzbar + 10 + 10 + 8);
+                f->SetLaengeGes(f->Laenge1() + klein.Nutzbar + 2);
+                DemoArtikel(f, Format(u"FERNO-RED-DN%dxDN%d", {gross.DN, klein.DN}), m_stahl, DemoGewicht(f, m_stahl), 8);
+            }
+        }
+    }
+
+    /// Console pots (our own values): diameter, height and sheet thickness, a raised centre of
+    /// half the diameter and a bore for an M 12 bolt.
+    void KonsolenTopf(TBauKonsoleGrp& grp, TWerkstoff* ws, const QString& kz)
+    {
+        constexpr double toepfe[][3] = {{100, 40, 3}, {150, 50, 4}, {200, 60, 5}};
+        for (const auto& [d, h, s] : toepfe) {
+            TBauKonsoleTopf* t = grp.KonsoleTopfList()->Add();
+            t->SetDurchm(d);
+            t->SetHoehe(h);
+            t->SetWandst(s);
+            t->SetRadius(10);
+            t->SetDurchm1(d / 2);
+            t->SetHoehe1(10);
+            t->SetBohrung(14);
+            const double kg = (std::numbers::pi / 4 * d * d + std::numbers::pi * d * h) * s * ws->Dichte() * 1e-6;
+            DemoArtikel(t, Format(u"KONTOPF-%s-%.0fx%.0f", {kz, d, h}), ws, kg, ws == m_edelstahl ? 16 : 6);
         }
     }
 
@@ -657,12 +1130,15 @@ private:
     const TDemoTables& m_tables;
     TTDBRoot& m_root;
     TWSStahl* m_stahl = nullptr;
+    TWSStahl* m_kesselstahl = nullptr;
     TWSEdelStahl* m_edelstahl = nullptr;
     std::map<int32_t, TRohrDimension*> m_rohrDims;
     std::map<int32_t, const TDemoRohrRow*> m_rohre;
     std::map<int32_t, TMetrischDimension*> m_metrisch;
     std::map<std::pair<QString, int32_t>, std::vector<TBauSechskantschraube*>> m_schrauben;
     std::map<std::pair<QString, int32_t>, TBauSechskantmutter*> m_muttern;
+    std::map<std::tuple<QString, TNenndruckTyp, int32_t>, TBauVorschweissFlansch*> m_vorschweiss;
+    std::map<std::pair<QString, int32_t>, TBauCustomRohr*> m_stutzenRohre;
 };
 
 void DemoMedia(TTDB40& tdb, const QString& folder)
@@ -677,7 +1153,8 @@ void DemoMedia(TTDB40& tdb, const QString& folder)
         throw EDemoTable(u"Der 3-D-Kern ist nicht verfügbar: keine 3-D-Dateien"_s);
     TTDBBauteilGrp& grp = *tdb.Root()->BauteilGrp();
     grp.IterateBauteil([&](TTDBBauteil* b, bool&) {
-        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b))
+        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b) ||
+            dynamic_cast<TBauReduzierungKonz*>(b) || dynamic_cast<TBauReduzierungExz*>(b))
             b->SaveAs3DFile(QDir(brep).filePath(b->ArtikelNr() + u".brep"_s), TOCC_FileType::BREP);
     });
 }

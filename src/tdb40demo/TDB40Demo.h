@@ -85,7 +85,7 @@ QString DemoTDBFileName(int32_t revision = kDemoRevision);
 
 /// The program: `kp7-make-demo-tdb <output folder> [--media <folder>]`. Writes the compressed
 /// file into the output folder and, with --media, "BREP/<ArtikelNr>.brep" of every welding-neck
-/// and blind flange into the media folder. Answers the exit code; messages go to `err`.
+/// and blind flange and every reducer into the media folder. Answers the exit code; messages go to `err`.
 int RunMakeDemoTDB(const QStringList& args, const TDemoTables& tables, QTextStream& err);
 
 } // namespace tdb40demo

@@ -1,7 +1,7 @@
 // The demo parts database: the file the build wrote, loaded as the program loads it, answers
 // the model's questions from the standards' tables; every component draws and builds its part;
 // the generator writes the same content on every run, stops at a table fault without a file
-// and writes the flanges' 3-D files with --media.
+// and writes the flanges' and reducers' 3-D files with --media.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,23 @@
 #include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -182,6 +197,131 @@ TEST_F(DemoTDBTest, TheModelsRoadsAreAnswered)
               280);
 }
 
+TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
+{
+    TStahlBauteilGrp& stahl = *Bauteile().StahlBauteilGrp();
+    TEdelStahlBauteilGrp& edel = *Bauteile().EdelStahlBauteilGrp();
+    TBauIsolierungGrp& iso = *Bauteile().SonstBauteilGrp()->IsolierungGrp();
+    struct Case {
+        const char* name;
+        TNLCustomNode* list;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"EN 10216-1", stahl.RohrGrp()->NahtlStahlrohrList(), 19},
+        {"EN 10216-2", stahl.RohrGrp()->KesselrohrList(), 19},
+        {"EN 10217-2", stahl.RohrGrp()->StWKesselrohrList(), 19},
+        {"EN 10217-1", stahl.RohrGrp()->GeschwStahlrohrList(), 19},
+        {"EN 10255", stahl.RohrGrp()->GewinderohrList(), 6},
+        {"EN ISO 1127", edel.RohrGrp()->EdelstahlrohrList(), 19},
+        {"EN 10255 stainless", edel.RohrGrp()->GewinderohrList(), 6},
+        {"EN 10312", edel.RohrGrp()->PressfittingList(), 7},
+        // EN 10253 from DN 15: 18 sizes, reducers to the next two smaller sizes, tees equal
+        // and reduced by one size.
+        {"2S", stahl.RohrFormteileGrp()->BogenGrp()->S2List(), 18},
+        {"3S", stahl.RohrFormteileGrp()->BogenGrp()->S3List(), 18},
+        {"5S", edel.RohrFormteileGrp()->BogenGrp()->S5List(), 18},
+        {"concentric", stahl.RohrFormteileGrp()->ReduzierungKonzList(), 33},
+        {"eccentric", edel.RohrFormteileGrp()->ReduzierungExzList(), 33},
+        {"tee", stahl.RohrFormteileGrp()->TStueckList(), 35},
+        {"EN 10162 C", stahl.ProfilGrp()->CProfilList(), 6},
+        {"EN 10162 U", edel.ProfilGrp()->UProfilList(), 5},
+        {"EN 10219", stahl.ProfilGrp()->VierkantrohrList(), 12},
+        {"EN 10056-1", stahl.ProfilGrp()->WinkelstahlList(), 7},
+        {"EN 10058", edel.ProfilGrp()->ZwischenblechList(), 6},
+        // Foam shells of the six square chambers and of DN 65 .. 300.
+        {"square middle", iso.VierkantIsoGrp()->PUIsoMittelstLst(), 6},
+        {"square caps", iso.VierkantIsoGrp()->PUIsoNurEndbLst(), 6},
+        {"round closed", iso.RundIsoGrp()->PUIsoZweiEndbLst(), 8},
+        {"round one end", iso.RundIsoGrp()->PUIsoEinEndbLst(), 8},
+        {"plugs", edel.DiversGrp()->VerschlussStopfenList(), 6},
+        {"caps", Bauteile().SonstBauteilGrp()->DiversGrp()->SchutzkappeList(), 14},
+        {"paints", Bauteile().SonstBauteilGrp()->DiversGrp()->FarbeList(), 2},
+        {"air vessels", stahl.ZubehoerGrp()->LufttopfList(), 3},
+        // Six threads, each reduced to the next two smaller ones.
+        {"FERNO", stahl.ZubehoerGrp()->FERNORedStueckList(), 9},
+        {"console pots", edel.KonsoleGrp()->KonsoleTopfList(), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.list->GetCount(), c.count);
+    }
+
+    // DN 50 seamless: EN 10220 60.3 with the wall 2.9, sold by the metre.
+    TBauNahtlosStahlRohrLinkList* nahtlos = stahl.RohrGrp()->NahtlStahlrohrList();
+    TBauNahtlosStahlRohr* dn50 = nullptr;
+    for (int32_t i = 0; i < nahtlos->GetCount(); ++i)
+        if (nahtlos->GetListItem(i)->DimWert() == 50)
+            dn50 = nahtlos->GetListItem(i);
+    ASSERT_NE(dn50, nullptr);
+    EXPECT_EQ(dn50->Durchm(), 60.3);
+    EXPECT_EQ(dn50->Wandst(), 2.9);
+    EXPECT_EQ(dn50->Dimension(), DemoDim(Tdb(), 50));
+    EXPECT_EQ(dn50->MELager(), Tk40MengenEinheit::M);
+    EXPECT_NEAR(dn50->StammdatenGewicht(), 4.11, 0.01);
+
+    // The bend radii of the three series and a reducer between its two sizes.
+    TBauBogenGrp& boegen = *stahl.RohrFormteileGrp()->BogenGrp();
+    const TBauBogen* r2 = boegen.S2List()->GetListItem(5);
+    const TBauBogen* r5 = boegen.S5List()->GetListItem(5);
+    EXPECT_EQ(r2->DimWert(), 50);
+    EXPECT_EQ(r2->Radius(), 51);
+    EXPECT_EQ(boegen.S3List()->GetListItem(5)->Radius(), 76);
+    EXPECT_EQ(r5->Radius(), 127);
+    EXPECT_EQ(r5->BogenRadiusTyp(), TBogenRadiusTyp::bt5S);
+    const TBauReduzierung* red = stahl.RohrFormteileGrp()->ReduzierungKonzList()->GetListItem(0);
+    EXPECT_EQ(red->Durchm(), 26.9);
+    EXPECT_EQ(red->Durchm2(), 21.3);
+    EXPECT_EQ(red->Laenge(), 38);
+
+    // EN 10219 100 x 100 x 4 with its rounded corners: the standard's 11.7 kg a metre.
+    const TBauVierkantrohr* quadrat = stahl.ProfilGrp()->VierkantrohrList()->GetListItem(4);
+    EXPECT_EQ(quadrat->Breite(), 100);
+    EXPECT_EQ(quadrat->Wandst(), 4);
+    EXPECT_EQ(quadrat->MELager(), Tk40MengenEinheit::M);
+    EXPECT_NEAR(quadrat->StammdatenGewicht(), 11.7, 0.05);
+}
+
+TEST_F(DemoTDBTest, FlangedNozzleLengthsAnswerPerMaterialPressureAndBore)
+{
+    TRohrDimension* dn50 = DemoDim(Tdb(), 50);
+    struct Case {
+        const char* name;
+        TWerkstoffTyp ws;
+        TRohrDimension* dim;
+        TNenndruckTyp pn;
+        double bore;
+        std::vector<double> lengths;
+    };
+    const Case cases[] = {
+        {"steel PN 16", TWerkstoffTyp::wsStahl, dn50, TNenndruckTyp::pn16, 0, {100, 150, 200}},
+        {"seamless bore", TWerkstoffTyp::wsStahl, dn50, TNenndruckTyp::pn16, 60.3 - 2 * 2.9, {100, 150, 200}},
+        {"stainless PN 40", TWerkstoffTyp::wsEdelstahl, dn50, TNenndruckTyp::pn40, 0, {100, 150, 200}},
+        {"other bore", TWerkstoffTyp::wsStahl, dn50, TNenndruckTyp::pn16, 40, {}},
+        // DN 300 PN 16: the flange is 78 high, 100 would leave too little tube.
+        {"DN 300", TWerkstoffTyp::wsStahl, DemoDim(Tdb(), 300), TNenndruckTyp::pn16, 0, {150, 200}},
+        {"no pressure", TWerkstoffTyp::wsStahl, dn50, TNenndruckTyp::pnNone, 0, {}},
+        {"no material", TWerkstoffTyp::wsNone, dn50, TNenndruckTyp::pn16, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> lengths{1, 2};
+        Bauteile().FillStutzenLaengen(c.ws, TStutzenTyp::stFlansch, c.dim, c.pn, c.bore, lengths);
+        EXPECT_EQ(lengths, c.lengths);
+    }
+    // The nozzle is the PN 16 flange on the seamless tube.
+    TBauFlanschStutzenLinkList* pn16 = Bauteile().StahlBauteilGrp()->StutzenGrp()->FlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn16);
+    TBauFlanschStutzen* stutzen = nullptr;
+    for (int32_t i = 0; i < pn16->GetCount() && !stutzen; ++i)
+        if (pn16->GetListItem(i)->DimWert() == 50)
+            stutzen = pn16->GetListItem(i);
+    ASSERT_NE(stutzen, nullptr);
+    EXPECT_EQ(stutzen->NenndruckTyp(), TNenndruckTyp::pn16);
+    EXPECT_EQ(stutzen->Flansch()->NenndruckTyp(), TNenndruckTyp::pn16);
+    EXPECT_NE(dynamic_cast<TBauNahtlosStahlRohr*>(stutzen->Rohr()), nullptr);
+    EXPECT_EQ(stutzen->RohrLaenge(), 100 - 45);
+}
+
 TEST_F(DemoTDBTest, EveryComponentHasATitleSixDrawingsAndAPart)
 {
     int32_t parts = 0;
@@ -292,6 +432,7 @@ TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
     // One flange row keeps the kernel's work small.
     tdb40demo::TDemoTables tables = tdb40demo::DemoTables();
     std::erase_if(tables.Flansche, [](const tdb40demo::TDemoFlanschRow& r) { return r.PN != 16 || r.DN != 100; });
+    std::erase_if(tables.Rohre, [](const tdb40demo::TDemoRohrRow& r) { return r.DN != 80 && r.DN != 100; });
     QTemporaryDir dir;
     const QString out = dir.filePath(u"db"_s);
     const QString media = dir.filePath(u"media"_s);
@@ -303,7 +444,11 @@ TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
     EXPECT_GT(QFileInfo(brep).size(), 0) << brep.toStdString();
     EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-11-E-PN16-DN100.brep"_s)).size(), 0);
     EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-05-S-PN16-DN100.brep"_s)).size(), 0);
-    // Loose flanges and collars keep parts of their own: no files for them.
+    for (const char* reducer : {"BREP/DEMO-EN10253-S-RC-114,3x88,9x3,6.brep", "BREP/DEMO-EN10253-E-RE-114,3x88,9x2,0.brep"})
+        EXPECT_GT(QFileInfo(QDir(media).filePath(QString::fromUtf8(reducer))).size(), 0)
+            << reducer << ": " << QDir(QDir(media).filePath(u"BREP"_s)).entryList().join(u' ').toStdString();
+    // Loose flanges, collars and tees keep parts of their own: no files for them.
+    EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN10253-S-T-114,3x88,9x3,6.brep"_s)));
     EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN1092-02-S-PN16-DN100.brep"_s)));
     EXPECT_EQ(nlib::OccProxy(), nullptr);
 }
