@@ -97,6 +97,11 @@
 #include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
 #include "tdb40/vorkalk/TDB40VorkalkStutzen.h"
 #include "tdb40/vorkalk/TDB40VorkalkTypes.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
+#include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -216,6 +221,11 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ExtendedArmatur();
     RegisterTypesOfTDB40ArmaturGrpExtended();
     RegisterTypesOfTDB40ArmaturGrp();
+    RegisterTypesOfTDB40ProductDefKammerList();
+    RegisterTypesOfTDB40ProductDefIso();
+    RegisterTypesOfTDB40ProductDefAutoStutzen();
+    RegisterTypesOfTDB40ProductDefBase();
+    RegisterTypesOfTDB40ProductDefVerteilerAusf();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();

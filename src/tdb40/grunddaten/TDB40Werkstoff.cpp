@@ -31,7 +31,7 @@ int32_t WSLinkListSubClass(TWerkstoffTyp typ, const TypeInfo& subClassType)
 // --- TCustomWSNode ---------------------------------------------------------------------------
 
 TCustomWSNode::TCustomWSNode(TNLCustomNode* parent)
-    : TNLNode(parent), m_werkstoffTyp(FindWerkstoffTyp(parent, TWerkstoffTyp::wsNone))
+    : TNLCustomNode(parent), m_werkstoffTyp(FindWerkstoffTyp(parent, TWerkstoffTyp::wsNone))
 {
 }
 

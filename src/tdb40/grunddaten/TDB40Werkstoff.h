@@ -16,9 +16,10 @@ namespace tdb40 {
 TWerkstoffTyp FindWerkstoffTyp(const nlib::TNLCustomNode* node, TWerkstoffTyp def);
 
 /// A tree node typed by material. The type is taken once, from the parent, when the node is
-/// made; a node of type wsNone is transparent for the search of its children.
-class TCustomWSNode : public nlib::TNLNode {
-    NL_OBJECT(TCustomWSNode, nlib::TNLNode)
+/// made; a node of type wsNone is transparent for the search of its children. It has no
+/// children of its own, but a kind may present some (definitions and their executions do).
+class TCustomWSNode : public nlib::TNLCustomNode {
+    NL_OBJECT(TCustomWSNode, nlib::TNLCustomNode)
 public:
     /// The type of the nearest typed ancestor; wsNone without parent.
     explicit TCustomWSNode(nlib::TNLCustomNode* parent = nullptr);

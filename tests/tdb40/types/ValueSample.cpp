@@ -72,6 +72,7 @@ namespace tdb40::test {
 void RegisterBauteilSamples();
 void RegisterParamSamples();
 void RegisterVorkalkSamples();
+void RegisterProductDefSamples();
 }
 
 namespace kp7test {
@@ -88,6 +89,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterParamSamples();
     tdb40::test::RegisterVorkalkSamples();
     tdb40::test::RegisterBauteilSamples();
+    tdb40::test::RegisterProductDefSamples();
 }
 
 } // namespace kp7test
