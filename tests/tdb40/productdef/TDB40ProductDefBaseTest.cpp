@@ -19,7 +19,7 @@ namespace {
 /// A sample document with one definition in it; executions go to the owner's segment.
 class ProductDefBase : public ::testing::Test {
 protected:
-    test::TSampleProductDefDoc doc;
+    tdb40::test::TSampleProductDefDoc doc;
     TCustomVerteilerDef& def = doc.Def();
 
     TVerteilerAusf* AddAusf(const nlib::TypeInfo& cls, double pruefdruck, double pruefdruckZA = 0)
@@ -166,7 +166,7 @@ TEST_F(ProductDefBase, TestPressuresWithTieRods)
     EXPECT_EQ(def.MaxPruefdruck(), 25.0);
 
     // The search reads the plain test pressure, never the one with tie rods.
-    test::TSampleProductDefDoc other;
+    tdb40::test::TSampleProductDefDoc other;
     auto* ausf = dynamic_cast<TVerteilerAusf*>(other.Def().CustomAusfList()->Add(&nlib::TypeOf<TRundrohrAusf>()));
     ASSERT_NE(ausf, nullptr);
     ausf->SetPruefDruck(16);
@@ -199,10 +199,10 @@ TEST_F(ProductDefBase, SavedDefinitionReloadsToTheSameBytes)
     naht->SetSchweissGeschw(3.5);
     AddAusf(nlib::TypeOf<TRundrohrAusf>(), 25);
     doc.Root().Setup();
-    const QByteArray bytes = test::SaveProductDefDoc(doc);
+    const QByteArray bytes = tdb40::test::SaveProductDefDoc(doc);
 
-    test::TSampleProductDefDoc loaded;
-    test::LoadProductDefDoc(bytes, loaded);
+    tdb40::test::TSampleProductDefDoc loaded;
+    tdb40::test::LoadProductDefDoc(bytes, loaded);
     TCustomVerteilerDef& r = loaded.Def();
     EXPECT_EQ(r.Wert(), 80);
     EXPECT_EQ(r.SubWert(), 2);
@@ -230,21 +230,21 @@ TEST_F(ProductDefBase, SavedDefinitionReloadsToTheSameBytes)
     EXPECT_EQ(rNaht->Spannung(), 11.0);
     EXPECT_EQ(rNaht->SchweissGeschw(), 3.5);
     EXPECT_EQ(r.FindVerteilerAusf(20), r.CustomAusfList()->GetItem(1));
-    EXPECT_EQ(test::SaveProductDefDoc(loaded), bytes);
+    EXPECT_EQ(tdb40::test::SaveProductDefDoc(loaded), bytes);
 }
 
 TEST_F(ProductDefBase, OlderFieldNameOfTheApplicationsIsReadIntoTheNewField)
 {
     def.SetApplicationTyps(TApplicationTyps{TApplicationTyp::atKP7, TApplicationTyp::atKOV40erp});
     def.SetWert(50);
-    const QByteArray old = nlib::test::Retable(test::SaveProductDefDoc(doc), [](QString& type, QStringList& fields) {
+    const QByteArray old = nlib::test::Retable(tdb40::test::SaveProductDefDoc(doc), [](QString& type, QStringList& fields) {
         if (type.endsWith(u".TCustomVerteilerDef"_s))
             fields.replaceInStrings(u"FApplicationTyps"_s, u"FApplicationTyp"_s);
     });
-    ASSERT_NE(old, test::SaveProductDefDoc(doc));
+    ASSERT_NE(old, tdb40::test::SaveProductDefDoc(doc));
 
-    test::TSampleProductDefDoc loaded;
-    test::LoadProductDefDoc(old, loaded);
+    tdb40::test::TSampleProductDefDoc loaded;
+    tdb40::test::LoadProductDefDoc(old, loaded);
     EXPECT_EQ(loaded.Def().ApplicationTyps(),
               (TApplicationTyps{TApplicationTyp::atKP7, TApplicationTyp::atKOV40erp}));
     EXPECT_EQ(loaded.Def().Wert(), 50);
