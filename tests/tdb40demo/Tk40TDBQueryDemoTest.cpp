@@ -10,6 +10,7 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 
@@ -52,6 +53,12 @@ TEST(TDBQueryDemoTest, TheFacadeMadeInTheLoadHookFindsTheDemoCatalogueParts)
         break;
     }
     EXPECT_EQ(checked, 1);
+
+    // The DN 50 seamless tube by its nominal size, as a chamber or nozzle asks for it.
+    TBauRohr* rohr = query->FindRohrByDim(TWerkstoffTyp::wsStahl, TRohrTyp::rtNahtlNormalwSiederohr, 50);
+    ASSERT_NE(rohr, nullptr);
+    EXPECT_DOUBLE_EQ(rohr->GetDurchm(), 60.3);
+    EXPECT_DOUBLE_EQ(rohr->Wandst(), 2.9);
     query.reset();
     EXPECT_EQ(TDBQuery, nullptr);
 }
