@@ -1,6 +1,7 @@
 #include "tdb40/TDB40BauteilGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
@@ -22,9 +23,7 @@ using namespace nlib;
 
 namespace tdb40 {
 
-namespace {
-template<class G> void BauteilGrpFree(G*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 // --- TStahlBauteilGrp -------------------------------------------------------------------------
 
@@ -45,17 +44,17 @@ TStahlBauteilGrp::TStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent,
 
 TStahlBauteilGrp::~TStahlBauteilGrp()
 {
-    BauteilGrpFree(m_endbodenGrp);
-    BauteilGrpFree(m_konsoleAufnahmeGrp);
-    BauteilGrpFree(m_profilGrp);
-    BauteilGrpFree(m_rohrGrp);
-    BauteilGrpFree(m_rohrFormteileGrp);
-    BauteilGrpFree(m_diversGrp);
-    BauteilGrpFree(m_stutzenGrp);
-    BauteilGrpFree(m_flanschGrp);
-    BauteilGrpFree(m_verteilerkoerperGrp);
-    BauteilGrpFree(m_zubehoerGrp);
-    BauteilGrpFree(m_verschraubung);
+    Free(m_endbodenGrp);
+    Free(m_konsoleAufnahmeGrp);
+    Free(m_profilGrp);
+    Free(m_rohrGrp);
+    Free(m_rohrFormteileGrp);
+    Free(m_diversGrp);
+    Free(m_stutzenGrp);
+    Free(m_flanschGrp);
+    Free(m_verteilerkoerperGrp);
+    Free(m_zubehoerGrp);
+    Free(m_verschraubung);
 }
 
 TNLCustomNode* TStahlBauteilGrp::GetItem(int32_t index) const
@@ -108,15 +107,15 @@ TEdelStahlBauteilGrp::TEdelStahlBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp
 
 TEdelStahlBauteilGrp::~TEdelStahlBauteilGrp()
 {
-    BauteilGrpFree(m_endbodenGrp);
-    BauteilGrpFree(m_konsoleAufnahmeGrp);
-    BauteilGrpFree(m_profilGrp);
-    BauteilGrpFree(m_rohrGrp);
-    BauteilGrpFree(m_rohrFormteileGrp);
-    BauteilGrpFree(m_diversGrp);
-    BauteilGrpFree(m_stutzenGrp);
-    BauteilGrpFree(m_flanschGrp);
-    BauteilGrpFree(m_verschraubung);
+    Free(m_endbodenGrp);
+    Free(m_konsoleAufnahmeGrp);
+    Free(m_profilGrp);
+    Free(m_rohrGrp);
+    Free(m_rohrFormteileGrp);
+    Free(m_diversGrp);
+    Free(m_stutzenGrp);
+    Free(m_flanschGrp);
+    Free(m_verschraubung);
 }
 
 TNLCustomNode* TEdelStahlBauteilGrp::GetItem(int32_t index) const
@@ -158,9 +157,9 @@ TSonstBauteilGrp::TSonstBauteilGrp(TNLCustomNode* parent) : TCustomWSGrp(parent,
 
 TSonstBauteilGrp::~TSonstBauteilGrp()
 {
-    BauteilGrpFree(m_isolierungGrp);
-    BauteilGrpFree(m_diversGrp);
-    BauteilGrpFree(m_zubehoerGrp);
+    Free(m_isolierungGrp);
+    Free(m_diversGrp);
+    Free(m_zubehoerGrp);
 }
 
 TNLCustomNode* TSonstBauteilGrp::GetItem(int32_t index) const
@@ -191,10 +190,10 @@ TTDBBauteilGrp::TTDBBauteilGrp(TNLCustomNode* parent) : TNLCustomNode(parent)
 
 TTDBBauteilGrp::~TTDBBauteilGrp()
 {
-    BauteilGrpFree(m_sonstBauteilGrp);
-    BauteilGrpFree(m_stahlBauteilGrp);
-    BauteilGrpFree(m_edelStahlBauteilGrp);
-    BauteilGrpFree(m_bauteilZugabe);
+    Free(m_sonstBauteilGrp);
+    Free(m_stahlBauteilGrp);
+    Free(m_edelStahlBauteilGrp);
+    Free(m_bauteilZugabe);
 }
 
 TNLCustomNode* TTDBBauteilGrp::GetItem(int32_t index) const

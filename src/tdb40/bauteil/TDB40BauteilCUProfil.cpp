@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -261,11 +262,7 @@ namespace {
 MemberBuilder<PropertyInfo> CUProfilMass(MemberBuilder<PropertyInfo> p, const char16_t* caption,
                                          const char16_t* shortCaption, TNLCondition condition)
 {
-    return p.Attr<EditAttribute>(100)
-        .Attr<CategoryAttribute>(u"Maße", 0)
-        .Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(u"0.00 mm")
-        .Attr<ConditionAttribute>(condition, TNLConditionState::Error);
+    return detail::Condition(detail::Mass(p, 100, caption, shortCaption, u"0.00 mm"), condition);
 }
 
 } // namespace

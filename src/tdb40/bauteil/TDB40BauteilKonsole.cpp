@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -358,11 +359,7 @@ using KonsoleProp = MemberBuilder<PropertyInfo>;
 
 KonsoleProp KonsoleMass(KonsoleProp p, const char16_t* caption, const char16_t* shortCaption)
 {
-    return p.Attr<EditAttribute>(0)
-        .Attr<CategoryAttribute>(u"Maße", 0)
-        .Attr<CaptionAttribute>(caption, shortCaption)
-        .Attr<FormatAttribute>(u"0.00 mm")
-        .Attr<ConditionAttribute>(TNLCondition::GreaterZero, TNLConditionState::Error);
+    return detail::PositiveMass(p, 0, caption, shortCaption);
 }
 
 KonsoleProp KonsoleLink(KonsoleProp p, const char16_t* caption, const char16_t* shortCaption)

@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 
 #include <utility>
 
@@ -9,9 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-template<class L> void RohrGrpFree(L*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 // --- TBauStahlRohrGrp -------------------------------------------------------------------------
 
@@ -25,13 +24,13 @@ TBauStahlRohrGrp::TBauStahlRohrGrp(TNLCustomNode* parent)
 
 TBauStahlRohrGrp::~TBauStahlRohrGrp()
 {
-    RohrGrpFree(m_nahtlStahlrohrList);
-    RohrGrpFree(m_kesselrohrList);
-    RohrGrpFree(m_stWKesselrohrList);
-    RohrGrpFree(m_gewinderohrList);
-    RohrGrpFree(m_geschwStahlrohrList);
-    RohrGrpFree(m_sonderrohrList);
-    RohrGrpFree(m_zugankerList);
+    Free(m_nahtlStahlrohrList);
+    Free(m_kesselrohrList);
+    Free(m_stWKesselrohrList);
+    Free(m_gewinderohrList);
+    Free(m_geschwStahlrohrList);
+    Free(m_sonderrohrList);
+    Free(m_zugankerList);
 }
 
 TNLCustomNode* TBauStahlRohrGrp::GetItem(int32_t index) const
@@ -71,10 +70,10 @@ TBauEdelstahlRohrGrp::TBauEdelstahlRohrGrp(TNLCustomNode* parent)
 
 TBauEdelstahlRohrGrp::~TBauEdelstahlRohrGrp()
 {
-    RohrGrpFree(m_edelstahlrohrList);
-    RohrGrpFree(m_gewinderohrList);
-    RohrGrpFree(m_pressfittingList);
-    RohrGrpFree(m_zugankerList);
+    Free(m_edelstahlrohrList);
+    Free(m_gewinderohrList);
+    Free(m_pressfittingList);
+    Free(m_zugankerList);
 }
 
 TNLCustomNode* TBauEdelstahlRohrGrp::GetItem(int32_t index) const

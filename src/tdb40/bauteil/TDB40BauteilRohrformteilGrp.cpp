@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/util/Format.h"
 
@@ -11,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-template<class L> void RohrformteilGrpFree(L*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 // --- TBauRohrformteilGrp ----------------------------------------------------------------------
 
@@ -25,9 +24,9 @@ TBauRohrformteilGrp::TBauRohrformteilGrp(TNLCustomNode* parent)
 
 TBauRohrformteilGrp::~TBauRohrformteilGrp()
 {
-    RohrformteilGrpFree(m_bogenGrp);
-    RohrformteilGrpFree(m_reduzierungKonzList);
-    RohrformteilGrpFree(m_anschweissnippelList);
+    Free(m_bogenGrp);
+    Free(m_reduzierungKonzList);
+    Free(m_anschweissnippelList);
 }
 
 TNLCustomNode* TBauRohrformteilGrp::GetItem(int32_t index) const
@@ -59,12 +58,12 @@ TBauStahlRohrformteilGrp::TBauStahlRohrformteilGrp(TNLCustomNode* parent)
 
 TBauStahlRohrformteilGrp::~TBauStahlRohrformteilGrp()
 {
-    RohrformteilGrpFree(m_reduzierungExzList);
-    RohrformteilGrpFree(m_huelseList);
-    RohrformteilGrpFree(m_zwischenrohrList);
-    RohrformteilGrpFree(m_zwischenrohrKonischList);
-    RohrformteilGrpFree(m_fixRohrList);
-    RohrformteilGrpFree(m_tStueckList);
+    Free(m_reduzierungExzList);
+    Free(m_huelseList);
+    Free(m_zwischenrohrList);
+    Free(m_zwischenrohrKonischList);
+    Free(m_fixRohrList);
+    Free(m_tStueckList);
 }
 
 TNLCustomNode* TBauStahlRohrformteilGrp::GetItem(int32_t index) const
@@ -102,8 +101,8 @@ TBauEdelstahlRohrformteilGrp::TBauEdelstahlRohrformteilGrp(TNLCustomNode* parent
 
 TBauEdelstahlRohrformteilGrp::~TBauEdelstahlRohrformteilGrp()
 {
-    RohrformteilGrpFree(m_reduzierungExzList);
-    RohrformteilGrpFree(m_sonderBogenList);
+    Free(m_reduzierungExzList);
+    Free(m_sonderBogenList);
 }
 
 TNLCustomNode* TBauEdelstahlRohrformteilGrp::GetItem(int32_t index) const

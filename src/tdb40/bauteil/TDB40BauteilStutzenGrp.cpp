@@ -1,6 +1,7 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "tdb40/bauteil/TDB40BauteilAttr.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkRtti.h"
 #include "nlib/util/Format.h"
@@ -15,9 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace tdb40 {
 
-namespace {
-template<class L> void StutzenGrpFree(L*& field) { delete std::exchange(field, nullptr); }
-} // namespace
+using detail::Free;
 
 // --- TFlanschStutzenGrp -----------------------------------------------------------------------
 
@@ -32,11 +31,11 @@ TFlanschStutzenGrp::TFlanschStutzenGrp(TNLCustomNode* parent)
 
 TFlanschStutzenGrp::~TFlanschStutzenGrp()
 {
-    StutzenGrpFree(m_pn06List);
-    StutzenGrpFree(m_pn10List);
-    StutzenGrpFree(m_pn16List);
-    StutzenGrpFree(m_pn25List);
-    StutzenGrpFree(m_pn40List);
+    Free(m_pn06List);
+    Free(m_pn10List);
+    Free(m_pn16List);
+    Free(m_pn25List);
+    Free(m_pn40List);
 }
 
 TNLCustomNode* TFlanschStutzenGrp::GetItem(int32_t index) const
@@ -84,11 +83,11 @@ void TBauStutzenGrp::CreateChildren()
 
 TBauStutzenGrp::~TBauStutzenGrp()
 {
-    StutzenGrpFree(m_muffeList);
-    StutzenGrpFree(m_entleerrohrList);
-    StutzenGrpFree(m_vertAnschlMuffeList);
-    StutzenGrpFree(m_flanschStutzenGrp);
-    StutzenGrpFree(m_gewindeStutzenList);
+    Free(m_muffeList);
+    Free(m_entleerrohrList);
+    Free(m_vertAnschlMuffeList);
+    Free(m_flanschStutzenGrp);
+    Free(m_gewindeStutzenList);
 }
 
 TNLCustomNode* TBauStutzenGrp::GetItem(int32_t index) const
@@ -147,9 +146,9 @@ void TBauStahlStutzenGrp::CreateChildren()
 
 TBauStahlStutzenGrp::~TBauStahlStutzenGrp()
 {
-    StutzenGrpFree(m_gewindeStutzenKonischList);
-    StutzenGrpFree(m_konischerStutzenList);
-    StutzenGrpFree(m_ovalFlanschList);
+    Free(m_gewindeStutzenKonischList);
+    Free(m_konischerStutzenList);
+    Free(m_ovalFlanschList);
 }
 
 TNLCustomNode* TBauStahlStutzenGrp::GetItem(int32_t index) const
