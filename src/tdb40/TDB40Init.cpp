@@ -100,6 +100,7 @@
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/K40EnumSuperValues.h"
@@ -221,6 +222,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ExtendedArmatur();
     RegisterTypesOfTDB40ArmaturGrpExtended();
     RegisterTypesOfTDB40ArmaturGrp();
+    RegisterTypesOfTDB40ProductDefKammer();
     RegisterTypesOfTDB40ProductDefKammerList();
     RegisterTypesOfTDB40ProductDefIso();
     RegisterTypesOfTDB40ProductDefAutoStutzen();
