@@ -73,6 +73,7 @@ void RegisterBauteilSamples();
 void RegisterParamSamples();
 void RegisterVorkalkSamples();
 void RegisterProductDefSamples();
+void RegisterAutoStutzenSamples();
 }
 
 namespace kp7test {
@@ -90,6 +91,7 @@ void RegisterTDB40TestTypes()
     tdb40::test::RegisterVorkalkSamples();
     tdb40::test::RegisterBauteilSamples();
     tdb40::test::RegisterProductDefSamples();
+    tdb40::test::RegisterAutoStutzenSamples();
 }
 
 } // namespace kp7test
