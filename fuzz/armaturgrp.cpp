@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                                                 &kNLibOccStartUp, &tdb40::kTDB40StartUp};
     StartUpLibraries(units, nullptr);
     // Load errors go to the application's display: here nowhere.
-    SetApplicationExceptionHandler([](const Exception&) {});
+    (void)ApplicationExceptionHandlerSlot().Exchange([](const Exception&) {});
     return 0;
 }
 

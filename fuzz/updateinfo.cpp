@@ -110,8 +110,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static QTemporaryDir dir; // the download folder's root for the run; removed at exit
     qputenv("KORPLAN7_DATA", dir.path().toLocal8Bit());
     g_key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
-    SetHttpClient(&g_client);
-    SetUserInterface(&g_ui);
+    (void)HttpClientSlot().Exchange(&g_client);
+    (void)UserInterfaceSlot().Exchange(&g_ui);
     return 0;
 }
 

@@ -26,7 +26,7 @@ TEST(TDBQueryDemoTest, TheFacadeMadeInTheLoadHookFindsTheDemoCatalogueParts)
         LoadTDB40(QString(), test::DemoTDBPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
     ASSERT_TRUE(tdb);
     ASSERT_TRUE(query);
-    EXPECT_EQ(TDBQuery, query.get());
+    EXPECT_EQ(TDBQuery(), query.get());
     EXPECT_EQ(query->TDBRoot(), tdb->Root());
 
     TTDBBauteilGrp* bg = tdb->Root()->BauteilGrp();
@@ -60,7 +60,7 @@ TEST(TDBQueryDemoTest, TheFacadeMadeInTheLoadHookFindsTheDemoCatalogueParts)
     EXPECT_DOUBLE_EQ(rohr->GetDurchm(), 60.3);
     EXPECT_DOUBLE_EQ(rohr->Wandst(), 2.9);
     query.reset();
-    EXPECT_EQ(TDBQuery, nullptr);
+    EXPECT_EQ(TDBQuery(), nullptr);
 }
 
 } // namespace

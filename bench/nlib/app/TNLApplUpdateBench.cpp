@@ -62,7 +62,7 @@ void BM_ExecuteAgainstClosedPort(benchmark::State& state)
     QTemporaryDir dir;
     qputenv("KORPLAN7_DATA", dir.path().toLocal8Bit());
     TNLQtHttpClient client;
-    INLHttpClient* previous = SetHttpClient(&client);
+    const ScopedSlot<INLHttpClient*> installed(HttpClientSlot(), &client);
     for (auto _ : state) {
         TBenchAppl appl(QStringLiteral("https://127.0.0.1:1"));
         TNLApplUpdateHandler handler;
@@ -71,7 +71,6 @@ void BM_ExecuteAgainstClosedPort(benchmark::State& state)
         if (appl.StartupWarning().Count() != 1)
             state.SkipWithError("no warning");
     }
-    SetHttpClient(previous);
 }
 BENCHMARK(BM_ExecuteAgainstClosedPort)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -90,7 +89,7 @@ void BM_Download100MB(benchmark::State& state)
     block.clear();
     TNLQtHttpClient client;
     client.AddTrustedCertificates(server.CertificatePem());
-    INLHttpClient* previous = SetHttpClient(&client);
+    const ScopedSlot<INLHttpClient*> installed(HttpClientSlot(), &client);
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("pkg.deb"));
     long growth = 0;
@@ -108,7 +107,6 @@ void BM_Download100MB(benchmark::State& state)
             state.SkipWithError("download failed");
         QFile::remove(target);
     }
-    SetHttpClient(previous);
     state.SetBytesProcessed(state.iterations() * kSize);
     state.counters["peak_growth_MB"] = double(growth) / 1024.0;
     state.counters["progress_reports"] = double(reports) / double(state.iterations());

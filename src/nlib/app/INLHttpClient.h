@@ -25,8 +25,8 @@ using TNLHttpBodySink = std::function<bool(const char* data, int64_t size)>;
 using TNLHttpProgress = std::function<bool(int64_t received, int64_t total)>;
 
 /// A plain HTTP GET for the update check. The call blocks the calling thread and processes its
-/// events meanwhile, so that an abort button can be pressed. Tests install a fake with
-/// SetHttpClient; the default is TNLQtHttpClient.
+/// events meanwhile, so that an abort button can be pressed. Tests install a fake in
+/// HttpClientSlot through ScopedSlot; the default is TNLQtHttpClient.
 class INLHttpClient {
 public:
     virtual ~INLHttpClient() = default;
@@ -41,8 +41,5 @@ public:
 ProcessSlot<INLHttpClient*>& HttpClientSlot();
 /// The process's HTTP client: the installed one, else a TNLQtHttpClient made on first use.
 INLHttpClient& HttpClient();
-/// Installs client (not owned; nullptr restores the default) and returns the one it replaces
-/// (nullptr for the default).
-INLHttpClient* SetHttpClient(INLHttpClient* client);
 
 } // namespace nlib

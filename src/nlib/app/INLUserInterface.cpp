@@ -53,6 +53,4 @@ INLUserInterface& UserInterface()
     return installed ? *installed : headless;
 }
 
-INLUserInterface* SetUserInterface(INLUserInterface* ui) { return UserInterfaceSlot().Exchange(ui); }
-
 } // namespace nlib

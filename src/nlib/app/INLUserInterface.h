@@ -86,8 +86,5 @@ TModalResult ModalResultOf(TMsgDlgBtn button);
 ProcessSlot<INLUserInterface*>& UserInterfaceSlot();
 /// The process's user interface: the installed one, else the headless default.
 INLUserInterface& UserInterface();
-/// Installs ui (not owned; nullptr restores the headless default) and returns the one it
-/// replaces (nullptr for the default).
-INLUserInterface* SetUserInterface(INLUserInterface* ui);
 
 } // namespace nlib

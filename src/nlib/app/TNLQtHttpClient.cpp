@@ -36,8 +36,6 @@ INLHttpClient& HttpClient()
     return defaultClient;
 }
 
-INLHttpClient* SetHttpClient(INLHttpClient* client) { return HttpClientSlot().Exchange(client); }
-
 TNLQtHttpClient::TNLQtHttpClient() = default;
 TNLQtHttpClient::~TNLQtHttpClient() = default;
 

@@ -6,6 +6,7 @@
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueList.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 #include "nlib/util/ScopeExit.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,12 @@ namespace nlib {
 
 namespace {
 
-std::unique_ptr<TNLSuperValueHandler> g_handler;
+// Filled by CreateSuperValueHandler, emptied by FreeSuperValueHandler.
+ProcessSlot<std::unique_ptr<TNLSuperValueHandler>>& SuperValueHandlerSlot()
+{
+    static ProcessSlot<std::unique_ptr<TNLSuperValueHandler>> slot("value handler");
+    return slot;
+}
 
 const char16_t* const kInternalError = u"Interner Fehler: Änderung kann nicht aufgelöst werden.";
 
@@ -163,13 +169,14 @@ template<class F> void ForEachCommittedValue(TNLCustomNode* node, const F& f)
 
 TNLSuperValueHandler& SuperValueHandler()
 {
-    if (!g_handler)
+    const std::unique_ptr<TNLSuperValueHandler>& handler = SuperValueHandlerSlot().Get();
+    if (!handler)
         throw Exception(u"SuperValueHandler not created"_s);
-    return *g_handler;
+    return *handler;
 }
 
-void CreateSuperValueHandler() { g_handler = std::make_unique<TNLSuperValueHandler>(); }
-void FreeSuperValueHandler() { g_handler.reset(); }
+void CreateSuperValueHandler() { (void)SuperValueHandlerSlot().Exchange(std::make_unique<TNLSuperValueHandler>()); }
+void FreeSuperValueHandler() { SuperValueHandlerSlot().Clear(); }
 
 TNLSuperValueHandler::TNLSuperValueHandler() : m_updateMessageList(new TNLMessageList) {}
 

@@ -139,7 +139,7 @@ void InitNLibGraphics()
         return;
     // Fonts need the GUI application; without one text widths stay 0.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        TNLTextMeasurer::Replace(CreateFontMetricsMeasurer());
+        (void)TNLTextMeasurer::Slot().Exchange(CreateFontMetricsMeasurer());
     CreateCatalogueStyleSheets();
 }
 
@@ -149,7 +149,7 @@ void ShutdownNLibGraphics()
         return;
     FreeCatalogueStyleSheets();
     FreeRtfRichEdit();
-    TNLTextMeasurer::Replace(nullptr);
+    TNLTextMeasurer::Slot().Clear();
 }
 
 } // namespace nlib

@@ -157,11 +157,6 @@ TNLTextMeasurer* TNLTextMeasurer::Instance()
     return Slot().Get().get();
 }
 
-std::unique_ptr<TNLTextMeasurer> TNLTextMeasurer::Replace(std::unique_ptr<TNLTextMeasurer> measurer)
-{
-    return Slot().Exchange(std::move(measurer));
-}
-
 std::unique_ptr<TNLTextMeasurer> CreateFontMetricsMeasurer()
 {
     return std::make_unique<TFontMetricsMeasurer>();

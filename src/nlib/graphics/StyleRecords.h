@@ -143,11 +143,10 @@ public:
     virtual double Width100(const QString& fontName, TFontStyles style, const QString& text) = 0;
 
     /// The process's measurer, owned; empty until the graphics library's init call fills it.
+    /// A test puts its own in place through ScopedSlot.
     static ProcessSlot<std::unique_ptr<TNLTextMeasurer>>& Slot();
     /// The measurer in use (none: text widths are 0).
     static TNLTextMeasurer* Instance();
-    /// Puts `measurer` in place and hands back the one it replaces.
-    static std::unique_ptr<TNLTextMeasurer> Replace(std::unique_ptr<TNLTextMeasurer> measurer);
 };
 
 /// Measures with the system's fonts (QFontMetricsF at a pixel size of 100). The font

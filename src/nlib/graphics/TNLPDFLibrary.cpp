@@ -39,12 +39,6 @@ constexpr int cWriterDPI = 1200;
 // are rendered at it and scaled up on the printer.
 constexpr double cMaxRenderDPI = 600.0;
 
-ProcessSlot<TNLPDFLibrary::TPrinterFactory>& PrinterFactory()
-{
-    static ProcessSlot<TNLPDFLibrary::TPrinterFactory> slot("printer factory");
-    return slot;
-}
-
 QColor Rgb(double r, double g, double b)
 {
     return QColor::fromRgbF(float(std::clamp(r, 0.0, 1.0)), float(std::clamp(g, 0.0, 1.0)),
@@ -827,9 +821,10 @@ int TNLPDFLibrary::PrintOptions(int APageScaling, int AAutoRotateCenter, const Q
     return int(d->PrintOptionList.size());
 }
 
-void TNLPDFLibrary::SetPrinterFactory(TPrinterFactory AFactory)
+ProcessSlot<TNLPDFLibrary::TPrinterFactory>& TNLPDFLibrary::PrinterFactorySlot()
 {
-    (void)PrinterFactory().Exchange(std::move(AFactory));
+    static ProcessSlot<TPrinterFactory> slot("printer factory");
+    return slot;
 }
 
 int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, int AEndPage, int AOptions)
@@ -849,7 +844,7 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
         title = option.Title;
     }
     std::unique_ptr<QPrinter> printer;
-    if (const TPrinterFactory factory = PrinterFactory().Get()) {
+    if (const TPrinterFactory factory = PrinterFactorySlot().Get()) {
         printer = factory(APrinterName);
     } else if (QPrinterInfo::availablePrinterNames().contains(APrinterName)) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

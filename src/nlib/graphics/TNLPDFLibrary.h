@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nlib/util/ProcessSlot.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -148,9 +150,9 @@ public:
     int PrintDocument(const QString& APrinterName, int AStartPage, int AEndPage, int AOptions);
 
     /// The printers of PrintDocument; none set: the system's printers by name (CUPS). Tests
-    /// put a printer into a PDF file in its place.
+    /// put a printer into a PDF file in its place through ScopedSlot.
     using TPrinterFactory = std::function<std::unique_ptr<QPrinter>(const QString& APrinterName)>;
-    static void SetPrinterFactory(TPrinterFactory AFactory);
+    static ProcessSlot<TPrinterFactory>& PrinterFactorySlot();
 
     /// The page's recorded drawing, one line an operation, numbers in millimetres with up to
     /// three decimals ("Path 2 10,20 30,20 close"), for checks of what the painters send.

@@ -1,21 +1,17 @@
 #include "nlib/graphics/TTDB40StyleSheet.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <cmath>
+#include <memory>
+#include <span>
 
 namespace nlib {
 
 using namespace Qt::StringLiterals;
-
-TTDB40ScreenStyleSheet* ScreenStyleSheet = nullptr;
-TTDB40SmallScreenStyleSheet* SmallScreenStyleSheet = nullptr;
-TTDB40MetafileStyleSheet* MetafileStyleSheet = nullptr;
-TTDB40DXFStyleSheet* DXFStyleSheet = nullptr;
-TTDB40PrintColorStyleSheet* PrintColorStyleSheet = nullptr;
-TTDB40PrintMonochromeStyleSheet* PrintMonochromeStyleSheet = nullptr;
-TTDB40PrintHYSMonochromeStyleSheet* PrintHYSMonochromeStyleSheet = nullptr;
 
 namespace {
 
@@ -154,15 +150,95 @@ TTDB40PrintHYSMonochromeStyleSheet::TTDB40PrintHYSMonochromeStyleSheet(TNLCustom
 
 // -- registry
 
+namespace {
+
+// The seven sheets the unit owns and the registry that lists them and the other layers' ones.
+struct TCatalogueStyleSheetSet {
+    std::unique_ptr<TTDB40ScreenStyleSheet> Screen = std::make_unique<TTDB40ScreenStyleSheet>();
+    std::unique_ptr<TTDB40SmallScreenStyleSheet> SmallScreen = std::make_unique<TTDB40SmallScreenStyleSheet>();
+    std::unique_ptr<TTDB40MetafileStyleSheet> Metafile = std::make_unique<TTDB40MetafileStyleSheet>();
+    std::unique_ptr<TTDB40DXFStyleSheet> DXF = std::make_unique<TTDB40DXFStyleSheet>();
+    std::unique_ptr<TTDB40PrintColorStyleSheet> PrintColor = std::make_unique<TTDB40PrintColorStyleSheet>();
+    std::unique_ptr<TTDB40PrintMonochromeStyleSheet> PrintMonochrome =
+        std::make_unique<TTDB40PrintMonochromeStyleSheet>();
+    std::unique_ptr<TTDB40PrintHYSMonochromeStyleSheet> PrintHYSMonochrome =
+        std::make_unique<TTDB40PrintHYSMonochromeStyleSheet>();
+    std::vector<TNLStyleSheet*> Registry{Screen.get(),     SmallScreen.get(), Metafile.get(),
+                                         DXF.get(),        PrintColor.get(),  PrintMonochrome.get(),
+                                         PrintHYSMonochrome.get()};
+};
+
+// Filled by CreateCatalogueStyleSheets, emptied by FreeCatalogueStyleSheets.
+ProcessSlot<std::unique_ptr<TCatalogueStyleSheetSet>>& CatalogueStyleSheetSlot()
+{
+    static ProcessSlot<std::unique_ptr<TCatalogueStyleSheetSet>> slot("catalogue style sheets");
+    return slot;
+}
+
+TCatalogueStyleSheetSet* CatalogueStyleSheetSet() { return CatalogueStyleSheetSlot().Get().get(); }
+
+// The sheets user brushes reach; none while the sheets are not made.
+std::span<TNLStyleSheet* const> UserBrushSheets()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? std::span<TNLStyleSheet* const>(set->Registry) : std::span<TNLStyleSheet* const>();
+}
+
+} // namespace
+
+TTDB40ScreenStyleSheet* ScreenStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->Screen.get() : nullptr;
+}
+
+TTDB40SmallScreenStyleSheet* SmallScreenStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->SmallScreen.get() : nullptr;
+}
+
+TTDB40MetafileStyleSheet* MetafileStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->Metafile.get() : nullptr;
+}
+
+TTDB40DXFStyleSheet* DXFStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->DXF.get() : nullptr;
+}
+
+TTDB40PrintColorStyleSheet* PrintColorStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->PrintColor.get() : nullptr;
+}
+
+TTDB40PrintMonochromeStyleSheet* PrintMonochromeStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->PrintMonochrome.get() : nullptr;
+}
+
+TTDB40PrintHYSMonochromeStyleSheet* PrintHYSMonochromeStyleSheet()
+{
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    return set ? set->PrintHYSMonochrome.get() : nullptr;
+}
+
 std::vector<TNLStyleSheet*>& CatalogueStyleSheets()
 {
-    static std::vector<TNLStyleSheet*> sheets; // empty until the init call fills it
-    return sheets;
+    TCatalogueStyleSheetSet* set = CatalogueStyleSheetSet();
+    if (!set)
+        throw Exception(u"CatalogueStyleSheets not created"_s);
+    return set->Registry;
 }
 
 void ClearUserBrushes()
 {
-    for (TNLStyleSheet* sheet : CatalogueStyleSheets()) {
+    for (TNLStyleSheet* sheet : UserBrushSheets()) {
         int32_t i = 0;
         while (i < sheet->BrushCount()) {
             const int32_t id = sheet->GetBrushID(i);
@@ -186,7 +262,7 @@ TColor ColorToGrey(TColor AColor)
 
 void AddUserBrush(int32_t AIndex, TColor AColor)
 {
-    for (TNLStyleSheet* sheet : CatalogueStyleSheets()) {
+    for (TNLStyleSheet* sheet : UserBrushSheets()) {
         TNLBrushStyle* brush = sheet->AddBrush(cUserBrushBase + AIndex);
         brush->SetColor(AColor);
         if (sheet->MonochromeMode())
@@ -196,34 +272,10 @@ void AddUserBrush(int32_t AIndex, TColor AColor)
 
 void CreateCatalogueStyleSheets()
 {
-    std::vector<TNLStyleSheet*>& sheets = CatalogueStyleSheets();
-    sheets.push_back(ScreenStyleSheet = new TTDB40ScreenStyleSheet());
-    sheets.push_back(SmallScreenStyleSheet = new TTDB40SmallScreenStyleSheet());
-    sheets.push_back(MetafileStyleSheet = new TTDB40MetafileStyleSheet());
-    sheets.push_back(DXFStyleSheet = new TTDB40DXFStyleSheet());
-    sheets.push_back(PrintColorStyleSheet = new TTDB40PrintColorStyleSheet());
-    sheets.push_back(PrintMonochromeStyleSheet = new TTDB40PrintMonochromeStyleSheet());
-    sheets.push_back(PrintHYSMonochromeStyleSheet = new TTDB40PrintHYSMonochromeStyleSheet());
+    (void)CatalogueStyleSheetSlot().Exchange(std::make_unique<TCatalogueStyleSheetSet>());
 }
 
-void FreeCatalogueStyleSheets()
-{
-    CatalogueStyleSheets().clear();
-    delete ScreenStyleSheet;
-    delete SmallScreenStyleSheet;
-    delete MetafileStyleSheet;
-    delete DXFStyleSheet;
-    delete PrintColorStyleSheet;
-    delete PrintMonochromeStyleSheet;
-    delete PrintHYSMonochromeStyleSheet;
-    ScreenStyleSheet = nullptr;
-    SmallScreenStyleSheet = nullptr;
-    MetafileStyleSheet = nullptr;
-    DXFStyleSheet = nullptr;
-    PrintColorStyleSheet = nullptr;
-    PrintMonochromeStyleSheet = nullptr;
-    PrintHYSMonochromeStyleSheet = nullptr;
-}
+void FreeCatalogueStyleSheets() { CatalogueStyleSheetSlot().Clear(); }
 
 NL_REGISTER_CLASS(TTDB40StyleSheet, "TDB40.StyleSheet") {}
 NL_REGISTER_CLASS(TTDB40ScreenStyleSheet, "TDB40.StyleSheet") {}

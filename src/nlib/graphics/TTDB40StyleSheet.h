@@ -65,20 +65,23 @@ public:
 };
 
 /// The catalogue's sheets, one per variant, made by the graphics library's init call and
-/// freed by its shutdown; none before and after.
-extern TTDB40ScreenStyleSheet* ScreenStyleSheet;
-extern TTDB40SmallScreenStyleSheet* SmallScreenStyleSheet;
-extern TTDB40MetafileStyleSheet* MetafileStyleSheet;
-extern TTDB40DXFStyleSheet* DXFStyleSheet;
-extern TTDB40PrintColorStyleSheet* PrintColorStyleSheet;
-extern TTDB40PrintMonochromeStyleSheet* PrintMonochromeStyleSheet;
-extern TTDB40PrintHYSMonochromeStyleSheet* PrintHYSMonochromeStyleSheet;
+/// freed by its shutdown; nullptr before and after.
+TTDB40ScreenStyleSheet* ScreenStyleSheet();
+TTDB40SmallScreenStyleSheet* SmallScreenStyleSheet();
+TTDB40MetafileStyleSheet* MetafileStyleSheet();
+TTDB40DXFStyleSheet* DXFStyleSheet();
+TTDB40PrintColorStyleSheet* PrintColorStyleSheet();
+TTDB40PrintMonochromeStyleSheet* PrintMonochromeStyleSheet();
+TTDB40PrintHYSMonochromeStyleSheet* PrintHYSMonochromeStyleSheet();
 
 /// Every sheet that user brushes reach: the seven above in that order, then the sheets other
-/// layers append (which stay theirs). Emptied at shutdown.
+/// layers append (which stay theirs). Exists from the init call to the shutdown; asked for
+/// outside that it raises an error, so that no sheet is appended where the shutdown would
+/// not see it.
 std::vector<TNLStyleSheet*>& CatalogueStyleSheets();
 
-/// Removes every brush with an ID of 1000 or more from every sheet of the registry.
+/// Removes every brush with an ID of 1000 or more from every sheet of the registry (none while
+/// the sheets are not made).
 void ClearUserBrushes();
 /// Adds brush 1000 + AIndex with the colour to every sheet of the registry, in registry order;
 /// a monochrome sheet gets the colour's grey. A sheet that holds the ID already raises the
@@ -87,7 +90,8 @@ void AddUserBrush(int32_t AIndex, TColor AColor);
 /// The grey of a colour: 0.299 red + 0.587 green + 0.114 blue, rounded halves to even.
 TColor ColorToGrey(TColor AColor);
 
-/// Made and freed by the graphics library's init and shutdown.
+/// Made and freed by the graphics library's init and shutdown, in the process slot "catalogue
+/// style sheets".
 void CreateCatalogueStyleSheets();
 void FreeCatalogueStyleSheets();
 

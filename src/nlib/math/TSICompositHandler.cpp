@@ -1,6 +1,7 @@
 #include "nlib/math/TSICompositHandler.h"
 
 #include "nlib/util/Exception.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,12 @@ namespace nlib {
 
 namespace {
 
-std::unique_ptr<TSICompositHandler> g_handler;
+// Filled by the math library's init, emptied by its shutdown.
+ProcessSlot<std::unique_ptr<TSICompositHandler>>& SICompositHandlerSlot()
+{
+    static ProcessSlot<std::unique_ptr<TSICompositHandler>> slot("SI unit table");
+    return slot;
+}
 
 // The time rows come last in the table; consolidation stops before them.
 constexpr int cFirstTimeRow = 12;
@@ -143,21 +149,22 @@ void TSICompositHandler::Consolidate(TSIUnitExpression& expression, double& coef
 
 const TSICompositHandler& TSICompositHandler::Instance()
 {
-    if (!g_handler)
+    const std::unique_ptr<TSICompositHandler>& handler = SICompositHandlerSlot().Get();
+    if (!handler)
         throw Exception(QStringLiteral("SI unit table not initialised: call InitNLibMath first"));
-    return *g_handler;
+    return *handler;
 }
 
 void TSICompositHandler::CreateInstance()
 {
     auto handler = std::make_unique<TSICompositHandler>();
     handler->Init();
-    g_handler = std::move(handler);
+    (void)SICompositHandlerSlot().Exchange(std::move(handler));
 }
 
 void TSICompositHandler::ReleaseInstance()
 {
-    g_handler.reset();
+    SICompositHandlerSlot().Clear();
 }
 
 } // namespace nlib

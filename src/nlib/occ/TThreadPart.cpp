@@ -3,7 +3,9 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/OccExports.h"
 #include "nlib/occ/TOCC.h"
+#include "nlib/util/ProcessSlot.h"
 
+#include <memory>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -22,16 +24,12 @@ constexpr const char16_t* kThreadNames[] = {u"Diameter", u"Length", u"Pitch", u"
 
 namespace {
 
-// The thread texture of the process.
-struct TThreadTexture {
-    std::string Text;
-    bool Built = false;
-};
-
-TThreadTexture& ThreadTexture()
+// The thread texture of the process as one UTF-8 text, filled by the first thread shape made
+// after the binding, emptied by ShutdownOcc.
+ProcessSlot<std::unique_ptr<std::string>>& ThreadTextureSlot()
 {
-    static TThreadTexture texture;
-    return texture;
+    static ProcessSlot<std::unique_ptr<std::string>> slot("thread texture");
+    return slot;
 }
 
 } // namespace
@@ -41,21 +39,14 @@ const char* ThreadTexturePath()
     // Built when the first thread shape is made, not when the first thread part is created:
     // a part created before the binding knew its media folder would otherwise keep a wrong
     // path for the rest of the run.
-    TThreadTexture& texture = ThreadTexture();
-    if (!texture.Built && OccLibraryHandler() != nullptr) {
-        texture.Text = (GetOccTexturePath() + u"Thread.png"_s).toStdString();
-        texture.Built = true;
-    }
-    return texture.Text.c_str();
+    if (ThreadTextureSlot().IsEmpty() && OccLibraryHandler() != nullptr)
+        (void)ThreadTextureSlot().Exchange(
+            std::make_unique<std::string>((GetOccTexturePath() + u"Thread.png"_s).toStdString()));
+    const std::unique_ptr<std::string>& texture = ThreadTextureSlot().Get();
+    return texture ? texture->c_str() : "";
 }
 
-void ReleaseThreadTexturePath()
-{
-    TThreadTexture& texture = ThreadTexture();
-    texture.Text.clear();
-    texture.Text.shrink_to_fit();
-    texture.Built = false;
-}
+void ReleaseThreadTexturePath() { ThreadTextureSlot().Clear(); }
 
 double TThreadPart::GetParam(int32_t index) const
 {

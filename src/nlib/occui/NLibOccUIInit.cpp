@@ -1,19 +1,28 @@
 #include "nlib/occui/NLibOccUIInit.h"
 
 #include "nlib/occui/TdlgOccDocumentProgress.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace nlib {
 
 namespace {
 int g_initCount = 0;
-TdlgOccDocumentProgress* g_dialog = nullptr;
+
+// Filled by the init call under a widget application, emptied by the shutdown.
+ProcessSlot<std::unique_ptr<TdlgOccDocumentProgress>>& OccDocumentProgressSlot()
+{
+    static ProcessSlot<std::unique_ptr<TdlgOccDocumentProgress>> slot("3-D document progress dialog");
+    return slot;
+}
 } // namespace
 
 TdlgOccDocumentProgress* dlgOccDocumentProgress()
 {
-    return g_dialog;
+    return OccDocumentProgressSlot().Get().get();
 }
 
 void InitNLibOccUI()
@@ -21,15 +30,14 @@ void InitNLibOccUI()
     if (g_initCount++ > 0)
         return;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        g_dialog = new TdlgOccDocumentProgress;
+        (void)OccDocumentProgressSlot().Exchange(std::make_unique<TdlgOccDocumentProgress>());
 }
 
 void ShutdownNLibOccUI()
 {
     if (g_initCount == 0 || --g_initCount > 0)
         return;
-    delete g_dialog;
-    g_dialog = nullptr;
+    OccDocumentProgressSlot().Clear();
 }
 
 } // namespace nlib

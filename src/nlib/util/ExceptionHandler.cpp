@@ -27,11 +27,6 @@ ProcessSlot<TNLExceptionHandler>& ApplicationExceptionHandlerSlot()
     return slot;
 }
 
-TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler)
-{
-    return ApplicationExceptionHandlerSlot().Exchange(std::move(handler));
-}
-
 void HandleApplicationException(const Exception& e)
 {
     if (const TNLExceptionHandler& handler = ApplicationExceptionHandlerSlot().Get()) {

@@ -16,10 +16,8 @@ class Exception;
 /// thread only.
 using TNLExceptionHandler = std::function<void(const Exception&)>;
 
-/// The installed handler, empty for the default.
+/// The installed handler, empty for the default. A test installs its own through ScopedSlot.
 ProcessSlot<TNLExceptionHandler>& ApplicationExceptionHandlerSlot();
-/// Installs handler (an empty one restores the default) and returns the one it replaces.
-TNLExceptionHandler SetApplicationExceptionHandler(TNLExceptionHandler handler);
 void HandleApplicationException(const Exception& e);
 
 /// The message an exception of no known class is reported with.

@@ -47,8 +47,6 @@ ProcessSlot<const IKeyStateProvider*>& KeyStateProviderSlot()
     return slot;
 }
 
-void SetKeyStateProvider(const IKeyStateProvider* provider) { (void)KeyStateProviderSlot().Exchange(provider); }
-
 bool IsKeyDown(int virtualKey)
 {
     const IKeyStateProvider* provider = KeyStateProviderSlot().Get();

@@ -51,11 +51,9 @@ public:
     virtual bool IsKeyDown(int virtualKey) const = 0;
 };
 
-/// The installed key state provider (not owned), empty for the default.
+/// The installed key state provider (not owned; it must outlive its installation), empty for
+/// the default, which answers "not down" for every key.
 ProcessSlot<const IKeyStateProvider*>& KeyStateProviderSlot();
-/// Installs the provider (not owned; it must outlive its installation). nullptr restores the
-/// default, which answers "not down" for every key.
-void SetKeyStateProvider(const IKeyStateProvider* provider);
 bool IsKeyDown(int virtualKey);
 
 } // namespace nlib

@@ -27,11 +27,17 @@
 
 namespace tdb40 {
 
-Tk40TDBQuery* TDBQuery = nullptr;
+nlib::ProcessSlot<Tk40TDBQuery*>& TDBQuerySlot()
+{
+    static nlib::ProcessSlot<Tk40TDBQuery*> slot("query facade");
+    return slot;
+}
+
+Tk40TDBQuery* TDBQuery() { return TDBQuerySlot().Get(); }
 
 Tk40TDBQuery::Tk40TDBQuery(TTDBRoot* ATDBRoot)
 {
-    TDBQuery = this;
+    (void)TDBQuerySlot().Exchange(this);
     FTDBRoot = ATDBRoot;
     TTDBBauteilGrp* grp = ATDBRoot ? ATDBRoot->BauteilGrp() : nullptr;
     FVierkantEndbodenFinder = new TK40VierkantEndbodenFinder(grp);
@@ -69,8 +75,7 @@ Tk40TDBQuery::Tk40TDBQuery(TTDBRoot* ATDBRoot)
 
 Tk40TDBQuery::~Tk40TDBQuery()
 {
-    if (TDBQuery == this)
-        TDBQuery = nullptr;
+    TDBQuerySlot().ClearIf(this);
     delete FSchutzkappeFinder;
     delete FFERNORedStueckFinder;
     delete FLufttopfFinder;

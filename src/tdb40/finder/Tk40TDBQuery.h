@@ -5,6 +5,7 @@
 // operation clears its finder's keys, writes the caller's keys and fixed tolerances, and runs
 // the finder; none means no part fits.
 
+#include "nlib/util/ProcessSlot.h"
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40Types.h"
 
@@ -209,7 +210,10 @@ private:
     TK40SchutzkappeFinder* FSchutzkappeFinder = nullptr;
 };
 
-/// The facade made last (none when none exists): the one every caller looks parts up through.
-extern Tk40TDBQuery* TDBQuery;
+/// The facade made last (empty when none exists): the one every caller looks parts up through.
+/// Filled by the facade's constructor, emptied by its destructor.
+nlib::ProcessSlot<Tk40TDBQuery*>& TDBQuerySlot();
+/// The facade in TDBQuerySlot, nullptr when none exists.
+Tk40TDBQuery* TDBQuery();
 
 } // namespace tdb40

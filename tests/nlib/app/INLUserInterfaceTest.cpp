@@ -42,7 +42,7 @@ TEST(INLUserInterface, AnInstalledInterfaceAnswersUntilItIsRemoved)
         EXPECT_EQ(ui.Messages[0].Text, u"Speichern?"_s);
     }
     EXPECT_EQ(&UserInterface(), headless);
-    EXPECT_EQ(SetUserInterface(nullptr), nullptr);
+    EXPECT_TRUE(UserInterfaceSlot().IsEmpty());
 }
 
 } // namespace

@@ -661,7 +661,7 @@ TEST_F(TNLQtHttpClientTest, TheWholeCheckRunsOverHttpsAndAnAbortLeavesNoFile)
     TempFolders folders;
     TTestSigner signer;
     TNLRecordingUI ui;
-    INLHttpClient* previous = SetHttpClient(&Client);
+    const ScopedSlot<INLHttpClient*> installed(HttpClientSlot(), &Client);
     TTestUpdateHandler::Reset();
     TUpdateAppl appl(Server.Origin(), signer.PublicKey());
     const QString base = u"/Downloads/App/7/"_s; // the client sends the server folder's "//" as one
@@ -686,7 +686,6 @@ TEST_F(TNLQtHttpClientTest, TheWholeCheckRunsOverHttpsAndAnAbortLeavesNoFile)
     } abort;
     handler->SetOnProgress(TNLProgressEvent(&abort, &TAbort::Progress));
     EXPECT_FALSE(handler->Execute());
-    SetHttpClient(previous);
     EXPECT_EQ(TTestUpdateHandler::Calls, (QStringList{u"data:D"_s, u"execdata:"_s + appl.GetDownloadPath() + u"d.pak"_s,
                                                       u"data:G"_s}));
     EXPECT_EQ(QDir(appl.GetDownloadPath()).entryList(QDir::Files | QDir::Hidden), QStringList{u"d.pak"_s});

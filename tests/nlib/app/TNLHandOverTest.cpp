@@ -135,12 +135,6 @@ TEST(TNLPipeMessage, DamagedOrOversizedMessagesFailAfterTheEntriesBefore)
 
 class TNLHandOverTest : public AppTest {
 protected:
-    void SetUp() override
-    {
-        m_previousHandler = SetApplicationExceptionHandler([this](const Exception& e) { Errors.append(e.Message()); });
-    }
-    void TearDown() override { SetApplicationExceptionHandler(m_previousHandler); }
-
     /// Processes events until done() or timeout.
     static bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000)
     {
@@ -181,7 +175,8 @@ protected:
     TNLRecordingUI UI;
 
 private:
-    TNLExceptionHandler m_previousHandler;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Errors.append(e.Message()); }};
 };
 
 TEST_F(TNLHandOverTest, ASecondStartHandsOverItsFileNamesInOrderThenTheFrontRequest)

@@ -21,9 +21,6 @@ public:
         QString Caption;
     };
 
-    TNLRecordingUI() : m_previous(nlib::SetUserInterface(this)) {}
-    ~TNLRecordingUI() override { nlib::SetUserInterface(m_previous); }
-
     nlib::TModalResult MessageBox(const QString& text, nlib::TMsgDlgType type, nlib::TMsgDlgButtons buttons,
                                   const QString& caption = {}) override
     {
@@ -61,7 +58,7 @@ private:
         return true;
     }
 
-    nlib::INLUserInterface* m_previous;
+    nlib::ScopedSlot<nlib::INLUserInterface*> m_installed{nlib::UserInterfaceSlot(), this};
 };
 
 } // namespace apptest

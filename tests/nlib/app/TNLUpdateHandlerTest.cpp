@@ -40,18 +40,13 @@ public:
 
 class UpdateHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
-    }
-    void TearDown() override { SetApplicationExceptionHandler(m_previous); }
-
     TLogView View;
     TNLUpdateHandler Upd;
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST_F(UpdateHandlerTest, EqualNumbersRunInRegistrationOrderAndReRegistrationMovesBehind)

@@ -61,9 +61,6 @@ QByteArray Sha256Hex(const QByteArray& bytes)
 
 // ---- fake client --------------------------------------------------------------------------
 
-TFakeHttpClient::TFakeHttpClient() : m_previous(nlib::SetHttpClient(this)) {}
-TFakeHttpClient::~TFakeHttpClient() { nlib::SetHttpClient(m_previous); }
-
 void TFakeHttpClient::ServeSigned(const QString& url, const QByteArray& body, const TTestSigner& signer)
 {
     Serve(url, body);

@@ -41,8 +41,7 @@ public:
         QString StatusText = QStringLiteral("OK");
         QByteArray Body;
     };
-    TFakeHttpClient();
-    ~TFakeHttpClient() override;
+    TFakeHttpClient() = default;
 
     bool Get(const QString& url, const nlib::TNLHttpBodySink& sink, const nlib::TNLHttpProgress& progress,
              nlib::TNLHttpResponse& response, QString& errorText) override;
@@ -58,7 +57,7 @@ public:
     std::function<void(int64_t received)> BeforeChunk;
 
 private:
-    nlib::INLHttpClient* m_previous;
+    nlib::ScopedSlot<nlib::INLHttpClient*> m_installed{nlib::HttpClientSlot(), this};
 };
 
 /// An HTTPS server on the loopback interface, in a thread of its own, with a self-signed

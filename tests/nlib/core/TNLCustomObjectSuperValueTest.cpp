@@ -86,11 +86,13 @@ TEST(TNLCustomObjectSuperValueTest, APropertyValueIsReadAndWrittenThroughItsCont
     listener.Names = &reported;
     box.ChangeSignal().Connect(&listener, &TListener::Handle);
     QStringList shown;
-    TNLExceptionHandler previous = SetApplicationExceptionHandler([&](const Exception& e) { shown.append(e.Message()); });
-    box.SetValue(u"Breite"_s, TValue::From<int32_t>(7));
-    box.SetValue(u"Leer"_s, TValue::From<int32_t>(1)); // holds none: nothing to set
-    box.SetValue(u"Zahl"_s, TValue::From<int32_t>(9));
-    SetApplicationExceptionHandler(previous);
+    {
+        const ScopedSlot<TNLExceptionHandler> handler(ApplicationExceptionHandlerSlot(),
+                                                      [&](const Exception& e) { shown.append(e.Message()); });
+        box.SetValue(u"Breite"_s, TValue::From<int32_t>(7));
+        box.SetValue(u"Leer"_s, TValue::From<int32_t>(1)); // holds none: nothing to set
+        box.SetValue(u"Zahl"_s, TValue::From<int32_t>(9));
+    }
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
     EXPECT_EQ(box.Width()->m_content.AsType<int32_t>(), 7);
     EXPECT_EQ(box.Count(), 9);

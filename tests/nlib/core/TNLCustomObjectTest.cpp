@@ -214,10 +214,11 @@ TEST_F(TNLCustomObjectTest, SetValueShowsItsErrorsAndReportsTheNameInEveryCase)
         TListener l;
         k.ChangeSignal().Connect(&l, &TListener::Handle);
         QStringList shown;
-        TNLExceptionHandler previous =
-            SetApplicationExceptionHandler([&](const Exception& e) { shown.append(e.Message()); });
-        k.SetValue(c.name, c.value);
-        SetApplicationExceptionHandler(previous);
+        {
+            const ScopedSlot<TNLExceptionHandler> handler(ApplicationExceptionHandlerSlot(),
+                                                          [&](const Exception& e) { shown.append(e.Message()); });
+            k.SetValue(c.name, c.value);
+        }
         if (c.shown.isEmpty())
             EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
         else if (c.shown == u"*")

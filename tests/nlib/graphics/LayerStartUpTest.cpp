@@ -1,5 +1,7 @@
 #include "nlib/graphics/NLib5RtfUtils.h"
 #include "nlib/graphics/StyleRecords.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/ProcessSlot.h"
 #include "nlib/util/StartUp.h"
 
@@ -27,7 +29,14 @@ TEST(LayerStartUp, EndingTheLayersEmptiesEveryProcessSlotAndAStartAgainFillsThem
         ShutDownLibraries(units);
         EXPECT_EQ(OccupiedProcessSlots(), QStringList());
         EXPECT_EQ(TNLTextMeasurer::Instance(), nullptr);
+        EXPECT_EQ(ScreenStyleSheet(), nullptr);
+        EXPECT_THROW(CatalogueStyleSheets(), Exception) << "no registry to append to";
+        ClearUserBrushes(); // reaches no sheet
+        AddUserBrush(0, TColor(0));
         StartUpLibraries(units);
         EXPECT_NE(TNLTextMeasurer::Instance(), nullptr);
+        ASSERT_EQ(CatalogueStyleSheets().size(), 7u);
+        EXPECT_EQ(CatalogueStyleSheets().front(), ScreenStyleSheet());
+        EXPECT_EQ(ScreenStyleSheet()->GetBrush(1000), nullptr);
     }
 }

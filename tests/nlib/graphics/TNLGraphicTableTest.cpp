@@ -26,12 +26,7 @@ public:
 
 class TableTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_previous = TNLTextMeasurer::Replace(std::make_unique<SquareMeasurer>()); }
-    void TearDown() override
-    {
-        TNLTextMeasurer::Replace(std::move(m_previous));
-        SetDefaultFormatSettings(TFormatSettings::DeDE());
-    }
+    void TearDown() override { SetDefaultFormatSettings(TFormatSettings::DeDE()); }
 
     /// Three columns of 20, n rows with the row number in column 0.
     static std::unique_ptr<TNLGraphicTable> MakeTable(int rows)
@@ -44,7 +39,8 @@ protected:
         return t;
     }
 
-    std::unique_ptr<TNLTextMeasurer> m_previous;
+    ScopedSlot<std::unique_ptr<TNLTextMeasurer>> m_measurer{TNLTextMeasurer::Slot(),
+                                                            std::make_unique<SquareMeasurer>()};
 };
 
 QStringList Texts(TNLGraphicElement* e)

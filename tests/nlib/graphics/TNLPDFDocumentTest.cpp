@@ -233,16 +233,13 @@ TEST(TNLPDFDocument, PrintsEveryPageTurnedAndCentredOnThePaper)
 {
     QTemporaryDir dir;
     const QString output = dir.filePath(u"druck.pdf"_s);
-    TNLPDFLibrary::SetPrinterFactory([&](const QString&) {
+    const ScopedSlot<TNLPDFLibrary::TPrinterFactory> printers(TNLPDFLibrary::PrinterFactorySlot(), [&](const QString&) {
         auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(output);
         printer->setPageSize(QPageSize(QPageSize::A4));
         return printer;
     });
-    struct ResetFactory {
-        ~ResetFactory() { TNLPDFLibrary::SetPrinterFactory(nullptr); }
-    } reset;
     QObject owner;
     TNLPDFDocument document(BufferOf(HandMadePdf({{595, 842, 0, u"Hoch"_s}, {842, 595, 0, u"Quer"_s}}), &owner));
     document.Print(u"Testdrucker"_s, u"Lieferschein"_s);
@@ -263,7 +260,7 @@ TEST(TNLPDFDocument, PrintsEveryPageTurnedAndCentredOnThePaper)
                   && second.pixelColor(int(61 * px), int(86 * px)).red() < 60,
               true);
 
-    TNLPDFLibrary::SetPrinterFactory(nullptr);
+    const ScopedSlot<TNLPDFLibrary::TPrinterFactory> none(TNLPDFLibrary::PrinterFactorySlot(), nullptr);
     EXPECT_EQ(MessageOf([&] { document.Print(u"KP7 gibt es nicht"_s, u"Titel"_s); }),
               u"Drucken auf \"KP7 gibt es nicht\" fehlgeschlagen: Der Drucker ist nicht bekannt."_s);
 }

@@ -351,16 +351,13 @@ TEST(TNLPDFPainter, SaveToFileReplacesTheFileOrRaisesAndLeavesItWhole)
 /// Printers into PDF files of a folder, for the printing tests.
 struct PdfFilePrinters {
     QTemporaryDir dir;
-    PdfFilePrinters()
-    {
-        TNLPDFLibrary::SetPrinterFactory([this](const QString& name) {
+    const ScopedSlot<TNLPDFLibrary::TPrinterFactory> installed{
+        TNLPDFLibrary::PrinterFactorySlot(), [this](const QString& name) {
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(dir.filePath(name + u".pdf"_s));
             return printer;
-        });
-    }
-    ~PdfFilePrinters() { TNLPDFLibrary::SetPrinterFactory(nullptr); }
+        }};
     QString File(const QString& name) const { return dir.filePath(name + u".pdf"_s); }
 };
 
@@ -404,11 +401,13 @@ TEST(TNLPDFPainter, PrintsEveryPageOnTheNamedPrinterOrRaises)
     EXPECT_TRUE(text.contains(u"Verteiler"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Ansicht"_s));
 
-    TNLPDFLibrary::SetPrinterFactory(nullptr);
-    EXPECT_EQ(MessageOf([&] { painter.Print(u"KP7 gibt es nicht"_s, u"Titel"_s); }),
-              u"Drucken auf \"KP7 gibt es nicht\" fehlgeschlagen: Der Drucker ist nicht bekannt."_s);
+    {
+        const ScopedSlot<TNLPDFLibrary::TPrinterFactory> none(TNLPDFLibrary::PrinterFactorySlot(), nullptr);
+        EXPECT_EQ(MessageOf([&] { painter.Print(u"KP7 gibt es nicht"_s, u"Titel"_s); }),
+                  u"Drucken auf \"KP7 gibt es nicht\" fehlgeschlagen: Der Drucker ist nicht bekannt."_s);
+    }
     // A printer that cannot start the job.
-    TNLPDFLibrary::SetPrinterFactory([&](const QString&) {
+    const ScopedSlot<TNLPDFLibrary::TPrinterFactory> failing(TNLPDFLibrary::PrinterFactorySlot(), [&](const QString&) {
         auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printers.dir.filePath(u"fehlt/job.pdf"_s));

@@ -313,7 +313,8 @@ public:
 
 TEST(TNLFontRec, TextWidthScalesTheMeasureAtOneHundredToTheHeight)
 {
-    auto previous = TNLTextMeasurer::Replace(std::make_unique<FixedMeasurer>());
+    const ScopedSlot<std::unique_ptr<TNLTextMeasurer>> fixed(TNLTextMeasurer::Slot(),
+                                                             std::make_unique<FixedMeasurer>());
     TNLFontRec font;
     font.Init();
     font.Height = 5;
@@ -321,9 +322,8 @@ TEST(TNLFontRec, TextWidthScalesTheMeasureAtOneHundredToTheHeight)
     font.Height = 10;
     EXPECT_EQ(font.TextWidth(u"abcd"_s), 2.4);
     EXPECT_EQ(font.TextWidth(QString()), 0);
-    TNLTextMeasurer::Replace(nullptr);
+    const ScopedSlot<std::unique_ptr<TNLTextMeasurer>> none(TNLTextMeasurer::Slot(), nullptr);
     EXPECT_EQ(font.TextWidth(u"abcd"_s), 0) << "without a measurer";
-    TNLTextMeasurer::Replace(std::move(previous));
 }
 
 TEST(TNLFontRec, ThePlatformFontsMeasureArialAsLiberationSans)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/util/ScopeExit.h"
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -17,18 +18,19 @@ protected:
     void TearDown() override
     {
         ClearUserBrushes();
-        ScreenStyleSheet->DelBrush(-3);
-        ScreenStyleSheet->DelBrush(999);
+        ScreenStyleSheet()->DelBrush(-3);
+        ScreenStyleSheet()->DelBrush(999);
     }
 };
 
 TEST_F(CatalogueSheets, TheRegistryListsTheSevenInstancesInOrder)
 {
-    const std::vector<TNLStyleSheet*> expected = {ScreenStyleSheet,     SmallScreenStyleSheet,    MetafileStyleSheet,
-                                                  DXFStyleSheet,        PrintColorStyleSheet,     PrintMonochromeStyleSheet,
-                                                  PrintHYSMonochromeStyleSheet};
+    const std::vector<TNLStyleSheet*> expected = {ScreenStyleSheet(),     SmallScreenStyleSheet(),
+                                                  MetafileStyleSheet(),   DXFStyleSheet(),
+                                                  PrintColorStyleSheet(), PrintMonochromeStyleSheet(),
+                                                  PrintHYSMonochromeStyleSheet()};
     EXPECT_EQ(CatalogueStyleSheets(), expected);
-    EXPECT_EQ(ScreenStyleSheet->ClassType().QualifiedName(), u"TDB40.StyleSheet.TTDB40ScreenStyleSheet"_s);
+    EXPECT_EQ(ScreenStyleSheet()->ClassType().QualifiedName(), u"TDB40.StyleSheet.TTDB40ScreenStyleSheet"_s);
     TTDB40StyleSheet base;
     EXPECT_EQ(base.PenCount(), 12);
     EXPECT_EQ(base.LinePatternCount(), 3);
@@ -46,10 +48,10 @@ TEST_F(CatalogueSheets, TheRegistryListsTheSevenInstancesInOrder)
 TEST_F(CatalogueSheets, PenThreeIsDottedOnlyOnTheScreens)
 {
     const struct { TNLStyleSheet* sheet; TPenStyle style; } cases[] = {
-        {ScreenStyleSheet, TPenStyle::psDot},           {SmallScreenStyleSheet, TPenStyle::psDot},
-        {MetafileStyleSheet, TPenStyle::psClear},       {DXFStyleSheet, TPenStyle::psClear},
-        {PrintColorStyleSheet, TPenStyle::psClear},     {PrintMonochromeStyleSheet, TPenStyle::psClear},
-        {PrintHYSMonochromeStyleSheet, TPenStyle::psClear},
+        {ScreenStyleSheet(), TPenStyle::psDot},         {SmallScreenStyleSheet(), TPenStyle::psDot},
+        {MetafileStyleSheet(), TPenStyle::psClear},     {DXFStyleSheet(), TPenStyle::psClear},
+        {PrintColorStyleSheet(), TPenStyle::psClear},   {PrintMonochromeStyleSheet(), TPenStyle::psClear},
+        {PrintHYSMonochromeStyleSheet(), TPenStyle::psClear},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sheet->ClassType().Name().toStdString());
@@ -63,21 +65,21 @@ TEST_F(CatalogueSheets, TheSmallScreenHasSmallerFontsAndMeasure)
     for (int32_t id : {0, 1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(id);
         const double base = id == 2 ? 18.0 : 5.0;
-        EXPECT_EQ(ScreenStyleSheet->GetFont(id)->Height(), base);
-        EXPECT_EQ(SmallScreenStyleSheet->GetFont(id)->Height(), id >= 3 ? 3.5 : base);
+        EXPECT_EQ(ScreenStyleSheet()->GetFont(id)->Height(), base);
+        EXPECT_EQ(SmallScreenStyleSheet()->GetFont(id)->Height(), id >= 3 ? 3.5 : base);
     }
-    const TNLMeasureRec small = SmallScreenStyleSheet->GetMeasure(1)->MeasureRec();
+    const TNLMeasureRec small = SmallScreenStyleSheet()->GetMeasure(1)->MeasureRec();
     EXPECT_EQ(small, TNLMeasureRec::Create(6.0, 4.2, 1.2, 2.1, 0.6, TNLScaleUnit::suMillimeter, u"%.0f"_s));
-    EXPECT_EQ(SmallScreenStyleSheet->GetMeasure(0)->Distance1(), 10.0);
+    EXPECT_EQ(SmallScreenStyleSheet()->GetMeasure(0)->Distance1(), 10.0);
 }
 
 TEST_F(CatalogueSheets, TheMonochromeSheetsPrintInGreys)
 {
-    TTDB40PrintMonochromeStyleSheet& mono = *PrintMonochromeStyleSheet;
-    TTDB40PrintHYSMonochromeStyleSheet& hys = *PrintHYSMonochromeStyleSheet;
+    TTDB40PrintMonochromeStyleSheet& mono = *PrintMonochromeStyleSheet();
+    TTDB40PrintHYSMonochromeStyleSheet& hys = *PrintHYSMonochromeStyleSheet();
     EXPECT_TRUE(mono.MonochromeMode());
     EXPECT_TRUE(hys.MonochromeMode());
-    EXPECT_FALSE(PrintColorStyleSheet->MonochromeMode());
+    EXPECT_FALSE(PrintColorStyleSheet()->MonochromeMode());
     const struct { int32_t id; uint32_t base, mono, hys; } brushes[] = {
         {2, 0xFFFFFF, 0x000000, 0x000000}, {10, 0xFFFFFF, 0x000000, 0x000000}, {12, 0xA52A2A, 0xFFFFFF, 0xFFFFFF},
         {13, 0x4682B4, 0x808080, 0xFFFFFF}, {19, 0x808080, 0x808080, 0x808080}, {41, 0x848484, 0x000000, 0x000000},
@@ -85,7 +87,7 @@ TEST_F(CatalogueSheets, TheMonochromeSheetsPrintInGreys)
     };
     for (const auto& b : brushes) {
         SCOPED_TRACE(b.id);
-        EXPECT_EQ(PrintColorStyleSheet->GetBrush(b.id)->Color(), RGBToColor(b.base));
+        EXPECT_EQ(PrintColorStyleSheet()->GetBrush(b.id)->Color(), RGBToColor(b.base));
         EXPECT_EQ(mono.GetBrush(b.id)->Color(), RGBToColor(b.mono));
         EXPECT_EQ(hys.GetBrush(b.id)->Color(), RGBToColor(b.hys));
     }
@@ -93,7 +95,7 @@ TEST_F(CatalogueSheets, TheMonochromeSheetsPrintInGreys)
     EXPECT_EQ(mono.GetBrush(30)->Style(), TBrushStyle::bsClear);
     for (int32_t id : {4, 5, 6}) {
         EXPECT_EQ(mono.GetFont(id)->Color(), TColor(0));
-        EXPECT_NE(PrintColorStyleSheet->GetFont(id)->Color(), TColor(0));
+        EXPECT_NE(PrintColorStyleSheet()->GetFont(id)->Color(), TColor(0));
     }
     // The HYS sheet differs from the monochrome sheet in six brushes only.
     ASSERT_EQ(mono.BrushCount(), hys.BrushCount());
@@ -111,11 +113,11 @@ TEST_F(CatalogueSheets, TheMonochromeSheetsPrintInGreys)
 TEST_F(CatalogueSheets, TheDXFSheetPutsTheInsulationOnItsLayerAndClearsTheStubs)
 {
     for (int32_t id : {30, 31, 32})
-        EXPECT_EQ(DXFStyleSheet->GetBrush(id)->Layer(), u"KORplan_ISO"_s);
-    EXPECT_EQ(DXFStyleSheet->GetBrush(33)->Layer(), QString());
+        EXPECT_EQ(DXFStyleSheet()->GetBrush(id)->Layer(), u"KORplan_ISO"_s);
+    EXPECT_EQ(DXFStyleSheet()->GetBrush(33)->Layer(), QString());
     for (int32_t id : {61, 62}) {
-        EXPECT_EQ(DXFStyleSheet->GetBrush(id)->Style(), TBrushStyle::bsClear);
-        EXPECT_EQ(MetafileStyleSheet->GetBrush(id)->Style(), TBrushStyle::bsSolid);
+        EXPECT_EQ(DXFStyleSheet()->GetBrush(id)->Style(), TBrushStyle::bsClear);
+        EXPECT_EQ(MetafileStyleSheet()->GetBrush(id)->Style(), TBrushStyle::bsSolid);
     }
 }
 
@@ -135,6 +137,18 @@ TEST_F(CatalogueSheets, UserBrushesReachEverySheetMonochromeOnesAsGrey)
             EXPECT_EQ(brush->Style(), TBrushStyle::bsSolid);
         }
     }
+}
+
+TEST_F(CatalogueSheets, ASheetAnotherLayerAppendsGetsTheUserBrushesAsWell)
+{
+    TTDB40PrintMonochromeStyleSheet own;
+    CatalogueStyleSheets().push_back(&own);
+    const ScopeExit remove([&] { std::erase(CatalogueStyleSheets(), &own); });
+    AddUserBrush(2, RGBToColor(0x4682B4));
+    ASSERT_NE(own.GetBrush(1002), nullptr);
+    EXPECT_EQ(own.GetBrush(1002)->Color(), RGBToColor(0x767676));
+    ClearUserBrushes();
+    EXPECT_EQ(own.GetBrush(1002), nullptr);
 }
 
 TEST(ColorToGrey, SystemColoursAreResolvedFirst)
@@ -166,11 +180,11 @@ TEST_F(CatalogueSheets, ARepeatedIndexFailsAtTheFirstSheetAndChangesNothing)
 
 TEST_F(CatalogueSheets, ClearingUserBrushesKeepsTheBaseTableAndLowerIds)
 {
-    ScreenStyleSheet->AddBrush(-3);
-    ScreenStyleSheet->AddBrush(999);
+    ScreenStyleSheet()->AddBrush(-3);
+    ScreenStyleSheet()->AddBrush(999);
     AddUserBrush(0, RGBToColor(0xFF0000));
     AddUserBrush(7, RGBToColor(0xFF0000));
-    ScreenStyleSheet->AddBrush(5000);
+    ScreenStyleSheet()->AddBrush(5000);
     ClearUserBrushes();
     TTDB40StyleSheet base;
     for (TNLStyleSheet* sheet : CatalogueStyleSheets()) {
@@ -180,18 +194,18 @@ TEST_F(CatalogueSheets, ClearingUserBrushesKeepsTheBaseTableAndLowerIds)
         for (int i = 0; i < base.BrushCount(); ++i)
             EXPECT_NE(sheet->GetBrush(base.GetBrushID(i)), nullptr);
     }
-    EXPECT_NE(ScreenStyleSheet->GetBrush(-3), nullptr);
-    EXPECT_NE(ScreenStyleSheet->GetBrush(999), nullptr);
-    EXPECT_EQ(ScreenStyleSheet->BrushCount(), base.BrushCount() + 2);
+    EXPECT_NE(ScreenStyleSheet()->GetBrush(-3), nullptr);
+    EXPECT_NE(ScreenStyleSheet()->GetBrush(999), nullptr);
+    EXPECT_EQ(ScreenStyleSheet()->BrushCount(), base.BrushCount() + 2);
 }
 
 TEST_F(CatalogueSheets, ACopyOfACatalogueSheetKeepsItsClassAndUserBrushes)
 {
     AddUserBrush(1, RGBToColor(0xA52A2A));
-    std::unique_ptr<TNLStyleSheet> copy(dynamic_cast<TNLStyleSheet*>(PrintMonochromeStyleSheet->Clone()));
+    std::unique_ptr<TNLStyleSheet> copy(dynamic_cast<TNLStyleSheet*>(PrintMonochromeStyleSheet()->Clone()));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(&copy->ClassType(), &TTDB40PrintMonochromeStyleSheet::StaticType());
-    EXPECT_EQ(copy->BrushCount(), PrintMonochromeStyleSheet->BrushCount());
+    EXPECT_EQ(copy->BrushCount(), PrintMonochromeStyleSheet()->BrushCount());
     EXPECT_EQ(copy->GetBrush(1001)->Color(), RGBToColor(0x4F4F4F));
     EXPECT_EQ(copy->GetPen(3)->Style(), TPenStyle::psClear);
 }

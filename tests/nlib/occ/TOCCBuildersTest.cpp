@@ -29,8 +29,10 @@
 #include "nlib/occ/TUProfilePart.h"
 #include "nlib/occ/TWeldingNeckFlangePart.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "nlib/util/ProcessSlot.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -475,6 +477,7 @@ TEST_F(OccBindingTest, ThreadTextureIsOneTextBuiltAtTheFirstThreadShape)
             auto* late = dynamic_cast<TThreadPart*>(NewPart<TThreadPart>({16, 20, 1.5, 0})(*doc.Root(), true));
             auto* first = dynamic_cast<TThreadPart*>(doc.Root()->GetNode(0));
             const char* text = ThreadTexturePath();
+            EXPECT_TRUE(OccupiedProcessSlots().contains(u"thread texture"_s));
             doc.Display();
             EXPECT_EQ(OccExportCalls(E::OCC_MakeThread), 2);
             EXPECT_EQ(std::string(first->Data().Texture), std::string(media) + "Textures/Thread.png");
@@ -489,6 +492,7 @@ TEST_F(OccBindingTest, ThreadTextureIsOneTextBuiltAtTheFirstThreadShape)
         }
         ShutdownOcc();
         EXPECT_STREQ(ThreadTexturePath(), "");
+        EXPECT_FALSE(OccupiedProcessSlots().contains(u"thread texture"_s));
     }
 }
 

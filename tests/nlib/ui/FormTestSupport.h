@@ -115,8 +115,6 @@ private:
 /// empty); message boxes answer OK. Installed for its lifetime.
 class TScriptUI : public nlib::INLUserInterface {
 public:
-    TScriptUI() : m_previous(nlib::SetUserInterface(this)) {}
-    ~TScriptUI() override { nlib::SetUserInterface(m_previous); }
     nlib::TModalResult MessageBox(const QString& text, nlib::TMsgDlgType, nlib::TMsgDlgButtons,
                                   const QString& = {}) override
     {
@@ -146,7 +144,7 @@ private:
         fileName = DialogAnswers.takeFirst();
         return true;
     }
-    nlib::INLUserInterface* m_previous;
+    nlib::ScopedSlot<nlib::INLUserInterface*> m_installed{nlib::UserInterfaceSlot(), this};
 };
 
 /// A fixture with the data folders in a temporary folder, the scripted user interface and the

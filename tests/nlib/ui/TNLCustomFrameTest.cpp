@@ -78,19 +78,15 @@ protected:
 
 class CustomDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
-        Address.SetOrt(u"Neustadt"_qs);
-    }
-    void TearDown() override { SetApplicationExceptionHandler(m_previous); }
+    void SetUp() override { Address.SetOrt(u"Neustadt"_qs); }
 
     TScriptDialog Dialog;
     TNLAddress Address;
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST(CustomFrame, BracketsSpanTheChildFramesOfAPanelInOrder)

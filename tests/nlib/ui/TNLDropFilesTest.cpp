@@ -53,9 +53,7 @@ protected:
         Target.OnDragOver = TNLDragDropEvent(&Rec, &TRecorder::Over);
         Target.OnDragLeave = TNLDropNotifyEvent(&Rec, &TRecorder::Leave);
         Target.OnDrop = TNLDragDropEvent(&Rec, &TRecorder::Drop);
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
     }
-    ~TNLDropFilesTest() override { SetApplicationExceptionHandler(m_previous); }
 
     static QMimeData* Data(const QList<QUrl>& urls)
     {
@@ -81,7 +79,8 @@ protected:
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST_F(TNLDropFilesTest, DroppedNamesAreLocalFilesInOrderAndWhole)

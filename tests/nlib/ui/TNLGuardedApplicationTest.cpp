@@ -33,16 +33,11 @@ namespace {
 
 class GuardedEntryPointsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
-    }
-    void TearDown() override { SetApplicationExceptionHandler(m_previous); }
-
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST_F(GuardedEntryPointsTest, ThrowingCommandsReportTheirMessageAndReturnToTheCaller)

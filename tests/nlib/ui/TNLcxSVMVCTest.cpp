@@ -71,21 +71,17 @@ protected:
     void SetUp() override
     {
         CreateSuperValueHandler();
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
         Model.Fill(3);
         Model.Zahl->SetTypedValue(20);
     }
-    void TearDown() override
-    {
-        SetApplicationExceptionHandler(m_previous);
-        CreateSuperValueHandler();
-    }
+    void TearDown() override { CreateSuperValueHandler(); }
 
     TModel Model;
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST_F(BindingTest, EachEnumControlFillsTheItemsAndShowsTheSecond)

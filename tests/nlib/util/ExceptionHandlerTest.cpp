@@ -16,16 +16,11 @@ namespace {
 
 class ExceptionHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = SetApplicationExceptionHandler([this](const Exception& e) { Reported << e.Message(); });
-    }
-    void TearDown() override { SetApplicationExceptionHandler(m_previous); }
-
     QStringList Reported;
 
 private:
-    TNLExceptionHandler m_previous;
+    ScopedSlot<TNLExceptionHandler> m_handler{ApplicationExceptionHandlerSlot(),
+                                              [this](const Exception& e) { Reported << e.Message(); }};
 };
 
 TEST_F(ExceptionHandlerTest, GuardedCallHandsEveryKindOfFailureToTheHandler)
@@ -53,10 +48,13 @@ TEST_F(ExceptionHandlerTest, GuardedCallHandsEveryKindOfFailureToTheHandler)
 
 TEST_F(ExceptionHandlerTest, AFailingHandlerDoesNotLetTheFailureEscape)
 {
-    const TNLExceptionHandler mine =
-        SetApplicationExceptionHandler([](const Exception&) { throw std::runtime_error("handler failed"); });
-    EXPECT_FALSE(GuardedCall([] { throw Exception(u"erst"_s); }));
-    SetApplicationExceptionHandler(mine);
+    {
+        const ScopedSlot<TNLExceptionHandler> failing(
+            ApplicationExceptionHandlerSlot(), [](const Exception&) { throw std::runtime_error("handler failed"); });
+        EXPECT_FALSE(GuardedCall([] { throw Exception(u"erst"_s); }));
+    }
+    EXPECT_FALSE(GuardedCall([] { throw Exception(u"zweit"_s); }));
+    EXPECT_EQ(Reported, QStringList{u"zweit"_s}) << "the fixture's handler is back";
 }
 
 TEST_F(ExceptionHandlerTest, GuardedSlotsTakeTheSignalArgumentsOrNone)

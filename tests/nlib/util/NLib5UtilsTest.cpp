@@ -54,10 +54,11 @@ TEST(NLib5Utils, IsKeyDownAsksTheInstalledProvider)
     } keys;
     keys.down = {0x10};
     EXPECT_FALSE(IsKeyDown(0x10)); // headless default: nothing is down
-    SetKeyStateProvider(&keys);
-    EXPECT_TRUE(IsKeyDown(0x10));
-    EXPECT_FALSE(IsKeyDown(0x11));
-    SetKeyStateProvider(nullptr);
+    {
+        const ScopedSlot<const IKeyStateProvider*> installed(KeyStateProviderSlot(), &keys);
+        EXPECT_TRUE(IsKeyDown(0x10));
+        EXPECT_FALSE(IsKeyDown(0x11));
+    }
     EXPECT_FALSE(IsKeyDown(0x10));
 }
 

@@ -271,9 +271,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        previous = SetApplicationExceptionHandler([this](const Exception& e) { reported.append(e.Message()); });
     }
-    void TearDown() override { SetApplicationExceptionHandler(previous); }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -285,8 +283,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    TNLExceptionHandler previous;
     QStringList reported;
+    ScopedSlot<TNLExceptionHandler> handler{ApplicationExceptionHandlerSlot(),
+                                            [this](const Exception& e) { reported.append(e.Message()); }};
 };
 
 TEST_F(TNLxmlDocumentFiles, LoadFailureIsReportedAndAnswered)

@@ -108,10 +108,7 @@ protected:
         Dims().GewindeDimensionList()->Add()->SetWert(15);
         Dims().GewindeDimensionList()->Add()->SetWert(20);
         Dims().PressfDimensionList()->Add()->SetWert(22);
-        m_previous = nlib::SetApplicationExceptionHandler(
-            [this](const nlib::Exception& e) { m_reported.append(e.Message()); });
     }
-    ~ArmaturImportTest() override { nlib::SetApplicationExceptionHandler(m_previous); }
 
     void AddRohr(int32_t wert, TRohrDimReihe reihe)
     {
@@ -149,7 +146,8 @@ protected:
     TTDB40 m_doc;
     QTemporaryDir m_dir;
     QStringList m_reported;
-    nlib::TNLExceptionHandler m_previous;
+    nlib::ScopedSlot<nlib::TNLExceptionHandler> m_handler{
+        nlib::ApplicationExceptionHandlerSlot(), [this](const nlib::Exception& e) { m_reported.append(e.Message()); }};
 };
 
 // --- a whole file ----------------------------------------------------------------------------

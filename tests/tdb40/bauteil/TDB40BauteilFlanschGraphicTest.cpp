@@ -145,7 +145,7 @@ TEST_F(FlanschTest, TheViewsWrittenAsDxfReadBack)
         {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            g->SaveAsDXF(&f, u"KORplan"_s, DXFStyleSheet, TNLRect2d(0, 0, 0, 0));
+            g->SaveAsDXF(&f, u"KORplan"_s, DXFStyleSheet(), TNLRect2d(0, 0, 0, 0));
         }
         const std::vector<double> facts =
             Python(u"import sys, ezdxf\nfrom ezdxf import bbox\ndoc = ezdxf.readfile(sys.argv[1])\n"
@@ -183,7 +183,7 @@ TEST_F(FlanschTest, TheSixViewsOfEachFlangePaintWithTheCatalogueStyleSheet)
             all.Add(g);
         }
     const int w = 900, h = 450;
-    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet);
+    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet());
     painter.BeginPaint();
     // The world is fitted with its cells' pitch: 250 mm to the cell, 150 pixels.
     const TNLRect2d r(-125, 125, 1375, -625);

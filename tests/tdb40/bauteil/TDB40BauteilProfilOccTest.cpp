@@ -187,7 +187,7 @@ TEST_F(ProfilOccTest, TheSixViewsPaintWithTheCatalogueStyleSheet)
         }
     }
     const int w = 1200, h = 600;
-    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet);
+    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet());
     painter.BeginPaint();
     const TNLRect2d world(-150, 250, 2250, -950);
     painter.SetWorldTransformation(TNLRect2d(0, 0, w, h), TNLRect2d(0, 0, 0, 0), world, TNLAlign::aCenter,

@@ -181,7 +181,7 @@ TEST_F(GewindeStutzenTest, TheOvalPlanAndProfileWrittenAsDxfReadBack)
         {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            g->SaveAsDXF(&f, u"KORplan"_s, DXFStyleSheet, TNLRect2d(0, 0, 0, 0));
+            g->SaveAsDXF(&f, u"KORplan"_s, DXFStyleSheet(), TNLRect2d(0, 0, 0, 0));
         }
         const std::vector<double> facts = GewindeStutzenPython(
             u"import sys, ezdxf\nfrom ezdxf import bbox\ndoc = ezdxf.readfile(sys.argv[1])\n"
@@ -211,7 +211,7 @@ TEST_F(GewindeStutzenTest, TheConnectionPiecesViewsPaintWithTheCatalogueStyleShe
         all.Add(g);
     }
     const int w = 1200, h = 200;
-    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet);
+    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet());
     painter.BeginPaint();
     // 200 mm to the cell, 200 pixels.
     const TNLRect2d r(-100, 100, 1100, -100);

@@ -155,7 +155,7 @@ TEST_F(StutzenTest, TheSixViewsOfTheNozzlesPaintWithTheCatalogueStyleSheet)
             all.Add(g);
         }
     const int w = 900, h = 150 * kRows;
-    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet);
+    TNLBitmapPainter painter(w, h, 96, ScreenStyleSheet());
     painter.BeginPaint();
     const TNLRect2d r(-125, 125, 1375, 125 - 250.0 * kRows);
     painter.SetWorldTransformation(TNLRect2d(0, 0, w, h), TNLRect2d(0, 0, 0, 0), r, TNLAlign::aCenter,

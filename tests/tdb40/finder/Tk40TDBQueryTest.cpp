@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         m_query.reset();
-        EXPECT_EQ(TDBQuery, nullptr);
+        EXPECT_EQ(TDBQuery(), nullptr);
         FlanschTest::TearDown();
     }
     TTDBBauteilGrp* BauteilGrp() const { return m_db.Root().BauteilGrp(); }
@@ -43,22 +43,22 @@ protected:
 TEST_F(TDBQueryTest, FreeingAFacadeClearsTheReferenceOnlyWhenItIsTheOneReferenced)
 {
     auto older = std::make_unique<Tk40TDBQuery>(&m_db.Root());
-    EXPECT_EQ(TDBQuery, older.get());
+    EXPECT_EQ(TDBQuery(), older.get());
     EXPECT_EQ(older->TDBRoot(), &m_db.Root());
     EXPECT_EQ(older->RohrFinder()->Data()->BauteilGrp(), BauteilGrp());
     auto newer = std::make_unique<Tk40TDBQuery>(&m_db.Root());
-    EXPECT_EQ(TDBQuery, newer.get());
+    EXPECT_EQ(TDBQuery(), newer.get());
     older.reset();
-    EXPECT_EQ(TDBQuery, newer.get()); // the newer one stays reachable
+    EXPECT_EQ(TDBQuery(), newer.get()); // the newer one stays reachable
     newer.reset();
-    EXPECT_EQ(TDBQuery, nullptr);
+    EXPECT_EQ(TDBQuery(), nullptr);
 
     older = std::make_unique<Tk40TDBQuery>(&m_db.Root());
     newer = std::make_unique<Tk40TDBQuery>(&m_db.Root());
     newer.reset();
-    EXPECT_EQ(TDBQuery, nullptr); // the newest freed: none, as callers expect after Destroy
+    EXPECT_EQ(TDBQuery(), nullptr); // the newest freed: none, as callers expect after Destroy
     older.reset();
-    EXPECT_EQ(TDBQuery, nullptr);
+    EXPECT_EQ(TDBQuery(), nullptr);
 }
 
 TEST_F(TDBQueryTest, NoKeyCarriesOverFromOneLookupToTheNext)
