@@ -100,6 +100,7 @@
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/K40EnumSuperValues.h"
@@ -223,6 +224,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ArmaturGrp();
     RegisterTypesOfTDB40ProductDefKammerList();
     RegisterTypesOfTDB40ProductDefIso();
+    RegisterTypesOfTDB40ProductDefKonsole();
     RegisterTypesOfTDB40ProductDefAutoStutzen();
     RegisterTypesOfTDB40ProductDefBase();
     RegisterTypesOfTDB40ProductDefVerteilerAusf();
