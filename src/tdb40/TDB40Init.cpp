@@ -99,6 +99,7 @@
 #include "tdb40/vorkalk/TDB40VorkalkTypes.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
@@ -228,6 +229,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefAutoStutzen();
     RegisterTypesOfTDB40ProductDefBase();
     RegisterTypesOfTDB40ProductDefVerteilerAusf();
+    RegisterTypesOfTDB40ProductDefHYS();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();
