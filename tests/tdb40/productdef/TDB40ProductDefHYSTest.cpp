@@ -6,6 +6,7 @@
 #include "nlib/core/TNLBinIOSystemHeader.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/util/TNLLog.h"
+#include "nlib/core/TNLOwnerSegment.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40HYSDefGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -387,6 +388,32 @@ TEST_F(ProductDefHYS, TheReductionRemovesDefinitionsNotOfferedToThePlanningProgr
     std::unique_ptr<TTDB40> reloaded = Reload(SaveTDB(*copy, nlib::TNLStreamTyp::Bin));
     EXPECT_EQ(reloaded->LoadLog().Count(), 0) << "no object is left that nothing refers to";
     EXPECT_EQ(Body(*reloaded), Body(*copy));
+}
+
+TEST_F(ProductDefHYS, EntriesThatResolveToNothingArePassedOverByEveryWalk)
+{
+    Add(Stahl(), THYSTyp::hysKlein, 12);
+    Add(Stahl(), THYSTyp::hysVierkant, 40, TApplicationTyps{TApplicationTyp::atKOV40});
+    THYSDef* ghost = Add(Stahl(), THYSTyp::hysVierkant, 500, TApplicationTyps{TApplicationTyp::atKP7});
+    // The definition leaves the document behind the list's back, as in a damaged file whose
+    // entry names an object the segment does not hold.
+    nlib::TNLOwnerSegment* segment = tdb->GetSegment(112);
+    const int32_t index = segment->IndexOfObjID(ghost->ObjID());
+    ASSERT_GE(index, 0);
+    segment->Delete(index);
+    delete ghost;
+    nlib::TNLCustomListNode* vierkant = Stahl().GetHYSDefLinkList(THYSTyp::hysVierkant);
+    ASSERT_EQ(vierkant->GetCount(), 2);
+    ASSERT_EQ(vierkant->GetItem(1), nullptr);
+
+    EXPECT_EQ(Stahl().GetValidHYSTypes(100), THYSTyps{});
+    // The empty list of the second square kind is judged on what its band gathered so far.
+    EXPECT_EQ(Stahl().GetValidHYSTypes(30), (THYSTyps{THYSTyp::hysVierkant, THYSTyp::hysVierkantROe}));
+    EXPECT_EQ(Grp().GetMaxDurchsatz(TWerkstoffTyp::wsStahl, TApplicationTyp::atKP7), 12.0);
+    Grp().PrepareForKORplan();
+    ASSERT_EQ(vierkant->GetCount(), 1) << "the definition not offered goes, the entry that is none stays";
+    EXPECT_EQ(vierkant->GetItem(0), nullptr);
+    EXPECT_EQ(Stahl().HYSKleinDefLinkList()->GetCount(), 1);
 }
 
 } // namespace
