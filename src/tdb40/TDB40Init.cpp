@@ -101,6 +101,7 @@
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
@@ -223,6 +224,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ExtendedArmatur();
     RegisterTypesOfTDB40ArmaturGrpExtended();
     RegisterTypesOfTDB40ArmaturGrp();
+    RegisterTypesOfTDB40ProductDefKammer();
     RegisterTypesOfTDB40ProductDefKammerList();
     RegisterTypesOfTDB40ProductDefIso();
     RegisterTypesOfTDB40ProductDefKonsole();

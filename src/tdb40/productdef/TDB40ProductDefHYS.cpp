@@ -6,6 +6,7 @@
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 
@@ -63,6 +64,33 @@ double HYSDefAbstand(int32_t index, double oben, double unten, double first)
     }
 }
 } // namespace
+
+namespace {
+void HYSDefNeutralKammer(TNLCustomNode* node)
+{
+    if (auto* kammer = dynamic_cast<TKammerDef*>(node))
+        kammer->SetKammerTyp(TKammerTyp::ktNeutral);
+}
+} // namespace
+
+// An entry of the execution list that is no execution is passed over.
+void THYSDef::Setup()
+{
+    TCustomVerteilerDef::Setup();
+    TNLCustomListNode* list = CustomAusfList();
+    if (!list)
+        return;
+    for (int32_t i = 0; i < list->GetCount(); ++i) {
+        auto* ausf = dynamic_cast<TCustomAusf*>(list->GetItem(i));
+        if (!ausf)
+            continue;
+        for (int32_t j = 0; j < ausf->GetCount(); ++j)
+            HYSDefNeutralKammer(ausf->GetItem(j));
+        if (TKammerListDefLinkGrp* kammerList = ausf->KammerDefList())
+            for (int32_t j = 0; j < kammerList->GetCount(); ++j)
+                HYSDefNeutralKammer(kammerList->GetItem(j));
+    }
+}
 
 THYSKleinDef::THYSKleinDef(TNLCustomNode* parent)
     : THYSDef(parent),

@@ -74,6 +74,10 @@ public:
 
     uint16_t GetSegmentID() const override { return 112; }
     TKammerAnzahlTyp GetObsoletKammerAnzahlTyp() const override { return TKammerAnzahlTyp::ka1; }
+    /// The definition's setup, then every chamber definition of its executions (a direct child
+    /// of an execution or a place of its chamber list) becomes neutral: a separator's chamber
+    /// carries no medium of its own.
+    void Setup() override;
 
     virtual THYSTyp GetHYSTyp() const { return THYSTyp::hysNone; }
     /// The dimension of the main connections; none without one.

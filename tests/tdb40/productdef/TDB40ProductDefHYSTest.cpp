@@ -13,6 +13,7 @@
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 
@@ -388,6 +389,23 @@ TEST_F(ProductDefHYS, TheReductionRemovesDefinitionsNotOfferedToThePlanningProgr
     std::unique_ptr<TTDB40> reloaded = Reload(SaveTDB(*copy, nlib::TNLStreamTyp::Bin));
     EXPECT_EQ(reloaded->LoadLog().Count(), 0) << "no object is left that nothing refers to";
     EXPECT_EQ(Body(*reloaded), Body(*copy));
+}
+
+TEST_F(ProductDefHYS, SetupMakesTheChambersOfTheExecutionsNeutral)
+{
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysRundROe}) {
+        SCOPED_TRACE(int(typ));
+        THYSDef* def = Add(Stahl(), typ, 10);
+        auto* ausf = dynamic_cast<THYSAusf*>(def->CustomAusfList()->Add());
+        ASSERT_NE(ausf, nullptr);
+        def->Setup();
+        TKammerDef* kammer = ausf->KammerDefList()->GetKammerDef(0);
+        ASSERT_NE(kammer, nullptr);
+        EXPECT_EQ(kammer->KammerTyp(), TKammerTyp::ktNeutral);
+        kammer->SetKammerTyp(TKammerTyp::ktHeizungVL);
+        def->Setup();
+        EXPECT_EQ(kammer->KammerTyp(), TKammerTyp::ktNeutral) << "whatever was stored";
+    }
 }
 
 TEST_F(ProductDefHYS, EntriesThatResolveToNothingArePassedOverByEveryWalk)
