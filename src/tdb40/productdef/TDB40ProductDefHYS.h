@@ -6,6 +6,7 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 
 #include <QString>
 
@@ -137,7 +138,7 @@ public:
     /// 0: top end distance + Hoehe2 - Hoehe1; 1 and 3: bottom end distance; 2: top end distance.
     double GetAnschlussAbstand(int32_t index) const override;
 
-    TCustomIsoGrp* IsolierungGrp() const { return CustomIsoGrp(); }
+    THYSKleinIsoGrp* IsolierungGrp() const { return dynamic_cast<THYSKleinIsoGrp*>(CustomIsoGrp()); }
     double Hoehe1() const { return m_hoehe1; }
     void SetHoehe1(double v) { m_hoehe1 = v; }
     double Hoehe2() const { return m_hoehe2; }
@@ -213,7 +214,7 @@ public:
     THYSTyp GetHYSTyp() const override { return THYSTyp::hysVierkant; }
     TFormTyp GetFormTyp() const override { return TFormTyp::ftVierkant; }
 
-    TCustomIsoGrp* IsolierungGrp() const { return CustomIsoGrp(); }
+    THYSVierkantIsoGrp* IsolierungGrp() const { return dynamic_cast<THYSVierkantIsoGrp*>(CustomIsoGrp()); }
     TGewindeDimensionLink* EntleerungDimLink() const { return m_entleerungDimLink; }
     TGewindeDimensionLink* TempFuehlerDimLink() const { return m_tempFuehlerDimLink; }
     TBauHYSStehkonsoleLink* HYSStehkonsoleLink() const { return m_hysStehkonsoleLink; }
@@ -271,7 +272,7 @@ public:
     TFormTyp GetFormTyp() const override { return TFormTyp::ftRund; }
     TVerteilerTyp GetVerteilerTyp() const override { return TVerteilerTyp::vtRundrohr; }
 
-    TCustomIsoGrp* IsolierungGrp() const { return CustomIsoGrp(); }
+    THYSRundIsoGrp* IsolierungGrp() const { return dynamic_cast<THYSRundIsoGrp*>(CustomIsoGrp()); }
     TGewindeDimensionLink* EntleerungDimLink() const { return m_entleerungDimLink; }
     TGewindeDimensionLink* EntlueftungDimLink() const { return m_entlueftungDimLink; }
     TRohrDimensionLink* StandfussDimLink() const { return m_standfussDimLink; }
