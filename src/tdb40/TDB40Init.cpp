@@ -99,8 +99,10 @@
 #include "tdb40/vorkalk/TDB40VorkalkTypes.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/K40EnumSuperValues.h"
@@ -225,9 +227,11 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefKammer();
     RegisterTypesOfTDB40ProductDefKammerList();
     RegisterTypesOfTDB40ProductDefIso();
+    RegisterTypesOfTDB40ProductDefKonsole();
     RegisterTypesOfTDB40ProductDefAutoStutzen();
     RegisterTypesOfTDB40ProductDefBase();
     RegisterTypesOfTDB40ProductDefVerteilerAusf();
+    RegisterTypesOfTDB40ProductDefHYS();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();

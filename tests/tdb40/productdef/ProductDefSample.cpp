@@ -11,14 +11,23 @@ namespace tdb40::test {
 
 // Made through the registry, so that the definition's children come from its child factory.
 TSampleProductDefRoot::TSampleProductDefRoot(TNLCustomNode* parent)
-    : TNLCustomNode(parent),
-      m_def(dynamic_cast<TCustomVerteilerDef*>(TypeOf<TCustomVerteilerDef>().CreateWithParent(this)))
+    : TSampleProductDefRoot(parent, TypeOf<TCustomVerteilerDef>())
+{
+}
+
+TSampleProductDefRoot::TSampleProductDefRoot(TNLCustomNode* parent, const TypeInfo& nodeClass)
+    : TNLCustomNode(parent), m_def(dynamic_cast<TNLCustomNode*>(nodeClass.CreateWithParent(this)))
 {
 }
 
 TSampleProductDefRoot::~TSampleProductDefRoot() { delete std::exchange(m_def, nullptr); }
 
 TSampleProductDefDoc::TSampleProductDefDoc(TNLCustomNode* parent) : TNLOwner(parent), m_root(new TSampleProductDefRoot(this))
+{
+}
+
+TSampleProductDefDoc::TSampleProductDefDoc(const TypeInfo& nodeClass)
+    : TNLOwner(nullptr), m_root(new TSampleProductDefRoot(this, nodeClass))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "nlib/util/TNLLog.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 
@@ -38,10 +39,15 @@ protected:
         part->SetWandst(4);
         return part;
     }
+    /// The executions and chambers in segment 111; the insulation definitions that the
+    /// definition's insulation group completes on setup live there too and are not counted.
     int32_t Segment111Count() const
     {
         nlib::TNLOwnerSegment* s = doc.GetSegment(111);
-        return s ? s->LinkItemCount() : 0;
+        int32_t count = 0;
+        for (int32_t i = 0; s && i < s->LinkItemCount(); ++i)
+            count += dynamic_cast<TIsoDef*>(s->GetLinkItem(i).Reference) == nullptr;
+        return count;
     }
 };
 
