@@ -102,6 +102,8 @@
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
+#include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -226,6 +228,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefAutoStutzen();
     RegisterTypesOfTDB40ProductDefBase();
     RegisterTypesOfTDB40ProductDefVerteilerAusf();
+    RegisterTypesOfTDB40ProductDefMaxStutzenDim();
+    RegisterTypesOfTDB40ProductDefEntleerrinne();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();
