@@ -105,6 +105,10 @@
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
+#include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
+#include "tdb40/productdef/TDB40ProductDefHuelse.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -232,6 +236,10 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefBase();
     RegisterTypesOfTDB40ProductDefVerteilerAusf();
     RegisterTypesOfTDB40ProductDefHYS();
+    RegisterTypesOfTDB40ProductDefMaxStutzenDim();
+    RegisterTypesOfTDB40ProductDefEntleerrinne();
+    RegisterTypesOfTDB40ProductDefHuelse();
+    RegisterTypesOfTDB40ProductDefKammerVerbindung();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();
