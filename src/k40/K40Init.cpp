@@ -3,6 +3,18 @@
 #include "nlib/core/Rtti.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40HYSAutoStutzen.h"
+#include "k40/stutzen/Tk40StutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
 
 namespace k40 {
 
@@ -15,6 +27,21 @@ void RegisterK40Types()
 {
     RegisterTypesOfIk40ArtikelHandler();
     RegisterTypesOfTk40TDBData();
+    // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
+    RegisterTypesOfTk40Stutzen();
+    RegisterTypesOfTk40AbsolutStutzen();
+    RegisterTypesOfTk40AutoStutzen();
+    RegisterTypesOfTk40VerAutoStutzen();
+    RegisterTypesOfTk40HYSAutoStutzen();
+    RegisterTypesOfTk40AbstStutzen();
+    RegisterTypesOfTk40EndabstandStutzen();
+    // The nozzle lists, totals and automatic-nozzle class lists.
+    RegisterTypesOfTk40StutzenList();
+    RegisterTypesOfTk40ExtraStutzenList();
+    RegisterTypesOfTk40AutoStutzenList();
+    RegisterTypesOfTk40AbstandStutzenList();
+    RegisterTypesOfTk40StutzenSummen();
+    RegisterTypesOfTk40AutoStuClassList();
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "K40Fixtures.h"
+#include "k40/K40Fixtures.h"
 
 #include "tdb40/TDB40Builder.h"
 

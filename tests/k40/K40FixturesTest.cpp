@@ -1,7 +1,7 @@
 // The shared fixtures themselves: the demo database reached through the application-data
 // table and the process-wide facade, the recording handler, the module as update root.
 
-#include "K40Fixtures.h"
+#include "k40/K40Fixtures.h"
 
 #include "nlib/core/TNLSVBoolean.h"
 #include "tdb40/TDB40File.h"

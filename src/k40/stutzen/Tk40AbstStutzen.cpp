@@ -1,0 +1,38 @@
+#include "k40/stutzen/Tk40AbstStutzen.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLSVDouble.h"
+
+using namespace nlib;
+
+namespace k40 {
+
+Tk40CustomAbstStutzen::Tk40CustomAbstStutzen(TNLCustomNode* parent)
+    : Tk40Stutzen(parent), FSVMinAbstand(new TNLSVDouble(this)), FSVSollAbstand(new TNLSVDouble(this, nullptr, true)),
+      FSVIstAbstand(new TNLSVDouble(this))
+{
+}
+
+NL_REGISTER_CLASS(Tk40CustomAbstStutzen, "K40.Stutzen.Abstand")
+{
+    using C = Tk40CustomAbstStutzen;
+    c.Field(u"FSVMinAbstand", &C::FSVMinAbstand).IO();
+    c.Field(u"FSVSollAbstand", &C::FSVSollAbstand).IO();
+    c.Field(u"FSVIstAbstand", &C::FSVIstAbstand).IO();
+    c.Property(u"SVMinAbstand", &C::SVMinAbstand);
+    c.Property(u"SVSollAbstand", &C::SVSollAbstand);
+    c.Property(u"SVIstAbstand", &C::SVIstAbstand);
+}
+NL_REGISTER_CLASS(Tk40AbstStutzen, "K40.Stutzen.Abstand") {}
+NL_REGISTER_CLASS(Tk40FixAbstStutzen, "K40.Stutzen.Abstand.Fix") {}
+NL_REGISTER_CLASS(Tk40LUNOXAbstStutzen, "K40.Stutzen.Abstand.LUNOX") {}
+
+void RegisterTypesOfTk40AbstStutzen()
+{
+    TypeOf<Tk40CustomAbstStutzen>();
+    TypeOf<Tk40AbstStutzen>();
+    TypeOf<Tk40FixAbstStutzen>();
+    TypeOf<Tk40LUNOXAbstStutzen>();
+}
+
+} // namespace k40
