@@ -2,6 +2,14 @@
 
 #include "nlib/core/Rtti.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
+#include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -27,6 +35,16 @@ void RegisterK40Types()
 {
     RegisterTypesOfIk40ArtikelHandler();
     RegisterTypesOfTk40TDBData();
+    RegisterTypesOfTAuTxtParameter();
+    // Build-up elements and templates, before the distance nozzles that own their columns.
+    RegisterTypesOfTk40Aufbau();
+    RegisterTypesOfTk40AufbauElementGrp();
+    RegisterTypesOfTk40AufbauTemplateList();
+    // Insulation and consoles of the product and its sections.
+    RegisterTypesOfTK40Isolierung();
+    RegisterTypesOfTk40IsoAbschn();
+    RegisterTypesOfTk40KonsoleGrp();
+    RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
     RegisterTypesOfTk40Stutzen();
     RegisterTypesOfTk40AbsolutStutzen();

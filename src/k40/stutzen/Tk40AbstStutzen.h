@@ -4,6 +4,8 @@
 
 namespace k40 {
 
+class Tk40AufbauElementGrp;
+
 /// A nozzle placed by its distance to its predecessor in a row.
 class Ik40CustomAbstStutzen {
 public:
@@ -40,11 +42,20 @@ private:
     nlib::TNLSVDouble* FSVIstAbstand;
 };
 
-/// A real nozzle of a row.
+/// A real nozzle of a row, with the column of build-up elements below it as its child.
 class Tk40AbstStutzen : public Tk40CustomAbstStutzen, public Ik40AbstStutzen {
     NL_OBJECT(Tk40AbstStutzen, Tk40CustomAbstStutzen)
 public:
-    using Tk40CustomAbstStutzen::Tk40CustomAbstStutzen;
+    explicit Tk40AbstStutzen(nlib::TNLCustomNode* parent = nullptr);
+    ~Tk40AbstStutzen() override;
+
+    int32_t GetCount() const override { return 1; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    Tk40AufbauElementGrp* AufbauElementGrp() const { return FAufbauElementGrp; }
+
+private:
+    Tk40AufbauElementGrp* FAufbauElementGrp;
 };
 
 /// A nozzle of a row with fixed spacing.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/util/TNLEvent.h"
+#include "tdb40/types/TDB40Types.h"
+
+#include <cstdint>
 
 // What the chambers and sections read of the segments of a nozzle: the placement of a
 // segment's outer end, the kind of an end piece and the socket part of an automatic nozzle's
@@ -53,10 +57,19 @@ protected:
     ~Ik40MuffeAutoStuAbschluss() = default;
 };
 
-/// One bore of a nozzle into a chamber.
+/// One bore of a nozzle into a chamber wall (lengths in mm).
 class Ik40Bohrung {
 public:
+    virtual int32_t GetKammerIndex() const = 0;
+    virtual nlib::TNLSide GetSide() const = 0;
+    virtual tdb40::TWerkstoffTyp GetWerkstoffTyp() const = 0;
+    virtual double GetKammerWandst() const = 0;
+    virtual double GetStutzenDurchm() const = 0;
+    virtual double GetStutzenInnenDurchm() const = 0;
+    virtual double GetStutzenWandst() const = 0;
     virtual double GetDurchm() const = 0;
+    virtual double GetWandst() const = 0;
+    virtual double GetSchweissnahtLaenge() const = 0;
 
 protected:
     ~Ik40Bohrung() = default;

@@ -4,6 +4,7 @@
 
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
