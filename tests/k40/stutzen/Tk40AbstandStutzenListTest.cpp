@@ -2,6 +2,8 @@
 
 #include "k40/K40Fixtures.h"
 
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -106,6 +108,33 @@ TEST_F(K40Reihe, TrimsOfTooShortRowsChangeNothing)
     leer->TrimProportional(2, 50);
     leer->TrimLinear(3);
     EXPECT_EQ(leer->GetCount(), 0);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+// A copy goes through the stored form: the row's nozzles come back with their targets and
+// their columns of build-up elements.
+TEST_F(K40Reihe, ACopyOfTheRowKeepsItsNozzlesTargetsAndColumns)
+{
+    Build({50, 150}, 300);
+    Tk40AufbauElementGrp* grp = static_cast<Tk40AbstStutzen*>(row->GetListItem(1))->AufbauElementGrp();
+    grp->PreviewInsert(0, Tk40AufbauTyp::Lufttopf, QStringLiteral("L"));
+    grp->TakeOverPreview();
+    auto* copy = static_cast<Tk40PrimaryStutzenList*>(row->Clone(&modul));
+    modul.Add(copy);
+    ASSERT_EQ(copy->GetCount(), 3);
+    EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(copy->GetAbstStutzen(2)), nullptr);
+    EXPECT_EQ(copy->GetAbstStutzen(1)->SVSollAbstand()->TypedValue(), 100);
+    EXPECT_EQ(copy->GetAbstStutzen(1)->SVAbsLoc()->TypedValue().X, 150);
+    EXPECT_EQ(copy->GetListItem(1)->ListMode(), tdb40::Tk40StutzenListMode::Primary);
+    Tk40AufbauElementGrp* copied = static_cast<Tk40AbstStutzen*>(copy->GetListItem(1))->AufbauElementGrp();
+    ASSERT_EQ(copied->GetAufbauElementCount(), 1);
+    EXPECT_EQ(copied->GetAufbauElement(0)->Title(), QStringLiteral("L"));
+    EXPECT_EQ(copied->GetAufbauElement(0)->GetCol(), 1);
 }
 
 } // namespace
