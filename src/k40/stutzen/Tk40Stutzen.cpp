@@ -13,22 +13,21 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 using namespace nlib;
-using namespace tdb40;
 
 namespace k40 {
 
 namespace {
 
 /// The list mode the nearest ancestor that knows one answers; the first mode when none does.
-Tk40StutzenListMode StutzenListModeOf(const TNLCustomNode* parent)
+tdb40::Tk40StutzenListMode StutzenListModeOf(const TNLCustomNode* parent)
 {
-    const TypeInfo& modeType = TypeOf<Tk40StutzenListMode>();
+    const TypeInfo& modeType = TypeOf<tdb40::Tk40StutzenListMode>();
     for (const TNLCustomNode* p = parent; p; p = p->Parent()) {
         const int32_t mode = p->GetSubClass(modeType);
         if (mode != -1)
-            return Tk40StutzenListMode(mode);
+            return tdb40::Tk40StutzenListMode(mode);
     }
-    return Tk40StutzenListMode::Primary;
+    return tdb40::Tk40StutzenListMode::Primary;
 }
 
 } // namespace
@@ -36,11 +35,11 @@ Tk40StutzenListMode StutzenListModeOf(const TNLCustomNode* parent)
 Tk40Stutzen::Tk40Stutzen(TNLCustomNode* parent)
     : TNLCustomNode(parent), FListMode(StutzenListModeOf(parent)), FSVEnabled(new TNLSVBoolean(this)),
       FSVStutzenNr(new TNLSVInteger(this)), FSVVerteilerSeite(new TNLSVSide(this, nullptr, true)),
-      FSVStutzenTyp(new TSVStutzenTyp(this, nullptr, true)),
+      FSVStutzenTyp(new tdb40::TSVStutzenTyp(this, nullptr, true)),
       FSVKammerIndex(new TNLSVInteger(this, nullptr, QStringLiteral("Kammerindex"))),
       FSVDimension(new TSVDimensionLinkValue(this, nullptr, true)),
       FSVDimDurchm(new TNLSVDouble(this)),
-      FSVNenndruck(new TSVNenndruck(this, nullptr, true, QStringLiteral("Nenndruck"))),
+      FSVNenndruck(new tdb40::TSVNenndruck(this, nullptr, true, QStringLiteral("Nenndruck"))),
       FSVAbsMinHoehe(new TNLSVDouble(this)), FSVMinHoehe(new TNLSVDouble(this)),
       FSVSollHoehe(new TNLSVDouble(this, nullptr, true)), FSVArmaturExists(new TNLSVBoolean(this)),
       FSVAbsLoc(new TNLSVPoint3D(this)), FSVAnschlussDurchm(new TNLSVDouble(this)),
@@ -69,9 +68,9 @@ bool Tk40Stutzen::ValidGetHuelseDurchm(int32_t, double& ADurchm) const
 
 QString Tk40Stutzen::GetNenndruckText() const
 {
-    if (FSVStutzenTyp->TypedValue() != TStutzenTyp::stFlansch)
+    if (FSVStutzenTyp->TypedValue() != tdb40::TStutzenTyp::stFlansch)
         return {};
-    return NenndruckText(FSVNenndruck->TypedValue());
+    return tdb40::NenndruckText(FSVNenndruck->TypedValue());
 }
 
 bool Tk40Stutzen::IterateBohrung(const Tk40BohrungMethod&) { return true; }

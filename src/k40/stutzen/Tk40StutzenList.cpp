@@ -10,13 +10,12 @@
 #include "nlib/core/TNLSVSide.h"
 
 using namespace nlib;
-using namespace tdb40;
 
 namespace k40 {
 
 int32_t Tk40StutzenList::GetSubClass(const TypeInfo& subClassType) const
 {
-    if (&subClassType == &TypeOf<Tk40StutzenListMode>())
+    if (&subClassType == &TypeOf<tdb40::Tk40StutzenListMode>())
         return int32_t(FMode);
     return TNLListNode<Tk40Stutzen>::GetSubClass(subClassType);
 }
@@ -24,12 +23,12 @@ int32_t Tk40StutzenList::GetSubClass(const TypeInfo& subClassType) const
 const TypeInfo* Tk40StutzenList::DefaultChildClass() const
 {
     switch (FMode) {
-    case Tk40StutzenListMode::Primary:
-    case Tk40StutzenListMode::Secondary:
+    case tdb40::Tk40StutzenListMode::Primary:
+    case tdb40::Tk40StutzenListMode::Secondary:
         return &TypeOf<Tk40AbstStutzen>();
-    case Tk40StutzenListMode::Extra:
+    case tdb40::Tk40StutzenListMode::Extra:
         return &TypeOf<Tk40ExtraStutzen>();
-    case Tk40StutzenListMode::Auto:
+    case tdb40::Tk40StutzenListMode::Auto:
         break;
     }
     return &TypeOf<Tk40AutoStutzen>();
@@ -141,7 +140,7 @@ bool Tk40StutzenList::ValidGetLastStutzenIntf(TNLSide ASide, Ik40Stutzen*& AStut
     return StutzenListAsIntf([&](Tk40Stutzen*& s) { return ValidGetLastStutzen(ASide, s); }, AStutzen);
 }
 
-void Tk40StutzenList::MakeGraphic2D(Tk40GraphicData2D&) {}
+void Tk40StutzenList::MakeGraphic2D(tdb40::Tk40GraphicData2D&) {}
 
 void Tk40StutzenList::MakeGraphic3D(Tk40GraphicData3D& AGraphicData, TNLSide ASide, int32_t AKammerIndex)
 {

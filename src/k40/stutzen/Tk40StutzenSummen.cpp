@@ -12,7 +12,6 @@
 #include <algorithm>
 
 using namespace nlib;
-using namespace tdb40;
 
 namespace k40 {
 
@@ -20,29 +19,29 @@ namespace {
 
 constexpr int32_t kSummenNoMin = 999999;
 
-size_t SummenSlot(TStutzenTyp typ) { return std::min<size_t>(size_t(typ), Tk40StutzenSummen::kTypCount - 1); }
+size_t SummenSlot(tdb40::TStutzenTyp typ) { return std::min<size_t>(size_t(typ), Tk40StutzenSummen::kTypCount - 1); }
 
 /// The pressure in bar that joins a flange's key.
-int32_t SummenBar(TNenndruckTyp pn)
+int32_t SummenBar(tdb40::TNenndruckTyp pn)
 {
     switch (pn) {
-    case TNenndruckTyp::pnNone:
+    case tdb40::TNenndruckTyp::pnNone:
         return 0;
-    case TNenndruckTyp::pn06:
+    case tdb40::TNenndruckTyp::pn06:
         return 6;
-    case TNenndruckTyp::pn10:
+    case tdb40::TNenndruckTyp::pn10:
         return 10;
-    case TNenndruckTyp::pn16:
+    case tdb40::TNenndruckTyp::pn16:
         return 16;
-    case TNenndruckTyp::pn25:
+    case tdb40::TNenndruckTyp::pn25:
         return 25;
-    case TNenndruckTyp::pn40:
+    case tdb40::TNenndruckTyp::pn40:
         break;
     }
     return 40;
 }
 
-bool SummenIsFlansch(TStutzenTyp typ) { return typ == TStutzenTyp::stFlansch || typ == TStutzenTyp::stLosflansch; }
+bool SummenIsFlansch(tdb40::TStutzenTyp typ) { return typ == tdb40::TStutzenTyp::stFlansch || typ == tdb40::TStutzenTyp::stLosflansch; }
 
 } // namespace
 
@@ -52,31 +51,31 @@ Tk40StutzenSummen::Tk40StutzenSummen(TNLCustomNode* parent) : TNLCustomNode(pare
         rec.Dim = kSummenNoMin;
 }
 
-int32_t Tk40StutzenSummen::GetStutzenDataCount(TStutzenTyp AStutzenTyp) const
+int32_t Tk40StutzenSummen::GetStutzenDataCount(tdb40::TStutzenTyp AStutzenTyp) const
 {
     return int32_t(FStutzenData[SummenSlot(AStutzenTyp)].size());
 }
 
-TStutzenDataRec Tk40StutzenSummen::GetStutzenData(TStutzenTyp AStutzenTyp, int32_t AIndex) const
+TStutzenDataRec Tk40StutzenSummen::GetStutzenData(tdb40::TStutzenTyp AStutzenTyp, int32_t AIndex) const
 {
     return FStutzenData[SummenSlot(AStutzenTyp)].at(size_t(AIndex));
 }
 
-int32_t Tk40StutzenSummen::GetMinDimension(TStutzenTyp AStutzenTyp) const { return FMinDimension[SummenSlot(AStutzenTyp)].Dim; }
+int32_t Tk40StutzenSummen::GetMinDimension(tdb40::TStutzenTyp AStutzenTyp) const { return FMinDimension[SummenSlot(AStutzenTyp)].Dim; }
 
-int32_t Tk40StutzenSummen::GetMaxDimension(TStutzenTyp AStutzenTyp) const { return FMaxDimension[SummenSlot(AStutzenTyp)].Dim; }
+int32_t Tk40StutzenSummen::GetMaxDimension(tdb40::TStutzenTyp AStutzenTyp) const { return FMaxDimension[SummenSlot(AStutzenTyp)].Dim; }
 
-QString Tk40StutzenSummen::GetMinDimensionText(TStutzenTyp AStutzenTyp) const { return FMinDimension[SummenSlot(AStutzenTyp)].Name; }
+QString Tk40StutzenSummen::GetMinDimensionText(tdb40::TStutzenTyp AStutzenTyp) const { return FMinDimension[SummenSlot(AStutzenTyp)].Name; }
 
-QString Tk40StutzenSummen::GetMaxDimensionText(TStutzenTyp AStutzenTyp) const { return FMaxDimension[SummenSlot(AStutzenTyp)].Name; }
+QString Tk40StutzenSummen::GetMaxDimensionText(tdb40::TStutzenTyp AStutzenTyp) const { return FMaxDimension[SummenSlot(AStutzenTyp)].Name; }
 
 QString Tk40StutzenSummen::GetNenndrueckeText() const
 {
     QStringList texts;
-    for (auto pn : {TNenndruckTyp::pnNone, TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16,
-                    TNenndruckTyp::pn25, TNenndruckTyp::pn40})
+    for (auto pn : {tdb40::TNenndruckTyp::pnNone, tdb40::TNenndruckTyp::pn06, tdb40::TNenndruckTyp::pn10, tdb40::TNenndruckTyp::pn16,
+                    tdb40::TNenndruckTyp::pn25, tdb40::TNenndruckTyp::pn40})
         if (FNenndruecke.Contains(pn))
-            texts << NenndruckText(pn);
+            texts << tdb40::NenndruckText(pn);
     if (texts.size() < 2)
         return texts.join(QString());
     const QString last = texts.takeLast();
@@ -101,7 +100,7 @@ void Tk40StutzenSummen::Clear()
     TNLCustomNode::Clear();
 }
 
-void Tk40StutzenSummen::AddData(TStutzenTyp AStutzenTyp, int32_t ADim, const QString& AName, int32_t ACount)
+void Tk40StutzenSummen::AddData(tdb40::TStutzenTyp AStutzenTyp, int32_t ADim, const QString& AName, int32_t ACount)
 {
     TStutzenDataArray& data = FStutzenData[SummenSlot(AStutzenTyp)];
     auto it = std::find_if(data.begin(), data.end(), [&](const TStutzenDataRec& rec) { return rec.Dim >= ADim; });
@@ -131,12 +130,12 @@ bool Tk40StutzenSummen::ValidAddStutzenData(Tk40Stutzen* AStutzen)
     }
     if (!AStutzen->SVStutzenTyp()->IsValid() || !AStutzen->SVDimension()->IsValid() || !AStutzen->SVNenndruck()->IsValid())
         return false;
-    const TStutzenTyp typ = AStutzen->SVStutzenTyp()->TypedValue();
+    const tdb40::TStutzenTyp typ = AStutzen->SVStutzenTyp()->TypedValue();
     const size_t slot = SummenSlot(typ);
-    const TNenndruckTyp pn = AStutzen->SVNenndruck()->TypedValue();
+    const tdb40::TNenndruckTyp pn = AStutzen->SVNenndruck()->TypedValue();
     int32_t key = 0;
     QString name;
-    if (TCustomDimension* dim = AStutzen->SVDimension()->TypedObject()) {
+    if (tdb40::TCustomDimension* dim = AStutzen->SVDimension()->TypedObject()) {
         const int32_t wert = dim->Wert();
         if (wert < FMinDimension[slot].Dim)
             FMinDimension[slot] = TStutzenDataRec{wert, dim->ShortTitle(), FMinDimension[slot].Count};
@@ -145,8 +144,8 @@ bool Tk40StutzenSummen::ValidAddStutzenData(Tk40Stutzen* AStutzen)
         name = dim->ShortTitle();
         key = SummenIsFlansch(typ) ? wert * 100 + SummenBar(pn) : wert;
     }
-    if (SummenIsFlansch(typ) && pn != TNenndruckTyp::pnNone) {
-        name += QStringLiteral(" / ") + NenndruckText(pn);
+    if (SummenIsFlansch(typ) && pn != tdb40::TNenndruckTyp::pnNone) {
+        name += QStringLiteral(" / ") + tdb40::NenndruckText(pn);
         FNenndruecke.Include(pn);
     }
     AddData(typ, key, name, 1);
@@ -157,7 +156,7 @@ void Tk40StutzenSummen::AddStutzenSummenData(const Tk40StutzenSummen& ASummen)
 {
     for (size_t slot = 0; slot < size_t(kTypCount); ++slot) {
         for (const TStutzenDataRec& rec : ASummen.FStutzenData[slot])
-            AddData(TStutzenTyp(slot), rec.Dim, rec.Name, rec.Count);
+            AddData(tdb40::TStutzenTyp(slot), rec.Dim, rec.Name, rec.Count);
         if (ASummen.FMinDimension[slot].Dim < FMinDimension[slot].Dim)
             FMinDimension[slot] = ASummen.FMinDimension[slot];
         if (ASummen.FMaxDimension[slot].Dim > FMaxDimension[slot].Dim)
