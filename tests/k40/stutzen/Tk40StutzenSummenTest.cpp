@@ -174,7 +174,7 @@ TEST(K40AutoStuClassList, EqualComparesThePairsInOrder)
     EXPECT_TRUE(a.Equal(Tk40AutoStuClassList{}));
 }
 
-TEST(K40AutoStuClassList, TheValueCommitsAndRollsBackItsList)
+TEST(K40AutoStuClassList, TheValueCommitsTheListItIsGiven)
 {
     TestModul modul;
     auto* holder = modul.AddChild<Tk40VerExtraStutzenList>();
