@@ -1,0 +1,90 @@
+#include "k40/K40Init.h"
+
+#include "nlib/core/Rtti.h"
+#include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
+#include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40HYSAutoStutzen.h"
+#include "k40/stutzen/Tk40StutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
+
+namespace k40 {
+
+namespace {
+int g_initCount = 0;
+
+/// Every type of the planning model that the streams may meet; types reached from these
+/// (ancestors, fields, template arguments) are registered with them.
+void RegisterK40Types()
+{
+    RegisterTypesOfIk40ArtikelHandler();
+    RegisterTypesOfTk40TDBData();
+    RegisterTypesOfTAuTxtParameter();
+    // Build-up elements and templates, before the distance nozzles that own their columns.
+    RegisterTypesOfTk40Aufbau();
+    RegisterTypesOfTk40AufbauElementGrp();
+    RegisterTypesOfTk40AufbauTemplateList();
+    // Insulation and consoles of the product and its sections.
+    RegisterTypesOfTK40Isolierung();
+    RegisterTypesOfTk40IsoAbschn();
+    RegisterTypesOfTk40KonsoleGrp();
+    RegisterTypesOfTk40KonsoleAbschn();
+    // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
+    RegisterTypesOfTk40Stutzen();
+    RegisterTypesOfTk40AbsolutStutzen();
+    RegisterTypesOfTk40AutoStutzen();
+    RegisterTypesOfTk40VerAutoStutzen();
+    RegisterTypesOfTk40HYSAutoStutzen();
+    RegisterTypesOfTk40AbstStutzen();
+    RegisterTypesOfTk40EndabstandStutzen();
+    // The nozzle lists, totals and automatic-nozzle class lists.
+    RegisterTypesOfTk40StutzenList();
+    RegisterTypesOfTk40ExtraStutzenList();
+    RegisterTypesOfTk40AutoStutzenList();
+    RegisterTypesOfTk40AbstandStutzenList();
+    RegisterTypesOfTk40StutzenSummen();
+    RegisterTypesOfTk40AutoStuClassList();
+}
+} // namespace
+
+void RegisterK40()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    nlib::TypeRegistry::BeginRegistration(u"k40");
+    RegisterK40Types();
+    nlib::TypeRegistry::EndRegistration();
+}
+
+void InitK40()
+{
+    ++g_initCount;
+}
+
+void ShutdownK40()
+{
+    if (g_initCount == 0)
+        return;
+    if (--g_initCount == 0)
+        ClearK40ApplData();
+}
+
+} // namespace k40

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tdb40/types/K40Types.h"
+#include "tdb40/types/TDB40Types.h"
+
+namespace nlib {
+class TypeInfo;
+}
+
+namespace k40 {
+
+/// The module that holds a product, as the model reaches it from below (FindParentIntf): the
+/// application type it plans for, the kind of product it holds and the class of product data
+/// the product creates. Implemented by the application layer's module.
+class Ik40Modul {
+public:
+    virtual tdb40::TApplicationTyp GetApplTyp() const = 0;
+    virtual tdb40::Tk40ProductTyp GetProductTyp() const = 0;
+    /// The class of the product data the product creates as its first child; none while the
+    /// module does not know it.
+    virtual const nlib::TypeInfo* GetProductDataClass() const = 0;
+
+protected:
+    ~Ik40Modul() = default;
+};
+
+} // namespace k40

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "nlib/core/RttiDecl.h"
+#include "nlib/core/TNLCustomNode.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace nlib {
+class TNLGraphicGroup;
+}
+
+namespace k40 {
+
+/// The kinds of build-up element. Stored as its ordinal: never reorder.
+enum class Tk40AufbauTyp : uint8_t {
+    None, Absperrorgan, AbsperrorganEntleerung, AbsperrorganThermometer, RegelventilLi, RegelventilRe, Userdef,
+    Rohrstueck, TStueckLi, TStueckRe, KurzschlussLi, KurzschlussRe, Lufttopf, MischerLi, MischerRe, MischerblockLi,
+    MischerblockRe, PumpeVL, PumpeRL, PumpeRSKvl, PumpeRSKrl,
+};
+NL_DECLARE_TYPE(Tk40AufbauTyp)
+
+/// The display name of a kind ("Absperrorgan", "Rohrstück" ...; empty for None).
+QString AufbauTypName(Tk40AufbauTyp ATyp);
+
+class Ik40Aufbau {
+public:
+    virtual Tk40AufbauTyp GetAufbauTyp() const = 0;
+    virtual QString GetTitle() const = 0;
+
+protected:
+    ~Ik40Aufbau() = default;
+};
+
+/// One build-up element or template cell: its kind and the user's title.
+class Tk40Aufbau : public nlib::TNLNode, public virtual Ik40Aufbau {
+    NL_OBJECT(Tk40Aufbau, nlib::TNLNode)
+public:
+    using nlib::TNLNode::TNLNode;
+
+    QString GetName() override { return AufbauTypName(FAufbauTyp); }
+    Tk40AufbauTyp GetAufbauTyp() const override { return FAufbauTyp; }
+    QString GetTitle() const override { return FTitle; }
+    Tk40AufbauTyp AufbauTyp() const { return FAufbauTyp; }
+    void SetAufbauTyp(Tk40AufbauTyp v) { FAufbauTyp = v; }
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& v) { FTitle = v; }
+
+    /// The element's symbol in a cell of 100 x 100 centred on (0, 0), as a new group the caller
+    /// owns whose data is the element; none for the kind None. For now a square fills the cell.
+    nlib::TNLGraphicGroup* GetGraphic();
+
+private:
+    Tk40AufbauTyp FAufbauTyp = Tk40AufbauTyp::None;
+    QString FTitle;
+};
+
+void RegisterTypesOfTk40Aufbau();
+
+} // namespace k40

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "k40/aufbau/Tk40Aufbau.h"
+#include "nlib/core/TNLListNode.h"
+#include "nlib/util/TNLEvent.h"
+
+namespace nlib {
+class TNLSVInteger;
+}
+
+namespace k40 {
+
+class Tk40AufbauElementGrp;
+
+class IK40AufbauElement : public virtual Ik40Aufbau {
+public:
+    virtual int32_t GetCol() const = 0;
+    virtual int32_t GetRow() const = 0;
+    virtual int32_t GetAbsCol() const = 0;
+
+protected:
+    ~IK40AufbauElement() = default;
+};
+
+/// One build-up element of a column: its row is its place in the column's list, its column
+/// that of the distance nozzle the column hangs under.
+class TK40AufbauElement : public Tk40Aufbau, public IK40AufbauElement {
+    NL_OBJECT(TK40AufbauElement, Tk40Aufbau)
+public:
+    using Tk40Aufbau::Tk40Aufbau;
+
+    /// The index in its element list.
+    int32_t GetRow() const override { return Index(); }
+    /// The index of the owning distance nozzle in its list; -1 outside a column.
+    int32_t GetCol() const override;
+    /// The section's column offset plus the column; -1 outside a column.
+    int32_t GetAbsCol() const override;
+
+private:
+    Tk40AufbauElementGrp* Grp() const;
+};
+
+/// The elements of a column in row order.
+class Tk40AufbauElementList : public nlib::TNLListNode<TK40AufbauElement> {
+    NL_OBJECT(Tk40AufbauElementList, nlib::TNLListNode<TK40AufbauElement>)
+public:
+    using nlib::TNLListNode<TK40AufbauElement>::TNLListNode;
+
+    QString GetName() override { return QStringLiteral("Aufbauelementeliste"); }
+    TK40AufbauElement* Element(int32_t AIndex) const { return static_cast<TK40AufbauElement*>(GetItem(AIndex)); }
+    /// Each element's symbol moved down to its row, in a new group the caller owns.
+    nlib::TNLGraphicGroup* GetGraphic();
+};
+
+using Tk40AufbauelementMethode = nlib::TNLEvent<void(TK40AufbauElement* AElement, bool& AAbort)>;
+using Tk40AufbauelementIntfMethode = nlib::TNLEvent<void(IK40AufbauElement* AElement, bool& AAbort)>;
+
+class Ik40AufbauElementGrp {
+public:
+    virtual int32_t GetAufbauElementCount() const = 0;
+    virtual IK40AufbauElement* GetAufbauelementIntf(int32_t AIndex) const = 0;
+    virtual int32_t GetStutzenIndex() const = 0;
+    virtual bool IterateAufbauelementIntf(const Tk40AufbauelementIntfMethode& AMethod) = 0;
+
+protected:
+    ~Ik40AufbauElementGrp() = default;
+};
+
+/// The column of build-up elements below one distance nozzle, and the working copy shown
+/// while a template is dragged over it: BeginPreview copies the elements into the preview,
+/// CanInsert tells which rows a template's cells may take (each accepted cell makes room for one
+/// more), PreviewInsert and ResetPreviewInsert shape the preview, TakeOverPreview makes it the
+/// column and EndPreview drops it. The preview and the insert offset are never stored.
+class Tk40AufbauElementGrp : public nlib::TNLCustomNode, public Ik40AufbauElementGrp {
+    NL_OBJECT(Tk40AufbauElementGrp, nlib::TNLCustomNode)
+public:
+    explicit Tk40AufbauElementGrp(nlib::TNLCustomNode* parent = nullptr);
+    ~Tk40AufbauElementGrp() override;
+
+    /// The element list is the group's one child.
+    int32_t GetCount() const override { return 1; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    Tk40AufbauElementList* ElementList() const { return FElementList; }
+    Tk40AufbauElementList* PreviewList() const { return FPreviewList; }
+    nlib::TNLSVInteger* SVAufbauColOffset() const { return FSVAufbauColOffset; }
+
+    int32_t GetAufbauElementCount() const override { return FElementList->GetCount(); }
+    /// The element at the row; none outside 0 .. count - 1.
+    TK40AufbauElement* GetAufbauElement(int32_t ARow) const;
+    IK40AufbauElement* GetAufbauelementIntf(int32_t AIndex) const override { return GetAufbauElement(AIndex); }
+    /// The index of the owning nozzle in its list; -1 without one.
+    int32_t GetStutzenIndex() const override;
+    /// Each element in row order until one call aborts: true when none did.
+    bool IterateAufbauelement(const Tk40AufbauelementMethode& AMethod);
+    bool IterateAufbauelementIntf(const Tk40AufbauelementIntfMethode& AMethod) override;
+
+    void BeginPreview();
+    /// The column becomes a copy of the preview; then no element is selected.
+    void TakeOverPreview();
+    void EndPreview();
+    void ClearSelection();
+    void ResetCanInsertHeightOffset() { FCanInsertHeightOffset = 0; }
+    int32_t CanInsertHeightOffset() const { return FCanInsertHeightOffset; }
+    /// True when 0 <= row <= the element count (outside copy mode the unselected ones only) +
+    /// the rows accepted since the last reset; then one more row is accepted.
+    bool CanInsert(int32_t ARow, bool ACopyMode);
+    /// A new selected element at the row of the preview, when 0 <= row <= its count.
+    void PreviewInsert(int32_t ARow, Tk40AufbauTyp AAufbauTyp, const QString& ATitle);
+    /// The preview becomes a copy of the column; outside copy mode without its selected elements.
+    void ResetPreviewInsert(bool ACopyMode);
+    /// From the last row to the first.
+    void DeleteSelectedElements();
+
+    /// The column's elements, or the preview's, drawn at x = column x 100 + 50 (the column
+    /// being the nozzle's index plus the section's column offset), each at its row, in a new
+    /// group the caller owns.
+    nlib::TNLGraphicGroup* GetGraphic();
+    nlib::TNLGraphicGroup* GetPreviewGraphic();
+
+private:
+    nlib::TNLGraphicGroup* ColumnGraphic(Tk40AufbauElementList* list);
+    Tk40AufbauElementList* CopyOf(Tk40AufbauElementList* list);
+
+    nlib::TNLSVInteger* FSVAufbauColOffset;
+    Tk40AufbauElementList* FElementList;
+    Tk40AufbauElementList* FPreviewList;
+    int32_t FCanInsertHeightOffset = 0;
+};
+
+void RegisterTypesOfTk40AufbauElementGrp();
+
+} // namespace k40

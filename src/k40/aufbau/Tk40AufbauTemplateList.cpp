@@ -1,0 +1,81 @@
+#include "k40/aufbau/Tk40AufbauTemplateList.h"
+
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/graphics/NLib5Graphic.h"
+
+using namespace nlib;
+
+namespace k40 {
+
+Tk40AufbauTemplate::Tk40AufbauTemplate(TNLCustomNode* parent) : Tk40Aufbau(parent)
+{
+    SetState(TNLObjectState::osEnabled, false);
+}
+
+Tk40AufbauTemplate* Tk40AufbauTemplateList::Add(int32_t ACol, int32_t ARow, Tk40AufbauTyp AAufbauTyp, const QString& ATitle)
+{
+    auto* cell = new Tk40AufbauTemplate(this);
+    cell->SetRelCol(ACol - FOffsetCol);
+    cell->SetRelRow(ARow - FOffsetRow);
+    cell->SetAufbauTyp(AAufbauTyp);
+    cell->SetTitle(ATitle);
+    Insert(GetCount(), cell);
+    return cell;
+}
+
+void Tk40AufbauTemplateList::Clear()
+{
+    TNLListNode<Tk40AufbauTemplate>::Clear();
+    FWidth = FHeight = FOffsetCol = FOffsetRow = FHotSpotCol = FHotSpotRow = 0;
+}
+
+TNLGraphicGroup* Tk40AufbauTemplateList::GetGraphic()
+{
+    auto* group = new TNLGraphicGroup;
+    group->SetData(this);
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        Tk40AufbauTemplate* cell = Cell(i);
+        if (cell->GetEnabled())
+            continue;
+        if (TNLGraphicGroup* symbol = cell->GetGraphic()) {
+            symbol->Move(cell->RelCol() * 100.0, cell->RelRow() * 100.0);
+            group->Add(symbol);
+        }
+    }
+    return group;
+}
+
+} // namespace k40
+
+NL_INSTANTIATE_LIST_NODE(k40::Tk40AufbauTemplate)
+
+namespace k40 {
+
+NL_REGISTER_CLASS(Tk40AufbauTemplate, "K40.Aufbau.Template")
+{
+    using C = Tk40AufbauTemplate;
+    c.Field(u"FRelRow", &C::FRelRow).IO();
+    c.Field(u"FRelCol", &C::FRelCol).IO();
+    c.Property(u"RelRow", &C::RelRow, &C::SetRelRow);
+    c.Property(u"RelCol", &C::RelCol, &C::SetRelCol);
+}
+
+NL_REGISTER_CLASS(Tk40AufbauTemplateList, "K40.Aufbau.Template")
+{
+    using C = Tk40AufbauTemplateList;
+    c.Field(u"FWidth", &C::FWidth).IO();
+    c.Field(u"FHeight", &C::FHeight).IO();
+    c.Field(u"FOffsetCol", &C::FOffsetCol).IO();
+    c.Field(u"FOffsetRow", &C::FOffsetRow).IO();
+    c.Field(u"FHotSpotCol", &C::FHotSpotCol).IO();
+    c.Field(u"FHotSpotRow", &C::FHotSpotRow).IO();
+}
+
+void RegisterTypesOfTk40AufbauTemplateList()
+{
+    TypeOf<Tk40AufbauTemplate>();
+    TypeOf<Tk40AufbauTemplateList>();
+}
+
+} // namespace k40

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "k40/stutzen/Tk40StutzenList.h"
+
+namespace nlib {
+class TNLSuperValue;
+}
+
+namespace k40 {
+
+class Ik40CustomAbstStutzen;
+class Tk40CustomAbstStutzen;
+
+class Ik40AbstandStutzenList : public virtual Ik40StutzenList {
+public:
+    virtual nlib::TNLSVDouble* GetSVLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVStandardLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVLaengeOhneLiEnde() const = 0;
+
+protected:
+    ~Ik40AbstandStutzenList() = default;
+};
+
+class Ik40PrimaryStutzenList : public virtual Ik40AbstandStutzenList {
+public:
+    virtual Ik40CustomAbstStutzen* GetAbstStutzenIntf(int32_t AIndex) const = 0;
+
+protected:
+    ~Ik40PrimaryStutzenList() = default;
+};
+
+class Ik40SecondaryStutzenList : public virtual Ik40AbstandStutzenList {
+protected:
+    ~Ik40SecondaryStutzenList() = default;
+};
+
+/// A row of distance nozzles: the nozzles in order, then as last child the end-distance
+/// pseudo nozzle. It derives the row's lengths and trims the targets of its nozzles to a new
+/// section length; each trim is one value update of the row's update root, ended in every case.
+class Tk40AbstandStutzenList : public Tk40StutzenList, public virtual Ik40AbstandStutzenList {
+    NL_OBJECT(Tk40AbstandStutzenList, Tk40StutzenList)
+public:
+    explicit Tk40AbstandStutzenList(nlib::TNLCustomNode* parent = nullptr);
+
+    /// The child at the index as a distance nozzle, the end-distance pseudo nozzle included.
+    Tk40CustomAbstStutzen* GetAbstStutzen(int32_t AIndex) const;
+    /// The children, less the last one when it is the end-distance pseudo nozzle.
+    int32_t GetStutzenCount() const override;
+    /// Every distance nozzle, the end-distance pseudo nozzle included; the list makes real
+    /// distance nozzles by default.
+    bool IsValidChild(const nlib::TypeInfo* childClass) const override;
+    using Tk40StutzenList::IsValidChild;
+
+    nlib::TNLSVDouble* SVLaengeOhneLiEnde() const { return FSVLaengeOhneLiEnde; }
+    nlib::TNLSVDouble* SVLaenge() const { return FSVLaenge; }
+    nlib::TNLSVDouble* SVStandardLaenge() const { return FSVStandardLaenge; }
+    nlib::TNLSVDouble* GetSVLaenge() const override { return FSVLaenge; }
+    nlib::TNLSVDouble* GetSVStandardLaenge() const override { return FSVStandardLaenge; }
+    nlib::TNLSVDouble* GetSVLaengeOhneLiEnde() const override { return FSVLaengeOhneLiEnde; }
+
+    /// The targets of the children 1 .. count - 1 back to automatic.
+    void TrimAuto();
+    /// Each gap between real nozzles grows by the offset: the targets of the children
+    /// 1 .. count - 2 become actual distance + offset + the carried rest, in whole millimetres
+    /// (halves away from zero), the rest carried on to the next.
+    void TrimLinear(double AOffset);
+    /// The positions of the real nozzles beyond the left end distance scale by the factor about
+    /// it, in whole millimetres with the rest carried on; the targets follow the new positions.
+    void TrimProportional(double AFactor, double AEndabstandLinks);
+
+    void ValidateLaengeOhneLiEnde(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateStandardLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+
+private:
+    template<class F> void InTrimUpdate(F&& trim);
+
+    nlib::TNLSVDouble* FSVLaengeOhneLiEnde;
+    nlib::TNLSVDouble* FSVLaenge;
+    nlib::TNLSVDouble* FSVStandardLaenge;
+};
+
+/// The upper row of a manifold section.
+class Tk40PrimaryStutzenList : public Tk40AbstandStutzenList, public Ik40PrimaryStutzenList {
+    NL_OBJECT(Tk40PrimaryStutzenList, Tk40AbstandStutzenList)
+public:
+    explicit Tk40PrimaryStutzenList(nlib::TNLCustomNode* parent = nullptr);
+    Ik40CustomAbstStutzen* GetAbstStutzenIntf(int32_t AIndex) const override;
+};
+
+/// The lower row of a manifold section.
+class Tk40SecondaryStutzenList : public Tk40AbstandStutzenList, public Ik40SecondaryStutzenList {
+    NL_OBJECT(Tk40SecondaryStutzenList, Tk40AbstandStutzenList)
+public:
+    explicit Tk40SecondaryStutzenList(nlib::TNLCustomNode* parent = nullptr);
+};
+
+void RegisterTypesOfTk40AbstandStutzenList();
+
+} // namespace k40

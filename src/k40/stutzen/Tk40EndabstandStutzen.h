@@ -1,0 +1,33 @@
+#pragma once
+
+#include "k40/stutzen/Tk40AbstStutzen.h"
+
+namespace k40 {
+
+class Ik40EndabstandStutzen {
+public:
+    virtual nlib::TNLSVDouble* GetSVEndabstDifferenz() const = 0;
+
+protected:
+    ~Ik40EndabstandStutzen() = default;
+};
+
+/// The end-distance pseudo nozzle: the last child of a row, standing for the distance from the
+/// last real nozzle to the section's right end. No real nozzle: the rows do not count it.
+class Tk40EndabstandStutzen : public Tk40CustomAbstStutzen, public Ik40EndabstandStutzen {
+    NL_OBJECT(Tk40EndabstandStutzen, Tk40CustomAbstStutzen)
+public:
+    explicit Tk40EndabstandStutzen(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLSVDouble* SVAbsolutMinAbstand() const { return FSVAbsolutMinAbstand; }
+    nlib::TNLSVDouble* SVEndabstDifferenz() const { return FSVEndabstDifferenz; }
+    nlib::TNLSVDouble* GetSVEndabstDifferenz() const override { return FSVEndabstDifferenz; }
+
+private:
+    nlib::TNLSVDouble* FSVAbsolutMinAbstand;
+    nlib::TNLSVDouble* FSVEndabstDifferenz;
+};
+
+void RegisterTypesOfTk40EndabstandStutzen();
+
+} // namespace k40
