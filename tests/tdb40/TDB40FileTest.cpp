@@ -19,6 +19,8 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -38,6 +40,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +112,45 @@ void WriteFile(const QString& name, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
+
+/// Every node below `node` (itself included), depth first in child order.
+void EachNode(nlib::TNLCustomNode* node, const std::function<void(nlib::TNLCustomNode&)>& visit)
+{
+    visit(*node);
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (nlib::TNLCustomNode* child = node->GetItem(i))
+            EachNode(child, visit);
+}
+
+/// What the catalogue and the valve root hold: nodes by class name, with the count of their
+/// set links, and the lists without children.
+struct TCatalogueCensus {
+    std::map<QString, int> Nodes;
+    int Links = 0;
+    int EmptyLinks = 0;
+    QStringList EmptyLists;
+    int Valves = 0;
+    int ValvesWithKind = 0;
+
+    explicit TCatalogueCensus(TTDBRoot& root)
+    {
+        for (nlib::TNLCustomNode* top : {static_cast<nlib::TNLCustomNode*>(root.BauteilGrp()),
+                                         static_cast<nlib::TNLCustomNode*>(root.ArmaturGrp())})
+            EachNode(top, [&](nlib::TNLCustomNode& node) {
+                ++Nodes[node.ClassName()];
+                if (auto* list = dynamic_cast<nlib::TNLCustomListNode*>(&node); list && list->GetCount() == 0)
+                    EmptyLists << node.Path();
+                if (auto* valve = dynamic_cast<TTDB40Armatur*>(&node)) {
+                    ++Valves;
+                    ValvesWithKind += valve->ArmaturArt() != nullptr;
+                }
+                for (const nlib::FieldInfo* f : node.ClassType().StoredFields())
+                    if (f->FieldType().InheritsFrom(nlib::TypeOf<nlib::TNLCustomLink>()))
+                        if (auto* link = dynamic_cast<nlib::TNLCustomLink*>(f->GetValue(&node).AsObject()))
+                            ++(link->Obj() ? Links : EmptyLinks);
+            });
+    }
+};
 
 class TDB40File : public ::testing::Test {
 protected:
@@ -335,6 +377,49 @@ TEST_F(TDB40File, BuiltDocumentSavedPlainAndCompressedReloadsToTheSameBytes)
         EXPECT_EQ(r.VorkalkulationGrp()->Stahl()->ArbeitsgangGrp()->Saegen()->MaschineList()->GetListItem(0)->SaegeLink()->TypedObject(),
                   r.MaschineGrp()->SaegeList()->GetListItem(0))
             << "the sawing entry links the loaded saw";
+    }
+}
+
+TEST_F(TDB40File, BuiltCatalogueHoldsEveryClassInEveryListAndReloadsWhole)
+{
+    const std::unique_ptr<TTDB40> built = Built();
+    TTDBRoot& root = *built->Root();
+    std::map<QString, int> walked;
+    root.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { ++walked[b->ClassName()]; });
+    for (const nlib::TypeInfo* cls : tdb40::test::CatalogueClasses())
+        EXPECT_GT(walked[cls->Name()], 0) << cls->Name().toStdString() << " is not in the catalogue";
+    const TCatalogueCensus census(root);
+    EXPECT_EQ(census.EmptyLists, QStringList()) << "every list holds children";
+    EXPECT_GT(census.Links, 300);
+    // The additions' last entry links nothing on purpose; every other link is set.
+    EXPECT_EQ(census.EmptyLinks, 1);
+    EXPECT_GE(census.Valves, 6) << "a valve of each connection kind in either catalogue";
+    EXPECT_EQ(census.ValvesWithKind, census.Valves);
+    ASSERT_EQ(root.BauteilGrp()->BauteilZugabe()->GetCount(), 3);
+
+    const QByteArray body = Body(*built);
+    for (nlib::TNLStreamTyp typ : {nlib::TNLStreamTyp::Bin, nlib::TNLStreamTyp::ZBin}) {
+        SCOPED_TRACE(int(typ));
+        const QString file = FilePath(u"katalog.tdb"_s);
+        nlib::TNLIO::Save(file, built.get(), typ);
+        std::unique_ptr<TTDB40> loaded = LoadTDB40(QString(), file);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->LoadLog().Count(), 0);
+        EXPECT_EQ(Body(*loaded), body) << "re-saved to other bytes";
+        TTDBRoot& r = *loaded->Root();
+        const TCatalogueCensus again(r);
+        EXPECT_EQ(again.Nodes, census.Nodes);
+        EXPECT_EQ(again.Links, census.Links) << "every link finds its object again";
+        EXPECT_EQ(again.ValvesWithKind, census.Valves);
+
+        TTDBBauteil* first = nullptr;
+        r.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { first = first ? first : b; });
+        std::vector<TTDBBZZugabe*> calls;
+        r.BauteilGrp()->BauteilZugabe()->IterateZugabe(first, [&](TTDBBZZugabe* z) { calls.push_back(z); });
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_NE(calls[0]->Bauteil(), nullptr);
+        EXPECT_EQ(calls[0]->Factor(), 2);
+        EXPECT_EQ(calls[1]->Summand(), 0.5);
     }
 }
 
