@@ -57,7 +57,7 @@ void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size);
 /// of the catalogue root and of the valve root gets `BauteileProKlasse` children of every
 /// class of the library it takes (nested lists one child of every class, down to their
 /// components and valves), each stored value a value of its own, every link of them set to an
-/// object of its class, every valve a kind and an operating element of its own; the part
+/// object of its class, every valve a kind and, in turn, a hand wheel, a lever or none; the part
 /// additions get `Zugaben` entries for the first components of the walk, the last with an
 /// addition that links nothing. No Setup.
 void BuildBauteile(TTDB40& tdb, const TTDB40BuildSize& size);
