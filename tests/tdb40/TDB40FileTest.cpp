@@ -23,6 +23,7 @@
 #include "tdb40/armatur/TDB40Armatur.h"
 #include "tdb40/armatur/TDB40ArmaturArt.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
 #include "tdb40/armatur/extended/TDB40ExtendedArmatur.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
@@ -426,6 +427,33 @@ TEST_F(TDB40File, BuiltCatalogueHoldsEveryClassInEveryListAndReloadsWhole)
         EXPECT_EQ(calls[0]->Factor(), 2);
         EXPECT_EQ(calls[1]->Summand(), 0.5);
     }
+
+    // The planning program's copy: every component keeps its article and weight and loses its
+    // drawing and price data, the manufacturer valves go, the standard valves stay.
+    std::vector<TTDBBauteil*> source;
+    root.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { source.push_back(b); });
+    std::unique_ptr<TTDB40> kp7 = built->ProvideTDB(TApplicationTyp::atKP7);
+    std::vector<TTDBBauteil*> reduced;
+    kp7->Root()->BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { reduced.push_back(b); });
+    ASSERT_EQ(reduced.size(), source.size());
+    for (size_t i = 0; i < reduced.size(); ++i) {
+        SCOPED_TRACE(source[i]->ClassName().toStdString());
+        ASSERT_FALSE(source[i]->ZeichnungsNr().isEmpty());
+        ASSERT_NE(source[i]->EPreis(), 0);
+        EXPECT_EQ(reduced[i]->ArtikelNr(), source[i]->ArtikelNr());
+        EXPECT_EQ(reduced[i]->StammdatenGewicht(), source[i]->StammdatenGewicht());
+        EXPECT_EQ(reduced[i]->ZeichnungsNr(), QString());
+        EXPECT_EQ(reduced[i]->EPreis(), 0);
+    }
+    const TCatalogueCensus planning(*kp7->Root());
+    TTDB40ExtendedArmaturGrp& ext = *kp7->Root()->ArmaturGrp()->ExtendedArmaturGrp();
+    EXPECT_EQ(ext.FlanschArmatur()->GetCount() + ext.GewindeArmatur()->GetCount() + ext.PressfiArmatur()->GetCount(), 0);
+    int standard = 0;
+    EachNode(kp7->Root()->ArmaturGrp()->StandardArmaturGrp(), [&](nlib::TNLCustomNode& node) {
+        standard += dynamic_cast<TTDB40StandardArmatur*>(&node) != nullptr;
+    });
+    EXPECT_EQ(standard, 3) << "a valve of each standard norm";
+    EXPECT_EQ(planning.Valves, standard);
 }
 
 TEST_F(TDB40File, NamesGivenBySetupComeBackOverStoredOnes)
