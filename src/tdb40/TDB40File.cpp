@@ -12,9 +12,11 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/NLib5Utils.h"
+#include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
 #include "tdb40/types/TDB30Import.h"
 #include "nlib/util/ScopeExit.h"
 
@@ -233,13 +235,19 @@ std::unique_ptr<TTDB40> LoadTDB40(const QString& sourceFileName, const QString& 
 
 QString TDB40RevisionText(int32_t revision) { return Format(u"TDB40 Revision %d", {revision}); }
 
-std::unique_ptr<TTDB40> ImportTDB30(const QString& exportFileName)
+std::unique_ptr<TTDB40> ImportTDB30(const QString& exportFileName, const QString& valveFileName)
 {
     auto tdb = std::make_unique<TTDB40>();
-    TTDB30ImportHandler handler(tdb.get(), exportFileName);
-    tdb->Root()->BasicGrp()->TDB30Import(handler);
-    // The catalogue links the materials and dimensions, so it follows the basic data.
-    tdb->Root()->BauteilGrp()->TDB30Import(handler);
+    {
+        TTDB30ImportHandler handler(tdb.get(), exportFileName);
+        tdb->Root()->BasicGrp()->TDB30Import(handler);
+        // The catalogue links the materials and dimensions, so it follows the basic data.
+        tdb->Root()->BauteilGrp()->TDB30Import(handler);
+    }
+    // The valve file links its valves to the dimensions by their values, so it comes after
+    // the basic data as well.
+    if (!valveFileName.isEmpty())
+        tdb->Root()->ArmaturGrp()->ExtendedArmaturGrp()->LoadTDB30ArmaturData(valveFileName);
     return tdb;
 }
 

@@ -90,10 +90,13 @@ std::unique_ptr<TTDB40> LoadTDB40(const QString& sourceFileName, const QString& 
 /// "TDB40 Revision %d".
 QString TDB40RevisionText(int32_t revision);
 
-/// A new document filled from the export of the previous database generation (the basic
-/// data). Handed over only when the whole run succeeded; otherwise the document is freed and
-/// the error reaches the caller.
-std::unique_ptr<TTDB40> ImportTDB30(const QString& exportFileName);
+/// A new document filled from the export of the previous database generation: the basic
+/// data, then the catalogue. The valves of that generation come in a file of their own: when
+/// `valveFileName` is given, the manufacturer valve catalogue is read from it last, its sizes
+/// linked to the imported dimensions; the standard valves are never imported. Handed over
+/// only when the whole run succeeded; otherwise the document is freed and the error reaches
+/// the caller.
+std::unique_ptr<TTDB40> ImportTDB30(const QString& exportFileName, const QString& valveFileName = {});
 
 void RegisterTypesOfTDB40File();
 

@@ -4,11 +4,19 @@
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TValue.h"
 #include "nlib/math/TSIValue.h"
+#include "nlib/core/TNLCustomLink.h"
+#include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Func.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
+#include "tdb40/bauteil/TDB40Bauteil.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -22,7 +30,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -250,7 +260,175 @@ void BuildVorkalkulation(TTDB40VorkalkulationGrp& vk, TTDB40MaschineGrp& maschin
     }
 }
 
+/// The library's creatable classes a list takes, in the order of their registration: its own
+/// child class first when it is one of them.
+std::vector<const TypeInfo*> BuilderListClasses(const TNLCustomListNode& list)
+{
+    std::vector<const TypeInfo*> classes;
+    const TypeInfo* own = list.DefaultChildClass();
+    if (!own)
+        return classes;
+    for (const TypeInfo* t : TypeRegistry::Types())
+        if (t->CanCreateWithParent() && t->InheritsFrom(*own) && TypeRegistry::ScopeOf(*t) == u"tdb40"_s
+            && list.IsValidChild(t))
+            classes.push_back(t);
+    return classes;
+}
+
+bool BuilderIsLeaf(const TNLCustomNode& node)
+{
+    return dynamic_cast<const TTDBBauteil*>(&node) || dynamic_cast<const TTDB40Armatur*>(&node);
+}
+
+/// Fills every list below `node` (the additions table aside): components and valves
+/// `perClass` times per class, the nodes of a nested tree once per class, each with its values.
+void BuildListen(TNLCustomNode* node, int32_t perClass, int depth, int& n)
+{
+    if (depth > 8 || dynamic_cast<TTDBBauteilZugabe*>(node))
+        return;
+    if (auto* list = dynamic_cast<TNLCustomListNode*>(node)) {
+        const int32_t before = list->GetCount();
+        for (const TypeInfo* cls : BuilderListClasses(*list)) {
+            for (int32_t i = 0; i < perClass; ++i) {
+                TNLCustomNode* child = list->Add(cls);
+                if (!child)
+                    throw std::runtime_error("the list " + list->ClassName().toStdString() + " refuses "
+                                             + cls->Name().toStdString());
+                FillValues(*child, n);
+                if (!BuilderIsLeaf(*child))
+                    break;
+            }
+        }
+        // The new children may hold lists of their own (the valve trees, nested groups).
+        for (int32_t i = before; i < list->GetCount(); ++i)
+            BuildListen(list->GetItem(i), perClass, depth + 1, n);
+        return;
+    }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (TNLCustomNode* child = node->GetItem(i))
+            BuildListen(child, perClass, depth + 1, n);
+}
+
+/// Every valve gets a kind and an operating element, the classes taken in turn.
+void BuildArmaturen(TNLCustomNode* root)
+{
+    int k = 0;
+    ForEachNode(root, [&](TNLCustomNode& node) {
+        auto* valve = dynamic_cast<TTDB40Armatur*>(&node);
+        if (!valve)
+            return;
+        TTDB40ArmaturArt* art = nullptr;
+        switch (k % 5) {
+        case 0: art = new TTDB40ArmaturArtVentil; break;
+        case 1: art = new TTDB40ArmaturArtKlappe; break;
+        case 2: art = new TTDB40ArmaturArtKugelhahn; break;
+        case 3: art = new TTDB40ArmaturArtSchieber; break;
+        default: art = new TTDB40ArmaturArtSchraegsitz; break;
+        }
+        art->SetBreite(100 + k);
+        art->SetHoehe(200 + k);
+        valve->SetArmaturArt(art);
+        if (k % 3 == 0) {
+            auto* rad = new TTDB40BedienelementHandrad;
+            rad->SetDurchmesser(160 + k);
+            rad->SetAusladungMin(150);
+            rad->SetAusladungMax(180);
+            valve->SetBedienelement(rad);
+        } else if (k % 3 == 1) {
+            auto* hebel = new TTDB40BedienelementHebel;
+            hebel->SetLaenge(250 + k);
+            valve->SetBedienelement(hebel);
+        }
+        ++k;
+    });
+}
+
+/// Every empty link of the nodes below `below` is set to an object of its class: for each
+/// class the objects of the whole database in tree order taken in turn, never the node itself.
+void BuildLinks(TTDBRoot& root, TNLCustomNode* below)
+{
+    std::vector<TNLCustomNode*> objects;
+    ForEachNode(&root, [&](TNLCustomNode& node) {
+        if (node.ObjID() != 0)
+            objects.push_back(&node);
+    });
+    struct Targets {
+        std::vector<TNLCustomNode*> Nodes;
+        size_t Next = 0;
+    };
+    std::map<const TypeInfo*, Targets> byClass;
+    ForEachNode(below, [&](TNLCustomNode& node) {
+        for (const FieldInfo* f : node.ClassType().StoredFields()) {
+            if (!f->FieldType().InheritsFrom(TypeOf<TNLCustomLink>()))
+                continue;
+            auto* link = dynamic_cast<TNLCustomLink*>(f->GetValue(&node).AsObject());
+            if (!link || link->ID() != 0 || !link->GetLinkClass())
+                continue;
+            const TypeInfo* cls = link->GetLinkClass();
+            auto [it, added] = byClass.try_emplace(cls);
+            if (added)
+                for (TNLCustomNode* o : objects)
+                    if (o->ClassType().InheritsFrom(*cls))
+                        it->second.Nodes.push_back(o);
+            Targets& t = it->second;
+            for (size_t tried = 0; tried < t.Nodes.size(); ++tried) {
+                TNLCustomNode* target = t.Nodes[t.Next];
+                t.Next = (t.Next + 1) % t.Nodes.size();
+                if (target != &node) {
+                    link->SetObj(target);
+                    break;
+                }
+            }
+        }
+    });
+}
+
+/// Entries for the first components of the walk, each with two additions linking the
+/// components after it; the last entry's second addition links nothing.
+void BuildZugaben(TTDBBauteilGrp& grp, int32_t count)
+{
+    std::vector<TTDBBauteil*> parts;
+    grp.IterateBauteil([&](TTDBBauteil* b, bool&) { parts.push_back(b); });
+    for (int32_t i = 0; i < count && size_t(i) + 2 < parts.size(); ++i) {
+        TTDBBZBauteil* entry = grp.BauteilZugabe()->Add();
+        entry->BauteilLink()->SetTypedObject(parts[size_t(i)]);
+        TTDBBZZugabe* first = entry->Add();
+        first->BauteilLink()->SetTypedObject(parts[size_t(i) + 1]);
+        first->SetFactor(2 + i);
+        TTDBBZZugabe* second = entry->Add();
+        if (i + 1 < count)
+            second->BauteilLink()->SetTypedObject(parts[size_t(i) + 2]);
+        second->SetSummand(0.5 + i);
+    }
+}
+
 } // namespace
+
+std::vector<const TypeInfo*> CatalogueClasses()
+{
+    std::vector<const TypeInfo*> all;
+    for (const TypeInfo* t : TypeRegistry::Types())
+        if (t->CanCreateWithParent() && t->InheritsFrom(TypeOf<TTDBBauteil>()) && TypeRegistry::ScopeOf(*t) == u"tdb40"_s)
+            all.push_back(t);
+    // The bases the families derive from are no components of their own.
+    std::vector<const TypeInfo*> classes;
+    for (const TypeInfo* t : all)
+        if (std::none_of(all.begin(), all.end(), [t](const TypeInfo* o) { return o != t && o->InheritsFrom(*t); }))
+            classes.push_back(t);
+    return classes;
+}
+
+void BuildBauteile(TTDB40& tdb, const TTDB40BuildSize& size)
+{
+    TTDBRoot& root = *tdb.Root();
+    int n = 100000;
+    BuildListen(root.BauteilGrp(), size.BauteileProKlasse, 0, n);
+    BuildListen(root.ArmaturGrp(), size.BauteileProKlasse, 0, n);
+    BuildArmaturen(root.ArmaturGrp());
+    BuildLinks(root, root.BauteilGrp());
+    BuildLinks(root, root.ArmaturGrp());
+    BuildZugaben(*root.BauteilGrp(), size.Zugaben);
+}
 
 TTDB40BuildSize RealisticBuildSize()
 {
@@ -284,6 +462,11 @@ void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir
     BuildWerkstoffe(*basic.WerkstoffGrp(), size);
     BuildDimensionen(*basic.DimensionGrp(), size);
     BuildArtikel(*basic.DatanormGrp(), size, workDir);
+    // A document stores its segments in the order they were made, and a loaded one makes them
+    // in the order the root's groups refer to them: the catalogue and the valves before the
+    // machines and the pre-calculation. Built in that order, a reloaded document saves the
+    // same bytes again.
+    BuildBauteile(tdb, size);
 
     int n = 1;
     FillTree(root.ParamGrp(), n);

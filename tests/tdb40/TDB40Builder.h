@@ -7,6 +7,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+namespace nlib {
+class TypeInfo;
+}
 
 namespace tdb40 {
 class TTDB40;
@@ -26,6 +31,8 @@ struct TTDB40BuildSize {
     int32_t BSMZeilen = 2;          // per cutting-row list
     int32_t SaegenEintraege = 2;    // saw entries per material
     int32_t TabellenZeilen = 2;     // rows per cutting table
+    int32_t BauteileProKlasse = 1;  // components (and valves) of every class in every list
+    int32_t Zugaben = 3;            // entries of the part additions, two additions each
 };
 
 /// The benchmark's size: 100,000 articles, 300 dimensions, 40 materials, 20 samples per
@@ -45,5 +52,18 @@ QString DemoTDBPath();
 /// Only the materials and the dimensions of every kind, as BuildTDB40 makes them: the basic
 /// data the catalogue links to, without files and without Setup.
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size);
+
+/// The catalogue and both valve catalogues, on a document whose basic data exist: every list
+/// of the catalogue root and of the valve root gets `BauteileProKlasse` children of every
+/// class of the library it takes (nested lists one child of every class, down to their
+/// components and valves), each stored value a value of its own, every link of them set to an
+/// object of its class, every valve a kind and, in turn, a hand wheel, a lever or none; the part
+/// additions get `Zugaben` entries for the first components of the walk, the last with an
+/// addition that links nothing. No Setup.
+void BuildBauteile(TTDB40& tdb, const TTDB40BuildSize& size);
+
+/// The library's classes of catalogue components (no class of it derives from them), in the
+/// order of their registration.
+std::vector<const nlib::TypeInfo*> CatalogueClasses();
 
 } // namespace tdb40::test

@@ -9,6 +9,7 @@
 #include "nlib/util/DateTime.h"
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/TNLLog.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
@@ -19,6 +20,13 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturArt.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40StandardArmatur.h"
+#include "tdb40/armatur/extended/TDB40ArmaturGrpExtended.h"
+#include "tdb40/armatur/extended/TDB40ExtendedArmatur.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40DataNorm.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -38,6 +46,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +118,45 @@ void WriteFile(const QString& name, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
+
+/// Every node below `node` (itself included), depth first in child order.
+void EachNode(nlib::TNLCustomNode* node, const std::function<void(nlib::TNLCustomNode&)>& visit)
+{
+    visit(*node);
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (nlib::TNLCustomNode* child = node->GetItem(i))
+            EachNode(child, visit);
+}
+
+/// What the catalogue and the valve root hold: nodes by class name, with the count of their
+/// set links, and the lists without children.
+struct TCatalogueCensus {
+    std::map<QString, int> Nodes;
+    int Links = 0;
+    int EmptyLinks = 0;
+    QStringList EmptyLists;
+    int Valves = 0;
+    int ValvesWithKind = 0;
+
+    explicit TCatalogueCensus(TTDBRoot& root)
+    {
+        for (nlib::TNLCustomNode* top : {static_cast<nlib::TNLCustomNode*>(root.BauteilGrp()),
+                                         static_cast<nlib::TNLCustomNode*>(root.ArmaturGrp())})
+            EachNode(top, [&](nlib::TNLCustomNode& node) {
+                ++Nodes[node.ClassName()];
+                if (auto* list = dynamic_cast<nlib::TNLCustomListNode*>(&node); list && list->GetCount() == 0)
+                    EmptyLists << node.Path();
+                if (auto* valve = dynamic_cast<TTDB40Armatur*>(&node)) {
+                    ++Valves;
+                    ValvesWithKind += valve->ArmaturArt() != nullptr;
+                }
+                for (const nlib::FieldInfo* f : node.ClassType().StoredFields())
+                    if (f->FieldType().InheritsFrom(nlib::TypeOf<nlib::TNLCustomLink>()))
+                        if (auto* link = dynamic_cast<nlib::TNLCustomLink*>(f->GetValue(&node).AsObject()))
+                            ++(link->Obj() ? Links : EmptyLinks);
+            });
+    }
+};
 
 class TDB40File : public ::testing::Test {
 protected:
@@ -338,6 +386,76 @@ TEST_F(TDB40File, BuiltDocumentSavedPlainAndCompressedReloadsToTheSameBytes)
     }
 }
 
+TEST_F(TDB40File, BuiltCatalogueHoldsEveryClassInEveryListAndReloadsWhole)
+{
+    const std::unique_ptr<TTDB40> built = Built();
+    TTDBRoot& root = *built->Root();
+    std::map<QString, int> walked;
+    root.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { ++walked[b->ClassName()]; });
+    for (const nlib::TypeInfo* cls : tdb40::test::CatalogueClasses())
+        EXPECT_GT(walked[cls->Name()], 0) << cls->Name().toStdString() << " is not in the catalogue";
+    const TCatalogueCensus census(root);
+    EXPECT_EQ(census.EmptyLists, QStringList()) << "every list holds children";
+    EXPECT_GT(census.Links, 300);
+    // The additions' last entry links nothing on purpose; every other link is set.
+    EXPECT_EQ(census.EmptyLinks, 1);
+    EXPECT_GE(census.Valves, 6) << "a valve of each connection kind in either catalogue";
+    EXPECT_EQ(census.ValvesWithKind, census.Valves);
+    ASSERT_EQ(root.BauteilGrp()->BauteilZugabe()->GetCount(), 3);
+
+    const QByteArray body = Body(*built);
+    for (nlib::TNLStreamTyp typ : {nlib::TNLStreamTyp::Bin, nlib::TNLStreamTyp::ZBin}) {
+        SCOPED_TRACE(int(typ));
+        const QString file = FilePath(u"katalog.tdb"_s);
+        nlib::TNLIO::Save(file, built.get(), typ);
+        std::unique_ptr<TTDB40> loaded = LoadTDB40(QString(), file);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->LoadLog().Count(), 0);
+        EXPECT_EQ(Body(*loaded), body) << "re-saved to other bytes";
+        TTDBRoot& r = *loaded->Root();
+        const TCatalogueCensus again(r);
+        EXPECT_EQ(again.Nodes, census.Nodes);
+        EXPECT_EQ(again.Links, census.Links) << "every link finds its object again";
+        EXPECT_EQ(again.ValvesWithKind, census.Valves);
+
+        TTDBBauteil* first = nullptr;
+        r.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { first = first ? first : b; });
+        std::vector<TTDBBZZugabe*> calls;
+        r.BauteilGrp()->BauteilZugabe()->IterateZugabe(first, [&](TTDBBZZugabe* z) { calls.push_back(z); });
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_NE(calls[0]->Bauteil(), nullptr);
+        EXPECT_EQ(calls[0]->Factor(), 2);
+        EXPECT_EQ(calls[1]->Summand(), 0.5);
+    }
+
+    // The planning program's copy: every component keeps its article and weight and loses its
+    // drawing and price data, the manufacturer valves go, the standard valves stay.
+    std::vector<TTDBBauteil*> source;
+    root.BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { source.push_back(b); });
+    std::unique_ptr<TTDB40> kp7 = built->ProvideTDB(TApplicationTyp::atKP7);
+    std::vector<TTDBBauteil*> reduced;
+    kp7->Root()->BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) { reduced.push_back(b); });
+    ASSERT_EQ(reduced.size(), source.size());
+    for (size_t i = 0; i < reduced.size(); ++i) {
+        SCOPED_TRACE(source[i]->ClassName().toStdString());
+        ASSERT_FALSE(source[i]->ZeichnungsNr().isEmpty());
+        ASSERT_NE(source[i]->EPreis(), 0);
+        EXPECT_EQ(reduced[i]->ArtikelNr(), source[i]->ArtikelNr());
+        EXPECT_EQ(reduced[i]->StammdatenGewicht(), source[i]->StammdatenGewicht());
+        EXPECT_EQ(reduced[i]->ZeichnungsNr(), QString());
+        EXPECT_EQ(reduced[i]->EPreis(), 0);
+    }
+    const TCatalogueCensus planning(*kp7->Root());
+    TTDB40ExtendedArmaturGrp& ext = *kp7->Root()->ArmaturGrp()->ExtendedArmaturGrp();
+    EXPECT_EQ(ext.FlanschArmatur()->GetCount() + ext.GewindeArmatur()->GetCount() + ext.PressfiArmatur()->GetCount(), 0);
+    int standard = 0;
+    EachNode(kp7->Root()->ArmaturGrp()->StandardArmaturGrp(), [&](nlib::TNLCustomNode& node) {
+        standard += dynamic_cast<TTDB40StandardArmatur*>(&node) != nullptr;
+    });
+    EXPECT_EQ(standard, 3) << "a valve of each standard norm";
+    EXPECT_EQ(planning.Valves, standard);
+}
+
 TEST_F(TDB40File, NamesGivenBySetupComeBackOverStoredOnes)
 {
     const std::unique_ptr<TTDB40> built = Built();
@@ -543,6 +661,85 @@ TEST_F(TDB40File, ImportTDB30HandsOverOnlyACompleteRun)
         }
         EXPECT_EQ(none, nullptr);
     }
+}
+
+TEST_F(TDB40File, ImportTDB30ReadsTheValveFileLastWithTheImportedSizes)
+{
+    const QString exportFile = FilePath(u"export.xml"_s);
+    // The earlier generation wrote its numbers with a decimal comma.
+    WriteFile(exportFile, QByteArray(R"(<TDB30>
+  <Obj Path="\Grunddaten\Dimensionen\Rohr" ID="1"><Dim>50</Dim><RohrD>60,3</RohrD><MinAbst>80</MinAbst><Dichtungsitz>0</Dichtungsitz><Nutbreite>0</Nutbreite><Nuttiefe>0</Nuttiefe><MinWandstaerke>2</MinWandstaerke></Obj>
+  <Obj Path="\Grunddaten\Dimensionen\Rohr" ID="2"><Dim>65</Dim><RohrD>76,1</RohrD><MinAbst>90</MinAbst><Dichtungsitz>0</Dichtungsitz><Nutbreite>0</Nutbreite><Nuttiefe>0</Nuttiefe><MinWandstaerke>2</MinWandstaerke></Obj>
+  <Obj Path="\Grunddaten\Dimensionen\Gewinde" ID="3"><Dim>15</Dim><RohrD>21,3</RohrD><MinAbst>40</MinAbst><Name>R 1/2</Name><D>20,955</D><D1>18,631</D1><D2>19,793</D2><P>1,814</P><H1>1,162</H1></Obj>
+  <Obj Path="\Grunddaten\Dimensionen\Pressfitting" ID="4"><Dim>22</Dim><RohrD>22</RohrD><MinAbst>40</MinAbst><Name>22 mm</Name><Einpresstiefe>21</Einpresstiefe></Obj>
+</TDB30>)"));
+    const auto valve = [](const char* dimWert, const char* extra) {
+        return "<Armatur Name=\"x\"><Hoehe>230</Hoehe><Handrad>160</Handrad><Hebel>0</Hebel><AusladungMin>150</AusladungMin>"
+               "<AusladungMax>180</AusladungMax><BreiteLi>80.5</BreiteLi><BreiteRe>80.5</BreiteRe><ArmaturTyp/><DimWert>"
+               + QByteArray(dimWert) + "</DimWert>" + extra + "</Armatur>";
+    };
+    const auto tree = [](const char* group, const char* kind, const QByteArray& valves) {
+        return "<ArmaturLst Name=\"" + QByteArray(group) + "\"><ArmaturNde Name=\"Hersteller\"><ArmaturNde Name=\""
+               + kind + "\"><ArmaturDimLst Name=\"Typ\">" + valves + "</ArmaturDimLst></ArmaturNde></ArmaturNde></ArmaturLst>";
+    };
+    const QByteArray valves = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ArmaturGrp>"
+        + tree("Flansch", "Ventil F1", valve("52", "<PN06>False</PN06><PN10>False</PN10><PN16>True</PN16><PN25>False</PN25><PN40>False</PN40>"))
+        + tree("Whitworth Rohrgewinde", "Kgh", valve("15", ""))
+        + tree("Pressfitting", "Kgh", valve("22", "<Einpresstiefe>21</Einpresstiefe>")) + "</ArmaturGrp>";
+    const QString valveFile = FilePath(u"armaturen.xml"_s);
+    WriteFile(valveFile, valves);
+
+    std::unique_ptr<TTDB40> imported = ImportTDB30(exportFile, valveFile);
+    ASSERT_NE(imported, nullptr);
+    TTDBRoot& root = *imported->Root();
+    TDimensionGrp& dims = *root.BasicGrp()->DimensionGrp();
+    std::vector<TTDB40ExtendedArmatur*> found;
+    EachNode(root.ArmaturGrp()->ExtendedArmaturGrp(), [&](nlib::TNLCustomNode& node) {
+        if (auto* v = dynamic_cast<TTDB40ExtendedArmatur*>(&node))
+            found.push_back(v);
+    });
+    ASSERT_EQ(found.size(), 3u);
+    auto* flansch = dynamic_cast<TTDB40ExtFlanschArmatur*>(found[0]);
+    auto* gewinde = dynamic_cast<TTDB40ExtGewindeArmatur*>(found[1]);
+    auto* pressfi = dynamic_cast<TTDB40ExtPressfiArmatur*>(found[2]);
+    ASSERT_TRUE(flansch && gewinde && pressfi);
+    EXPECT_EQ(flansch->GetDimensionLink(), dims.RohrDimensionList()->GetListItem(0)) << "DN 52 is nearest to DN 50";
+    EXPECT_EQ(flansch->Nenndruecke(), TNenndruecke{TNenndruckTyp::pn16});
+    ASSERT_NE(dynamic_cast<TTDB40ArmaturArtVentil*>(flansch->ArmaturArt()), nullptr);
+    EXPECT_EQ(flansch->ArmaturArt()->Breite(), 161);
+    EXPECT_EQ(gewinde->GetDimensionLink(), dims.GewindeDimensionList()->GetListItem(0));
+    EXPECT_EQ(pressfi->GetDimensionLink(), dims.PressfDimensionList()->GetListItem(0));
+    EXPECT_EQ(pressfi->Einpresstiefe(), 21);
+    // The standard valves have no file of the earlier generation.
+    const TTDB40StandardArmaturGrp& std = *root.ArmaturGrp()->StandardArmaturGrp();
+    EXPECT_EQ(std.FlanschArmaturNormList()->GetCount() + std.GewindeArmaturNormList()->GetCount()
+                  + std.PressfiArmaturNormList()->GetCount(), 0);
+
+    // Without a valve file the manufacturer catalogue stays empty.
+    std::unique_ptr<TTDB40> plain = ImportTDB30(exportFile);
+    TTDB40ExtendedArmaturGrp& ext = *plain->Root()->ArmaturGrp()->ExtendedArmaturGrp();
+    EXPECT_EQ(ext.FlanschArmatur()->GetCount() + ext.GewindeArmatur()->GetCount() + ext.PressfiArmatur()->GetCount(), 0);
+
+    // A valve file that cannot be read ends the whole run: no document.
+    QStringList shown;
+    const nlib::TNLExceptionHandler previous =
+        nlib::SetApplicationExceptionHandler([&](const nlib::Exception& e) { shown << e.Message(); });
+    const QString wrong = FilePath(u"falsch.xml"_s);
+    WriteFile(wrong, QByteArray("<?xml version=\"1.0\"?>\n<Falsch/>"));
+    for (const QString& file : {wrong, FilePath(u"fehlt.xml"_s)}) {
+        SCOPED_TRACE(file.toStdString());
+        std::unique_ptr<TTDB40> none;
+        try {
+            none = ImportTDB30(exportFile, file);
+            ADD_FAILURE() << "a failed valve import handed back a document";
+        } catch (const nlib::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(u"Assertion fehlgeschlagen"_s)) << e.what();
+        }
+        EXPECT_EQ(none, nullptr);
+    }
+    nlib::SetApplicationExceptionHandler(previous);
+    ASSERT_EQ(shown.size(), 1) << "the missing file is shown";
+    EXPECT_TRUE(shown[0].contains(u"existiert nicht"_s)) << shown[0].toStdString();
 }
 
 } // namespace
