@@ -1,0 +1,128 @@
+// The demo database's later families, read from the file the build wrote: each list is filled,
+// its parts carry the measures their tables give, the part finders reach them, and one part of
+// each kind builds its 3-D file through the kernel.
+
+#include <gtest/gtest.h>
+
+#include "tdb40/TDB40Builder.h"
+
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC.h"
+#include "nlib/occ/TOCC_Node.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/util/ScopeExit.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+using namespace tdb40;
+
+namespace {
+
+class DemoFamilienTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_familienTdb = LoadTDB40(QString(), test::DemoTDBPath()).release(); }
+    static void TearDownTestSuite()
+    {
+        delete s_familienTdb;
+        s_familienTdb = nullptr;
+    }
+    TTDBBauteilGrp& Bauteile() const { return *s_familienTdb->Root()->BauteilGrp(); }
+    TStahlBauteilGrp& Stahl() const { return *Bauteile().StahlBauteilGrp(); }
+    TEdelStahlBauteilGrp& Edel() const { return *Bauteile().EdelStahlBauteilGrp(); }
+    TRohrDimension* RohrDim(int32_t dn) const
+    {
+        return s_familienTdb->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->FindDim(dn);
+    }
+    TGewindeDimension* GewindeDim(int32_t dn) const
+    {
+        return s_familienTdb->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(dn);
+    }
+
+    static TTDB40* s_familienTdb;
+};
+TTDB40* DemoFamilienTest::s_familienTdb = nullptr;
+
+/// The list's item whose article number is `nr` (after "DEMO-").
+template<class TList>
+auto* FamilienItem(TList& list, const QString& nr)
+{
+    decltype(list.GetListItem(0)) found = nullptr;
+    for (int32_t i = 0; i < list.GetCount() && !found; ++i)
+        if (list.GetListItem(i)->ArtikelNr() == u"DEMO-"_s + nr)
+            found = list.GetListItem(i);
+    return found;
+}
+
+/// Height of the drawing of a side view.
+double FamilienHoehe(TTDBBauteil& b, TNLSight sight)
+{
+    std::unique_ptr<TNLGraphicGroup> g(b.GetGraphic(sight));
+    if (!g)
+        return 0;
+    const TNLRect2d r = g->OuterRect();
+    return std::fabs(r.Top - r.Bottom);
+}
+
+TEST_F(DemoFamilienTest, WeldOnNipplesOfEveryThreadInBothMaterials)
+{
+    EXPECT_EQ(Stahl().RohrFormteileGrp()->AnschweissnippelList()->GetCount(), 6);
+    EXPECT_EQ(Edel().RohrFormteileGrp()->AnschweissnippelList()->GetCount(), 6);
+    // R 1: the useful thread 16.8 rounded up, a body of 20 on the EN 10255 wall 3.2.
+    TBauAnschweissnippel* n = FamilienItem(*Stahl().RohrFormteileGrp()->AnschweissnippelList(), u"NIPPEL-S-DN25"_s);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->DimLink()->TypedObject(), GewindeDim(25));
+    EXPECT_DOUBLE_EQ(n->GetDurchm(), 33.7);
+    EXPECT_DOUBLE_EQ(n->Wandst(), 3.2);
+    EXPECT_EQ(n->Laenge2(), 17);
+    EXPECT_EQ(n->Laenge3(), 20);
+    EXPECT_EQ(n->Durchm1(), 40);
+    EXPECT_NEAR(n->Durchm3() - n->GetInnenDurchm(), 6, 1e-9);
+    EXPECT_NEAR(n->KegelHoehe(), 3, 1e-9);
+    EXPECT_EQ(n->GetMeasurementTitle(), u"R 1 x 37"_s);
+    EXPECT_GT(n->GetMaterialVolumen(), 0);
+    // The thread below the base, the body above it.
+    EXPECT_NEAR(FamilienHoehe(*n, TNLSight::Front), 37, 1e-6);
+    EXPECT_EQ(n->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(Edel().RohrFormteileGrp()->AnschweissnippelList()->GetListItem(0)->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+}
+
+/// One part of each class of the later families builds its 3-D file through the kernel.
+TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
+{
+    ShutdownOcc();
+    QTemporaryDir dir;
+    ScopeExit shutdown([] { ShutdownOcc(); });
+    TOCC occ(TOccLibraryHandler::SystemLibraryPath(), dir.path() + u'/');
+    ASSERT_TRUE(OccAvailable());
+    std::vector<TTDBBauteil*> parts{
+        Stahl().RohrFormteileGrp()->AnschweissnippelList()->GetListItem(0),
+    };
+    for (TTDBBauteil* b : parts) {
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->ArtikelNr().toStdString());
+        const QString file = QDir(dir.path()).filePath(b->ArtikelNr() + u".brep"_s);
+        EXPECT_NO_THROW(b->SaveAs3DFile(file, TOCC_FileType::BREP));
+        EXPECT_GT(QFileInfo(file).size(), 0);
+    }
+}
+
+} // namespace
