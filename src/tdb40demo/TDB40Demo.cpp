@@ -385,6 +385,7 @@ public:
         StandardArmaturen();
         const TDemoContext ctx{m_root, m_stahl, m_edelstahl, m_rohrDims, m_vorschweiss, m_stutzenRohre};
         DemoAnschweissnippel(ctx);
+        DemoFernoFlanschStutzen(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

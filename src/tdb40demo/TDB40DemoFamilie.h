@@ -62,5 +62,8 @@ double DemoGewicht(tdb40::TTDBBauteil* b, tdb40::TWerkstoff* ws);
 
 /// Weld-on nipples of every pipe thread, steel and stainless.
 void DemoAnschweissnippel(const TDemoContext& ctx);
+/// FERNO flanged nozzles: the welding-neck flanged nozzle on a weld-on nipple for each valve
+/// series. Needs the nipples.
+void DemoFernoFlanschStutzen(const TDemoContext& ctx);
 
 } // namespace tdb40demo

@@ -105,6 +105,51 @@ TEST_F(DemoFamilienTest, WeldOnNipplesOfEveryThreadInBothMaterials)
     EXPECT_EQ(Edel().RohrFormteileGrp()->AnschweissnippelList()->GetListItem(0)->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
 }
 
+TEST_F(DemoFamilienTest, FernoNozzlesStandOnTheirNippleForEachValveSeries)
+{
+    TFernoFlanschStutzenGrp& grp = *Stahl().ZubehoerGrp()->FernoFlanschStutzenGrp();
+    // Six sizes F1 and F4, K1 from DN 40: per pressure 6 + 6 + 2.
+    EXPECT_EQ(grp.GetPNList(TNenndruckTyp::pn16)->GetCount(), 14);
+    EXPECT_EQ(grp.GetPNList(TNenndruckTyp::pn40)->GetCount(), 14);
+    EXPECT_EQ(grp.GetPNList(TNenndruckTyp::pn06)->GetCount(), 0);
+
+    Tk40TDBQuery query(s_familienTdb->Root());
+    TGewindeDimension* r2 = GewindeDim(50);
+    TRohrDimension* dn50 = RohrDim(50);
+    ASSERT_NE(r2, nullptr);
+    ASSERT_NE(dn50, nullptr);
+    struct Case {
+        TFlanschArmaturReihe reihe;
+        double armatur; // EN 558-1 face-to-face length of DN 50
+    };
+    for (const Case& c : {Case{TFlanschArmaturReihe::farF1, 230}, Case{TFlanschArmaturReihe::farF4, 150},
+                          Case{TFlanschArmaturReihe::farK1, 43}}) {
+        SCOPED_TRACE(int(c.reihe));
+        TBauFernoFlanschStutzen* st =
+            query.FindFernoFlanschStutzen(TWerkstoffTyp::wsStahl, r2->LinkID(), dn50->LinkID(), TNenndruckTyp::pn16, c.reihe);
+        ASSERT_NE(st, nullptr);
+        EXPECT_EQ(st->NenndruckTyp(), TNenndruckTyp::pn16);
+        EXPECT_EQ(st->GetAnschlussDimension(), r2);
+        // Nozzle and valve reach 400 whatever the series.
+        EXPECT_NEAR(st->GetLaenge() + c.armatur, 400, 1e-9);
+        EXPECT_NEAR(st->GetEffektiveLaenge(), st->GetLaenge() - st->Anschweissnippel()->Laenge2(), 1e-9);
+        EXPECT_GE(st->GetRohrLaenge(), 30);
+        EXPECT_EQ(st->Flansch()->NenndruckTyp(), TNenndruckTyp::pn16);
+        std::unique_ptr<TOCC_Node> part(st->CreatePart());
+        EXPECT_NE(part, nullptr);
+    }
+    // No series F5 and no PN 25 nozzles; the thread must match.
+    EXPECT_EQ(query.FindFernoFlanschStutzen(TWerkstoffTyp::wsStahl, r2->LinkID(), dn50->LinkID(), TNenndruckTyp::pn16,
+                                            TFlanschArmaturReihe::farF5),
+              nullptr);
+    EXPECT_EQ(query.FindFernoFlanschStutzen(TWerkstoffTyp::wsStahl, r2->LinkID(), dn50->LinkID(), TNenndruckTyp::pn25,
+                                            TFlanschArmaturReihe::farF1),
+              nullptr);
+    EXPECT_EQ(query.FindFernoFlanschStutzen(TWerkstoffTyp::wsStahl, GewindeDim(40)->LinkID(), dn50->LinkID(),
+                                            TNenndruckTyp::pn16, TFlanschArmaturReihe::farF1),
+              nullptr);
+}
+
 /// One part of each class of the later families builds its 3-D file through the kernel.
 TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
 {
@@ -115,6 +160,7 @@ TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
     ASSERT_TRUE(OccAvailable());
     std::vector<TTDBBauteil*> parts{
         Stahl().RohrFormteileGrp()->AnschweissnippelList()->GetListItem(0),
+        Stahl().ZubehoerGrp()->FernoFlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn16)->GetListItem(0),
     };
     for (TTDBBauteil* b : parts) {
         ASSERT_NE(b, nullptr);
