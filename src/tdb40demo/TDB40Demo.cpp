@@ -386,6 +386,7 @@ public:
         const TDemoContext ctx{m_root, m_stahl, m_edelstahl, m_rohrDims, m_vorschweiss, m_stutzenRohre};
         DemoAnschweissnippel(ctx);
         DemoFernoFlanschStutzen(ctx);
+        DemoEntleerrinnen(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -65,5 +65,7 @@ void DemoAnschweissnippel(const TDemoContext& ctx);
 /// FERNO flanged nozzles: the welding-neck flanged nozzle on a weld-on nipple for each valve
 /// series. Needs the nipples.
 void DemoFernoFlanschStutzen(const TDemoContext& ctx);
+/// Drain troughs with their holders and the distributor body bars.
+void DemoEntleerrinnen(const TDemoContext& ctx);
 
 } // namespace tdb40demo

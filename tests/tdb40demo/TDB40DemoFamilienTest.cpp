@@ -17,10 +17,13 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
+#include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 
 #include <QDir>
@@ -148,6 +151,31 @@ TEST_F(DemoFamilienTest, FernoNozzlesStandOnTheirNippleForEachValveSeries)
     EXPECT_EQ(query.FindFernoFlanschStutzen(TWerkstoffTyp::wsStahl, GewindeDim(40)->LinkID(), dn50->LinkID(),
                                             TNenndruckTyp::pn16, TFlanschArmaturReihe::farF1),
               nullptr);
+}
+
+TEST_F(DemoFamilienTest, DrainTroughsHoldersAndBodyBarsAreOrderedUnderTheirOwnArticle)
+{
+    TBauStahlZubehoerGrp& zubehoer = *Stahl().ZubehoerGrp();
+    ASSERT_EQ(zubehoer.EntleerrinneList()->GetCount(), 4);
+    ASSERT_EQ(zubehoer.HalterungEntlRinneList()->GetCount(), 2);
+    TBauEntleerrinne* rinne = FamilienItem(*zubehoer.EntleerrinneList(), u"ENTLRINNE-1000"_s);
+    ASSERT_NE(rinne, nullptr);
+    EXPECT_EQ(rinne->GetName().trimmed().toStdString(), "DEMO-ENTLRINNE-1000 Entleerrinne");
+    EXPECT_EQ(rinne->Artikel()->ArtikelNr(), rinne->ArtikelNr());
+    EXPECT_EQ(rinne->Artikel()->Kurztext1(), u"Entleerrinne 1000 mm, verzinkt"_s);
+    EXPECT_EQ(rinne->Artikel()->Losgroesse(), 1);
+    EXPECT_EQ(rinne->StammdatenGewicht(), 2.5);
+    TBauHalterungEntlRinne* halter = zubehoer.HalterungEntlRinneList()->GetListItem(0);
+    EXPECT_EQ(halter->GetBauteilGruppe(), Tk40BauteilGruppe::Konsole);
+    EXPECT_EQ(halter->Artikel()->Losgroesse(), 2);
+    EXPECT_EQ(halter->Artikel()->Mengeneinheit(), u"Stk"_s);
+    EXPECT_EQ(halter->WerkstoffTyp(), TWerkstoffTyp::wsStahl);
+
+    TBauVerteilerkoerperGrp& koerper = *Stahl().VerteilerkoerperGrp();
+    for (TNLCustomNode* list : {static_cast<TNLCustomNode*>(koerper.EinkammerStutzenStangeList()),
+                                static_cast<TNLCustomNode*>(koerper.DoppelkammerStangeList()),
+                                static_cast<TNLCustomNode*>(koerper.DoppelkammerStutzenStangeList())})
+        EXPECT_EQ(list->GetCount(), 4) << list->GetName().toStdString();
 }
 
 /// One part of each class of the later families builds its 3-D file through the kernel.
