@@ -387,6 +387,7 @@ public:
         DemoAnschweissnippel(ctx);
         DemoFernoFlanschStutzen(ctx);
         DemoEntleerrinnen(ctx);
+        DemoBezeichnungsschilder(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -67,5 +67,7 @@ void DemoAnschweissnippel(const TDemoContext& ctx);
 void DemoFernoFlanschStutzen(const TDemoContext& ctx);
 /// Drain troughs with their holders and the distributor body bars.
 void DemoEntleerrinnen(const TDemoContext& ctx);
+/// Name plates.
+void DemoBezeichnungsschilder(const TDemoContext& ctx);
 
 } // namespace tdb40demo

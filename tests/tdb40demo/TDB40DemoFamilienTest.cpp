@@ -178,6 +178,20 @@ TEST_F(DemoFamilienTest, DrainTroughsHoldersAndBodyBarsAreOrderedUnderTheirOwnAr
         EXPECT_EQ(list->GetCount(), 4) << list->GetName().toStdString();
 }
 
+TEST_F(DemoFamilienTest, TheFirstNamePlateIsTheOneTheFinderGives)
+{
+    TBauBezeichnungsschildLinkList& list = *Bauteile().SonstBauteilGrp()->ZubehoerGrp()->BezeichnungsschildList();
+    ASSERT_EQ(list.GetCount(), 2);
+    Tk40TDBQuery query(s_familienTdb->Root());
+    TBauBezeichnungsschild* schild = query.FindBezeichnungsschild();
+    ASSERT_EQ(schild, list.GetListItem(0));
+    EXPECT_EQ(schild->ArtikelNr(), u"DEMO-SCHILD-100x60"_s);
+    EXPECT_EQ(schild->GetBauteilTyp(), Tk40BauteilTyp::Div_Bezeichnungsschild);
+    EXPECT_EQ(schild->WerkstoffTyp(), TWerkstoffTyp::wsNone);
+    EXPECT_EQ(schild->Artikel()->Losgroesse(), 10);
+    EXPECT_EQ(schild->Artikel()->ArtikelNr(), schild->ArtikelNr());
+}
+
 /// One part of each class of the later families builds its 3-D file through the kernel.
 TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
 {
