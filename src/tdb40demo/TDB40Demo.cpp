@@ -388,6 +388,7 @@ public:
         DemoFernoFlanschStutzen(ctx);
         DemoEntleerrinnen(ctx);
         DemoBezeichnungsschilder(ctx);
+        DemoKonsolen(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -69,5 +69,8 @@ void DemoFernoFlanschStutzen(const TDemoContext& ctx);
 void DemoEntleerrinnen(const TDemoContext& ctx);
 /// Name plates.
 void DemoBezeichnungsschilder(const TDemoContext& ctx);
+/// Console shoes, round-tube mounts, standing and wall consoles, wall fixings and the
+/// separator's standing consoles, steel and stainless. Needs the profiles and end caps.
+void DemoKonsolen(const TDemoContext& ctx);
 
 } // namespace tdb40demo

@@ -17,7 +17,12 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
@@ -192,6 +197,54 @@ TEST_F(DemoFamilienTest, TheFirstNamePlateIsTheOneTheFinderGives)
     EXPECT_EQ(schild->Artikel()->ArtikelNr(), schild->ArtikelNr());
 }
 
+TEST_F(DemoFamilienTest, ConsolesAndMountsOfEveryKindRestOnTheGroupsOwnParts)
+{
+    for (auto [grp, ws] : {std::pair{Stahl().KonsoleGrp(), TWerkstoffTyp::wsStahl},
+                           std::pair{Edel().KonsoleGrp(), TWerkstoffTyp::wsEdelstahl}}) {
+        SCOPED_TRACE(int(ws));
+        // Three widths of shoe, short and long; the pots came before.
+        EXPECT_EQ(grp->KonsoleSchuhList()->GetCount(), 6);
+        EXPECT_EQ(grp->AufnahmeRundrohrList()->GetCount(), 2);
+        EXPECT_EQ(grp->StandKonsoleList()->GetCount(), 3);
+        EXPECT_EQ(grp->WandKonsoleList()->GetCount(), 3);
+        EXPECT_EQ(grp->WandbefestigungList()->GetCount(), 4);
+        EXPECT_EQ(grp->HYSStehkonsoleList()->GetCount(), 2);
+
+        TBauKonsoleSchuh* schuh = grp->KonsoleSchuhList()->GetListItem(2);
+        ASSERT_NE(schuh->Profil(), nullptr);
+        ASSERT_NE(schuh->Endboden(), nullptr);
+        EXPECT_EQ(schuh->Profil()->WerkstoffTyp(), ws);
+        EXPECT_EQ(schuh->Endboden()->WerkstoffTyp(), ws);
+        EXPECT_EQ(schuh->Profil()->Breite(), 100);
+        EXPECT_EQ(schuh->Endboden()->Breite(), 100);
+        EXPECT_EQ(schuh->Laenge(), 150);
+        EXPECT_EQ(schuh->Offset(), 100);
+        EXPECT_GT(schuh->GetMaterialVolumen(), 0);
+
+        // The standing console passes on its shoe's offset; the wall console its short shoe's.
+        TBauStandKonsole* stand = grp->StandKonsoleList()->GetListItem(1);
+        EXPECT_EQ(stand->GetMeasurementTitle(), u"500 - 800"_s);
+        EXPECT_EQ(stand->GetPrintTitle(), u"Stand. 500 - 800"_s);
+        EXPECT_EQ(stand->GetOffset(), 100);
+        EXPECT_EQ(stand->Artikel()->ArtikelNr(), stand->ArtikelNr());
+        TBauWandKonsole* wand = grp->WandKonsoleList()->GetListItem(0);
+        EXPECT_EQ(wand->AufnahmeKurzLink()->TypedObject(), schuh);
+        EXPECT_EQ(wand->AufnahmeLangLink()->TypedObject(), grp->KonsoleSchuhList()->GetListItem(3));
+        EXPECT_EQ(wand->GetOffset(), 100);
+        EXPECT_TRUE(grp->WandbefestigungList()->GetListItem(1)->Isolierung());
+
+        TBauAufnahmeRundrohr* rund = grp->AufnahmeRundrohrList()->GetListItem(0);
+        ASSERT_NE(rund->Profil(), nullptr);
+        EXPECT_EQ(rund->GetBreite(), rund->Profil()->Breite());
+        EXPECT_GT(FamilienHoehe(*rund, TNLSight::Front), 0);
+
+        TBauHYSStehkonsole* hys = grp->HYSStehkonsoleList()->GetListItem(0);
+        EXPECT_NEAR(FamilienHoehe(*hys, TNLSight::Front), 250, 1e-6);
+        for (const TNLPoint2d& p : hys->Section())
+            EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+    }
+}
+
 /// One part of each class of the later families builds its 3-D file through the kernel.
 TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
 {
@@ -203,6 +256,8 @@ TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
     std::vector<TTDBBauteil*> parts{
         Stahl().RohrFormteileGrp()->AnschweissnippelList()->GetListItem(0),
         Stahl().ZubehoerGrp()->FernoFlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn16)->GetListItem(0),
+        Stahl().KonsoleGrp()->KonsoleSchuhList()->GetListItem(0),
+        Edel().KonsoleGrp()->AufnahmeRundrohrList()->GetListItem(0),
     };
     for (TTDBBauteil* b : parts) {
         ASSERT_NE(b, nullptr);
