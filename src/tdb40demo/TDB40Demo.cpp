@@ -389,6 +389,7 @@ public:
         DemoEntleerrinnen(ctx);
         DemoBezeichnungsschilder(ctx);
         DemoKonsolen(ctx);
+        DemoStutzen(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

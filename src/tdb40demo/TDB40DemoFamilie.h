@@ -72,5 +72,8 @@ void DemoBezeichnungsschilder(const TDemoContext& ctx);
 /// Console shoes, round-tube mounts, standing and wall consoles, wall fixings and the
 /// separator's standing consoles, steel and stainless. Needs the profiles and end caps.
 void DemoKonsolen(const TDemoContext& ctx);
+/// Sockets, drain pipes, distributor connection pieces, threaded nozzles (straight and
+/// conical), conical nozzles and oval-flange nozzles.
+void DemoStutzen(const TDemoContext& ctx);
 
 } // namespace tdb40demo

@@ -25,6 +25,14 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
@@ -245,6 +253,104 @@ TEST_F(DemoFamilienTest, ConsolesAndMountsOfEveryKindRestOnTheGroupsOwnParts)
     }
 }
 
+TEST_F(DemoFamilienTest, NozzleKindsOfEveryGroupAreStored)
+{
+    struct Case {
+        const char* name;
+        TNLCustomNode* list;
+        int32_t count;
+    };
+    TBauStahlStutzenGrp& stahl = *Stahl().StutzenGrp();
+    TBauEdelstahlStutzenGrp& edel = *Edel().StutzenGrp();
+    const Case cases[] = {
+        // Half and full socket of six threads; drain pipes up to 1"; connection pieces from 1".
+        {"sockets", stahl.MuffeList(), 12},
+        {"stainless sockets", edel.MuffeList(), 12},
+        {"drain pipes", edel.EntleerrohrList(), 3},
+        {"connection pieces", stahl.VertAnschlMuffeList(), 4},
+        {"threaded", edel.GewindeStutzenList(), 18},
+        {"conical threaded", stahl.GewindeStutzenKonischList(), 12},
+        // DN 50 .. 150 onto the next smaller size, two lengths each.
+        {"conical", stahl.KonischerStutzenList(), 12},
+        {"oval flange", stahl.OvalFlanschList(), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.list->GetCount(), c.count);
+    }
+
+    TBauVertAnschlMuffe* anschl = stahl.VertAnschlMuffeList()->GetListItem(0);
+    ASSERT_NE(anschl->MuffeLink()->TypedObject(), nullptr);
+    EXPECT_TRUE(anschl->MuffeLink()->TypedObject()->DIN());
+    EXPECT_EQ(anschl->GetMeasurementTitle(), u"R 1"_s);
+    EXPECT_GT(FamilienHoehe(*anschl, TNLSight::Front), 0);
+
+    // DN 80 narrowing to DN 65 at 15 degrees.
+    TBauKonischerStutzen* konus = FamilienItem(*stahl.KonischerStutzenList(), u"KONSTU-DN80-DN65-74"_s);
+    ASSERT_NE(konus, nullptr);
+    EXPECT_EQ(konus->GetKonusDurchm(), 76.1);
+    EXPECT_NEAR(konus->GetKonuswinkel(), 15, 0.5);
+    EXPECT_EQ(konus->GetRohrlaenge(), 50);
+    EXPECT_EQ(konus->DimWert(), 65);
+
+    TBauOvalFlansch* oval = stahl.OvalFlanschList()->GetListItem(0);
+    for (TNLSight sight : {TNLSight::Above, TNLSight::Under}) {
+        std::unique_ptr<TNLGraphicGroup> g(oval->GetGraphic(sight));
+        ASSERT_NE(g, nullptr);
+        const TNLRect2d r = g->OuterRect();
+        // The plate's circle above and below, its cut sides between.
+        EXPECT_NEAR(std::fabs(r.Top - r.Bottom), oval->FlanschDurchm(), 0.05);
+        EXPECT_GE(std::fabs(r.Right - r.Left), oval->FlanschBreiteA() - 1e-6);
+        EXPECT_LT(std::fabs(r.Right - r.Left), oval->FlanschDurchm());
+    }
+}
+
+TEST_F(DemoFamilienTest, TheNozzleFindersReachSocketsThreadedAndOvalFlangeNozzles)
+{
+    Tk40TDBQuery query(s_familienTdb->Root());
+    TGewindeDimension* r1 = GewindeDim(25);
+    ASSERT_NE(r1, nullptr);
+    // R 1: useful thread 16.8, so the half socket 23 and the full socket 40 long.
+    for (TWerkstoffTyp ws : {TWerkstoffTyp::wsStahl, TWerkstoffTyp::wsEdelstahl}) {
+        SCOPED_TRACE(int(ws));
+        TBauMuffe* standard = query.FindStandardMuffe(ws, r1->LinkID());
+        ASSERT_NE(standard, nullptr);
+        EXPECT_TRUE(standard->DIN());
+        EXPECT_EQ(standard->Laenge(), 23);
+        EXPECT_EQ(standard->WerkstoffTyp(), ws);
+        EXPECT_EQ(query.StandardMuffenHoehe(ws, r1->LinkID()), 23);
+        EXPECT_DOUBLE_EQ(standard->GetInnenDurchm(), r1->KernDurchm());
+        TBauMuffe* voll = query.FindMuffe(ws, r1->LinkID(), 38);
+        ASSERT_NE(voll, nullptr);
+        EXPECT_EQ(voll->Laenge(), 40);
+        // Near 100 the drain pipe is the closer one.
+        TBauMuffe* entleer = query.FindMuffe(ws, r1->LinkID(), 95);
+        EXPECT_NE(dynamic_cast<TBauEntleerrohr*>(entleer), nullptr);
+
+        TBauGewindeStutzen* gleich = query.FindEqualGewindeStutzen(ws, r1->LinkID(), 80, 1);
+        ASSERT_NE(gleich, nullptr);
+        EXPECT_EQ(gleich->Laenge(), 80);
+        EXPECT_EQ(query.FindEqualGewindeStutzen(ws, r1->LinkID(), 90, 1), nullptr);
+        EXPECT_EQ(query.FindLowestGewindeStutzen(ws, r1->LinkID())->Laenge(), 50);
+        EXPECT_EQ(query.FindGreaterGewindeStutzen(ws, r1->LinkID(), 81, 0.1)->Laenge(), 100);
+    }
+    // The steel group offers its conical threaded nozzles after the straight ones.
+    std::vector<double> laengen{7};
+    Bauteile().FillStutzenLaengen(TWerkstoffTyp::wsStahl, TStutzenTyp::stGewinde, r1, TNenndruckTyp::pnNone, 0, laengen);
+    EXPECT_EQ(laengen, (std::vector<double>{50, 80, 100, 60, 80}));
+    // The LUNOX nozzle by its connection diameter: R 1 on DN 32 (42.4 less the wall 2.6).
+    TBauGewindeStutzen* lunox = query.FindLUNOXGewindeStutzen(TWerkstoffTyp::wsStahl, r1->LinkID(), 60, 39.8);
+    ASSERT_NE(lunox, nullptr);
+    EXPECT_NE(dynamic_cast<TBauGewindeStutzenKonisch*>(lunox), nullptr);
+    EXPECT_NEAR(lunox->AnschlussDurchm(), 39.8, 1e-9);
+
+    TBauOvalFlansch* oval = query.FindOvalflansch(TWerkstoffTyp::wsStahl, r1->LinkID(), 35);
+    ASSERT_NE(oval, nullptr);
+    EXPECT_EQ(oval->DimLink()->TypedObject(), r1);
+    EXPECT_EQ(oval->Laenge(), 40);
+    EXPECT_EQ(query.FindOvalflansch(TWerkstoffTyp::wsEdelstahl, r1->LinkID(), 35), nullptr);
+}
+
 /// One part of each class of the later families builds its 3-D file through the kernel.
 TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
 {
@@ -258,6 +364,11 @@ TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
         Stahl().ZubehoerGrp()->FernoFlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn16)->GetListItem(0),
         Stahl().KonsoleGrp()->KonsoleSchuhList()->GetListItem(0),
         Edel().KonsoleGrp()->AufnahmeRundrohrList()->GetListItem(0),
+        Stahl().StutzenGrp()->MuffeList()->GetListItem(0),
+        Edel().StutzenGrp()->EntleerrohrList()->GetListItem(0),
+        Edel().StutzenGrp()->GewindeStutzenList()->GetListItem(0),
+        Stahl().StutzenGrp()->GewindeStutzenKonischList()->GetListItem(0),
+        Stahl().StutzenGrp()->KonischerStutzenList()->GetListItem(0),
     };
     for (TTDBBauteil* b : parts) {
         ASSERT_NE(b, nullptr);
