@@ -1,7 +1,8 @@
 // Nozzle parts of the demo database besides the flanged nozzles (our own values: no public
 // standard covers them): sockets, drain pipes, distributor connection pieces and threaded
 // nozzles of every pipe thread in steel and stainless; conical threaded nozzles, conical
-// nozzles and oval-flange nozzles in steel, as the steel nozzle group alone keeps them.
+// nozzles with their LUNOX flanged nozzles and oval-flange nozzles in steel, as the steel
+// nozzle group alone keeps them.
 
 #include "tdb40demo/TDB40DemoFamilie.h"
 
@@ -12,7 +13,9 @@
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
@@ -63,6 +66,9 @@ constexpr int32_t kStutzenKonusMinDN = 50;
 constexpr int32_t kStutzenKonusMaxDN = 150;
 constexpr double kStutzenKonusWinkel = 15;
 constexpr double kStutzenKonusRohr[] = {50, 100};
+// The LUNOX flanged nozzles: the PN 6 welding-neck flange of the cone's size on each conical
+// nozzle, joined to the chamber by the nozzle's shoulder.
+constexpr TNenndruckTyp kStutzenLunoxDruck = TNenndruckTyp::pn06;
 // Oval-flange nozzles 40 long with a 10 mm plate 50 wider than the tube, cut to 20 over the
 // tube on both sides.
 constexpr double kStutzenOvalLaenge = 40;
@@ -200,6 +206,14 @@ void StutzenStahl(const TDemoContext& ctx, TBauStahlStutzenGrp& grp, TBauGewinde
                 k->SetAnsatzHoehe(kStutzenAnsatz);
                 k->SetStutzen(lr == kStutzenKonusRohr[1]);
                 DemoArtikel(k, Format(u"KONSTU-DN%d-DN%d-%.0f", {dn, kleiner->Wert(), k->Laenge()}), ws, DemoGewicht(k, ws), 8);
+                auto flansch = ctx.Vorschweiss.find({u"S"_s, kStutzenLunoxDruck, kleiner->Wert()});
+                if (flansch == ctx.Vorschweiss.end())
+                    continue;
+                TBauFlanschStutzen* lunox = grp.FlanschStutzenGrp()->GetPNList(kStutzenLunoxDruck)->Add();
+                lunox->FlanschLink()->SetTypedObject(flansch->second);
+                lunox->RohrLink()->SetTypedObject(k);
+                DemoArtikel(lunox, Format(u"LUNOX-STU-PN6-DN%d-DN%d-%.0f", {dn, kleiner->Wert(), lunox->GetLaenge()}), ws,
+                            DemoGewicht(lunox, ws), 8);
             }
         }
         kleiner = d;

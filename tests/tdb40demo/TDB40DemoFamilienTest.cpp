@@ -25,7 +25,9 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
 #include "tdb40/bauteil/TDB40BauteilVerteilerkoerper.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenEntleerrohr.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewindeKonisch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
@@ -279,6 +281,13 @@ TEST_F(DemoFamilienTest, NozzleKindsOfEveryGroupAreStored)
         EXPECT_EQ(c.list->GetCount(), c.count);
     }
 
+    // A LUNOX flanged nozzle on each conical nozzle, among the PN 6 flanged nozzles.
+    int32_t lunox = 0;
+    TBauFlanschStutzenLinkList& pn06 = *stahl.FlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn06);
+    for (int32_t i = 0; i < pn06.GetCount(); ++i)
+        lunox += pn06.GetListItem(i)->IsKonus() ? 1 : 0;
+    EXPECT_EQ(lunox, 12);
+
     TBauVertAnschlMuffe* anschl = stahl.VertAnschlMuffeList()->GetListItem(0);
     ASSERT_NE(anschl->MuffeLink()->TypedObject(), nullptr);
     EXPECT_TRUE(anschl->MuffeLink()->TypedObject()->DIN());
@@ -343,6 +352,17 @@ TEST_F(DemoFamilienTest, TheNozzleFindersReachSocketsThreadedAndOvalFlangeNozzle
     ASSERT_NE(lunox, nullptr);
     EXPECT_NE(dynamic_cast<TBauGewindeStutzenKonisch*>(lunox), nullptr);
     EXPECT_NEAR(lunox->AnschlussDurchm(), 39.8, 1e-9);
+
+    // The LUNOX flanged nozzle: the PN 6 flange of DN 65 on the cone from DN 80, found by its
+    // shoulder of 88.9 less the wall 3.2.
+    TBauFlanschStutzen* lunoxFlansch =
+        query.FindLUNOXFlanschStutzen(TWerkstoffTyp::wsStahl, RohrDim(65), TNenndruckTyp::pn06, 100, 85.7);
+    ASSERT_NE(lunoxFlansch, nullptr);
+    EXPECT_TRUE(lunoxFlansch->IsKonus());
+    EXPECT_EQ(lunoxFlansch->Flansch()->DimWert(), 65);
+    EXPECT_NEAR(lunoxFlansch->GetAnschlussDurchm(), 85.7, 1e-9);
+    EXPECT_EQ(lunoxFlansch->GetLaenge(), lunoxFlansch->Flansch()->GetGesamtHoehe() + 74);
+    EXPECT_EQ(query.FindLUNOXFlanschStutzen(TWerkstoffTyp::wsStahl, RohrDim(65), TNenndruckTyp::pn16, 100, 85.7), nullptr);
 
     TBauOvalFlansch* oval = query.FindOvalflansch(TWerkstoffTyp::wsStahl, r1->LinkID(), 35);
     ASSERT_NE(oval, nullptr);
