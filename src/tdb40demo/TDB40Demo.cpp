@@ -390,6 +390,7 @@ public:
         DemoBezeichnungsschilder(ctx);
         DemoKonsolen(ctx);
         DemoStutzen(ctx);
+        DemoBlechUndDivers(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

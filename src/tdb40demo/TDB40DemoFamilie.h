@@ -75,5 +75,7 @@ void DemoKonsolen(const TDemoContext& ctx);
 /// Sockets, drain pipes, distributor connection pieces, threaded nozzles (straight and
 /// conical), conical nozzles and oval-flange nozzles.
 void DemoStutzen(const TDemoContext& ctx);
+/// Sheet-metal blanks and the miscellaneous parts of every material group.
+void DemoBlechUndDivers(const TDemoContext& ctx);
 
 } // namespace tdb40demo

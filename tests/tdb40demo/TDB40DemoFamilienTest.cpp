@@ -17,7 +17,9 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
+#include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
@@ -369,6 +371,55 @@ TEST_F(DemoFamilienTest, TheNozzleFindersReachSocketsThreadedAndOvalFlangeNozzle
     EXPECT_EQ(oval->DimLink()->TypedObject(), r1);
     EXPECT_EQ(oval->Laenge(), 40);
     EXPECT_EQ(query.FindOvalflansch(TWerkstoffTyp::wsEdelstahl, r1->LinkID(), 35), nullptr);
+}
+
+TEST_F(DemoFamilienTest, SheetBlanksAreFoundByThicknessAndPricedByWeight)
+{
+    Tk40TDBQuery query(s_familienTdb->Root());
+    struct Case {
+        TWerkstoffTyp ws;
+        double wanted;
+        double found; // 0: none
+    };
+    const Case cases[] = {
+        {TWerkstoffTyp::wsStahl, 5, 5},      {TWerkstoffTyp::wsStahl, 7, 8},
+        {TWerkstoffTyp::wsEdelstahl, 2, 2},  {TWerkstoffTyp::wsEdelstahl, 13, 15},
+        {TWerkstoffTyp::wsStahl, 25, 0},     {TWerkstoffTyp::wsNone, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        TBauBlechzuschnitt* b = query.FindBlechzuschnitt(c.ws, c.wanted);
+        if (c.found == 0) {
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Wandst(), c.found);
+        EXPECT_EQ(b->WerkstoffTyp(), c.ws);
+    }
+    // 8 mm of S235JR: 62.8 kg a square metre at 1.20 €/kg.
+    TBauBlechzuschnitt* acht = query.FindBlechzuschnitt(TWerkstoffTyp::wsStahl, 8);
+    ASSERT_NE(acht, nullptr);
+    EXPECT_EQ(acht->Breite(), 1500);
+    EXPECT_EQ(acht->Hoehe(), 3000);
+    EXPECT_NEAR(acht->SpezifischesGewicht().Value, 62.8, 1e-9);
+    EXPECT_NEAR(acht->SpezifischerPreis().Value, 1.2, 1e-9);
+    EXPECT_NEAR(acht->GetVKEPreis().Value, 62.8 * 1.2, 1e-6);
+    EXPECT_EQ(Edel().DiversGrp()->BlechzuschnittList()->GetCount(), 10);
+}
+
+TEST_F(DemoFamilienTest, MiscellaneousPartsAreCaptionedByTheirArticleText)
+{
+    EXPECT_EQ(Stahl().DiversGrp()->DiversList()->GetCount(), 2);
+    EXPECT_EQ(Edel().DiversGrp()->DiversList()->GetCount(), 2);
+    TBauDiversLinkList& dichtungen = *Bauteile().SonstBauteilGrp()->DiversGrp()->DiversList();
+    EXPECT_EQ(dichtungen.GetCount(), 14);
+    TBauDivers* dn50 = FamilienItem(dichtungen, u"DICHTUNG-EN1514-DN50-PN16"_s);
+    ASSERT_NE(dn50, nullptr);
+    // The line break of the article text is dropped from the caption.
+    EXPECT_EQ(dn50->GetMeasurementTitle(), u"Flachdichtung EN 1514-1 IBC DN 50 PN 16"_s);
+    EXPECT_EQ(dn50->WerkstoffTyp(), TWerkstoffTyp::wsNone);
+    EXPECT_EQ(Edel().DiversGrp()->DiversList()->GetListItem(0)->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
 }
 
 /// One part of each class of the later families builds its 3-D file through the kernel.
