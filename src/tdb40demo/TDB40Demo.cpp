@@ -391,6 +391,7 @@ public:
         DemoKonsolen(ctx);
         DemoStutzen(ctx);
         DemoBlechUndDivers(ctx);
+        DemoParameter(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

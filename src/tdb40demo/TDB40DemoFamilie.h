@@ -77,5 +77,7 @@ void DemoKonsolen(const TDemoContext& ctx);
 void DemoStutzen(const TDemoContext& ctx);
 /// Sheet-metal blanks and the miscellaneous parts of every material group.
 void DemoBlechUndDivers(const TDemoContext& ctx);
+/// The planning parameters.
+void DemoParameter(const TDemoContext& ctx);
 
 } // namespace tdb40demo

@@ -15,6 +15,8 @@
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Func.h"
+#include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
@@ -42,6 +44,11 @@
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/param/TDB40Param.h"
+#include "tdb40/param/TDB40ParamBohrung.h"
+#include "tdb40/param/TDB40ParamIsolierung.h"
+#include "tdb40/param/TDB40ParamRundrohr.h"
+#include "tdb40/param/TDB40ParamValues.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -420,6 +427,51 @@ TEST_F(DemoFamilienTest, MiscellaneousPartsAreCaptionedByTheirArticleText)
     EXPECT_EQ(dn50->GetMeasurementTitle(), u"Flachdichtung EN 1514-1 IBC DN 50 PN 16"_s);
     EXPECT_EQ(dn50->WerkstoffTyp(), TWerkstoffTyp::wsNone);
     EXPECT_EQ(Edel().DiversGrp()->DiversList()->GetListItem(0)->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+}
+
+TEST_F(DemoFamilienTest, ParametersAnswerTheRulesThatReadThem)
+{
+    TTDB40ParamGrp& p = *s_familienTdb->Root()->ParamGrp();
+    EXPECT_GT(p.KammerVerbindungParam()->MaxAbstand(), 0);
+    EXPECT_EQ(p.ArmaturParamGrp()->SHToleranzFlansch(), 10);
+    EXPECT_EQ(p.StutzenParamGrp()->FlanschStutzenLaengeToleranz(), 10);
+    EXPECT_FALSE(p.DokumenteParamGrp()->KundenDokParam()->Fusszeile1().isEmpty());
+
+    // Bores: set on, to the nozzle's inside diameter; fed through with 1 mm of play.
+    struct Case {
+        const char* name;
+        TTDB40ParamBohrungFactorRundRohr* factor;
+        double offset;
+    };
+    for (TTDB40ParamBohrungWerkstoffGrp* ws : {p.BohrungenParamGrp()->Stahl(), p.BohrungenParamGrp()->Edelstahl()}) {
+        for (const Case& c : {Case{"set on", ws->Rundrohr()->Aufgesetzt(), -5.8}, Case{"fed through", ws->Rundrohr()->Durchgef(), 1}}) {
+            SCOPED_TRACE(c.name);
+            EXPECT_NEAR(c.factor->GetOffset(114.3, 4, 60.3, 2.9), c.offset, 1e-9);
+            // The trial dimensions are the DN 50 nozzle on the DN 100 chamber.
+            EXPECT_NEAR(c.factor->GetTestErgebnisDurchm(), 60.3 + c.offset, 1e-9);
+        }
+        EXPECT_NEAR(ws->Vierkant()->Durchgef()->GetOffset(100, 100, 4, 60.3, 2.9), 1, 1e-9);
+    }
+
+    // Round chambers: threaded nozzles are fed through up to DN 32, flanged ones up to DN 25.
+    TTDB40AnschlussTypParamGrp& typen = *p.RundrohrParamGrp()->AnschlussTypGrp();
+    ASSERT_NE(typen.GetAnschlussTypParam(TWerkstoffTyp::wsEdelstahl, TStutzenTyp::stGewinde), nullptr);
+    EXPECT_EQ(typen.GetAnschlussTypParam(TWerkstoffTyp::wsEdelstahl, TStutzenTyp::stGewinde)->ImmerDurchgefuehrtBisDimWert(), 32);
+    EXPECT_EQ(typen.GetAnschlussTypParam(TWerkstoffTyp::wsStahl, TStutzenTyp::stFlansch)->ImmerDurchgefuehrtBisDimWert(), 25);
+    EXPECT_EQ(typen.GetAnschlussTypParam(TWerkstoffTyp::wsStahl, TStutzenTyp::stFlansch)->AufgesetztMitSattel(), 70);
+    EXPECT_EQ(typen.TestKammerDimLink()->TypedObject(), RohrDim(200));
+    TTDB40SattelzugabeParam& sattel = *p.RundrohrParamGrp()->Sattelzugabe();
+    EXPECT_EQ(sattel.Zugabe()->GetCount(), 5);
+    auto* intervall = dynamic_cast<TTDB40RohrDimInterval*>(sattel.Interval());
+    ASSERT_NE(intervall, nullptr);
+    EXPECT_EQ(intervall->MinDimLink()->TypedObject(), RohrDim(50));
+
+    // Insulation cut-outs: the nearest nozzle not below the one asked for.
+    TTDB40MFIsoParam& mf = *p.IsolierungParamGrp()->MFIsoParam();
+    EXPECT_EQ(mf.StutzenAusschnittList()->GetAusschnittBreite(60.3), 81);
+    EXPECT_EQ(mf.StutzenAusschnittList()->GetAusschnittBreite(50), 81);
+    EXPECT_EQ(mf.StutzenAusschnittList()->GetAusschnittBreite(200), -1);
+    EXPECT_EQ(mf.ZuschnittList()->GetCount(), 3);
 }
 
 /// One part of each class of the later families builds its 3-D file through the kernel.
