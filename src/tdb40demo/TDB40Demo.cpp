@@ -392,6 +392,7 @@ public:
         DemoStutzen(ctx);
         DemoBlechUndDivers(ctx);
         DemoParameter(ctx);
+        DemoMaschinen(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

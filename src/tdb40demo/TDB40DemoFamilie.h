@@ -79,5 +79,7 @@ void DemoStutzen(const TDemoContext& ctx);
 void DemoBlechUndDivers(const TDemoContext& ctx);
 /// The planning parameters.
 void DemoParameter(const TDemoContext& ctx);
+/// Saws, hoists, welding data and the flame cutting machines.
+void DemoMaschinen(const TDemoContext& ctx);
 
 } // namespace tdb40demo

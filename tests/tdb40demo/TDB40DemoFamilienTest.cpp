@@ -44,6 +44,10 @@
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/maschine/TDB40BSM.h"
+#include "tdb40/maschine/TDB40Maschine.h"
+#include "tdb40/maschine/TDB40MaschineGrp.h"
+#include "tdb40/maschine/TDB40Schweissen.h"
 #include "tdb40/param/TDB40Param.h"
 #include "tdb40/param/TDB40ParamBohrung.h"
 #include "tdb40/param/TDB40ParamIsolierung.h"
@@ -472,6 +476,47 @@ TEST_F(DemoFamilienTest, ParametersAnswerTheRulesThatReadThem)
     EXPECT_EQ(mf.StutzenAusschnittList()->GetAusschnittBreite(50), 81);
     EXPECT_EQ(mf.StutzenAusschnittList()->GetAusschnittBreite(200), -1);
     EXPECT_EQ(mf.ZuschnittList()->GetCount(), 3);
+}
+
+TEST_F(DemoFamilienTest, MachinesTakeTheWorkPiecesTheirLimitsAllow)
+{
+    TTDB40MaschineGrp& m = *s_familienTdb->Root()->MaschineGrp();
+    // The first saw that takes the piece saws it: the circular saw up to 120, the band saw above.
+    struct Case {
+        double breite;
+        double hoehe;
+        const char16_t* saege; // nullptr: none
+    };
+    for (const Case& c : {Case{60.3, 60.3, u"Kreissäge"}, Case{219.1, 219.1, u"Bandsäge"}, Case{500, 300, u"Bandsäge"},
+                          Case{700, 100, nullptr}}) {
+        SCOPED_TRACE(c.breite);
+        TTDB40Saege* s = m.SaegeList()->Find(c.breite, c.hoehe);
+        if (!c.saege) {
+            EXPECT_EQ(s, nullptr);
+            continue;
+        }
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetName(), QString::fromUtf16(c.saege));
+        EXPECT_GT(s->Vorschubgeschwindigkeit().Value, 0);
+    }
+    EXPECT_GT(m.SaegeList()->StandardSchnittbreite(), 0);
+    ASSERT_NE(m.HebezeugList()->Find(300, 2000), nullptr);
+    EXPECT_EQ(m.HebezeugList()->Find(300, 2000)->GetName(), u"Säulenschwenkkran"_s);
+    EXPECT_EQ(m.HebezeugList()->Find(300, 5000)->GetName(), u"Hallenkran"_s);
+    EXPECT_EQ(m.HebezeugList()->Find(6000, 1000), nullptr);
+
+    // An 8 mm wall takes three layers by hand, 3 mm one.
+    EXPECT_EQ(m.SchweissenGrp()->HandStahl()->GetAnzahlLagen(8), 3);
+    EXPECT_EQ(m.SchweissenGrp()->HandEdelstahl()->GetAnzahlLagen(3), 1);
+    EXPECT_GT(m.SchweissenGrp()->Rundschweiss()->GeschwWurzelnaht().Value, 0);
+    EXPECT_GT(m.SchweissenGrp()->Laengsnaht()->MaxLaenge(), 0);
+
+    TTDB40BSMBrennerPlasma& plasma = *m.BSMGrp()->BSM1()->BrennerGrpBSM1()->Plasma();
+    EXPECT_EQ(plasma.Stahl()->GetCount(), 5);
+    EXPECT_EQ(plasma.Edelstahl()->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+    EXPECT_EQ(m.BSMGrp()->BSM2()->BrennerGrpBSM2()->Autogen()->Stahl()->GetCount(), 5);
+    EXPECT_EQ(m.BSMGrp()->BSM1()->ArbeitsbereichGrpBSM1()->Tisch()->GetTischValue(3), 500);
+    EXPECT_GT(m.BSMGrp()->BSM2()->ArbeitsbereichGrpBSM2()->Drehtisch2()->MaxDurchm(), 0);
 }
 
 /// One part of each class of the later families builds its 3-D file through the kernel.
