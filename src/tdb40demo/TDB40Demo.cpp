@@ -393,6 +393,7 @@ public:
         DemoBlechUndDivers(ctx);
         DemoParameter(ctx);
         DemoMaschinen(ctx);
+        DemoVorkalkulation(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -81,5 +81,7 @@ void DemoBlechUndDivers(const TDemoContext& ctx);
 void DemoParameter(const TDemoContext& ctx);
 /// Saws, hoists, welding data and the flame cutting machines.
 void DemoMaschinen(const TDemoContext& ctx);
+/// The pre-calculation rates and work-step times. Needs the machines.
+void DemoVorkalkulation(const TDemoContext& ctx);
 
 } // namespace tdb40demo

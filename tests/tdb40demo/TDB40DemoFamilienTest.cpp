@@ -49,6 +49,13 @@
 #include "tdb40/maschine/TDB40MaschineGrp.h"
 #include "tdb40/maschine/TDB40Schweissen.h"
 #include "tdb40/param/TDB40Param.h"
+#include "tdb40/vorkalk/TDB40VKPro.h"
+#include "tdb40/vorkalk/TDB40VorkalkFertigung.h"
+#include "tdb40/vorkalk/TDB40VorkalkFremdfertigung.h"
+#include "tdb40/vorkalk/TDB40VorkalkKammer.h"
+#include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
+#include "tdb40/vorkalk/TDB40VorkalkStutzen.h"
+#include "tdb40/vorkalk/TDB40Vorkalkulation.h"
 #include "tdb40/param/TDB40ParamBohrung.h"
 #include "tdb40/param/TDB40ParamIsolierung.h"
 #include "tdb40/param/TDB40ParamRundrohr.h"
@@ -517,6 +524,35 @@ TEST_F(DemoFamilienTest, MachinesTakeTheWorkPiecesTheirLimitsAllow)
     EXPECT_EQ(m.BSMGrp()->BSM2()->BrennerGrpBSM2()->Autogen()->Stahl()->GetCount(), 5);
     EXPECT_EQ(m.BSMGrp()->BSM1()->ArbeitsbereichGrpBSM1()->Tisch()->GetTischValue(3), 500);
     EXPECT_GT(m.BSMGrp()->BSM2()->ArbeitsbereichGrpBSM2()->Drehtisch2()->MaxDurchm(), 0);
+}
+
+TEST_F(DemoFamilienTest, PreCalculationRatesAndTimesGrowWithTheSize)
+{
+    TTDB40VorkalkulationGrp& vk = *s_familienTdb->Root()->VorkalkulationGrp();
+    EXPECT_EQ(vk.Stundensatz().Value, 58);
+    EXPECT_EQ(vk.Fertigstellen()->Laenge().Value, 3);
+    for (auto [w, faktor] : {std::pair{static_cast<TTDB40VorkalkWerkstoff*>(vk.Stahl()), 1.0},
+                             std::pair{static_cast<TTDB40VorkalkWerkstoff*>(vk.Edelstahl()), 1.2}}) {
+        SCOPED_TRACE(faktor);
+        TTDB40VorkalkArbeitsgangSaegen& saegen = *w->ArbeitsgangGrp()->Saegen();
+        // One entry per demo saw, on the saw, with a row per tube size.
+        ASSERT_EQ(saegen.MaschineList()->GetCount(), 2);
+        TTDB40VKSaegenMaschine* kreis = saegen.MaschineList()->GetListItem(0);
+        EXPECT_EQ(kreis->SaegeLink()->TypedObject(), s_familienTdb->Root()->MaschineGrp()->SaegeList()->GetListItem(0));
+        EXPECT_EQ(kreis->Rohr()->GetCount(), 14);
+        EXPECT_EQ(saegen.HebezeugList()->GetCount(), 2);
+        // Sampled times: 3 minutes plus 2 % of the DN, stainless a fifth longer.
+        TTDB40ApproximationFunc* ruest = w->ArbeitsgangGrp()->StutzenAnfertigen()->RohrSchweissen()->RuestzeitProDim();
+        EXPECT_NEAR(ruest->Fx(100), 5 * faktor, 1e-9);
+        EXPECT_NEAR(ruest->Fx(250), 8 * faktor, 1e-9);
+        auto* intervall = dynamic_cast<TTDB40RohrDimInterval*>(ruest->GetInterval());
+        ASSERT_NE(intervall, nullptr);
+        EXPECT_EQ(intervall->MaxDimLink()->TypedObject(), RohrDim(300));
+        EXPECT_GT(w->ArbeitsgangGrp()->AusrichtenAbpressenVerputzen()->AbpressenRuestzeit().Value, 0);
+    }
+    auto* fremd = dynamic_cast<TTDB40VorkalkFremdfertigungGrpStahl*>(vk.Stahl()->FremdfertigungGrp());
+    ASSERT_NE(fremd, nullptr);
+    EXPECT_EQ(fremd->Verzinken()->Einkammer()->Gewicht().Value, 0.9);
 }
 
 /// One part of each class of the later families builds its 3-D file through the kernel.
