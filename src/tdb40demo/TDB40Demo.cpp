@@ -1039,7 +1039,7 @@ private:
     }
 
     /// Console pots (our own values): diameter, height and sheet thickness, a raised centre of
-    /// half the diameter and a bore for an M 12 bolt.
+    /// half the diameter and a bore for an M 12 bolt; the offset is the pot's height.
     void KonsolenTopf(TBauKonsoleGrp& grp, TWerkstoff* ws, const QString& kz)
     {
         constexpr double toepfe[][3] = {{100, 40, 3}, {150, 50, 4}, {200, 60, 5}};
@@ -1052,6 +1052,8 @@ private:
             t->SetDurchm1(d / 2);
             t->SetHoehe1(10);
             t->SetBohrung(14);
+            // The chamber rests on the rim, the pot's height above the console.
+            t->SetOffset(h);
             const double kg = (std::numbers::pi / 4 * d * d + std::numbers::pi * d * h) * s * ws->Dichte() * 1e-6;
             DemoArtikel(t, Format(u"KONTOPF-%s-%.0fx%.0f", {kz, d, h}), ws, kg, ws == m_edelstahl ? 16 : 6);
         }

@@ -268,6 +268,12 @@ TEST_F(DemoFamilienTest, ConsolesAndMountsOfEveryKindRestOnTheGroupsOwnParts)
         EXPECT_EQ(rund->GetBreite(), rund->Profil()->Breite());
         EXPECT_GT(FamilienHoehe(*rund, TNLSight::Front), 0);
 
+        // Every mount keeps the chamber above the console: the pots by their height.
+        for (int32_t i = 0; i < grp->KonsoleTopfList()->GetCount(); ++i) {
+            TBauKonsoleTopf* topf = grp->KonsoleTopfList()->GetListItem(i);
+            EXPECT_EQ(topf->Offset(), topf->Hoehe()) << topf->ArtikelNr().toStdString();
+        }
+
         TBauHYSStehkonsole* hys = grp->HYSStehkonsoleList()->GetListItem(0);
         EXPECT_NEAR(FamilienHoehe(*hys, TNLSight::Front), 250, 1e-6);
         for (const TNLPoint2d& p : hys->Section())
