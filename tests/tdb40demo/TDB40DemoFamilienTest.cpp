@@ -579,6 +579,7 @@ TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
         Edel().StutzenGrp()->GewindeStutzenList()->GetListItem(0),
         Stahl().StutzenGrp()->GewindeStutzenKonischList()->GetListItem(0),
         Stahl().StutzenGrp()->KonischerStutzenList()->GetListItem(0),
+        FamilienItem(*Stahl().StutzenGrp()->FlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn06), u"LUNOX-STU-PN6-DN80-DN65-112"_s),
     };
     for (TTDBBauteil* b : parts) {
         ASSERT_NE(b, nullptr);
