@@ -1,4 +1,5 @@
 #include "tdb40demo/TDB40Demo.h"
+#include "tdb40demo/TDB40DemoFamilie.h"
 
 #include "nlib/core/TNLIO.h"
 #include "nlib/occ/NLib5OccTypes.h"
@@ -45,6 +46,7 @@
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/grunddaten/TDB40ArmaturNorm.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -287,9 +289,6 @@ constexpr TDemoProfilRow kDemoFlachstahl[] = {{80, 80, 5}, {100, 100, 5}, {120, 
 // Stock length of the tubes.
 constexpr double kDemoRohrLaenge = 6000;
 
-// A fixed date for prices and drawings, so that every run writes the same bytes.
-constexpr double kDemoDatum = 46023; // 2026-01-01
-
 constexpr std::pair<int32_t, TNenndruckTyp> kDemoPN[] = {
     {6, TNenndruckTyp::pn06}, {10, TNenndruckTyp::pn10}, {16, TNenndruckTyp::pn16},
     {25, TNenndruckTyp::pn25}, {40, TNenndruckTyp::pn40},
@@ -305,10 +304,15 @@ TNenndruckTyp DemoPN(int32_t pn)
     return TNenndruckTyp::pnNone;
 }
 
-/// Article data of a component: number, material (none for the other group's parts), stock
-/// and price units, weight and price.
+} // namespace
+
+TWerkstoff* TDemoContext::Werkstoff(bool edelstahl) const
+{
+    return edelstahl ? static_cast<TWerkstoff*>(Edelstahl) : static_cast<TWerkstoff*>(Stahl);
+}
+
 void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, double gewicht, double preisProKg,
-                 Tk40MengenEinheit me = Tk40MengenEinheit::Stueck)
+                 Tk40MengenEinheit me)
 {
     b->SetArtikelNr(u"DEMO-"_s + artikelNr);
     b->SetArtikelText(u"Demo-Artikel "_s + artikelNr);
@@ -324,18 +328,31 @@ void DemoArtikel(TTDBBauteil* b, const QString& artikelNr, TWerkstoff* ws, doubl
     b->ResetStammdaten();
 }
 
+void DemoArtikelDef(TArtikelDef& def, const TTDBBauteil& b, int32_t losgroesse)
+{
+    def.SetArtikelNr(b.ArtikelNr());
+    def.SetKurztext1(b.ArtikelText());
+    def.SetMengeneinheit(u"Stk"_s);
+    def.SetLosgroesse(losgroesse);
+}
+
+namespace {
+
 /// The weight of one metre of tube.
 double DemoMeterGewicht(double da, double s, TWerkstoff* ws)
 {
     return std::numbers::pi * (da - s) * s * 1000 * ws->Dichte() * 1e-6;
 }
 
-/// The component's weight from its material volume (mm³) and the material's density.
+} // namespace
+
 double DemoGewicht(TTDBBauteil* b, TWerkstoff* ws)
 {
     const double v = b->GetMaterialVolumen();
     return std::isfinite(v) && v > 0 ? v * ws->Dichte() * 1e-6 : 0;
 }
+
+namespace {
 
 class TDemoBuilder {
 public:
@@ -366,6 +383,17 @@ public:
         KonsolenTopf(*edel.KonsoleGrp(), m_edelstahl, u"E"_s);
         FlanschStutzen(*edel.StutzenGrp()->FlanschStutzenGrp(), m_edelstahl, u"E"_s);
         StandardArmaturen();
+        const TDemoContext ctx{m_root, m_stahl, m_edelstahl, m_rohrDims, m_vorschweiss, m_stutzenRohre};
+        DemoAnschweissnippel(ctx);
+        DemoFernoFlanschStutzen(ctx);
+        DemoEntleerrinnen(ctx);
+        DemoBezeichnungsschilder(ctx);
+        DemoKonsolen(ctx);
+        DemoStutzen(ctx);
+        DemoBlechUndDivers(ctx);
+        DemoParameter(ctx);
+        DemoMaschinen(ctx);
+        DemoVorkalkulation(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();
@@ -1011,7 +1039,7 @@ private:
     }
 
     /// Console pots (our own values): diameter, height and sheet thickness, a raised centre of
-    /// half the diameter and a bore for an M 12 bolt.
+    /// half the diameter and a bore for an M 12 bolt; the offset is the pot's height.
     void KonsolenTopf(TBauKonsoleGrp& grp, TWerkstoff* ws, const QString& kz)
     {
         constexpr double toepfe[][3] = {{100, 40, 3}, {150, 50, 4}, {200, 60, 5}};
@@ -1024,6 +1052,8 @@ private:
             t->SetDurchm1(d / 2);
             t->SetHoehe1(10);
             t->SetBohrung(14);
+            // The chamber rests on the rim, the pot's height above the console.
+            t->SetOffset(h);
             const double kg = (std::numbers::pi / 4 * d * d + std::numbers::pi * d * h) * s * ws->Dichte() * 1e-6;
             DemoArtikel(t, Format(u"KONTOPF-%s-%.0fx%.0f", {kz, d, h}), ws, kg, ws == m_edelstahl ? 16 : 6);
         }

@@ -1,0 +1,87 @@
+#pragma once
+
+// The demo database's families that build on the base tables: each family fills its lists in a
+// source file of its own from what the base families stored before it (materials, dimensions,
+// tubes, flanges, profiles, end caps), so that further families join with one line in the
+// builder. Values without a public standard are our own; each family's tables say which.
+
+#include "tdb40/types/TDB40Types.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace tdb40 {
+class TArtikelDef;
+class TBauCustomRohr;
+class TBauVorschweissFlansch;
+class TRohrDimension;
+class TTDBBauteil;
+class TTDBRoot;
+class TWerkstoff;
+class TWSEdelStahl;
+class TWSStahl;
+} // namespace tdb40
+
+namespace tdb40demo {
+
+/// A fixed date for prices and drawings, so that every run writes the same bytes.
+inline constexpr double kDemoDatum = 46023; // 2026-01-01
+
+/// What the base families leave to the others: the root, the materials (steel "S", stainless
+/// "E") and the parts the later families link to, keyed as the base families keep them.
+struct TDemoContext {
+    tdb40::TTDBRoot& Root;
+    tdb40::TWSStahl* Stahl;
+    tdb40::TWSEdelStahl* Edelstahl;
+    /// Tube dimensions by DN.
+    const std::map<int32_t, tdb40::TRohrDimension*>& RohrDims;
+    /// Welding-neck flanges by material key, pressure and DN.
+    const std::map<std::tuple<QString, tdb40::TNenndruckTyp, int32_t>, tdb40::TBauVorschweissFlansch*>& Vorschweiss;
+    /// The tube a flanged nozzle of a material key and DN is made of.
+    const std::map<std::pair<QString, int32_t>, tdb40::TBauCustomRohr*>& StutzenRohre;
+
+    tdb40::TWerkstoff* Werkstoff(bool edelstahl) const;
+};
+
+/// Article data of a component: "DEMO-" + number, material (none for the other group's parts),
+/// stock and price units, weight and price per kg.
+void DemoArtikel(tdb40::TTDBBauteil* b, const QString& artikelNr, tdb40::TWerkstoff* ws, double gewicht,
+                 double preisProKg, tdb40::Tk40MengenEinheit me = tdb40::Tk40MengenEinheit::Stueck);
+
+/// The ordered article of a plain article component (drain troughs, holders, name plates,
+/// consoles): the component's own number and text, unit "Stk" and the lot size.
+void DemoArtikelDef(tdb40::TArtikelDef& def, const tdb40::TTDBBauteil& b, int32_t losgroesse);
+
+/// The component's weight from its material volume (mm³) and the material's density; 0 when
+/// the volume is not a positive number.
+double DemoGewicht(tdb40::TTDBBauteil* b, tdb40::TWerkstoff* ws);
+
+/// Weld-on nipples of every pipe thread, steel and stainless.
+void DemoAnschweissnippel(const TDemoContext& ctx);
+/// FERNO flanged nozzles: the welding-neck flanged nozzle on a weld-on nipple for each valve
+/// series. Needs the nipples.
+void DemoFernoFlanschStutzen(const TDemoContext& ctx);
+/// Drain troughs with their holders and the distributor body bars.
+void DemoEntleerrinnen(const TDemoContext& ctx);
+/// Name plates.
+void DemoBezeichnungsschilder(const TDemoContext& ctx);
+/// Console shoes, round-tube mounts, standing and wall consoles, wall fixings and the
+/// separator's standing consoles, steel and stainless. Needs the profiles and end caps.
+void DemoKonsolen(const TDemoContext& ctx);
+/// Sockets, drain pipes, distributor connection pieces, threaded nozzles (straight and
+/// conical), conical nozzles and oval-flange nozzles.
+void DemoStutzen(const TDemoContext& ctx);
+/// Sheet-metal blanks and the miscellaneous parts of every material group.
+void DemoBlechUndDivers(const TDemoContext& ctx);
+/// The planning parameters.
+void DemoParameter(const TDemoContext& ctx);
+/// Saws, hoists, welding data and the flame cutting machines.
+void DemoMaschinen(const TDemoContext& ctx);
+/// The pre-calculation rates and work-step times. Needs the machines.
+void DemoVorkalkulation(const TDemoContext& ctx);
+
+} // namespace tdb40demo
