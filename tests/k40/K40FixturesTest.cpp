@@ -22,7 +22,7 @@ TEST_F(K40DemoTDB, TheFacadeIsReachedThroughTheTableOfThePlanningProgram)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->TDBData().FTDB40, TDB());
     ASSERT_NE(data->TDBData().FTDBQuery, nullptr);
-    EXPECT_EQ(data->TDBData().FTDBQuery, tdb40::TDBQuery);
+    EXPECT_EQ(data->TDBData().FTDBQuery, tdb40::TDBQuery());
     ASSERT_NE(data->TDBData().TDBRoot(), nullptr);
     EXPECT_EQ(data->TDBData().FTDBQuery->TDBRoot(), data->TDBData().TDBRoot());
     EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKOV40), nullptr);
@@ -33,7 +33,7 @@ TEST_F(K40DemoTDB, TheFacadeIsReachedThroughTheTableOfThePlanningProgram)
 TEST(K40ApplDataTable, HoldsNothingOutsideADemoSuiteAndHandsBackWhatItReplaces)
 {
     EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKP7), nullptr);
-    EXPECT_EQ(tdb40::TDBQuery, nullptr);
+    EXPECT_EQ(tdb40::TDBQuery(), nullptr);
     TK40ApplData first;
     TK40ApplData second;
     EXPECT_EQ(SetK40ApplData(tdb40::TApplicationTyp::atKOV40, &first), nullptr);
