@@ -48,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace tdb40;
@@ -722,8 +723,9 @@ TEST_F(TDB40File, ImportTDB30ReadsTheValveFileLastWithTheImportedSizes)
 
     // A valve file that cannot be read ends the whole run: no document.
     QStringList shown;
-    const nlib::TNLExceptionHandler previous =
-        nlib::SetApplicationExceptionHandler([&](const nlib::Exception& e) { shown << e.Message(); });
+    std::optional<nlib::ScopedSlot<nlib::TNLExceptionHandler>> handler;
+    handler.emplace(nlib::ApplicationExceptionHandlerSlot(),
+                    [&](const nlib::Exception& e) { shown << e.Message(); });
     const QString wrong = FilePath(u"falsch.xml"_s);
     WriteFile(wrong, QByteArray("<?xml version=\"1.0\"?>\n<Falsch/>"));
     for (const QString& file : {wrong, FilePath(u"fehlt.xml"_s)}) {
@@ -737,7 +739,7 @@ TEST_F(TDB40File, ImportTDB30ReadsTheValveFileLastWithTheImportedSizes)
         }
         EXPECT_EQ(none, nullptr);
     }
-    nlib::SetApplicationExceptionHandler(previous);
+    handler.reset();
     ASSERT_EQ(shown.size(), 1) << "the missing file is shown";
     EXPECT_TRUE(shown[0].contains(u"existiert nicht"_s)) << shown[0].toStdString();
 }
