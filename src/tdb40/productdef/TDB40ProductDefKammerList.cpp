@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLCustomLink.h"
+#include "nlib/core/TNLOwner.h"
 
 #include <memory>
 #include <utility>
@@ -31,6 +32,20 @@ TKammerDef* TKammerListDefLinkGrp::GetKammerDef(int32_t index) const
     if (!obj || !link->GetLinkClass() || !obj->ClassType().InheritsFrom(*link->GetLinkClass()))
         return nullptr;
     return dynamic_cast<TKammerDef*>(obj);
+}
+
+void TKammerListDefLinkGrp::ReleasePlaceParents() noexcept
+{
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        TNLCustomLink* link = GetKammerDefLink(i);
+        // Only an owner that was looked up already: a destructor asks nothing new of the document.
+        TNLOwner* owner = link ? link->ResolvedOwner() : nullptr;
+        if (!owner || link->ID() == 0)
+            continue;
+        auto* def = dynamic_cast<TKammerDef*>(owner->GetObj(link->ID()));
+        if (def && def->Parent() == this)
+            def->SetParent(nullptr);
+    }
 }
 
 void TKammerListDefLinkGrp::Setup()
@@ -64,7 +79,11 @@ TKammerListDefLinkGrpVU1::TKammerListDefLinkGrpVU1(TNLCustomNode* parent)
     : TKammerListDefLinkGrp(parent), m_kammer1Link(new TVUKammerDefLink(this))
 {
 }
-TKammerListDefLinkGrpVU1::~TKammerListDefLinkGrpVU1() { delete std::exchange(m_kammer1Link, nullptr); }
+TKammerListDefLinkGrpVU1::~TKammerListDefLinkGrpVU1()
+{
+    ReleasePlaceParents();
+    delete std::exchange(m_kammer1Link, nullptr);
+}
 TNLCustomLink* TKammerListDefLinkGrpVU1::GetKammerDefLink(int32_t index) const
 {
     return index == 0 ? m_kammer1Link : nullptr;
@@ -78,6 +97,7 @@ TKammerListDefLinkGrpVU2::TKammerListDefLinkGrpVU2(TNLCustomNode* parent)
 }
 TKammerListDefLinkGrpVU2::~TKammerListDefLinkGrpVU2()
 {
+    ReleasePlaceParents();
     delete std::exchange(m_kammer1Link, nullptr);
     delete std::exchange(m_kammer2Link, nullptr);
 }
@@ -100,6 +120,7 @@ TKammerListDefLinkGrpDK::TKammerListDefLinkGrpDK(TNLCustomNode* parent)
 }
 TKammerListDefLinkGrpDK::~TKammerListDefLinkGrpDK()
 {
+    ReleasePlaceParents();
     delete std::exchange(m_kammer1Link, nullptr);
     delete std::exchange(m_kammer2Link, nullptr);
 }
@@ -120,7 +141,11 @@ TKammerListDefLinkGrpR1::TKammerListDefLinkGrpR1(TNLCustomNode* parent)
     : TKammerListDefLinkGrp(parent), m_kammer1Link(new TRohrKammerDefLink(this))
 {
 }
-TKammerListDefLinkGrpR1::~TKammerListDefLinkGrpR1() { delete std::exchange(m_kammer1Link, nullptr); }
+TKammerListDefLinkGrpR1::~TKammerListDefLinkGrpR1()
+{
+    ReleasePlaceParents();
+    delete std::exchange(m_kammer1Link, nullptr);
+}
 TNLCustomLink* TKammerListDefLinkGrpR1::GetKammerDefLink(int32_t index) const
 {
     return index == 0 ? m_kammer1Link : nullptr;
@@ -134,6 +159,7 @@ TKammerListDefLinkGrpR2::TKammerListDefLinkGrpR2(TNLCustomNode* parent)
 }
 TKammerListDefLinkGrpR2::~TKammerListDefLinkGrpR2()
 {
+    ReleasePlaceParents();
     delete std::exchange(m_kammer1Link, nullptr);
     delete std::exchange(m_kammer2Link, nullptr);
 }

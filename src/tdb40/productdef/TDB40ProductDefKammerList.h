@@ -36,6 +36,11 @@ public:
     /// The definition linked at the 0-based place; none when the place does not exist, its
     /// link is empty or does not name a definition of the place's class.
     TKammerDef* GetKammerDef(int32_t index) const;
+
+protected:
+    /// For the kinds' destructors, while their place links still exist: a definition that
+    /// outlives this list (another list links it too) must not keep pointing at it as parent.
+    void ReleasePlaceParents() noexcept;
 };
 
 /// One square chamber (single-chamber execution, square separator execution).

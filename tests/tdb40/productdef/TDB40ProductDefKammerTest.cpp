@@ -237,6 +237,14 @@ TEST_F(ProductDefKammer, ASharedDefinitionBelongsToTheListSetUpLast)
     EXPECT_EQ(shared->Parent(), listB);
     EXPECT_EQ(shared->KammerIndex(), 1);
     EXPECT_EQ(doc.GetRefCount(shared->LinkID()), 2);
+
+    // The list set up last goes with its execution; the definition lives on in A's list and
+    // must not point at the freed list (ASan sees a read of it).
+    def.CustomAusfList()->Delete(def.CustomAusfList()->IndexOf(b));
+    EXPECT_EQ(doc.GetRefCount(shared->LinkID()), 1);
+    EXPECT_EQ(shared->Parent(), nullptr);
+    listA->Setup();
+    EXPECT_EQ(shared->Parent(), listA);
 }
 
 TEST_F(ProductDefKammer, APlaceThatLinksNoDefinitionOfItsClassIsSkipped)
