@@ -16,6 +16,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
+#include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
@@ -45,6 +46,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelList();
     RegisterTypesOfTk40ArtikelMenge();
     RegisterTypesOfTk40ArtikelSumme();
+    RegisterTypesOfTk40MaterialAusgabeGrp();
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
     // Build-up elements and templates, before the distance nozzles that own their columns.
