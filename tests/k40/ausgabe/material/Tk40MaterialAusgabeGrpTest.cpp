@@ -8,6 +8,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLOwner.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -209,6 +210,36 @@ TEST_F(MaterialGrpFixture, AWeightThatCannotBeAddedMakesTheTotalIncomplete)
     EXPECT_NEAR(grp->GetSummeGewicht().ValueAs(u"kg"), 12.43, 1e-9) << "the other weights are still added";
     EXPECT_FALSE(grp->GetSummeGewichtValid());
     EXPECT_EQ(grp->Kalkulationliste()->GetCount(), 5);
+}
+
+TEST_F(MaterialGrpFixture, StoredListsReadBackStayAsStoredUntilClear)
+{
+    HandInTwoSections();
+    grp->Stueckliste();
+    grp->SaegeteileList();
+    grp->GetSummeGewicht();
+    const QByteArray bytes = nlib::test::SaveBytes(grp);
+
+    auto* back = modul->AddChild<Tk40MaterialAusgabeGrp>();
+    nlib::test::LoadBytes(bytes, back);
+    ASSERT_NE(back->GetItem(4), nullptr);
+    Tk40ArtikelList* stueck = back->Stueckliste();
+    ASSERT_EQ(stueck->GetCount(), 2);
+    EXPECT_EQ(stueck->Artikel(0)->GetArtikelNr(), u"M-1"_s) << "the part link resolves";
+    EXPECT_EQ(stueck->Artikel(0)->GetAnzahl(), 7);
+    EXPECT_EQ(stueck->Artikel(1)->GetGroesseText(), u"2206 mm"_s);
+    ASSERT_EQ(back->Saegeliste()->GetCount(), 1);
+    ASSERT_EQ(back->Saegeliste()->Artikel(0)->JobList()->GetCount(), 1);
+    EXPECT_DOUBLE_EQ(back->Saegeliste()->Artikel(0)->JobList()->Job(0)->SchnittBreite(), 3);
+    EXPECT_EQ(back->ArtikelSummeList()->GetCount(), 4);
+    EXPECT_EQ(back->ArtikelSummeList()->GetArtikelSumme(0)->GetCount(), 1);
+    EXPECT_NEAR(back->GetSummeGewicht().ValueAs(u"kg"), 12.43, 1e-9);
+    EXPECT_TRUE(back->GetSummeGewichtValid());
+    EXPECT_EQ(back->GetItem(9), nullptr) << "lists never built stay unbuilt";
+    EXPECT_DOUBLE_EQ(back->GetDefaultSchnittBreite(), 3);
+
+    back->Clear();
+    EXPECT_EQ(back->Stueckliste()->GetCount(), 0) << "rebuilt from a module without product";
 }
 
 } // namespace
