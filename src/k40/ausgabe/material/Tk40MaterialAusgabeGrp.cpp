@@ -188,9 +188,21 @@ Tk40ArtikelList* Tk40MaterialAusgabeGrp::FertigteileList()
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetProductArtikelListIntf() { return ProductArtikelList(); }
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetZusatzArtikelListIntf() { return ZusatzArtikelList(); }
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetBauZugabeArtikelListIntf() { return BauZugabeArtikelList(); }
+Ik40ArtikelSummeList* Tk40MaterialAusgabeGrp::GetArtikelSummeListIntf() { return ArtikelSummeList(); }
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetStuecklisteIntf() { return Stueckliste(); }
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetSaegelisteIntf() { return Saegeliste(); }
 Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetKalkulationlisteIntf() { return Kalkulationliste(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetKammerprofilListIntf() { return KammerprofilList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetInterneFertigungListIntf() { return InterneFertigungList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetIsolierungListIntf() { return IsolierungList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetLagerteileListIntf() { return LagerteileList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetZubehoerListIntf() { return ZubehoerList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetBestellungListIntf() { return BestellungList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetZwischenrohreListIntf() { return ZwischenrohreList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetHuelsenListIntf() { return HuelsenList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetZugankerListIntf() { return ZugankerList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetSaegeteileListIntf() { return SaegeteileList(); }
+Ik40ArtikelList* Tk40MaterialAusgabeGrp::GetFertigteileListIntf() { return FertigteileList(); }
 
 TSIValue Tk40MaterialAusgabeGrp::GetSummeGewicht()
 {
@@ -629,6 +641,28 @@ NL_REGISTER_CLASS(Tk40MaterialAusgabeGrp, "K40.Ausgabe.Material.Grp")
     c.Field(u"FSummePreisValid", &C::FSummePreisValid).IO();
     c.Field(u"FDefaultSchnittBreite", &C::FDefaultSchnittBreite).IO();
     c.Field(u"FTempAbschnIndex", &C::FTempAbschnIndex);
+    c.Property(u"ProductArtikelList", &C::ProductArtikelList);
+    c.Property(u"ZusatzArtikelList", &C::ZusatzArtikelList);
+    c.Property(u"BauZugabeArtikelList", &C::BauZugabeArtikelList);
+    c.Property(u"ArtikelSummeList", &C::ArtikelSummeList);
+    c.Property(u"Stueckliste", &C::Stueckliste);
+    c.Property(u"Saegeliste", &C::Saegeliste);
+    c.Property(u"Kalkulationliste", &C::Kalkulationliste);
+    c.Property(u"KammerprofilList", &C::KammerprofilList);
+    c.Property(u"InterneFertigungList", &C::InterneFertigungList);
+    c.Property(u"IsolierungList", &C::IsolierungList);
+    c.Property(u"LagerteileList", &C::LagerteileList);
+    c.Property(u"ZubehoerList", &C::ZubehoerList);
+    c.Property(u"BestellungList", &C::BestellungList);
+    c.Property(u"ZwischenrohreList", &C::ZwischenrohreList);
+    c.Property(u"HuelsenList", &C::HuelsenList);
+    c.Property(u"ZugankerList", &C::ZugankerList);
+    c.Property(u"SaegeteileList", &C::SaegeteileList);
+    c.Property(u"FertigteileList", &C::FertigteileList);
+    c.Property(u"SummeGewicht", &C::GetSummeGewicht);
+    c.Property(u"SummePreis", &C::GetSummePreis);
+    c.Property(u"SummeGewichtValid", &C::GetSummeGewichtValid);
+    c.Property(u"SummePreisValid", &C::GetSummePreisValid);
     c.Property(u"DefaultSchnittBreite", &C::GetDefaultSchnittBreite, &C::SetDefaultSchnittBreite);
 }
 

@@ -11,6 +11,7 @@
 namespace k40 {
 
 class Ik40ArtikelList;
+class Ik40ArtikelSummeList;
 class Tk40ArtikelList;
 class Tk40ArtikelSummeList;
 class Tk40BauZugabeArtikelList;
@@ -25,9 +26,21 @@ public:
     virtual Ik40ArtikelList* GetProductArtikelListIntf() = 0;
     virtual Ik40ArtikelList* GetZusatzArtikelListIntf() = 0;
     virtual Ik40ArtikelList* GetBauZugabeArtikelListIntf() = 0;
+    virtual Ik40ArtikelSummeList* GetArtikelSummeListIntf() = 0;
     virtual Ik40ArtikelList* GetStuecklisteIntf() = 0;
     virtual Ik40ArtikelList* GetSaegelisteIntf() = 0;
     virtual Ik40ArtikelList* GetKalkulationlisteIntf() = 0;
+    virtual Ik40ArtikelList* GetKammerprofilListIntf() = 0;
+    virtual Ik40ArtikelList* GetInterneFertigungListIntf() = 0;
+    virtual Ik40ArtikelList* GetIsolierungListIntf() = 0;
+    virtual Ik40ArtikelList* GetLagerteileListIntf() = 0;
+    virtual Ik40ArtikelList* GetZubehoerListIntf() = 0;
+    virtual Ik40ArtikelList* GetBestellungListIntf() = 0;
+    virtual Ik40ArtikelList* GetZwischenrohreListIntf() = 0;
+    virtual Ik40ArtikelList* GetHuelsenListIntf() = 0;
+    virtual Ik40ArtikelList* GetZugankerListIntf() = 0;
+    virtual Ik40ArtikelList* GetSaegeteileListIntf() = 0;
+    virtual Ik40ArtikelList* GetFertigteileListIntf() = 0;
     virtual double GetDefaultSchnittBreite() const = 0;
     virtual nlib::TSIValue GetSummeGewicht() = 0;
     virtual nlib::TSIValue GetSummePreis() = 0;
@@ -76,9 +89,21 @@ public:
     Ik40ArtikelList* GetProductArtikelListIntf() override;
     Ik40ArtikelList* GetZusatzArtikelListIntf() override;
     Ik40ArtikelList* GetBauZugabeArtikelListIntf() override;
+    Ik40ArtikelSummeList* GetArtikelSummeListIntf() override;
     Ik40ArtikelList* GetStuecklisteIntf() override;
     Ik40ArtikelList* GetSaegelisteIntf() override;
     Ik40ArtikelList* GetKalkulationlisteIntf() override;
+    Ik40ArtikelList* GetKammerprofilListIntf() override;
+    Ik40ArtikelList* GetInterneFertigungListIntf() override;
+    Ik40ArtikelList* GetIsolierungListIntf() override;
+    Ik40ArtikelList* GetLagerteileListIntf() override;
+    Ik40ArtikelList* GetZubehoerListIntf() override;
+    Ik40ArtikelList* GetBestellungListIntf() override;
+    Ik40ArtikelList* GetZwischenrohreListIntf() override;
+    Ik40ArtikelList* GetHuelsenListIntf() override;
+    Ik40ArtikelList* GetZugankerListIntf() override;
+    Ik40ArtikelList* GetSaegeteileListIntf() override;
+    Ik40ArtikelList* GetFertigteileListIntf() override;
     double GetDefaultSchnittBreite() const override { return FDefaultSchnittBreite; }
     void SetDefaultSchnittBreite(double AValue) { FDefaultSchnittBreite = AValue; }
     int32_t TempAbschnIndex() const { return FTempAbschnIndex; }
