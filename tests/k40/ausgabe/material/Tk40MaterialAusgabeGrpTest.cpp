@@ -11,7 +11,14 @@
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/maschine/TDB40Maschine.h"
+#include "tdb40/maschine/TDB40MaschineGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilZugabe.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 
 #include <cmath>
@@ -240,6 +247,56 @@ TEST_F(MaterialGrpFixture, StoredListsReadBackStayAsStoredUntilClear)
 
     back->Clear();
     EXPECT_EQ(back->Stueckliste()->GetCount(), 0) << "rebuilt from a module without product";
+}
+
+} // namespace
+} // namespace k40materialgrptest
+} // namespace k40::test
+
+namespace k40::test {
+namespace k40materialgrptest {
+namespace {
+
+/// Part additions as the demo database lists them: bolts and nuts that come with a flange.
+class MaterialGrpDemoTDB : public DemoTDBFixture {};
+
+TEST_F(MaterialGrpDemoTDB, PartAdditionsComeWithEveryArticleOfTheirPart)
+{
+    tdb40::TTDBBauteilZugabe* table = TDB()->Root()->BauteilGrp()->BauteilZugabe();
+    ASSERT_GT(table->GetCount(), 0);
+    auto* entry = static_cast<tdb40::TTDBBZBauteil*>(table->GetItem(0));
+    ASSERT_GE(entry->GetCount(), 1);
+    tdb40::TTDBBauteil* flansch = entry->Bauteil();
+    ASSERT_NE(flansch, nullptr);
+
+    TestModul modul;
+    modul.SetTDB(TDB());
+    auto* grp = modul.AddChild<Tk40MaterialAusgabeGrp>();
+    grp->ProductArtikelList();
+    grp->SetTempAbschnIndex(1);
+    ASSERT_NE(grp->AddArtikel(flansch, 2, u"Stutzen"_s, Tk40ArtikelKind::None), nullptr);
+    grp->SetTempAbschnIndex(-1);
+    grp->ZusatzChanged();
+
+    EXPECT_DOUBLE_EQ(grp->GetDefaultSchnittBreite(), TDB()->Root()->MaschineGrp()->SaegeList()->StandardSchnittbreite());
+    Tk40ArtikelList* zugaben = grp->BauZugabeArtikelList();
+    ASSERT_EQ(zugaben->GetCount(), entry->GetCount());
+    int pieces = 0;
+    for (int32_t i = 0; i < entry->GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        auto* zugabe = static_cast<tdb40::TTDBBZZugabe*>(entry->GetItem(i));
+        Tk40Artikel* a = zugaben->Artikel(i);
+        EXPECT_EQ(a->GetArtikelNr(), zugabe->Bauteil()->ArtikelNr());
+        EXPECT_EQ(a->GetAbschnIndex(), 1);
+        if (zugabe->Bauteil()->QuantumMode() == tdb40::TTDBQuantumMode::Piece) {
+            ++pieces;
+            EXPECT_EQ(a->GetAnzahl(), 2 * int32_t(nlib::Round(zugabe->Factor() + zugabe->Summand())));
+        }
+    }
+    EXPECT_GT(pieces, 0) << "bolts and nuts are counted in pieces";
+    Tk40ArtikelSumme* summe = grp->ArtikelSummeList()->Find(1, zugaben->Artikel(0)->GetArtikelNr());
+    ASSERT_NE(summe, nullptr);
+    EXPECT_EQ(summe->GetArtikelMenge(0)->GetSource(), u"Bauteil Zugabe Artikel"_s);
 }
 
 } // namespace
