@@ -11,6 +11,12 @@
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/ausgabe/material/Tk40Artikel.h"
+#include "k40/ausgabe/material/Tk40ArtikelJob.h"
+#include "k40/ausgabe/material/Tk40ArtikelList.h"
+#include "k40/ausgabe/material/Tk40ArtikelMenge.h"
+#include "k40/ausgabe/material/Tk40ArtikelSumme.h"
+#include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
@@ -34,6 +40,13 @@ int g_initCount = 0;
 void RegisterK40Types()
 {
     RegisterTypesOfIk40ArtikelHandler();
+    // Material articles, their jobs, lists, quantities and sums.
+    RegisterTypesOfTk40ArtikelJob();
+    RegisterTypesOfTk40Artikel();
+    RegisterTypesOfTk40ArtikelList();
+    RegisterTypesOfTk40ArtikelMenge();
+    RegisterTypesOfTk40ArtikelSumme();
+    RegisterTypesOfTk40MaterialAusgabeGrp();
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
     // Build-up elements and templates, before the distance nozzles that own their columns.
