@@ -6,6 +6,8 @@
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "nlib/core/ESuperValue.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/util/Exception.h"
@@ -15,6 +17,8 @@
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/TDB40File.h"
+
+#include <QBuffer>
 
 #include <functional>
 #include <memory>
@@ -332,6 +336,46 @@ TEST_F(K40CalcKammerProfil, DrawingsAreEmptyWithoutLengthAndDoubleChambersRefuse
     }
     EXPECT_THROW(std::unique_ptr<TNLGraphicGroup>(doppel->GetGraphic(TNLSight::Behind, 1000, 1000)),
                  nlib::EAssertionFailed);
+}
+
+/// The action as the object stream writes it.
+QByteArray KammerProfilSave(nlib::TObject* action)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(action);
+    return buffer.data();
+}
+
+TEST_F(K40CalcKammerProfil, AnActionReadBackKeepsItsResultsAndPartsWithoutExecuting)
+{
+    TBauZwischenblech* blech = Blech();
+    auto* zDef = Def<TCUZKammerDef>();
+    zDef->ProfilLink()->SetTypedObject(Profil<TBauCProfil>(160, 160));
+    zDef->ZwischenblechLink()->SetTypedObject(blech);
+    auto* calc = Calc<Tk40CalcDoppelkammerMitZwischenblProfil>(zDef);
+    calc->Execute();
+    const QByteArray bytes = KammerProfilSave(calc);
+
+    auto* loaded = new Tk40CalcDoppelkammerMitZwischenblProfil(&modul);
+    modul.Add(loaded);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(loaded->KammerDef(), nullptr) << "the definition is not stored";
+    EXPECT_DOUBLE_EQ(loaded->Hoehe(), 160 + blech->Wandst());
+    EXPECT_DOUBLE_EQ(loaded->LichteBreiteCProfil(), 80);
+    EXPECT_DOUBLE_EQ(loaded->Schenkel(), 40);
+    EXPECT_DOUBLE_EQ(loaded->ZwischenblWandst(), blech->Wandst());
+    EXPECT_TRUE(loaded->Geschlossen());
+    EXPECT_TRUE(KammerProfilSamePart(loaded->Profil(), calc->Profil()));
+    EXPECT_TRUE(KammerProfilSamePart(loaded->Zwischenblech(), blech));
+    EXPECT_EQ(KammerProfilSave(loaded), bytes);
 }
 
 } // namespace
