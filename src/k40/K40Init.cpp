@@ -5,6 +5,8 @@
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/calculate/Tk40Calculate.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
@@ -73,6 +75,9 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbstandStutzenList();
     RegisterTypesOfTk40StutzenSummen();
     RegisterTypesOfTk40AutoStuClassList();
+    // Calculation actions: the base and the chamber profiles.
+    RegisterTypesOfTk40Calculate();
+    RegisterTypesOfTk40CalcKammerProfil();
 }
 } // namespace
 
