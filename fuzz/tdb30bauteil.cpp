@@ -9,7 +9,8 @@
 // captions, units, weights and prices, and the material lookup by name; every imported tube
 // draws itself in every view and on a chamber in every connection; every fitting answers its
 // geometry, drawings and part; every nozzle answers its geometry and drawings, and the nozzle
-// groups their nozzle lengths.
+// groups their nozzle lengths. Last, the whole export goes through the document's import, which
+// reaches every list of the catalogue from its root.
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
@@ -18,7 +19,9 @@
 #include "nlib/occ/NLibOccInit.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
@@ -51,6 +54,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -460,5 +464,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The legacy export holds no nipples, and the stainless eccentric reducers stay out.
     if (edelFormteile->ReduzierungExzList()->GetCount() != 0 || stahlFormteile->AnschweissnippelList()->GetCount() != 0)
         std::abort();
+
+    // The whole catalogue through the document's import: every list of steel, stainless and
+    // the other parts reached from the root; a failed run hands over no document.
+    try {
+        std::unique_ptr<TTDB40> imported = ImportTDB30(name);
+        if (!imported)
+            std::abort();
+        std::vector<TNLCustomNode*> filled;
+        imported->Root()->BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) {
+            if (filled.empty() || filled.back() != b->Parent())
+                filled.push_back(b->Parent());
+        });
+        for (TNLCustomNode* list : filled)
+            Exercise(list);
+    } catch (const Exception&) {
+    }
     return 0;
 }

@@ -394,6 +394,14 @@ public:
         DemoParameter(ctx);
         DemoMaschinen(ctx);
         DemoVorkalkulation(ctx);
+        DemoDoppelkammerEndboeden(ctx);
+        DemoSonderrohre(ctx);
+        DemoHuelsen(ctx);
+        DemoFixRohre(ctx);
+        DemoZwischenrohre(ctx);
+        DemoSonderboegen(ctx);
+        DemoFederscheiben(ctx);
+        DemoIsoBaender(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

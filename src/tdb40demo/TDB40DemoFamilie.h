@@ -83,5 +83,21 @@ void DemoParameter(const TDemoContext& ctx);
 void DemoMaschinen(const TDemoContext& ctx);
 /// The pre-calculation rates and work-step times. Needs the machines.
 void DemoVorkalkulation(const TDemoContext& ctx);
+/// Double-chamber end caps of every kind and TypQ end caps, steel and stainless.
+void DemoDoppelkammerEndboeden(const TDemoContext& ctx);
+/// Special steel tubes of the outside diameters that no nominal size names.
+void DemoSonderrohre(const TDemoContext& ctx);
+/// Sleeves cut from the steel seamless tubes. Needs the tubes.
+void DemoHuelsen(const TDemoContext& ctx);
+/// Fixed-length tubes cut from the steel seamless tubes. Needs the tubes.
+void DemoFixRohre(const TDemoContext& ctx);
+/// Straight and conical intermediate tubes of the steel seamless tubes. Needs the tubes.
+void DemoZwischenrohre(const TDemoContext& ctx);
+/// Stainless special bends with straight legs. Needs the stainless tubes.
+void DemoSonderboegen(const TDemoContext& ctx);
+/// Spring washers and spring discs of the metric sizes, steel and stainless.
+void DemoFederscheiben(const TDemoContext& ctx);
+/// Insulation bands.
+void DemoIsoBaender(const TDemoContext& ctx);
 
 } // namespace tdb40demo

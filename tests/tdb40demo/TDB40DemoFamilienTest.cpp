@@ -41,6 +41,13 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -590,4 +597,91 @@ TEST_F(DemoFamilienTest, OnePartOfEachNewKindSavesItsBrepFile)
     }
 }
 
+TEST_F(DemoFamilienTest, TheLaterFittingTubeAndSmallPartListsAreFilled)
+{
+    // Count of each list, for steel and stainless where both have it.
+    struct Case {
+        const char* name;
+        int32_t stahl;
+        int32_t edel;
+    };
+    TBauEndbodenGrp& se = *Stahl().EndbodenGrp();
+    TBauEndbodenGrp& ee = *Edel().EndbodenGrp();
+    const std::vector<std::pair<Case, std::pair<TNLCustomNode*, TNLCustomNode*>>> cases = {
+        {{"double-chamber whole", 6, 6}, {se.DKGanzList(), ee.DKGanzList()}},
+        {{"double-chamber flow", 6, 6}, {se.DKVLList(), ee.DKVLList()}},
+        {{"double-chamber return", 6, 6}, {se.DKRLList(), ee.DKRLList()}},
+        {{"closing flow", 6, 6}, {se.DKVerschlVLList(), ee.DKVerschlVLList()}},
+        {{"closing return", 6, 6}, {se.DKVerschlRLList(), ee.DKVerschlRLList()}},
+        {{"TypQ", 6, 6}, {se.TypQList(), ee.TypQList()}},
+        {{"spring washers", 6, 6}, {Stahl().Verschraubung()->FederringList(), Edel().Verschraubung()->FederringList()}},
+        {{"spring discs", 6, 6}, {Stahl().Verschraubung()->FederscheibeList(), Edel().Verschraubung()->FederscheibeList()}},
+        {{"special tubes", 6, 0}, {Stahl().RohrGrp()->SonderrohrList(), nullptr}},
+        {{"sleeves", 11, 0}, {Stahl().RohrFormteileGrp()->HuelseList(), nullptr}},
+        {{"fixed-length tubes", 18, 0}, {Stahl().RohrFormteileGrp()->FixRohrList(), nullptr}},
+        {{"intermediate tubes", 27, 0}, {Stahl().RohrFormteileGrp()->ZwischenrohrList(), nullptr}},
+        {{"conical intermediate tubes", 9, 0}, {Stahl().RohrFormteileGrp()->ZwischenrohrKonischList(), nullptr}},
+        {{"special bends", 0, 9}, {nullptr, Edel().RohrFormteileGrp()->SonderBogenList()}},
+        {{"insulation bands", 3, 0}, {Bauteile().SonstBauteilGrp()->IsolierungGrp()->BandLst(), nullptr}},
+    };
+    for (const auto& [c, lists] : cases) {
+        SCOPED_TRACE(c.name);
+        if (lists.first)
+            EXPECT_EQ(lists.first->GetCount(), c.stahl);
+        if (lists.second)
+            EXPECT_EQ(lists.second->GetCount(), c.edel);
+    }
+
+    // The whole double-chamber cap closes both chambers of a 100 mm square.
+    TBauEndboden* dk = FamilienItem(*se.DKGanzList(), u"EBO-DK-S-100x200x8"_s);
+    ASSERT_NE(dk, nullptr);
+    EXPECT_EQ(dk->Breite(), 100);
+    EXPECT_EQ(dk->Hoehe(), 200);
+    // DIN 127 B M 12 and DIN 6796 M 12 on their metric size.
+    TBauFederring* ring = FamilienItem(*Edel().Verschraubung()->FederringList(), u"DIN127-E-M12"_s);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->DimWert(), 12);
+    EXPECT_DOUBLE_EQ(ring->Durchmesser(), 21.1);
+    TBauFederscheibe* scheibe = FamilienItem(*Stahl().Verschraubung()->FederscheibeList(), u"DIN6796-S-M12"_s);
+    ASSERT_NE(scheibe, nullptr);
+    EXPECT_DOUBLE_EQ(scheibe->Durchmesser(), 29);
+    // A special tube has no nominal size; a special bend keeps its legs.
+    TBauSonderRohr* sonder = FamilienItem(*Stahl().RohrGrp()->SonderrohrList(), u"SONDERROHR-101,6x3,6"_s);
+    ASSERT_NE(sonder, nullptr);
+    EXPECT_EQ(sonder->DimLink()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(sonder->Durchm(), 101.6);
+    TBauSonderBogen* bogen = FamilienItem(*Edel().RohrFormteileGrp()->SonderBogenList(), u"SONDERBOGEN-E-60,3x2,0"_s);
+    ASSERT_NE(bogen, nullptr);
+    EXPECT_EQ(bogen->Radius(), 90);
+    EXPECT_EQ(bogen->SchenkelA(), 50);
+    // The conical intermediate tube widens from DN 40 to DN 50.
+    TBauZwischenrohrKonisch* kon = FamilienItem(*Stahl().RohrFormteileGrp()->ZwischenrohrKonischList(), u"ZWROHR-KON-S-60,3x48,3x2,9"_s);
+    ASSERT_NE(kon, nullptr);
+    EXPECT_DOUBLE_EQ(kon->Laenge2(), 80);
+    EXPECT_GT(kon->GetMaterialVolumen(), 0);
+    TBauIsoBand* band = FamilienItem(*Bauteile().SonstBauteilGrp()->IsolierungGrp()->BandLst(), u"ISOBAND-1500x20"_s);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->GetBauteilTyp(), Tk40BauteilTyp::Iso_IsoBand);
+}
+
+TEST_F(DemoFamilienTest, TheQueryFacadeFindsSleevesAndIntermediateTubes)
+{
+    Tk40TDBQuery query(s_familienTdb->Root());
+    ASSERT_EQ(TDBQuery(), &query);
+    // A sleeve over DN 50 (60.3 × 2.9): the one whose bore is nearest, 100 mm long.
+    TBauCustomRohr* h = TDBQuery()->FindHuelse(TWerkstoffTyp::wsStahl, TRohrTyp::rtNahtlNormalwSiederohr, 60, 50, 54.5, 100, 5);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->ArtikelNr(), u"DEMO-HUELSE-S-60,3x2,9x100"_s);
+    // No sleeve of that length: the finder falls back to the stock tube of that bore.
+    TBauCustomRohr* rohr = TDBQuery()->FindHuelse(TWerkstoffTyp::wsStahl, TRohrTyp::rtNahtlNormalwSiederohr, 60, 50, 54.5, 700, 5);
+    ASSERT_NE(rohr, nullptr);
+    EXPECT_EQ(dynamic_cast<TBauHuelse*>(rohr), nullptr);
+    EXPECT_DOUBLE_EQ(rohr->InnenDurchm(), 54.5);
+    // An intermediate tube for a 57.4 mm fit: the DN 50 one nearest to the wished length.
+    TBauCustomRohr* z = TDBQuery()->FindZwischenrohr(TWerkstoffTyp::wsStahl, 57.4, 50, 100, 300, 260);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->ArtikelNr(), u"DEMO-ZWROHR-S-60,3x2,9x250"_s);
+}
+
 } // namespace
+

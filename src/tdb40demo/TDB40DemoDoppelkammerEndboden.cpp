@@ -1,0 +1,62 @@
+// Double-chamber and TypQ end caps of the demo database, steel and stainless (our own values):
+// cut from plate twice the wall of the EN 10219 square chamber they close, with corner radii of
+// the wall. A whole double-chamber cap closes both chambers, so it is twice as high.
+
+#include "tdb40demo/TDB40DemoFamilie.h"
+
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
+
+using namespace nlib;
+using namespace tdb40;
+using namespace Qt::StringLiterals;
+
+namespace tdb40demo {
+
+namespace {
+
+// The square chambers: outside width and wall.
+struct TDemoDoppelkammerRow {
+    double B;
+    double S;
+};
+constexpr TDemoDoppelkammerRow kDemoDoppelkammern[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
+
+void DoppelkammerListen(TBauEndbodenGrp& grp, TWerkstoff* ws, bool edelstahl)
+{
+    const QString kz = edelstahl ? u"E"_s : u"S"_s;
+    for (const TDemoDoppelkammerRow& q : kDemoDoppelkammern) {
+        const auto cap = [&](TBauEndbodenLinkList* list, const char16_t* art, double hoehe) {
+            TBauEndboden* e = list->Add();
+            e->SetBreite(q.B);
+            e->SetHoehe(hoehe);
+            e->SetWandst(2 * q.S);
+            e->SetRadius1(q.S);
+            e->SetRadius2(q.S);
+            e->SetPruefdruck(10);
+            DemoArtikel(e, Format(u"EBO-%s-%s-%.0fx%.0fx%.0f", {QString::fromUtf16(art), kz, q.B, hoehe, 2 * q.S}), ws,
+                        q.B * hoehe * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+        };
+        cap(grp.DKGanzList(), u"DK", 2 * q.B);
+        cap(grp.DKVLList(), u"DKVL", q.B);
+        cap(grp.DKRLList(), u"DKRL", q.B);
+        cap(grp.DKVerschlVLList(), u"DKVVL", q.B);
+        cap(grp.DKVerschlRLList(), u"DKVRL", q.B);
+        cap(grp.TypQList(), u"Q", q.B);
+    }
+}
+
+} // namespace
+
+void DemoDoppelkammerEndboeden(const TDemoContext& ctx)
+{
+    TTDBBauteilGrp& grp = *ctx.Root.BauteilGrp();
+    DoppelkammerListen(*grp.StahlBauteilGrp()->EndbodenGrp(), ctx.Stahl, false);
+    DoppelkammerListen(*grp.EdelStahlBauteilGrp()->EndbodenGrp(), ctx.Edelstahl, true);
+}
+
+} // namespace tdb40demo
