@@ -6,6 +6,7 @@
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -36,6 +37,7 @@ void RegisterK40Types()
     RegisterTypesOfIk40ArtikelHandler();
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
+    RegisterTypesOfTAusschreibungsText();
     // Build-up elements and templates, before the distance nozzles that own their columns.
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();
