@@ -7,6 +7,7 @@
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -38,6 +39,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
+    RegisterTypesOfTK40AusschrTextArtikel();
     // Build-up elements and templates, before the distance nozzles that own their columns.
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();
