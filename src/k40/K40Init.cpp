@@ -8,6 +8,8 @@
 #include "k40/calculate/Tk40Calculate.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/ausschreibung/TAusschreibungsText.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -51,6 +53,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40MaterialAusgabeGrp();
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
+    RegisterTypesOfTAusschreibungsText();
+    RegisterTypesOfTK40AusschrTextArtikel();
     // Build-up elements and templates, before the distance nozzles that own their columns.
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();

@@ -5,8 +5,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace k40 {
+
+/// One entry of the section or parameter table: the identifier and the name a template writes.
+struct TAuTxtTableEntry {
+    int32_t ID = 0;
+    QString Name;
+};
 
 /// The section switches and parameter values a tender text is expanded with, each with its
 /// identifier. The model fills it only through the indexed setters; the constructor sets the
@@ -18,28 +25,41 @@ public:
 
     /// The switch of a section identifier (101 to 121); false for any other.
     bool GetSectionValue(int32_t AIndex) const;
-    /// Sets the switch of a section identifier and signals a change, also for an identifier
-    /// outside 101 to 121, which changes nothing else.
+    /// Sets the switch of a section identifier and signals a change, also for an identifier outside
+    /// 101 to 121, which changes nothing else.
     void SetSectionValue(int32_t AIndex, bool AValue);
     /// The value of a parameter identifier; "***ERROR***" for an identifier not listed.
     QString GetParamValue(int32_t AIndex) const;
-    /// Sets the value of a listed parameter identifier and signals a change; nothing at all for
-    /// an identifier not listed.
+    /// Sets the value of a listed parameter identifier and signals a change; nothing at all for an
+    /// identifier not listed.
     void SetParamValue(int32_t AIndex, const QString& AValue);
-    /// The node's own clearing, then every section off and every parameter empty, in table
-    /// order, through the setters.
+    /// The node's own clearing, then every section off and every parameter empty, in table order,
+    /// through the setters.
     void Clear() override;
     /// The defaults: sections 101 to 113 and 120 on, the others off; every parameter its sample.
     void ResetParameterData();
 
-private:
-    /// The member of a parameter identifier; none when it is not listed.
-    QString* ParamField(int32_t AIndex);
+    /// The sections in table order, named without their "sec" (e.g. "Stahl").
+    int32_t SectionCount() const { return int32_t(FSectionTable.size()); }
+    int32_t GetSectionID(int32_t APos) const { return FSectionTable.at(size_t(APos)).ID; }
+    const QString& GetSectionName(int32_t APos) const { return FSectionTable.at(size_t(APos)).Name; }
+    /// The parameters in table order, named in full (e.g. "parArtikelnr").
+    int32_t ParamCount() const { return int32_t(FParamTable.size()); }
+    int32_t GetParamID(int32_t APos) const { return FParamTable.at(size_t(APos)).ID; }
+    const QString& GetParamName(int32_t APos) const { return FParamTable.at(size_t(APos)).Name; }
 
-    struct SectionEntry;
-    struct ParamEntry;
-    static const SectionEntry kSections[];
-    static const ParamEntry kParams[];
+    /// A sample template that names every section and parameter: per section a line "beginN Bereich
+    /// N endN", a line of one blank, then per parameter its short and full name.
+    QString GetTestData() const;
+
+private:
+    struct PropertyEntry;
+    static const PropertyEntry kProperties[];
+    static const PropertyEntry* FindProperty(int32_t AIndex, bool ASection);
+    void BuildTables();
+
+    std::vector<TAuTxtTableEntry> FSectionTable;
+    std::vector<TAuTxtTableEntry> FParamTable;
 
     bool FStahl = true;
     bool FEdelstahl = true;
