@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 NL_INSTANTIATE_POPULATION(k40::Tk40MFIsoIndividual)
@@ -82,7 +83,6 @@ void Tk40MFIsoIndividual::InitGenes()
 int32_t Tk40MFIsoIndividual::CalcFitness()
 {
     const Tk40MFIsoPopulation& population = Population();
-    const TNLFunction& allDiff = *population.RatingFunctAllDiff();
     const TNLFunction& collision = *population.RatingFunctCollision();
     const TNLFunction& upperMax = *population.RatingFunctUpperMax();
     const TNLRangeList& allowed = population.AllowedRanges();
@@ -95,7 +95,7 @@ int32_t Tk40MFIsoIndividual::CalcFitness()
         for (int32_t j = i + 1; j < n; ++j) {
             const int32_t d = std::abs(length - (m_pos[size_t(j)] - m_pos[size_t(j - 1)]));
             if (d > 1)
-                m_score[size_t(TMFIsoScoreTyp::AllDiff)] += allDiff.FxInt(d);
+                m_score[size_t(TMFIsoScoreTyp::AllDiff)] += population.AllDiffPenalty(d);
         }
         if (i < n - 1 && !allowed.IsIncluded(m_pos[size_t(i)])) {
             m_score[size_t(TMFIsoScoreTyp::Collision)] += collision.FxInt(1);
@@ -168,6 +168,20 @@ void Tk40MFIsoPopulation::SetRatingFunct(TMFIsoScoreTyp typ, TNLFunction* functi
     std::unique_ptr<TNLFunction>& slot = m_rating[size_t(typ)];
     if (slot.get() != function)
         slot.reset(function);
+    m_allDiffPenalty.clear();
+}
+
+// The rating is the search's hottest spot: the same few differences recur in every
+// generation, so each is rated once. The cache lives from one Reset to the next.
+int32_t Tk40MFIsoPopulation::AllDiffPenalty(int32_t d) const
+{
+    constexpr int32_t kUnrated = std::numeric_limits<int32_t>::min();
+    if (d < 0 || size_t(d) >= m_allDiffPenalty.size())
+        return RatingFunctAllDiff()->FxInt(d);
+    int32_t& penalty = m_allDiffPenalty[size_t(d)];
+    if (penalty == kUnrated)
+        penalty = RatingFunctAllDiff()->FxInt(d);
+    return penalty;
 }
 
 int32_t Tk40MFIsoPopulation::GetRandomOffset()
@@ -197,6 +211,9 @@ void Tk40MFIsoPopulation::Reset()
     m_thresholds[2] = m_thresholds[1] + m_offsetRange100Change;
     m_thresholds[3] = m_thresholds[2] + m_offsetRange1000Change;
     m_stretch = m_posB - m_posA;
+    // Pieces stay within the stretch, so their differences stay below twice its length.
+    m_allDiffPenalty.assign(size_t(std::clamp<int64_t>(2 * (int64_t(std::abs(int64_t(m_stretch))) + 1), 0, 1 << 20)),
+                            std::numeric_limits<int32_t>::min());
     if (m_stretch <= m_maxIsoLaenge) {
         m_minIsoCount = 1;
         m_solution = {m_posA, m_posB};

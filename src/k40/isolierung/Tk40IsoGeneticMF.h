@@ -111,6 +111,8 @@ public:
     /// One random shift of joints in whole millimetres: ±1, ±1…9, ±10…90 or ±100…900 with the
     /// likelihoods of the OffsetRange settings (as thresholds taken at the last Reset).
     int32_t GetRandomOffset();
+    /// RatingFunctAllDiff at d, rounded; each value is computed once per search.
+    int32_t AllDiffPenalty(int32_t d) const;
 
     /// The setup of a search: the engine's reset, the thresholds of the shifts, MinIsoCount,
     /// and the answer at once when one piece covers the stretch.
@@ -140,6 +142,8 @@ private:
     int32_t m_stretch = 0;
     std::vector<int32_t> m_solution;
     bool m_isValid = false;
+    /// The length-difference penalties met so far in this search, by difference.
+    mutable std::vector<int32_t> m_allDiffPenalty;
 };
 
 void RegisterTypesOfTk40IsoGeneticMF();

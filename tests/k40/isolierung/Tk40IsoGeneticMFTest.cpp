@@ -113,6 +113,15 @@ TEST(Tk40MFIsoPopulation, AReplacedRatingFunctionRatesFromThenOn)
     p.SetRatingFunct(TMFIsoScoreTyp::Collision, new nlib::TNLConstFunc(100.0));
     MFIsoSetUp(p, 0, 3000, 2000, TNLRangeList());
     EXPECT_EQ(MFIsoRated(p, {0, 1000, 2000, 3000})->Score(TMFIsoScoreTyp::Collision), 200);
+
+    // The length-difference penalties are remembered within a search, never across a change
+    // of the function or a new setup (pieces 1000, 1004 and 996: differences 4, 4 and 8).
+    EXPECT_EQ(MFIsoRated(p, {0, 1000, 2004, 3000})->Score(TMFIsoScoreTyp::AllDiff), 10 + 10 + 14);
+    p.SetRatingFunct(TMFIsoScoreTyp::AllDiff, new nlib::TNLConstFunc(7.0));
+    EXPECT_EQ(MFIsoRated(p, {0, 1000, 2004, 3000})->Score(TMFIsoScoreTyp::AllDiff), 3 * 7);
+    static_cast<nlib::TNLConstFunc*>(p.RatingFunctAllDiff())->SetA(3);
+    p.Reset();
+    EXPECT_EQ(MFIsoRated(p, {0, 1000, 2004, 3000})->Score(TMFIsoScoreTyp::AllDiff), 3 * 3);
 }
 
 TEST(Tk40MFIsoPopulation, OnePieceCoversAShortStretchWithoutARun)
