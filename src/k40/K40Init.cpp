@@ -12,6 +12,7 @@
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
@@ -62,6 +63,7 @@ void RegisterK40Types()
     // Insulation and consoles of the product and its sections.
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
+    RegisterTypesOfTk40IsoGeneticMF();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.

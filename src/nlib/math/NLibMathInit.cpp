@@ -1,6 +1,8 @@
 #include "nlib/math/NLibMathInit.h"
 
 #include "nlib/core/Rtti.h"
+#include "nlib/math/NLib5Func.h"
+#include "nlib/math/NLib5Genetic.h"
 #include "nlib/math/TNLArc2d.h"
 #include "nlib/math/TNLMatrix3D.h"
 #include "nlib/math/TNLPoint3dArray.h"
@@ -50,6 +52,10 @@ void RegisterMathTypes()
     TypeOf<TNLSVPoint3dArray>();
     TypeOf<TNLSVPosList>();
     TypeOf<TNLSVRangeList>();
+    TypeOf<TNLConstFunc>();
+    TypeOf<TNLLinearFunc>();
+    TypeOf<TNLSquareRootFunc>();
+    TypeOf<TNLIndividual>();
 }
 } // namespace
 

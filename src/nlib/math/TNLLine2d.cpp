@@ -11,7 +11,7 @@ namespace nlib {
 
 namespace {
 
-[[noreturn]] void RaiseZeroDivide() { throw EZeroDivide(QStringLiteral("Floating point division by zero")); }
+[[noreturn]] void Line2dRaiseZeroDivide() { throw EZeroDivide(QStringLiteral("Floating point division by zero")); }
 
 } // namespace
 
@@ -36,13 +36,13 @@ TNLPoint2d TNLLine2d::Intersect(const TNLLine2d& line) const
 {
     const detail::LineFrame f(A, B);
     if (f.Length2 == 0)
-        RaiseZeroDivide();
+        Line2dRaiseZeroDivide();
     double u1 = 0, w1 = 0, u2 = 0, w2 = 0;
     f.ToLocal(line.A, u1, w1);
     f.ToLocal(line.B, u2, w2);
     const double divisor = w2 - w1;
     if (divisor == 0)
-        RaiseZeroDivide();
+        Line2dRaiseZeroDivide();
     const double t = (u1 * w2 - u2 * w1) / divisor;
     return f.ToWorld(t, 0);
 }

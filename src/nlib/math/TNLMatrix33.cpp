@@ -9,12 +9,12 @@ namespace nlib {
 
 namespace {
 
-[[noreturn]] void RaiseZeroDivide() { throw EZeroDivide(QStringLiteral("Floating point division by zero")); }
+[[noreturn]] void Matrix33RaiseZeroDivide() { throw EZeroDivide(QStringLiteral("Floating point division by zero")); }
 
 double Divide(double a, double b)
 {
     if (b == 0)
-        RaiseZeroDivide();
+        Matrix33RaiseZeroDivide();
     return a / b;
 }
 
@@ -178,7 +178,7 @@ TNLMatrix33 operator*(const TNLMatrix33& m, double k)
 TNLMatrix33 operator/(const TNLMatrix33& m, double k)
 {
     if (k == 0)
-        RaiseZeroDivide();
+        Matrix33RaiseZeroDivide();
     TNLMatrix33 r;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)

@@ -3,6 +3,7 @@
 
 namespace geosample { void RegisterGeoSamples(); }
 namespace nlib::sistreamsample { void RegisterSIStreamSamples(); }
+namespace geneticsample { void RegisterGeneticSamples(); }
 
 namespace kp7test {
 
@@ -10,6 +11,7 @@ void RegisterMathTestTypes()
 {
     geosample::RegisterGeoSamples();
     nlib::sistreamsample::RegisterSIStreamSamples();
+    geneticsample::RegisterGeneticSamples();
 }
 
 } // namespace kp7test
