@@ -7,6 +7,7 @@
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "tdb40/types/TDB40SuperValues.h"

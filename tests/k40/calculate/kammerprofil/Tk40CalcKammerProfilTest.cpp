@@ -17,6 +17,7 @@
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
 
 #include <QBuffer>
 
