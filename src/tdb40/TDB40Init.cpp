@@ -109,6 +109,7 @@
 #include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -240,6 +241,7 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefEntleerrinne();
     RegisterTypesOfTDB40ProductDefHuelse();
     RegisterTypesOfTDB40ProductDefKammerVerbindung();
+    RegisterTypesOfTDB40ProductDefVerteiler();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();
