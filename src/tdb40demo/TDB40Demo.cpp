@@ -394,6 +394,7 @@ public:
         DemoParameter(ctx);
         DemoMaschinen(ctx);
         DemoVorkalkulation(ctx);
+        DemoVerteiler(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -83,5 +83,7 @@ void DemoParameter(const TDemoContext& ctx);
 void DemoMaschinen(const TDemoContext& ctx);
 /// The pre-calculation rates and work-step times. Needs the machines.
 void DemoVorkalkulation(const TDemoContext& ctx);
+/// The distributor definitions of every kind, steel and stainless.
+void DemoVerteiler(const TDemoContext& ctx);
 
 } // namespace tdb40demo
