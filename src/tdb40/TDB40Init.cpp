@@ -109,6 +109,8 @@
 #include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
@@ -240,6 +242,8 @@ void RegisterTDB40Types()
     RegisterTypesOfTDB40ProductDefEntleerrinne();
     RegisterTypesOfTDB40ProductDefHuelse();
     RegisterTypesOfTDB40ProductDefKammerVerbindung();
+    RegisterTypesOfTDB40ProductDefVerteiler();
+    RegisterTypesOfTDB40ProductDefVerteilerArten();
     RegisterTypesOfTDB40VerteilerDefGrp();
     RegisterTypesOfTDB40HYSDefGrp();
     RegisterTypesOfTDB40Root();

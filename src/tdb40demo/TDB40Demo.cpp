@@ -402,6 +402,7 @@ public:
         DemoSonderboegen(ctx);
         DemoFederscheiben(ctx);
         DemoIsoBaender(ctx);
+        DemoVerteiler(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

@@ -99,5 +99,7 @@ void DemoSonderboegen(const TDemoContext& ctx);
 void DemoFederscheiben(const TDemoContext& ctx);
 /// Insulation bands.
 void DemoIsoBaender(const TDemoContext& ctx);
+/// The distributor definitions of every kind, steel and stainless.
+void DemoVerteiler(const TDemoContext& ctx);
 
 } // namespace tdb40demo
