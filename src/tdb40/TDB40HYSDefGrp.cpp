@@ -105,19 +105,8 @@ THYSTyps THYSDefWSGrp::GetValidHYSTypes(double durchsatz) const
 void THYSDefWSGrp::PrepareForKORplan()
 {
     for (THYSTyp hysTyp : kHYSDefGrpTypes) {
-        TNLCustomListNode* list = GetHYSDefLinkList(hysTyp);
-        if (!list)
-            continue;
-        int32_t i = 0;
-        while (i < list->GetCount()) {
-            auto* def = dynamic_cast<TCustomVerteilerDef*>(list->GetItem(i));
-            // Deleting the entry releases the list's reference; the document frees the
-            // definition with its last one, so that a reduced copy holds none of it.
-            if (def && !def->ApplicationTyps().Contains(TApplicationTyp::atKP7))
-                list->Delete(i);
-            else
-                ++i;
-        }
+        if (TNLCustomListNode* list = GetHYSDefLinkList(hysTyp))
+            DeleteDefsNotOfferedTo(*list, TApplicationTyp::atKP7);
     }
 }
 

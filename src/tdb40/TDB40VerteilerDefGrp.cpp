@@ -115,19 +115,8 @@ TNLCustomListNode* TVerteilerDefWSGrp::GetVerteilerList(TVerteilerTyp verteilerT
 void TVerteilerDefWSGrp::PrepareForKORplan()
 {
     for (TVerteilerTyp verteilerTyp : kVerteilerDefGrpTypes) {
-        TNLCustomListNode* list = GetVerteilerList(verteilerTyp);
-        if (!list)
-            continue;
-        int32_t i = 0;
-        while (i < list->GetCount()) {
-            auto* def = dynamic_cast<TCustomVerteilerDef*>(list->GetItem(i));
-            // Deleting the entry releases the list's reference; the document frees the
-            // definition with its last one, so that a reduced copy holds none of it.
-            if (def && !def->ApplicationTyps().Contains(TApplicationTyp::atKP7))
-                list->Delete(i);
-            else
-                ++i;
-        }
+        if (TNLCustomListNode* list = GetVerteilerList(verteilerTyp))
+            DeleteDefsNotOfferedTo(*list, TApplicationTyp::atKP7);
     }
 }
 

@@ -248,6 +248,18 @@ void RegisterTypesOfTDB40ProductDefBase()
     TypeOf<TSVCustomVerteilerDef>();
 }
 
+void DeleteDefsNotOfferedTo(TNLCustomListNode& list, TApplicationTyp applicationTyp)
+{
+    int32_t i = 0;
+    while (i < list.GetCount()) {
+        auto* def = dynamic_cast<TCustomVerteilerDef*>(list.GetItem(i));
+        if (def && !def->ApplicationTyps().Contains(applicationTyp))
+            list.Delete(i);
+        else
+            ++i;
+    }
+}
+
 } // namespace tdb40
 
 NL_INSTANTIATE_LIST_NODE(tdb40::TLaengsnaht)

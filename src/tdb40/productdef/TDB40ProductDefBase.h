@@ -178,4 +178,9 @@ using TSVCustomVerteilerDef = nlib::TNLLinkSuperValueT<TCustomVerteilerDef>;
 
 void RegisterTypesOfTDB40ProductDefBase();
 
+/// Deletes the list's entries whose definition is not offered to the application; an entry that
+/// is no definition stays. Deleting releases the list's reference and the document frees the
+/// definition with its last one, so that a reduced copy holds none of it.
+void DeleteDefsNotOfferedTo(nlib::TNLCustomListNode& list, TApplicationTyp applicationTyp);
+
 } // namespace tdb40
