@@ -5,6 +5,7 @@
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "k40/calculate/Tk40Calculate.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
@@ -60,6 +61,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();
     RegisterTypesOfTk40AufbauTemplateList();
+    RegisterTypesOfTk40AufbauTemplateListList();
     // Insulation and consoles of the product and its sections.
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
