@@ -58,19 +58,29 @@ QPixmap MessageStateIcon(TNLMessageState state, int size)
     return picture;
 }
 
-int MessageItemHeight(const QFont& base, const QString& text, const QRect& itemRect)
+QFont MessageItemMeasureFont(const QFont& base)
 {
-    const QRect inset = itemRect.adjusted(4, 2, -4, -2);
-    const int width = inset.right() + 1 - (inset.left() + 40);
-    if (width <= 0 || text.isEmpty())
-        return kMessageItemMinHeight;
     QFont font = base;
     font.setPointSize(10);
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
-    const QRect measured = QFontMetrics(font).boundingRect(QRect(0, 0, width, INT_MAX / 4), Qt::TextWordWrap, text);
+    return font;
+}
+
+int MessageItemHeight(const QFontMetrics& metrics, const QString& text, const QRect& itemRect)
+{
+    const QRect inset = itemRect.adjusted(4, 2, -4, -2);
+    const int width = inset.right() + 1 - (inset.left() + 40);
+    if (width <= 0 || text.isEmpty())
+        return kMessageItemMinHeight;
+    const QRect measured = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), Qt::TextWordWrap, text);
     return std::max(kMessageItemMinHeight, measured.height() + 34);
+}
+
+int MessageItemHeight(const QFont& base, const QString& text, const QRect& itemRect)
+{
+    return MessageItemHeight(QFontMetrics(MessageItemMeasureFont(base)), text, itemRect);
 }
 
 void DrawMessageItemTexts(QPainter& painter, const QFont& base, const QRect& frame, const nlib::TNLMessage& message)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class QFont;
+class QFontMetrics;
 class QPainter;
 class QRect;
 class QString;
@@ -19,6 +20,10 @@ QPixmap MessageStateIcon(nlib::TNLMessageState state, int size);
 /// the item rectangle inset by 4 and 2 pixels, from 40 right of its left and 24 below its top,
 /// plus 34, when that is more.
 int MessageItemHeight(const QFont& base, const QString& text, const QRect& itemRect);
+/// The same with the metrics of MessageItemMeasureFont, for a list measured in one go.
+int MessageItemHeight(const QFontMetrics& metrics, const QString& text, const QRect& itemRect);
+/// The font items are measured in: `base` at 10 points, plain.
+QFont MessageItemMeasureFont(const QFont& base);
 
 /// The caption (navy, font height 20 pixels, underlined) at 40 right of and 4 below the frame's
 /// top left, and the text (font height 17 pixels, red for a strict error, else black) word-wrapped from 40 right and

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -234,6 +235,10 @@ void TdlgSuperValueMessage::FillList()
     std::vector<TSuperValueMessageItems::TItem> items;
     FMaxState = TNLMessageState::msNone;
     const int width = ListBox1->viewport()->width();
+    // One set of metrics for the whole list: looking the font up again for every item costs
+    // more than measuring it.
+    const QFontMetrics metrics(MessageItemMeasureFont(font()));
+    const QRect itemRect(0, 0, width, kSuperValueMessageMinItemHeight);
     if (FMessageList) {
         const int count = FMessageList->GetCount();
         items.reserve(size_t(count));
@@ -257,7 +262,7 @@ void TdlgSuperValueMessage::FillList()
             if (skip)
                 continue;
             FMaxState = std::max(FMaxState, state);
-            items.push_back({message, ListBox1MeasureItem(message, width)});
+            items.push_back({message, MessageItemHeight(metrics, message->Message(), itemRect)});
         }
     }
     m_items->Reset(std::move(items), width);
