@@ -92,7 +92,8 @@ TdlgSuperValueMessage::TdlgSuperValueMessage(QWidget* owner) : TNLCustomDialog(o
     setWindowTitle(QStringLiteral("Benachrichtigung"));
     setMinimumSize(520, kSuperValueMessageMinHeight);
     setMaximumHeight(kSuperValueMessageMaxHeight);
-    resize(561, 291 < kSuperValueMessageMinHeight ? kSuperValueMessageMinHeight : 291);
+    // The design size; the least height of the constraints already lifts it.
+    resize(561, 291);
 
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -228,7 +229,7 @@ TEST(SuperValueMessage, HeightGivesEveryItemItsLeastHeightWithinTheConstraints)
         int Height;
     };
     // 48 + 8 + 64 per item + 0 + 48 + 4, between 320 and 500.
-    const Case cases[] = {{1, 320}, {3, 300 < 320 ? 320 : 300}, {4, 364}, {6, 492}, {7, 500}, {30, 500}};
+    const Case cases[] = {{1, 320}, {3, 320}, {4, 364}, {6, 492}, {7, 500}, {30, 500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Items);
         TNLMessageList list;
@@ -339,6 +340,55 @@ TEST(SuperValueMessage, LongTextGrowsItsItemAndResizingMeasuresAgain)
     EXPECT_EQ(narrow, measured);
     EXPECT_LT(wide, narrow);
     EXPECT_GT(wide, 64);
+}
+
+TEST(SuperValueMessage, ItemsDrawTheirFrameIconAndTextInTheStateColour)
+{
+    struct Case {
+        MS State;
+        bool RedText;
+    };
+    const Case cases[] = {{MS::msStrictError, true}, {MS::msError, false}, {MS::msQuestion, false}};
+    TestDialog dialog;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.State));
+        TNLMessage message(nullptr, c.State, u"Verteiler: Länge"_qs, u"Die Länge passt nicht zur Anzahl der Stutzen."_qs,
+                           false);
+        QImage item(400, 64, QImage::Format_ARGB32);
+        item.fill(Qt::black);
+        {
+            QPainter painter(&item);
+            dialog.ListBox1DrawItem(painter, item.rect(), &message);
+        }
+        // White outside the inset frame, the gradient's end colour at its bottom.
+        EXPECT_EQ(item.pixelColor(1, 32), QColor(Qt::white));
+        EXPECT_EQ(item.pixelColor(200, 1), QColor(Qt::white));
+        const QColor bottom = item.pixelColor(380, 60);
+        EXPECT_NEAR(bottom.red(), 228, 3);
+        EXPECT_NEAR(bottom.blue(), 240, 3);
+        // The small icon at (8, 6): its centre is not the background beside it.
+        EXPECT_NE(item.pixelColor(16, 14), item.pixelColor(32, 14));
+        int red = 0, navy = 0;
+        for (int y = 26; y < 62; ++y)
+            for (int x = 44; x < 396; ++x) {
+                const QColor p = item.pixelColor(x, y);
+                red += p.red() > 200 && p.green() < 80 && p.blue() < 80;
+            }
+        for (int y = 4; y < 26; ++y)
+            for (int x = 44; x < 396; ++x) {
+                const QColor p = item.pixelColor(x, y);
+                navy += p.red() < 60 && p.green() < 60 && p.blue() > 90;
+            }
+        EXPECT_GT(navy, 20);
+        EXPECT_EQ(red > 20, c.RedText);
+    }
+    // Without a message only the frame.
+    QImage empty(400, 64, QImage::Format_ARGB32);
+    {
+        QPainter painter(&empty);
+        dialog.ListBox1DrawItem(painter, empty.rect(), nullptr);
+    }
+    EXPECT_EQ(empty.pixelColor(20, 20).blue(), empty.pixelColor(300, 20).blue());
 }
 
 TEST(SuperValueMessage, ScreenshotsOfEachMode)
