@@ -1,6 +1,8 @@
 #include "k40/K40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "k40/appl/TK40SettingSystem.h"
+#include "k40/appl/TK40SettingUser.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -53,6 +55,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelSumme();
     RegisterTypesOfTk40MaterialAusgabeGrp();
     RegisterTypesOfTk40TDBData();
+    RegisterTypesOfTK40SettingSystem();
+    RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
     RegisterTypesOfTK40AusschrTextArtikel();
