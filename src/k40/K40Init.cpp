@@ -54,7 +54,6 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelMenge();
     RegisterTypesOfTk40ArtikelSumme();
     RegisterTypesOfTk40MaterialAusgabeGrp();
-    RegisterTypesOfTk40TDBData();
     RegisterTypesOfTK40SettingSystem();
     RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();
@@ -112,7 +111,7 @@ void ShutdownK40()
     if (g_initCount == 0)
         return;
     if (--g_initCount == 0)
-        ClearK40ApplData();
+        TK40ApplData::Clear();
 }
 
 } // namespace k40
