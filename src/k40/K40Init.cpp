@@ -1,6 +1,8 @@
 #include "k40/K40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "k40/appl/TK40SettingSystem.h"
+#include "k40/appl/TK40SettingUser.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -53,7 +55,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelMenge();
     RegisterTypesOfTk40ArtikelSumme();
     RegisterTypesOfTk40MaterialAusgabeGrp();
-    RegisterTypesOfTk40TDBData();
+    RegisterTypesOfTK40SettingSystem();
+    RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
     RegisterTypesOfTK40AusschrTextArtikel();
@@ -110,7 +113,7 @@ void ShutdownK40()
     if (g_initCount == 0)
         return;
     if (--g_initCount == 0)
-        ClearK40ApplData();
+        TK40ApplData::Clear();
 }
 
 } // namespace k40
