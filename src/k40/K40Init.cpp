@@ -15,6 +15,10 @@
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKVierkantrohrAusf.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
@@ -64,6 +68,11 @@ void RegisterK40Types()
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
     RegisterTypesOfTk40IsoGeneticMF();
+    // The special console's column executions.
+    RegisterTypesOfTk40SKAusfuehrung();
+    RegisterTypesOfTk40SKVierkantrohrAusf();
+    RegisterTypesOfTk40SKRohrAusf();
+    RegisterTypesOfTk40SKMuffeAusf();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
