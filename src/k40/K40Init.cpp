@@ -15,7 +15,16 @@
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBlechzuschnittBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKEndbodenBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKFlanschBodenplatte.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKBlechzuschnittEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEndbodenEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKFlanschEntkopplung.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKVierkantrohrAusf.h"
@@ -73,6 +82,16 @@ void RegisterK40Types()
     RegisterTypesOfTk40SKVierkantrohrAusf();
     RegisterTypesOfTk40SKRohrAusf();
     RegisterTypesOfTk40SKMuffeAusf();
+    // Its decouplings and base plates, then the special console that holds them.
+    RegisterTypesOfTk40SKEntkopplung();
+    RegisterTypesOfTk40SKFlanschEntkopplung();
+    RegisterTypesOfTk40SKEndbodenEntkopplung();
+    RegisterTypesOfTk40SKBlechzuschnittEntkopplung();
+    RegisterTypesOfTk40SKBodenplatte();
+    RegisterTypesOfTk40SKFlanschBodenplatte();
+    RegisterTypesOfTk40SKEndbodenBodenplatte();
+    RegisterTypesOfTk40SKBlechzuschnittBodenplatte();
+    RegisterTypesOfTk40Sonderkonsole();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
