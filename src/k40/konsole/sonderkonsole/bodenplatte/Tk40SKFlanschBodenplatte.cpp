@@ -75,9 +75,11 @@ void Tk40SKFlanschBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
 {
     if (!VorschweissFlansch())
         return;
-    TOCC_Node* node = nullptr;
-    if (VorschweissFlansch()->CreateGraphic3D(AData.CurAssembly(), node) && node)
+    // The flange's own part, as the flange decoupling builds it.
+    if (TOCC_Node* node = VorschweissFlansch()->CreatePart()) {
+        AData.CurAssembly()->Add(node);
         node->SetRotA(180);
+    }
 }
 
 QString Tk40SKFlanschBodenplatte::VorschweissFlanschName() const { return SKLinkName(FSVVorschweissFlanschLink); }

@@ -93,17 +93,21 @@ void Tk40SKFlanschEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
         return;
     TOCC_Assembly* assembly = AData.CurAssembly();
     const double g = flansch->GesamtHoehe(), d = flansch->DichtleisteDurchm(), hoehe = SVHoehe()->TypedValue();
-    TOCC_Node* oben = nullptr;
-    if (flansch->CreateGraphic3D(assembly, oben) && oben)
+    // The flange's own part (its 3-D helper of the catalogue asks for a sized part, which a
+    // flange has not).
+    if (TOCC_Node* oben = flansch->CreatePart()) {
+        assembly->Add(oben);
         oben->SetRotA(180);
+    }
     auto* daempfung = assembly->AddNew<TCylinderPart>(QString::fromUtf8("Dämpfung"));
     daempfung->SetDiameter(d);
     daempfung->SetHeight(hoehe - 2 * g);
     daempfung->SetPosZ(g - hoehe);
     daempfung->SetColor(TColor(0x88FF));
-    TOCC_Node* unten = nullptr;
-    if (flansch->CreateGraphic3D(assembly, unten) && unten)
+    if (TOCC_Node* unten = flansch->CreatePart()) {
+        assembly->Add(unten);
         unten->SetPosZ(-hoehe);
+    }
 }
 
 QString Tk40SKFlanschEntkopplung::VorschweissFlanschName() const { return SKLinkName(FSVVorschweissFlanschLink); }
