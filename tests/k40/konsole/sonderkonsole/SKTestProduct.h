@@ -7,6 +7,7 @@
 #include "k40/K40Fixtures.h"
 #include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLSuperValue.h"
 
 namespace nlib {
 class TNLMessageList;
