@@ -14,6 +14,8 @@
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKBlechzuschnittEntkopplung.h"
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEndbodenEntkopplung.h"
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKFlanschEntkopplung.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -23,6 +25,9 @@
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+
+#include <QBuffer>
 
 namespace k40::test {
 namespace {
@@ -274,6 +279,108 @@ TEST_F(SonderkonsoleTest, TheStackIsBuiltFromTheTopDownWithTheSaddleOnTheColumnU
     ASSERT_NE(platte, nullptr);
     EXPECT_EQ(platte->GetName(), QStringLiteral("Bodenplatte"));
     EXPECT_NEAR(platte->PosZ(), -(400 - bp->SVHoehe()->TypedValue()), 1e-9);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(SonderkonsoleTest, WithADecouplingColumnBCarriesTheSaddle)
+{
+    ASSERT_TRUE(SetProduct(tdb40::TWerkstoffTyp::wsStahl, true, 200));
+    ASSERT_TRUE(SetTeile(&TypeOf<Tk40SKVierkantrohrAusf>(), &TypeOf<Tk40SKBlechzuschnittEntkopplung>(), nullptr));
+    ASSERT_TRUE(Change([&] {
+        Konsole->SKEntkopplung()->SVAbstand()->SetTypedValue(100);
+        Konsole->SKEntkopplung()->SVDicke()->SetTypedValue(20);
+    }));
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    Konsole->MakeGraphic3D(data);
+    ASSERT_EQ(doc.Root()->GetCount(), 3);
+    EXPECT_EQ(doc.Root()->GetItem(0)->GetName(), QString::fromUtf8("Säule B"));
+    EXPECT_NE(dynamic_cast<nlib::TOCC_Difference*>(doc.Root()->GetItem(0)), nullptr);
+    EXPECT_EQ(doc.Root()->GetItem(1)->GetName(), QStringLiteral("Entkopplung"));
+    EXPECT_EQ(doc.Root()->GetItem(2)->GetName(), QString::fromUtf8("Säule A"));
+    EXPECT_EQ(dynamic_cast<nlib::TOCC_Difference*>(doc.Root()->GetItem(2)), nullptr);
+    auto* entkopplung = static_cast<nlib::TOCC_Assembly*>(doc.Root()->GetItem(1));
+    EXPECT_EQ(entkopplung->PosZ(), -100);
+}
+
+TEST_F(SonderkonsoleTest, TheBasePlateDetailShowsTheColumnFootprint)
+{
+    // Without a decoupling column B has no length: the footprint over the plate is column A's
+    // (a round tube's drawing of no length is empty).
+    ASSERT_TRUE(SetTeile(&TypeOf<Tk40SKRohrAusf>(), nullptr, &TypeOf<Tk40SKBlechzuschnittBodenplatte>()));
+    ASSERT_EQ(Konsole->SVHoeheSaeuleB()->TypedValue(), 0);
+    nlib::TNLGraphicGroup gruppe;
+    tdb40::Tk40GraphicData2D data;
+    data.Clear();
+    data.Konsole = gruppe.AddGroup();
+    data.Sight = nlib::TNLSight::Above;
+    Konsole->MakeBodenplatteDetailGraphic2D(data);
+    ASSERT_EQ(data.Konsole->Count(), 2);
+    auto* saeule = dynamic_cast<nlib::TNLGraphicGroup*>(data.Konsole->GetGraphic(1));
+    ASSERT_NE(saeule, nullptr);
+    ASSERT_GT(saeule->Count(), 0);
+    nlib::TNLRect2d rect = saeule->OuterRect();
+    rect.Normalize();
+    EXPECT_GT(rect.Right - rect.Left, 1);
+    EXPECT_GT(rect.Top - rect.Bottom, 1);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+QByteArray SonderkonsoleSave(nlib::TObject* AObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(AObject);
+    return buffer.data();
+}
+
+TEST_F(SonderkonsoleTest, AConsoleReadBackKeepsItsPartsAndHeights)
+{
+    ASSERT_TRUE(SetTeile(&TypeOf<Tk40SKRohrAusf>(), &TypeOf<Tk40SKFlanschEntkopplung>(),
+                         &TypeOf<Tk40SKBlechzuschnittBodenplatte>()));
+    ASSERT_TRUE(Change([&] {
+        Konsole->SVHoehe()->SetTypedValue(450);
+        Konsole->SKEntkopplung()->SVAbstand()->SetTypedValue(120);
+        Konsole->SKEntkopplung()->SVDicke()->SetTypedValue(25);
+        auto* bp = static_cast<Tk40SKBlechzuschnittBodenplatte*>(Konsole->SKBodenplatte());
+        bp->SVLaenge()->SetTypedValue(200);
+        bp->SVBreite()->SetTypedValue(150);
+        bp->SVBohrungAnzahlTyp()->SetTypedValue(Tk40SKBohrungAnzahlTyp::Vier);
+    }));
+    const QByteArray bytes = SonderkonsoleSave(Konsole);
+
+    auto* loaded = new Tk40Sonderkonsole(Product);
+    Product->Add(loaded);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, Modul.get());
+    ASSERT_EQ(object, loaded);
+    ASSERT_NE(dynamic_cast<Tk40SKRohrAusf*>(loaded->SKAusfuehrung()), nullptr);
+    ASSERT_NE(dynamic_cast<Tk40SKFlanschEntkopplung*>(loaded->SKEntkopplung()), nullptr);
+    auto* bp = dynamic_cast<Tk40SKBlechzuschnittBodenplatte*>(loaded->SKBodenplatte());
+    ASSERT_NE(bp, nullptr);
+    EXPECT_EQ(bp->SVBohrungAnzahlTyp()->TypedValue(), Tk40SKBohrungAnzahlTyp::Vier);
+    EXPECT_EQ(bp->Blechzuschnitt(), static_cast<Tk40SKBlechzuschnittBodenplatte*>(Konsole->SKBodenplatte())->Blechzuschnitt());
+    EXPECT_EQ(static_cast<Tk40SKRohrAusf*>(loaded->SKAusfuehrung())->Rohr(),
+              static_cast<Tk40SKRohrAusf*>(Konsole->SKAusfuehrung())->Rohr());
+    EXPECT_EQ(loaded->SVHoehe()->TypedValue(), 450);
+    EXPECT_EQ(loaded->SVHoeheSaeuleB()->TypedValue(), 120);
+    EXPECT_EQ(loaded->SVHoeheSaeuleA()->TypedValue(), Konsole->SVHoeheSaeuleA()->TypedValue());
+    EXPECT_EQ(SonderkonsoleSave(loaded), bytes);
 }
 
 } // namespace
