@@ -100,6 +100,9 @@ TEST_F(SKAusfuehrungTest, TheSaddleIsHowFarTheColumnReachesIntoTheTube)
     }
     ASSERT_TRUE(SetProduct(tdb40::TWerkstoffTyp::wsStahl, true, 200));
     EXPECT_NEAR(ausf->SVRundrohrSattelHoehe()->TypedValue(), 6.705, 5e-4);
+    // Another profile on the same tube: a = 20 - 3.
+    ASSERT_TRUE(LinkVierkantrohr(ausf, 40, 40));
+    EXPECT_NEAR(ausf->SVRundrohrSattelHoehe()->TypedValue(), 100 - std::sqrt(100.0 * 100 - 17 * 17), 1e-9);
 }
 
 TEST_F(SKAusfuehrungTest, TheRoundTubeOffersOnlyDimensionsUpToTheLargestAllowed)

@@ -20,14 +20,21 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace k40::test {
 namespace {
@@ -381,6 +388,80 @@ TEST_F(SonderkonsoleTest, AConsoleReadBackKeepsItsPartsAndHeights)
     EXPECT_EQ(loaded->SVHoeheSaeuleB()->TypedValue(), 120);
     EXPECT_EQ(loaded->SVHoeheSaeuleA()->TypedValue(), Konsole->SVHoeheSaeuleA()->TypedValue());
     EXPECT_EQ(SonderkonsoleSave(loaded), bytes);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+/// The special console with the 3-D kernel loaded, its files in a folder of the test's own.
+class SonderkonsoleOccTest : public SonderkonsoleTest {
+protected:
+    void SetUp() override
+    {
+        SonderkonsoleTest::SetUp();
+        nlib::ShutdownOcc();
+        ASSERT_TRUE(QDir(m_media.path()).mkpath(QStringLiteral("BREP")));
+        nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), m_media.path() + u'/');
+        ASSERT_TRUE(nlib::OccProxy() != nullptr);
+    }
+    void TearDown() override
+    {
+        nlib::ShutdownOcc();
+        SonderkonsoleTest::TearDown();
+    }
+    /// The lowest and highest z of an STL file, as python3-stl reads it.
+    static std::pair<double, double> StlZ(const QString& AFile)
+    {
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
+                  QStringLiteral("import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+                                 "print(m.z.min(), m.z.max())"),
+                  AFile});
+        EXPECT_TRUE(py.waitForFinished(60000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        const QStringList z = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+        return z.size() == 2 ? std::pair{z[0].toDouble(), z[1].toDouble()} : std::pair{0.0, 0.0};
+    }
+
+    QTemporaryDir m_media;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SonderkonsoleOccTest, TheSolidSpansTheConsoleHeightWithTheSaddle)
+{
+    ASSERT_TRUE(SetProduct(tdb40::TWerkstoffTyp::wsStahl, true, 200));
+    ASSERT_TRUE(SetTeile(&TypeOf<Tk40SKVierkantrohrAusf>(), nullptr, &TypeOf<Tk40SKBlechzuschnittBodenplatte>()));
+    auto* ausf = static_cast<Tk40SKVierkantrohrAusf*>(Konsole->SKAusfuehrung());
+    tdb40::TBauVierkantrohr* rohr80 = nullptr;
+    for (int32_t i = 0; i < ausf->SVVierkantrohrEnum()->GetCount(); ++i) {
+        tdb40::TBauVierkantrohr* rohr = ausf->SVVierkantrohrEnum()->TypedItems(i)->GetTypedObject();
+        if (rohr->Breite() == 80 && rohr->Hoehe() == 80)
+            rohr80 = rohr;
+    }
+    ASSERT_NE(rohr80, nullptr);
+    auto* bp = static_cast<Tk40SKBlechzuschnittBodenplatte*>(Konsole->SKBodenplatte());
+    ASSERT_TRUE(Change([&] {
+        ausf->SetVierkantrohrName(rohr80->GetName());
+        bp->SVLaenge()->SetTypedValue(200);
+        bp->SVBreite()->SetTypedValue(200);
+    }));
+    const double sattel = ausf->SVRundrohrSattelHoehe()->TypedValue();
+    ASSERT_NEAR(sattel, 6.705, 5e-4);
+    const QString file = m_dir.filePath(QStringLiteral("sonderkonsole.stl"));
+    {
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        Konsole->MakeGraphic3D(data);
+        doc.Save(file, nlib::TOCC_FileType::STL);
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    const auto [unten, oben] = StlZ(file);
+    EXPECT_NEAR(unten, -400, 0.05);
+    EXPECT_NEAR(oben, sattel, 0.05);
 }
 
 } // namespace

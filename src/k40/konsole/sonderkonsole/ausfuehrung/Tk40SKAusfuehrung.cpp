@@ -51,36 +51,39 @@ void Tk40SKAusfuehrung::ValidateProfilWandst(TNLSuperValue*, bool& AValid) { AVa
 
 void Tk40SKAusfuehrung::ValidateRundrohrDurchm(TNLSuperValue* ASender, bool& AValid)
 {
-    double durchm = 0.0;
     Ik40SKProduct* product = SKFindProduct(this);
-    if (product && product->GetSVIsRundrohr()) {
-        if (SKCheckAbort(ASender, AValid, {product->GetSVIsRundrohr()}))
-            return;
-        if (product->GetSVIsRundrohr()->TypedValue() && product->GetSVKammerBreite()) {
-            if (SKCheckAbort(ASender, AValid, {product->GetSVKammerBreite()}))
-                return;
-            durchm = product->GetSVKammerBreite()->TypedValue();
-        }
+    TNLSuperValue* rundrohr = product ? product->GetSVIsRundrohr() : nullptr;
+    // The round-tube flag decides what else is waited for; the unchanged test takes them all.
+    if (ASender->CheckAbort({rundrohr})) {
+        AValid = false;
+        return;
     }
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(durchm);
+    const bool rund = rundrohr && product->GetSVIsRundrohr()->TypedValue() && product->GetSVKammerBreite();
+    if (SKCheckAbort(ASender, AValid, {rundrohr, rund ? product->GetSVKammerBreite() : nullptr}))
+        return;
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(rund ? product->GetSVKammerBreite()->TypedValue() : 0.0);
     AValid = true;
 }
 
 void Tk40SKAusfuehrung::ValidateRundrohrSattelHoehe(TNLSuperValue* ASender, bool& AValid)
 {
-    double sattel = 0.0;
     Ik40SKProduct* product = SKFindProduct(this);
-    if (product && product->GetSVIsRundrohr()) {
-        if (SKCheckAbort(ASender, AValid, {product->GetSVIsRundrohr()}))
-            return;
-        if (product->GetSVIsRundrohr()->TypedValue()) {
-            if (SKCheckAbort(ASender, AValid, {FSVRundrohrDurchm, FSVProfilBreite, FSVProfilWandst}))
-                return;
-            // How far the column's inner edge reaches up into the tube lying on it.
-            const double a = FSVProfilBreite->TypedValue() / 2 - FSVProfilWandst->TypedValue();
-            const double r = FSVRundrohrDurchm->TypedValue() / 2;
-            sattel = r > a ? r - std::sqrt(r * r - a * a) : r;
-        }
+    TNLSuperValue* rundrohr = product ? product->GetSVIsRundrohr() : nullptr;
+    if (ASender->CheckAbort({rundrohr})) {
+        AValid = false;
+        return;
+    }
+    const bool rund = rundrohr && product->GetSVIsRundrohr()->TypedValue();
+    if (SKCheckAbort(ASender, AValid,
+                     {rundrohr, rund ? FSVRundrohrDurchm : nullptr, rund ? FSVProfilBreite : nullptr,
+                      rund ? FSVProfilWandst : nullptr}))
+        return;
+    double sattel = 0.0;
+    if (rund) {
+        // How far the column's inner edge reaches up into the tube lying on it.
+        const double a = FSVProfilBreite->TypedValue() / 2 - FSVProfilWandst->TypedValue();
+        const double r = FSVRundrohrDurchm->TypedValue() / 2;
+        sattel = r > a ? r - std::sqrt(r * r - a * a) : r;
     }
     static_cast<TNLSVDouble*>(ASender)->SetTypedValue(sattel);
     AValid = true;
