@@ -466,3 +466,77 @@ TEST_F(SonderkonsoleOccTest, TheSolidSpansTheConsoleHeightWithTheSaddle)
 
 } // namespace
 } // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(SonderkonsoleTest, TheBasePlateDetailReadAsDxfShowsTheHolesOfThePattern)
+{
+    ASSERT_TRUE(SetTeile(&TypeOf<Tk40SKVierkantrohrAusf>(), nullptr, &TypeOf<Tk40SKEndbodenBodenplatte>()));
+    auto* bp = static_cast<Tk40SKEndbodenBodenplatte*>(Konsole->SKBodenplatte());
+    tdb40::TBauEndboden* ebo = nullptr;
+    for (int32_t i = 0; i < bp->SVEndbodenEnum()->GetCount(); ++i)
+        if (bp->SVEndbodenEnum()->TypedItems(i)->GetTypedObject()->Breite() == 200)
+            ebo = bp->SVEndbodenEnum()->TypedItems(i)->GetTypedObject();
+    ASSERT_NE(ebo, nullptr);
+    ASSERT_TRUE(Change([&] {
+        bp->SetEndbodenName(ebo->GetName());
+        bp->SVBohrungAnzahlTyp()->SetTypedValue(Tk40SKBohrungAnzahlTyp::Vier);
+        bp->SVBohrungDurchm()->SetTypedValue(18);
+        bp->SVBohrungAbstandLaengs()->SetTypedValue(150);
+        bp->SVBohrungAbstandQuer()->SetTypedValue(120);
+    }));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bodenplatte.dxf"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        Konsole->GetDetailGraphic()->SaveAsDXF(&out, QStringLiteral("0"), nullptr, nlib::TNLRect2d(1, 1, 1, 1));
+    }
+    // The closed outlines 18 mm across, by their centres, as an independent reader sees them.
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
+              QStringLiteral("import sys, ezdxf\n"
+                             "def walk(entities):\n"
+                             "    for e in entities:\n"
+                             "        if e.dxftype() == 'INSERT':\n"
+                             "            yield from walk(e.virtual_entities())\n"
+                             "        else:\n"
+                             "            yield e\n"
+                             "# The drawing's outlines come as line segments: join them at their shared ends.\n"
+                             "parent = {}\n"
+                             "def find(k):\n"
+                             "    while parent.setdefault(k, k) != k:\n"
+                             "        k = parent[k]\n"
+                             "    return k\n"
+                             "def key(p):\n"
+                             "    return (round(p[0], 3), round(p[1], 3))\n"
+                             "for e in walk(ezdxf.readfile(sys.argv[1]).modelspace()):\n"
+                             "    if e.dxftype() == 'LINE':\n"
+                             "        a, b = key(e.dxf.start), key(e.dxf.end)\n"
+                             "        parent[find(a)] = find(b)\n"
+                             "groups = {}\n"
+                             "for k in list(parent):\n"
+                             "    groups.setdefault(find(k), []).append(k)\n"
+                             "seen = set()\n"
+                             "for pts in groups.values():\n"
+                             "    xs = [p[0] for p in pts]; ys = [p[1] for p in pts]\n"
+                             "    if abs(max(xs) - min(xs) - 18) < 0.5 and abs(max(ys) - min(ys) - 18) < 0.5:\n"
+                             "        seen.add('%.1f %.1f' % ((max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2))\n"
+                             "print('\\n'.join(sorted(seen)))\n"),
+              file});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QByteArray typen = py.readAllStandardError();
+    ASSERT_EQ(py.exitCode(), 0) << typen.toStdString();
+    QStringList loecher = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u'\n');
+    loecher.sort();
+    // The detail stands 300 mm right of the axis, its centre level with half the console's
+    // height: the plate's corner at (200, -300), the holes 25/175 along and 40/160 across.
+    EXPECT_EQ(loecher, QStringList({QStringLiteral("225.0 -140.0"), QStringLiteral("225.0 -260.0"),
+                                    QStringLiteral("375.0 -140.0"), QStringLiteral("375.0 -260.0")}))
+        << typen.left(2000).toStdString();
+}
+
+} // namespace
+} // namespace k40::test
