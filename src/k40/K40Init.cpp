@@ -18,6 +18,19 @@
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBlechzuschnittBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKEndbodenBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKFlanschBodenplatte.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKBlechzuschnittEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEndbodenEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKFlanschEntkopplung.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKVierkantrohrAusf.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
@@ -69,6 +82,21 @@ void RegisterK40Types()
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
     RegisterTypesOfTk40IsoGeneticMF();
+    // The special console's column executions.
+    RegisterTypesOfTk40SKAusfuehrung();
+    RegisterTypesOfTk40SKVierkantrohrAusf();
+    RegisterTypesOfTk40SKRohrAusf();
+    RegisterTypesOfTk40SKMuffeAusf();
+    // Its decouplings and base plates, then the special console that holds them.
+    RegisterTypesOfTk40SKEntkopplung();
+    RegisterTypesOfTk40SKFlanschEntkopplung();
+    RegisterTypesOfTk40SKEndbodenEntkopplung();
+    RegisterTypesOfTk40SKBlechzuschnittEntkopplung();
+    RegisterTypesOfTk40SKBodenplatte();
+    RegisterTypesOfTk40SKFlanschBodenplatte();
+    RegisterTypesOfTk40SKEndbodenBodenplatte();
+    RegisterTypesOfTk40SKBlechzuschnittBodenplatte();
+    RegisterTypesOfTk40Sonderkonsole();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
