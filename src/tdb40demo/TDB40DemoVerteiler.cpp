@@ -282,7 +282,7 @@ TVerteilerTeile VerteilerTeileOf(const TDemoContext& ctx, bool edelstahl)
 // Chambers of the kinds: the square single chamber by the definition's size key (100: the
 // 100 x 60 x 3 section, 200 and larger: 200 x 200 x 8, stainless ones 100 x 100 x 4), the two
 // chambers of the Typ Q kinds and of the fixed-spacing chamber of 100 x 100 x 4; double
-// chambers of C sections (the flow chamber with its partition plate) by throughput; round
+// chambers of C sections (the flow chamber with its partition plate) by size key; round
 // tubes DN 150.
 constexpr int32_t kVerteilerRohrDN = 150;
 constexpr double kVerteilerDKHoehe[] = {100, 120, 140};
