@@ -10,7 +10,10 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
@@ -28,7 +31,9 @@
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 
@@ -472,6 +477,85 @@ void VerteilerVierkantVerbindung(const TVerteilerTeile& teile, TVierkantKammerVe
     verschraubt->Sicherung()->SetTypedObject(VerteilerTeil(*v.FederscheibeList(), mFits));
 }
 
+// The largest nozzles (DN) a body takes. A single chamber by its section: on top and bottom,
+// front and back, the end faces.
+struct TVerteilerDim1KRow {
+    int32_t ObenUnten;
+    int32_t VorneHinten;
+    int32_t Stirn;
+};
+constexpr TVerteilerDim1KRow kVerteilerDim1K100x60{50, 40, 32};
+constexpr TVerteilerDim1KRow kVerteilerDim1K200{150, 100, 100};
+constexpr TVerteilerDim1KRow kVerteilerDim1K100{65, 50, 40};
+// The top and bottom lists of the two-chamber bodies: set on, fed through reduced, fed through
+// straight, reduced outside.
+void VerteilerDimListe(TStuListMaxStutzenDim& l, int32_t aufgestellt, int32_t reduziert, int32_t gerade, bool aussen)
+{
+    l.SetAufgestellt(aufgestellt);
+    l.SetReduziert(reduziert);
+    l.SetGerade(gerade);
+    l.SetAussenReduzieren(aussen);
+}
+
+/// The nozzle-dimension table of the definition's body.
+void VerteilerStutzenDim(TVerteilerDef& def, bool edelstahl)
+{
+    TCustomMaxStutzenDim* dim = def.CustomMaxStutzenDim();
+    if (auto* ek = dynamic_cast<TMaxStutzenDim1K*>(dim)) {
+        const TVerteilerDim1KRow& r = edelstahl             ? kVerteilerDim1K100
+                                      : def.Wert() == 100 ? kVerteilerDim1K100x60
+                                                           : kVerteilerDim1K200;
+        ek->SetObenUnten(r.ObenUnten);
+        ek->SetVorneHinten(r.VorneHinten);
+        ek->SetStirn(r.Stirn);
+    } else if (auto* dk = dynamic_cast<TMaxStutzenDim2K*>(dim)) {
+        VerteilerDimListe(*dk->Haupt(), 80, 65, 50, true);
+        VerteilerDimListe(*dk->Neben(), 65, 50, 40, false);
+        dk->Kammer1()->SetVorneHinten(50);
+        dk->Kammer1()->SetStirn(65);
+        dk->Kammer2()->SetVorneHinten(40);
+        dk->Kammer2()->SetStirn(50);
+        dk->SetStirn(100);
+    } else if (auto* rr = dynamic_cast<TMaxStutzenDimRundrohr*>(dim)) {
+        rr->Kammer()->SetMaximal(100);
+        rr->Kammer()->SetStandard(80);
+        rr->Endboden()->SetStandard(100);
+        rr->Endboden()->SetReduziert(80);
+    } else if (auto* rq = dynamic_cast<TMaxStutzenDimRundrohrQ*>(dim)) {
+        VerteilerDimListe(*rq->Haupt(), 80, 65, 50, false);
+        VerteilerDimListe(*rq->Neben(), 65, 50, 40, false);
+        for (auto [k, maximal] : {std::pair{rq->Kammer1(), 80}, std::pair{rq->Kammer2(), 65}}) {
+            k->SetMaximal(maximal);
+            k->SetStandard(maximal - 15);
+            k->SetStirnReduziert(maximal - 30);
+        }
+    }
+}
+
+// The drain: a ½" connection 50 mm above the chamber's bottom at its left end; on steel bodies
+// a drain trough of each length on the wall holder.
+constexpr int32_t kVerteilerEntleerungDN = 15;
+constexpr double kVerteilerEntleerungHoehe = 50;
+
+void VerteilerEntleerung(const TDemoContext& ctx, TVerteilerDef& def, bool edelstahl)
+{
+    def.EntleerungDimLink()->SetTypedObject(
+        ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(kVerteilerEntleerungDN));
+    def.SetEntleerungHoehe(kVerteilerEntleerungHoehe);
+    def.SetEntleerungAusrichtung(TAusrichtung::arLeft);
+    if (edelstahl)
+        return;
+    TBauStahlZubehoerGrp& zubehoer = *ctx.Root.BauteilGrp()->StahlBauteilGrp()->ZubehoerGrp();
+    TBauHalterungEntlRinne* halter =
+        zubehoer.HalterungEntlRinneList()->GetCount() > 0 ? zubehoer.HalterungEntlRinneList()->GetListItem(0) : nullptr;
+    for (int32_t i = 0; i < zubehoer.EntleerrinneList()->GetCount(); ++i) {
+        TBauEntleerrinne* rinne = zubehoer.EntleerrinneList()->GetListItem(i);
+        TVerEntleerrinneDef* d = def.EntleerrinneDefList()->Add(rinne->ArtikelText());
+        d->EntleerrinneLink()->SetTypedObject(rinne);
+        d->HalterungEntlRinneLink()->SetTypedObject(halter);
+    }
+}
+
 void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool edelstahl)
 {
     const TVerteilerTeile teile = VerteilerTeileOf(ctx, edelstahl);
@@ -483,6 +567,8 @@ void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool
                 continue;
             VerteilerKammern(teile, *def, edelstahl);
             VerteilerKonsolen(teile, *def);
+            VerteilerStutzenDim(*def, edelstahl);
+            VerteilerEntleerung(ctx, *def, edelstahl);
             if (def->VerteilerTyp() == TVerteilerTyp::vtEinkammer && def->ApplicationTyps().Contains(TApplicationTyp::atKP7)) {
                 auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->GetItem(0));
                 auto* vu1 = ausf ? dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList()) : nullptr;

@@ -22,6 +22,8 @@
 #include "tdb40/param/TDB40Param.h"
 #include "tdb40/param/TDB40ParamIsolierung.h"
 #include "tdb40/param/TDB40ParamValues.h"
+#include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
@@ -408,6 +410,78 @@ TEST_F(DemoVerteilerTest, TypQSleevesAndChamberConnections)
     ASSERT_NE(rund.VerbindungsRohr()->TypedObject(), nullptr);
     EXPECT_EQ(rund.VerbindungsRohr()->TypedObject()->DimWert(), 50);
     EXPECT_EQ(rq->HuelseDef()->Stutzen()->Laenge()->AbGrenzdruck()->Name(), u"Ab 16 bar"_s);
+}
+
+TEST_F(DemoVerteilerTest, NozzleDimensionTablesAndTheDrainOfEachBody)
+{
+    using nlib::TNLSide;
+    struct Case {
+        TVerteilerTyp typ;
+        const char16_t* name;
+        TNLSide side;
+        int32_t kammer;
+        int32_t high;
+        int32_t midd;
+        int32_t low;
+        bool aussen;
+    };
+    const Case cases[] = {
+        {TVerteilerTyp::vtEinkammer, u"EK-100", TNLSide::Under, 0, 50, 50, 50, false},
+        {TVerteilerTyp::vtEinkammer, u"EK-100", TNLSide::Behind, 1, 40, 40, 40, false}, // the chamber is not looked at
+        {TVerteilerTyp::vtEinkammer, u"EK-100", TNLSide::Right, 0, 32, 32, 32, false},
+        {TVerteilerTyp::vtEinkammer, u"EK-200", TNLSide::Above, 0, 150, 150, 150, false},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-1", TNLSide::Above, 0, 80, 65, 50, true},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-1", TNLSide::Under, 1, 65, 50, 40, false},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-1", TNLSide::Front, 0, 50, 50, 50, false},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-1", TNLSide::Left, 1, 100, 100, 50, false}, // whole end face, chamber 2
+        {TVerteilerTyp::vtDoppelkammer, u"DK-1", TNLSide::Left, 2, 100, 100, 0, false},  // no third chamber
+        {TVerteilerTyp::vtTypQ, u"TQ-1", TNLSide::Behind, 1, 40, 40, 40, false},
+        {TVerteilerTyp::vtRundrohr, u"RR-168", TNLSide::Above, 0, 100, 100, 80, false},
+        {TVerteilerTyp::vtRundrohr, u"RR-168", TNLSide::Left, 0, 100, 100, 80, false},
+        {TVerteilerTyp::vtRundrohrQ, u"RQ-168", TNLSide::Above, 0, 80, 65, 65, false},
+        {TVerteilerTyp::vtRundrohrQ, u"RQ-168", TNLSide::Front, 1, 65, 65, 65, false},
+        {TVerteilerTyp::vtRundrohrQ, u"RQ-168", TNLSide::Right, 1, 65, 65, 35, false},
+    };
+    std::unique_ptr<TTDB40> reduced = s_tdb->ProvideTDB(TApplicationTyp::atKP7);
+    for (const Case& c : cases) {
+        for (TTDB40* tdb : {s_tdb, reduced.get()}) {
+            SCOPED_TRACE(QString::fromUtf16(c.name).toStdString() + " side " + std::to_string(int(c.side)) + " chamber " +
+                         std::to_string(c.kammer) + (tdb == s_tdb ? "" : " reduced"));
+            nlib::TNLCustomListNode* list =
+                tdb->Root()->VerteilerGrp()->GetVerteilerDefWSGrp(TWerkstoffTyp::wsStahl)->GetVerteilerList(c.typ);
+            TVerteilerDef* def = nullptr;
+            for (int32_t i = 0; i < list->GetCount() && !def; ++i)
+                if (auto* d = dynamic_cast<TVerteilerDef*>(list->GetItem(i)); d && d->Name() == QString::fromUtf16(c.name))
+                    def = d;
+            ASSERT_NE(def, nullptr);
+            EXPECT_EQ(def->GetMaxDimWertHigh(c.side, c.kammer), c.high);
+            EXPECT_EQ(def->GetMaxDimWertMidd(c.side, c.kammer), c.midd);
+            EXPECT_EQ(def->GetMaxDimWertLow(c.side, c.kammer), c.low);
+            EXPECT_EQ(def->GetMinDimWert(c.side, c.kammer), 0);
+            EXPECT_EQ(def->GetAussenReduzieren(c.side), c.aussen);
+        }
+    }
+
+    // A ½" drain at the left end, 50 mm up; steel bodies list a drain trough of each length.
+    auto* ek = Find<TEinkammerDef>(TWerkstoffTyp::wsStahl, TVerteilerTyp::vtEinkammer, u"EK-100"_s);
+    ASSERT_NE(ek, nullptr);
+    ASSERT_NE(ek->EntleerungDimLink()->TypedObject(), nullptr);
+    EXPECT_EQ(ek->EntleerungDimLink()->TypedObject()->Wert(), 15);
+    EXPECT_EQ(ek->EntleerungHoehe(), 50);
+    EXPECT_EQ(ek->EntleerungAusrichtung(), TAusrichtung::arLeft);
+    EXPECT_EQ(ek->GetEntleerungAbstand(TPosAlign::paLow, 0), 80);
+    TVerEntleerrinneDefLinkList& rinnen = *ek->EntleerrinneDefList();
+    ASSERT_EQ(rinnen.GetCount(), 4);
+    for (int32_t i = 0; i < rinnen.GetCount(); ++i) {
+        TVerEntleerrinneDef* d = rinnen.GetListItem(i);
+        ASSERT_NE(d->EntleerrinneLink()->TypedObject(), nullptr);
+        EXPECT_EQ(d->Name(), d->EntleerrinneLink()->TypedObject()->ArtikelText());
+        EXPECT_NE(d->HalterungEntlRinneLink()->TypedObject(), nullptr);
+    }
+    auto* es = Find<TEinkammerDef>(TWerkstoffTyp::wsEdelstahl, TVerteilerTyp::vtEinkammer, u"ES-1"_s);
+    ASSERT_NE(es, nullptr);
+    EXPECT_EQ(es->EntleerrinneDefList()->GetCount(), 0);
+    EXPECT_EQ(es->GetMaxDimWertHigh(nlib::TNLSide::Above, 0), 65);
 }
 
 TEST_F(DemoVerteilerTest, PlanningParameters)
