@@ -169,8 +169,10 @@ void HYSVierkantAnschluesse(const THYSTeile& t, THYSVierkantDef& def)
     def.SetTempFuehlerLaenge(60);
     def.SetTempFuehlerAbstand(def.Hoehe3() / 2);
     TBauHYSStehkonsoleLinkList& stehkonsolen = *t.Konsolen.HYSStehkonsoleList();
+    // Chambers wider than 140 stand on the larger console.
     if (stehkonsolen.GetCount() > 0)
-        def.HYSStehkonsoleLink()->SetTypedObject(stehkonsolen.GetListItem(def.Breite() > 140 ? stehkonsolen.GetCount() - 1 : 0));
+        def.HYSStehkonsoleLink()->SetTypedObject(
+            stehkonsolen.GetListItem(def.Breite() > 140 ? stehkonsolen.GetCount() - 1 : 0));
 }
 
 void HYSRundAnschluesse(const THYSTeile& t, THYSRundDef& def)
@@ -259,7 +261,8 @@ void DemoHYS(const TDemoContext& ctx)
         }
     }
     for (const THYSGrossRow& r : kHYSVierkantROe) {
-        auto* def = HYSGross<THYSVierkantMitReinigungDef>(t, *grp.HYSVierkantMitReinigungDefLinkList(), u"HYS-VR"_s, r, false);
+        auto* def =
+            HYSGross<THYSVierkantMitReinigungDef>(t, *grp.HYSVierkantMitReinigungDefLinkList(), u"HYS-VR"_s, r, false);
         HYSVierkantAnschluesse(t, *def);
         def->ReinigungsOeffnungDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
         def->SetReinigungsOeffnungAbstand(r.Unten + 100);

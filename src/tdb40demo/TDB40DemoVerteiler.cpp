@@ -426,8 +426,9 @@ void VerteilerKonsolen(const TVerteilerTeile& teile, TVerteilerDef& def)
     nlib::TNLCustomListNode& list = *def.CustomKonsoleList();
     TBauKonsoleGrp& k = *teile.Konsolen;
     if (dynamic_cast<TRundrohrVerKonsoleDefLinkList*>(&list)) {
-        TBauAufnahmeRundrohr* aufnahme =
-            k.AufnahmeRundrohrList()->GetCount() > 0 ? k.AufnahmeRundrohrList()->GetListItem(k.AufnahmeRundrohrList()->GetCount() - 1) : nullptr;
+        // The larger of the round-tube mounts.
+        TBauAufnahmeRundrohrLinkList& aufnahmen = *k.AufnahmeRundrohrList();
+        TBauAufnahmeRundrohr* aufnahme = aufnahmen.GetCount() > 0 ? aufnahmen.GetListItem(aufnahmen.GetCount() - 1) : nullptr;
         for (int32_t i = 0; i < k.StandKonsoleList()->GetCount(); ++i) {
             auto* d = dynamic_cast<TRundrohrVerKonsoleDef*>(list.Add(&nlib::TypeOf<TRundrohrVerKonsoleDef>()));
             d->BauKonsoleLink()->SetTypedObject(k.StandKonsoleList()->GetListItem(i));

@@ -115,8 +115,9 @@ TEST_F(DemoHYSTest, MeasuresConnectionsAndChambersOfEachKind)
             ASSERT_NE(kammer, nullptr);
             EXPECT_EQ(kammer->KammerTyp(), TKammerTyp::ktNeutral);
             std::string mass;
-            if (auto* vu = dynamic_cast<TVUKammerDef*>(kammer); vu && vu->ProfilLink()->TypedObject())
-                mass = QString(u"%1x%2"_s).arg(vu->ProfilLink()->TypedObject()->Hoehe()).arg(vu->ProfilLink()->TypedObject()->Breite()).toStdString();
+            auto* vu = dynamic_cast<TVUKammerDef*>(kammer);
+            if (auto* profil = vu ? vu->ProfilLink()->TypedObject() : nullptr)
+                mass = QString(u"%1x%2"_s).arg(profil->Hoehe()).arg(profil->Breite()).toStdString();
             if (auto* rohr = dynamic_cast<TRohrKammerDef*>(kammer); rohr && rohr->RohrLink()->TypedObject())
                 mass = QString::number(rohr->RohrLink()->TypedObject()->Durchm()).toStdString();
             EXPECT_EQ(mass, c.kammer);

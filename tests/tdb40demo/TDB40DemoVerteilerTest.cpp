@@ -224,10 +224,12 @@ TEST_F(DemoVerteilerTest, EveryExecutionHoldsItsChambersOfTheCatalogueAndTheSqua
             else if (auto* rohr = dynamic_cast<TRohrKammerDef*>(kammer))
                 teil = rohr->RohrLink()->TypedObject();
             EXPECT_EQ(VerteilerTestMass(teil), k == 0 ? c.teil1 : c.teil2) << "chamber " << k;
-            if (auto* cuz = dynamic_cast<TCUZKammerDef*>(kammer))
+            if (auto* cuz = dynamic_cast<TCUZKammerDef*>(kammer)) {
                 EXPECT_EQ(VerteilerTestMass(cuz->ZwischenblechLink()->TypedObject()), c.blech1);
-            if (auto* ws = dynamic_cast<TCustomWSNode*>(teil))
+            }
+            if (auto* ws = dynamic_cast<TCustomWSNode*>(teil)) {
                 EXPECT_EQ(ws->WerkstoffTyp(), c.ws);
+            }
         }
     }
     // The round tubes follow the tube standard: welded up to 16 bar, seamless up to 25.
@@ -337,7 +339,8 @@ TEST_F(DemoVerteilerTest, ConsolesOfEveryKindWithTheirKeysAndInsulationRules)
         EXPECT_TRUE(def->ExistWandbefestigung());
     }
     // Round bodies stand on the standing consoles with the round-tube mount.
-    for (auto [typ, name] : {std::pair{TVerteilerTyp::vtRundrohr, u"RR-168"_s}, std::pair{TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s}}) {
+    for (auto [typ, name] :
+         {std::pair{TVerteilerTyp::vtRundrohr, u"RR-168"_s}, std::pair{TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s}}) {
         SCOPED_TRACE(name.toStdString());
         auto* def = Find<TVerteilerDef>(TWerkstoffTyp::wsStahl, typ, name);
         ASSERT_NE(def, nullptr);
