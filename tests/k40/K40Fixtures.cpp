@@ -177,19 +177,22 @@ TestStuAbschluss::TestStuAbschluss(TNLCustomNode* parent)
 
 void TestKammer::ValidateKammerAusf(TNLSuperValue* ASender, bool& AValid)
 {
-    if (ASender->CheckAbort(AValid, {SVKammerDef()}))
+    auto* product = FindParentIntf<TestProduct>();
+    if (ASender->CheckAbort({SVKammerDefIndex(), product->GetSVCustomVerteilerDef(), product->GetSVPruefdruck()}))
         return;
-    tdb40::TKammerDef* def = SVKammerDef()->TypedObject();
-    tdb40::TKammerAusf ausf = tdb40::TKammerAusf::kaNone;
-    if (dynamic_cast<tdb40::TRohrKammerDef*>(def))
-        ausf = tdb40::TKammerAusf::kaRund;
-    else if (dynamic_cast<tdb40::TCUZKammerDef*>(def))
-        ausf = tdb40::TKammerAusf::kaDoppelkZwBl;
-    else if (dynamic_cast<tdb40::TCUKammerDef*>(def))
-        ausf = tdb40::TKammerAusf::kaDoppelkammer;
-    else if (dynamic_cast<tdb40::TVUKammerDef*>(def))
-        ausf = tdb40::TKammerAusf::kaVierkant;
-    SVKammerAusf()->SetTypedValue(ausf);
+    // The execution of a chamber follows the kind of the execution's chamber list, as the
+    // distributor's chambers take it from their distributor kind.
+    tdb40::TCustomAusf* ausf = product->Ausf();
+    TNLCustomNode* liste = ausf ? ausf->KammerDefList() : nullptr;
+    tdb40::TKammerAusf kammerAusf = tdb40::TKammerAusf::kaNone;
+    if (dynamic_cast<tdb40::TKammerListDefLinkGrpDK*>(liste))
+        kammerAusf = SVKammerDefIndex()->TypedValue() == 0 ? tdb40::TKammerAusf::kaDoppelkZwBl
+                                                           : tdb40::TKammerAusf::kaDoppelkammer;
+    else if (dynamic_cast<tdb40::TKammerListDefLinkGrpR1*>(liste) || dynamic_cast<tdb40::TKammerListDefLinkGrpR2*>(liste))
+        kammerAusf = tdb40::TKammerAusf::kaRund;
+    else if (dynamic_cast<tdb40::TKammerListDefLinkGrpVU1*>(liste) || dynamic_cast<tdb40::TKammerListDefLinkGrpVU2*>(liste))
+        kammerAusf = tdb40::TKammerAusf::kaVierkant;
+    SVKammerAusf()->SetTypedValue(kammerAusf);
     AValid = true;
 }
 

@@ -127,7 +127,8 @@ private:
 
 /// A chamber of the test products: its definition is the one of its definition index in the
 /// execution of the product's definition for the product's test pressure, its execution follows
-/// the kind of that definition, and it stands on the chamber below it (its top plus distance).
+/// the kind of that execution's chamber list, and it stands on the chamber below it (its top
+/// plus distance).
 class TestKammer : public Tk40Kammer {
     NL_OBJECT(TestKammer, Tk40Kammer)
 public:

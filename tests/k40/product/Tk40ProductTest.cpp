@@ -11,7 +11,9 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/util/Exception.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVColor.h"
@@ -19,6 +21,8 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -30,6 +34,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -80,9 +85,70 @@ protected:
     void TearDown() override
     {
         nlib::SuperValueHandler().OnShowMessages = {};
-        // Products first: they hold links to the definitions made beside them.
+        // Products first: they hold links to the definitions made beside them, which go with
+        // the last link to them.
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+    }
+
+    /// A node of the class beside the module's children; it belongs to the module's document
+    /// once a link names it.
+    template<class T> T* NewDef() { return dynamic_cast<T*>(nlib::TNLTypeDefList::CreateObject(nlib::TypeOf<T>(), &modul)); }
+    /// A definition of the kind with one execution of the test pressure, held by the test's link;
+    /// its chamber list as the kind makes it.
+    template<class D, class L> L* NewVerteilerDef(double APruefdruck)
+    {
+        auto* def = NewDef<D>();
+        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+        defLink->SetTypedObject(def);
+        auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
+        EXPECT_NE(ausf, nullptr);
+        ausf->SetPruefDruck(APruefdruck);
+        auto* liste = dynamic_cast<L*>(ausf->KammerDefList());
+        EXPECT_NE(liste, nullptr);
+        return liste;
+    }
+    TCustomVerteilerDef* Def() const { return defLink ? defLink->TypedObject() : nullptr; }
+    /// The double chamber of one 10-bar execution: the partition-plate chamber of heating flow,
+    /// the plain one of heating return, both of the C profile 160 × 160 when `profil`, the first
+    /// with the database's plate when `blech`; the second chamber definition only when `zweite`.
+    void DoppelkammerDef(bool profil, bool blech, bool zweite = true)
+    {
+        auto* liste = NewVerteilerDef<TDoppelkammerDef, TKammerListDefLinkGrpDK>(10);
+        TBauCProfil* c =
+            ProductFind<TBauCProfil>(TDB()->Root(), [](TBauCProfil* p) { return p->Hoehe() == 160 && p->Breite() == 160; });
+        TBauZwischenblech* z =
+            ProductFind<TBauZwischenblech>(TDB()->Root(), [](TBauZwischenblech* b) { return b->Wandst() > 0; });
+        ASSERT_TRUE(c && z);
+        m_blechWandst = z->Wandst();
+        auto* k1 = NewDef<TCUZKammerDef>();
+        k1->SetKammerTyp(TKammerTyp::ktHeizungVL);
+        if (profil)
+            k1->ProfilLink()->SetTypedObject(c);
+        if (blech)
+            k1->ZwischenblechLink()->SetTypedObject(z);
+        liste->SetKammerDef1(k1);
+        if (zweite) {
+            auto* k2 = NewDef<TCUKammerDef>();
+            k2->SetKammerTyp(TKammerTyp::ktHeizungRL);
+            if (profil)
+                k2->ProfilLink()->SetTypedObject(c);
+            liste->SetKammerDef2(k2);
+        } else {
+            liste->SetKammerDef2(nullptr);
+        }
+    }
+    /// The product planned on the test's definition at 10 bar.
+    template<class P> P* Planned(double AIsolierDicke = 0)
+    {
+        auto* p = NewProduct<P>();
+        EXPECT_TRUE(Change([&] {
+            p->GetSVCustomVerteilerDef()->SetTypedObject(Def());
+            p->GetSVPruefdruck()->SetTypedValue(10);
+            p->GetIsolierung()->SVDicke()->SetTypedValue(AIsolierDicke);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return p;
     }
 
     /// A new product of the class, validated once.
@@ -103,6 +169,8 @@ protected:
 
     ProductDialog dialog;
     TestModul modul;
+    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
+    double m_blechWandst = 0;
 };
 
 TEST_F(K40Product, TheBaseRulesFillAFreshProduct)
@@ -167,6 +235,130 @@ TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
     // No definition: no profile, nothing drawn, all cross-section values 0.
     EXPECT_EQ(Kammer(p, 0)->CreateProfilGraphic2D(TNLSight::Front, 100), nullptr);
     EXPECT_DOUBLE_EQ(Kammer(p, 0)->GetSVHoehe()->TypedValue(), 0);
+}
+
+
+TEST_F(K40Product, ADoubleChamberTakesItsProfilesAndPlateAndStacksTheChambers)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>(30);
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* unten = Kammer(p, 0);
+    Tk40Kammer* oben = Kammer(p, 1);
+    EXPECT_EQ(unten->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+    EXPECT_EQ(oben->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkammer);
+    EXPECT_NE(dynamic_cast<Tk40CalcDoppelkammerMitZwischenblProfil*>(unten->GetSVCalcProfil()->Action()), nullptr);
+    EXPECT_NE(unten->Profil(), nullptr);
+    EXPECT_DOUBLE_EQ(unten->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVHoehe()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(oben->GetSVLichteBreiteCProfil()->TypedValue(), 160 - 2 * 40.0);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowZ()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVHighZ()->TypedValue(), 2 * 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowY()->TypedValue(), -80);
+    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Heizung Vorlauf"_s);
+    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"VL"_s);
+    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x2A2AA5));
+    EXPECT_EQ(oben->GetSVKammerName()->TypedValue(), u"Heizung Rücklauf"_s);
+    EXPECT_EQ(oben->GetSVKammerShortName()->TypedValue(), u"RL"_s);
+    EXPECT_EQ(oben->GetSVKammerColor()->TypedValue(), nlib::TColor(0xB48246));
+    const double hoehe = 2 * 160 + m_blechWandst;
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtHoehe()->TypedValue(), hoehe + 60);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtBreite()->TypedValue(), 220);
+    EXPECT_DOUBLE_EQ(p->GetSVMaxWandst()->TypedValue(), oben->GetSVWandst()->TypedValue());
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtLaenge()->TypedValue(), 60);
+    int32_t defIndex = -1;
+    EXPECT_TRUE(p->ValidGetKammerDefIndex(1, defIndex));
+    EXPECT_EQ(defIndex, 1);
+
+    // Brushes 1000 + index; the depth by sight.
+    const struct {
+        Tk40Kammer* kammer;
+        TNLSight sight;
+        int32_t deep;
+    } sichten[] = {
+        {unten, TNLSight::Above, 1},
+        {oben, TNLSight::Above, int32_t(std::lround(160 + m_blechWandst + 1))},
+        {oben, TNLSight::Under, -161},
+        {oben, TNLSight::Front, -79},
+    };
+    for (const auto& s : sichten) {
+        SCOPED_TRACE(int(s.sight));
+        std::unique_ptr<nlib::TNLGraphicGroup> g(s.kammer->CreateProfilGraphic2D(s.sight, 500));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Deep(), s.deep);
+    }
+    EXPECT_THROW(std::unique_ptr<nlib::TNLGraphicGroup>(oben->CreateProfilGraphic2D(TNLSight::Behind, 500)), nlib::Exception);
+
+    // The user's name stays when the medium changes; short name and colour follow.
+    ASSERT_TRUE(Change([&] { unten->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    ASSERT_TRUE(Change([&] { unten->GetSVKammerTyp()->SetTypedValue(TKammerTyp::ktKaltwasser); }));
+    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"KW"_s);
+    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x7ACA7A));
+}
+
+TEST_F(K40Product, MissingPartsAreReportedOnTheChambers)
+{
+    const struct {
+        bool profil, blech;
+        QString meldung;
+    } faelle[] = {
+        {false, false, u"msError|Kammerprofil|Bauteil \"Profil\" konnte nicht ermittelt werden."_s},
+        {true, false, u"msError|Kammerprofil|Bauteil \"Zwischenblech\" konnte nicht ermittelt werden."_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung.toStdString());
+        DoppelkammerDef(f.profil, f.blech);
+        auto* p = Planned<TestVerteiler>();
+        bool gefunden = false;
+        for (const QString& m : dialog.Seen)
+            gefunden = gefunden || m.endsWith(f.meldung.section(u'|', 2)) && m.startsWith(u"msError"_s);
+        EXPECT_TRUE(gefunden) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_EQ(p->GetKammerList()->GetCount(), 2);
+        modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+    }
+}
+
+TEST_F(K40Product, AChamberWithoutDefinitionRollsTheChangeBack)
+{
+    DoppelkammerDef(true, true, false);
+    auto* p = NewProduct<TestVerteiler>();
+    EXPECT_FALSE(Change([&] {
+        p->GetSVCustomVerteilerDef()->SetTypedObject(Def());
+        p->GetSVPruefdruck()->SetTypedValue(10);
+    }));
+    EXPECT_TRUE(dialog.Seen.join(u'\n').contains(u"Systemfehler: Ungültige Kammerdefinition"_s))
+        << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 0);
+    EXPECT_EQ(p->GetKammerList()->GetCount(), 0);
+}
+
+TEST_F(K40Product, ATubeChamberHasHalfItsDiameterAsRadii)
+{
+    TBauRohr* rohr =
+        ProductFind<TBauRohr>(TDB()->Root(), [](TBauRohr* r) { return r->Durchm() == 168.3 && r->Wandst() == 4.5; });
+    ASSERT_NE(rohr, nullptr);
+    auto* liste = NewVerteilerDef<TRundrohrDef, TKammerListDefLinkGrpR1>(10);
+    auto* kammerDef = NewDef<TRohrKammerDef>();
+    kammerDef->RohrLink()->SetTypedObject(rohr);
+    liste->SetKammerDef1(kammerDef);
+    auto* p = Planned<TestHYS>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40Kammer* k = Kammer(p, 0);
+    EXPECT_EQ(k->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    EXPECT_DOUBLE_EQ(k->GetSVLichteBreite()->TypedValue(), 159.3);
+    EXPECT_DOUBLE_EQ(k->GetSVRadius1()->TypedValue(), 84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVRadius2()->TypedValue(), 84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVMaxRadiusInnen()->TypedValue(), 79.65);
+    EXPECT_DOUBLE_EQ(k->GetSVLowY()->TypedValue(), -84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVHighY()->TypedValue(), 84.15);
+    EXPECT_TRUE(k->GetSVProfilGeschlossen()->TypedValue());
+    EXPECT_EQ(k->SVKammerDefIndex()->TypedValue(), 0);
 }
 
 } // namespace
