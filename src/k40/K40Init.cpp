@@ -19,6 +19,7 @@
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
@@ -96,6 +97,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();
     RegisterTypesOfTk40KammerList();
+    RegisterTypesOfTk40KammerVerbindung();
     RegisterTypesOfTk40Product();
 }
 } // namespace

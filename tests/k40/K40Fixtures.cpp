@@ -19,6 +19,9 @@
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "nlib/graphics/NLib5Graphic.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,6 +178,8 @@ TestStuAbschluss::TestStuAbschluss(TNLCustomNode* parent)
 {
 }
 
+TestKammer::TestKammer(TNLCustomNode* parent) : Tk40Kammer(parent), m_svKammerVerbindung(new Tk40SVKammerVerbindung(this)) {}
+
 void TestKammer::ValidateKammerAusf(TNLSuperValue* ASender, bool& AValid)
 {
     auto* product = FindParentIntf<TestProduct>();
@@ -270,10 +275,38 @@ void TestProduct::ValidateDefaultKammerCount(TNLSuperValue* ASender, bool& AVali
     AValid = true;
 }
 
-bool TestVerteiler::ValidGetKammerVerbindungIntf(int32_t, Ik40KammerVerbindung*& AKammerVerbindung) const
+bool TestVerteiler::ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const
 {
     AKammerVerbindung = nullptr;
+    Tk40Kammer* kammer = nullptr;
+    if (!ValidGetKammer(AKammerIndex, kammer))
+        return false;
+    if (auto* testKammer = dynamic_cast<TestKammer*>(kammer)) {
+        if (testKammer->SVKammerVerbindung()->IsInvalid())
+            return false;
+        AKammerVerbindung = testKammer->SVKammerVerbindung()->TypedObject();
+    }
     return true;
+}
+
+bool TestKammerVerbindung::ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef)
+{
+    AKammerVerbindungDef = nullptr;
+    auto* product = FindParentIntf<TestProduct>();
+    if (product->GetSVCustomVerteilerDef()->IsInvalid())
+        return false;
+    if (auto* def = dynamic_cast<tdb40::TTypQDef*>(product->GetSVCustomVerteilerDef()->TypedObject()))
+        AKammerVerbindungDef = def->KammerVerbVerschweisst();
+    return true;
+}
+
+nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphic2DFront() { return new nlib::TNLGraphicGroup(); }
+
+void TestKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
+{
+    tdb40::TTDBBauteil* profil = FindParentIntf<TestKammer>()->Profil();
+    AddArtikel(AArtikelHandler, profil, AAnzahl);
+    AddArtikelSize(AArtikelHandler, profil, 2 * AAnzahl, 100, 100, 0);
 }
 
 } // namespace k40::test
@@ -286,6 +319,7 @@ NL_REGISTER_CLASS(TestModul, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
+NL_REGISTER_CLASS(TestKammerVerbindung, "K40Test") {}
 NL_REGISTER_CLASS(TestProduct, "K40Test") {}
 NL_REGISTER_CLASS(TestVerteiler, "K40Test") {}
 NL_REGISTER_CLASS(TestHYS, "K40Test") {}
@@ -297,7 +331,7 @@ namespace kp7test {
 void RegisterK40TestTypes()
 {
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
-                        k40::test::TestKammerList, k40::test::TestVerteiler, k40::test::TestHYS>(u"K40Test");
+                        k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler, k40::test::TestHYS>(u"K40Test");
 }
 
 } // namespace kp7test

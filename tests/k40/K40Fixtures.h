@@ -12,6 +12,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/hys/Ik40HYS.h"
 #include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"
@@ -132,11 +133,30 @@ private:
 class TestKammer : public Tk40Kammer {
     NL_OBJECT(TestKammer, Tk40Kammer)
 public:
-    using Tk40Kammer::Tk40Kammer;
+    explicit TestKammer(nlib::TNLCustomNode* parent = nullptr);
+
+    /// The connection to the next chamber, of the class the test sets.
+    Tk40SVKammerVerbindung* SVKammerVerbindung() const { return m_svKammerVerbindung; }
 
     void ValidateKammerAusf(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateKammerDef(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateLowZ(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+private:
+    Tk40SVKammerVerbindung* m_svKammerVerbindung;
+};
+
+/// A chamber connection answering its definition from the product's distributor definition
+/// (the welded connection of a square double chamber); it draws an empty group from the front
+/// and hands in the chamber's profile once plainly and once sized (100 mm, a cut of 100 × 0).
+class TestKammerVerbindung : public Tk40KammerVerbindung {
+    NL_OBJECT(TestKammerVerbindung, Tk40KammerVerbindung)
+public:
+    using Tk40KammerVerbindung::Tk40KammerVerbindung;
+
+    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef) override;
+    nlib::TNLGraphicGroup* CreateGraphic2DFront() override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override;
 };
 
 class TestKammerList : public Tk40KammerList {

@@ -26,7 +26,9 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
@@ -359,6 +361,63 @@ TEST_F(K40Product, ATubeChamberHasHalfItsDiameterAsRadii)
     EXPECT_DOUBLE_EQ(k->GetSVHighY()->TypedValue(), 84.15);
     EXPECT_TRUE(k->GetSVProfilGeschlossen()->TypedValue());
     EXPECT_EQ(k->SVKammerDefIndex()->TypedValue(), 0);
+}
+
+
+TEST_F(K40Product, TheChamberConnectionTakesItsWidthAndChambersAndHandsInItsArticles)
+{
+    auto* liste = NewVerteilerDef<TTypQDef, TKammerListDefLinkGrpVU2>(10);
+    auto* vierkant = ProductFind<TBauVierkantrohr>(
+        TDB()->Root(), [](TBauVierkantrohr* v) { return v->Hoehe() == 100 && v->Breite() == 100; });
+    auto* winkel = ProductFind<TBauWinkelstahl>(TDB()->Root(), [](TBauWinkelstahl*) { return true; });
+    ASSERT_TRUE(vierkant && winkel);
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* k = NewDef<TVUKammerDef>();
+        k->ProfilLink()->SetTypedObject(vierkant);
+        i == 0 ? liste->SetKammerDef1(k) : liste->SetKammerDef2(k);
+    }
+    auto* typQ = dynamic_cast<TTypQDef*>(Def());
+    typQ->KammerVerbVerschweisst()->WinkelstueckLink()->SetTypedObject(winkel);
+    typQ->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
+    const double breite = typQ->KammerVerbVerschweisst()->Breite();
+    EXPECT_GT(breite, 0);
+
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    auto* k0 = dynamic_cast<TestKammer*>(Kammer(p, 0));
+    auto* k1 = dynamic_cast<TestKammer*>(Kammer(p, 1));
+    ASSERT_TRUE(k0 && k1);
+    ASSERT_TRUE(Change([&] {
+        k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<TestKammerVerbindung>());
+        k1->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<TestKammerVerbindung>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    Ik40KammerVerbindung* intf = nullptr;
+    ASSERT_TRUE(p->ValidGetKammerVerbindungIntf(0, intf));
+    auto* verbindung = dynamic_cast<Tk40KammerVerbindung*>(intf);
+    ASSERT_NE(verbindung, nullptr);
+    EXPECT_DOUBLE_EQ(verbindung->SVBreite()->TypedValue(), breite);
+
+    Ik40Kammer* kammer = nullptr;
+    EXPECT_TRUE(verbindung->ValidGetKammerObenIntf(kammer));
+    EXPECT_EQ(kammer, k0);
+    EXPECT_TRUE(verbindung->ValidGetKammerUntenIntf(kammer));
+    EXPECT_EQ(kammer, k1);
+    EXPECT_TRUE(k1->SVKammerVerbindung()->TypedObject()->ValidGetKammerUntenIntf(kammer));
+    EXPECT_EQ(kammer, nullptr) << "the last chamber has none below";
+
+    for (TNLSight sight : {TNLSight::Under, TNLSight::Behind, TNLSight::Left, TNLSight::Right, TNLSight::Above})
+        EXPECT_EQ(verbindung->CreateGraphic2D(sight), nullptr) << int(sight);
+    EXPECT_NE(std::unique_ptr<nlib::TNLGraphicGroup>(verbindung->CreateGraphic2D(TNLSight::Front)), nullptr);
+
+    RecordingArtikelHandler handler;
+    verbindung->FillArtikelData(&handler, 2);
+    EXPECT_EQ(handler.Calls, (QStringList{u"AddArtikel(part, 2, Kammerverbindung, 0)"_s,
+                                          u"AddArtikel(part, 4, 100, Kammerverbindung, 0)"_s,
+                                          u"AddSaegenJob(nil, 100, 0)"_s}));
+
+    // The base kind answers no definition: its width waits.
+    ASSERT_FALSE(Change([&] { k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<Tk40KammerVerbindung>()); }));
+    EXPECT_EQ(&k0->SVKammerVerbindung()->TypedObject()->ClassType(), &nlib::TypeOf<TestKammerVerbindung>());
 }
 
 } // namespace
