@@ -24,6 +24,10 @@
 #include "nlib/core/TNLTypeDefList.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Transform.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
@@ -418,6 +422,86 @@ TEST_F(K40Product, TheChamberConnectionTakesItsWidthAndChambersAndHandsInItsArti
     // The base kind answers no definition: its width waits.
     ASSERT_FALSE(Change([&] { k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<Tk40KammerVerbindung>()); }));
     EXPECT_EQ(&k0->SVKammerVerbindung()->TypedObject()->ClassType(), &nlib::TypeOf<TestKammerVerbindung>());
+}
+
+TEST_F(K40Product, TheChambersBuildTheirPartsIn3DColouredAsTheChamber)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* unten = Kammer(p, 0);
+    Tk40Kammer* oben = Kammer(p, 1);
+    nlib::TOCC_Document doc;
+
+    nlib::TOCC_Node* node = nullptr;
+    ASSERT_TRUE(unten->CreateGraphic3D(doc.Root(), node, 1000));
+    auto* mitBlech = dynamic_cast<nlib::TOCC_Assembly*>(node);
+    ASSERT_NE(mitBlech, nullptr);
+    EXPECT_EQ(mitBlech->GetName(), u"ProfilMitZwischenblech"_s);
+    EXPECT_EQ(mitBlech->GetColor(), nlib::TColor(0x2A2AA5));
+    ASSERT_EQ(mitBlech->GetCount(), 2);
+    // The profile stands on the plate, turned along the chamber; the plate lies under it.
+    auto* profil = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(0));
+    auto* platte = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(1));
+    ASSERT_TRUE(profil && platte);
+    EXPECT_DOUBLE_EQ(profil->Transform()->PosZ(), m_blechWandst);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotB(), 0);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotC(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotC(), 90);
+
+    // The other chamber's profile is turned over onto its open side at its own height.
+    ASSERT_TRUE(oben->CreateGraphic3D(doc.Root(), node, 1000));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetColor(), nlib::TColor(0xB48246));
+    EXPECT_DOUBLE_EQ(node->Transform()->PosZ(), 160);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotB(), 180);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotC(), 90);
+
+    // No length, no part.
+    EXPECT_FALSE(oben->CreateGraphic3D(doc.Root(), node, 0));
+    EXPECT_EQ(node, nullptr);
+}
+
+TEST_F(K40Product, AChamberOfUProfilesIsABoxOfTwoIn3DAndInItsArticles)
+{
+    auto* liste = NewVerteilerDef<TEinkammerDef, TKammerListDefLinkGrpVU1>(10);
+    auto* u = ProductFind<TBauUProfil>(TDB()->Root(), [](TBauUProfil* p) { return p->Hoehe() == 100 && p->Breite() == 50; });
+    ASSERT_NE(u, nullptr);
+    auto* k = NewDef<TVUKammerDef>();
+    k->ProfilLink()->SetTypedObject(u);
+    liste->SetKammerDef1(k);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40Kammer* kammer = Kammer(p, 0);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaVierkant);
+    EXPECT_DOUBLE_EQ(kammer->GetSVHoehe()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), 200);
+
+    nlib::TOCC_Document doc;
+    nlib::TOCC_Node* node = nullptr;
+    ASSERT_TRUE(kammer->CreateGraphic3D(doc.Root(), node, 1000));
+    auto* box = dynamic_cast<nlib::TOCC_Assembly*>(node);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetName(), u"U-Profile"_s);
+    EXPECT_DOUBLE_EQ(box->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(box->Transform()->RotC(), 90);
+    ASSERT_EQ(box->GetCount(), 2);
+    auto* erstes = dynamic_cast<nlib::TOCC_Node*>(box->GetItem(0));
+    auto* zweites = dynamic_cast<nlib::TOCC_Node*>(box->GetItem(1));
+    ASSERT_TRUE(erstes && zweites);
+    EXPECT_DOUBLE_EQ(erstes->Transform()->PosY(), 100);
+    EXPECT_DOUBLE_EQ(erstes->Transform()->RotC(), 0);
+    EXPECT_DOUBLE_EQ(zweites->Transform()->PosY(), 100);
+    EXPECT_DOUBLE_EQ(zweites->Transform()->RotC(), 180);
+
+    auto* calc = dynamic_cast<Tk40CalcKammerProfil*>(kammer->GetSVCalcProfil()->Action());
+    ASSERT_NE(calc, nullptr);
+    RecordingArtikelHandler handler;
+    calc->FillProfilArtikelData(&handler, u"Kammer"_s, 1500, nullptr, nullptr);
+    EXPECT_EQ(handler.Calls, QStringList{u"AddArtikel(part, 2, 1500, Kammer, 1)"_s});
 }
 
 } // namespace
