@@ -8,6 +8,8 @@
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValueHandler.h"
@@ -39,6 +41,8 @@
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
+
+#include <QBuffer>
 
 #include <cmath>
 #include <functional>
@@ -502,6 +506,45 @@ TEST_F(K40Product, AChamberOfUProfilesIsABoxOfTwoIn3DAndInItsArticles)
     RecordingArtikelHandler handler;
     calc->FillProfilArtikelData(&handler, u"Kammer"_s, 1500, nullptr, nullptr);
     EXPECT_EQ(handler.Calls, QStringList{u"AddArtikel(part, 2, 1500, Kammer, 1)"_s});
+}
+
+/// The object as the object stream writes it.
+QByteArray ProductSave(nlib::TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(object);
+    return buffer.data();
+}
+
+TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>(30);
+    ASSERT_TRUE(Change([&] { Kammer(p, 0)->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    const QByteArray bytes = ProductSave(p);
+
+    auto* loaded = modul.AddChild<TestVerteiler>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(loaded->Ver(), 1);
+    EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), Def());
+    EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(loaded->GetSVGesamtHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    EXPECT_EQ(loaded->GetSVRohrTypEnum()->GetCount(), 4);
+    ASSERT_EQ(loaded->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* k = Kammer(loaded, 0);
+    EXPECT_EQ(k->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_FALSE(k->GetSVKammerName()->AutoMode());
+    EXPECT_DOUBLE_EQ(k->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_NE(k->Profil(), nullptr);
+    EXPECT_EQ(ProductSave(loaded), bytes);
 }
 
 } // namespace
