@@ -19,6 +19,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/util/Format.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
@@ -242,7 +243,7 @@ void Tk40Product::ValidateDefaultWerkstoffTyp(TNLSuperValue*, bool& AValid)
 
 void Tk40Product::ValidateWerkstoffTyp(TNLSuperValue* ASender, bool& AValid)
 {
-    if (ASender->CheckAbort({FSVDefaultWerkstoffTyp, FSVWerkstoffTypEnum}))
+    if (ASender->CheckAbort(AValid, {FSVDefaultWerkstoffTyp, FSVWerkstoffTypEnum}))
         return;
     if (!FSVWerkstoffTyp->AutoMode() && !FSVWerkstoffTypEnum->Contain(FSVWerkstoffTyp->TypedValue()))
         FSVWerkstoffTyp->SetAutoMode(true);
@@ -253,7 +254,7 @@ void Tk40Product::ValidateWerkstoffTyp(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40Product::ValidateRohrTypEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (ASender->CheckAbort({FSVWerkstoffTyp}))
+    if (ASender->CheckAbort(AValid, {FSVWerkstoffTyp}))
         return;
     FSVRohrTypEnum->Clear();
     switch (FSVWerkstoffTyp->TypedValue()) {
@@ -850,8 +851,11 @@ NL_REGISTER_CLASS(Tk40Product, "K40.Product")
     c.Property(u"Dimension", &C::Dimension).Attr<ReadOnlyAttribute>();
     c.Property(u"FirstAbschnitt", &C::GetFirstAbschnitt).Attr<ReadOnlyAttribute>();
     c.Property(u"LastAbschnitt", &C::GetLastAbschnitt).Attr<ReadOnlyAttribute>();
+    c.Property(u"TDBRoot", &C::GetTDBRoot).Attr<ReadOnlyAttribute>();
     c.Property(u"PreviewParts", &C::PreviewParts).Attr<ReadOnlyAttribute>();
+    c.Property(u"PreviewPartsEnabled", &C::PreviewPartsEnabled).Attr<ReadOnlyAttribute>();
     c.Property(u"DocumentParts", &C::DocumentParts).Attr<ReadOnlyAttribute>();
+    c.Property(u"DocumentPartsEnabled", &C::DocumentPartsEnabled).Attr<ReadOnlyAttribute>();
     c.Property(u"SVProductData", &C::SVProductData);
     c.Property(u"SVDefaultWerkstoffTyp", &C::GetSVDefaultWerkstoffTyp);
     c.Property(u"SVCustomVerteilerDef", &C::GetSVCustomVerteilerDef);

@@ -284,6 +284,8 @@ public:
     int32_t Anzahl() { return GetAnzahl(); }
     tdb40::Tk40GraphicParts PreviewParts() { return GetPreviewParts(); }
     tdb40::Tk40GraphicParts DocumentParts() { return GetDocumentParts(); }
+    tdb40::Tk40GraphicParts PreviewPartsEnabled() { return GetPreviewPartsEnabled(); }
+    tdb40::Tk40GraphicParts DocumentPartsEnabled() { return GetDocumentPartsEnabled(); }
 
 private:
     void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid);
