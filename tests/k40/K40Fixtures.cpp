@@ -224,6 +224,14 @@ void TestKammer::ValidateLowZ(TNLSuperValue* ASender, bool& AValid)
     AValid = true;
 }
 
+void TestKammer::ValidateAbstand(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(0);
+    AValid = true;
+}
+
 const TypeInfo* TestKammerList::DefaultChildClass() const { return &TypeOf<TestKammer>(); }
 
 TestProduct::TestProduct(TNLCustomNode* parent) : Tk40Product(parent), m_isolierung(new TK40Isolierung(this)) {}

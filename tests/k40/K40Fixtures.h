@@ -141,6 +141,8 @@ public:
     void ValidateKammerAusf(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateKammerDef(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateLowZ(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// 0 unless the test set a distance.
+    void ValidateAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
 private:
     Tk40SVKammerVerbindung* m_svKammerVerbindung;

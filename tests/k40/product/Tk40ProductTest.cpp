@@ -547,5 +547,28 @@ TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
     EXPECT_EQ(ProductSave(loaded), bytes);
 }
 
+TEST_F(K40Product, TheStackSumsTheChambersHeightsAndDistances)
+{
+    auto* liste = NewVerteilerDef<TTypQDef, TKammerListDefLinkGrpVU2>(10);
+    auto* u = ProductFind<TBauUProfil>(TDB()->Root(), [](TBauUProfil* p) { return p->Hoehe() == 100 && p->Breite() == 50; });
+    auto* c = ProductFind<TBauCProfil>(TDB()->Root(), [](TBauCProfil* p) { return p->Hoehe() == 160 && p->Breite() == 160; });
+    ASSERT_TRUE(u && c);
+    auto* k1 = NewDef<TVUKammerDef>();
+    k1->ProfilLink()->SetTypedObject(u);
+    liste->SetKammerDef1(k1);
+    auto* k2 = NewDef<TVUKammerDef>();
+    k2->ProfilLink()->SetTypedObject(c);
+    liste->SetKammerDef2(k2);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    ASSERT_TRUE(Change([&] { Kammer(p, 0)->SVAbstand()->SetTypedValue(10); }));
+    EXPECT_DOUBLE_EQ(Kammer(p, 0)->GetSVHoehe()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVHoehe()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVLowZ()->TypedValue(), 210);
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), 370);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), 370);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), 160);
+}
+
 } // namespace
 } // namespace k40::test
