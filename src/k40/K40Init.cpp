@@ -3,6 +3,9 @@
 #include "nlib/core/Rtti.h"
 #include "k40/appl/TK40SettingSystem.h"
 #include "k40/appl/TK40SettingUser.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -17,6 +20,9 @@
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
@@ -38,6 +44,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
@@ -117,6 +124,14 @@ void RegisterK40Types()
     // Calculation actions: the base and the chamber profiles.
     RegisterTypesOfTk40Calculate();
     RegisterTypesOfTk40CalcKammerProfil();
+    // The product base with its section list, its chambers and chamber list.
+    RegisterTypesOfTk40AbschnittItem();
+    RegisterTypesOfTk40Abschnitt();
+    RegisterTypesOfTk40AbschnittList();
+    RegisterTypesOfTk40Kammer();
+    RegisterTypesOfTk40KammerList();
+    RegisterTypesOfTk40KammerVerbindung();
+    RegisterTypesOfTk40Product();
 }
 } // namespace
 

@@ -10,6 +10,18 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/Tk40Position3D.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "nlib/graphics/NLib5Graphic.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,6 +173,145 @@ TestStuAbschluss::TestStuAbschluss(TNLCustomNode* parent)
 {
 }
 
+TestKammer::TestKammer(TNLCustomNode* parent) : Tk40Kammer(parent), m_svKammerVerbindung(new Tk40SVKammerVerbindung(this)) {}
+
+void TestKammer::ValidateKammerAusf(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* product = FindParentIntf<TestProduct>();
+    if (ASender->CheckAbort({SVKammerDefIndex(), product->GetSVCustomVerteilerDef(), product->GetSVPruefdruck()}))
+        return;
+    // The execution of a chamber follows the kind of the execution's chamber list, as the
+    // distributor's chambers take it from their distributor kind.
+    tdb40::TCustomAusf* ausf = product->Ausf();
+    TNLCustomNode* liste = ausf ? ausf->KammerDefList() : nullptr;
+    tdb40::TKammerAusf kammerAusf = tdb40::TKammerAusf::kaNone;
+    if (dynamic_cast<tdb40::TKammerListDefLinkGrpDK*>(liste))
+        kammerAusf = SVKammerDefIndex()->TypedValue() == 0 ? tdb40::TKammerAusf::kaDoppelkZwBl
+                                                           : tdb40::TKammerAusf::kaDoppelkammer;
+    else if (dynamic_cast<tdb40::TKammerListDefLinkGrpR1*>(liste) || dynamic_cast<tdb40::TKammerListDefLinkGrpR2*>(liste))
+        kammerAusf = tdb40::TKammerAusf::kaRund;
+    else if (dynamic_cast<tdb40::TKammerListDefLinkGrpVU1*>(liste) || dynamic_cast<tdb40::TKammerListDefLinkGrpVU2*>(liste))
+        kammerAusf = tdb40::TKammerAusf::kaVierkant;
+    SVKammerAusf()->SetTypedValue(kammerAusf);
+    AValid = true;
+}
+
+void TestKammer::ValidateKammerDef(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* product = FindParentIntf<TestProduct>();
+    if (ASender->CheckAbort({SVKammerDefIndex(), product->GetSVCustomVerteilerDef(), product->GetSVPruefdruck()}))
+        return;
+    SVKammerDef()->SetTypedObject(product->KammerDefOf(SVKammerDefIndex()->TypedValue()));
+    AValid = true;
+}
+
+void TestKammer::ValidateLowZ(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* unten = dynamic_cast<Tk40Kammer*>(PrevSibling());
+    if (!unten) {
+        static_cast<TNLSVDouble*>(ASender)->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort({unten->GetSVHighZ(), unten->SVAbstand()}))
+        return;
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(unten->GetSVHighZ()->TypedValue() + unten->SVAbstand()->TypedValue());
+    AValid = true;
+}
+
+void TestKammer::ValidateAbstand(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(0);
+    AValid = true;
+}
+
+const TypeInfo* TestKammerList::DefaultChildClass() const { return &TypeOf<TestKammer>(); }
+
+TestProduct::TestProduct(TNLCustomNode* parent) : Tk40Product(parent), m_isolierung(new TK40Isolierung(this)) {}
+
+TestProduct::~TestProduct() { delete m_isolierung; }
+
+const TypeInfo& TestProduct::AbschnittListClass() const { return TypeOf<Tk40AbschnittList>(); }
+
+const TypeInfo& TestProduct::KammerListClass() const { return TypeOf<TestKammerList>(); }
+
+bool TestProduct::ValidGetVerteilerTyp(tdb40::TVerteilerTyp& AVerteilerTyp)
+{
+    tdb40::TCustomVerteilerDef* def = GetSVCustomVerteilerDef()->TypedObject();
+    AVerteilerTyp = def ? def->VerteilerTyp() : tdb40::TVerteilerTyp::vtNone;
+    return true;
+}
+
+tdb40::TCustomAusf* TestProduct::Ausf() const
+{
+    tdb40::TCustomVerteilerDef* def = GetSVCustomVerteilerDef()->TypedObject();
+    return def ? def->FindVerteilerAusf(GetSVPruefdruck()->TypedValue()) : nullptr;
+}
+
+tdb40::TKammerDef* TestProduct::KammerDefOf(int32_t ADefIndex) const
+{
+    tdb40::TCustomAusf* ausf = Ausf();
+    if (!ausf || !ausf->KammerDefList() || ADefIndex < 0 || ADefIndex >= ausf->KammerDefList()->GetCount())
+        return nullptr;
+    return ausf->KammerDefList()->GetKammerDef(ADefIndex);
+}
+
+bool TestProduct::GetDefaultKammerTyp(int32_t AKammerIndex, tdb40::TKammerTyp& AKammerTyp)
+{
+    AKammerTyp = tdb40::TKammerTyp::ktNone;
+    int32_t defIndex = 0;
+    if (!ValidGetKammerDefIndex(AKammerIndex, defIndex))
+        return false;
+    if (tdb40::TKammerDef* def = KammerDefOf(defIndex))
+        AKammerTyp = def->KammerTyp();
+    return true;
+}
+
+void TestProduct::ValidateDefaultKammerCount(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({GetSVCustomVerteilerDef(), GetSVPruefdruck()}))
+        return;
+    if (tdb40::TCustomAusf* ausf = Ausf(); ausf && ausf->KammerDefList())
+        GetSVDefaultKammerCount()->SetTypedValue(ausf->KammerDefList()->GetCount());
+    AValid = true;
+}
+
+bool TestVerteiler::ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const
+{
+    AKammerVerbindung = nullptr;
+    Tk40Kammer* kammer = nullptr;
+    if (!ValidGetKammer(AKammerIndex, kammer))
+        return false;
+    if (auto* testKammer = dynamic_cast<TestKammer*>(kammer)) {
+        if (testKammer->SVKammerVerbindung()->IsInvalid())
+            return false;
+        AKammerVerbindung = testKammer->SVKammerVerbindung()->TypedObject();
+    }
+    return true;
+}
+
+bool TestKammerVerbindung::ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef)
+{
+    AKammerVerbindungDef = nullptr;
+    auto* product = FindParentIntf<TestProduct>();
+    if (product->GetSVCustomVerteilerDef()->IsInvalid())
+        return false;
+    if (auto* def = dynamic_cast<tdb40::TTypQDef*>(product->GetSVCustomVerteilerDef()->TypedObject()))
+        AKammerVerbindungDef = def->KammerVerbVerschweisst();
+    return true;
+}
+
+nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphic2DFront() { return new nlib::TNLGraphicGroup(); }
+
+void TestKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
+{
+    tdb40::TTDBBauteil* profil = FindParentIntf<TestKammer>()->Profil();
+    AddArtikel(AArtikelHandler, profil, AAnzahl);
+    AddArtikelSize(AArtikelHandler, profil, 2 * AAnzahl, 100, 100, 0);
+}
+
 } // namespace k40::test
 
 NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
@@ -169,6 +320,12 @@ namespace k40::test {
 
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
+NL_REGISTER_CLASS(TestKammer, "K40Test") {}
+NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
+NL_REGISTER_CLASS(TestKammerVerbindung, "K40Test") {}
+NL_REGISTER_CLASS(TestProduct, "K40Test") {}
+NL_REGISTER_CLASS(TestVerteiler, "K40Test") {}
+NL_REGISTER_CLASS(TestHYS, "K40Test") {}
 
 } // namespace k40::test
 
@@ -176,7 +333,8 @@ namespace kp7test {
 
 void RegisterK40TestTypes()
 {
-    RegisterSamplePhase<k40::test::TestModul, k40::test::TestStuAbschluss>(u"K40Test");
+    RegisterSamplePhase<k40::test::TestModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
+                        k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler, k40::test::TestHYS>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -10,6 +10,12 @@
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/hys/Ik40HYS.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
+#include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/product/Tk40Product.h"
+#include "k40/verteiler/Ik40Verteiler.h"
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
@@ -25,6 +31,7 @@ class TNLSVBoolean;
 } // namespace nlib
 
 namespace tdb40 {
+class TCustomAusf;
 class TTDB40;
 class Tk40TDBQuery;
 } // namespace tdb40
@@ -116,6 +123,113 @@ private:
     tdb40::Tk40SVPosition3D* m_svPositionB;
     nlib::TNLSVBoolean* m_svIsVertAnschlMuffe;
     nlib::TNLLinkSuperValueT<tdb40::TBauMuffe>* m_svBauMuffeLink;
+};
+
+/// A chamber of the test products: its definition is the one of its definition index in the
+/// execution of the product's definition for the product's test pressure, its execution follows
+/// the kind of that execution's chamber list, and it stands on the chamber below it (its top
+/// plus distance).
+class TestKammer : public Tk40Kammer {
+    NL_OBJECT(TestKammer, Tk40Kammer)
+public:
+    explicit TestKammer(nlib::TNLCustomNode* parent = nullptr);
+
+    /// The connection to the next chamber, of the class the test sets.
+    Tk40SVKammerVerbindung* SVKammerVerbindung() const { return m_svKammerVerbindung; }
+
+    void ValidateKammerAusf(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateKammerDef(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateLowZ(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// 0 unless the test set a distance.
+    void ValidateAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+private:
+    Tk40SVKammerVerbindung* m_svKammerVerbindung;
+};
+
+/// A chamber connection answering its definition from the product's distributor definition
+/// (the welded connection of a square double chamber); it draws an empty group from the front
+/// and hands in the chamber's profile once plainly and once sized (100 mm, a cut of 100 × 0).
+class TestKammerVerbindung : public Tk40KammerVerbindung {
+    NL_OBJECT(TestKammerVerbindung, Tk40KammerVerbindung)
+public:
+    using Tk40KammerVerbindung::Tk40KammerVerbindung;
+
+    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef) override;
+    nlib::TNLGraphicGroup* CreateGraphic2DFront() override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override;
+};
+
+class TestKammerList : public Tk40KammerList {
+    NL_OBJECT(TestKammerList, Tk40KammerList)
+public:
+    using Tk40KammerList::Tk40KammerList;
+    const nlib::TypeInfo* DefaultChildClass() const override;
+};
+
+/// What both test products share: an insulation of their own, the execution of their
+/// definition for their test pressure and the medium types of its chamber definitions. The
+/// test sets definition, test pressure and (without definition) the chamber count.
+class TestProduct : public Tk40Product {
+    NL_OBJECT(TestProduct, Tk40Product)
+public:
+    explicit TestProduct(nlib::TNLCustomNode* parent = nullptr);
+    ~TestProduct() override;
+
+    const nlib::TypeInfo& AbschnittListClass() const override;
+    const nlib::TypeInfo& KammerListClass() const override;
+    TK40Isolierung* GetIsolierung() override { return m_isolierung; }
+    QString GetArtikelBez() override { return {}; }
+    QString GetArtikelNr() override { return {}; }
+    bool ValidGetVerteilerTyp(tdb40::TVerteilerTyp& AVerteilerTyp) override;
+    bool GetDefaultKammerTyp(int32_t AKammerIndex, tdb40::TKammerTyp& AKammerTyp) override;
+    /// With a definition, the count of its execution's chambers; without, as the test set it.
+    void ValidateDefaultKammerCount(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    /// The execution of the definition for the test pressure; none without definition.
+    tdb40::TCustomAusf* Ausf() const;
+    /// The execution's chamber definition of the index; none when there is none.
+    tdb40::TKammerDef* KammerDefOf(int32_t ADefIndex) const;
+
+private:
+    TK40Isolierung* m_isolierung;
+};
+
+/// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.
+class TestVerteiler : public TestProduct, public Ik40Verteiler {
+    NL_OBJECT(TestVerteiler, TestProduct)
+public:
+    using TestProduct::TestProduct;
+
+    tdb40::Tk40ProductTyp GetProductTyp() const override { return tdb40::Tk40ProductTyp::Verteiler; }
+    tdb40::TSVVerteilerTyp* GetSVVerteilerTyp() const override { return nullptr; }
+    nlib::TNLSVBoolean* GetSVIsFixAbstand() const override { return nullptr; }
+    nlib::TNLSVBoolean* GetSVIsLiegend() const override { return nullptr; }
+    tdb40::TSVLunoxTyp* GetSVLunoxTyp() const override { return nullptr; }
+    nlib::TNLSVBoolean* GetSVIsCalvex() const override { return nullptr; }
+    nlib::TNLLinkSuperValueT<tdb40::TCustomVerteilerDef>* GetSVVerteilerDef() const override
+    {
+        return GetSVCustomVerteilerDef();
+    }
+    Ik40VerKonsoleGrp* GetKonsoleGrpIntf() const override { return nullptr; }
+    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return nullptr; }
+    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return nullptr; }
+    bool ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const override;
+};
+
+/// A hydraulic separator for the tests, offering Ik40HYS.
+class TestHYS : public TestProduct, public Ik40HYS {
+    NL_OBJECT(TestHYS, TestProduct)
+public:
+    using TestProduct::TestProduct;
+
+    tdb40::Tk40ProductTyp GetProductTyp() const override { return tdb40::Tk40ProductTyp::HYS; }
+    tdb40::TSVHYSTyp* GetSVHYSTyp() const override { return nullptr; }
+    nlib::TNLLinkSuperValueT<tdb40::TCustomVerteilerDef>* GetSVHYSDef() const override
+    {
+        return GetSVCustomVerteilerDef();
+    }
+    nlib::TNLSVBoolean* GetSVPrallBlech() const override { return nullptr; }
 };
 
 } // namespace k40::test

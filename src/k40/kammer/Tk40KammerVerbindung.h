@@ -1,0 +1,79 @@
+#pragma once
+
+#include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLObjectSuperValueT.h"
+
+#include <cstdint>
+
+namespace nlib {
+class TNLGraphicGroup;
+class TNLSVDouble;
+class TNLSuperValue;
+class TOCC_Assembly;
+} // namespace nlib
+
+namespace tdb40 {
+class TKammerVerbindungDef;
+class TTDBBauteil;
+} // namespace tdb40
+
+namespace k40 {
+
+class Ik40ArtikelHandler;
+class Ik40Kammer;
+
+/// The connection of a chamber to the chamber below it, as the section chambers reach it.
+class Ik40KammerVerbindung {
+public:
+    /// The drawing for the sight (owned by the caller); none for sights it does not draw.
+    virtual nlib::TNLGraphicGroup* CreateGraphic2D(nlib::TNLSight ASight) = 0;
+    virtual bool CreateGraphic3D(nlib::TOCC_Assembly* AParent) = 0;
+    virtual void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) = 0;
+
+protected:
+    ~Ik40KammerVerbindung() = default;
+};
+
+/// The base of the chamber connections (angle steels, U profiles with a connecting tube): it
+/// belongs to the upper of the two chambers. Its width comes from the connection definition,
+/// which every concrete kind answers; the base answers none, so its width never becomes valid.
+class Tk40KammerVerbindung : public nlib::TNLCustomNode, public Ik40KammerVerbindung {
+    NL_OBJECT(Tk40KammerVerbindung, nlib::TNLCustomNode)
+public:
+    explicit Tk40KammerVerbindung(nlib::TNLCustomNode* parent = nullptr);
+
+    virtual void ValidateBreite(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual nlib::TNLGraphicGroup* CreateGraphic2DAbove() { return nullptr; }
+    virtual nlib::TNLGraphicGroup* CreateGraphic2DFront() { return nullptr; }
+    /// False while the definition is not known; true with none for a connection without one.
+    virtual bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef);
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override {}
+    bool CreateGraphic3D(nlib::TOCC_Assembly* AParent) override { return false; }
+
+    /// Above and Front draw; any other sight nothing.
+    nlib::TNLGraphicGroup* CreateGraphic2D(nlib::TNLSight ASight) override;
+    /// The chamber holding the connection (EAssertionFailed "FindParentIntf=nil" without one).
+    bool ValidGetKammerObenIntf(Ik40Kammer*& AKammer) const;
+    /// The next chamber of the list after the holding one; none for the last.
+    bool ValidGetKammerUntenIntf(Ik40Kammer*& AKammer) const;
+
+    nlib::TNLSVDouble* SVBreite() const { return FSVBreite; }
+
+protected:
+    /// An article without size, marked "Kammerverbindung".
+    static void AddArtikel(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ABauteil, int32_t AAnzahl);
+    /// An article of the size in mm, marked "Kammerverbindung", with a saw job of the length and
+    /// height (the handler adds none without article or for a zero cut).
+    static void AddArtikelSize(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ABauteil, int32_t AAnzahl,
+                               double AGroesse, double ASaegeLaenge, double ASaegeHoehe);
+
+private:
+    nlib::TNLSVDouble* FSVBreite;
+};
+
+using Tk40SVKammerVerbindung = nlib::TNLObjectSuperValueT<Tk40KammerVerbindung>;
+
+void RegisterTypesOfTk40KammerVerbindung();
+
+} // namespace k40

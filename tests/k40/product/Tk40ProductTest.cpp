@@ -1,0 +1,579 @@
+// The product base with its chambers on the demo database's catalogue: test products under a
+// module, their definitions made through the real classes and linking the database's tubes,
+// profiles and partition plates.
+
+#include "k40/K40Fixtures.h"
+
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/util/Exception.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVColor.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVIntegerEnum.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Transform.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+
+#include <QBuffer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLCustomNode;
+using nlib::TNLSight;
+using nlib::TNLSuperValue;
+using namespace tdb40;
+
+template<class T> T* ProductFind(TNLCustomNode* node, const std::function<bool(T*)>& accept)
+{
+    if (auto* t = dynamic_cast<T*>(node); t && accept(t))
+        return t;
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (TNLCustomNode* child = node->GetItem(i))
+            if (T* found = ProductFind<T>(child, accept))
+                return found;
+    return nullptr;
+}
+
+/// Records the messages of each update and takes every update over that has no strict error.
+struct ProductDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        Seen.clear();
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Caption() + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+};
+
+class K40Product : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &ProductDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        // Products first: they hold links to the definitions made beside them, which go with
+        // the last link to them.
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+    }
+
+    /// A node of the class beside the module's children; it belongs to the module's document
+    /// once a link names it.
+    template<class T> T* NewDef() { return dynamic_cast<T*>(nlib::TNLTypeDefList::CreateObject(nlib::TypeOf<T>(), &modul)); }
+    /// A definition of the kind with one execution of the test pressure, held by the test's link;
+    /// its chamber list as the kind makes it.
+    template<class D, class L> L* NewVerteilerDef(double APruefdruck)
+    {
+        auto* def = NewDef<D>();
+        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+        defLink->SetTypedObject(def);
+        auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
+        EXPECT_NE(ausf, nullptr);
+        ausf->SetPruefDruck(APruefdruck);
+        auto* liste = dynamic_cast<L*>(ausf->KammerDefList());
+        EXPECT_NE(liste, nullptr);
+        return liste;
+    }
+    TCustomVerteilerDef* Def() const { return defLink ? defLink->TypedObject() : nullptr; }
+    /// The double chamber of one 10-bar execution: the partition-plate chamber of heating flow,
+    /// the plain one of heating return, both of the C profile 160 × 160 when `profil`, the first
+    /// with the database's plate when `blech`; the second chamber definition only when `zweite`.
+    void DoppelkammerDef(bool profil, bool blech, bool zweite = true)
+    {
+        auto* liste = NewVerteilerDef<TDoppelkammerDef, TKammerListDefLinkGrpDK>(10);
+        TBauCProfil* c =
+            ProductFind<TBauCProfil>(TDB()->Root(), [](TBauCProfil* p) { return p->Hoehe() == 160 && p->Breite() == 160; });
+        TBauZwischenblech* z =
+            ProductFind<TBauZwischenblech>(TDB()->Root(), [](TBauZwischenblech* b) { return b->Wandst() > 0; });
+        ASSERT_TRUE(c && z);
+        m_blechWandst = z->Wandst();
+        auto* k1 = NewDef<TCUZKammerDef>();
+        k1->SetKammerTyp(TKammerTyp::ktHeizungVL);
+        if (profil)
+            k1->ProfilLink()->SetTypedObject(c);
+        if (blech)
+            k1->ZwischenblechLink()->SetTypedObject(z);
+        liste->SetKammerDef1(k1);
+        if (zweite) {
+            auto* k2 = NewDef<TCUKammerDef>();
+            k2->SetKammerTyp(TKammerTyp::ktHeizungRL);
+            if (profil)
+                k2->ProfilLink()->SetTypedObject(c);
+            liste->SetKammerDef2(k2);
+        } else {
+            liste->SetKammerDef2(nullptr);
+        }
+    }
+    /// The product planned on the test's definition at 10 bar.
+    template<class P> P* Planned(double AIsolierDicke = 0)
+    {
+        auto* p = NewProduct<P>();
+        EXPECT_TRUE(Change([&] {
+            p->GetSVCustomVerteilerDef()->SetTypedObject(Def());
+            p->GetSVPruefdruck()->SetTypedValue(10);
+            p->GetIsolierung()->SVDicke()->SetTypedValue(AIsolierDicke);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
+
+    /// A new product of the class, validated once.
+    template<class P> P* NewProduct()
+    {
+        auto* p = modul.AddChild<P>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
+    /// One change of the module; true when it was taken over.
+    bool Change(const std::function<void()>& change)
+    {
+        // The dialog is shown only for an update with messages.
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    Tk40Kammer* Kammer(Tk40Product* p, int32_t i) { return p->GetKammerList()->GetListItem(i); }
+
+    ProductDialog dialog;
+    TestModul modul;
+    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
+    double m_blechWandst = 0;
+};
+
+TEST_F(K40Product, TheBaseRulesFillAFreshProduct)
+{
+    auto* p = NewProduct<TestVerteiler>();
+    EXPECT_TRUE(dialog.Seen.contains(u"msInfo|: soll Durchsatz|Der Durchsatz ist mit 0 m³/h angegeben."_s))
+        << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetCount(), 5);
+    EXPECT_NE(p->GetProductData(), nullptr);
+    EXPECT_EQ(p->GetItem(0), p->GetProductData());
+    EXPECT_EQ(p->GetItem(1), p->GetAbschnittList());
+    EXPECT_EQ(p->GetItem(2), p->GetKammerList());
+    EXPECT_EQ(p->GetItem(5), nullptr);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(p->GetSVRohrTypEnum()->GetCount(), 4);
+    EXPECT_EQ(p->GetSVRohrTyp()->TypedValue(), TRohrTyp::rtGeschNormalwSiederohr);
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebstemp()->TypedValue(), 110);
+    EXPECT_EQ(p->BetriebstempText(), u"110,0°C"_s);
+    EXPECT_EQ(p->SollDurchsatzText(), u"0 m³/h"_s);
+    EXPECT_EQ(p->AussenFlaecheText(), u"0,000°m²"_s);
+    EXPECT_EQ(p->GetAnzahl(), 1);
+    EXPECT_EQ(p->Ver(), 1);
+    EXPECT_EQ(p->GetApplTyp(), TApplicationTyp::atKP7);
+    EXPECT_EQ(p->GetTDBQuerry(), Query());
+    EXPECT_EQ(p->GetSVKammerCount()->TypedValue(), 0);
+    Ik40Kammer* kammer = reinterpret_cast<Ik40Kammer*>(1);
+    EXPECT_TRUE(p->ValidGetKammerIntf(-1, kammer));
+    EXPECT_EQ(kammer, nullptr);
+
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0.5); }));
+    EXPECT_EQ(p->SollDurchsatzText(), u"0,5 m³/h"_s);
+    EXPECT_FALSE(dialog.Seen.join(u'\n').contains(u"Durchsatz ist mit 0"_s)) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(12.0); }));
+    EXPECT_EQ(p->SollDurchsatzText(), u"12 m³/h"_s);
+
+    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    ASSERT_EQ(p->GetSVRohrTypEnum()->GetCount(), 1);
+    EXPECT_EQ(p->GetSVRohrTypEnum()->GetTypedItem(0)->Name(), u"Edelstahl"_s);
+    EXPECT_EQ(p->GetSVRohrTyp()->TypedValue(), TRohrTyp::rtNone);
+}
+
+TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
+{
+    auto* p = NewProduct<TestVerteiler>();
+    for (int32_t n : {3, 2, 0}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(n); }));
+        EXPECT_EQ(p->GetKammerList()->GetCount(), n);
+        EXPECT_EQ(p->GetSVKammerCount()->TypedValue(), n);
+    }
+    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(3); }));
+    Tk40Kammer* k0 = Kammer(p, 0);
+    EXPECT_EQ(k0->GetName(), u"Kammer 1"_s);
+    ASSERT_EQ(k0->GetSVKammerDefIndexEnum()->GetCount(), 3);
+    EXPECT_EQ(k0->GetSVKammerDefIndexEnum()->GetTypedItem(2)->Name(), u"Kammer 3"_s);
+    EXPECT_EQ(Kammer(p, 0)->SVKammerDefIndex()->TypedValue(), 0);
+    EXPECT_EQ(Kammer(p, 2)->SVKammerDefIndex()->TypedValue(), 1);
+    EXPECT_TRUE(Kammer(p, 2)->RTTI_ValueState_KammerDefName());
+    ASSERT_TRUE(Change([&] { Kammer(p, 1)->SVKammerDefIndex()->SetTypedValue(5); }));
+    EXPECT_EQ(Kammer(p, 1)->SVKammerDefIndex()->TypedValue(), 2);
+    EXPECT_EQ(Kammer(p, 1)->KammerDefName(), u"Kammer 3"_s);
+    ASSERT_TRUE(Change([&] { Kammer(p, 1)->SetKammerDefName(QString()); }));
+    EXPECT_EQ(Kammer(p, 1)->SVKammerDefIndex()->TypedValue(), 0);
+    // No definition: no profile, nothing drawn, all cross-section values 0.
+    EXPECT_EQ(Kammer(p, 0)->CreateProfilGraphic2D(TNLSight::Front, 100), nullptr);
+    EXPECT_DOUBLE_EQ(Kammer(p, 0)->GetSVHoehe()->TypedValue(), 0);
+}
+
+
+TEST_F(K40Product, ADoubleChamberTakesItsProfilesAndPlateAndStacksTheChambers)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>(30);
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* unten = Kammer(p, 0);
+    Tk40Kammer* oben = Kammer(p, 1);
+    EXPECT_EQ(unten->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+    EXPECT_EQ(oben->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkammer);
+    EXPECT_NE(dynamic_cast<Tk40CalcDoppelkammerMitZwischenblProfil*>(unten->GetSVCalcProfil()->Action()), nullptr);
+    EXPECT_NE(unten->Profil(), nullptr);
+    EXPECT_DOUBLE_EQ(unten->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVHoehe()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(oben->GetSVLichteBreiteCProfil()->TypedValue(), 160 - 2 * 40.0);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowZ()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVHighZ()->TypedValue(), 2 * 160 + m_blechWandst);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowY()->TypedValue(), -80);
+    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Heizung Vorlauf"_s);
+    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"VL"_s);
+    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x2A2AA5));
+    EXPECT_EQ(oben->GetSVKammerName()->TypedValue(), u"Heizung Rücklauf"_s);
+    EXPECT_EQ(oben->GetSVKammerShortName()->TypedValue(), u"RL"_s);
+    EXPECT_EQ(oben->GetSVKammerColor()->TypedValue(), nlib::TColor(0xB48246));
+    const double hoehe = 2 * 160 + m_blechWandst;
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtHoehe()->TypedValue(), hoehe + 60);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtBreite()->TypedValue(), 220);
+    EXPECT_DOUBLE_EQ(p->GetSVMaxWandst()->TypedValue(), oben->GetSVWandst()->TypedValue());
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtLaenge()->TypedValue(), 60);
+    int32_t defIndex = -1;
+    EXPECT_TRUE(p->ValidGetKammerDefIndex(1, defIndex));
+    EXPECT_EQ(defIndex, 1);
+
+    // Brushes 1000 + index; the depth by sight.
+    const struct {
+        Tk40Kammer* kammer;
+        TNLSight sight;
+        int32_t deep;
+    } sichten[] = {
+        {unten, TNLSight::Above, 1},
+        {oben, TNLSight::Above, int32_t(std::lround(160 + m_blechWandst + 1))},
+        {oben, TNLSight::Under, -161},
+        {oben, TNLSight::Front, -79},
+    };
+    for (const auto& s : sichten) {
+        SCOPED_TRACE(int(s.sight));
+        std::unique_ptr<nlib::TNLGraphicGroup> g(s.kammer->CreateProfilGraphic2D(s.sight, 500));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Deep(), s.deep);
+    }
+    EXPECT_THROW(std::unique_ptr<nlib::TNLGraphicGroup>(oben->CreateProfilGraphic2D(TNLSight::Behind, 500)), nlib::Exception);
+
+    // The user's name stays when the medium changes; short name and colour follow.
+    ASSERT_TRUE(Change([&] { unten->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    ASSERT_TRUE(Change([&] { unten->GetSVKammerTyp()->SetTypedValue(TKammerTyp::ktKaltwasser); }));
+    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"KW"_s);
+    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x7ACA7A));
+}
+
+TEST_F(K40Product, MissingPartsAreReportedOnTheChambers)
+{
+    const struct {
+        bool profil, blech;
+        QString meldung;
+    } faelle[] = {
+        {false, false, u"msError|Kammerprofil|Bauteil \"Profil\" konnte nicht ermittelt werden."_s},
+        {true, false, u"msError|Kammerprofil|Bauteil \"Zwischenblech\" konnte nicht ermittelt werden."_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung.toStdString());
+        DoppelkammerDef(f.profil, f.blech);
+        auto* p = Planned<TestVerteiler>();
+        bool gefunden = false;
+        for (const QString& m : dialog.Seen)
+            gefunden = gefunden || m.endsWith(f.meldung.section(u'|', 2)) && m.startsWith(u"msError"_s);
+        EXPECT_TRUE(gefunden) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_EQ(p->GetKammerList()->GetCount(), 2);
+        modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+    }
+}
+
+TEST_F(K40Product, AChamberWithoutDefinitionRollsTheChangeBack)
+{
+    DoppelkammerDef(true, true, false);
+    auto* p = NewProduct<TestVerteiler>();
+    EXPECT_FALSE(Change([&] {
+        p->GetSVCustomVerteilerDef()->SetTypedObject(Def());
+        p->GetSVPruefdruck()->SetTypedValue(10);
+    }));
+    EXPECT_TRUE(dialog.Seen.join(u'\n').contains(u"Systemfehler: Ungültige Kammerdefinition"_s))
+        << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 0);
+    EXPECT_EQ(p->GetKammerList()->GetCount(), 0);
+}
+
+TEST_F(K40Product, ATubeChamberHasHalfItsDiameterAsRadii)
+{
+    TBauRohr* rohr =
+        ProductFind<TBauRohr>(TDB()->Root(), [](TBauRohr* r) { return r->Durchm() == 168.3 && r->Wandst() == 4.5; });
+    ASSERT_NE(rohr, nullptr);
+    auto* liste = NewVerteilerDef<TRundrohrDef, TKammerListDefLinkGrpR1>(10);
+    auto* kammerDef = NewDef<TRohrKammerDef>();
+    kammerDef->RohrLink()->SetTypedObject(rohr);
+    liste->SetKammerDef1(kammerDef);
+    auto* p = Planned<TestHYS>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40Kammer* k = Kammer(p, 0);
+    EXPECT_EQ(k->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    EXPECT_DOUBLE_EQ(k->GetSVLichteBreite()->TypedValue(), 159.3);
+    EXPECT_DOUBLE_EQ(k->GetSVRadius1()->TypedValue(), 84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVRadius2()->TypedValue(), 84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVMaxRadiusInnen()->TypedValue(), 79.65);
+    EXPECT_DOUBLE_EQ(k->GetSVLowY()->TypedValue(), -84.15);
+    EXPECT_DOUBLE_EQ(k->GetSVHighY()->TypedValue(), 84.15);
+    EXPECT_TRUE(k->GetSVProfilGeschlossen()->TypedValue());
+    EXPECT_EQ(k->SVKammerDefIndex()->TypedValue(), 0);
+}
+
+
+TEST_F(K40Product, TheChamberConnectionTakesItsWidthAndChambersAndHandsInItsArticles)
+{
+    auto* liste = NewVerteilerDef<TTypQDef, TKammerListDefLinkGrpVU2>(10);
+    auto* vierkant = ProductFind<TBauVierkantrohr>(
+        TDB()->Root(), [](TBauVierkantrohr* v) { return v->Hoehe() == 100 && v->Breite() == 100; });
+    auto* winkel = ProductFind<TBauWinkelstahl>(TDB()->Root(), [](TBauWinkelstahl*) { return true; });
+    ASSERT_TRUE(vierkant && winkel);
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* k = NewDef<TVUKammerDef>();
+        k->ProfilLink()->SetTypedObject(vierkant);
+        i == 0 ? liste->SetKammerDef1(k) : liste->SetKammerDef2(k);
+    }
+    auto* typQ = dynamic_cast<TTypQDef*>(Def());
+    typQ->KammerVerbVerschweisst()->WinkelstueckLink()->SetTypedObject(winkel);
+    typQ->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
+    const double breite = typQ->KammerVerbVerschweisst()->Breite();
+    EXPECT_GT(breite, 0);
+
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    auto* k0 = dynamic_cast<TestKammer*>(Kammer(p, 0));
+    auto* k1 = dynamic_cast<TestKammer*>(Kammer(p, 1));
+    ASSERT_TRUE(k0 && k1);
+    ASSERT_TRUE(Change([&] {
+        k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<TestKammerVerbindung>());
+        k1->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<TestKammerVerbindung>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    Ik40KammerVerbindung* intf = nullptr;
+    ASSERT_TRUE(p->ValidGetKammerVerbindungIntf(0, intf));
+    auto* verbindung = dynamic_cast<Tk40KammerVerbindung*>(intf);
+    ASSERT_NE(verbindung, nullptr);
+    EXPECT_DOUBLE_EQ(verbindung->SVBreite()->TypedValue(), breite);
+
+    Ik40Kammer* kammer = nullptr;
+    EXPECT_TRUE(verbindung->ValidGetKammerObenIntf(kammer));
+    EXPECT_EQ(kammer, k0);
+    EXPECT_TRUE(verbindung->ValidGetKammerUntenIntf(kammer));
+    EXPECT_EQ(kammer, k1);
+    EXPECT_TRUE(k1->SVKammerVerbindung()->TypedObject()->ValidGetKammerUntenIntf(kammer));
+    EXPECT_EQ(kammer, nullptr) << "the last chamber has none below";
+
+    for (TNLSight sight : {TNLSight::Under, TNLSight::Behind, TNLSight::Left, TNLSight::Right, TNLSight::Above})
+        EXPECT_EQ(verbindung->CreateGraphic2D(sight), nullptr) << int(sight);
+    EXPECT_NE(std::unique_ptr<nlib::TNLGraphicGroup>(verbindung->CreateGraphic2D(TNLSight::Front)), nullptr);
+
+    RecordingArtikelHandler handler;
+    verbindung->FillArtikelData(&handler, 2);
+    EXPECT_EQ(handler.Calls, (QStringList{u"AddArtikel(part, 2, Kammerverbindung, 0)"_s,
+                                          u"AddArtikel(part, 4, 100, Kammerverbindung, 0)"_s,
+                                          u"AddSaegenJob(nil, 100, 0)"_s}));
+
+    // The base kind answers no definition: its width waits.
+    ASSERT_FALSE(Change([&] { k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<Tk40KammerVerbindung>()); }));
+    EXPECT_EQ(&k0->SVKammerVerbindung()->TypedObject()->ClassType(), &nlib::TypeOf<TestKammerVerbindung>());
+}
+
+TEST_F(K40Product, TheChambersBuildTheirPartsIn3DColouredAsTheChamber)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* unten = Kammer(p, 0);
+    Tk40Kammer* oben = Kammer(p, 1);
+    nlib::TOCC_Document doc;
+
+    nlib::TOCC_Node* node = nullptr;
+    ASSERT_TRUE(unten->CreateGraphic3D(doc.Root(), node, 1000));
+    auto* mitBlech = dynamic_cast<nlib::TOCC_Assembly*>(node);
+    ASSERT_NE(mitBlech, nullptr);
+    EXPECT_EQ(mitBlech->GetName(), u"ProfilMitZwischenblech"_s);
+    EXPECT_EQ(mitBlech->GetColor(), nlib::TColor(0x2A2AA5));
+    ASSERT_EQ(mitBlech->GetCount(), 2);
+    // The profile stands on the plate, turned along the chamber; the plate lies under it.
+    auto* profil = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(0));
+    auto* platte = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(1));
+    ASSERT_TRUE(profil && platte);
+    EXPECT_DOUBLE_EQ(profil->Transform()->PosZ(), m_blechWandst);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotB(), 0);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotC(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotC(), 90);
+
+    // The other chamber's profile is turned over onto its open side at its own height.
+    ASSERT_TRUE(oben->CreateGraphic3D(doc.Root(), node, 1000));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetColor(), nlib::TColor(0xB48246));
+    EXPECT_DOUBLE_EQ(node->Transform()->PosZ(), 160);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotB(), 180);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotC(), 90);
+
+    // No length, no part.
+    EXPECT_FALSE(oben->CreateGraphic3D(doc.Root(), node, 0));
+    EXPECT_EQ(node, nullptr);
+}
+
+TEST_F(K40Product, AChamberOfUProfilesIsABoxOfTwoIn3DAndInItsArticles)
+{
+    auto* liste = NewVerteilerDef<TEinkammerDef, TKammerListDefLinkGrpVU1>(10);
+    auto* u = ProductFind<TBauUProfil>(TDB()->Root(), [](TBauUProfil* p) { return p->Hoehe() == 100 && p->Breite() == 50; });
+    ASSERT_NE(u, nullptr);
+    auto* k = NewDef<TVUKammerDef>();
+    k->ProfilLink()->SetTypedObject(u);
+    liste->SetKammerDef1(k);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40Kammer* kammer = Kammer(p, 0);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaVierkant);
+    EXPECT_DOUBLE_EQ(kammer->GetSVHoehe()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), 200);
+
+    nlib::TOCC_Document doc;
+    nlib::TOCC_Node* node = nullptr;
+    ASSERT_TRUE(kammer->CreateGraphic3D(doc.Root(), node, 1000));
+    auto* box = dynamic_cast<nlib::TOCC_Assembly*>(node);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetName(), u"U-Profile"_s);
+    EXPECT_DOUBLE_EQ(box->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(box->Transform()->RotC(), 90);
+    ASSERT_EQ(box->GetCount(), 2);
+    auto* erstes = dynamic_cast<nlib::TOCC_Node*>(box->GetItem(0));
+    auto* zweites = dynamic_cast<nlib::TOCC_Node*>(box->GetItem(1));
+    ASSERT_TRUE(erstes && zweites);
+    EXPECT_DOUBLE_EQ(erstes->Transform()->PosY(), 100);
+    EXPECT_DOUBLE_EQ(erstes->Transform()->RotC(), 0);
+    EXPECT_DOUBLE_EQ(zweites->Transform()->PosY(), 100);
+    EXPECT_DOUBLE_EQ(zweites->Transform()->RotC(), 180);
+
+    auto* calc = dynamic_cast<Tk40CalcKammerProfil*>(kammer->GetSVCalcProfil()->Action());
+    ASSERT_NE(calc, nullptr);
+    RecordingArtikelHandler handler;
+    calc->FillProfilArtikelData(&handler, u"Kammer"_s, 1500, nullptr, nullptr);
+    EXPECT_EQ(handler.Calls, QStringList{u"AddArtikel(part, 2, 1500, Kammer, 1)"_s});
+}
+
+/// The object as the object stream writes it.
+QByteArray ProductSave(nlib::TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(object);
+    return buffer.data();
+}
+
+TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
+{
+    DoppelkammerDef(true, true);
+    auto* p = Planned<TestVerteiler>(30);
+    ASSERT_TRUE(Change([&] { Kammer(p, 0)->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    const QByteArray bytes = ProductSave(p);
+
+    auto* loaded = modul.AddChild<TestVerteiler>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(loaded->Ver(), 1);
+    EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), Def());
+    EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(loaded->GetSVGesamtHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    EXPECT_EQ(loaded->GetSVRohrTypEnum()->GetCount(), 4);
+    ASSERT_EQ(loaded->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* k = Kammer(loaded, 0);
+    EXPECT_EQ(k->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_FALSE(k->GetSVKammerName()->AutoMode());
+    EXPECT_DOUBLE_EQ(k->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
+    EXPECT_NE(k->Profil(), nullptr);
+    EXPECT_EQ(ProductSave(loaded), bytes);
+}
+
+TEST_F(K40Product, TheStackSumsTheChambersHeightsAndDistances)
+{
+    auto* liste = NewVerteilerDef<TTypQDef, TKammerListDefLinkGrpVU2>(10);
+    auto* u = ProductFind<TBauUProfil>(TDB()->Root(), [](TBauUProfil* p) { return p->Hoehe() == 100 && p->Breite() == 50; });
+    auto* c = ProductFind<TBauCProfil>(TDB()->Root(), [](TBauCProfil* p) { return p->Hoehe() == 160 && p->Breite() == 160; });
+    ASSERT_TRUE(u && c);
+    auto* k1 = NewDef<TVUKammerDef>();
+    k1->ProfilLink()->SetTypedObject(u);
+    liste->SetKammerDef1(k1);
+    auto* k2 = NewDef<TVUKammerDef>();
+    k2->ProfilLink()->SetTypedObject(c);
+    liste->SetKammerDef2(k2);
+    auto* p = Planned<TestVerteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    ASSERT_TRUE(Change([&] { Kammer(p, 0)->SVAbstand()->SetTypedValue(10); }));
+    EXPECT_DOUBLE_EQ(Kammer(p, 0)->GetSVHoehe()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVHoehe()->TypedValue(), 160);
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVLowZ()->TypedValue(), 210);
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), 370);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), 370);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), 160);
+}
+
+} // namespace
+} // namespace k40::test
