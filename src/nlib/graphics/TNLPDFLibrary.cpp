@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -120,6 +121,10 @@ struct TNLPDFLibrary::TImpl {
     bool PathClosed = false;
     std::vector<TFont> Fonts;
     std::vector<TImage> Images;
+    // The bytes each picture was added from, to its ID: the same picture added again (the
+    // letterhead logo on every page) shares the first one's decoded image, so the writer
+    // embeds it once and every page refers to it.
+    QHash<QByteArray, int> ImageSources;
     int SelectedImage = 0;
     std::vector<TPage> Pages{TPage{}};
     QString Stamp = QDateTime::currentDateTime().toString(u"yyyyMMddhhmmss"_s);
@@ -161,10 +166,10 @@ struct TNLPDFLibrary::TImpl {
     }
     const TImage* Image(int id) const
     {
-        for (const TImage& i : Images)
-            if (i.ID == id)
-                return &i;
-        return nullptr;
+        // IDs count the added pictures from 1.
+        if (id < 1 || size_t(id) > Images.size())
+            return nullptr;
+        return &Images[size_t(id - 1)];
     }
     double EmMM() const { return State.TextSize * cPDFLibraryMMPerPoint; }
 
@@ -644,6 +649,15 @@ int TNLPDFLibrary::DrawRotatedTextBox(double AXPos, double AYPos, double AWidth,
 int TNLPDFLibrary::AddImageFromString(const QByteArray& AImage, int AOptions)
 {
     TImpl::TImage image;
+    if (const int earlier = d->ImageSources.value(AImage); earlier > 0) {
+        // A copy of the earlier image shares its pixels and with them the key by which the
+        // writer recognises a picture it has already embedded.
+        image = d->Images[size_t(earlier - 1)];
+        image.ID = int(d->Images.size()) + 1;
+        d->Images.push_back(std::move(image));
+        d->SelectedImage = d->Images.back().ID;
+        return d->SelectedImage;
+    }
     if (AImage.trimmed().startsWith("<")) {
         auto svg = std::make_shared<QSvgRenderer>(AImage);
         if (svg->isValid()) {
@@ -667,6 +681,7 @@ int TNLPDFLibrary::AddImageFromString(const QByteArray& AImage, int AOptions)
     image.ID = int(d->Images.size()) + 1;
     d->Images.push_back(std::move(image));
     d->SelectedImage = d->Images.back().ID;
+    d->ImageSources.insert(AImage, d->SelectedImage);
     return d->SelectedImage;
 }
 
