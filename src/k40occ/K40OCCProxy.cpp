@@ -244,6 +244,13 @@ void OCC_Proxy_ForceUpdate(OccProxy* proxy, TOCC_ErrorCallback callback)
     OCC_Proxy_Redraw(proxy, callback);
 }
 
+void OCC_Proxy_SetMsaaSamples(OccProxy* proxy, std::int32_t samples, TOCC_ErrorCallback callback)
+{
+    WithView(proxy, callback, [samples](V3d_View& view) {
+        view.ChangeRenderingParams().NbMsaaSamples = samples > 1 ? samples : 0;
+    });
+}
+
 void OCC_Proxy_DiagnosticInformation(OccProxy* proxy, std::int32_t* length, const char** text)
 {
     if (proxy == nullptr || length == nullptr || text == nullptr)
