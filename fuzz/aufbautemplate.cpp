@@ -7,6 +7,7 @@
 #include "k40/aufbau/Tk40AufbauTemplateFile.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
 #include "k40/aufbau/Tk40AufbauTemplateListList.h"
+#include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
@@ -28,7 +29,7 @@ using namespace Qt::StringLiterals;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp,    &kNLibMathStartUp,   &kNLibGraphicsStartUp,
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp,    &kNLibMathStartUp,   &kNLibAppStartUp,   &kNLibGraphicsStartUp,
                                                 &kNLibOccStartUp,     &tdb40::kTDB40StartUp, &k40::kK40StartUp};
     StartUpLibraries(units, nullptr);
     return 0;
