@@ -1,6 +1,8 @@
 #include "k40/appl/Tk40TDBData.h"
 
 #include "k40/appl/TK40SettingUser.h"
+#include "k40/aufbau/Tk40AufbauTemplateFile.h"
+#include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/util/Exception.h"
@@ -184,8 +186,7 @@ void TK40ApplData::LoadTDBData(tdb40::TApplicationTyp AApplTyp, TNLLog* warnings
 void TK40ApplData::SaveUserAufbauTemplate()
 {
     if (UserAufbauTemplate)
-        TNLIO::Save(ApplDataPath + QStringLiteral("K40.Template.Aufbau.User.k40ET"), UserAufbauTemplate,
-                    TNLStreamTyp::Bin);
+        SaveAufbauTemplates(*UserAufbauTemplate, ApplDataPath + QString::fromUtf16(kAufbauTemplateUserFileName));
 }
 
 void TK40ApplData::SaveUserSettings()

@@ -31,6 +31,7 @@ namespace k40 {
 class TAusschreibungsText;
 class TK40SettingSystem;
 class TK40SettingUser;
+class Tk40AufbauTemplateListList;
 
 /// One loaded parts database of one application type: the document, the query facade made on
 /// its root (the process's query object while it lives) and the revision it carries. Owns
@@ -119,8 +120,8 @@ public:
     static inline TK40SettingSystem* SettingSystem = nullptr;
     static inline TK40SettingUser* SettingUser = nullptr;
     /// The build-up template lists delivered with the program and those of the user.
-    static inline nlib::TNLCustomNode* ApplAufbauTemplate = nullptr;
-    static inline nlib::TNLCustomNode* UserAufbauTemplate = nullptr;
+    static inline Tk40AufbauTemplateListList* ApplAufbauTemplate = nullptr;
+    static inline Tk40AufbauTemplateListList* UserAufbauTemplate = nullptr;
     /// The module clipboard: the stored form of the modules copied last.
     static inline QBuffer* ClipBoard = nullptr;
     static inline nlib::TNLSettingFileHandlerData* SettingFileHandlerData = nullptr;

@@ -7,7 +7,9 @@
 
 #include "k40/appl/TK40SettingUser.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40AufbauTemplateFile.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "nlib/app/TNLAddress.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/util/DateTime.h"
@@ -263,17 +265,17 @@ TEST_F(TK40ApplDataTest, TheUserTemplatesAndSettingsAreSavedOnlyWhenSet)
     TK40ApplData::SaveUserSettings();
     EXPECT_FALSE(QFileInfo::exists(file));
 
-    Tk40AufbauTemplateList templates;
-    templates.SetName(u"Heizkreis"_s);
-    templates.Add(1, 2, Tk40AufbauTyp::None, u"Vorlauf"_s);
+    Tk40AufbauTemplateListList templates;
+    auto* heizkreis = static_cast<Tk40AufbauTemplateList*>(templates.Add());
+    heizkreis->SetName(u"Heizkreis"_s);
+    heizkreis->Add(1, 2, Tk40AufbauTyp::None, u"Vorlauf"_s);
     TK40ApplData::UserAufbauTemplate = &templates;
     TK40ApplData::SaveUserAufbauTemplate();
-    TObject* read = nullptr;
-    TNLIO::Load(file, read);
-    std::unique_ptr<TObject> back(read);
-    auto* list = dynamic_cast<Tk40AufbauTemplateList*>(back.get());
+    Tk40AufbauTemplateListList back;
+    LoadAufbauTemplates(back, file);
+    ASSERT_EQ(back.GetCount(), 1);
+    Tk40AufbauTemplateList* list = back.FindTemplate(u"Heizkreis"_s);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetName(), u"Heizkreis"_s);
     ASSERT_EQ(list->GetCount(), 1);
     EXPECT_EQ(list->Cell(0)->RelRow(), 2);
 }
