@@ -20,7 +20,6 @@
 #include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Init.h"
 
-#include <QCoreApplication>
 
 #include <chrono>
 #include <memory>
@@ -127,12 +126,3 @@ BENCHMARK(BM_AufbauTemplateDragStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace k40::aufbaudragbench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

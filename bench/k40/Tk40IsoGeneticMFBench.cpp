@@ -16,7 +16,6 @@
 #include "k40/K40Init.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 
-#include <QCoreApplication>
 
 #include <atomic>
 #include <chrono>
@@ -84,12 +83,3 @@ BENCHMARK(BM_MFIsoSearchWithoutADivision)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace k40::mfisobench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include "tdb40/TDB40Init.h"
 #include "tdb40/bauteil/BauteilSample.h"
 
-#include <QCoreApplication>
 
 #include <memory>
 #include <vector>
@@ -79,12 +78,3 @@ BENCHMARK(BM_MaterialListQueries)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace tdb40::bauteilbench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

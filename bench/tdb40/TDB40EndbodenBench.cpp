@@ -13,7 +13,6 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 
-#include <QCoreApplication>
 
 #include <random>
 #include <utility>
@@ -90,12 +89,3 @@ BENCHMARK(BM_FlachgewIntersection)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace tdb40::endbodenbench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,7 +13,6 @@
 #include "tdb40/bauteil/BauteilSample.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
 
-#include <QCoreApplication>
 
 #include <memory>
 #include <vector>
@@ -70,12 +69,3 @@ BENCHMARK(BM_RohrDurchgefSattelSixViews)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace tdb40::rohrbench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

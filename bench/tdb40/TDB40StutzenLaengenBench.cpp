@@ -15,7 +15,6 @@
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 
-#include <QCoreApplication>
 
 #include <vector>
 
@@ -110,12 +109,3 @@ BENCHMARK(BM_GewindeStutzenLaengen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 } // namespace tdb40::stutzenlaengenbench
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
