@@ -2,6 +2,9 @@
 
 #include "nlib/core/Rtti.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/appl/Tk40Modul.h"
+#include "k40/ausgabe/TK40AusgabeFertigung.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40TDBData.h"
@@ -59,6 +62,9 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelMenge();
     RegisterTypesOfTk40ArtikelSumme();
     RegisterTypesOfTk40MaterialAusgabeGrp();
+    RegisterTypesOfTK40AusgabeFertigung();
+    RegisterTypesOfTk40AusgabeGrp();
+    RegisterTypesOfTk40Modul();
     RegisterTypesOfTk40TDBData();
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
