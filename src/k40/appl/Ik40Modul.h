@@ -9,6 +9,7 @@ class TypeInfo;
 
 namespace k40 {
 
+class IK40FertProfilzuschnitt;
 class Ik40AusgabeGrp;
 class Ik40Product;
 
@@ -26,6 +27,9 @@ public:
     virtual Ik40Product* GetProductIntf() const = 0;
     /// The module's output group, created on first request; none when the module makes none.
     virtual Ik40AusgabeGrp* GetAusgabeGrpIntf() = 0;
+    /// The chamber-profile cut list of the output group's production output, made on demand;
+    /// none without an output group.
+    virtual IK40FertProfilzuschnitt* GetProfilzuschnittIntf() = 0;
 
 protected:
     ~Ik40Modul() = default;

@@ -1,5 +1,6 @@
 #include "k40/appl/Tk40Modul.h"
 
+#include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
@@ -40,6 +41,12 @@ Tk40AusgabeGrp* Tk40Modul::AusgabeGrp()
 }
 
 Ik40AusgabeGrp* Tk40Modul::GetAusgabeGrpIntf() { return AusgabeGrp(); }
+
+IK40FertProfilzuschnitt* Tk40Modul::GetProfilzuschnittIntf()
+{
+    Tk40AusgabeGrp* grp = AusgabeGrp();
+    return grp && grp->AusgabeFertigung() ? grp->AusgabeFertigung()->GetProfilzuschnittIntf() : nullptr;
+}
 
 Tk40AusgabeGrp* Tk40Modul::CreateAusgabeGrp() { return nullptr; }
 

@@ -36,6 +36,7 @@ public:
     const nlib::TypeInfo* GetProductDataClass() const override { return nullptr; }
     Ik40Product* GetProductIntf() const override;
     Ik40AusgabeGrp* GetAusgabeGrpIntf() override;
+    IK40FertProfilzuschnitt* GetProfilzuschnittIntf() override;
 
     /// The output group, made through the factory when it does not exist yet.
     Tk40AusgabeGrp* AusgabeGrp();

@@ -5,6 +5,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/product/Ik40Product.h"
+#include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
@@ -281,6 +282,12 @@ void Tk40MaterialAusgabeGrp::MakeProductArtikelList(Tk40ProductArtikelList& ALis
     Ik40Product* product = modul ? modul->GetProductIntf() : nullptr;
     Ik40AbschnittList* abschnitte = product ? product->GetAbschnittListIntf() : nullptr;
     FTempAbschnIndex = -1;
+    if (!product)
+        return;
+    // Asking for the cut list builds it, so the material list and the cut list stem from the
+    // same state of the model.
+    if (IK40FertProfilzuschnitt* zuschnitt = modul->GetProfilzuschnittIntf())
+        zuschnitt->FillArtikelData(this, product);
     if (!abschnitte)
         return;
     // Every article carries the index of the section whose nodes handed it in; outside the
