@@ -1,5 +1,5 @@
 // The value handler on a module of N nodes of twenty values (500, 5,000 and 50,000 nodes),
-// with and without one warning per node: one user change with the revalidation of the whole
+// with and without one warning per node in every run: one user change with the revalidation of the whole
 // module, a full update, and the first validation. The counter per_value is the time of an
 // iteration divided by the values of the module (seconds).
 //
@@ -13,6 +13,7 @@
 
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
@@ -61,13 +62,19 @@ public:
     void ValidateValue(TNLSuperValue* sender, bool& valid)
     {
         auto* v = static_cast<TBenchInt*>(sender);
-        if (v->CheckAbort(valid, {v->Input}))
+        if (v->CheckAbort({v->Input})) {
+            valid = false;
+            return;
+        }
+        // A check of the value as it stands: it warns at every validation of its node,
+        // recomputed or not, so every node of the module warns in every run.
+        if (Warn && v == Values.front())
+            v->Warning(QStringLiteral("Wert außerhalb der Empfehlung"));
+        if (v->CheckAbort(valid))
             return;
         if (v->CheckAutoMode(valid))
             return;
         v->Set(v->Input ? v->Input->Get() + 1 : 1);
-        if (Warn && v == Values.front())
-            v->Warning(QStringLiteral("Wert außerhalb der Empfehlung"));
         valid = true;
     }
     std::vector<TBenchInt*> Values;
@@ -75,7 +82,8 @@ public:
 };
 
 /// The module: `count` nodes of twenty values (500 by default); with `warn` the first value
-/// of every node warns each time it is validated.
+/// of every node warns each time it is validated, so a run over the module raises one warning
+/// per node.
 class TBenchRoot : public TNLCustomNode {
     NL_OBJECT(TBenchRoot, TNLCustomNode)
 public:
@@ -119,6 +127,9 @@ void Init()
 /// module (every value prepared and looked at; unchanged inputs keep their contents).
 void PerValue(benchmark::State& state)
 {
+    // The warnings of the last run: one per node with warnings on, none without.
+    state.counters["warnings"] =
+        double(SuperValueHandler().UpdateMessageList()->GetMessageCount(TNLMessageState::msWarning));
     state.counters["per_value"] = benchmark::Counter(double(state.range(0)) * 20 * double(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

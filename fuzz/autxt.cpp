@@ -6,6 +6,7 @@
 #include "k40/ausschreibung/TAuTxtFile.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
+#include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -25,8 +26,9 @@ using namespace Qt::StringLiterals;
 // Never shut down: the fuzzer ends the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp,    &kNLibMathStartUp,   &kNLibGraphicsStartUp,
-                                                &kNLibOccStartUp,     &tdb40::kTDB40StartUp, &k40::kK40StartUp};
+    static const TStartUpUnit* const units[] = {&kNLibCoreStartUp,     &kNLibMathStartUp, &kNLibAppStartUp,
+                                                &kNLibGraphicsStartUp, &kNLibOccStartUp,  &tdb40::kTDB40StartUp,
+                                                &k40::kK40StartUp};
     StartUpLibraries(units, nullptr);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "k40/K40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "k40/appl/TK40SettingSystem.h"
+#include "k40/appl/TK40SettingUser.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
@@ -12,6 +14,7 @@
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
+#include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "k40/calculate/Tk40Calculate.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
@@ -25,6 +28,19 @@
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBlechzuschnittBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKEndbodenBodenplatte.h"
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKFlanschBodenplatte.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKBlechzuschnittEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEndbodenEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEntkopplung.h"
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKFlanschEntkopplung.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
+#include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKVierkantrohrAusf.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
@@ -67,7 +83,8 @@ void RegisterK40Types()
     RegisterTypesOfTK40AusgabeFertigung();
     RegisterTypesOfTk40AusgabeGrp();
     RegisterTypesOfTk40Modul();
-    RegisterTypesOfTk40TDBData();
+    RegisterTypesOfTK40SettingSystem();
+    RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
     RegisterTypesOfTK40AusschrTextArtikel();
@@ -75,10 +92,26 @@ void RegisterK40Types()
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();
     RegisterTypesOfTk40AufbauTemplateList();
+    RegisterTypesOfTk40AufbauTemplateListList();
     // Insulation and consoles of the product and its sections.
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
     RegisterTypesOfTk40IsoGeneticMF();
+    // The special console's column executions.
+    RegisterTypesOfTk40SKAusfuehrung();
+    RegisterTypesOfTk40SKVierkantrohrAusf();
+    RegisterTypesOfTk40SKRohrAusf();
+    RegisterTypesOfTk40SKMuffeAusf();
+    // Its decouplings and base plates, then the special console that holds them.
+    RegisterTypesOfTk40SKEntkopplung();
+    RegisterTypesOfTk40SKFlanschEntkopplung();
+    RegisterTypesOfTk40SKEndbodenEntkopplung();
+    RegisterTypesOfTk40SKBlechzuschnittEntkopplung();
+    RegisterTypesOfTk40SKBodenplatte();
+    RegisterTypesOfTk40SKFlanschBodenplatte();
+    RegisterTypesOfTk40SKEndbodenBodenplatte();
+    RegisterTypesOfTk40SKBlechzuschnittBodenplatte();
+    RegisterTypesOfTk40Sonderkonsole();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
@@ -131,7 +164,7 @@ void ShutdownK40()
     if (g_initCount == 0)
         return;
     if (--g_initCount == 0)
-        ClearK40ApplData();
+        TK40ApplData::Clear();
 }
 
 } // namespace k40

@@ -3,6 +3,7 @@
 
 #include "k40/K40Init.h"
 #include "k40/ausschreibung/TAuTxtFile.h"
+#include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -19,9 +20,10 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp,
-                                                      &nlib::kNLibGraphicsStartUp, &nlib::kNLibOccStartUp,
-                                                      &tdb40::kTDB40StartUp, &k40::kK40StartUp};
+    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp,     &nlib::kNLibMathStartUp,
+                                                      &nlib::kNLibAppStartUp,      &nlib::kNLibGraphicsStartUp,
+                                                      &nlib::kNLibOccStartUp,      &tdb40::kTDB40StartUp,
+                                                      &k40::kK40StartUp};
     int rc = 1;
     QTextStream err(stderr);
     try {

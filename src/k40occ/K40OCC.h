@@ -412,6 +412,10 @@ K40OCC_EXPORT void OCC_Proxy_BeginUpdate(OccProxy* proxy);
 K40OCC_EXPORT void OCC_Proxy_EndUpdate(OccProxy* proxy);
 K40OCC_EXPORT void OCC_Proxy_Redraw(OccProxy* proxy, TOCC_ErrorCallback callback);
 K40OCC_EXPORT void OCC_Proxy_ForceUpdate(OccProxy* proxy, TOCC_ErrorCallback callback);
+/* The view's multisample anti-aliasing: samples per pixel (8 after InitViewer; 0 or 1 none,
+ * more than the driver offers its most), taken at the next redraw. Nothing without a view. */
+K40OCC_EXPORT void OCC_Proxy_SetMsaaSamples(OccProxy* proxy, std::int32_t samples,
+                                            TOCC_ErrorCallback callback);
 K40OCC_EXPORT void OCC_Proxy_DiagnosticInformation(OccProxy* proxy, std::int32_t* length,
                                                    const char** text);
 K40OCC_EXPORT void OCC_Proxy_Display(OccProxy* proxy, TOCC_Handle handle,

@@ -119,7 +119,9 @@ TOCC_Handle OCC_AIS_Cut_ShapeList_ShapeList(std::int32_t countA, const TOCC_Hand
         cut.SetFuzzyValue(2.1e-5);
         cut.SetNonDestructive(Standard_True);
         cut.SetOperation(BOPAlgo_CUT);
-        cut.SetRunParallel(Standard_True);
+        // Serial: the kernel's threads make the cut of a tube by 24 drills no faster on two
+        // cores and slower on eight, where they spin waiting for each other.
+        cut.SetRunParallel(Standard_False);
         cut.SetUseOBB(Standard_True);
         BuildCut(cut);
         return NewShapeHandle(cut.Shape());

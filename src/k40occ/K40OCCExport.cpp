@@ -76,6 +76,7 @@ TopoDS_Shape WithTriangulation(const AIS_Shape& object, const TopoDS_Shape& plac
     BRepBuilderAPI_Copy copy(object.Shape().Located(TopLoc_Location()), Standard_True,
                              Standard_True);
     TopoDS_Shape own = copy.Shape();
+    // Serial: the kernel's threads cost half as much time again and write the file no sooner.
     BRepMesh_IncrementalMesh(own, 0.01, Standard_True, AngularDeflection, Standard_False);
     own.Location(placed.Location());
     return own;

@@ -402,7 +402,10 @@ public:
         DemoSonderboegen(ctx);
         DemoFederscheiben(ctx);
         DemoIsoBaender(ctx);
+        DemoVerteilerTeile(ctx);
         DemoVerteiler(ctx);
+        DemoHYS(ctx);
+        DemoVerteilerFix(ctx);
         for (int32_t i = 0; i < kDemoRevision; ++i)
             m_root.IncRevision();
         m_tdb.Setup();

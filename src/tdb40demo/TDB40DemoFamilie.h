@@ -99,7 +99,19 @@ void DemoSonderboegen(const TDemoContext& ctx);
 void DemoFederscheiben(const TDemoContext& ctx);
 /// Insulation bands.
 void DemoIsoBaender(const TDemoContext& ctx);
-/// The distributor definitions of every kind, steel and stainless.
+/// The parts only the distributor definitions use: the single chamber's hollow section, its
+/// 50 mm foam shells and the tie-rod tubes, steel and stainless.
+void DemoVerteilerTeile(const TDemoContext& ctx);
+/// The distributor definitions of the kinds without fixed automatic nozzles, steel and
+/// stainless, and the special consoles.
 void DemoVerteiler(const TDemoContext& ctx);
+/// The separator definitions of the five kinds with their executions. Needs the parts.
+void DemoHYS(const TDemoContext& ctx);
+/// The distributor definitions with fixed automatic nozzles, then the chambers, insulations,
+/// consoles, tie rods, sleeve rules and chamber connections of every distributor definition.
+/// Needs the parts. It comes after the separators: a loaded copy meets the separators' links
+/// before the fixed places' ones, so the built file and a copy saved after loading hold the
+/// same bytes.
+void DemoVerteilerFix(const TDemoContext& ctx);
 
 } // namespace tdb40demo

@@ -165,7 +165,7 @@ void DemoParameter(const TDemoContext& ctx)
                                                  {&TParAbschnitt::SetWnkStAbstAndereAusladung, 200},
                                                  {&TParAbschnitt::SetWnkStAbstAndereHandrad, 150},
                                                  {&TParAbschnitt::SetVerbMinAbstand, 150},
-                                                 {&TParAbschnitt::SetVerbEntkopplung, 100},
+                                                 {&TParAbschnitt::SetVerbEntkopplung, 20},
                                                  {&TParAbschnitt::SetVerbAbstRohrEndb, 50}});
     ParameterWerte<TParArmatur>(*grp.ArmaturParamGrp(), {{&TParArmatur::SetSHToleranzFlansch, 10},
                                                 {&TParArmatur::SetSHToleranzGewinde, 5},
@@ -179,7 +179,7 @@ void DemoParameter(const TDemoContext& ctx)
     grp.DokumenteParamGrp()->KundenDokParam()->SetFusszeile1(u"KORplan7 Demo-Datenbank"_s);
     grp.DokumenteParamGrp()->KundenDokParam()->SetFusszeile2(u"Alle Angaben ohne Gewähr"_s);
     ParameterIsolierung(*grp.IsolierungParamGrp());
-    grp.KammerVerbindungParam()->SetMaxAbstand(1500);
+    grp.KammerVerbindungParam()->SetMaxAbstand(250);
     ParameterWerte<TParKonsolen>(*grp.KonsolenParam(), {{&TParKonsolen::SetSIAbstStutzen, 30},
                                              {&TParKonsolen::SetSIAbstZuganker, 30},
                                              {&TParKonsolen::SetLaengeKleinVerteiler, 800},

@@ -7,9 +7,33 @@
 
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/util/Format.h"
+#include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/productdef/TDB40ProductDefHuelse.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 
@@ -187,6 +211,390 @@ void VerteilerEdelstahl(TVerteilerDefWSGrp& grp)
     VerteilerSquareAusf(kov);
 }
 
+// --- the definitions' equipment ----------------------------------------------------------------
+
+/// The first part of a catalogue list that fits; none when no part does.
+template<class TList, class Pred> auto* VerteilerTeil(TList& list, Pred fits)
+{
+    decltype(list.GetListItem(0)) found = nullptr;
+    for (int32_t i = 0; i < list.GetCount() && !found; ++i)
+        if (fits(list.GetListItem(i)))
+            found = list.GetListItem(i);
+    return found;
+}
+
+/// The catalogue parts of one material that the definitions link.
+struct TVerteilerTeile {
+    TBauProfilGrp* Profile;
+    TBauKonsoleGrp* Konsolen;
+    TBauVerschraubungGrp* Verschraubung;
+    TBauZugankerLinkList* Zuganker;
+    TBauGeschwStahlRohrLinkList* GeschwRohre; // steel only
+    TBauNahtlosStahlRohrLinkList* NahtlosRohre; // steel only
+    TBauEdelstahlRohrLinkList* EdelstahlRohre; // stainless only
+
+    TBauVierkantrohr* Vierkantrohr(double h, double b) const
+    {
+        return VerteilerTeil(*Profile->VierkantrohrList(),
+                             [&](TBauVierkantrohr* v) { return v->Hoehe() == h && v->Breite() == b; });
+    }
+    TBauCProfil* CProfil(double h) const
+    {
+        return VerteilerTeil(*Profile->CProfilList(), [&](TBauCProfil* c) { return c->Hoehe() == h; });
+    }
+    TBauUProfil* UProfil(double h) const
+    {
+        return VerteilerTeil(*Profile->UProfilList(), [&](TBauUProfil* u) { return u->Hoehe() == h; });
+    }
+    TBauZwischenblech* Zwischenblech(double h) const
+    {
+        return VerteilerTeil(*Profile->ZwischenblechList(), [&](TBauZwischenblech* z) { return z->Hoehe() == h; });
+    }
+    TBauWinkelstahl* Winkelstahl(double b) const
+    {
+        return VerteilerTeil(*Profile->WinkelstahlList(), [&](TBauWinkelstahl* w) { return w->Breite() == b; });
+    }
+    /// The chamber tube of a tube standard and nominal size.
+    TBauRohr* Rohr(TRohrTyp typ, int32_t dn) const
+    {
+        const auto dnFits = [&](TBauRohr* r) { return r->DimWert() == dn; };
+        if (EdelstahlRohre)
+            return VerteilerTeil(*EdelstahlRohre, dnFits);
+        if (typ == TRohrTyp::rtGeschNormalwSiederohr)
+            return VerteilerTeil(*GeschwRohre, dnFits);
+        return VerteilerTeil(*NahtlosRohre, dnFits);
+    }
+};
+
+TVerteilerTeile VerteilerTeileOf(const TDemoContext& ctx, bool edelstahl)
+{
+    TTDBBauteilGrp& grp = *ctx.Root.BauteilGrp();
+    if (edelstahl) {
+        TEdelStahlBauteilGrp& e = *grp.EdelStahlBauteilGrp();
+        return {e.ProfilGrp(), e.KonsoleGrp(), e.Verschraubung(), e.RohrGrp()->ZugankerList(), nullptr, nullptr,
+                e.RohrGrp()->EdelstahlrohrList()};
+    }
+    TStahlBauteilGrp& s = *grp.StahlBauteilGrp();
+    return {s.ProfilGrp(),
+            s.KonsoleGrp(),
+            s.Verschraubung(),
+            s.RohrGrp()->ZugankerList(),
+            s.RohrGrp()->GeschwStahlrohrList(),
+            s.RohrGrp()->NahtlStahlrohrList(),
+            nullptr};
+}
+
+// Chambers of the kinds: the square single chamber by the definition's size key (100: the
+// 100 x 60 x 3 section, 200 and larger: 200 x 200 x 8, stainless ones 100 x 100 x 4), the two
+// chambers of the Typ Q kinds and of the fixed-spacing chamber of 100 x 100 x 4; double
+// chambers of C sections (the flow chamber with its partition plate) by size key; round
+// tubes DN 150.
+constexpr int32_t kVerteilerRohrDN = 150;
+constexpr double kVerteilerDKHoehe[] = {100, 120, 140};
+
+// The sleeves of the nozzles led through the other chamber: allowance and smallest diameter,
+// length tolerance, limit pressure and the overhangs (outside, inside) up to and from it;
+// drain and vent nozzles with narrower sleeves.
+struct TVerteilerHuelseRow {
+    double Zugabe;
+    double MindestDurchm;
+    double Toleranz;
+    double Grenzdruck;
+    double BisAussen;
+    double BisInnen;
+    double AbAussen;
+    double AbInnen;
+};
+constexpr TVerteilerHuelseRow kVerteilerHuelseStutzen{10, 60, 2, 16, 5, 5, 10, 10};
+constexpr TVerteilerHuelseRow kVerteilerHuelseEntleerung{6, 30, 2, 16, 3, 3, 6, 6};
+
+void VerteilerHuelse(THuelseDef& def, const TVerteilerHuelseRow& r)
+{
+    def.Durchmesser()->SetZugabe(r.Zugabe);
+    def.Durchmesser()->SetMindestDurchm(r.MindestDurchm);
+    def.Laenge()->SetToleranz(r.Toleranz);
+    def.Laenge()->SetGrenzdruck(r.Grenzdruck);
+    def.Laenge()->BisGrenzdruck()->SetUeberstandAussen(r.BisAussen);
+    def.Laenge()->BisGrenzdruck()->SetUeberstandInnen(r.BisInnen);
+    def.Laenge()->AbGrenzdruck()->SetUeberstandAussen(r.AbAussen);
+    def.Laenge()->AbGrenzdruck()->SetUeberstandInnen(r.AbInnen);
+}
+
+void VerteilerHuelsen(THuelseDefGrp& grp)
+{
+    VerteilerHuelse(*grp.Stutzen(), kVerteilerHuelseStutzen);
+    VerteilerHuelse(*grp.Entleerung(), kVerteilerHuelseEntleerung);
+}
+
+void VerteilerVUKammer(TVUKammerDef* k, TKammerTyp typ, TBauVierkantrohr* profil)
+{
+    if (!k)
+        return;
+    k->SetKammerTyp(typ);
+    k->ProfilLink()->SetTypedObject(profil);
+}
+
+/// The chambers of every execution of a definition, and the tie rods of the square ones.
+void VerteilerKammern(const TVerteilerTeile& teile, TVerteilerDef& def, bool edelstahl)
+{
+    TBauVierkantrohr* q100 = teile.Vierkantrohr(100, 100);
+    TBauVierkantrohr* einkammer = q100;
+    if (!edelstahl && def.Wert() == 100)
+        einkammer = teile.Vierkantrohr(100, 60);
+    else if (!edelstahl && def.Wert() >= 200)
+        einkammer = teile.Vierkantrohr(200, 200);
+    const int32_t dkIndex = std::clamp(def.Wert() - 1, 0, int32_t(std::size(kVerteilerDKHoehe)) - 1);
+    const double dkHoehe = kVerteilerDKHoehe[dkIndex];
+    TBauZuganker* zuganker = teile.Zuganker->GetCount() > 0 ? teile.Zuganker->GetListItem(0) : nullptr;
+    nlib::TNLCustomListNode& ausfList = *def.CustomAusfList();
+    for (int32_t i = 0; i < ausfList.GetCount(); ++i) {
+        auto* ausf = dynamic_cast<TVerteilerAusf*>(ausfList.GetItem(i));
+        if (!ausf)
+            continue;
+        TKammerListDefLinkGrp* list = ausf->KammerDefList();
+        if (auto* vu1 = dynamic_cast<TKammerListDefLinkGrpVU1*>(list)) {
+            VerteilerVUKammer(vu1->KammerDef1(), TKammerTyp::ktNeutral, einkammer);
+        } else if (auto* vu2 = dynamic_cast<TKammerListDefLinkGrpVU2*>(list)) {
+            VerteilerVUKammer(vu2->KammerDef1(), TKammerTyp::ktHeizungVL, q100);
+            VerteilerVUKammer(vu2->KammerDef2(), TKammerTyp::ktHeizungRL, q100);
+        } else if (auto* dk = dynamic_cast<TKammerListDefLinkGrpDK*>(list)) {
+            if (TCUZKammerDef* k1 = dk->KammerDef1()) {
+                k1->SetKammerTyp(TKammerTyp::ktHeizungVL);
+                k1->ProfilLink()->SetTypedObject(teile.CProfil(dkHoehe));
+                k1->ZwischenblechLink()->SetTypedObject(teile.Zwischenblech(dkHoehe));
+            }
+            if (TCUKammerDef* k2 = dk->KammerDef2()) {
+                k2->SetKammerTyp(TKammerTyp::ktHeizungRL);
+                k2->ProfilLink()->SetTypedObject(teile.CProfil(dkHoehe));
+            }
+        } else if (auto* r1 = dynamic_cast<TKammerListDefLinkGrpR1*>(list)) {
+            if (TRohrKammerDef* k = r1->KammerDef1()) {
+                k->SetKammerTyp(TKammerTyp::ktNeutral);
+                k->RohrLink()->SetTypedObject(teile.Rohr(dynamic_cast<TRundrohrAusf*>(ausf)->RohrTyp(), kVerteilerRohrDN));
+            }
+        } else if (auto* r2 = dynamic_cast<TKammerListDefLinkGrpR2*>(list)) {
+            TBauRohr* rohr = teile.Rohr(dynamic_cast<TRundrohrQAusf*>(ausf)->RohrTyp(), kVerteilerRohrDN);
+            for (auto [k, typ] : {std::pair{r2->KammerDef1(), TKammerTyp::ktHeizungVL},
+                                  std::pair{r2->KammerDef2(), TKammerTyp::ktHeizungRL}})
+                if (k) {
+                    k->SetKammerTyp(typ);
+                    k->RohrLink()->SetTypedObject(rohr);
+                }
+        }
+        if (ausf->PruefdruckZA() > 0)
+            ausf->ZugankerLink()->SetTypedObject(zuganker);
+    }
+}
+
+// The insulations offered on the single chambers: rigid foam of 50 mm (ALU/PU) and mineral
+// fibre of 100 mm, with their article codes.
+constexpr double kVerteilerPUWand = 50;
+constexpr int32_t kVerteilerPUKennung = 1;
+constexpr int32_t kVerteilerMF100Kennung = 4;
+constexpr double kVerteilerMFKantenRadius = 10;
+
+void VerteilerIsolierung(const TDemoContext& ctx, TVerteilerDef& def, const TBauVierkantrohr* profil)
+{
+    auto* iso = dynamic_cast<TVierkantIsoGrp*>(def.CustomIsoGrp());
+    if (!iso || !profil)
+        return;
+    TBauVierkantIsoGrp& schalen = *ctx.Root.BauteilGrp()->SonstBauteilGrp()->IsolierungGrp()->VierkantIsoGrp();
+    const auto passt = [&](TBauCustomPUIsoVierkant* p) {
+        return p->Hoehe() == profil->Hoehe() && p->Breite() == profil->Breite() && p->Wandst() == kVerteilerPUWand;
+    };
+    if (TPUIsoVierkantDef* pu = iso->GetPUIso1()) {
+        pu->Mitte()->SetTypedObject(VerteilerTeil(*schalen.PUIsoMittelstLst(), passt));
+        pu->Ende()->SetTypedObject(VerteilerTeil(*schalen.PUIsoNurEndbLst(), passt));
+        pu->SetPUAusf(TPUIsoAusf::puALUPU);
+        pu->SetArtikelKennung(kVerteilerPUKennung);
+        pu->SetEnabled(true);
+    }
+    if (TMFIsoDef* mf = iso->GetMF100Iso()) {
+        mf->SetHalbZuschnitt(20);
+        mf->SetViertelZuschnitt(10);
+        mf->SetArtikelKennung(kVerteilerMF100Kennung);
+        mf->SetEnabled(true);
+    }
+    iso->SetMFKantenRadius(kVerteilerMFKantenRadius);
+}
+
+/// The consoles of a definition: every standing console (the lowest not with mineral fibre,
+/// its cut-out too narrow), every wall console and both wall fixings, plain and for insulated
+/// bodies; round bodies stand on the standing consoles with the round-tube mount.
+void VerteilerKonsolen(const TVerteilerTeile& teile, TVerteilerDef& def)
+{
+    nlib::TNLCustomListNode& list = *def.CustomKonsoleList();
+    TBauKonsoleGrp& k = *teile.Konsolen;
+    if (dynamic_cast<TRundrohrVerKonsoleDefLinkList*>(&list)) {
+        // The larger of the round-tube mounts.
+        TBauAufnahmeRundrohrLinkList& aufnahmen = *k.AufnahmeRundrohrList();
+        TBauAufnahmeRundrohr* aufnahme = aufnahmen.GetCount() > 0 ? aufnahmen.GetListItem(aufnahmen.GetCount() - 1) : nullptr;
+        for (int32_t i = 0; i < k.StandKonsoleList()->GetCount(); ++i) {
+            auto* d = dynamic_cast<TRundrohrVerKonsoleDef*>(list.Add(&nlib::TypeOf<TRundrohrVerKonsoleDef>()));
+            d->BauKonsoleLink()->SetTypedObject(k.StandKonsoleList()->GetListItem(i));
+            d->Aufnahme()->SetTypedObject(aufnahme);
+        }
+        return;
+    }
+    const auto add = [&](TBauKonsole* teil, TIsolierungTyps ohne) {
+        auto* d = dynamic_cast<TVerKonsoleDef*>(list.Add(&nlib::TypeOf<TVerKonsoleDef>()));
+        d->BauKonsoleLink()->SetTypedObject(teil);
+        d->SetOhneIsolierung(ohne);
+    };
+    for (int32_t i = 0; i < k.StandKonsoleList()->GetCount(); ++i)
+        add(k.StandKonsoleList()->GetListItem(i),
+            i == 0 ? TIsolierungTyps{TIsolierungTyp::itMF60, TIsolierungTyp::itMF100} : TIsolierungTyps{});
+    for (int32_t i = 0; i < k.WandKonsoleList()->GetCount(); ++i)
+        add(k.WandKonsoleList()->GetListItem(i), {});
+    for (int32_t i = 0; i < k.WandbefestigungList()->GetCount() && i < 2; ++i)
+        add(k.WandbefestigungList()->GetListItem(i), {});
+}
+
+// The chamber connections: angle steels of 40 mm, screwed with M 12 x 40, nut, washer and
+// spring disc; the round tubes by U sections of 100 mm and a DN 50 tube.
+constexpr double kVerteilerWinkelB = 40;
+constexpr int32_t kVerteilerVerbM = 12;
+constexpr double kVerteilerVerbSchraubeL = 40;
+constexpr double kVerteilerRundVerbUProfil = 100;
+constexpr int32_t kVerteilerRundVerbRohrDN = 50;
+constexpr double kVerteilerRundVerbProfilLaenge = 100;
+
+void VerteilerVierkantVerbindung(const TVerteilerTeile& teile, TVierkantKammerVerbDef& verb)
+{
+    verb.WinkelstueckLink()->SetTypedObject(teile.Winkelstahl(kVerteilerWinkelB));
+    auto* verschraubt = dynamic_cast<TVerschraubtVierkantKammerVerbDef*>(&verb);
+    if (!verschraubt)
+        return;
+    const auto mFits = [](auto* teil) {
+        TMetrischDimension* d = teil->DimensionLink()->TypedObject();
+        return d && d->Wert() == kVerteilerVerbM;
+    };
+    TBauVerschraubungGrp& v = *teile.Verschraubung;
+    verschraubt->Schraube()->SetTypedObject(VerteilerTeil(*v.SechskantschraubeList(), [&](TBauSechskantschraube* s) {
+        return mFits(s) && s->Laenge() == kVerteilerVerbSchraubeL;
+    }));
+    verschraubt->Mutter()->SetTypedObject(VerteilerTeil(*v.SechskantmutterList(), mFits));
+    verschraubt->Unterlegscheibe()->SetTypedObject(VerteilerTeil(*v.UnterlegscheibeList(), mFits));
+    verschraubt->Sicherung()->SetTypedObject(VerteilerTeil(*v.FederscheibeList(), mFits));
+}
+
+// The largest nozzles (DN) a body takes. A single chamber by its section: on top and bottom,
+// front and back, the end faces.
+struct TVerteilerDim1KRow {
+    int32_t ObenUnten;
+    int32_t VorneHinten;
+    int32_t Stirn;
+};
+constexpr TVerteilerDim1KRow kVerteilerDim1K100x60{50, 40, 32};
+constexpr TVerteilerDim1KRow kVerteilerDim1K200{150, 100, 100};
+constexpr TVerteilerDim1KRow kVerteilerDim1K100{65, 50, 40};
+// The top and bottom lists of the two-chamber bodies: set on, fed through reduced, fed through
+// straight, reduced outside.
+void VerteilerDimListe(TStuListMaxStutzenDim& l, int32_t aufgestellt, int32_t reduziert, int32_t gerade, bool aussen)
+{
+    l.SetAufgestellt(aufgestellt);
+    l.SetReduziert(reduziert);
+    l.SetGerade(gerade);
+    l.SetAussenReduzieren(aussen);
+}
+
+/// The nozzle-dimension table of the definition's body.
+void VerteilerStutzenDim(TVerteilerDef& def, bool edelstahl)
+{
+    TCustomMaxStutzenDim* dim = def.CustomMaxStutzenDim();
+    if (auto* ek = dynamic_cast<TMaxStutzenDim1K*>(dim)) {
+        const TVerteilerDim1KRow& r = edelstahl             ? kVerteilerDim1K100
+                                      : def.Wert() == 100 ? kVerteilerDim1K100x60
+                                                           : kVerteilerDim1K200;
+        ek->SetObenUnten(r.ObenUnten);
+        ek->SetVorneHinten(r.VorneHinten);
+        ek->SetStirn(r.Stirn);
+    } else if (auto* dk = dynamic_cast<TMaxStutzenDim2K*>(dim)) {
+        VerteilerDimListe(*dk->Haupt(), 80, 65, 50, true);
+        VerteilerDimListe(*dk->Neben(), 65, 50, 40, false);
+        dk->Kammer1()->SetVorneHinten(50);
+        dk->Kammer1()->SetStirn(65);
+        dk->Kammer2()->SetVorneHinten(40);
+        dk->Kammer2()->SetStirn(50);
+        dk->SetStirn(100);
+    } else if (auto* rr = dynamic_cast<TMaxStutzenDimRundrohr*>(dim)) {
+        rr->Kammer()->SetMaximal(100);
+        rr->Kammer()->SetStandard(80);
+        rr->Endboden()->SetStandard(100);
+        rr->Endboden()->SetReduziert(80);
+    } else if (auto* rq = dynamic_cast<TMaxStutzenDimRundrohrQ*>(dim)) {
+        VerteilerDimListe(*rq->Haupt(), 80, 65, 50, false);
+        VerteilerDimListe(*rq->Neben(), 65, 50, 40, false);
+        for (auto [k, maximal] : {std::pair{rq->Kammer1(), 80}, std::pair{rq->Kammer2(), 65}}) {
+            k->SetMaximal(maximal);
+            k->SetStandard(maximal - 15);
+            k->SetStirnReduziert(maximal - 30);
+        }
+    }
+}
+
+// The drain: a ½" connection 50 mm above the chamber's bottom at its left end; on steel bodies
+// a drain trough of each length on the wall holder.
+constexpr int32_t kVerteilerEntleerungDN = 15;
+constexpr double kVerteilerEntleerungHoehe = 50;
+
+void VerteilerEntleerung(const TDemoContext& ctx, TVerteilerDef& def, bool edelstahl)
+{
+    def.EntleerungDimLink()->SetTypedObject(
+        ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(kVerteilerEntleerungDN));
+    def.SetEntleerungHoehe(kVerteilerEntleerungHoehe);
+    def.SetEntleerungAusrichtung(TAusrichtung::arLeft);
+    if (edelstahl)
+        return;
+    TBauStahlZubehoerGrp& zubehoer = *ctx.Root.BauteilGrp()->StahlBauteilGrp()->ZubehoerGrp();
+    TBauHalterungEntlRinne* halter =
+        zubehoer.HalterungEntlRinneList()->GetCount() > 0 ? zubehoer.HalterungEntlRinneList()->GetListItem(0) : nullptr;
+    for (int32_t i = 0; i < zubehoer.EntleerrinneList()->GetCount(); ++i) {
+        TBauEntleerrinne* rinne = zubehoer.EntleerrinneList()->GetListItem(i);
+        TVerEntleerrinneDef* d = def.EntleerrinneDefList()->Add(rinne->ArtikelText());
+        d->EntleerrinneLink()->SetTypedObject(rinne);
+        d->HalterungEntlRinneLink()->SetTypedObject(halter);
+    }
+}
+
+void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool edelstahl)
+{
+    const TVerteilerTeile teile = VerteilerTeileOf(ctx, edelstahl);
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        auto* list = dynamic_cast<nlib::TNLCustomListNode*>(grp.GetItem(l));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<TVerteilerDef*>(list->GetItem(i));
+            if (!def)
+                continue;
+            VerteilerKammern(teile, *def, edelstahl);
+            VerteilerKonsolen(teile, *def);
+            VerteilerStutzenDim(*def, edelstahl);
+            VerteilerEntleerung(ctx, *def, edelstahl);
+            if (def->VerteilerTyp() == TVerteilerTyp::vtEinkammer && def->ApplicationTyps().Contains(TApplicationTyp::atKP7)) {
+                auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->GetItem(0));
+                auto* vu1 = ausf ? dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList()) : nullptr;
+                TVUKammerDef* k = vu1 ? vu1->KammerDef1() : nullptr;
+                VerteilerIsolierung(ctx, *def,
+                                    k ? dynamic_cast<TBauVierkantrohr*>(k->ProfilLink()->TypedObject()) : nullptr);
+            }
+            if (auto* q = dynamic_cast<TTypQDef*>(def)) {
+                VerteilerHuelsen(*q->HuelseDef());
+                VerteilerVierkantVerbindung(teile, *q->KammerVerbVerschweisst());
+                VerteilerVierkantVerbindung(teile, *q->KammerVerbVerschraubt());
+            } else if (auto* qk = dynamic_cast<TTypQKesselDef*>(def)) {
+                VerteilerVierkantVerbindung(teile, *qk->KammerVerbVerschweisst());
+            } else if (auto* rq = dynamic_cast<TRundrohrQDef*>(def)) {
+                VerteilerHuelsen(*rq->HuelseDef());
+                TRundrohrKammerVerbDef& verb = *rq->KammerVerbindung();
+                verb.UProfilKammer1()->SetTypedObject(teile.UProfil(kVerteilerRundVerbUProfil));
+                verb.UProfilKammer2()->SetTypedObject(teile.UProfil(kVerteilerRundVerbUProfil));
+                verb.VerbindungsRohr()->SetTypedObject(teile.Rohr(TRohrTyp::rtNahtlNormalwSiederohr, kVerteilerRundVerbRohrDN));
+                verb.SetProfilLaenge(kVerteilerRundVerbProfilLaenge);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void DemoVerteiler(const TDemoContext& ctx)
@@ -197,6 +605,11 @@ void DemoVerteiler(const TDemoContext& ctx)
     // The special consoles before the fixed places' links: a loaded copy meets them in this
     // order, so the built file and a copy saved after loading hold the same bytes.
     grp.Setup();
+}
+
+void DemoVerteilerFix(const TDemoContext& ctx)
+{
+    TVerteilerDefGrp& grp = *ctx.Root.VerteilerGrp();
     VerteilerStahlFix(*grp.StahlVerteilerDefGrp());
     // The fixed places of the LUNOX chamber exist once the group is set up; the database's
     // setup keeps what is set here.
@@ -213,6 +626,9 @@ void DemoVerteiler(const TDemoContext& ctx)
                 place->SetMaxDim(50);
             }
     }
+    // The places the setups made (chambers, insulations) now get their parts.
+    VerteilerAusstattung(ctx, *grp.StahlVerteilerDefGrp(), false);
+    VerteilerAusstattung(ctx, *grp.EdelstahlVerteilerDefGrp(), true);
 }
 
 } // namespace tdb40demo

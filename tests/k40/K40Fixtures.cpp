@@ -61,27 +61,22 @@ QString DemoTDBCopyPath()
 
 tdb40::TTDB40* DemoTDBFixture::s_tdb = nullptr;
 tdb40::Tk40TDBQuery* DemoTDBFixture::s_query = nullptr;
-TK40ApplData* DemoTDBFixture::s_applData = nullptr;
 
 void DemoTDBFixture::SetUpTestSuite()
 {
     std::unique_ptr<tdb40::Tk40TDBQuery> query;
     std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
         QString(), DemoTDBCopyPath(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-    s_tdb = tdb.release();
-    s_query = query.release();
-    s_applData = new TK40ApplData(s_tdb, s_query);
-    (void)SetK40ApplData(tdb40::TApplicationTyp::atKP7, s_applData);
+    s_tdb = tdb.get();
+    s_query = query.get();
+    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
+                             std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb), std::move(query)));
 }
 
 void DemoTDBFixture::TearDownTestSuite()
 {
-    (void)SetK40ApplData(tdb40::TApplicationTyp::atKP7, nullptr);
-    delete s_applData;
-    s_applData = nullptr;
-    delete s_query;
+    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7, nullptr);
     s_query = nullptr;
-    delete s_tdb;
     s_tdb = nullptr;
 }
 

@@ -45,8 +45,8 @@ namespace k40::test {
 QString DemoTDBCopyPath();
 
 /// A suite on the demo parts database: loaded from the copy with LoadTDB40 once per suite, its
-/// query facade made in the load hook and entered, with the document, in the application-data
-/// table for atKP7. The suite's end removes the entry and frees facade and document.
+/// query facade made in the load hook and entered, with the document, in the application data
+/// for atKP7. The suite's end removes the entry, which frees facade and document.
 class DemoTDBFixture : public ::testing::Test {
 public:
     static void SetUpTestSuite();
@@ -58,7 +58,6 @@ public:
 private:
     static tdb40::TTDB40* s_tdb;
     static tdb40::Tk40TDBQuery* s_query;
-    static TK40ApplData* s_applData;
 };
 
 /// A module: the root and update root of what a test hangs under it (a product or a list

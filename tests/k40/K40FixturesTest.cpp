@@ -16,33 +16,47 @@ namespace {
 
 class K40DemoTDB : public DemoTDBFixture {};
 
-TEST_F(K40DemoTDB, TheFacadeIsReachedThroughTheTableOfThePlanningProgram)
+TEST_F(K40DemoTDB, TheFacadeIsReachedThroughTheApplicationDataOfThePlanningProgram)
 {
-    TK40ApplData* data = K40ApplData(tdb40::TApplicationTyp::atKP7);
+    Tk40TDBData* data = TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->TDBData().FTDB40, TDB());
-    ASSERT_NE(data->TDBData().FTDBQuery, nullptr);
-    EXPECT_EQ(data->TDBData().FTDBQuery, tdb40::TDBQuery());
-    ASSERT_NE(data->TDBData().TDBRoot(), nullptr);
-    EXPECT_EQ(data->TDBData().FTDBQuery->TDBRoot(), data->TDBData().TDBRoot());
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKOV40), nullptr);
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKOV40erp), nullptr);
+    EXPECT_EQ(data->TDB40(), TDB());
+    ASSERT_NE(data->TDBQuery(), nullptr);
+    EXPECT_EQ(data->TDBQuery(), tdb40::TDBQuery());
+    ASSERT_NE(data->TDBRoot(), nullptr);
+    EXPECT_EQ(data->TDBQuery()->TDBRoot(), data->TDBRoot());
+    EXPECT_EQ(data->ApplName(), u"KP7"_s);
+    EXPECT_EQ(data->Revision(), TDB()->Revision());
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40), nullptr);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40erp), nullptr);
 }
 
-// Outside a suite on the demo database the table is empty and no facade is left.
-TEST(K40ApplDataTable, HoldsNothingOutsideADemoSuiteAndHandsBackWhatItReplaces)
+// Outside a suite on the demo database no database is entered and no facade is left; an
+// entry replaced or cleared is freed, and its facade leaves the process with it.
+TEST(K40ApplDataTable, HoldsNothingOutsideADemoSuiteAndFreesWhatItReplaces)
 {
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKP7), nullptr);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7), nullptr);
     EXPECT_EQ(tdb40::TDBQuery(), nullptr);
-    TK40ApplData first;
-    TK40ApplData second;
-    EXPECT_EQ(SetK40ApplData(tdb40::TApplicationTyp::atKOV40, &first), nullptr);
-    EXPECT_EQ(SetK40ApplData(tdb40::TApplicationTyp::atKOV40, &second), &first);
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKOV40), &second);
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKP7), nullptr);
-    ClearK40ApplData();
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp::atKOV40), nullptr);
-    EXPECT_EQ(K40ApplData(tdb40::TApplicationTyp(7)), nullptr);
+    auto make = [] {
+        std::unique_ptr<tdb40::Tk40TDBQuery> query;
+        std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(QString(), DemoTDBCopyPath(), [&](tdb40::TTDBRoot& root) {
+            query = std::make_unique<tdb40::Tk40TDBQuery>(&root);
+        });
+        return std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKOV40, std::move(tdb), std::move(query));
+    };
+    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, make());
+    Tk40TDBData* first = TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ApplName(), u"KOV40"_s);
+    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, make());
+    EXPECT_NE(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40), nullptr);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40)->TDBQuery(), tdb40::TDBQuery());
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7), nullptr);
+    TK40ApplData::Clear();
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40), nullptr);
+    EXPECT_EQ(tdb40::TDBQuery(), nullptr);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp(7)), nullptr);
+    EXPECT_THROW(TK40ApplData::SetTDBData(tdb40::TApplicationTyp(7), nullptr), nlib::Exception);
 }
 
 TEST(K40Fixtures, TheRecordingHandlerKeepsEveryCallInOrder)

@@ -226,12 +226,16 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
         {"tee", stahl.RohrFormteileGrp()->TStueckList(), 35},
         {"EN 10162 C", stahl.ProfilGrp()->CProfilList(), 6},
         {"EN 10162 U", edel.ProfilGrp()->UProfilList(), 5},
-        {"EN 10219", stahl.ProfilGrp()->VierkantrohrList(), 12},
+        // Steel also holds the single chamber's 100 x 60 x 3.
+        {"EN 10219", stahl.ProfilGrp()->VierkantrohrList(), 13},
+        {"EN 10219 stainless", edel.ProfilGrp()->VierkantrohrList(), 12},
         {"EN 10056-1", stahl.ProfilGrp()->WinkelstahlList(), 7},
         {"EN 10058", edel.ProfilGrp()->ZwischenblechList(), 6},
-        // Foam shells of the six square chambers and of DN 65 .. 300.
-        {"square middle", iso.VierkantIsoGrp()->PUIsoMittelstLst(), 6},
-        {"square caps", iso.VierkantIsoGrp()->PUIsoNurEndbLst(), 6},
+        // Foam shells of the six square chambers and of DN 65 .. 300; 50 mm ones of the two
+        // single chambers.
+        {"square middle", iso.VierkantIsoGrp()->PUIsoMittelstLst(), 8},
+        {"square caps", iso.VierkantIsoGrp()->PUIsoNurEndbLst(), 8},
+        {"square closed", iso.VierkantIsoGrp()->PUIsoZweiEndbLst(), 6},
         {"round closed", iso.RundIsoGrp()->PUIsoZweiEndbLst(), 8},
         {"round one end", iso.RundIsoGrp()->PUIsoEinEndbLst(), 8},
         {"plugs", edel.DiversGrp()->VerschlussStopfenList(), 6},

@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
+#include <string>
+#include <vector>
+
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/graphics/StyleRecords.h"
@@ -58,7 +61,14 @@ BENCHMARK(BM_FreshFontMetricsPerCall);
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
+    // Each painter and its straight anchor in one process, interleaved in repetitions, unless
+    // the command line says otherwise: their ratio then holds under the same load.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=3";
+    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
+    int count = static_cast<int>(args.size());
+    ::benchmark::Initialize(&count, args.data());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

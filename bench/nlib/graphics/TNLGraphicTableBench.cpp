@@ -1,8 +1,9 @@
 // Graphic tables and documents. CreateGraphic of a whole table laid out page by page (6 columns,
 // two wrapped by words, both subtotal rows, a footer) for 300 and 600 rows: goal 600 rows at
-// most 2.3 x 300 rows (no quadratic growth). A 20-page document (a PNG logo from the data
-// resources and "Seite %PN von %PC" in the header, a 600-row table, a footer, 4 drawings) through SaveAsPDF into memory: goal under 2 s;
-// the PDF size is reported as a counter.
+// most 2.3 x 300 rows (no quadratic growth). A 32-page document (a PNG logo from the data
+// resources and "Seite %PN von %PC" in the header, a 600-row table, a footer, 4 drawings)
+// through SaveAsPDF into memory: goal under 2 s; the page count and the PDF size are reported
+// as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +73,7 @@ void BM_TableCreateGraphic(benchmark::State& state)
 }
 BENCHMARK(BM_TableCreateGraphic)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
-void BM_DocumentSaveAsPDF(benchmark::State& state)
+void BM_Document32PagesSaveAsPDF(benchmark::State& state)
 {
     // A logo of 300 x 150 pixels, as the program keeps its PNG resources.
     QTemporaryDir dir;
@@ -116,6 +117,6 @@ void BM_DocumentSaveAsPDF(benchmark::State& state)
     }
     UnregisterRCDataResource(QStringLiteral("KP7_BENCH_LOGO"));
 }
-BENCHMARK(BM_DocumentSaveAsPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Document32PagesSaveAsPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,7 +1,7 @@
 // PDF output and PDF pages on screen.
 // (a) 20 A4 pages of 1,000 segments and 200 text lines in two fonts through the PDF painter up
 //     to the finished file (EndDocument), against the same primitives drawn straight on
-//     QPdfWriter: goal at most 1.5 times.
+//     QPdfWriter: goal at most 1.5 times. Both report the size of the PDF they made.
 // (b) A page of an existing PDF painted at 100, 200 and 400 % on a 96 dpi bitmap, and a second
 //     paint at the same zoom, which reuses the rendered page: goal at most 1/20 of the first.
 
@@ -86,8 +86,10 @@ QByteArray PaintThroughThePainter()
 
 void BM_PDFPainter20Pages(benchmark::State& state)
 {
+    QByteArray pdf;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PaintThroughThePainter());
+        benchmark::DoNotOptimize(pdf = PaintThroughThePainter());
+    state.counters["pdf_bytes"] = double(pdf.size());
 }
 BENCHMARK(BM_PDFPainter20Pages)->Unit(benchmark::kMillisecond);
 
@@ -127,6 +129,7 @@ void BM_RawQPdfWriter20Pages(benchmark::State& state)
             }
         }
         benchmark::DoNotOptimize(buffer.data());
+        state.counters["pdf_bytes"] = double(buffer.size());
     }
 }
 BENCHMARK(BM_RawQPdfWriter20Pages)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,9 @@ NL_DECLARE_TYPE(Tk40AufbauTyp)
 
 /// The display name of a kind ("Absperrorgan", "Rohrstück" ...; empty for None).
 QString AufbauTypName(Tk40AufbauTyp ATyp);
+/// Whether an element of the kind takes a title (the fittings do, plain pipe pieces and the air
+/// pot do not).
+bool AufbauTypTitelEnabled(Tk40AufbauTyp ATyp);
 
 class Ik40Aufbau {
 public:
@@ -46,9 +49,12 @@ public:
     void SetAufbauTyp(Tk40AufbauTyp v) { FAufbauTyp = v; }
     QString Title() const { return FTitle; }
     void SetTitle(const QString& v) { FTitle = v; }
+    bool IsTitelEnabled() const { return AufbauTypTitelEnabled(FAufbauTyp); }
 
-    /// The element's symbol in a cell of 100 x 100 centred on (0, 0), as a new group the caller
-    /// owns whose data is the element; none for the kind None. For now a square fills the cell.
+    /// The element's symbol in a cell of 100 x 100 centred on (0, 0) (y = -50 towards the
+    /// nozzle), as a new group the caller owns whose data is the element; none for the kind
+    /// None. Pipes take brush 52, fittings 53, or 54 when the element has a title; a selected
+    /// element is framed with pen 3.
     nlib::TNLGraphicGroup* GetGraphic();
 
 private:

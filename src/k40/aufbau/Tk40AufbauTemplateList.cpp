@@ -4,9 +4,22 @@
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace nlib;
 
 namespace k40 {
+
+namespace {
+
+/// Within the stored integers; only a damaged file's cells come near the ends.
+int32_t AufbauTemplateClamp(int64_t AValue)
+{
+    return int32_t(std::clamp<int64_t>(AValue, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 Tk40AufbauTemplate::Tk40AufbauTemplate(TNLCustomNode* parent) : Tk40Aufbau(parent)
 {
@@ -30,10 +43,40 @@ void Tk40AufbauTemplateList::Clear()
     FWidth = FHeight = FOffsetCol = FOffsetRow = FHotSpotCol = FHotSpotRow = 0;
 }
 
+void Tk40AufbauTemplateList::Normalize()
+{
+    if (GetCount() == 0)
+        return;
+    // Wide arithmetic: the cells of a template read from a file may lie anywhere.
+    int64_t minCol = 1000000, minRow = 1000000, maxCol = -1000000, maxRow = -1000000;
+    Tk40AufbauTemplate* origin = nullptr;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        Tk40AufbauTemplate* cell = Cell(i);
+        minCol = std::min<int64_t>(minCol, cell->RelCol());
+        maxCol = std::max<int64_t>(maxCol, cell->RelCol());
+        minRow = std::min<int64_t>(minRow, cell->RelRow());
+        maxRow = std::max<int64_t>(maxRow, cell->RelRow());
+        if (cell->RelCol() == 0 && cell->RelRow() == 0)
+            origin = cell;
+    }
+    FWidth = AufbauTemplateClamp(maxCol - minCol + 1);
+    FHeight = AufbauTemplateClamp(maxRow - minRow + 1);
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        Tk40AufbauTemplate* cell = Cell(i);
+        cell->SetRelCol(AufbauTemplateClamp(cell->RelCol() - minCol));
+        cell->SetRelRow(AufbauTemplateClamp(cell->RelRow() - minRow));
+    }
+    FOffsetCol = AufbauTemplateClamp(FOffsetCol + minCol);
+    FOffsetRow = AufbauTemplateClamp(FOffsetRow + minRow);
+    FHotSpotCol = origin ? origin->RelCol() : 0;
+    FHotSpotRow = origin ? origin->RelRow() : 0;
+}
+
 TNLGraphicGroup* Tk40AufbauTemplateList::GetGraphic()
 {
     auto* group = new TNLGraphicGroup;
     group->SetData(this);
+    group->SetDeep(0);
     for (int32_t i = 0; i < GetCount(); ++i) {
         Tk40AufbauTemplate* cell = Cell(i);
         if (cell->GetEnabled())

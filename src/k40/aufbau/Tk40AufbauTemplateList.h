@@ -47,6 +47,11 @@ public:
     using nlib::TNLListNode<Tk40AufbauTemplate>::Add;
     /// The cells, and the extent, origin and hot spot back to 0.
     void Clear() override;
+    /// Moves the origin to the top-left cell: the cells shift so that the smallest column and
+    /// row become 0, the offsets take up the shift, width and height become the extent, and
+    /// the hot spot becomes the shifted place of the cell that lay at the old origin (the last
+    /// such cell; (0, 0) when none did). An empty template stays as it is.
+    void Normalize();
     /// A new group the caller owns: each cell whose can-insert flag is not set as its symbol
     /// at (column x 100, row x 100); cells of kind None add nothing.
     virtual nlib::TNLGraphicGroup* GetGraphic();

@@ -162,14 +162,14 @@ TNLCustomNode* Tk40Product::GetItem(int32_t index) const
 
 TTDBRoot* Tk40Product::GetTDBRoot() const
 {
-    TK40ApplData* data = K40ApplData(GetApplTyp());
-    return data ? data->TDBData().TDBRoot() : nullptr;
+    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    return data ? data->TDBRoot() : nullptr;
 }
 
 Tk40TDBQuery* Tk40Product::GetTDBQuerry() const
 {
-    TK40ApplData* data = K40ApplData(GetApplTyp());
-    return data ? data->TDBData().FTDBQuery : nullptr;
+    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    return data ? data->TDBQuery() : nullptr;
 }
 
 TApplicationTyp Tk40Product::GetApplTyp() const { return FindParentIntf<Ik40Modul>()->GetApplTyp(); }

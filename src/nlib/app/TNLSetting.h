@@ -42,8 +42,9 @@ public:
     TNLFolderTyp FolderTyp() const { return m_folderTyp; }
     void SetFolderTyp(TNLFolderTyp folderTyp) { m_folderTyp = folderTyp; }
     /// The folder of FolderTyp from the application object, ending with "/"; Exception
-    /// "ApplicationInstance=nil" without one.
-    QString Path() const;
+    /// "ApplicationInstance=nil" without one. Virtual, so that a setting whose folder is fixed
+    /// elsewhere (the program's own folder in a test) can answer it.
+    virtual QString Path() const;
     /// The file read, or to be written; empty until loaded.
     const QString& FileName() const { return m_fileName; }
     void SetFileName(const QString& fileName) { m_fileName = fileName; }

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +87,9 @@ struct TNLPDFLibrary::TImpl {
         bool Italic = false;
         QFont Metric; // at an em of 1000 pixels, unhinted
         std::shared_ptr<QFontMetricsF> Metrics;
+        // Advances per 1000 of texts measured before: documents measure the same captions,
+        // numbers and words again and again, and each measure shapes the text anew.
+        mutable QHash<QString, double> Widths;
         double Ascent = 0, Descent = 0;                          // per em
         double BoundLeft = 0, BoundTop = 0, BoundRight = 0, BoundBottom = 0; // per em
     };
@@ -109,7 +114,9 @@ struct TNLPDFLibrary::TImpl {
     struct TPage {
         double Width = 210.0;
         double Height = 297.0;
-        std::vector<TOp> Ops;
+        // A deque: a page of tens of thousands of operations grows without moving the earlier
+        // ones again.
+        std::deque<TOp> Ops;
     };
 
     int Origin = 0;
@@ -120,6 +127,10 @@ struct TNLPDFLibrary::TImpl {
     bool PathClosed = false;
     std::vector<TFont> Fonts;
     std::vector<TImage> Images;
+    // The bytes each picture was added from, to its ID: the same picture added again (the
+    // letterhead logo on every page) shares the first one's decoded image, so the writer
+    // embeds it once and every page refers to it.
+    QHash<QByteArray, int> ImageSources;
     int SelectedImage = 0;
     std::vector<TPage> Pages{TPage{}};
     QString Stamp = QDateTime::currentDateTime().toString(u"yyyyMMddhhmmss"_s);
@@ -161,10 +172,10 @@ struct TNLPDFLibrary::TImpl {
     }
     const TImage* Image(int id) const
     {
-        for (const TImage& i : Images)
-            if (i.ID == id)
-                return &i;
-        return nullptr;
+        // IDs count the added pictures from 1.
+        if (id < 1 || size_t(id) > Images.size())
+            return nullptr;
+        return &Images[size_t(id - 1)];
     }
     double EmMM() const { return State.TextSize * cPDFLibraryMMPerPoint; }
 
@@ -184,7 +195,7 @@ struct TNLPDFLibrary::TImpl {
         return font;
     }
 
-    static void ApplyPen(QPainter& p, const TState& s)
+    static QPen StatePen(const TState& s)
     {
         QPen pen(s.Line);
         pen.setWidthF(s.LineWidth);
@@ -199,20 +210,43 @@ struct TNLPDFLibrary::TImpl {
                 pattern += pattern;
             pen.setDashPattern(pattern);
         }
-        p.setPen(pen);
+        return pen;
     }
 
     /// Draws a page's recording; k device units per millimetre, base: where the page's top
     /// left lies on the device.
+    ///
+    /// Paths and plain texts set everything they draw with (transformation, pen, brush, font),
+    /// so they run on in one state and change it only where the drawing changes: a writer then
+    /// repeats no graphic state for a run of lines of one pen. Pictures and clipped texts start
+    /// from the painter's state as it was handed in and leave it so.
     void Replay(QPainter& p, const TPage& page, double k, const QTransform& base) const
     {
         const QTransform mm = QTransform::fromScale(k, k) * base;
+        p.save();
+        // The font last set while the state ran on: its source and the device it was made for.
+        bool fontSet = false;
+        int fontID = 0, fontUnderline = 0;
+        double fontSize = 0;
+        const auto useTransform = [&p](const QTransform& t) {
+            if (p.transform() != t)
+                p.setTransform(t);
+        };
+        const auto usePen = [&p](const QPen& pen) {
+            if (p.pen() != pen)
+                p.setPen(pen);
+        };
         for (const TOp& op : page.Ops) {
-            p.save();
+            const bool fresh = op.Kind == TKind::TextBox || op.Kind == TKind::Image;
+            if (fresh) {
+                p.restore();
+                p.save();
+                fontSet = false;
+            }
             switch (op.Kind) {
             case TKind::Path:
             case TKind::Box: {
-                p.setTransform(mm);
+                useTransform(mm);
                 QPainterPath path;
                 path.setFillRule(Qt::OddEvenFill);
                 if (op.Kind == TKind::Box) {
@@ -222,14 +256,10 @@ struct TNLPDFLibrary::TImpl {
                     if (op.Closed)
                         path.closeSubpath();
                 }
-                if (op.Option == 0)
-                    p.setBrush(Qt::NoBrush);
-                else
-                    p.setBrush(op.State.Fill);
-                if (op.Option == 1)
-                    p.setPen(Qt::NoPen);
-                else
-                    ApplyPen(p, op.State);
+                const QBrush brush = op.Option == 0 ? QBrush(Qt::NoBrush) : QBrush(op.State.Fill);
+                if (p.brush() != brush)
+                    p.setBrush(brush);
+                usePen(op.Option == 1 ? QPen(Qt::NoPen) : StatePen(op.State));
                 p.drawPath(path);
                 break;
             }
@@ -240,9 +270,16 @@ struct TNLPDFLibrary::TImpl {
                 QTransform t = base;
                 t.translate(op.X * k, op.Y * k);
                 t.rotate(-op.Angle);
-                p.setTransform(t);
-                p.setFont(DrawFont(op.State, k, p.device()));
-                p.setPen(op.State.Text);
+                useTransform(t);
+                if (!fontSet || fontID != op.State.Font || fontSize != op.State.TextSize ||
+                    fontUnderline != op.State.Underline) {
+                    p.setFont(DrawFont(op.State, k, p.device()));
+                    fontSet = true;
+                    fontID = op.State.Font;
+                    fontSize = op.State.TextSize;
+                    fontUnderline = op.State.Underline;
+                }
+                usePen(QPen(op.State.Text));
                 double baseline = 0;
                 if (op.Kind == TKind::TextBox) {
                     p.setClipRect(QRectF(0, 0, op.Rect.width() * k, op.Rect.height() * k), Qt::IntersectClip);
@@ -253,7 +290,7 @@ struct TNLPDFLibrary::TImpl {
                 break;
             }
             case TKind::Image: {
-                p.setTransform(mm);
+                useTransform(mm);
                 if (const TImage* image = Image(op.Image)) {
                     if (image->Svg)
                         image->Svg->render(&p, op.Rect);
@@ -263,8 +300,13 @@ struct TNLPDFLibrary::TImpl {
                 break;
             }
             }
-            p.restore();
+            if (fresh) {
+                p.restore();
+                p.save();
+                fontSet = false;
+            }
         }
+        p.restore();
     }
 
     /// A recorded page's paper: its own size, portrait, no margins.
@@ -289,7 +331,7 @@ struct TNLPDFLibrary::TImpl {
         TOp op;
         op.Kind = kind;
         op.State = State;
-        std::vector<TOp>& ops = Pages[size_t(page - 1)].Ops;
+        std::deque<TOp>& ops = Pages[size_t(page - 1)].Ops;
         ops.push_back(std::move(op));
         return ops.back();
     }
@@ -584,7 +626,14 @@ double TNLPDFLibrary::GetTextWidth(const QString& AText) const
     const TImpl::TFont* f = d->Font(d->State.Font);
     if (!f || AText.isEmpty())
         return 0;
-    return f->Metrics->horizontalAdvance(AText) / 1000.0 * d->EmMM() / d->UnitMM();
+    auto known = f->Widths.constFind(AText);
+    if (known == f->Widths.cend()) {
+        // Bounded: a long document of ever new texts keeps no more than this.
+        if (f->Widths.size() >= 8192)
+            f->Widths.clear();
+        known = f->Widths.insert(AText, f->Metrics->horizontalAdvance(AText));
+    }
+    return *known / 1000.0 * d->EmMM() / d->UnitMM();
 }
 
 double TNLPDFLibrary::GetTextAscent() const
@@ -644,6 +693,15 @@ int TNLPDFLibrary::DrawRotatedTextBox(double AXPos, double AYPos, double AWidth,
 int TNLPDFLibrary::AddImageFromString(const QByteArray& AImage, int AOptions)
 {
     TImpl::TImage image;
+    if (const int earlier = d->ImageSources.value(AImage); earlier > 0) {
+        // A copy of the earlier image shares its pixels and with them the key by which the
+        // writer recognises a picture it has already embedded.
+        image = d->Images[size_t(earlier - 1)];
+        image.ID = int(d->Images.size()) + 1;
+        d->Images.push_back(std::move(image));
+        d->SelectedImage = d->Images.back().ID;
+        return d->SelectedImage;
+    }
     if (AImage.trimmed().startsWith("<")) {
         auto svg = std::make_shared<QSvgRenderer>(AImage);
         if (svg->isValid()) {
@@ -667,6 +725,7 @@ int TNLPDFLibrary::AddImageFromString(const QByteArray& AImage, int AOptions)
     image.ID = int(d->Images.size()) + 1;
     d->Images.push_back(std::move(image));
     d->SelectedImage = d->Images.back().ID;
+    d->ImageSources.insert(AImage, d->SelectedImage);
     return d->SelectedImage;
 }
 

@@ -263,14 +263,20 @@ TNLPoint2d TNLPainter::TransformPoint(const TNLPoint2d& APoint, TNLScaleUnit AFr
     return back * (*GetMatrix(AFromUnit) * APoint);
 }
 
+// Both points through the same steps as TransformPoint, with the inverse worked out once: a
+// pattern line asks for the length of each of its pieces.
 double TNLPainter::TransformWidth(double AWidth, TNLScaleUnit AFromUnit, TNLScaleUnit AUnitTo) const
 {
-    return TransformPoint({AWidth, 0}, AFromUnit, AUnitTo).Distance(TransformPoint({0, 0}, AFromUnit, AUnitTo));
+    const TNLMatrix33 back = GetMatrix(AUnitTo)->Inverse();
+    const TNLMatrix33& from = *GetMatrix(AFromUnit);
+    return (back * (from * TNLPoint2d(AWidth, 0))).Distance(back * (from * TNLPoint2d(0, 0)));
 }
 
 double TNLPainter::TransformHeight(double AHeight, TNLScaleUnit AFromUnit, TNLScaleUnit AUnitTo) const
 {
-    return TransformPoint({0, AHeight}, AFromUnit, AUnitTo).Distance(TransformPoint({0, 0}, AFromUnit, AUnitTo));
+    const TNLMatrix33 back = GetMatrix(AUnitTo)->Inverse();
+    const TNLMatrix33& from = *GetMatrix(AFromUnit);
+    return (back * (from * TNLPoint2d(0, AHeight))).Distance(back * (from * TNLPoint2d(0, 0)));
 }
 
 TNLPoint2d TNLPainter::GetDevicePoint(const TNLPoint2d& APoint) const

@@ -543,12 +543,11 @@ int64_t Round(double value)
         throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
     const double lower = std::floor(value);
     const double diff = value - lower; // exact for every double
-    double r = lower;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0))
-        r = lower + 1;
-    if (r >= 9223372036854775808.0)
-        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
-    return static_cast<int64_t>(r);
+    // The whole part fits: a double below 2^63 is at most 2^63 - 1024, so one more does too.
+    const int64_t whole = static_cast<int64_t>(lower);
+    if (diff > 0.5 || (diff == 0.5 && (whole & 1) != 0))
+        return whole + 1;
+    return whole;
 }
 
 QString FloatToStr(double value, const TFormatSettings& settings) { return GeneralText(value, 15, settings); }

@@ -133,7 +133,7 @@ TEST_F(K40AufbauSpalte, TheColumnIsDrawnAtItsNozzlesColumnPlusTheOffset)
     EXPECT_EQ(column->Count(), 3);
 }
 
-TEST(K40AufbauTemplate, ASquarePerCellAtItsColumnAndRowSkippingCellsThatMayBeInserted)
+TEST(K40AufbauTemplate, ASymbolPerCellAtItsColumnAndRowSkippingCellsThatMayBeInserted)
 {
     Tk40AufbauTemplateList vorlage;
     vorlage.FOffsetCol = 2;
@@ -152,11 +152,13 @@ TEST(K40AufbauTemplate, ASquarePerCellAtItsColumnAndRowSkippingCellsThatMayBeIns
     ASSERT_EQ(graphic->Count(), 2);
     const nlib::TNLRect2d first = graphic->GetGraphic(0)->OuterRect();
     const nlib::TNLRect2d second = graphic->GetGraphic(1)->OuterRect();
-    EXPECT_DOUBLE_EQ(first.Left, -50);
-    EXPECT_DOUBLE_EQ(first.Right, 50);
+    // The valve body spans -20 .. 20.
+    EXPECT_DOUBLE_EQ(first.Left, -20);
+    EXPECT_DOUBLE_EQ(first.Right, 20);
     EXPECT_DOUBLE_EQ((second.Left + second.Right) / 2, 200);
     EXPECT_DOUBLE_EQ((second.Top + second.Bottom) / 2, 200);
     EXPECT_EQ(graphic->Data(), &vorlage);
+    EXPECT_EQ(graphic->Deep(), 0);
 
     vorlage.Clear();
     EXPECT_EQ(vorlage.GetCount(), 0);

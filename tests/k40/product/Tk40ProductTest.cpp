@@ -171,6 +171,8 @@ protected:
     /// One change of the module; true when it was taken over.
     bool Change(const std::function<void()>& change)
     {
+        // The dialog is shown only for an update with messages.
+        dialog.Seen.clear();
         TNLSuperValue::BeginUpdate(&modul);
         change();
         return TNLSuperValue::EndUpdate();
@@ -186,6 +188,8 @@ protected:
 TEST_F(K40Product, TheBaseRulesFillAFreshProduct)
 {
     auto* p = NewProduct<TestVerteiler>();
+    EXPECT_TRUE(dialog.Seen.contains(u"msInfo|: soll Durchsatz|Der Durchsatz ist mit 0 m³/h angegeben."_s))
+        << dialog.Seen.join(u'\n').toStdString();
     EXPECT_EQ(p->GetCount(), 5);
     EXPECT_NE(p->GetProductData(), nullptr);
     EXPECT_EQ(p->GetItem(0), p->GetProductData());
@@ -211,6 +215,7 @@ TEST_F(K40Product, TheBaseRulesFillAFreshProduct)
 
     ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0.5); }));
     EXPECT_EQ(p->SollDurchsatzText(), u"0,5 m³/h"_s);
+    EXPECT_FALSE(dialog.Seen.join(u'\n').contains(u"Durchsatz ist mit 0"_s)) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(12.0); }));
     EXPECT_EQ(p->SollDurchsatzText(), u"12 m³/h"_s);
 

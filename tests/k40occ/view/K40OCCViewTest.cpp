@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <dlfcn.h>
 #include <string>
 #include <vector>
@@ -262,6 +264,49 @@ TEST_F(K40OCCView, ARedBoxShowsRedAtTheCentre)
     OCC_Proxy_WindowFitAll(proxy, 10, 10, 300, 200, Record);
     OCC_Proxy_ResizeView(proxy, Record);
     EXPECT_TRUE(g_messages.empty());
+    OCC_Proxy_RemoveAll(proxy, true, Record);
+    OCC_Standard_Transient_DecrementRefCounter(box);
+}
+
+// Pixels of a blend: near no colour that covers at least a hundredth of the picture (the white
+// background, the box's faces). Without multisampling some remain where the shading turns;
+// with it the edges add about as many again.
+int BlendedPixels(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    std::vector<QRgb> main;
+    for (const auto& [colour, n] : counts)
+        if (n * 100 >= image.width() * image.height())
+            main.push_back(colour);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 24;
+    };
+    int blended = 0;
+    for (const auto& [colour, n] : counts)
+        if (std::none_of(main.begin(), main.end(), [&](QRgb m) { return near(colour, m); }))
+            blended += n;
+    return blended;
+}
+
+TEST_F(K40OCCView, MultisamplingBlendsTheEdgesAndCanBeSwitchedOff)
+{
+    TOCC_BackgroundData background{0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    OCC_Proxy_SetBackgroundData(proxy, &background, Record);
+    const TOCC_Handle box = ShowRedBox(proxy);
+    const int smooth = BlendedPixels(Grab());
+    OCC_Proxy_SetMsaaSamples(proxy, 0, Record);
+    OCC_Proxy_Redraw(proxy, Record);
+    const int hard = BlendedPixels(Grab());
+    OCC_Proxy_SetMsaaSamples(proxy, 8, Record);
+    OCC_Proxy_Redraw(proxy, Record);
+    EXPECT_EQ(BlendedPixels(Grab()), smooth) << "eight samples again draw as after the set-up";
+    EXPECT_TRUE(g_messages.empty()) << g_messages[0];
+    EXPECT_GT(2 * smooth, 3 * hard) << smooth << " blended pixels with eight samples, " << hard << " without";
+    OCC_Proxy_SetMsaaSamples(nullptr, 0, Record);
+    EXPECT_TRUE(g_messages.empty()) << "no proxy: nothing to do";
     OCC_Proxy_RemoveAll(proxy, true, Record);
     OCC_Standard_Transient_DecrementRefCounter(box);
 }

@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QPicture>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -472,6 +474,62 @@ TEST_F(FrameResources, ADocumentWithRichTextBecomesAPdf)
     EXPECT_LT(red.bottom(), blue.top()) << "red before blue";
     EXPECT_GT(red.top(), top);
     EXPECT_LT(blue.bottom(), bottom);
+}
+
+TEST_F(FrameResources, ALogoOnEveryPageIsStoredOnceInThePdf)
+{
+    // The letterhead logo in the header of twelve pages, and a picture of its own on the first.
+    TNLGraphicDocument d;
+    d.SetHeaderHeight(25);
+    d.ActiveSection()->Header()->PNGResource(0, 0, 30, 20, u"KP7_LOGO_PNG"_s);
+    TBitmap red(4, 3);
+    red.Image().fill(Qt::red);
+    d.ActivePage()->Content()->Graphic(0, 0, 40, 30, &red);
+    const int pages = 12;
+    for (int page = 2; page <= pages; ++page) {
+        d.NextPage();
+        d.ActivePage()->Content()->Text(0, 0, u"Seite %1"_s.arg(page));
+    }
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"logo.pdf"_s);
+    d.SaveAsPDF(file);
+    int code = -1;
+    const QString check = RunTool(u"qpdf"_s, {u"--check"_s, file}, &code);
+    EXPECT_EQ(code, 0) << check.toStdString();
+
+    // One line a picture drawn on a page: page, number, type, ..., the object's number at 10.
+    const QStringList lines = RunTool(u"pdfimages"_s, {u"-list"_s, file}, &code).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(code, 0);
+    QMap<QString, QSet<int>> pagesOfObject;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        ASSERT_GE(f.size(), 11) << line.toStdString();
+        if (f[2] == u"image"_s)
+            pagesOfObject[f[10]].insert(f[0].toInt());
+    }
+    ASSERT_EQ(pagesOfObject.size(), 2) << "the logo and the first page's picture, each embedded once";
+    QSet<int> all;
+    for (int page = 1; page <= pages; ++page)
+        all.insert(page);
+    const QList<QSet<int>> uses = pagesOfObject.values();
+    EXPECT_TRUE(uses.contains(all)) << "the logo on every page";
+    EXPECT_TRUE(uses.contains(QSet<int>{1}));
+
+    // The last page still shows the logo's blue at the header's top left.
+    RunTool(u"pdftoppm"_s, {u"-r"_s, u"25.4"_s, u"-png"_s, u"-f"_s, QString::number(pages), u"-singlefile"_s, file,
+                            dir.filePath(u"letzte"_s)},
+            &code);
+    ASSERT_EQ(code, 0);
+    const QImage last(dir.filePath(u"letzte.png"_s));
+    ASSERT_FALSE(last.isNull());
+    int blue = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const QRgb c = last.pixel(x, y);
+            blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 100) << "about 30 x 20 pixels of logo";
 }
 
 } // namespace

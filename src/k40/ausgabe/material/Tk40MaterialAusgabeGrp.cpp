@@ -41,8 +41,8 @@ tdb40::TTDBRoot* MaterialGrpTDBRoot(const TNLCustomNode* AGrp)
     auto* modul = AGrp->FindParentIntfOrNil<Ik40Modul>();
     if (!modul)
         return nullptr;
-    TK40ApplData* data = K40ApplData(modul->GetApplTyp());
-    return data ? data->TDBData().TDBRoot() : nullptr;
+    Tk40TDBData* data = TK40ApplData::TDBData(modul->GetApplTyp());
+    return data ? data->TDBRoot() : nullptr;
 }
 
 /// Every quantity of every sum that has a part and passes the tests, merged into the list.

@@ -1,0 +1,191 @@
+#include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBlechzuschnittBodenplatte.h"
+
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLLinkSuperValueRtti.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_WiredPart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+
+using namespace nlib;
+
+namespace k40 {
+
+Tk40SKBlechzuschnittBodenplatte::Tk40SKBlechzuschnittBodenplatte(TNLCustomNode* parent)
+    : Tk40SKBodenplatte(parent),
+      FSVBlechzuschnittEnum(new tdb40::TSVBauBlechzuschnittEnum(
+          this, TNLValidateEvent(this, &Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittEnum))),
+      FSVBlechzuschnittLink(new tdb40::TSVBauBlechzuschnittLink(
+          this, TNLValidateEvent(this, &Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittLink))),
+      FSVLaenge(new TNLSVDouble(this, TNLValidateEvent(), true)), FSVBreite(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVEckRadius(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVMittelBohrungDurchm(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVBohrungAnzahlTyp(new Tk40SVSKBohrungAnzahlTyp(this, TNLValidateEvent(), true)),
+      FSVBohrungDurchm(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVBohrungAbstandLaengs(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVBohrungAbstandQuer(new TNLSVDouble(this, TNLValidateEvent(), true))
+{
+}
+
+void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
+        return;
+    FSVBlechzuschnittEnum->Clear();
+    AValid = true;
+    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
+    if (!SKIsWerkstoffGueltig(ws)) {
+        ASender->StrictError(SKUngueltigerWerkstoffText());
+        return;
+    }
+    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).DiversGrp;
+    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
+            FSVBlechzuschnittEnum->Add(blech, blech->GetName());
+}
+
+void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittEnum}))
+        return;
+    AValid = SKValidateLink(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
+}
+
+void Tk40SKBlechzuschnittBodenplatte::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittLink}))
+        return;
+    SVHoehe()->SetTypedValue(Blechzuschnitt() ? Blechzuschnitt()->Wandst() : 0.0);
+    AValid = true;
+}
+
+TSKBohrbild Tk40SKBlechzuschnittBodenplatte::Bohrbild() const
+{
+    return {FSVMittelBohrungDurchm->TypedValue(), FSVBohrungAnzahlTyp->TypedValue(), FSVBohrungDurchm->TypedValue(),
+            FSVBohrungAbstandLaengs->TypedValue(), FSVBohrungAbstandQuer->TypedValue()};
+}
+
+void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Konsole)
+        return;
+    TNLGraphicGroup* umriss = AData.Konsole->AddGroup();
+    umriss->SetBrushID(SKWerkstoff(this) == tdb40::TWerkstoffTyp::wsEdelstahl ? 22 : 21);
+    SKBlechOutline2D(umriss, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
+    SKBohrbild2D(AData.Konsole, Bohrbild(), 0, 0);
+}
+
+void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!Blechzuschnitt() || !AData.Konsole)
+        return;
+    const double l = FSVLaenge->TypedValue() / 2, w = Blechzuschnitt()->Wandst();
+    TNLGraphicGroup* platte = AData.Konsole->AddGroup();
+    platte->SetBrushID(21);
+    platte->AddPolygon({TNLPoint2d(-l, 0), TNLPoint2d(l, 0), TNLPoint2d(l, -w), TNLPoint2d(-l, -w)});
+}
+
+void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData)
+{
+    MakeGraphic2DAbove(AData);
+    if (!Blechzuschnitt() || !AData.Measure)
+        return;
+    const double r = FSVEckRadius->TypedValue();
+    const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2;
+    if (r != 0)
+        AData.Measure->AddRadiusMeasure(r - c, d - r, r, 135);
+    SKBohrbildMasse(AData.Measure, Bohrbild(), c, d, r);
+}
+
+void Tk40SKBlechzuschnittBodenplatte::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
+{
+    const double flaeche = FSVLaenge->TypedValue() * FSVBreite->TypedValue();
+    if (Blechzuschnitt() && AArtikelHandler && flaeche != 0)
+        AArtikelHandler->AddArtikel(Blechzuschnitt(), AAnzahl, TSIValue(flaeche, u"mm²"), QStringLiteral("Blechzuschnitt"),
+                                    Tk40ArtikelKind::None);
+}
+
+void Tk40SKBlechzuschnittBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
+{
+    if (!Blechzuschnitt())
+        return;
+    const double w = Blechzuschnitt()->Wandst();
+    auto* part = AData.CurAssembly()->AddNew<TOCC_PrismPart>(QStringLiteral("Bodenplatte"));
+    part->SetPrismLength(w);
+    part->SetPosZ(-w);
+    SKBlechWire(part, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
+    const TSKBohrbild bild = Bohrbild();
+    if (bild.MittelDurchm != 0)
+        part->AddHole(0, 0, bild.MittelDurchm);
+    if (bild.Durchm != 0)
+        for (const TNLPoint2d& p : SKBohrungPunkte(bild.Anzahl, bild.AbstandLaengs, bild.AbstandQuer))
+            part->AddHole(p.X, p.Y, bild.Durchm);
+}
+
+QString Tk40SKBlechzuschnittBodenplatte::BlechzuschnittName() const { return SKLinkName(FSVBlechzuschnittLink); }
+void Tk40SKBlechzuschnittBodenplatte::SetBlechzuschnittName(const QString& AName)
+{
+    SKSetLinkByName(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, AName);
+}
+void Tk40SKBlechzuschnittBodenplatte::RTTI_Lookup_BlechzuschnittName(QStringList& AList)
+{
+    SKFillNames(FSVBlechzuschnittEnum, AList);
+}
+
+NL_REGISTER_CLASS(Tk40SKBlechzuschnittBodenplatte, "K40.SK.Bodenplatte.Blechzuschnitt")
+{
+    using C = Tk40SKBlechzuschnittBodenplatte;
+    c.Field(u"FSVBlechzuschnittEnum", &C::FSVBlechzuschnittEnum).IO();
+    c.Field(u"FSVBlechzuschnittLink", &C::FSVBlechzuschnittLink).IO();
+    c.Field(u"FSVLaenge", &C::FSVLaenge).IO();
+    c.Field(u"FSVBreite", &C::FSVBreite).IO();
+    c.Field(u"FSVEckRadius", &C::FSVEckRadius).IO();
+    c.Field(u"FSVMittelBohrungDurchm", &C::FSVMittelBohrungDurchm).IO();
+    c.Field(u"FSVBohrungAnzahlTyp", &C::FSVBohrungAnzahlTyp).IO();
+    c.Field(u"FSVBohrungDurchm", &C::FSVBohrungDurchm).IO();
+    c.Field(u"FSVBohrungAbstandLaengs", &C::FSVBohrungAbstandLaengs).IO();
+    c.Field(u"FSVBohrungAbstandQuer", &C::FSVBohrungAbstandQuer).IO();
+    c.Property(u"BlechzuschnittName", &C::BlechzuschnittName, &C::SetBlechzuschnittName)
+        .Attr<EditAttribute>(0)
+        .Attr<CategoryAttribute>(u"Bauteile", 110)
+        .Attr<CaptionAttribute>(u"Blechzuschnitt", u"");
+    const auto mass = [&](const char16_t* name, auto getter, int32_t sort, const char16_t* kategorie, int32_t kSort,
+                          const char16_t* caption) {
+        c.Property(name, getter)
+            .template Attr<EditAttribute>(sort)
+            .template Attr<CategoryAttribute>(kategorie, kSort)
+            .template Attr<CaptionAttribute>(caption, u"")
+            .template Attr<FormatAttribute>(u"0.00 mm");
+    };
+    mass(u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
+    mass(u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
+    mass(u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
+    mass(u"SVMittelBohrungDurchm", &C::SVMittelBohrungDurchm, 221, u"Mittelbohrung", 130, u"Durchmesser");
+    c.Property(u"SVBohrungAnzahlTyp", &C::SVBohrungAnzahlTyp)
+        .Attr<EditAttribute>(231)
+        .Attr<CategoryAttribute>(u"Befestigungsbohrung", 140)
+        .Attr<CaptionAttribute>(u"Anzahl", u"")
+        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::None), u"Keine", u"")
+        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Zwei), u"Zwei", u"")
+        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Vier), u"Vier", u"");
+    mass(u"SVBohrungDurchm", &C::SVBohrungDurchm, 232, u"Befestigungsbohrung", 140, u"Durchmesser");
+    mass(u"SVBohrungAbstandLaengs", &C::SVBohrungAbstandLaengs, 233, u"Befestigungsbohrung", 140, u"Längs Abstand");
+    mass(u"SVBohrungAbstandQuer", &C::SVBohrungAbstandQuer, 234, u"Befestigungsbohrung", 140, u"Quer Abstand");
+    c.Property(u"SVBlechzuschnittEnum", &C::SVBlechzuschnittEnum);
+    c.Property(u"SVBlechzuschnittLink", &C::SVBlechzuschnittLink);
+    c.Property(u"Blechzuschnitt", &C::Blechzuschnitt);
+}
+
+void RegisterTypesOfTk40SKBlechzuschnittBodenplatte() { TypeOf<Tk40SKBlechzuschnittBodenplatte>(); }
+
+} // namespace k40

@@ -1,0 +1,193 @@
+#include "k40/konsole/sonderkonsole/entkopplung/Tk40SKBlechzuschnittEntkopplung.h"
+
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLLinkSuperValueRtti.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_WiredPart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+
+using namespace nlib;
+
+namespace k40 {
+
+Tk40SKBlechzuschnittEntkopplung::Tk40SKBlechzuschnittEntkopplung(TNLCustomNode* parent)
+    : Tk40SKEntkopplung(parent),
+      FSVBlechzuschnittEnum(new tdb40::TSVBauBlechzuschnittEnum(
+          this, TNLValidateEvent(this, &Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittEnum))),
+      FSVBlechzuschnittLink(new tdb40::TSVBauBlechzuschnittLink(
+          this, TNLValidateEvent(this, &Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittLink))),
+      FSVLaenge(new TNLSVDouble(this, TNLValidateEvent(), true)), FSVBreite(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVEckRadius(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVBohrungDurchm(new TNLSVDouble(this, TNLValidateEvent(), true)),
+      FSVBohrungAbstand(new TNLSVDouble(this, TNLValidateEvent(), true))
+{
+}
+
+void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
+        return;
+    FSVBlechzuschnittEnum->Clear();
+    AValid = true;
+    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
+    if (!SKIsWerkstoffGueltig(ws)) {
+        ASender->StrictError(SKUngueltigerWerkstoffText());
+        return;
+    }
+    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).DiversGrp;
+    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
+            FSVBlechzuschnittEnum->Add(blech, blech->GetName());
+}
+
+void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittEnum}))
+        return;
+    AValid = SKValidateLink(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
+}
+
+void Tk40SKBlechzuschnittEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SKCheckAbort(ASender, AValid, {SVDicke(), FSVBlechzuschnittLink}))
+        return;
+    SVHoehe()->SetTypedValue((Blechzuschnitt() ? 2 * Blechzuschnitt()->Wandst() : 0.0) + SVDicke()->TypedValue());
+    AValid = true;
+}
+
+void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Konsole)
+        return;
+    const double l = FSVLaenge->TypedValue(), b = FSVBreite->TypedValue(), a = FSVBohrungAbstand->TypedValue();
+    TNLGraphicGroup* umriss = AData.Konsole->AddGroup();
+    umriss->SetBrushID(SKWerkstoff(this) == tdb40::TWerkstoffTyp::wsEdelstahl ? 22 : 21);
+    SKBlechOutline2D(umriss, l, b, FSVEckRadius->TypedValue());
+    TNLGraphicGroup* bohrungen = AData.Konsole->AddGroup();
+    bohrungen->SetBrushID(4);
+    const double x = l / 2 - a, y = b / 2 - a, r = FSVBohrungDurchm->TypedValue() / 2;
+    for (const auto& [px, py] : {std::pair{-x, -y}, std::pair{x, -y}, std::pair{-x, y}, std::pair{x, y}})
+        bohrungen->AddPolygon()->AddCircle(px, py, r);
+}
+
+void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!Blechzuschnitt() || !AData.Konsole)
+        return;
+    const double l = FSVLaenge->TypedValue() / 2, w = Blechzuschnitt()->Wandst(), h = SVHoehe()->TypedValue();
+    TNLGraphicGroup* platten = AData.Konsole->AddGroup();
+    platten->SetBrushID(21);
+    TNLGraphicGroup* daempfung = AData.Konsole->AddGroup();
+    daempfung->SetBrushID(33);
+    platten->AddPolygon({TNLPoint2d(-l, 0), TNLPoint2d(l, 0), TNLPoint2d(l, -w), TNLPoint2d(-l, -w)});
+    platten->AddPolygon({TNLPoint2d(-l, -h), TNLPoint2d(l, -h), TNLPoint2d(l, w - h), TNLPoint2d(-l, w - h)});
+    daempfung->AddPolygon({TNLPoint2d(-l, -w), TNLPoint2d(l, -w), TNLPoint2d(l, w - h), TNLPoint2d(-l, w - h)});
+}
+
+void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData)
+{
+    MakeGraphic2DAbove(AData);
+    if (!Blechzuschnitt() || !AData.Measure)
+        return;
+    const double r = FSVEckRadius->TypedValue(), a = FSVBohrungAbstand->TypedValue();
+    const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2, e = c - a, f = d - a;
+    if (r != 0)
+        AData.Measure->AddRadiusMeasure(r - c, d - r, r, 135);
+    AData.Measure->AddMeasure(-c, d - r, c, d - r, 2)->SetExtraDist(r);
+    AData.Measure->AddMeasure(c - r, d, c - r, -d, 2)->SetExtraDist(r);
+    AData.Measure->AddMeasure(-e, f, e, f, 1)->SetExtraDist(d - f);
+    AData.Measure->AddMeasure(e, f, e, -f, 1)->SetExtraDist(c - e);
+    AData.Measure->AddDiameterMeasure(-e, -f, FSVBohrungDurchm->TypedValue(), 15);
+}
+
+void Tk40SKBlechzuschnittEntkopplung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
+{
+    const double flaeche = FSVLaenge->TypedValue() * FSVBreite->TypedValue();
+    if (Blechzuschnitt() && AArtikelHandler && flaeche != 0)
+        AArtikelHandler->AddArtikel(Blechzuschnitt(), 2 * AAnzahl, TSIValue(flaeche, u"mm²"), QStringLiteral("Blechzuschnitt"),
+                                    Tk40ArtikelKind::None);
+}
+
+void Tk40SKBlechzuschnittEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
+{
+    if (!Blechzuschnitt())
+        return;
+    TOCC_Assembly* assembly = AData.CurAssembly();
+    const double l = FSVLaenge->TypedValue(), b = FSVBreite->TypedValue(), a = FSVBohrungAbstand->TypedValue();
+    const double w = Blechzuschnitt()->Wandst(), dicke = SVDicke()->TypedValue(), hoehe = SVHoehe()->TypedValue();
+    const double d = FSVBohrungDurchm->TypedValue(), x = l / 2 - a, y = b / 2 - a;
+    struct Platte {
+        const char16_t* Name;
+        double Laenge, PosZ;
+        bool Daempfung;
+    };
+    for (const Platte& p : {Platte{u"Platte A", w, -w, false}, Platte{u"Entkopplung", dicke, -w - dicke, true},
+                            Platte{u"Platte B", w, -hoehe, false}}) {
+        auto* part = assembly->AddNew<TOCC_PrismPart>(QString::fromUtf16(p.Name));
+        part->SetPrismLength(p.Laenge);
+        part->SetPosZ(p.PosZ);
+        SKBlechWire(part, l, b, FSVEckRadius->TypedValue());
+        if (d != 0)
+            for (const auto& [px, py] : {std::pair{-x, -y}, std::pair{x, -y}, std::pair{-x, y}, std::pair{x, y}})
+                part->AddHole(px, py, d);
+        if (p.Daempfung)
+            part->SetColor(TColor(0x88FF));
+    }
+}
+
+QString Tk40SKBlechzuschnittEntkopplung::BlechzuschnittName() const { return SKLinkName(FSVBlechzuschnittLink); }
+void Tk40SKBlechzuschnittEntkopplung::SetBlechzuschnittName(const QString& AName)
+{
+    SKSetLinkByName(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, AName);
+}
+void Tk40SKBlechzuschnittEntkopplung::RTTI_Lookup_BlechzuschnittName(QStringList& AList)
+{
+    SKFillNames(FSVBlechzuschnittEnum, AList);
+}
+
+NL_REGISTER_CLASS(Tk40SKBlechzuschnittEntkopplung, "K40.SK.Entkopplung.Blechzuschnitt")
+{
+    using C = Tk40SKBlechzuschnittEntkopplung;
+    c.Field(u"FSVBlechzuschnittEnum", &C::FSVBlechzuschnittEnum).IO();
+    c.Field(u"FSVBlechzuschnittLink", &C::FSVBlechzuschnittLink).IO();
+    c.Field(u"FSVLaenge", &C::FSVLaenge).IO();
+    c.Field(u"FSVBreite", &C::FSVBreite).IO();
+    c.Field(u"FSVEckRadius", &C::FSVEckRadius).IO();
+    c.Field(u"FSVBohrungDurchm", &C::FSVBohrungDurchm).IO();
+    c.Field(u"FSVBohrungAbstand", &C::FSVBohrungAbstand).IO();
+    c.Property(u"BlechzuschnittName", &C::BlechzuschnittName, &C::SetBlechzuschnittName)
+        .Attr<EditAttribute>(0)
+        .Attr<CategoryAttribute>(u"Bauteile", 110)
+        .Attr<CaptionAttribute>(u"Blechzuschnitt", u"");
+    const auto mass = [&](const char16_t* name, auto getter, int32_t sort, const char16_t* kategorie, int32_t kSort,
+                          const char16_t* caption) {
+        c.Property(name, getter)
+            .template Attr<EditAttribute>(sort)
+            .template Attr<CategoryAttribute>(kategorie, kSort)
+            .template Attr<CaptionAttribute>(caption, u"")
+            .template Attr<FormatAttribute>(u"0.00 mm");
+    };
+    mass(u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
+    mass(u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
+    mass(u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
+    mass(u"SVBohrungDurchm", &C::SVBohrungDurchm, 221, u"Bohrung", 130, u"Durchmesser");
+    mass(u"SVBohrungAbstand", &C::SVBohrungAbstand, 222, u"Bohrung", 130, u"Abstand");
+    c.Property(u"SVBlechzuschnittEnum", &C::SVBlechzuschnittEnum);
+    c.Property(u"SVBlechzuschnittLink", &C::SVBlechzuschnittLink);
+    c.Property(u"Blechzuschnitt", &C::Blechzuschnitt);
+}
+
+void RegisterTypesOfTk40SKBlechzuschnittEntkopplung() { TypeOf<Tk40SKBlechzuschnittEntkopplung>(); }
+
+} // namespace k40

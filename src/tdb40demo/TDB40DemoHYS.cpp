@@ -1,0 +1,289 @@
+// The separator definitions of the demo database: made-up but consistent sizes of the five
+// kinds (our own values: no public standard covers them), in steel, whose throughput bands
+// overlap as the separator product's choice expects. One definition is not offered to the
+// planning program, so that its reduction has something to remove.
+
+#include "tdb40demo/TDB40DemoFamilie.h"
+
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
+
+#include <utility>
+
+using namespace nlib;
+using namespace tdb40;
+using namespace Qt::StringLiterals;
+
+namespace tdb40demo {
+
+namespace {
+
+const TApplicationTyps kHYSOhneKP7{TApplicationTyp::atKOV40, TApplicationTyp::atKOV40erp};
+
+// Every separator is tested at 10 and at 16 bar.
+constexpr double kHYSPruefdruecke[] = {10, 16};
+
+// The small separators: size, throughput (m³/h), chamber (square tube), pipe thread of the
+// main connections (DN), the three heights and the end distances top and bottom (mm).
+struct THYSKleinRow {
+    int32_t Wert;
+    double Q;
+    double Kammer;
+    int32_t AnschlussDN;
+    double H1;
+    double H2;
+    double H3;
+    double Oben;
+    double Unten;
+};
+constexpr THYSKleinRow kHYSKlein[] = {{60, 8, 60, 25, 50, 400, 500, 100, 80},
+                                      {80, 12, 80, 32, 60, 500, 620, 110, 90}};
+
+// The large separators: throughput, chamber (square tube width or tube DN), flange DN of the
+// main connections, total height, the heights 2 and 3 and the end distances.
+struct THYSGrossRow {
+    double Q;
+    int32_t Kammer;
+    int32_t AnschlussDN;
+    double Gesamt;
+    double H2;
+    double H3;
+    double Oben;
+    double Unten;
+};
+constexpr THYSGrossRow kHYSVierkant[] = {{10, 120, 50, 1200, 700, 900, 120, 110},
+                                         {20, 140, 65, 1400, 800, 1000, 130, 120},
+                                         {40, 160, 80, 1700, 1000, 1200, 140, 130}};
+constexpr THYSGrossRow kHYSVierkantROe[] = {{15, 120, 50, 1300, 700, 950, 120, 160},
+                                            {30, 140, 65, 1500, 800, 1050, 130, 170},
+                                            {60, 160, 80, 1800, 1000, 1250, 140, 180}};
+constexpr THYSGrossRow kHYSRund[] = {{50, 200, 100, 1600, 900, 1100, 180, 160},
+                                     {100, 250, 125, 1900, 1100, 1300, 200, 180},
+                                     {150, 300, 150, 2200, 1300, 1500, 220, 200}};
+constexpr THYSGrossRow kHYSRundROe[] = {{50, 200, 100, 1700, 900, 1150, 180, 220},
+                                        {100, 250, 125, 2000, 1100, 1350, 200, 240},
+                                        {200, 300, 150, 2400, 1400, 1600, 220, 260}};
+// Not offered to the planning program; its throughput lies inside the round band, so the
+// choice of kinds is the same before and after the reduction.
+constexpr THYSGrossRow kHYSRundKOV{120, 250, 125, 1900, 1100, 1300, 200, 180};
+// The first square separator's end caps sit 10 mm above and 15 mm below its chamber ends.
+constexpr double kHYSEndbodenOffsetOben = 10;
+constexpr double kHYSEndbodenOffsetUnten = 15;
+// Drain, vent and sensor connections: ½" threads; the cleaning opening DN 100.
+constexpr int32_t kHYSKleinGewindeDN = 15;
+constexpr int32_t kHYSReinigungDN = 100;
+
+/// The separators' parts of the catalogue.
+struct THYSTeile {
+    const TDemoContext& Ctx;
+    TGewindeDimensionList& Gewinde;
+    TBauProfilGrp& Profile;
+    TBauNahtlosStahlRohrLinkList& Rohre;
+    TBauKonsoleGrp& Konsolen;
+
+    TGewindeDimension* Gew(int32_t dn) const { return Gewinde.FindDim(dn); }
+    TRohrDimension* Dim(int32_t dn) const
+    {
+        auto it = Ctx.RohrDims.find(dn);
+        return it == Ctx.RohrDims.end() ? nullptr : it->second;
+    }
+    TBauVierkantrohr* Vierkant(double b) const
+    {
+        for (int32_t i = 0; i < Profile.VierkantrohrList()->GetCount(); ++i) {
+            TBauVierkantrohr* v = Profile.VierkantrohrList()->GetListItem(i);
+            if (v->Hoehe() == b && v->Breite() == b)
+                return v;
+        }
+        return nullptr;
+    }
+    /// The seamless tube of an outside diameter.
+    TBauNahtlosStahlRohr* Rohr(double da) const
+    {
+        for (int32_t i = 0; i < Rohre.GetCount(); ++i)
+            if (Rohre.GetListItem(i)->Durchm() == da)
+                return Rohre.GetListItem(i);
+        return nullptr;
+    }
+};
+
+/// The executions of a definition, named by their test pressure.
+void HYSAusf(THYSDef& def)
+{
+    for (double druck : kHYSPruefdruecke) {
+        auto* ausf = dynamic_cast<TCustomAusf*>(def.CustomAusfList()->Add());
+        ausf->SetName(Format(u"%.0f bar", {druck}));
+        ausf->SetPruefDruck(druck);
+    }
+}
+
+template<class Def> Def* HYSAdd(nlib::TNLCustomListNode& list, const QString& name, int32_t wert, double q,
+                                double breite, const QString& kammer)
+{
+    auto* def = dynamic_cast<Def*>(list.Add());
+    def->SetName(name);
+    def->SetWert(wert);
+    def->SetMaxDurchsatz(q);
+    def->SetBreite(breite);
+    def->SetKammergroesse(kammer);
+    def->SetKORplanMaxBetriebsdruck(10);
+    HYSAusf(*def);
+    return def;
+}
+
+template<class Def> Def* HYSGross(const THYSTeile& t, nlib::TNLCustomListNode& list, const QString& prefix,
+                                  const THYSGrossRow& r, bool rund)
+{
+    const double breite = rund ? (t.Dim(r.Kammer) ? t.Dim(r.Kammer)->Durchm() : 0) : r.Kammer;
+    auto* def = HYSAdd<Def>(list, Format(u"%s-%.0f", {prefix, r.Q}), int32_t(r.Q), r.Q, breite,
+                            rund ? Format(u"DN %d", {r.Kammer}) : Format(u"%dx%d", {r.Kammer, r.Kammer}));
+    def->SetEndabstandOben(r.Oben);
+    def->SetEndabstandUnten(r.Unten);
+    def->SetGesamtHoehe(r.Gesamt);
+    def->SetHoehe2(r.H2);
+    def->SetHoehe3(r.H3);
+    def->AnschlussDimLink()->SetTypedObject(t.Dim(r.AnschlussDN));
+    return def;
+}
+
+void HYSVierkantAnschluesse(const THYSTeile& t, THYSVierkantDef& def)
+{
+    def.EntleerungDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+    def.TempFuehlerDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+    def.SetEntleerungLaenge(80);
+    def.SetTempFuehlerLaenge(60);
+    def.SetTempFuehlerAbstand(def.Hoehe3() / 2);
+    TBauHYSStehkonsoleLinkList& stehkonsolen = *t.Konsolen.HYSStehkonsoleList();
+    // Chambers wider than 140 stand on the larger console.
+    if (stehkonsolen.GetCount() > 0)
+        def.HYSStehkonsoleLink()->SetTypedObject(
+            stehkonsolen.GetListItem(def.Breite() > 140 ? stehkonsolen.GetCount() - 1 : 0));
+}
+
+void HYSRundAnschluesse(const THYSTeile& t, THYSRundDef& def)
+{
+    def.EntleerungDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+    def.EntlueftungDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+    def.StandfussDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
+    def.SetEntleerungLaenge(80);
+    def.SetEntlueftungLaenge(80);
+}
+
+void HYSMagnetabscheider(TArtikelDef& artikel, const THYSDef& def)
+{
+    artikel.SetArtikelNr(Format(u"DEMO-MAGNET-%.0f", {def.MaxDurchsatz()}));
+    artikel.SetKurztext1(u"Demo-Artikel Magnetabscheider"_s);
+    artikel.SetMengeneinheit(u"Stk"_s);
+    artikel.SetLosgroesse(1);
+}
+
+/// The chamber of every execution once the setup has made the places: the separator's square
+/// tube or the seamless tube of its width, neutral.
+void HYSKammern(THYSDefWSGrp& grp, const THYSTeile& t)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        auto* list = dynamic_cast<nlib::TNLCustomListNode*>(grp.GetItem(l));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+            if (!def)
+                continue;
+            for (int32_t a = 0; a < def->CustomAusfList()->GetCount(); ++a) {
+                auto* ausf = dynamic_cast<TCustomAusf*>(def->CustomAusfList()->GetItem(a));
+                TKammerDef* k = ausf ? ausf->KammerDefList()->GetKammerDef(0) : nullptr;
+                if (!k)
+                    continue;
+                k->SetKammerTyp(TKammerTyp::ktNeutral);
+                if (auto* vu = dynamic_cast<TVUKammerDef*>(k))
+                    vu->ProfilLink()->SetTypedObject(t.Vierkant(def->Breite()));
+                else if (auto* rohr = dynamic_cast<TRohrKammerDef*>(k))
+                    rohr->RohrLink()->SetTypedObject(t.Rohr(def->Breite()));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void DemoHYS(const TDemoContext& ctx)
+{
+    THYSDefWSGrp& grp = *ctx.Root.HYSDefGrp()->StahlHYSGrp();
+    TStahlBauteilGrp& stahl = *ctx.Root.BauteilGrp()->StahlBauteilGrp();
+    const THYSTeile t{ctx, *ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList(), *stahl.ProfilGrp(),
+                      *stahl.RohrGrp()->NahtlStahlrohrList(), *stahl.KonsoleGrp()};
+
+    for (const THYSKleinRow& r : kHYSKlein) {
+        auto* def = HYSAdd<THYSKleinDef>(*grp.HYSKleinDefLinkList(), Format(u"HYS-%d", {r.Wert}), r.Wert, r.Q,
+                                         r.Kammer, Format(u"%.0fx%.0f", {r.Kammer, r.Kammer}));
+        def->SetHoehe1(r.H1);
+        def->SetHoehe2(r.H2);
+        def->SetHoehe3(r.H3);
+        def->SetEndabstandOben(r.Oben);
+        def->SetEndabstandUnten(r.Unten);
+        def->AnschlussDimLink()->SetTypedObject(t.Gew(r.AnschlussDN));
+        def->EntleerungDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+        def->EntlueftungDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+        def->TempFuehlerDimLink()->SetTypedObject(t.Gew(kHYSKleinGewindeDN));
+        def->SetEntleerungLaenge(60);
+        def->SetEntlueftungLaenge(60);
+        def->SetTempFuehlerLaenge(50);
+        def->EntlueftungsSet()->SetArtikelNr(u"DEMO-ENTLUEFTUNGSSET"_s);
+        def->EntlueftungsSet()->SetMengeneinheit(u"Stk"_s);
+        // The small separator hangs on the wall: the plain wall fixings of the catalogue.
+        TBauWandbefestigungLinkList& wand = *t.Konsolen.WandbefestigungList();
+        for (int32_t i = 0; i < wand.GetCount(); ++i)
+            if (!wand.GetListItem(i)->Isolierung()) {
+                auto* k = dynamic_cast<TVerKonsoleDef*>(def->CustomKonsoleList()->Add(&nlib::TypeOf<TVerKonsoleDef>()));
+                k->BauKonsoleLink()->SetTypedObject(wand.GetListItem(i));
+            }
+    }
+    bool ersterVierkant = true;
+    for (const THYSGrossRow& r : kHYSVierkant) {
+        auto* def = HYSGross<THYSVierkantDef>(t, *grp.HYSVierkantDefLinkList(), u"HYS-V"_s, r, false);
+        HYSVierkantAnschluesse(t, *def);
+        if (std::exchange(ersterVierkant, false)) {
+            def->SetEndbodenOffsetOben(kHYSEndbodenOffsetOben);
+            def->SetEndbodenOffsetUnten(kHYSEndbodenOffsetUnten);
+        }
+    }
+    for (const THYSGrossRow& r : kHYSVierkantROe) {
+        auto* def =
+            HYSGross<THYSVierkantMitReinigungDef>(t, *grp.HYSVierkantMitReinigungDefLinkList(), u"HYS-VR"_s, r, false);
+        HYSVierkantAnschluesse(t, *def);
+        def->ReinigungsOeffnungDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
+        def->SetReinigungsOeffnungAbstand(r.Unten + 100);
+        HYSMagnetabscheider(*def->Magnetabscheider(), *def);
+    }
+    for (const THYSGrossRow& r : kHYSRund)
+        HYSRundAnschluesse(t, *HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R"_s, r, true));
+    auto* kov = HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R-KOV"_s, kHYSRundKOV, true);
+    kov->SetApplicationTyps(kHYSOhneKP7);
+    HYSRundAnschluesse(t, *kov);
+    for (const THYSGrossRow& r : kHYSRundROe) {
+        auto* def = HYSGross<THYSRundMitReinigungDef>(t, *grp.HYSRundMitReinigungDefLinkList(), u"HYS-RR"_s, r, true);
+        HYSRundAnschluesse(t, *def);
+        def->ReinigungsOeffnungDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
+        def->SetReinigungsOeffnungLaenge(100);
+        def->SetReinigungsOeffnungAbstand(r.Unten + 120);
+        HYSMagnetabscheider(*def->Magnetabscheider(), *def);
+    }
+    // The chamber places exist once the group is set up; the database's setup keeps them.
+    ctx.Root.HYSDefGrp()->Setup();
+    HYSKammern(grp, t);
+}
+
+} // namespace tdb40demo
