@@ -4,6 +4,10 @@
 #include "k40/appl/TK40SettingSystem.h"
 #include "k40/appl/TK40SettingUser.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/appl/Tk40Modul.h"
+#include "k40/ausgabe/TK40AusgabeFertigung.h"
+#include "k40/ausgabe/TK40FertProfilzuschnitt.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40TDBData.h"
@@ -75,6 +79,10 @@ void RegisterK40Types()
     RegisterTypesOfTk40ArtikelMenge();
     RegisterTypesOfTk40ArtikelSumme();
     RegisterTypesOfTk40MaterialAusgabeGrp();
+    RegisterTypesOfTK40FertProfilzuschnitt();
+    RegisterTypesOfTK40AusgabeFertigung();
+    RegisterTypesOfTk40AusgabeGrp();
+    RegisterTypesOfTk40Modul();
     RegisterTypesOfTK40SettingSystem();
     RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();

@@ -11,6 +11,7 @@
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/Tk40Position3D.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -154,14 +155,38 @@ void RecordingArtikelHandler::AddStutzenaufsetzenJob(Tk40Artikel* AArtikel, doub
                              K40FixtureNum(AStutzenHoehe)});
 }
 
-TestModul::TestModul(TNLCustomNode* parent) : TNLListNode<TNLCustomNode>(parent), m_owner(new TNLOwner) {}
+TestModul::TestModul(TNLCustomNode* parent) : Tk40Modul(parent), m_owner(new TNLOwner)
+{
+    SetProductTyp(tdb40::Tk40ProductTyp::Verteiler);
+}
 
-// The children go first: their links release their references in the owner.
+// The outputs and the children go first: their links release their references in the owner.
 TestModul::~TestModul()
 {
+    FreeAusgabeGrp();
     this->DeleteAll();
     delete m_owner;
 }
+
+Tk40AusgabeGrp* TestModul::CreateAusgabeGrp() { return new Tk40AusgabeGrp(this); }
+
+void TestAusgabeExtra::Clear()
+{
+    TNLNode::Clear();
+    ++Cleared;
+}
+
+TestAusgabeGrp::TestAusgabeGrp(TNLCustomNode* parent) : Tk40AusgabeGrp(parent), Extra(new TestAusgabeExtra(this)) {}
+
+// The further group goes before the groups of the base.
+TestAusgabeGrp::~TestAusgabeGrp() { delete Extra; }
+
+TNLCustomNode* TestAusgabeGrp::GetItem(int32_t AIndex) const
+{
+    return AIndex == Tk40AusgabeGrp::GetCount() ? Extra : Tk40AusgabeGrp::GetItem(AIndex);
+}
+
+Tk40AusgabeGrp* TestAusgabeModul::CreateAusgabeGrp() { return new TestAusgabeGrp(this); }
 
 TNLCustomNode* TestModul::GetOwner() const { return m_owner; }
 
@@ -319,6 +344,9 @@ NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 namespace k40::test {
 
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
+NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
+NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
+NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
@@ -333,7 +361,7 @@ namespace kp7test {
 
 void RegisterK40TestTypes()
 {
-    RegisterSamplePhase<k40::test::TestModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
+    RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp, k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler, k40::test::TestHYS>(u"K40Test");
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "k40/appl/Ik40Modul.h"
+#include "k40/appl/Tk40Modul.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/hys/Ik40HYS.h"
@@ -59,11 +61,12 @@ private:
 };
 
 /// A module: the root and update root of what a test hangs under it (a product or a list
-/// standing in for its place), planning for the application type it is given. It keeps the
-/// links of its nodes in an owner of its own, as a project document does; that owner reads
-/// the database's objects through the database as its sub-owner, when one is given.
-class TestModul : public nlib::TNLListNode<nlib::TNLCustomNode>, public Ik40Modul {
-    NL_OBJECT(TestModul, nlib::TNLListNode<nlib::TNLCustomNode>)
+/// standing in for its place), planning for the application type it is given; its output
+/// group is the system's. It keeps the links of its nodes in an owner of its own, as a project
+/// document does; that owner reads the database's objects through the database as its
+/// sub-owner, when one is given.
+class TestModul : public Tk40Modul {
+    NL_OBJECT(TestModul, Tk40Modul)
 public:
     explicit TestModul(nlib::TNLCustomNode* parent = nullptr);
     ~TestModul() override;
@@ -72,19 +75,47 @@ public:
     /// The document whose objects the module's links may name (none: only its own).
     void SetTDB(nlib::TNLOwner* tdb);
 
-    tdb40::TApplicationTyp GetApplTyp() const override { return ApplTyp; }
-    tdb40::Tk40ProductTyp GetProductTyp() const override { return ProductTyp; }
-    const nlib::TypeInfo* GetProductDataClass() const override { return nullptr; }
     nlib::TNLCustomNode* GetUpdateRoot() override { return this; }
 
     /// A new child of the class, added at the end.
     template<class T> T* AddChild() { return static_cast<T*>(this->Add(&nlib::TypeOf<T>())); }
 
-    tdb40::TApplicationTyp ApplTyp = tdb40::TApplicationTyp::atKP7;
-    tdb40::Tk40ProductTyp ProductTyp = tdb40::Tk40ProductTyp::Verteiler;
+protected:
+    Tk40AusgabeGrp* CreateAusgabeGrp() override;
 
 private:
     nlib::TNLOwner* m_owner;
+};
+
+/// A further output as the application layer adds one; it counts how often it is cleared.
+class TestAusgabeExtra : public nlib::TNLNode {
+    NL_OBJECT(TestAusgabeExtra, nlib::TNLNode)
+public:
+    using nlib::TNLNode::TNLNode;
+    void Clear() override;
+    int Cleared = 0;
+};
+
+/// The output group extended the application layer's way: one more group after its own.
+class TestAusgabeGrp : public Tk40AusgabeGrp {
+    NL_OBJECT(TestAusgabeGrp, Tk40AusgabeGrp)
+public:
+    explicit TestAusgabeGrp(nlib::TNLCustomNode* parent = nullptr);
+    ~TestAusgabeGrp() override;
+    int32_t GetCount() const override { return Tk40AusgabeGrp::GetCount() + 1; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    TestAusgabeExtra* Extra;
+};
+
+/// A module whose factory makes the extended output group.
+class TestAusgabeModul : public TestModul {
+    NL_OBJECT(TestAusgabeModul, TestModul)
+public:
+    using TestModul::TestModul;
+
+protected:
+    Tk40AusgabeGrp* CreateAusgabeGrp() override;
 };
 
 /// Records every call with its arguments, one line per call in call order; hands out no

@@ -2,6 +2,10 @@
 
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/product/Ik40Product.h"
+#include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
@@ -11,6 +15,7 @@
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLSVAction.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -273,8 +278,34 @@ void Tk40MaterialAusgabeGrp::MakeProductArtikelList(Tk40ProductArtikelList& ALis
     if (tdb40::TTDBRoot* root = MaterialGrpTDBRoot(this))
         if (root->MaschineGrp() && root->MaschineGrp()->SaegeList())
             FDefaultSchnittBreite = root->MaschineGrp()->SaegeList()->StandardSchnittbreite();
-    // The product's nodes hand their articles in through the handler operations.
+    auto* modul = FindParentIntfOrNil<Ik40Modul>();
+    Ik40Product* product = modul ? modul->GetProductIntf() : nullptr;
+    Ik40AbschnittList* abschnitte = product ? product->GetAbschnittListIntf() : nullptr;
     FTempAbschnIndex = -1;
+    if (!product)
+        return;
+    // Asking for the cut list builds it, so the material list and the cut list stem from the
+    // same state of the model.
+    if (IK40FertProfilzuschnitt* zuschnitt = modul->GetProfilzuschnittIntf())
+        zuschnitt->FillArtikelData(this, product);
+    if (!abschnitte)
+        return;
+    // Every article carries the index of the section whose nodes handed it in; outside the
+    // walk the index is -1 again, also when a node's contribution raises.
+    ScopeExit resetIndex([this] { FTempAbschnIndex = -1; });
+    auto* list = dynamic_cast<Tk40AbschnittList*>(abschnitte);
+    for (int32_t i = 0; list && i < list->GetAbschnittCount(); ++i) {
+        Tk40Abschnitt* abschnitt = list->GetAbschnitt(i);
+        if (!abschnitt)
+            continue;
+        FTempAbschnIndex = i;
+        abschnitt->IterateNodes(
+            [this](TNLCustomNode* ANode) {
+                if (auto* node = dynamic_cast<Ik40NodeArtikel*>(ANode))
+                    node->FillArtikelData(this);
+            },
+            true);
+    }
 }
 
 void Tk40MaterialAusgabeGrp::MakeZusatzArtikelList(Tk40ZusatzArtikelList& AList) { Q_UNUSED(AList); }

@@ -3,6 +3,9 @@
 
 #include "k40/K40Fixtures.h"
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
@@ -12,6 +15,7 @@
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/ScopeExit.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
@@ -23,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <numbers>
 #include <vector>
 
@@ -297,6 +302,70 @@ TEST_F(MaterialGrpDemoTDB, PartAdditionsComeWithEveryArticleOfTheirPart)
     Tk40ArtikelSumme* summe = grp->ArtikelSummeList()->Find(1, zugaben->Artikel(0)->GetArtikelNr());
     ASSERT_NE(summe, nullptr);
     EXPECT_EQ(summe->GetArtikelMenge(0)->GetSource(), u"Bauteil Zugabe Artikel"_s);
+}
+
+TEST_F(MaterialGrpDemoTDB, AnAdditionOfFactorOneAndAHalfGivesTwoPiecesPerArticlePiece)
+{
+    tdb40::TTDBBauteilZugabe* table = TDB()->Root()->BauteilGrp()->BauteilZugabe();
+    ASSERT_GT(table->GetCount(), 0);
+    auto* entry = static_cast<tdb40::TTDBBZBauteil*>(table->GetItem(0));
+    tdb40::TTDBBZZugabe* zugabe = nullptr;
+    for (int32_t i = 0; i < entry->GetCount() && !zugabe; ++i) {
+        auto* z = static_cast<tdb40::TTDBBZZugabe*>(entry->GetItem(i));
+        if (z->Bauteil() && z->Bauteil()->QuantumMode() == tdb40::TTDBQuantumMode::Piece)
+            zugabe = z;
+    }
+    ASSERT_NE(zugabe, nullptr);
+    // The suite shares the database: the addition gets its values back at the end.
+    const double factor = zugabe->Factor();
+    const double summand = zugabe->Summand();
+    nlib::ScopeExit restore([&] {
+        zugabe->SetFactor(factor);
+        zugabe->SetSummand(summand);
+    });
+    zugabe->SetFactor(1.5);
+    zugabe->SetSummand(0);
+
+    TestModul modul;
+    modul.SetTDB(TDB());
+    auto* grp = modul.AddChild<Tk40MaterialAusgabeGrp>();
+    grp->ProductArtikelList();
+    grp->SetTempAbschnIndex(0);
+    grp->AddArtikel(entry->Bauteil(), 3, u"Stutzen"_s, Tk40ArtikelKind::None);
+    grp->SetTempAbschnIndex(1);
+    grp->AddArtikel(entry->Bauteil(), 4, u"Stutzen"_s, Tk40ArtikelKind::None);
+    grp->SetTempAbschnIndex(-1);
+    grp->ZusatzChanged();
+
+    const QString nr = zugabe->Bauteil()->ArtikelNr();
+    for (auto [abschn, anzahl] : {std::pair{0, 6}, std::pair{1, 8}}) {
+        SCOPED_TRACE(abschn);
+        Tk40ArtikelSumme* summe = grp->ArtikelSummeList()->Find(abschn, nr);
+        ASSERT_NE(summe, nullptr);
+        EXPECT_EQ(summe->GetArtikelMenge(0)->GetSource(), u"Bauteil Zugabe Artikel"_s);
+        EXPECT_EQ(summe->GetArtikelMenge(0)->GetAnzahl(), anzahl);
+    }
+}
+
+TEST_F(MaterialGrpDemoTDB, AProductWhoseSectionsHandInNothingHasAnEmptyValidTotal)
+{
+    TestModul modul;
+    modul.SetTDB(TDB());
+    auto* product = modul.AddChild<TestVerteiler>();
+    Tk40AbschnittList* abschnitte = product->GetAbschnittList();
+    ASSERT_NE(abschnitte, nullptr);
+    // Links and sections alternate: link, section, link, section, link.
+    for (int32_t i = 0; i < 5; ++i)
+        abschnitte->Add(i % 2 ? &nlib::TypeOf<Tk40Abschnitt>() : &nlib::TypeOf<Tk40AbschnittItem>());
+    ASSERT_EQ(abschnitte->GetAbschnittCount(), 2);
+    EXPECT_EQ(modul.GetProductIntf(), static_cast<Ik40Product*>(product));
+
+    Tk40MaterialAusgabeGrp* grp = modul.AusgabeGrp()->MaterialAusgabeGrp();
+    EXPECT_EQ(grp->ProductArtikelList()->GetCount(), 0);
+    EXPECT_EQ(grp->TempAbschnIndex(), -1) << "outside the walk the section index is -1";
+    EXPECT_DOUBLE_EQ(grp->GetDefaultSchnittBreite(), TDB()->Root()->MaschineGrp()->SaegeList()->StandardSchnittbreite());
+    EXPECT_EQ(grp->GetSummeGewicht().ValueAs(u"kg"), 0.0);
+    EXPECT_TRUE(grp->GetSummeGewichtValid());
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "nlib/core/TNLCustomNode.h"
+
+#include <QString>
+
+namespace k40 {
+
+class IK40AusgabeFertigung;
+class Ik40MaterialAusgabeGrp;
+class TK40AusgabeFertigung;
+class Tk40MaterialAusgabeGrp;
+
+class Ik40AusgabeGrp {
+public:
+    virtual IK40AusgabeFertigung* GetAusgabeFertigungIntf() const = 0;
+    virtual Ik40MaterialAusgabeGrp* GetMaterialAusgabeGrpIntf() const = 0;
+
+protected:
+    ~Ik40AusgabeGrp() = default;
+};
+
+/// Everything a module derives from its product, one node of the module: the production
+/// output and the material output group, created, named and freed here. Its contents are
+/// caches: the module clears the whole group when its model changes, and Clear reaches every
+/// child through the child access, so a subclass that reports further children after these
+/// (from position GetCount() of this class on) has them cleared as well.
+class Tk40AusgabeGrp : public nlib::TNLCustomNode, public Ik40AusgabeGrp {
+    NL_OBJECT(Tk40AusgabeGrp, nlib::TNLCustomNode)
+public:
+    explicit Tk40AusgabeGrp(nlib::TNLCustomNode* parent = nullptr);
+    ~Tk40AusgabeGrp() override;
+
+    QString GetName() override { return QStringLiteral("Ausgaben"); }
+    int32_t GetCount() const override { return 2; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    TK40AusgabeFertigung* AusgabeFertigung() const { return FAusgabeFertigung; }
+    Tk40MaterialAusgabeGrp* MaterialAusgabeGrp() const { return FMaterialAusgabeGrp; }
+    IK40AusgabeFertigung* GetAusgabeFertigungIntf() const override;
+    Ik40MaterialAusgabeGrp* GetMaterialAusgabeGrpIntf() const override;
+
+private:
+    TK40AusgabeFertigung* FAusgabeFertigung;
+    Tk40MaterialAusgabeGrp* FMaterialAusgabeGrp;
+};
+
+void RegisterTypesOfTk40AusgabeGrp();
+
+} // namespace k40
