@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
@@ -194,6 +195,14 @@ public:
 
 private:
     TK40Isolierung* m_isolierung;
+};
+
+/// A section whose length is what the test sets into its length value.
+class TestAbschnitt : public Tk40Abschnitt {
+    NL_OBJECT(TestAbschnitt, Tk40Abschnitt)
+public:
+    using Tk40Abschnitt::Tk40Abschnitt;
+    void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.
