@@ -325,6 +325,13 @@ namespace k40::test {
 
 void TestAbschnitt::ValidateLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
 
+void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
+{
+    if (!GetSVAutoStuClassList()->TypedValue().Equal(Klassen))
+        GetSVAutoStuClassList()->SetTypedValue(Klassen);
+    AValid = true;
+}
+
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}

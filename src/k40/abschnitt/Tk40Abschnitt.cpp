@@ -1,6 +1,15 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/product/Ik40Product.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -21,6 +30,15 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVLaenge = new TNLSVDouble(this, ev(&V::ValidateLaenge));
     FSVAbschnVerknTypA = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypA));
     FSVAbschnVerknTypB = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypB));
+    // A constructor calls no override: the derived sections name their list classes there.
+    FSVExtraList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Extra), ev(&V::ValidateExtraList));
+    FSVAutoStuClassList = new TSVAutoStuClassList(this, ev(&V::ValidateAutoStuClassList));
+    FSVAutoList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Auto), ev(&V::ValidateAutoList));
+    FSVFirstExtraStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstExtraStuNr));
+    FSVLastExtraStuNr = new TNLSVInteger(this, ev(&V::ValidateLastExtraStuNr));
+    FSVFirstAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstAutoStuNr));
+    FSVLastAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateLastAutoStuNr));
+    FSVStutzenAnzahl = new TNLSVInteger(this, ev(&V::ValidateStutzenAnzahl));
     FSVLaenge->SetDisplayFormat(QStringLiteral("0.0 mm"));
 }
 
@@ -128,9 +146,212 @@ TNLSVDouble* Tk40Abschnitt::GetSVWinkelOffset(TNLSide ASide) const
     return ASide == TNLSide::Left ? GetSVWinkelOffsetA() : ASide == TNLSide::Right ? GetSVWinkelOffsetB() : nullptr;
 }
 
-bool Tk40Abschnitt::IterateStutzen(const Tk40StutzenMethod&) { return true; }
+Tk40ExtraStutzenList* Tk40Abschnitt::GetExtraList() const { return dynamic_cast<Tk40ExtraStutzenList*>(FSVExtraList->List()); }
 
-int32_t Tk40Abschnitt::GetStutzenCount(tdb40::Tk40StutzenListModes) { return 0; }
+Tk40AutoStutzenList* Tk40Abschnitt::GetAutoList() const { return dynamic_cast<Tk40AutoStutzenList*>(FSVAutoList->List()); }
+
+const TypeInfo* Tk40Abschnitt::GetStutzenListClass(Tk40StutzenListMode AMode) const
+{
+    if (AMode == Tk40StutzenListMode::Extra)
+        return &TypeOf<Tk40ExtraStutzenList>();
+    if (AMode == Tk40StutzenListMode::Auto)
+        return &TypeOf<Tk40AutoStutzenList>();
+    return nullptr;
+}
+
+bool Tk40Abschnitt::IterateList(Tk40StutzenList* AList, const Tk40StutzenMethod& AMethod)
+{
+    bool abort = false;
+    for (int32_t i = 0; AList && i < AList->GetCount() && !abort; ++i)
+        if (Tk40Stutzen* stutzen = AList->GetListItem(i); stutzen->SVEnabled()->TypedValue())
+            AMethod(stutzen, abort);
+    return !abort;
+}
+
+bool Tk40Abschnitt::IterateListIntf(Tk40StutzenList* AList, const Tk40StutzenIntfMethod& AMethod)
+{
+    bool abort = false;
+    for (int32_t i = 0; AList && i < AList->GetCount() && !abort; ++i)
+        AMethod(AList->GetListItem(i), abort);
+    return !abort;
+}
+
+bool Tk40Abschnitt::IterateExtraStutzen(const Tk40StutzenMethod& AMethod) { return IterateList(GetExtraList(), AMethod); }
+
+bool Tk40Abschnitt::IterateAutoStutzen(const Tk40StutzenMethod& AMethod) { return IterateList(GetAutoList(), AMethod); }
+
+bool Tk40Abschnitt::IterateStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return IterateExtraStutzen(AMethod) && IterateAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidExtraStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return FSVExtraList->IsValid() && IterateExtraStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidAutoStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return FSVAutoList->IsValid() && IterateAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return IterateValidExtraStutzen(AMethod) && IterateValidAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) { return IterateListIntf(GetExtraList(), AMethod); }
+
+bool Tk40Abschnitt::IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) { return IterateListIntf(GetAutoList(), AMethod); }
+
+bool Tk40Abschnitt::IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
+{
+    return IterateExtraStutzenIntf(AMethod) && IterateAutoStutzenIntf(AMethod);
+}
+
+int32_t Tk40Abschnitt::GetStutzenCount(tdb40::Tk40StutzenListModes AModes)
+{
+    int32_t anzahl = 0;
+    if (AModes.Contains(Tk40StutzenListMode::Extra) && GetExtraList())
+        anzahl += GetExtraList()->GetStutzenCount();
+    if (AModes.Contains(Tk40StutzenListMode::Auto) && GetAutoList())
+        anzahl += GetAutoList()->GetStutzenCount();
+    return anzahl;
+}
+
+void Tk40Abschnitt::ValidateExtraList(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void Tk40Abschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void Tk40Abschnitt::ValidateAutoList(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(AValid, {FSVAutoStuClassList}))
+        return;
+    const Tk40AutoStuClassList klassen = FSVAutoStuClassList->TypedValue();
+    // From here on the edits go to the prepared list of the running change.
+    FSVAutoList->SetIsChanged(true);
+    for (int32_t i = 0; i < klassen.GetCount(); ++i) {
+        const TypeInfo* klasse = klassen.GetAutoStuClass(i);
+        const int32_t id = klassen.GetAutoStuID(i);
+        // Only from i on: the nozzles before i are placed for earlier pairs already, so a
+        // repeated pair or an ID of -1 gets a nozzle of its own.
+        TNLCustomListNode* liste = FSVAutoList->List();
+        int32_t gefunden = -1;
+        for (int32_t j = i; j < liste->GetCount() && gefunden < 0; ++j) {
+            auto* stutzen = dynamic_cast<Tk40AutoStutzen*>(liste->GetItem(j));
+            if (stutzen && stutzen->AsClass(*klasse) && (id == -1 || stutzen->AutoStuID() == id))
+                gefunden = j;
+        }
+        if (gefunden < 0) {
+            Tk40AutoStutzen* neu = Tk40AutoStutzen::Create(*klasse, liste, id);
+            if (!neu)
+                return;
+            FSVAutoList->Insert(i, neu);
+        } else if (gefunden != i) {
+            FSVAutoList->Exchange(gefunden, i);
+        }
+    }
+    while (FSVAutoList->Count() > klassen.GetCount()) {
+        const int32_t vorher = FSVAutoList->Count();
+        FSVAutoList->Delete(vorher - 1);
+        if (FSVAutoList->Count() == vorher)
+            return;
+    }
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateFirstExtraStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()))
+        return;
+    Tk40Abschnitt* prev = IsFirstAbschnitt() ? nullptr : PrevAbschnitt();
+    if (!prev) {
+        static_cast<TNLSVInteger*>(ASender)->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid, {prev->FSVLastExtraStuNr}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(prev->FSVLastExtraStuNr->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastStuNr(TNLSuperValue* ASender, bool& AValid, TNLListNodeSuperValue* AList, TNLSVInteger* AFirst)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()) || ASender->CheckAbort(AList))
+        return;
+    TNLCustomListNode* liste = AList->List();
+    auto* letzter = liste && liste->GetCount() > 0 ? dynamic_cast<Tk40Stutzen*>(liste->GetItem(liste->GetCount() - 1)) : nullptr;
+    TNLSVInteger* quelle = letzter ? letzter->SVStutzenNr() : AFirst;
+    if (ASender->CheckAbort(AValid, {quelle}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(quelle->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastExtraStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateLastStuNr(ASender, AValid, FSVExtraList, FSVFirstExtraStuNr);
+}
+
+void Tk40Abschnitt::ValidateFirstAutoStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()))
+        return;
+    // The automatic nozzles follow the extra nozzles of every section.
+    Tk40Abschnitt* vorher = IsFirstAbschnitt() ? LastAbschnitt() : PrevAbschnitt();
+    if (!vorher)
+        return;
+    TNLSVInteger* quelle = IsFirstAbschnitt() ? vorher->FSVLastExtraStuNr : vorher->FSVLastAutoStuNr;
+    if (ASender->CheckAbort(AValid, {quelle}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(quelle->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastAutoStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateLastStuNr(ASender, AValid, FSVAutoList, FSVFirstAutoStuNr);
+}
+
+void Tk40Abschnitt::ValidateStutzenAnzahl(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVExtraList))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(FSVExtraList->Count());
+    AValid = true;
+}
+
+void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40Stutzen::*AValue)() const)
+{
+    if (ASender->CheckAbort({FSVExtraList, FSVAutoList}))
+        return;
+    double summe = 0;
+    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
+            Tk40Stutzen* stutzen = liste->GetListItem(i);
+            // A disabled nozzle is not built and holds nothing.
+            if (ASender->CheckAbort(stutzen->SVEnabled()))
+                return;
+            if (!stutzen->SVEnabled()->TypedValue())
+                continue;
+            TNLSVDouble* wert = (stutzen->*AValue)();
+            if (ASender->CheckAbort(wert))
+                return;
+            summe += wert->TypedValue();
+        }
+    SetDouble(ASender, AValid, summe);
+}
+
+void Tk40Abschnitt::ValidateLichtesVolumen(TNLSuperValue* ASender, bool& AValid)
+{
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVLichtesVolumen);
+}
+
+void Tk40Abschnitt::ValidateAussenFlaeche(TNLSuperValue* ASender, bool& AValid)
+{
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVAussenFlaeche);
+}
 
 void Tk40Abschnitt::ValidateLaenge(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, 0); }
 
@@ -194,6 +415,14 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Field(u"FSVLaenge", &C::FSVLaenge).IO();
     c.Field(u"FSVAbschnVerknTypA", &C::FSVAbschnVerknTypA).IO();
     c.Field(u"FSVAbschnVerknTypB", &C::FSVAbschnVerknTypB).IO();
+    c.Field(u"FSVExtraList", &C::FSVExtraList).IO();
+    c.Field(u"FSVAutoStuClassList", &C::FSVAutoStuClassList).IO();
+    c.Field(u"FSVAutoList", &C::FSVAutoList).IO();
+    c.Field(u"FSVFirstExtraStuNr", &C::FSVFirstExtraStuNr).IO();
+    c.Field(u"FSVLastExtraStuNr", &C::FSVLastExtraStuNr).IO();
+    c.Field(u"FSVFirstAutoStuNr", &C::FSVFirstAutoStuNr).IO();
+    c.Field(u"FSVLastAutoStuNr", &C::FSVLastAutoStuNr).IO();
+    c.Field(u"FSVStutzenAnzahl", &C::FSVStutzenAnzahl).IO();
     c.Property(u"SVPosA", &C::GetSVPosA);
     c.Property(u"SVPosB", &C::GetSVPosB);
     c.Property(u"SVLaenge", &C::GetSVLaenge)
@@ -203,6 +432,14 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
         .Attr<EditAttribute>(105);
     c.Property(u"SVAbschnVerknTypA", &C::GetSVAbschnVerknTypA);
     c.Property(u"SVAbschnVerknTypB", &C::GetSVAbschnVerknTypB);
+    c.Property(u"SVExtraList", &C::GetSVExtraList).Attr<CaptionAttribute>(u"Extra Stutzenliste", u"");
+    c.Property(u"SVAutoStuClassList", &C::GetSVAutoStuClassList);
+    c.Property(u"SVAutoList", &C::GetSVAutoList).Attr<CaptionAttribute>(u"Auto Stutzenliste", u"");
+    c.Property(u"SVFirstExtraStuNr", &C::GetSVFirstExtraStuNr);
+    c.Property(u"SVLastExtraStuNr", &C::GetSVLastExtraStuNr);
+    c.Property(u"SVFirstAutoStuNr", &C::GetSVFirstAutoStuNr);
+    c.Property(u"SVLastAutoStuNr", &C::GetSVLastAutoStuNr);
+    c.Property(u"SVStutzenAnzahl", &C::GetSVStutzenAnzahl).Attr<CaptionAttribute>(u"Stutzenanzahl", u"");
     c.Property(u"Nr", &C::GetNr).Attr<ReadOnlyAttribute>();
 }
 

@@ -6,6 +6,8 @@
 
 namespace nlib {
 enum class TNLSide : uint8_t;
+class TNLListNodeSuperValue;
+class TNLSVInteger;
 } // namespace nlib
 
 namespace tdb40 {
@@ -13,6 +15,12 @@ class Tk40SVAbschnVerknTyp;
 } // namespace tdb40
 
 namespace k40 {
+
+class Tk40AutoStutzen;
+class Tk40AutoStutzenList;
+class Tk40ExtraStutzenList;
+class Tk40StutzenList;
+class TSVAutoStuClassList;
 
 /// A section of a product as the nodes below and beside it reach it.
 class Ik40Abschnitt : public virtual Ik40AbschnittItem {
@@ -23,6 +31,13 @@ public:
     virtual nlib::TNLSVDouble* GetSVLaenge() const = 0;
     virtual tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypA() const = 0;
     virtual tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypB() const = 0;
+    virtual nlib::TNLListNodeSuperValue* GetSVExtraList() const = 0;
+    virtual nlib::TNLListNodeSuperValue* GetSVAutoList() const = 0;
+    virtual nlib::TNLSVInteger* GetSVFirstExtraStuNr() const = 0;
+    virtual nlib::TNLSVInteger* GetSVLastExtraStuNr() const = 0;
+    virtual nlib::TNLSVInteger* GetSVFirstAutoStuNr() const = 0;
+    virtual nlib::TNLSVInteger* GetSVLastAutoStuNr() const = 0;
+    virtual nlib::TNLSVInteger* GetSVStutzenAnzahl() const = 0;
     virtual nlib::TNLSVDouble* GetSVWinkelA() const = 0;
     virtual nlib::TNLSVDouble* GetSVWinkelB() const = 0;
     virtual nlib::TNLSVDouble* GetSVAbstandA() const = 0;
@@ -36,6 +51,9 @@ public:
     virtual bool IsFirstAbschnitt() const = 0;
     virtual bool IsLastAbschnitt() const = 0;
     virtual int32_t AbschnittIndex() const = 0;
+    virtual bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
 
 protected:
     ~Ik40Abschnitt() = default;
@@ -62,6 +80,18 @@ public:
     nlib::TNLSVDouble* GetSVLaenge() const override { return FSVLaenge; }
     tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypA() const override { return FSVAbschnVerknTypA; }
     tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypB() const override { return FSVAbschnVerknTypB; }
+    nlib::TNLListNodeSuperValue* GetSVExtraList() const override { return FSVExtraList; }
+    TSVAutoStuClassList* GetSVAutoStuClassList() const { return FSVAutoStuClassList; }
+    nlib::TNLListNodeSuperValue* GetSVAutoList() const override { return FSVAutoList; }
+    nlib::TNLSVInteger* GetSVFirstExtraStuNr() const override { return FSVFirstExtraStuNr; }
+    nlib::TNLSVInteger* GetSVLastExtraStuNr() const override { return FSVLastExtraStuNr; }
+    nlib::TNLSVInteger* GetSVFirstAutoStuNr() const override { return FSVFirstAutoStuNr; }
+    nlib::TNLSVInteger* GetSVLastAutoStuNr() const override { return FSVLastAutoStuNr; }
+    nlib::TNLSVInteger* GetSVStutzenAnzahl() const override { return FSVStutzenAnzahl; }
+    /// The list of the value: the prepared one while it is being prepared.
+    Tk40ExtraStutzenList* GetExtraList() const;
+    Tk40AutoStutzenList* GetAutoList() const;
+
     /// The values of the item before (A) or after (B) the section; none when it is no item.
     nlib::TNLSVDouble* GetSVWinkelA() const override;
     nlib::TNLSVDouble* GetSVWinkelB() const override;
@@ -93,11 +123,36 @@ public:
 
     bool GetAbstandVisible() override { return true; }
 
-    /// Runs the callback for every nozzle of the section until it sets its abort flag; true
-    /// when it never did. A section without nozzle lists has nothing to visit.
+    /// The enabled nozzles of the extra list, then (unless aborted) of the automatic list;
+    /// true when the callback never set its abort flag.
     virtual bool IterateStutzen(const Tk40StutzenMethod& AMethod);
-    /// The number of nozzles of the list kinds; 0 without nozzle lists.
+    bool IterateExtraStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateAutoStutzen(const Tk40StutzenMethod& AMethod);
+    /// False without a call while the list value is not valid.
+    virtual bool IterateValidStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateValidExtraStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateValidAutoStutzen(const Tk40StutzenMethod& AMethod);
+    /// Every nozzle, enabled or not.
+    bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    /// The nozzle counts of the extra and automatic lists, as the modes ask.
     virtual int32_t GetStutzenCount(tdb40::Tk40StutzenListModes AModes);
+    /// The list class of a list mode: the extra and automatic lists; none for the others.
+    virtual const nlib::TypeInfo* GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const;
+
+    /// Valid as they stand: the derived sections fill them.
+    virtual void ValidateExtraList(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAutoStuClassList(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// One automatic nozzle per pair of the class list, in its order; nozzles already there
+    /// keep their identity.
+    virtual void ValidateAutoList(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateFirstExtraStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The number of items of the extra list.
+    virtual void ValidateStutzenAnzahl(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The enabled nozzles' clear volumes / outer surfaces.
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
     /// 0: the derived sections compute their length.
     virtual void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -113,12 +168,30 @@ private:
     /// The kind of the link next to the section; the value stays invalid when that item is
     /// no link (a list breaking the alternation).
     static void ValidateVerknTypOf(nlib::TNLSuperValue* ASender, bool& AValid, Tk40AbschnittItem* AItem);
+    void ValidateLastExtraStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateFirstAutoStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateLastAutoStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The number of the list's last nozzle, or the first number when the list is empty.
+    void ValidateLastStuNr(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLListNodeSuperValue* AList,
+                           nlib::TNLSVInteger* AFirst);
+    /// The sum of a value of the enabled nozzles; invalid while one is.
+    void SumStutzen(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40Stutzen::*AValue)() const);
+    static bool IterateList(Tk40StutzenList* AList, const Tk40StutzenMethod& AMethod);
+    static bool IterateListIntf(Tk40StutzenList* AList, const Tk40StutzenIntfMethod& AMethod);
 
     nlib::TNLSVDouble* FSVPosA;
     nlib::TNLSVDouble* FSVPosB;
     nlib::TNLSVDouble* FSVLaenge;
     tdb40::Tk40SVAbschnVerknTyp* FSVAbschnVerknTypA;
     tdb40::Tk40SVAbschnVerknTyp* FSVAbschnVerknTypB;
+    nlib::TNLListNodeSuperValue* FSVExtraList;
+    TSVAutoStuClassList* FSVAutoStuClassList;
+    nlib::TNLListNodeSuperValue* FSVAutoList;
+    nlib::TNLSVInteger* FSVFirstExtraStuNr;
+    nlib::TNLSVInteger* FSVLastExtraStuNr;
+    nlib::TNLSVInteger* FSVFirstAutoStuNr;
+    nlib::TNLSVInteger* FSVLastAutoStuNr;
+    nlib::TNLSVInteger* FSVStutzenAnzahl;
 };
 
 void RegisterTypesOfTk40Abschnitt();

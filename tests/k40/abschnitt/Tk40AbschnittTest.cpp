@@ -6,6 +6,10 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -396,5 +400,110 @@ TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
     EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), 300);
 }
 
+/// The automatic nozzles of a section in list order: ID and the target height the test
+/// marked each with.
+std::vector<std::pair<int32_t, double>> AutoStutzen(Tk40Abschnitt* a)
+{
+    std::vector<std::pair<int32_t, double>> r;
+    for (int32_t i = 0; i < a->GetAutoList()->GetCount(); ++i) {
+        Tk40AutoStutzen* s = a->GetAutoList()->GetAutoStutzen(i);
+        r.emplace_back(s->AutoStuID(), s->SVSollHoehe()->TypedValue());
+    }
+    return r;
+}
+
+TEST_F(K40Abschnitt, TheAutomaticNozzlesFollowTheClassList)
+{
+    using Liste = std::vector<std::pair<int32_t, double>>;
+    auto* p = Run({1000});
+    const auto a = [&] { return static_cast<TestAbschnitt*>(Abschnitt(p, 0)); };
+    const auto setze = [&](std::vector<int32_t> ids) {
+        return Change([&] {
+            a()->Klassen.Clear();
+            for (int32_t id : ids)
+                a()->Klassen.Add(TypeOf<Tk40AutoStutzen>(), id);
+            a()->GetSVAutoStuClassList()->SetIsChanged(true);
+        });
+    };
+    ASSERT_TRUE(setze({1, 2})) << dialog.Seen.join(u'\n').toStdString();
+    // Each nozzle gets a setting of its own, which shows where it goes.
+    ASSERT_TRUE(Change([&] {
+        a()->GetAutoList()->GetAutoStutzen(0)->SVSollHoehe()->SetTypedValue(111);
+        a()->GetAutoList()->GetAutoStutzen(1)->SVSollHoehe()->SetTypedValue(222);
+    }));
+    EXPECT_EQ(AutoStutzen(a()), (Liste{{1, 111}, {2, 222}}));
+
+    struct Fall {
+        std::vector<int32_t> ids;
+        Liste danach;
+    };
+    const Fall faelle[] = {
+        // Reversed pairs keep both nozzles and exchange their places.
+        {{2, 1}, {{2, 222}, {1, 111}}},
+        // A new pair in the middle gets a new nozzle there.
+        {{2, 3, 1}, {{2, 222}, {3, 0}, {1, 111}}},
+        // A repeated pair takes no nozzle placed for an earlier pair, and -1 takes the next
+        // one still free: the first keeps its nozzle, the repeat gets a new one.
+        {{2, 2, -1}, {{2, 222}, {2, 0}, {3, 0}}},
+        // An empty list empties the section.
+        {{}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ids.size());
+        ASSERT_TRUE(setze(f.ids)) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_EQ(AutoStutzen(a()), f.danach);
+    }
+}
+
+/// Collects the numbers of the nozzles it is handed; aborts at the count it is given.
+struct NummernSammler {
+    std::vector<int32_t> Nummern;
+    int32_t AbbruchNach = -1;
+    void Visit(Ik40Stutzen* s, bool& abort)
+    {
+        Nummern.push_back(s->GetSVStutzenNr()->TypedValue());
+        abort = int32_t(Nummern.size()) == AbbruchNach;
+    }
+};
+
+TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
+{
+    auto* p = Run({100, 200, 300});
+    // Extra nozzles 2, 0, 1 and automatic nozzles 1, 2, 0 over the sections, in one change.
+    ASSERT_TRUE(Change([&] {
+        const int32_t extra[3] = {2, 0, 1};
+        const int32_t autos[3] = {1, 2, 0};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, i));
+            for (int32_t n = 0; n < extra[i]; ++n)
+                a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+            a->Klassen.Clear();
+            for (int32_t n = 0; n < autos[i]; ++n)
+                a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), n);
+            a->GetSVAutoStuClassList()->SetIsChanged(true);
+        }
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const int32_t grenzen[3][4] = {{0, 2, 3, 4}, {2, 2, 4, 6}, {2, 3, 6, 6}};
+    NummernSammler alle;
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Tk40Abschnitt* a = Abschnitt(p, i);
+        EXPECT_EQ(a->GetSVFirstExtraStuNr()->TypedValue(), grenzen[i][0]);
+        EXPECT_EQ(a->GetSVLastExtraStuNr()->TypedValue(), grenzen[i][1]);
+        EXPECT_EQ(a->GetSVFirstAutoStuNr()->TypedValue(), grenzen[i][2]);
+        EXPECT_EQ(a->GetSVLastAutoStuNr()->TypedValue(), grenzen[i][3]);
+        EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), a->GetExtraList()->GetCount());
+        EXPECT_TRUE(a->IterateStutzenIntf(Tk40StutzenIntfMethod(&alle, &NummernSammler::Visit)));
+    }
+    EXPECT_EQ(alle.Nummern, (std::vector<int32_t>{1, 2, 4, 5, 6, 3}));
+    NummernSammler erster;
+    erster.AbbruchNach = 1;
+    EXPECT_FALSE(Abschnitt(p, 1)->IterateStutzenIntf(Tk40StutzenIntfMethod(&erster, &NummernSammler::Visit)));
+    EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{5}));
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 3);
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 1);
+}
+
 } // namespace
 } // namespace k40::test
+
