@@ -1,6 +1,7 @@
 #include "k40/K40Init.h"
 
 #include "nlib/core/Rtti.h"
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -93,6 +94,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40CalcKammerProfil();
     // The product base with its section list, its chambers and chamber list.
     RegisterTypesOfTk40AbschnittItem();
+    RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

@@ -3,6 +3,7 @@
 
 #include "k40/K40Fixtures.h"
 
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -502,6 +503,39 @@ TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
     EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{5}));
     EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 3);
     EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 1);
+}
+
+TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(100);
+        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const auto links = [&] { return static_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)); };
+    EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), 180);
+    EXPECT_EQ(links()->GetName(), u"  Abschluss"_s);
+    EXPECT_EQ(Item(p, 2)->GetName(), u"  Abschluss"_s);
+    EXPECT_TRUE(links()->GetWinkelVisible());
+    EXPECT_FALSE(static_cast<Tk40AbschnittItem*>(Item(p, 2))->GetWinkelVisible());
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {100, 0, 0}, {1, 0, 0});
+
+    const double faelle[][2] = {{370, 10}, {-90, 270}, {360, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f[0]);
+        ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(f[0]); }));
+        EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), f[1]);
+    }
+    // A turn of the plan by -90 degrees: the run heads along -Y from the origin.
+    ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(90); }));
+    ExpectPosition(links()->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {0, -1, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
 }
 
 } // namespace
