@@ -3,6 +3,9 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/product/Ik40Product.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "nlib/core/TNLSVBoolean.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -97,7 +100,35 @@ bool Tk40AbschnittList::IterateStutzen(const Tk40StutzenMethod& AMethod)
     return true;
 }
 
-void Tk40AbschnittList::ValidateStutzenAnzahl(TNLSuperValue*, bool& AValid) { AValid = true; }
+Tk40AutoStutzen* Tk40AbschnittList::FindAutoStutzen(const TypeInfo& AClass, int32_t AAutoStuID) const
+{
+    for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
+        Tk40Abschnitt* abschnitt = GetAbschnitt(i);
+        Tk40AutoStutzenList* liste = abschnitt ? abschnitt->GetAutoList() : nullptr;
+        for (int32_t j = 0; liste && j < liste->GetCount(); ++j) {
+            Tk40AutoStutzen* stutzen = liste->GetAutoStutzen(j);
+            if (stutzen && stutzen->SVEnabled()->TypedValue() && &stutzen->ClassType() == &AClass &&
+                (AAutoStuID == -1 || stutzen->AutoStuID() == AAutoStuID))
+                return stutzen;
+        }
+    }
+    return nullptr;
+}
+
+void Tk40AbschnittList::ValidateStutzenAnzahl(TNLSuperValue* ASender, bool& AValid)
+{
+    int32_t summe = 0;
+    for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
+        Tk40Abschnitt* abschnitt = GetAbschnitt(i);
+        if (!abschnitt)
+            continue;
+        if (ASender->CheckAbort(abschnitt->GetSVStutzenAnzahl()))
+            return;
+        summe += abschnitt->GetSVStutzenAnzahl()->TypedValue();
+    }
+    FSVStutzenAnzahl->SetTypedValue(summe);
+    AValid = true;
+}
 
 void Tk40AbschnittList::ValidateAsItStands(TNLSuperValue*, bool& AValid) { AValid = true; }
 

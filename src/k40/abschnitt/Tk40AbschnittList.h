@@ -20,6 +20,7 @@ class Ik40Abschnitt;
 class Ik40AbschnittVerknuepfung;
 class Tk40Abschnitt;
 class Tk40AbschnittVerknuepfung;
+class Tk40AutoStutzen;
 class Tk40StutzenSummen;
 
 /// Called per section with an abort flag; setting the flag stops the iteration.
@@ -95,6 +96,12 @@ public:
     /// The nozzles of section 0, 1, ... in order, until a section answers false.
     bool IterateStutzen(const Tk40StutzenMethod& AMethod);
 
+    /// The first enabled automatic nozzle in section order whose class is exactly the class
+    /// (a derived class does not match) and whose ID is the ID, any ID for -1; none.
+    Tk40AutoStutzen* FindAutoStutzen(const nlib::TypeInfo& AClass, int32_t AAutoStuID) const;
+    Tk40AutoStutzen* FindAutoStutzen(const nlib::TypeInfo& AClass) const { return FindAutoStutzen(AClass, -1); }
+
+    /// The sum of the sections' nozzle counts; invalid while one is.
     virtual void ValidateStutzenAnzahl(nlib::TNLSuperValue* ASender, bool& AValid);
 
 private:

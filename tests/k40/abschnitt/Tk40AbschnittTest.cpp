@@ -503,6 +503,22 @@ TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
     EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{5}));
     EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 3);
     EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 1);
+    EXPECT_EQ(p->GetAbschnittList()->SVStutzenAnzahl()->TypedValue(), 3);
+
+    // The first enabled automatic nozzle of the exact class in section order; a derived
+    // class, another ID or a disabled nozzle is not found.
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), nullptr);
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
+                Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(true);
+    }));
+    liste = p->GetAbschnittList();
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0));
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 1), Abschnitt(p, 1)->GetAutoList()->GetAutoStutzen(1));
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 7), nullptr);
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AbsolutStutzen>()), nullptr);
 }
 
 TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
