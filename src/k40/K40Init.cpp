@@ -2,6 +2,8 @@
 
 #include "nlib/core/Rtti.h"
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -93,6 +95,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40Calculate();
     RegisterTypesOfTk40CalcKammerProfil();
     // The product base with its section list, its chambers and chamber list.
+    RegisterTypesOfTk40AbschnKammer();
+    RegisterTypesOfTk40AbschnKammerList();
     RegisterTypesOfTk40AbschnittItem();
     RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40Abschnitt();

@@ -1,6 +1,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
@@ -39,6 +40,8 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVFirstAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstAutoStuNr));
     FSVLastAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateLastAutoStuNr));
     FSVStutzenAnzahl = new TNLSVInteger(this, ev(&V::ValidateStutzenAnzahl));
+    FSVAbschnKammerList = new TNLListNodeSuperValue(this, this, TypeOf<Tk40AbschnKammerList>(), ev(&V::ValidateAbschnKammerList));
+    FSVMitNaechstemAbschnFertigen = new TNLSVBoolean(this, ev(&V::ValidateMitNaechstemAbschnFertigen), true);
     FSVLaenge->SetDisplayFormat(QStringLiteral("0.0 mm"));
 }
 
@@ -322,11 +325,58 @@ void Tk40Abschnitt::ValidateStutzenAnzahl(TNLSuperValue* ASender, bool& AValid)
     AValid = true;
 }
 
-void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40Stutzen::*AValue)() const)
+Tk40AbschnKammerList* Tk40Abschnitt::GetAbschnKammerList() const
 {
-    if (ASender->CheckAbort({FSVExtraList, FSVAutoList}))
+    return dynamic_cast<Tk40AbschnKammerList*>(FSVAbschnKammerList->List());
+}
+
+void Tk40Abschnitt::ValidateAbschnKammerList(TNLSuperValue* ASender, bool& AValid)
+{
+    TNLListNodeSuperValue* kammern = FindParentIntf<Ik40Product>()->GetSVKammerList();
+    if (ASender->CheckAbort(AValid, {kammern}))
+        return;
+    const int32_t soll = kammern->Count();
+    while (FSVAbschnKammerList->Count() > soll) {
+        const int32_t vorher = FSVAbschnKammerList->Count();
+        FSVAbschnKammerList->Delete(vorher - 1);
+        if (FSVAbschnKammerList->Count() == vorher)
+            return;
+    }
+    while (FSVAbschnKammerList->Count() < soll)
+        if (!FSVAbschnKammerList->Add())
+            return;
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateMitNaechstemAbschnFertigen(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(FSVAbschnKammerList))
+        return;
+    bool mit = true;
+    Tk40AbschnKammerList* liste = GetAbschnKammerList();
+    for (int32_t i = 0; liste && i < liste->GetCount() && mit; ++i) {
+        TNLSVBoolean* standard = liste->GetListItem(i)->GetSVDefaultMitNaechsterKammerFertigen();
+        if (ASender->CheckAbort(standard))
+            return;
+        mit = standard->TypedValue();
+    }
+    FSVMitNaechstemAbschnFertigen->SetTypedValue(mit);
+    AValid = true;
+}
+
+void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40Stutzen::*AValue)() const,
+                              TNLSVDouble* (Tk40AbschnKammer::*AKammerValue)() const)
+{
+    if (ASender->CheckAbort({FSVAbschnKammerList, FSVExtraList, FSVAutoList}))
         return;
     double summe = 0;
+    Tk40AbschnKammerList* kammern = GetAbschnKammerList();
+    for (int32_t i = 0; kammern && i < kammern->GetCount(); ++i) {
+        TNLSVDouble* wert = (kammern->GetListItem(i)->*AKammerValue)();
+        if (ASender->CheckAbort(wert))
+            return;
+        summe += wert->TypedValue();
+    }
     for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
         for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
             Tk40Stutzen* stutzen = liste->GetListItem(i);
@@ -345,12 +395,12 @@ void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble
 
 void Tk40Abschnitt::ValidateLichtesVolumen(TNLSuperValue* ASender, bool& AValid)
 {
-    SumStutzen(ASender, AValid, &Tk40Stutzen::SVLichtesVolumen);
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVLichtesVolumen, &Tk40AbschnKammer::GetSVLichtesVolumen);
 }
 
 void Tk40Abschnitt::ValidateAussenFlaeche(TNLSuperValue* ASender, bool& AValid)
 {
-    SumStutzen(ASender, AValid, &Tk40Stutzen::SVAussenFlaeche);
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVAussenFlaeche, &Tk40AbschnKammer::GetSVAussenFlaeche);
 }
 
 void Tk40Abschnitt::ValidateLaenge(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, 0); }
@@ -423,6 +473,8 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Field(u"FSVFirstAutoStuNr", &C::FSVFirstAutoStuNr).IO();
     c.Field(u"FSVLastAutoStuNr", &C::FSVLastAutoStuNr).IO();
     c.Field(u"FSVStutzenAnzahl", &C::FSVStutzenAnzahl).IO();
+    c.Field(u"FSVAbschnKammerList", &C::FSVAbschnKammerList).IO();
+    c.Field(u"FSVMitNaechstemAbschnFertigen", &C::FSVMitNaechstemAbschnFertigen).IO();
     c.Property(u"SVPosA", &C::GetSVPosA);
     c.Property(u"SVPosB", &C::GetSVPosB);
     c.Property(u"SVLaenge", &C::GetSVLaenge)
@@ -440,6 +492,8 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Property(u"SVFirstAutoStuNr", &C::GetSVFirstAutoStuNr);
     c.Property(u"SVLastAutoStuNr", &C::GetSVLastAutoStuNr);
     c.Property(u"SVStutzenAnzahl", &C::GetSVStutzenAnzahl).Attr<CaptionAttribute>(u"Stutzenanzahl", u"");
+    c.Property(u"SVAbschnKammerList", &C::GetSVAbschnKammerList);
+    c.Property(u"SVMitNaechstemAbschnFertigen", &C::GetSVMitNaechstemAbschnFertigen);
     c.Property(u"Nr", &C::GetNr).Attr<ReadOnlyAttribute>();
 }
 

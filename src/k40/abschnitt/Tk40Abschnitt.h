@@ -16,6 +16,8 @@ class Tk40SVAbschnVerknTyp;
 
 namespace k40 {
 
+class Tk40AbschnKammer;
+class Tk40AbschnKammerList;
 class Tk40AutoStutzen;
 class Tk40AutoStutzenList;
 class Tk40ExtraStutzenList;
@@ -88,6 +90,9 @@ public:
     nlib::TNLSVInteger* GetSVFirstAutoStuNr() const override { return FSVFirstAutoStuNr; }
     nlib::TNLSVInteger* GetSVLastAutoStuNr() const override { return FSVLastAutoStuNr; }
     nlib::TNLSVInteger* GetSVStutzenAnzahl() const override { return FSVStutzenAnzahl; }
+    nlib::TNLListNodeSuperValue* GetSVAbschnKammerList() const { return FSVAbschnKammerList; }
+    nlib::TNLSVBoolean* GetSVMitNaechstemAbschnFertigen() const { return FSVMitNaechstemAbschnFertigen; }
+    Tk40AbschnKammerList* GetAbschnKammerList() const;
     /// The list of the value: the prepared one while it is being prepared.
     Tk40ExtraStutzenList* GetExtraList() const;
     Tk40AutoStutzenList* GetAutoList() const;
@@ -150,7 +155,9 @@ public:
     virtual void ValidateFirstExtraStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
     /// The number of items of the extra list.
     virtual void ValidateStutzenAnzahl(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// The enabled nozzles' clear volumes / outer surfaces.
+    /// In automatic mode: true unless a section chamber's default says otherwise.
+    virtual void ValidateMitNaechstemAbschnFertigen(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The section chambers' and the enabled nozzles' clear volumes / outer surfaces.
     void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
@@ -175,7 +182,10 @@ private:
     void ValidateLastStuNr(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLListNodeSuperValue* AList,
                            nlib::TNLSVInteger* AFirst);
     /// The sum of a value of the enabled nozzles; invalid while one is.
-    void SumStutzen(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40Stutzen::*AValue)() const);
+    void SumStutzen(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40Stutzen::*AValue)() const,
+                    nlib::TNLSVDouble* (Tk40AbschnKammer::*AKammerValue)() const);
+    /// One section chamber per product chamber: the last ones deleted, default ones appended.
+    void ValidateAbschnKammerList(nlib::TNLSuperValue* ASender, bool& AValid);
     static bool IterateList(Tk40StutzenList* AList, const Tk40StutzenMethod& AMethod);
     static bool IterateListIntf(Tk40StutzenList* AList, const Tk40StutzenIntfMethod& AMethod);
 
@@ -192,6 +202,8 @@ private:
     nlib::TNLSVInteger* FSVFirstAutoStuNr;
     nlib::TNLSVInteger* FSVLastAutoStuNr;
     nlib::TNLSVInteger* FSVStutzenAnzahl;
+    nlib::TNLListNodeSuperValue* FSVAbschnKammerList;
+    nlib::TNLSVBoolean* FSVMitNaechstemAbschnFertigen;
 };
 
 void RegisterTypesOfTk40Abschnitt();

@@ -7,6 +7,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -140,6 +141,8 @@ TEST_F(K40Abschnitt, SectionsFollowEachOtherAlongTheDevelopedLength)
     auto* p = Run({100, 200, 300});
     Tk40AbschnittList* liste = p->GetAbschnittList();
     ASSERT_EQ(liste->GetCount(), 7);
+    // Without chambers a section holds no section chamber.
+    EXPECT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 0);
     ASSERT_EQ(liste->GetAbschnittCount(), 3);
     const double pos[3][2] = {{0, 100}, {100, 300}, {300, 600}};
     for (int32_t i = 0; i < 3; ++i) {
@@ -307,6 +310,18 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     ASSERT_TRUE(Change([&] { link()->GetSVWinkel()->SetTypedValue(270); }));
     EXPECT_DOUBLE_EQ(link()->GetSVSchnittWinkel()->TypedValue(), -45);
     EXPECT_NEAR(link()->GetSVWinkelOffset()->TypedValue(), breite / 2, 1e-9);
+
+    // Each section holds one section chamber per product chamber and, by their defaults, is
+    // made with the next section; the user's choice stands.
+    for (int32_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(Abschnitt(p, i)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
+        EXPECT_TRUE(Abschnitt(p, i)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
+        EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(), 0);
+    }
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->SetTypedValue(false); }));
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); }));
+    EXPECT_FALSE(Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
+    EXPECT_TRUE(Abschnitt(p, 1)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
 }
 
 TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
