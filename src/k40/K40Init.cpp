@@ -3,6 +3,9 @@
 #include "nlib/core/Rtti.h"
 #include "k40/appl/TK40SettingSystem.h"
 #include "k40/appl/TK40SettingUser.h"
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
@@ -133,7 +136,10 @@ void RegisterK40Types()
     RegisterTypesOfTk40Calculate();
     RegisterTypesOfTk40CalcKammerProfil();
     // The product base with its section list, its chambers and chamber list.
+    RegisterTypesOfTk40AbschnKammer();
+    RegisterTypesOfTk40AbschnKammerList();
     RegisterTypesOfTk40AbschnittItem();
+    RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

@@ -343,10 +343,20 @@ NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
 namespace k40::test {
 
+void TestAbschnitt::ValidateLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
+{
+    if (!GetSVAutoStuClassList()->TypedValue().Equal(Klassen))
+        GetSVAutoStuClassList()->SetTypedValue(Klassen);
+    AValid = true;
+}
+
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
+NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
@@ -361,8 +371,10 @@ namespace kp7test {
 
 void RegisterK40TestTypes()
 {
-    RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp, k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
-                        k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler, k40::test::TestHYS>(u"K40Test");
+    RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
+                        k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
+                        k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
+                        k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/hys/Ik40HYS.h"
@@ -224,6 +226,18 @@ public:
 
 private:
     TK40Isolierung* m_isolierung;
+};
+
+/// A section whose length is what the test sets into its length value and whose automatic
+/// nozzles are the pairs the test sets into `Klassen`.
+class TestAbschnitt : public Tk40Abschnitt {
+    NL_OBJECT(TestAbschnitt, Tk40Abschnitt)
+public:
+    using Tk40Abschnitt::Tk40Abschnitt;
+    void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAutoStuClassList(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    Tk40AutoStuClassList Klassen;
 };
 
 /// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.

@@ -1,16 +1,501 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/product/Ik40Product.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/util/Format.h"
+#include "tdb40/types/K40SuperValues.h"
 
 using namespace nlib;
+using namespace tdb40;
 
 namespace k40 {
 
-bool Tk40Abschnitt::IterateStutzen(const Tk40StutzenMethod&) { return true; }
+Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
+{
+    using V = Tk40Abschnitt;
+    auto ev = [this](void (V::*m)(TNLSuperValue*, bool&)) { return TNLValidateEvent(this, m); };
+    FSVPosA = new TNLSVDouble(this, ev(&V::ValidatePosA));
+    FSVPosB = new TNLSVDouble(this, ev(&V::ValidatePosB));
+    FSVLaenge = new TNLSVDouble(this, ev(&V::ValidateLaenge));
+    FSVAbschnVerknTypA = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypA));
+    FSVAbschnVerknTypB = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypB));
+    // A constructor calls no override: the derived sections name their list classes there.
+    FSVExtraList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Extra), ev(&V::ValidateExtraList));
+    FSVAutoStuClassList = new TSVAutoStuClassList(this, ev(&V::ValidateAutoStuClassList));
+    FSVAutoList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Auto), ev(&V::ValidateAutoList));
+    FSVFirstExtraStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstExtraStuNr));
+    FSVLastExtraStuNr = new TNLSVInteger(this, ev(&V::ValidateLastExtraStuNr));
+    FSVFirstAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstAutoStuNr));
+    FSVLastAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateLastAutoStuNr));
+    FSVStutzenAnzahl = new TNLSVInteger(this, ev(&V::ValidateStutzenAnzahl));
+    FSVAbschnKammerList = new TNLListNodeSuperValue(this, this, TypeOf<Tk40AbschnKammerList>(), ev(&V::ValidateAbschnKammerList));
+    FSVMitNaechstemAbschnFertigen = new TNLSVBoolean(this, ev(&V::ValidateMitNaechstemAbschnFertigen), true);
+    FSVLaenge->SetDisplayFormat(QStringLiteral("0.0 mm"));
+}
 
-int32_t Tk40Abschnitt::GetStutzenCount(tdb40::Tk40StutzenListModes) { return 0; }
+QString Tk40Abschnitt::GetName() { return QStringLiteral("Abschnitt ") + GetNr(); }
 
-NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt") {}
+QString Tk40Abschnitt::GetCaption()
+{
+    QString caption = Format(u"%s: L=%.0fmm", {GetName(), FSVLaenge->TypedValue()});
+    if (FSVAbschnVerknTypA->TypedValue() == Tk40AbschnVerknTyp::Winkel)
+        if (TNLSVDouble* winkel = GetSVWinkelA())
+            caption += Format(u"  W=%.0f°", {winkel->TypedValue()});
+    return caption;
+}
+
+QString Tk40Abschnitt::GetNr() const
+{
+    const int32_t index = AbschnittIndex();
+    return QString(QChar(char16_t(index < 27 ? 65 + index : 66 + index)));
+}
+
+int32_t Tk40Abschnitt::AbschnittIndex() const { return (Index() - 1) / 2; }
+
+bool Tk40Abschnitt::IsFirstAbschnitt() const { return Index() == 1; }
+
+bool Tk40Abschnitt::IsLastAbschnitt() const { return Parent() && Parent()->GetCount() == Index() + 2; }
+
+Tk40Abschnitt* Tk40Abschnitt::PrevAbschnitt() const
+{
+    const int32_t i = Index();
+    return Parent() && i >= 2 ? dynamic_cast<Tk40Abschnitt*>(Parent()->GetItem(i - 2)) : nullptr;
+}
+
+Tk40Abschnitt* Tk40Abschnitt::NextAbschnitt() const
+{
+    const int32_t i = Index();
+    return Parent() && i < Parent()->GetCount() - 2 ? dynamic_cast<Tk40Abschnitt*>(Parent()->GetItem(i + 2)) : nullptr;
+}
+
+Tk40Abschnitt* Tk40Abschnitt::FirstAbschnitt() const
+{
+    return Parent() && Parent()->GetCount() >= 3 ? dynamic_cast<Tk40Abschnitt*>(Parent()->GetItem(1)) : nullptr;
+}
+
+Tk40Abschnitt* Tk40Abschnitt::LastAbschnitt() const
+{
+    TNLCustomNode* list = Parent();
+    return list && list->GetCount() >= 3 ? dynamic_cast<Tk40Abschnitt*>(list->GetItem(list->GetCount() - 2)) : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVWinkelA() const
+{
+    Tk40AbschnittItem* item = PrevItem();
+    return item ? item->GetSVWinkel() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVWinkelB() const
+{
+    Tk40AbschnittItem* item = NextItem();
+    return item ? item->GetSVWinkel() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVAbstandA() const
+{
+    Tk40AbschnittItem* item = PrevItem();
+    return item ? item->GetSVAbstand() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVAbstandB() const
+{
+    Tk40AbschnittItem* item = NextItem();
+    return item ? item->GetSVAbstand() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVWinkelOffsetA() const
+{
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(PrevItem());
+    return link ? link->GetSVWinkelOffset() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVWinkelOffsetB() const
+{
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(NextItem());
+    return link ? link->GetSVWinkelOffset() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVSchnittWinkelA() const
+{
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(PrevItem());
+    return link ? link->GetSVSchnittWinkel() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVSchnittWinkelB() const
+{
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(NextItem());
+    return link ? link->GetSVSchnittWinkel() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVSchnittWinkel(TNLSide ASide) const
+{
+    return ASide == TNLSide::Left ? GetSVSchnittWinkelA() : ASide == TNLSide::Right ? GetSVSchnittWinkelB() : nullptr;
+}
+
+TNLSVDouble* Tk40Abschnitt::GetSVWinkelOffset(TNLSide ASide) const
+{
+    return ASide == TNLSide::Left ? GetSVWinkelOffsetA() : ASide == TNLSide::Right ? GetSVWinkelOffsetB() : nullptr;
+}
+
+Tk40ExtraStutzenList* Tk40Abschnitt::GetExtraList() const { return dynamic_cast<Tk40ExtraStutzenList*>(FSVExtraList->List()); }
+
+Tk40AutoStutzenList* Tk40Abschnitt::GetAutoList() const { return dynamic_cast<Tk40AutoStutzenList*>(FSVAutoList->List()); }
+
+const TypeInfo* Tk40Abschnitt::GetStutzenListClass(Tk40StutzenListMode AMode) const
+{
+    if (AMode == Tk40StutzenListMode::Extra)
+        return &TypeOf<Tk40ExtraStutzenList>();
+    if (AMode == Tk40StutzenListMode::Auto)
+        return &TypeOf<Tk40AutoStutzenList>();
+    return nullptr;
+}
+
+bool Tk40Abschnitt::IterateList(Tk40StutzenList* AList, const Tk40StutzenMethod& AMethod)
+{
+    bool abort = false;
+    for (int32_t i = 0; AList && i < AList->GetCount() && !abort; ++i)
+        if (Tk40Stutzen* stutzen = AList->GetListItem(i); stutzen->SVEnabled()->TypedValue())
+            AMethod(stutzen, abort);
+    return !abort;
+}
+
+bool Tk40Abschnitt::IterateListIntf(Tk40StutzenList* AList, const Tk40StutzenIntfMethod& AMethod)
+{
+    bool abort = false;
+    for (int32_t i = 0; AList && i < AList->GetCount() && !abort; ++i)
+        AMethod(AList->GetListItem(i), abort);
+    return !abort;
+}
+
+bool Tk40Abschnitt::IterateExtraStutzen(const Tk40StutzenMethod& AMethod) { return IterateList(GetExtraList(), AMethod); }
+
+bool Tk40Abschnitt::IterateAutoStutzen(const Tk40StutzenMethod& AMethod) { return IterateList(GetAutoList(), AMethod); }
+
+bool Tk40Abschnitt::IterateStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return IterateExtraStutzen(AMethod) && IterateAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidExtraStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return FSVExtraList->IsValid() && IterateExtraStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidAutoStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return FSVAutoList->IsValid() && IterateAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidStutzen(const Tk40StutzenMethod& AMethod)
+{
+    return IterateValidExtraStutzen(AMethod) && IterateValidAutoStutzen(AMethod);
+}
+
+bool Tk40Abschnitt::IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) { return IterateListIntf(GetExtraList(), AMethod); }
+
+bool Tk40Abschnitt::IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) { return IterateListIntf(GetAutoList(), AMethod); }
+
+bool Tk40Abschnitt::IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
+{
+    return IterateExtraStutzenIntf(AMethod) && IterateAutoStutzenIntf(AMethod);
+}
+
+int32_t Tk40Abschnitt::GetStutzenCount(tdb40::Tk40StutzenListModes AModes)
+{
+    int32_t anzahl = 0;
+    if (AModes.Contains(Tk40StutzenListMode::Extra) && GetExtraList())
+        anzahl += GetExtraList()->GetStutzenCount();
+    if (AModes.Contains(Tk40StutzenListMode::Auto) && GetAutoList())
+        anzahl += GetAutoList()->GetStutzenCount();
+    return anzahl;
+}
+
+void Tk40Abschnitt::ValidateExtraList(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void Tk40Abschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void Tk40Abschnitt::ValidateAutoList(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(AValid, {FSVAutoStuClassList}))
+        return;
+    const Tk40AutoStuClassList klassen = FSVAutoStuClassList->TypedValue();
+    // From here on the edits go to the prepared list of the running change.
+    FSVAutoList->SetIsChanged(true);
+    for (int32_t i = 0; i < klassen.GetCount(); ++i) {
+        const TypeInfo* klasse = klassen.GetAutoStuClass(i);
+        const int32_t id = klassen.GetAutoStuID(i);
+        // Only from i on: the nozzles before i are placed for earlier pairs already, so a
+        // repeated pair or an ID of -1 gets a nozzle of its own.
+        TNLCustomListNode* liste = FSVAutoList->List();
+        int32_t gefunden = -1;
+        for (int32_t j = i; j < liste->GetCount() && gefunden < 0; ++j) {
+            auto* stutzen = dynamic_cast<Tk40AutoStutzen*>(liste->GetItem(j));
+            if (stutzen && stutzen->AsClass(*klasse) && (id == -1 || stutzen->AutoStuID() == id))
+                gefunden = j;
+        }
+        if (gefunden < 0) {
+            Tk40AutoStutzen* neu = Tk40AutoStutzen::Create(*klasse, liste, id);
+            if (!neu)
+                return;
+            FSVAutoList->Insert(i, neu);
+        } else if (gefunden != i) {
+            FSVAutoList->Exchange(gefunden, i);
+        }
+    }
+    while (FSVAutoList->Count() > klassen.GetCount()) {
+        const int32_t vorher = FSVAutoList->Count();
+        FSVAutoList->Delete(vorher - 1);
+        if (FSVAutoList->Count() == vorher)
+            return;
+    }
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateFirstExtraStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()))
+        return;
+    Tk40Abschnitt* prev = IsFirstAbschnitt() ? nullptr : PrevAbschnitt();
+    if (!prev) {
+        static_cast<TNLSVInteger*>(ASender)->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid, {prev->FSVLastExtraStuNr}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(prev->FSVLastExtraStuNr->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastStuNr(TNLSuperValue* ASender, bool& AValid, TNLListNodeSuperValue* AList, TNLSVInteger* AFirst)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()) || ASender->CheckAbort(AList))
+        return;
+    TNLCustomListNode* liste = AList->List();
+    auto* letzter = liste && liste->GetCount() > 0 ? dynamic_cast<Tk40Stutzen*>(liste->GetItem(liste->GetCount() - 1)) : nullptr;
+    TNLSVInteger* quelle = letzter ? letzter->SVStutzenNr() : AFirst;
+    if (ASender->CheckAbort(AValid, {quelle}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(quelle->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastExtraStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateLastStuNr(ASender, AValid, FSVExtraList, FSVFirstExtraStuNr);
+}
+
+void Tk40Abschnitt::ValidateFirstAutoStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FindParentIntf<Ik40Product>()->GetSVAbschnittList()))
+        return;
+    // The automatic nozzles follow the extra nozzles of every section.
+    Tk40Abschnitt* vorher = IsFirstAbschnitt() ? LastAbschnitt() : PrevAbschnitt();
+    if (!vorher)
+        return;
+    TNLSVInteger* quelle = IsFirstAbschnitt() ? vorher->FSVLastExtraStuNr : vorher->FSVLastAutoStuNr;
+    if (ASender->CheckAbort(AValid, {quelle}))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(quelle->TypedValue());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateLastAutoStuNr(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateLastStuNr(ASender, AValid, FSVAutoList, FSVFirstAutoStuNr);
+}
+
+void Tk40Abschnitt::ValidateStutzenAnzahl(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVExtraList))
+        return;
+    static_cast<TNLSVInteger*>(ASender)->SetTypedValue(FSVExtraList->Count());
+    AValid = true;
+}
+
+Tk40AbschnKammerList* Tk40Abschnitt::GetAbschnKammerList() const
+{
+    return dynamic_cast<Tk40AbschnKammerList*>(FSVAbschnKammerList->List());
+}
+
+void Tk40Abschnitt::ValidateAbschnKammerList(TNLSuperValue* ASender, bool& AValid)
+{
+    TNLListNodeSuperValue* kammern = FindParentIntf<Ik40Product>()->GetSVKammerList();
+    if (ASender->CheckAbort(AValid, {kammern}))
+        return;
+    const int32_t soll = kammern->Count();
+    while (FSVAbschnKammerList->Count() > soll) {
+        const int32_t vorher = FSVAbschnKammerList->Count();
+        FSVAbschnKammerList->Delete(vorher - 1);
+        if (FSVAbschnKammerList->Count() == vorher)
+            return;
+    }
+    while (FSVAbschnKammerList->Count() < soll)
+        if (!FSVAbschnKammerList->Add())
+            return;
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateMitNaechstemAbschnFertigen(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(FSVAbschnKammerList))
+        return;
+    bool mit = true;
+    Tk40AbschnKammerList* liste = GetAbschnKammerList();
+    for (int32_t i = 0; liste && i < liste->GetCount() && mit; ++i) {
+        TNLSVBoolean* standard = liste->GetListItem(i)->GetSVDefaultMitNaechsterKammerFertigen();
+        if (ASender->CheckAbort(standard))
+            return;
+        mit = standard->TypedValue();
+    }
+    FSVMitNaechstemAbschnFertigen->SetTypedValue(mit);
+    AValid = true;
+}
+
+void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40Stutzen::*AValue)() const,
+                              TNLSVDouble* (Tk40AbschnKammer::*AKammerValue)() const)
+{
+    if (ASender->CheckAbort({FSVAbschnKammerList, FSVExtraList, FSVAutoList}))
+        return;
+    double summe = 0;
+    Tk40AbschnKammerList* kammern = GetAbschnKammerList();
+    for (int32_t i = 0; kammern && i < kammern->GetCount(); ++i) {
+        TNLSVDouble* wert = (kammern->GetListItem(i)->*AKammerValue)();
+        if (ASender->CheckAbort(wert))
+            return;
+        summe += wert->TypedValue();
+    }
+    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
+            Tk40Stutzen* stutzen = liste->GetListItem(i);
+            // A disabled nozzle is not built and holds nothing.
+            if (ASender->CheckAbort(stutzen->SVEnabled()))
+                return;
+            if (!stutzen->SVEnabled()->TypedValue())
+                continue;
+            TNLSVDouble* wert = (stutzen->*AValue)();
+            if (ASender->CheckAbort(wert))
+                return;
+            summe += wert->TypedValue();
+        }
+    SetDouble(ASender, AValid, summe);
+}
+
+void Tk40Abschnitt::ValidateLichtesVolumen(TNLSuperValue* ASender, bool& AValid)
+{
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVLichtesVolumen, &Tk40AbschnKammer::GetSVLichtesVolumen);
+}
+
+void Tk40Abschnitt::ValidateAussenFlaeche(TNLSuperValue* ASender, bool& AValid)
+{
+    SumStutzen(ASender, AValid, &Tk40Stutzen::SVAussenFlaeche, &Tk40AbschnKammer::GetSVAussenFlaeche);
+}
+
+void Tk40Abschnitt::ValidateLaenge(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, 0); }
+
+void Tk40Abschnitt::ValidateAbstand(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(AValid, {FSVLaenge}))
+        return;
+    SetDouble(ASender, AValid, FSVLaenge->TypedValue());
+}
+
+void Tk40Abschnitt::ValidateDrehpunktDX(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(AValid, {GetSVAbstand()}))
+        return;
+    SetDouble(ASender, AValid, GetSVAbstand()->TypedValue());
+}
+
+void Tk40Abschnitt::ValidatePosA(TNLSuperValue* ASender, bool& AValid)
+{
+    Tk40Abschnitt* prev = IsFirstAbschnitt() ? nullptr : PrevAbschnitt();
+    if (!prev) {
+        SetDouble(ASender, AValid, 0);
+        return;
+    }
+    if (ASender->CheckAbort(AValid, {prev->FSVPosB}))
+        return;
+    SetDouble(ASender, AValid, prev->FSVPosB->TypedValue());
+}
+
+void Tk40Abschnitt::ValidatePosB(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(AValid, {FSVPosA, FSVLaenge}))
+        return;
+    SetDouble(ASender, AValid, FSVPosA->TypedValue() + FSVLaenge->TypedValue());
+}
+
+void Tk40Abschnitt::ValidateVerknTypOf(TNLSuperValue* ASender, bool& AValid, Tk40AbschnittItem* AItem)
+{
+    auto* link = dynamic_cast<Ik40AbschnittVerknuepfung*>(AItem);
+    if (!link)
+        return;
+    static_cast<Tk40SVAbschnVerknTyp*>(ASender)->SetTypedValue(link->GetAbschnVerknTyp());
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateAbschnVerknTypA(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateVerknTypOf(ASender, AValid, PrevItem());
+}
+
+void Tk40Abschnitt::ValidateAbschnVerknTypB(TNLSuperValue* ASender, bool& AValid)
+{
+    ValidateVerknTypOf(ASender, AValid, NextItem());
+}
+
+NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
+{
+    using C = Tk40Abschnitt;
+    c.Field(u"FSVPosA", &C::FSVPosA).IO();
+    c.Field(u"FSVPosB", &C::FSVPosB).IO();
+    c.Field(u"FSVLaenge", &C::FSVLaenge).IO();
+    c.Field(u"FSVAbschnVerknTypA", &C::FSVAbschnVerknTypA).IO();
+    c.Field(u"FSVAbschnVerknTypB", &C::FSVAbschnVerknTypB).IO();
+    c.Field(u"FSVExtraList", &C::FSVExtraList).IO();
+    c.Field(u"FSVAutoStuClassList", &C::FSVAutoStuClassList).IO();
+    c.Field(u"FSVAutoList", &C::FSVAutoList).IO();
+    c.Field(u"FSVFirstExtraStuNr", &C::FSVFirstExtraStuNr).IO();
+    c.Field(u"FSVLastExtraStuNr", &C::FSVLastExtraStuNr).IO();
+    c.Field(u"FSVFirstAutoStuNr", &C::FSVFirstAutoStuNr).IO();
+    c.Field(u"FSVLastAutoStuNr", &C::FSVLastAutoStuNr).IO();
+    c.Field(u"FSVStutzenAnzahl", &C::FSVStutzenAnzahl).IO();
+    c.Field(u"FSVAbschnKammerList", &C::FSVAbschnKammerList).IO();
+    c.Field(u"FSVMitNaechstemAbschnFertigen", &C::FSVMitNaechstemAbschnFertigen).IO();
+    c.Property(u"SVPosA", &C::GetSVPosA);
+    c.Property(u"SVPosB", &C::GetSVPosB);
+    c.Property(u"SVLaenge", &C::GetSVLaenge)
+        .Attr<CaptionAttribute>(u"Länge", u"")
+        .Attr<CategoryAttribute>(u"Abschnitt", 0)
+        .Attr<ReadOnlyAttribute>()
+        .Attr<EditAttribute>(105);
+    c.Property(u"SVAbschnVerknTypA", &C::GetSVAbschnVerknTypA);
+    c.Property(u"SVAbschnVerknTypB", &C::GetSVAbschnVerknTypB);
+    c.Property(u"SVExtraList", &C::GetSVExtraList).Attr<CaptionAttribute>(u"Extra Stutzenliste", u"");
+    c.Property(u"SVAutoStuClassList", &C::GetSVAutoStuClassList);
+    c.Property(u"SVAutoList", &C::GetSVAutoList).Attr<CaptionAttribute>(u"Auto Stutzenliste", u"");
+    c.Property(u"SVFirstExtraStuNr", &C::GetSVFirstExtraStuNr);
+    c.Property(u"SVLastExtraStuNr", &C::GetSVLastExtraStuNr);
+    c.Property(u"SVFirstAutoStuNr", &C::GetSVFirstAutoStuNr);
+    c.Property(u"SVLastAutoStuNr", &C::GetSVLastAutoStuNr);
+    c.Property(u"SVStutzenAnzahl", &C::GetSVStutzenAnzahl).Attr<CaptionAttribute>(u"Stutzenanzahl", u"");
+    c.Property(u"SVAbschnKammerList", &C::GetSVAbschnKammerList);
+    c.Property(u"SVMitNaechstemAbschnFertigen", &C::GetSVMitNaechstemAbschnFertigen);
+    c.Property(u"Nr", &C::GetNr).Attr<ReadOnlyAttribute>();
+}
 
 void RegisterTypesOfTk40Abschnitt() { TypeOf<Tk40Abschnitt>(); }
 

@@ -1,15 +1,187 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "tdb40/types/K40Types.h"
+
+namespace nlib {
+class TNLSuperValue;
+class TNLSVBoolean;
+class TNLSVDouble;
+class TNLSVMatrix3D;
+} // namespace nlib
+
+namespace tdb40 {
+class Tk40SVPosition3D;
+} // namespace tdb40
 
 namespace k40 {
 
+class Ik40Abschnitt;
+
+/// An item of the section list as the nodes beside and below it read it.
+class Ik40AbschnittItem {
+public:
+    virtual nlib::TNLSVDouble* GetSVAbstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVWinkel() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVIsAbgewinkelt() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDrehpunktDX() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDrehpunktDY() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVRelMatrix() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVAbsMatrixA() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVAbsMatrixB() const = 0;
+    virtual tdb40::Tk40SVPosition3D* GetSVAbsPositionA() const = 0;
+    virtual tdb40::Tk40SVPosition3D* GetSVAbsPositionB() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMaxBreite() const = 0;
+    virtual nlib::TNLSVDouble* GetSVHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVLichtesVolumen() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAussenFlaeche() const = 0;
+
+protected:
+    ~Ik40AbschnittItem() = default;
+};
+
+/// A link between two sections (or at an end of the list) as its neighbours read it.
+class Ik40AbschnittVerknuepfung : public virtual Ik40AbschnittItem {
+public:
+    virtual tdb40::Tk40AbschnVerknTyp GetAbschnVerknTyp() = 0;
+    /// The section before / after the link; none at the ends of the list.
+    virtual Ik40Abschnitt* PrevAbschnittIntf() const = 0;
+    virtual Ik40Abschnitt* NextAbschnittIntf() const = 0;
+
+protected:
+    ~Ik40AbschnittVerknuepfung() = default;
+};
+
+/// An angle link as the sections beside it read it.
+class Ik40WinkelAbschnVerkn : public virtual Ik40AbschnittVerknuepfung {
+public:
+    virtual nlib::TNLSVDouble* GetSVSchnittWinkel() const = 0;
+    virtual nlib::TNLSVDouble* GetSVWinkelOffset() const = 0;
+
+protected:
+    ~Ik40WinkelAbschnVerkn() = default;
+};
+
 /// An item of a product's section list: a section or a link between two sections. The list
-/// alternates them, beginning and ending with a link.
-class Tk40AbschnittItem : public nlib::TNLNode {
+/// alternates them, beginning and ending with a link. Each item turns the run at its start by
+/// (angle - 180) degrees about Z and moves it by its pivot offset; chaining these along the
+/// list gives every item its absolute start and end frames.
+class Tk40AbschnittItem : public nlib::TNLNode, public virtual Ik40AbschnittItem {
     NL_OBJECT(Tk40AbschnittItem, nlib::TNLNode)
 public:
-    using nlib::TNLNode::TNLNode;
+    explicit Tk40AbschnittItem(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLSVDouble* GetSVAbstand() const override { return FSVAbstand; }
+    nlib::TNLSVDouble* GetSVWinkel() const override { return FSVWinkel; }
+    nlib::TNLSVBoolean* GetSVIsAbgewinkelt() const override { return FSVIsAbgewinkelt; }
+    nlib::TNLSVDouble* GetSVDrehpunktDX() const override { return FSVDrehpunktDX; }
+    nlib::TNLSVDouble* GetSVDrehpunktDY() const override { return FSVDrehpunktDY; }
+    nlib::TNLSVMatrix3D* GetSVRelMatrix() const override { return FSVRelMatrix; }
+    nlib::TNLSVMatrix3D* GetSVAbsMatrixA() const override { return FSVAbsMatrixA; }
+    nlib::TNLSVMatrix3D* GetSVAbsMatrixB() const override { return FSVAbsMatrixB; }
+    tdb40::Tk40SVPosition3D* GetSVAbsPositionA() const override { return FSVAbsPositionA; }
+    tdb40::Tk40SVPosition3D* GetSVAbsPositionB() const override { return FSVAbsPositionB; }
+    nlib::TNLSVDouble* GetSVMaxBreite() const override { return FSVMaxBreite; }
+    nlib::TNLSVDouble* GetSVHoehe() const override { return FSVHoehe; }
+    nlib::TNLSVDouble* GetSVLichtesVolumen() const override { return FSVLichtesVolumen; }
+    nlib::TNLSVDouble* GetSVAussenFlaeche() const override { return FSVAussenFlaeche; }
+    nlib::TNLSVDouble* GetSVLichtesVolumenCM() const { return FSVLichtesVolumenCM; }
+    nlib::TNLSVDouble* GetSVAussenFlaecheQM() const { return FSVAussenFlaecheQM; }
+
+    virtual bool GetAbstandVisible() { return false; }
+    virtual bool GetAbstandReadOnly() { return true; }
+    virtual bool GetWinkelVisible() { return false; }
+    virtual bool GetWinkelReadOnly() { return true; }
+    virtual bool GetDrehpunktVisible() { return false; }
+    virtual bool GetDrehpunktReadOnly() { return true; }
+
+    /// 180: straight on.
+    virtual void ValidateWinkel(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// 0 in the item base.
+    virtual void ValidateAbstand(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDrehpunktDX(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDrehpunktDY(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRelMatrix(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsMatrixA(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsMatrixB(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsPositionA(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsPositionB(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// 0 in the item base: links hold nothing.
+    virtual void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    /// The item before this one in its list; none for the first.
+    Tk40AbschnittItem* PrevItem() const;
+    /// The item after this one in its list; none for the last.
+    Tk40AbschnittItem* NextItem() const;
+
+protected:
+    /// Stores the value into the double value being validated and marks it valid.
+    static void SetDouble(nlib::TNLSuperValue* ASender, bool& AValid, double AValue);
+
+private:
+    void ValidateIsAbgewinkelt(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateMaxBreite(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateLichtesVolumenCM(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateAussenFlaecheQM(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLSVDouble* FSVAbstand;
+    nlib::TNLSVDouble* FSVWinkel;
+    nlib::TNLSVBoolean* FSVIsAbgewinkelt;
+    nlib::TNLSVDouble* FSVDrehpunktDX;
+    nlib::TNLSVDouble* FSVDrehpunktDY;
+    nlib::TNLSVMatrix3D* FSVRelMatrix;
+    nlib::TNLSVMatrix3D* FSVAbsMatrixA;
+    nlib::TNLSVMatrix3D* FSVAbsMatrixB;
+    tdb40::Tk40SVPosition3D* FSVAbsPositionA;
+    tdb40::Tk40SVPosition3D* FSVAbsPositionB;
+    nlib::TNLSVDouble* FSVMaxBreite;
+    nlib::TNLSVDouble* FSVHoehe;
+    nlib::TNLSVDouble* FSVLichtesVolumen;
+    nlib::TNLSVDouble* FSVAussenFlaeche;
+    nlib::TNLSVDouble* FSVLichtesVolumenCM;
+    nlib::TNLSVDouble* FSVAussenFlaecheQM;
+};
+
+/// A link of the section list: the joint between two sections or a closing end. This class
+/// answers no kind; the link kinds answer their own.
+class Tk40AbschnittVerknuepfung : public Tk40AbschnittItem, public virtual Ik40AbschnittVerknuepfung {
+    NL_OBJECT(Tk40AbschnittVerknuepfung, Tk40AbschnittItem)
+public:
+    using Tk40AbschnittItem::Tk40AbschnittItem;
+
+    tdb40::Tk40AbschnVerknTyp GetAbschnVerknTyp() override { return tdb40::Tk40AbschnVerknTyp::None; }
+    Ik40Abschnitt* PrevAbschnittIntf() const override;
+    Ik40Abschnitt* NextAbschnittIntf() const override;
+};
+
+/// The angle link: the run turns at the joint by the link's angle, 90 degrees for a new link,
+/// kept within 30 to 330 degrees; both sections are cut at half the turn.
+class Tk40WinkelAbschnVerkn : public Tk40AbschnittVerknuepfung, public virtual Ik40WinkelAbschnVerkn {
+    NL_OBJECT(Tk40WinkelAbschnVerkn, Tk40AbschnittVerknuepfung)
+public:
+    explicit Tk40WinkelAbschnVerkn(nlib::TNLCustomNode* parent = nullptr);
+
+    QString GetName() override { return QStringLiteral("  Winkelstelle"); }
+    tdb40::Tk40AbschnVerknTyp GetAbschnVerknTyp() override { return tdb40::Tk40AbschnVerknTyp::Winkel; }
+    nlib::TNLSVDouble* GetSVSchnittWinkel() const override { return FSVSchnittWinkel; }
+    nlib::TNLSVDouble* GetSVWinkelOffset() const override { return FSVWinkelOffset; }
+
+    bool GetWinkelVisible() override { return true; }
+    bool GetWinkelReadOnly() override { return false; }
+    /// 90 at the first validation, then normalised into 0..360 and limited to 30..330.
+    void ValidateWinkel(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    /// An angle in degrees normalised into 0..360 and limited to 30..330.
+    static double LimitWinkel(double AWinkel);
+
+private:
+    void ValidateSchnittWinkel(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateWinkelOffset(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLSVDouble* FSVSchnittWinkel;
+    nlib::TNLSVDouble* FSVWinkelOffset;
 };
 
 void RegisterTypesOfTk40AbschnittItem();

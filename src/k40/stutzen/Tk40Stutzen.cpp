@@ -1,5 +1,6 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
@@ -34,7 +35,7 @@ tdb40::Tk40StutzenListMode StutzenListModeOf(const TNLCustomNode* parent)
 
 Tk40Stutzen::Tk40Stutzen(TNLCustomNode* parent)
     : TNLCustomNode(parent), FListMode(StutzenListModeOf(parent)), FSVEnabled(new TNLSVBoolean(this)),
-      FSVStutzenNr(new TNLSVInteger(this)), FSVVerteilerSeite(new TNLSVSide(this, nullptr, true)),
+      FSVStutzenNr(new TNLSVInteger(this, TNLValidateEvent(this, &Tk40Stutzen::ValidateStutzenNr))), FSVVerteilerSeite(new TNLSVSide(this, nullptr, true)),
       FSVStutzenTyp(new tdb40::TSVStutzenTyp(this, nullptr, true)),
       FSVKammerIndex(new TNLSVInteger(this, nullptr, QStringLiteral("Kammerindex"))),
       FSVDimension(new TSVDimensionLinkValue(this, nullptr, true)),
@@ -64,6 +65,26 @@ bool Tk40Stutzen::ValidGetHuelseDurchm(int32_t, double& ADurchm) const
 {
     ADurchm = 0;
     return true;
+}
+
+void Tk40Stutzen::ValidateStutzenNr(TNLSuperValue* ASender, bool& AValid)
+{
+    const bool eigeneListe = FListMode == tdb40::Tk40StutzenListMode::Extra || FListMode == tdb40::Tk40StutzenListMode::Auto;
+    Ik40Abschnitt* abschnitt = eigeneListe ? FindParentIntfOrNil<Ik40Abschnitt>() : nullptr;
+    if (!abschnitt) {
+        AValid = true;
+        return;
+    }
+    // The predecessor is read in every pass: a reordered list changes it without changing a value.
+    TNLSVInteger* vorher = nullptr;
+    if (auto* prev = dynamic_cast<Tk40Stutzen*>(PrevSibling()))
+        vorher = prev->FSVStutzenNr;
+    else
+        vorher = FListMode == tdb40::Tk40StutzenListMode::Extra ? abschnitt->GetSVFirstExtraStuNr() : abschnitt->GetSVFirstAutoStuNr();
+    if (ASender->CheckAbort(vorher))
+        return;
+    FSVStutzenNr->SetTypedValue(vorher->TypedValue() + 1);
+    AValid = true;
 }
 
 QString Tk40Stutzen::GetNenndruckText() const

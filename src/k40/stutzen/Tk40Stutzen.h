@@ -138,6 +138,9 @@ public:
     /// The nominal-pressure text of SVNenndruck for a flanged nozzle, empty for every other
     /// type.
     virtual QString GetNenndruckText() const;
+    /// An extra or automatic nozzle of a section follows its predecessor in the list by one;
+    /// the first follows the number the section gives its list. Other nozzles keep theirs.
+    virtual void ValidateStutzenNr(nlib::TNLSuperValue* ASender, bool& AValid);
     /// Each bore of the nozzle; true when no call aborted. The nozzle has no bores yet.
     bool IterateBohrung(const Tk40BohrungMethod& AMethod);
     /// Each bore with the nozzle; true when no call aborted.

@@ -1,0 +1,574 @@
+// The run of a product: sections and links in the section list of a test distributor, their
+// lengths, positions along the developed length, frames in space and angle links.
+
+#include "k40/K40Fixtures.h"
+
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/math/TNLSVMatrix3D.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/Tk40Position3D.h"
+
+#include <QBuffer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using namespace tdb40;
+
+/// Takes every update over that has no strict error and keeps its messages.
+struct AbschnittDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        Seen.clear();
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << m->Caption() + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+};
+
+class K40Abschnitt : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &AbschnittDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+    }
+
+    bool Change(const std::function<void()>& change)
+    {
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+
+    /// A distributor without definition whose run is a closing link, then per length a
+    /// section and the link after it: an angle link of the given angle where one is given
+    /// (NaN: a plain link).
+    TestVerteiler* Run(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
+    {
+        auto* p = modul.AddChild<TestVerteiler>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
+        EXPECT_TRUE(Change([&] { Fill(p, laengen, winkel); })) << dialog.Seen.join(u'\n').toStdString();
+        // A new angle link takes a right angle at its first validation; the angles come after.
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 0; i < winkel.size(); ++i)
+                if (auto* w = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(p, int32_t(2 * i + 2))))
+                    w->GetSVWinkel()->SetTypedValue(winkel[i]);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
+    void Fill(TestVerteiler* p, const std::vector<double>& laengen, const std::vector<double>& winkel)
+    {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        for (size_t i = 0; i < laengen.size(); ++i) {
+            auto* a = static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()));
+            a->GetSVLaenge()->SetTypedValue(laengen[i]);
+            const bool winkelLink = i + 1 < laengen.size() && i < winkel.size() && !std::isnan(winkel[i]);
+            if (winkelLink) {
+                liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
+            } else {
+                liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            }
+        }
+    }
+    static Tk40Abschnitt* Abschnitt(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
+    static Tk40AbschnittItem* Item(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
+
+    AbschnittDialog dialog;
+    TestModul modul;
+    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
+};
+
+void ExpectPosition(const Tk40Position3D& pos, nlib::TNLPoint3D basis, nlib::TNLPoint3D rotation)
+{
+    EXPECT_DOUBLE_EQ(pos.Basis.X, basis.X);
+    EXPECT_DOUBLE_EQ(pos.Basis.Y, basis.Y);
+    EXPECT_DOUBLE_EQ(pos.Basis.Z, basis.Z);
+    EXPECT_DOUBLE_EQ(pos.Rotation.X, rotation.X);
+    EXPECT_DOUBLE_EQ(pos.Rotation.Y, rotation.Y);
+    EXPECT_DOUBLE_EQ(pos.Rotation.Z, rotation.Z);
+    EXPECT_DOUBLE_EQ(pos.Normale.Z, 1);
+}
+
+TEST_F(K40Abschnitt, SectionsFollowEachOtherAlongTheDevelopedLength)
+{
+    auto* p = Run({100, 200, 300});
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_EQ(liste->GetCount(), 7);
+    // Without chambers a section holds no section chamber.
+    EXPECT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 0);
+    ASSERT_EQ(liste->GetAbschnittCount(), 3);
+    const double pos[3][2] = {{0, 100}, {100, 300}, {300, 600}};
+    for (int32_t i = 0; i < 3; ++i) {
+        Tk40Abschnitt* a = Abschnitt(p, i);
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(a->GetSVPosA()->TypedValue(), pos[i][0]);
+        EXPECT_DOUBLE_EQ(a->GetSVPosB()->TypedValue(), pos[i][1]);
+        EXPECT_DOUBLE_EQ(a->GetSVAbstand()->TypedValue(), pos[i][1] - pos[i][0]);
+        EXPECT_EQ(a->AbschnittIndex(), i);
+        EXPECT_EQ(a->IsFirstAbschnitt(), i == 0);
+        EXPECT_EQ(a->IsLastAbschnitt(), i == 2);
+        EXPECT_EQ(a->PrevAbschnitt(), i > 0 ? Abschnitt(p, i - 1) : nullptr);
+        EXPECT_EQ(a->NextAbschnitt(), i < 2 ? Abschnitt(p, i + 1) : nullptr);
+        EXPECT_EQ(a->FirstAbschnitt(), Abschnitt(p, 0));
+        EXPECT_EQ(a->LastAbschnitt(), Abschnitt(p, 2));
+        EXPECT_EQ(a->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::None);
+        EXPECT_FALSE(a->GetSVIsAbgewinkelt()->TypedValue());
+        ExpectPosition(a->GetSVAbsPositionA()->TypedValue(), {pos[i][0], 0, 0}, {1, 0, 0});
+        ExpectPosition(a->GetSVAbsPositionB()->TypedValue(), {pos[i][1], 0, 0}, {1, 0, 0});
+        EXPECT_EQ(liste->GetLeftAbschnittVerknuepfung(i), Item(p, 2 * i));
+        EXPECT_EQ(liste->GetRightAbschnittVerknuepfung(i), Item(p, 2 * i + 2));
+    }
+    EXPECT_EQ(Abschnitt(p, 1)->GetName(), u"Abschnitt B"_s);
+    EXPECT_EQ(Abschnitt(p, 2)->GetCaption(), u"Abschnitt C: L=300mm"_s);
+    ExpectPosition(Item(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
+    EXPECT_DOUBLE_EQ(liste->SVGestreckteLaenge()->TypedValue(), 600);
+    EXPECT_EQ(liste->GetAbschnitt(3), nullptr);
+    EXPECT_EQ(liste->GetLeftAbschnittVerknuepfung(-1), nullptr);
+
+    // A longer first section moves everything after it in the same update.
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(150); }));
+    EXPECT_DOUBLE_EQ(Abschnitt(p, 2)->GetSVPosB()->TypedValue(), 650);
+    ExpectPosition(Abschnitt(p, 2)->GetSVAbsPositionA()->TypedValue(), {350, 0, 0}, {1, 0, 0});
+}
+
+TEST_F(K40Abschnitt, ListsOfFewerThanThreeItemsHoldNoSection)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    for (int32_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(liste->GetAbschnittCount(), 0);
+        EXPECT_EQ(liste->GetFirstAbschnitt(), nullptr);
+        EXPECT_EQ(liste->GetLastAbschnitt(), nullptr);
+        EXPECT_EQ(liste->GetLeftAbschnittVerknuepfung(0), nullptr);
+        ASSERT_TRUE(Change([&] { p->GetSVAbschnittList()->Add(&TypeOf<Tk40AbschnittVerknuepfung>()); }))
+            << dialog.Seen.join(u'\n').toStdString();
+        liste = p->GetAbschnittList();
+    }
+    // Three links: the middle item is no section.
+    EXPECT_EQ(liste->GetAbschnittCount(), 1);
+    EXPECT_EQ(liste->GetFirstAbschnitt(), nullptr);
+}
+
+TEST_F(K40Abschnitt, AnAngleLinkTurnsTheRunAtTheJoint)
+{
+    struct Fall {
+        double winkel;
+        double endeY;
+        double richtungY;
+    };
+    for (const Fall& f : {Fall{90, -500, -1}, Fall{270, 500, 1}}) {
+        SCOPED_TRACE(f.winkel);
+        auto* p = Run({1000, 500}, {f.winkel});
+        Tk40Abschnitt* b = Abschnitt(p, 1);
+        auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->GetSVIsAbgewinkelt()->TypedValue());
+        EXPECT_EQ(b->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Winkel);
+        EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Winkel);
+        EXPECT_EQ(link->PrevAbschnittIntf(), static_cast<Ik40Abschnitt*>(Abschnitt(p, 0)));
+        EXPECT_EQ(link->NextAbschnittIntf(), static_cast<Ik40Abschnitt*>(b));
+        EXPECT_EQ(b->GetSVSchnittWinkel(nlib::TNLSide::Left), link->GetSVSchnittWinkel());
+        EXPECT_EQ(b->GetSVSchnittWinkel(nlib::TNLSide::Right), nullptr);
+        EXPECT_EQ(b->GetSVWinkelOffset(nlib::TNLSide::Above), nullptr);
+        ExpectPosition(b->GetSVAbsPositionA()->TypedValue(), {1000, 0, 0}, {0, f.richtungY, 0});
+        ExpectPosition(b->GetSVAbsPositionB()->TypedValue(), {1000, f.endeY, 0}, {0, f.richtungY, 0});
+        // The developed length does not turn.
+        EXPECT_DOUBLE_EQ(b->GetSVPosB()->TypedValue(), 1500);
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40Abschnitt, AnglesAreKeptBetween30And330Degrees)
+{
+    auto* p = Run({1000, 500}, {90});
+    const auto link = [&] { return static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2)); };
+    const double faelle[][2] = {{10, 30}, {350, 330}, {-90, 270}, {400, 40}, {180, 180}, {30, 30}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f[0]);
+        ASSERT_TRUE(Change([&] { link()->GetSVWinkel()->SetTypedValue(f[0]); }));
+        EXPECT_DOUBLE_EQ(link()->GetSVWinkel()->TypedValue(), f[1]);
+        EXPECT_DOUBLE_EQ(link()->GetSVSchnittWinkel()->TypedValue(), 90 - f[1] / 2);
+    }
+    // Straight on: no turn, no cut, no mitre.
+    ASSERT_TRUE(Change([&] { link()->GetSVWinkel()->SetTypedValue(180); }));
+    EXPECT_FALSE(link()->GetSVIsAbgewinkelt()->TypedValue());
+    EXPECT_DOUBLE_EQ(link()->GetSVSchnittWinkel()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(link()->GetSVWinkelOffset()->TypedValue(), 0);
+}
+
+TEST_F(K40Abschnitt, ANewAngleLinkStartsAtARightAngle)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
+        liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+    }));
+    auto* link = static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2));
+    EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 90);
+    EXPECT_EQ(link->GetName(), u"  Winkelstelle"_s);
+    EXPECT_TRUE(link->GetWinkelVisible());
+    EXPECT_FALSE(link->GetWinkelReadOnly());
+    EXPECT_EQ(Abschnitt(p, 1)->GetCaption(), u"Abschnitt B: L=1234mm  W=90°"_s);
+    EXPECT_EQ(Abschnitt(p, 0)->GetCaption(), u"Abschnitt A: L=1234mm"_s);
+    EXPECT_TRUE(Abschnitt(p, 0)->GetAbstandVisible());
+    EXPECT_FALSE(Item(p, 0)->GetAbstandVisible());
+}
+
+TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
+{
+    auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
+    ASSERT_NE(def, nullptr);
+    defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+    defLink->SetTypedObject(def);
+    auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
+    ASSERT_NE(ausf, nullptr);
+    ausf->SetPruefDruck(10);
+    auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
+    ASSERT_NE(kammerListe, nullptr);
+    TBauUProfil* u = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
+            u = t;
+        for (int32_t i = 0; !u && i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                suche(c);
+    };
+    suche(TDB()->Root());
+    ASSERT_NE(u, nullptr);
+    auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
+    k->ProfilLink()->SetTypedObject(u);
+    kammerListe->SetKammerDef1(k);
+
+    auto* p = Run({1000, 500}, {90});
+    ASSERT_TRUE(Change([&] {
+        p->GetSVCustomVerteilerDef()->SetTypedObject(def);
+        p->GetSVPruefdruck()->SetTypedValue(10);
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const double breite = p->GetKammerList()->SVMaxBreite()->TypedValue();
+    ASSERT_GT(breite, 0);
+    EXPECT_DOUBLE_EQ(p->GetAbschnittList()->SVMaxBreite()->TypedValue(), breite);
+    EXPECT_DOUBLE_EQ(p->GetAbschnittList()->SVHoehe()->TypedValue(), p->GetKammerList()->SVHoehe()->TypedValue());
+    const auto link = [&] { return static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2)); };
+    EXPECT_DOUBLE_EQ(link()->GetSVMaxBreite()->TypedValue(), breite);
+    EXPECT_DOUBLE_EQ(link()->GetSVSchnittWinkel()->TypedValue(), 45);
+    EXPECT_NEAR(link()->GetSVWinkelOffset()->TypedValue(), breite / 2, 1e-9);
+    // Turning the other way cuts the other way round; the mitre reaches as far.
+    ASSERT_TRUE(Change([&] { link()->GetSVWinkel()->SetTypedValue(270); }));
+    EXPECT_DOUBLE_EQ(link()->GetSVSchnittWinkel()->TypedValue(), -45);
+    EXPECT_NEAR(link()->GetSVWinkelOffset()->TypedValue(), breite / 2, 1e-9);
+
+    // Each section holds one section chamber per product chamber and, by their defaults, is
+    // made with the next section; the user's choice stands.
+    for (int32_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(Abschnitt(p, i)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
+        EXPECT_TRUE(Abschnitt(p, i)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
+        EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(), 0);
+    }
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->SetTypedValue(false); }));
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); }));
+    EXPECT_FALSE(Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
+    EXPECT_TRUE(Abschnitt(p, 1)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
+}
+
+TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
+{
+    auto* p = Run(std::vector<double>(30, 10));
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 30);
+    EXPECT_EQ(Abschnitt(p, 0)->GetNr(), u"A"_s);
+    EXPECT_EQ(Abschnitt(p, 25)->GetNr(), u"Z"_s);
+    EXPECT_EQ(Abschnitt(p, 26)->GetNr(), u"["_s);
+    EXPECT_EQ(Abschnitt(p, 27)->GetNr(), u"]"_s);
+    EXPECT_EQ(Abschnitt(p, 28)->GetNr(), u"^"_s);
+    for (int32_t i = 0; i < 30; ++i)
+        EXPECT_FALSE(Abschnitt(p, i)->GetName().contains(u'\\')) << i;
+    EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), 300);
+}
+
+TEST_F(K40Abschnitt, IteratingSectionsStopsWhereTheCallbackAborts)
+{
+    auto* p = Run({100, 200, 300});
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    for (int32_t abbruch : {-1, 1, 2}) {
+        SCOPED_TRACE(abbruch);
+        std::vector<int32_t> besucht;
+        const bool ganz = liste->IterateAbschnitt([&](Tk40Abschnitt* a, bool& abort) {
+            besucht.push_back(a->AbschnittIndex());
+            abort = a->AbschnittIndex() == abbruch;
+        });
+        EXPECT_EQ(ganz, abbruch < 0);
+        EXPECT_EQ(int32_t(besucht.size()), abbruch < 0 ? 3 : abbruch + 1);
+        int32_t gezaehlt = 0;
+        EXPECT_EQ(liste->IterateAbschnittIntf([&](Ik40Abschnitt* a, bool& abort) {
+            ++gezaehlt;
+            abort = a->AbschnittIndex() == abbruch;
+        }),
+                  abbruch < 0);
+        EXPECT_EQ(gezaehlt, int32_t(besucht.size()));
+    }
+    auto* leer = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    EXPECT_TRUE(leer->GetAbschnittList()->IterateAbschnitt([](Tk40Abschnitt*, bool& abort) { abort = true; }));
+}
+
+TEST_F(K40Abschnitt, ABrokenAlternationEndsInAnUnresolvedChange)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    EXPECT_FALSE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        liste->Add(&TypeOf<TestAbschnitt>());
+        liste->Add(&TypeOf<TestAbschnitt>());
+    }));
+    EXPECT_EQ(p->GetAbschnittList()->GetCount(), 0);
+}
+
+TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
+{
+    auto* p = Run({100, 200}, {120});
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(p);
+    const QByteArray bytes = out.data();
+
+    auto* loaded = modul.AddChild<TestVerteiler>();
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    ASSERT_EQ(loaded->GetAbschnittList()->GetCount(), 5);
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
+    ASSERT_NE(link, nullptr);
+    EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVLaenge()->TypedValue(), 200);
+    EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
+
+    QBuffer again;
+    again.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer2(&again);
+    writer2.Save(loaded);
+    EXPECT_EQ(again.data(), bytes);
+
+    // Validated again, nothing moves.
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
+    ASSERT_NE(link, nullptr);
+    EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
+    EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), 300);
+}
+
+/// The automatic nozzles of a section in list order: ID and the target height the test
+/// marked each with.
+std::vector<std::pair<int32_t, double>> AutoStutzen(Tk40Abschnitt* a)
+{
+    std::vector<std::pair<int32_t, double>> r;
+    for (int32_t i = 0; i < a->GetAutoList()->GetCount(); ++i) {
+        Tk40AutoStutzen* s = a->GetAutoList()->GetAutoStutzen(i);
+        r.emplace_back(s->AutoStuID(), s->SVSollHoehe()->TypedValue());
+    }
+    return r;
+}
+
+TEST_F(K40Abschnitt, TheAutomaticNozzlesFollowTheClassList)
+{
+    using Liste = std::vector<std::pair<int32_t, double>>;
+    auto* p = Run({1000});
+    const auto a = [&] { return static_cast<TestAbschnitt*>(Abschnitt(p, 0)); };
+    const auto setze = [&](std::vector<int32_t> ids) {
+        return Change([&] {
+            a()->Klassen.Clear();
+            for (int32_t id : ids)
+                a()->Klassen.Add(TypeOf<Tk40AutoStutzen>(), id);
+            a()->GetSVAutoStuClassList()->SetIsChanged(true);
+        });
+    };
+    ASSERT_TRUE(setze({1, 2})) << dialog.Seen.join(u'\n').toStdString();
+    // Each nozzle gets a setting of its own, which shows where it goes.
+    ASSERT_TRUE(Change([&] {
+        a()->GetAutoList()->GetAutoStutzen(0)->SVSollHoehe()->SetTypedValue(111);
+        a()->GetAutoList()->GetAutoStutzen(1)->SVSollHoehe()->SetTypedValue(222);
+    }));
+    EXPECT_EQ(AutoStutzen(a()), (Liste{{1, 111}, {2, 222}}));
+
+    struct Fall {
+        std::vector<int32_t> ids;
+        Liste danach;
+    };
+    const Fall faelle[] = {
+        // Reversed pairs keep both nozzles and exchange their places.
+        {{2, 1}, {{2, 222}, {1, 111}}},
+        // A new pair in the middle gets a new nozzle there.
+        {{2, 3, 1}, {{2, 222}, {3, 0}, {1, 111}}},
+        // A repeated pair takes no nozzle placed for an earlier pair, and -1 takes the next
+        // one still free: the first keeps its nozzle, the repeat gets a new one.
+        {{2, 2, -1}, {{2, 222}, {2, 0}, {3, 0}}},
+        // An empty list empties the section.
+        {{}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ids.size());
+        ASSERT_TRUE(setze(f.ids)) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_EQ(AutoStutzen(a()), f.danach);
+    }
+}
+
+/// Collects the numbers of the nozzles it is handed; aborts at the count it is given.
+struct NummernSammler {
+    std::vector<int32_t> Nummern;
+    int32_t AbbruchNach = -1;
+    void Visit(Ik40Stutzen* s, bool& abort)
+    {
+        Nummern.push_back(s->GetSVStutzenNr()->TypedValue());
+        abort = int32_t(Nummern.size()) == AbbruchNach;
+    }
+};
+
+TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
+{
+    auto* p = Run({100, 200, 300});
+    // Extra nozzles 2, 0, 1 and automatic nozzles 1, 2, 0 over the sections, in one change.
+    ASSERT_TRUE(Change([&] {
+        const int32_t extra[3] = {2, 0, 1};
+        const int32_t autos[3] = {1, 2, 0};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, i));
+            for (int32_t n = 0; n < extra[i]; ++n)
+                a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+            a->Klassen.Clear();
+            for (int32_t n = 0; n < autos[i]; ++n)
+                a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), n);
+            a->GetSVAutoStuClassList()->SetIsChanged(true);
+        }
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const int32_t grenzen[3][4] = {{0, 2, 3, 4}, {2, 2, 4, 6}, {2, 3, 6, 6}};
+    NummernSammler alle;
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Tk40Abschnitt* a = Abschnitt(p, i);
+        EXPECT_EQ(a->GetSVFirstExtraStuNr()->TypedValue(), grenzen[i][0]);
+        EXPECT_EQ(a->GetSVLastExtraStuNr()->TypedValue(), grenzen[i][1]);
+        EXPECT_EQ(a->GetSVFirstAutoStuNr()->TypedValue(), grenzen[i][2]);
+        EXPECT_EQ(a->GetSVLastAutoStuNr()->TypedValue(), grenzen[i][3]);
+        EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), a->GetExtraList()->GetCount());
+        EXPECT_TRUE(a->IterateStutzenIntf(Tk40StutzenIntfMethod(&alle, &NummernSammler::Visit)));
+    }
+    EXPECT_EQ(alle.Nummern, (std::vector<int32_t>{1, 2, 4, 5, 6, 3}));
+    NummernSammler erster;
+    erster.AbbruchNach = 1;
+    EXPECT_FALSE(Abschnitt(p, 1)->IterateStutzenIntf(Tk40StutzenIntfMethod(&erster, &NummernSammler::Visit)));
+    EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{5}));
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 3);
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 1);
+    EXPECT_EQ(p->GetAbschnittList()->SVStutzenAnzahl()->TypedValue(), 3);
+
+    // The first enabled automatic nozzle of the exact class in section order; a derived
+    // class, another ID or a disabled nozzle is not found.
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), nullptr);
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
+                Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(true);
+    }));
+    liste = p->GetAbschnittList();
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0));
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 1), Abschnitt(p, 1)->GetAutoList()->GetAutoStutzen(1));
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 7), nullptr);
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AbsolutStutzen>()), nullptr);
+}
+
+TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(100);
+        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const auto links = [&] { return static_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)); };
+    EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), 180);
+    EXPECT_EQ(links()->GetName(), u"  Abschluss"_s);
+    EXPECT_EQ(Item(p, 2)->GetName(), u"  Abschluss"_s);
+    EXPECT_TRUE(links()->GetWinkelVisible());
+    EXPECT_FALSE(static_cast<Tk40AbschnittItem*>(Item(p, 2))->GetWinkelVisible());
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {100, 0, 0}, {1, 0, 0});
+
+    const double faelle[][2] = {{370, 10}, {-90, 270}, {360, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f[0]);
+        ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(f[0]); }));
+        EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), f[1]);
+    }
+    // A turn of the plan by -90 degrees: the run heads along -Y from the origin.
+    ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(90); }));
+    ExpectPosition(links()->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {0, -1, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
+}
+
+} // namespace
+} // namespace k40::test
+
