@@ -31,11 +31,8 @@ bool SKValidateFlanschEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& A
         return false;
     AEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff(ANode);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return true;
-    }
     tdb40::TBauFlanschGrp* flanschGrp = SKWerkstoffGrp(SKTDBRoot(ANode), ws).FlanschGrp;
     tdb40::TVorschweissFlanschGrp* grp = flanschGrp ? flanschGrp->VorschweissFlanschGrp() : nullptr;
     tdb40::TCustomDimension* dim = rohr->SVDimensionLink()->TypedObject();
