@@ -38,20 +38,7 @@ Tk40SKBlechzuschnittBodenplatte::Tk40SKBlechzuschnittBodenplatte(TNLCustomNode* 
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
-        return;
-    FSVBlechzuschnittEnum->Clear();
-    AValid = true;
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        return;
-    }
-    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).DiversGrp;
-    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
-            FSVBlechzuschnittEnum->Add(blech, blech->GetName());
+    SKValidateBlechzuschnittEnum(this, ASender, AValid, FSVBlechzuschnittEnum);
 }
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
