@@ -111,12 +111,7 @@ void Tk40SKBlechzuschnittBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
     part->SetPrismLength(w);
     part->SetPosZ(-w);
     SKBlechWire(part, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
-    const TSKBohrbild bild = Bohrbild();
-    if (bild.MittelDurchm != 0)
-        part->AddHole(0, 0, bild.MittelDurchm);
-    if (bild.Durchm != 0)
-        for (const TNLPoint2d& p : SKBohrungPunkte(bild.Anzahl, bild.AbstandLaengs, bild.AbstandQuer))
-            part->AddHole(p.X, p.Y, bild.Durchm);
+    SKBohrbild3D(part, Bohrbild(), 0, 0);
 }
 
 QString Tk40SKBlechzuschnittBodenplatte::BlechzuschnittName() const { return SKLinkName(FSVBlechzuschnittLink); }
