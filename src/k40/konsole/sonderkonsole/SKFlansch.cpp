@@ -7,6 +7,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/occ/TOCC_WiredPart.h"
+#include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 
 using namespace nlib;
@@ -31,11 +32,8 @@ bool SKValidateFlanschEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& A
         return false;
     AEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff(ANode);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return true;
-    }
     tdb40::TBauFlanschGrp* flanschGrp = SKWerkstoffGrp(SKTDBRoot(ANode), ws).FlanschGrp;
     tdb40::TVorschweissFlanschGrp* grp = flanschGrp ? flanschGrp->VorschweissFlanschGrp() : nullptr;
     tdb40::TCustomDimension* dim = rohr->SVDimensionLink()->TypedObject();
@@ -56,6 +54,25 @@ bool SKValidateFlanschEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& A
     }
     AValid = true;
     return true;
+}
+
+void SKValidateBlechzuschnittEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& AValid,
+                                  tdb40::TSVBauBlechzuschnittEnum* AEnum)
+{
+    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(ANode)}))
+        return;
+    AEnum->Clear();
+    AValid = true;
+    const tdb40::TWerkstoffTyp ws = SKWerkstoff(ANode);
+    if (!SKIsWerkstoffGueltig(ws)) {
+        ASender->StrictError(SKUngueltigerWerkstoffText());
+        return;
+    }
+    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(ANode), ws).DiversGrp;
+    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
+            AEnum->Add(blech, blech->GetName());
 }
 
 void SKBlechOutline2D(TNLGraphicGroup* AGroup, double AL, double AB, double AR)

@@ -11,6 +11,15 @@ namespace k40 {
 
 QString SKUngueltigerWerkstoffText() { return QString::fromUtf8("Ungültiger Werkstofftyp"); }
 
+bool SKRejectWerkstoff(nlib::TNLSuperValue* ASender, bool& AValid, tdb40::TWerkstoffTyp AWerkstoff)
+{
+    if (SKIsWerkstoffGueltig(AWerkstoff))
+        return false;
+    ASender->StrictError(SKUngueltigerWerkstoffText());
+    AValid = true;
+    return true;
+}
+
 Ik40SKProduct* SKFindProduct(const nlib::TNLCustomNode* ANode)
 {
     return ANode ? ANode->FindParentIntfOrNil<Ik40SKProduct>() : nullptr;

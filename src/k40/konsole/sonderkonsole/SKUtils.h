@@ -33,6 +33,10 @@ class Ik40SKProduct;
 /// The text of the strict error of a material that is neither steel nor stainless.
 QString SKUngueltigerWerkstoffText();
 
+/// A validator's answer to a material that is neither steel nor stainless: the strict error on
+/// ASender, which then counts as validated. True when the material was rejected.
+bool SKRejectWerkstoff(nlib::TNLSuperValue* ASender, bool& AValid, tdb40::TWerkstoffTyp AWerkstoff);
+
 /// The product above the node; none when the node stands under none.
 Ik40SKProduct* SKFindProduct(const nlib::TNLCustomNode* ANode);
 

@@ -33,6 +33,12 @@ Tk40SKAusfuehrung::Tk40SKAusfuehrung(TNLCustomNode* parent)
 TNLSuperValue* Tk40SKAusfuehrung::SKWerkstoffValue() const { return k40::SKWerkstoffValue(this); }
 tdb40::TWerkstoffTyp Tk40SKAusfuehrung::SKWerkstoff() const { return k40::SKWerkstoff(this); }
 
+void Tk40SKAusfuehrung::SetProfilWert(TNLSuperValue* ASender, bool& AValid, double AWert)
+{
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(AWert);
+    AValid = true;
+}
+
 void Tk40SKAusfuehrung::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AValid)
 {
     // The product's definition says how large a column may be at the middle of the underside

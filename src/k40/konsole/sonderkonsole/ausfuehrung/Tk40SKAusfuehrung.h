@@ -65,6 +65,8 @@ protected:
     /// The product's material value (none without a product) and its material (wsNone then).
     nlib::TNLSuperValue* SKWerkstoffValue() const;
     tdb40::TWerkstoffTyp SKWerkstoff() const;
+    /// A column measure taken from the part: the double value ASender set to AWert, validated.
+    static void SetProfilWert(nlib::TNLSuperValue* ASender, bool& AValid, double AWert);
 
 private:
     nlib::TNLSVInteger* FSVMaxDimWert;

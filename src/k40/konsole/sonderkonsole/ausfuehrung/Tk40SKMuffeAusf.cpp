@@ -37,11 +37,8 @@ void Tk40SKMuffeAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid
         return;
     FSVDimensionEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return;
-    }
     tdb40::TTDBRoot* root = SKTDBRoot(this);
     TNLCustomNode* dims = root && root->BasicGrp() && root->BasicGrp()->DimensionGrp()
                               ? root->BasicGrp()->DimensionGrp()->GewindeDimensionList()
@@ -69,11 +66,8 @@ void Tk40SKMuffeAusf::ValidateMuffeEnum(TNLSuperValue* ASender, bool& AValid)
         return;
     FSVMuffeEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return;
-    }
     tdb40::TBauStutzenGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).StutzenGrp;
     if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject(); dim && grp) {
         const QString name = dim->GetName();
@@ -98,38 +92,32 @@ void Tk40SKMuffeAusf::ValidateMuffeLink(TNLSuperValue* ASender, bool& AValid)
     AValid = SKValidateLink(FSVMuffeEnum, FSVMuffeLink, true);
 }
 
-void Tk40SKMuffeAusf::SetMuffeWert(TNLSuperValue* ASender, bool& AValid, double AWert)
-{
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(AWert);
-    AValid = true;
-}
-
 void Tk40SKMuffeAusf::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
         return;
-    SetMuffeWert(ASender, AValid, Muffe() ? Muffe()->Laenge() : 0.0);
+    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Laenge() : 0.0);
 }
 
 void Tk40SKMuffeAusf::ValidateProfilLaenge(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
         return;
-    SetMuffeWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
+    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
 }
 
 void Tk40SKMuffeAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
         return;
-    SetMuffeWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
+    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
 }
 
 void Tk40SKMuffeAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
         return;
-    SetMuffeWert(ASender, AValid, Muffe() ? Muffe()->Wandst() : 0.0);
+    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Wandst() : 0.0);
 }
 
 void Tk40SKMuffeAusf::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData, double)

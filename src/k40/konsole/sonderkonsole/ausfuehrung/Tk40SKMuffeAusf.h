@@ -48,7 +48,6 @@ private:
     void ValidateMuffeEnum(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateMuffeLink(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
-    void SetMuffeWert(nlib::TNLSuperValue* ASender, bool& AValid, double AWert);
 
     tdb40::TSVDimensionEnum* FSVDimensionEnum;
     tdb40::TSVDimensionLink* FSVDimensionLink;

@@ -66,11 +66,8 @@ void Tk40SKRohrAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
         return;
     FSVDimensionEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return;
-    }
     tdb40::TTDBRoot* root = SKTDBRoot(this);
     TNLCustomNode* dims = root && root->BasicGrp() && root->BasicGrp()->DimensionGrp()
                               ? root->BasicGrp()->DimensionGrp()->RohrDimensionList()
@@ -96,11 +93,8 @@ void Tk40SKRohrAusf::ValidateRohrEnum(TNLSuperValue* ASender, bool& AValid)
         return;
     FSVRohrEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return;
-    }
     if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject()) {
         const QString name = dim->GetName();
         for (TNLCustomNode* list : SKRohrListen(SKTDBRoot(this), ws, true)) {
@@ -122,31 +116,25 @@ void Tk40SKRohrAusf::ValidateRohrLink(TNLSuperValue* ASender, bool& AValid)
     AValid = SKValidateLink(FSVRohrEnum, FSVRohrLink, true);
 }
 
-void Tk40SKRohrAusf::ValidateProfil(TNLSuperValue* ASender, bool& AValid, double AWert)
-{
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(AWert);
-    AValid = true;
-}
-
 void Tk40SKRohrAusf::ValidateProfilLaenge(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
         return;
-    ValidateProfil(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
+    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
 }
 
 void Tk40SKRohrAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
         return;
-    ValidateProfil(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
+    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
 }
 
 void Tk40SKRohrAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& AValid)
 {
     if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
         return;
-    ValidateProfil(ASender, AValid, Rohr() ? Rohr()->Wandst() : 0.0);
+    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Wandst() : 0.0);
 }
 
 void Tk40SKRohrAusf::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData, double AHeight)

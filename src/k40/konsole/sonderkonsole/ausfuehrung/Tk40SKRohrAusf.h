@@ -45,7 +45,6 @@ private:
     void ValidateDimensionLink(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateRohrEnum(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateRohrLink(nlib::TNLSuperValue* ASender, bool& AValid);
-    void ValidateProfil(nlib::TNLSuperValue* ASender, bool& AValid, double AWert);
 
     tdb40::TSVDimensionEnum* FSVDimensionEnum;
     tdb40::TSVDimensionLink* FSVDimensionLink;

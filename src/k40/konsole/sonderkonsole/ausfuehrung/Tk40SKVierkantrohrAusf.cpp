@@ -35,11 +35,8 @@ void Tk40SKVierkantrohrAusf::ValidateVierkantrohrEnum(TNLSuperValue* ASender, bo
         return;
     FSVVierkantrohrEnum->Clear();
     const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        AValid = true;
+    if (SKRejectWerkstoff(ASender, AValid, ws))
         return;
-    }
     if (tdb40::TBauProfilGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).ProfilGrp)
         if (tdb40::TBauVierkantrohrLinkList* list = grp->VierkantrohrList())
             for (int32_t i = 0; i < list->GetCount(); ++i)
@@ -62,8 +59,7 @@ void Tk40SKVierkantrohrAusf::ValidateProfilLaenge(TNLSuperValue* ASender, bool& 
     if (SKCheckAbort(ASender, AValid, {FSVVierkantrohrLink, FSVProfilDrehen}))
         return;
     tdb40::TBauVierkantrohr* rohr = Vierkantrohr();
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(rohr ? (Gedreht() ? rohr->Hoehe() : rohr->Breite()) : 0.0);
-    AValid = true;
+    SetProfilWert(ASender, AValid, rohr ? (Gedreht() ? rohr->Hoehe() : rohr->Breite()) : 0.0);
 }
 
 void Tk40SKVierkantrohrAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& AValid)
@@ -71,8 +67,7 @@ void Tk40SKVierkantrohrAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& 
     if (SKCheckAbort(ASender, AValid, {FSVVierkantrohrLink, FSVProfilDrehen}))
         return;
     tdb40::TBauVierkantrohr* rohr = Vierkantrohr();
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(rohr ? (Gedreht() ? rohr->Breite() : rohr->Hoehe()) : 0.0);
-    AValid = true;
+    SetProfilWert(ASender, AValid, rohr ? (Gedreht() ? rohr->Breite() : rohr->Hoehe()) : 0.0);
 }
 
 void Tk40SKVierkantrohrAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& AValid)
@@ -80,8 +75,7 @@ void Tk40SKVierkantrohrAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& 
     if (SKCheckAbort(ASender, AValid, {FSVVierkantrohrLink, FSVProfilDrehen}))
         return;
     tdb40::TBauVierkantrohr* rohr = Vierkantrohr();
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(rohr ? rohr->Wandst() : 0.0);
-    AValid = true;
+    SetProfilWert(ASender, AValid, rohr ? rohr->Wandst() : 0.0);
 }
 
 void Tk40SKVierkantrohrAusf::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData, double AHeight)

@@ -38,20 +38,7 @@ Tk40SKBlechzuschnittBodenplatte::Tk40SKBlechzuschnittBodenplatte(TNLCustomNode* 
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
-        return;
-    FSVBlechzuschnittEnum->Clear();
-    AValid = true;
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        return;
-    }
-    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).DiversGrp;
-    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
-            FSVBlechzuschnittEnum->Add(blech, blech->GetName());
+    SKValidateBlechzuschnittEnum(this, ASender, AValid, FSVBlechzuschnittEnum);
 }
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
@@ -124,12 +111,7 @@ void Tk40SKBlechzuschnittBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
     part->SetPrismLength(w);
     part->SetPosZ(-w);
     SKBlechWire(part, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
-    const TSKBohrbild bild = Bohrbild();
-    if (bild.MittelDurchm != 0)
-        part->AddHole(0, 0, bild.MittelDurchm);
-    if (bild.Durchm != 0)
-        for (const TNLPoint2d& p : SKBohrungPunkte(bild.Anzahl, bild.AbstandLaengs, bild.AbstandQuer))
-            part->AddHole(p.X, p.Y, bild.Durchm);
+    SKBohrbild3D(part, Bohrbild(), 0, 0);
 }
 
 QString Tk40SKBlechzuschnittBodenplatte::BlechzuschnittName() const { return SKLinkName(FSVBlechzuschnittLink); }

@@ -7,6 +7,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLMeasure.h"
+#include "nlib/occ/TOCC_WiredPart.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40SKBodenplatte)
@@ -49,6 +50,15 @@ void SKBohrbild2D(TNLGraphicGroup* AGroup, const TSKBohrbild& ABild, double ACx,
         bohrungen->AddPolygon()->AddCircle(ACx, ACy, ABild.MittelDurchm / 2);
     for (const TNLPoint2d& p : SKBohrungPunkte(ABild.Anzahl, ABild.AbstandLaengs, ABild.AbstandQuer))
         bohrungen->AddPolygon()->AddCircle(ACx + p.X, ACy + p.Y, ABild.Durchm / 2);
+}
+
+void SKBohrbild3D(TOCC_PrismPart* APart, const TSKBohrbild& ABild, double ACx, double ACy)
+{
+    if (ABild.MittelDurchm != 0)
+        APart->AddHole(ACx, ACy, ABild.MittelDurchm);
+    if (ABild.Durchm != 0)
+        for (const TNLPoint2d& p : SKBohrungPunkte(ABild.Anzahl, ABild.AbstandLaengs, ABild.AbstandQuer))
+            APart->AddHole(ACx + p.X, ACy + p.Y, ABild.Durchm);
 }
 
 void SKBohrbildMasse(TNLGraphicGroup* AMeasure, const TSKBohrbild& ABild, double AC, double AD, double AR)

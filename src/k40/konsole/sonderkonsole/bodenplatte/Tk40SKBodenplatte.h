@@ -14,6 +14,7 @@ namespace nlib {
 class TNLGraphicGroup;
 class TNLSuperValue;
 class TNLSVDouble;
+class TOCC_PrismPart;
 class Tk40GraphicData3D;
 } // namespace nlib
 
@@ -45,6 +46,9 @@ struct TSKBohrbild {
     double AbstandQuer = 0;
 };
 void SKBohrbild2D(nlib::TNLGraphicGroup* AGroup, const TSKBohrbild& ABild, double ACx, double ACy);
+/// The same holes cut into the plate's solid, around (ACx, ACy) of the part's own frame; a
+/// diameter of zero cuts nothing.
+void SKBohrbild3D(nlib::TOCC_PrismPart* APart, const TSKBohrbild& ABild, double ACx, double ACy);
 /// The detail measures of a plate centred and not turned (c, d its half length and width,
 /// R its corner radius): middle hole, outline on level 1 without fixing holes and 2 with them,
 /// the fixing holes on level 1.

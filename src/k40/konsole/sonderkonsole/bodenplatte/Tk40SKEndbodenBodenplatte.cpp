@@ -134,12 +134,7 @@ void Tk40SKEndbodenBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
     part->SetPosX(-b / 2);
     part->SetPosY(-h / 2);
     part->SetPosZ(-ebo->Wandst());
-    const TSKBohrbild bild = Bohrbild();
-    if (bild.MittelDurchm != 0)
-        part->AddHole(b / 2, h / 2, bild.MittelDurchm);
-    if (bild.Durchm != 0)
-        for (const TNLPoint2d& p : SKBohrungPunkte(bild.Anzahl, bild.AbstandLaengs, bild.AbstandQuer))
-            part->AddHole(b / 2 + p.X, h / 2 + p.Y, bild.Durchm);
+    SKBohrbild3D(part, Bohrbild(), b / 2, h / 2);
     TOCC_Assembly* assembly = AData.CurAssembly();
     if (FSVEndbodenDrehen->TypedValue())
         assembly->SetRotC(-90);

@@ -35,20 +35,7 @@ Tk40SKBlechzuschnittEntkopplung::Tk40SKBlechzuschnittEntkopplung(TNLCustomNode* 
 
 void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
-        return;
-    FSVBlechzuschnittEnum->Clear();
-    AValid = true;
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        return;
-    }
-    tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).DiversGrp;
-    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
-            FSVBlechzuschnittEnum->Add(blech, blech->GetName());
+    SKValidateBlechzuschnittEnum(this, ASender, AValid, FSVBlechzuschnittEnum);
 }
 
 void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
@@ -62,8 +49,7 @@ void Tk40SKBlechzuschnittEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool
 {
     if (SKCheckAbort(ASender, AValid, {SVDicke(), FSVBlechzuschnittLink}))
         return;
-    SVHoehe()->SetTypedValue((Blechzuschnitt() ? 2 * Blechzuschnitt()->Wandst() : 0.0) + SVDicke()->TypedValue());
-    AValid = true;
+    SetPlattenHoehe(AValid, Blechzuschnitt() ? Blechzuschnitt()->Wandst() : 0.0);
 }
 
 void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
@@ -92,7 +78,7 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2
     daempfung->SetBrushID(33);
     platten->AddPolygon({TNLPoint2d(-l, 0), TNLPoint2d(l, 0), TNLPoint2d(l, -w), TNLPoint2d(-l, -w)});
     platten->AddPolygon({TNLPoint2d(-l, -h), TNLPoint2d(l, -h), TNLPoint2d(l, w - h), TNLPoint2d(-l, w - h)});
-    daempfung->AddPolygon({TNLPoint2d(-l, -w), TNLPoint2d(l, -w), TNLPoint2d(l, w - h), TNLPoint2d(-l, w - h)});
+    AddDaempfung2D(daempfung, l, w, h);
 }
 
 void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData)
@@ -101,14 +87,12 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData
     if (!Blechzuschnitt() || !AData.Measure)
         return;
     const double r = FSVEckRadius->TypedValue(), a = FSVBohrungAbstand->TypedValue();
-    const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2, e = c - a, f = d - a;
+    const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2;
     if (r != 0)
         AData.Measure->AddRadiusMeasure(r - c, d - r, r, 135);
     AData.Measure->AddMeasure(-c, d - r, c, d - r, 2)->SetExtraDist(r);
     AData.Measure->AddMeasure(c - r, d, c - r, -d, 2)->SetExtraDist(r);
-    AData.Measure->AddMeasure(-e, f, e, f, 1)->SetExtraDist(d - f);
-    AData.Measure->AddMeasure(e, f, e, -f, 1)->SetExtraDist(c - e);
-    AData.Measure->AddDiameterMeasure(-e, -f, FSVBohrungDurchm->TypedValue(), 15);
+    AddBohrungMasse(AData.Measure, c, d, a, FSVBohrungDurchm->TypedValue());
 }
 
 void Tk40SKBlechzuschnittEntkopplung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
@@ -127,23 +111,17 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
     const double l = FSVLaenge->TypedValue(), b = FSVBreite->TypedValue(), a = FSVBohrungAbstand->TypedValue();
     const double w = Blechzuschnitt()->Wandst(), dicke = SVDicke()->TypedValue(), hoehe = SVHoehe()->TypedValue();
     const double d = FSVBohrungDurchm->TypedValue(), x = l / 2 - a, y = b / 2 - a;
-    struct Platte {
-        const char16_t* Name;
-        double Laenge, PosZ;
-        bool Daempfung;
-    };
-    for (const Platte& p : {Platte{u"Platte A", w, -w, false}, Platte{u"Entkopplung", dicke, -w - dicke, true},
-                            Platte{u"Platte B", w, -hoehe, false}}) {
-        auto* part = assembly->AddNew<TOCC_PrismPart>(QString::fromUtf16(p.Name));
-        part->SetPrismLength(p.Laenge);
-        part->SetPosZ(p.PosZ);
+    ForEachPlatte(w, dicke, hoehe, [&](const QString& name, double laenge, double posZ, bool daempfung) {
+        auto* part = assembly->AddNew<TOCC_PrismPart>(name);
+        part->SetPrismLength(laenge);
+        part->SetPosZ(posZ);
         SKBlechWire(part, l, b, FSVEckRadius->TypedValue());
         if (d != 0)
             for (const auto& [px, py] : {std::pair{-x, -y}, std::pair{x, -y}, std::pair{-x, y}, std::pair{x, y}})
                 part->AddHole(px, py, d);
-        if (p.Daempfung)
+        if (daempfung)
             part->SetColor(TColor(0x88FF));
-    }
+    });
 }
 
 QString Tk40SKBlechzuschnittEntkopplung::BlechzuschnittName() const { return SKLinkName(FSVBlechzuschnittLink); }

@@ -88,8 +88,7 @@ void Tk40SKEndbodenEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AVal
 {
     if (SKCheckAbort(ASender, AValid, {SVDicke(), FSVEndbodenLink}))
         return;
-    SVHoehe()->SetTypedValue((Endboden() ? 2 * Endboden()->Wandst() : 0.0) + SVDicke()->TypedValue());
-    AValid = true;
+    SetPlattenHoehe(AValid, Endboden() ? Endboden()->Wandst() : 0.0);
 }
 
 void Tk40SKEndbodenEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
@@ -132,7 +131,7 @@ void Tk40SKEndbodenEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& ADa
             g->RotateDeg(-90);
         g->Move(-c, dy);
     }
-    daempfung->AddPolygon({TNLPoint2d(-c, -w), TNLPoint2d(c, -w), TNLPoint2d(c, w - hoehe), TNLPoint2d(-c, w - hoehe)});
+    AddDaempfung2D(daempfung, c, w, hoehe);
 }
 
 void Tk40SKEndbodenEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData)
@@ -143,12 +142,10 @@ void Tk40SKEndbodenEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AD
         return;
     // The measures stand for the plate not turned.
     const double a = FSVBohrungAbstand->TypedValue();
-    const double c = ebo->Breite() / 2, d = ebo->Hoehe() / 2, f = c - a, h = d - a;
+    const double c = ebo->Breite() / 2, d = ebo->Hoehe() / 2;
     AData.Measure->AddMeasure(-c, d, c, d, 2);
     AData.Measure->AddMeasure(c, d, c, -d, 2);
-    AData.Measure->AddMeasure(-f, h, f, h, 1)->SetExtraDist(d - h);
-    AData.Measure->AddMeasure(f, h, f, -h, 1)->SetExtraDist(c - f);
-    AData.Measure->AddDiameterMeasure(-f, -h, FSVBohrungDurchm->TypedValue(), 15);
+    AddBohrungMasse(AData.Measure, c, d, a, FSVBohrungDurchm->TypedValue());
 }
 
 void Tk40SKEndbodenEntkopplung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
@@ -166,28 +163,22 @@ void Tk40SKEndbodenEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
     const double b = ebo->Breite(), h = ebo->Hoehe(), w = ebo->Wandst();
     const double dicke = SVDicke()->TypedValue(), hoehe = SVHoehe()->TypedValue();
     const double d = FSVBohrungDurchm->TypedValue(), a = FSVBohrungAbstand->TypedValue();
-    struct Platte {
-        const char16_t* Name;
-        double Laenge, PosZ;
-        bool Daempfung;
-    };
-    for (const Platte& p : {Platte{u"Platte A", w, -w, false}, Platte{u"Entkopplung", dicke, -w - dicke, true},
-                            Platte{u"Platte B", w, -hoehe, false}}) {
+    ForEachPlatte(w, dicke, hoehe, [&](const QString& name, double laenge, double posZ, bool daempfung) {
         TOCC_PrismPart* part = ebo->CreatePrismPart();
         if (!part)
-            continue;
-        part->SetName(QString::fromUtf16(p.Name));
-        part->SetPrismLength(p.Laenge);
+            return;
+        part->SetName(name);
+        part->SetPrismLength(laenge);
         part->SetPosX(-b / 2);
         part->SetPosY(-h / 2);
-        part->SetPosZ(p.PosZ);
+        part->SetPosZ(posZ);
         if (d != 0)
             for (const auto& [x, y] : {std::pair{a, a}, std::pair{b - a, a}, std::pair{a, h - a}, std::pair{b - a, h - a}})
                 part->AddHole(x, y, d);
-        if (p.Daempfung)
+        if (daempfung)
             part->SetColor(TColor(0x88FF));
         assembly->Add(part);
-    }
+    });
     if (FSVEndbodenDrehen->TypedValue())
         assembly->SetRotC(-90);
 }

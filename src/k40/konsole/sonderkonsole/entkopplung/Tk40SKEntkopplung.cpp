@@ -4,6 +4,9 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40SKEntkopplung)
@@ -20,6 +23,33 @@ Tk40SKEntkopplung::Tk40SKEntkopplung(TNLCustomNode* parent)
 }
 
 void Tk40SKEntkopplung::ValidateHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+void Tk40SKEntkopplung::SetPlattenHoehe(bool& AValid, double APlatte)
+{
+    FSVHoehe->SetTypedValue(2 * APlatte + FSVDicke->TypedValue());
+    AValid = true;
+}
+
+void Tk40SKEntkopplung::AddDaempfung2D(TNLGraphicGroup* AGroup, double AHalbeBreite, double APlatte, double AHoehe)
+{
+    const double c = AHalbeBreite, w = APlatte, h = AHoehe;
+    AGroup->AddPolygon({TNLPoint2d(-c, -w), TNLPoint2d(c, -w), TNLPoint2d(c, w - h), TNLPoint2d(-c, w - h)});
+}
+
+void Tk40SKEntkopplung::AddBohrungMasse(TNLGraphicGroup* AMeasure, double AC, double AD, double AAbstand, double ADurchm)
+{
+    const double e = AC - AAbstand, f = AD - AAbstand;
+    AMeasure->AddMeasure(-e, f, e, f, 1)->SetExtraDist(AD - f);
+    AMeasure->AddMeasure(e, f, e, -f, 1)->SetExtraDist(AC - e);
+    AMeasure->AddDiameterMeasure(-e, -f, ADurchm, 15);
+}
+
+void Tk40SKEntkopplung::ForEachPlatte(double APlatte, double ADicke, double AHoehe, const TPlatteFn& AFn)
+{
+    AFn(QStringLiteral("Platte A"), APlatte, -APlatte, false);
+    AFn(QStringLiteral("Entkopplung"), ADicke, -APlatte - ADicke, true);
+    AFn(QStringLiteral("Platte B"), APlatte, -AHoehe, false);
+}
 
 void Tk40SKEntkopplung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AData)
 {

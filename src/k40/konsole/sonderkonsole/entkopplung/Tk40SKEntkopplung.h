@@ -4,8 +4,10 @@
 #include "nlib/core/TNLObjectSuperValueT.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace nlib {
+class TNLGraphicGroup;
 class TNLSuperValue;
 class TNLSVDouble;
 class Tk40GraphicData3D;
@@ -46,6 +48,20 @@ public:
     nlib::TNLSVDouble* SVDicke() const { return FSVDicke; }
     /// The whole height (mm).
     nlib::TNLSVDouble* SVHoehe() const { return FSVHoehe; }
+
+protected:
+    /// The height of two plates or flanges of height APlatte around the damping layer, validated.
+    void SetPlattenHoehe(bool& AValid, double APlatte);
+    /// The damping layer in the front view between plates of height APlatte, AHalbeBreite to
+    /// either side of the axis, down to the decoupling's height AHoehe.
+    static void AddDaempfung2D(nlib::TNLGraphicGroup* AGroup, double AHalbeBreite, double APlatte, double AHoehe);
+    /// The measures of the four holes AAbstand inside the corners of a plate 2 AC x 2 AD centred
+    /// on the axis, and their diameter.
+    static void AddBohrungMasse(nlib::TNLGraphicGroup* AMeasure, double AC, double AD, double AAbstand, double ADurchm);
+    /// The three layers from the top: plate A, the damping layer of thickness ADicke and plate B,
+    /// each with its name, its thickness, the height of its underside and whether it damps.
+    using TPlatteFn = std::function<void(const QString& AName, double ALaenge, double APosZ, bool ADaempfung)>;
+    static void ForEachPlatte(double APlatte, double ADicke, double AHoehe, const TPlatteFn& AFn);
 
 private:
     nlib::TNLSVDouble* FSVAbstand;

@@ -43,9 +43,7 @@ void Tk40SKFlanschEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AVali
 {
     if (SKCheckAbort(ASender, AValid, {SVDicke(), FSVVorschweissFlanschLink}))
         return;
-    SVHoehe()->SetTypedValue((VorschweissFlansch() ? 2 * VorschweissFlansch()->GesamtHoehe() : 0.0) +
-                             SVDicke()->TypedValue());
-    AValid = true;
+    SetPlattenHoehe(AValid, VorschweissFlansch() ? VorschweissFlansch()->GesamtHoehe() : 0.0);
 }
 
 void Tk40SKFlanschEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
@@ -74,8 +72,7 @@ void Tk40SKFlanschEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& ADat
         platten->Add(unten);
         unten->Move(0, -hoehe);
     }
-    daempfung->AddPolygon({TNLPoint2d(-d / 2, -g), TNLPoint2d(d / 2, -g), TNLPoint2d(d / 2, g - hoehe),
-                           TNLPoint2d(-d / 2, g - hoehe)});
+    AddDaempfung2D(daempfung, d / 2, g, hoehe);
 }
 
 void Tk40SKFlanschEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData) { MakeGraphic2DAbove(AData); }
