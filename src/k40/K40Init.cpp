@@ -13,6 +13,7 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -140,6 +141,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnKammerList();
     RegisterTypesOfTk40AbschnittItem();
     RegisterTypesOfTk40AbschlussAbschnVerkn();
+    RegisterTypesOfTk40VerbindungAbschnVerkn();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();
