@@ -7,6 +7,7 @@
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
@@ -142,6 +143,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnittItem();
     RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40VerbindungAbschnVerkn();
+    RegisterTypesOfTk40AbschnittEnde();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

@@ -5,6 +5,7 @@
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
@@ -667,6 +668,27 @@ TEST_F(K40Abschnitt, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
         EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), min);
         EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), std::max(min, 150.0));
         EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), std::max(min, 150.0));
+    }
+}
+
+TEST_F(K40Abschnitt, ASectionEndTakesTheSideOfItsValue)
+{
+    auto* p = Run({1000});
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(a->GetSVEndeLinks()->GetSeite(), nlib::TNLSide::Left);
+    EXPECT_EQ(a->GetSVEndeRechts()->GetSeite(), nlib::TNLSide::Right);
+    // The plain section chooses no end kind.
+    EXPECT_EQ(a->GetEndeLinks(), nullptr);
+    EXPECT_EQ(a->GetEndeRechts(), nullptr);
+    for (TSVAbschnittEnde* wert : {a->GetSVEndeLinks(), a->GetSVEndeRechts()}) {
+        SCOPED_TRACE(int(wert->GetSeite()));
+        Change([&] {
+            wert->SetObjectClass(&TypeOf<Tk40AbschnittEnde>());
+            ASSERT_NE(wert->TypedPrepareObject(), nullptr);
+            EXPECT_EQ(wert->TypedPrepareObject()->GetSeite(), wert->GetSeite());
+        });
+        if (Tk40AbschnittEnde* ende = wert->TypedObject())
+            EXPECT_EQ(ende->GetSeite(), wert->GetSeite());
     }
 }
 
