@@ -7,12 +7,14 @@
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -140,6 +142,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnKammerList();
     RegisterTypesOfTk40AbschnittItem();
     RegisterTypesOfTk40AbschlussAbschnVerkn();
+    RegisterTypesOfTk40VerbindungAbschnVerkn();
+    RegisterTypesOfTk40AbschnittEnde();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

@@ -1,5 +1,6 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/product/Ik40Product.h"
@@ -31,6 +32,10 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVLaenge = new TNLSVDouble(this, ev(&V::ValidateLaenge));
     FSVAbschnVerknTypA = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypA));
     FSVAbschnVerknTypB = new Tk40SVAbschnVerknTyp(this, ev(&V::ValidateAbschnVerknTypB));
+    FSVEndeLinks = new TSVAbschnittEnde(this, ev(&V::ValidateEndeLinks));
+    FSVEndeRechts = new TSVAbschnittEnde(this, ev(&V::ValidateEndeRechts));
+    FSVEndeLinks->SetSeite(TNLSide::Left);
+    FSVEndeRechts->SetSeite(TNLSide::Right);
     // A constructor calls no override: the derived sections name their list classes there.
     FSVExtraList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Extra), ev(&V::ValidateExtraList));
     FSVAutoStuClassList = new TSVAutoStuClassList(this, ev(&V::ValidateAutoStuClassList));
@@ -43,6 +48,22 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVAbschnKammerList = new TNLListNodeSuperValue(this, this, TypeOf<Tk40AbschnKammerList>(), ev(&V::ValidateAbschnKammerList));
     FSVMitNaechstemAbschnFertigen = new TNLSVBoolean(this, ev(&V::ValidateMitNaechstemAbschnFertigen), true);
     FSVLaenge->SetDisplayFormat(QStringLiteral("0.0 mm"));
+}
+
+Tk40AbschnittEnde* Tk40Abschnitt::GetEndeLinks() const { return FSVEndeLinks->TypedObject(); }
+
+Tk40AbschnittEnde* Tk40Abschnitt::GetEndeRechts() const { return FSVEndeRechts->TypedObject(); }
+
+void Tk40Abschnitt::ValidateEndeLinks(TNLSuperValue* ASender, bool& AValid)
+{
+    static_cast<TSVAbschnittEnde*>(ASender)->SetObjectClass(nullptr);
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateEndeRechts(TNLSuperValue* ASender, bool& AValid)
+{
+    static_cast<TSVAbschnittEnde*>(ASender)->SetObjectClass(nullptr);
+    AValid = true;
 }
 
 QString Tk40Abschnitt::GetName() { return QStringLiteral("Abschnitt ") + GetNr(); }
@@ -465,6 +486,8 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Field(u"FSVLaenge", &C::FSVLaenge).IO();
     c.Field(u"FSVAbschnVerknTypA", &C::FSVAbschnVerknTypA).IO();
     c.Field(u"FSVAbschnVerknTypB", &C::FSVAbschnVerknTypB).IO();
+    c.Field(u"FSVEndeLinks", &C::FSVEndeLinks).IO();
+    c.Field(u"FSVEndeRechts", &C::FSVEndeRechts).IO();
     c.Field(u"FSVExtraList", &C::FSVExtraList).IO();
     c.Field(u"FSVAutoStuClassList", &C::FSVAutoStuClassList).IO();
     c.Field(u"FSVAutoList", &C::FSVAutoList).IO();
@@ -484,6 +507,10 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
         .Attr<EditAttribute>(105);
     c.Property(u"SVAbschnVerknTypA", &C::GetSVAbschnVerknTypA);
     c.Property(u"SVAbschnVerknTypB", &C::GetSVAbschnVerknTypB);
+    c.Property(u"SVEndeLinks", &C::GetSVEndeLinks);
+    c.Property(u"SVEndeRechts", &C::GetSVEndeRechts);
+    c.Property(u"EndeLinks", &C::GetEndeLinks);
+    c.Property(u"EndeRechts", &C::GetEndeRechts);
     c.Property(u"SVExtraList", &C::GetSVExtraList).Attr<CaptionAttribute>(u"Extra Stutzenliste", u"");
     c.Property(u"SVAutoStuClassList", &C::GetSVAutoStuClassList);
     c.Property(u"SVAutoList", &C::GetSVAutoList).Attr<CaptionAttribute>(u"Auto Stutzenliste", u"");

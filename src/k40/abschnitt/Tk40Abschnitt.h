@@ -19,9 +19,11 @@ namespace k40 {
 class Tk40AbschnKammer;
 class Tk40AbschnKammerList;
 class Tk40AutoStutzen;
+class Tk40AbschnittEnde;
 class Tk40AutoStutzenList;
 class Tk40ExtraStutzenList;
 class Tk40StutzenList;
+class TSVAbschnittEnde;
 class TSVAutoStuClassList;
 
 /// A section of a product as the nodes below and beside it reach it.
@@ -82,6 +84,11 @@ public:
     nlib::TNLSVDouble* GetSVLaenge() const override { return FSVLaenge; }
     tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypA() const override { return FSVAbschnVerknTypA; }
     tdb40::Tk40SVAbschnVerknTyp* GetSVAbschnVerknTypB() const override { return FSVAbschnVerknTypB; }
+    TSVAbschnittEnde* GetSVEndeLinks() const { return FSVEndeLinks; }
+    TSVAbschnittEnde* GetSVEndeRechts() const { return FSVEndeRechts; }
+    /// The end object at that side, or none.
+    Tk40AbschnittEnde* GetEndeLinks() const;
+    Tk40AbschnittEnde* GetEndeRechts() const;
     nlib::TNLListNodeSuperValue* GetSVExtraList() const override { return FSVExtraList; }
     TSVAutoStuClassList* GetSVAutoStuClassList() const { return FSVAutoStuClassList; }
     nlib::TNLListNodeSuperValue* GetSVAutoList() const override { return FSVAutoList; }
@@ -163,6 +170,9 @@ public:
 
     /// 0: the derived sections compute their length.
     virtual void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// No end object here: the kinds of section choose their ends.
+    virtual void ValidateEndeLinks(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid);
     /// The section's distance is its length, and the next item starts that far along X.
     void ValidateAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDrehpunktDX(nlib::TNLSuperValue* ASender, bool& AValid) override;
@@ -194,6 +204,8 @@ private:
     nlib::TNLSVDouble* FSVLaenge;
     tdb40::Tk40SVAbschnVerknTyp* FSVAbschnVerknTypA;
     tdb40::Tk40SVAbschnVerknTyp* FSVAbschnVerknTypB;
+    TSVAbschnittEnde* FSVEndeLinks;
+    TSVAbschnittEnde* FSVEndeRechts;
     nlib::TNLListNodeSuperValue* FSVExtraList;
     TSVAutoStuClassList* FSVAutoStuClassList;
     nlib::TNLListNodeSuperValue* FSVAutoList;

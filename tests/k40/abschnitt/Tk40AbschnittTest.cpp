@@ -5,13 +5,16 @@
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -29,6 +32,9 @@
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/param/TDB40ParamValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/Tk40Position3D.h"
 
@@ -567,6 +573,123 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     ExpectPosition(links()->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {0, -1, 0});
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
+}
+
+/// Puts the parts database's connection-point distances back as they were.
+struct VerbindungParamGuard {
+    explicit VerbindungParamGuard(TTDB40AbschnittParamGrp* AParam)
+        : Param(AParam), MinAbstand(AParam->VerbMinAbstand()), Entkopplung(AParam->VerbEntkopplung())
+    {
+    }
+    ~VerbindungParamGuard()
+    {
+        Param->SetVerbMinAbstand(MinAbstand);
+        Param->SetVerbEntkopplung(Entkopplung);
+    }
+    TTDB40AbschnittParamGrp* Param;
+    double MinAbstand;
+    double Entkopplung;
+};
+
+TEST_F(K40Abschnitt, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_NE(p->GetTDBRoot(), nullptr);
+    ASSERT_NE(p->GetTDBRoot()->ParamGrp(), nullptr);
+    TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
+    ASSERT_NE(param, nullptr);
+    VerbindungParamGuard guard(param);
+    param->SetVerbMinAbstand(150);
+    param->SetVerbEntkopplung(20);
+
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
+        auto* links = static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()));
+        links->GetSVLaenge()->SetTypedValue(1000);
+        // A leading connection nozzle, one of a derived class and a nozzle of another kind.
+        links->Klassen.Add(TypeOf<Tk40LeadingVerbindungAutoStutzen>(), 1);
+        links->Klassen.Add(TypeOf<Tk40RundLeadingVerbindungAutoStutzen>(), 2);
+        links->Klassen.Add(TypeOf<Tk40DependVerbindungAutoStutzen>(), 3);
+        liste->Add(&TypeOf<Tk40VerbindungAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(500);
+        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const auto verb = [&] { return static_cast<Tk40VerbindungAbschnVerkn*>(Item(p, 2)); };
+    const auto setzeHoehen = [&](double a, double b, double c) {
+        return Change([&] {
+            Tk40AutoStutzenList* auto_ = Abschnitt(p, 0)->GetAutoList();
+            auto_->GetAutoStutzen(0)->GetSVMinHoehe()->SetTypedValue(a);
+            auto_->GetAutoStutzen(1)->GetSVMinHoehe()->SetTypedValue(b);
+            auto_->GetAutoStutzen(2)->GetSVMinHoehe()->SetTypedValue(c);
+        });
+    };
+    EXPECT_EQ(verb()->GetName(), u"  Verbindungsstelle"_s);
+    EXPECT_EQ(verb()->GetAbschnVerknTyp(), Tk40AbschnVerknTyp::Verbindung);
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Verbindung);
+    EXPECT_EQ(Abschnitt(p, 1)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Verbindung);
+    EXPECT_TRUE(verb()->GetDrehpunktVisible());
+    EXPECT_FALSE(verb()->GetDrehpunktReadOnly());
+    ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 3);
+
+    // The dependent nozzle's height counts for nothing: 2 x 55 + 20.
+    ASSERT_TRUE(setzeHoehen(40, 55, 500)) << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(verb()->GetSVEntkopplung()->TypedValue(), 20);
+    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), 130);
+    EXPECT_DOUBLE_EQ(verb()->GetSVWinkel()->TypedValue(), 180);
+    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDY()->TypedValue(), 0);
+    ExpectPosition(Abschnitt(p, 1)->GetSVAbsPositionA()->TypedValue(), {1150, 0, 0}, {1, 0, 0});
+
+    // Taller nozzles push the distance past the parts database's minimum.
+    ASSERT_TRUE(setzeHoehen(90, 55, 0));
+    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), 200);
+
+    // User values outside their ranges are clamped silently.
+    struct Fall {
+        double winkel, entkopplung;
+        double winkelDanach, entkopplungDanach;
+    };
+    const Fall faelle[] = {{10, -5, 30, 0}, {350, 250, 330, 100}, {-90, 30, 270, 30}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.winkel);
+        ASSERT_TRUE(Change([&] {
+            verb()->GetSVWinkel()->SetTypedValue(f.winkel);
+            verb()->GetSVEntkopplung()->SetTypedValue(f.entkopplung);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(verb()->GetSVWinkel()->TypedValue(), f.winkelDanach);
+        EXPECT_DOUBLE_EQ(verb()->GetSVEntkopplung()->TypedValue(), f.entkopplungDanach);
+        EXPECT_TRUE(verb()->GetSVIsAbgewinkelt()->TypedValue());
+        // Angled: the pivot lies at the minimum distance and the length is the sum of its offsets.
+        const double min = 2 * 90 + f.entkopplungDanach;
+        EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), min);
+        EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), std::max(min, 150.0));
+        EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), std::max(min, 150.0));
+    }
+}
+
+TEST_F(K40Abschnitt, ASectionEndTakesTheSideOfItsValue)
+{
+    auto* p = Run({1000});
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(a->GetSVEndeLinks()->GetSeite(), nlib::TNLSide::Left);
+    EXPECT_EQ(a->GetSVEndeRechts()->GetSeite(), nlib::TNLSide::Right);
+    // The plain section chooses no end kind.
+    EXPECT_EQ(a->GetEndeLinks(), nullptr);
+    EXPECT_EQ(a->GetEndeRechts(), nullptr);
+    for (TSVAbschnittEnde* wert : {a->GetSVEndeLinks(), a->GetSVEndeRechts()}) {
+        SCOPED_TRACE(int(wert->GetSeite()));
+        Change([&] {
+            wert->SetObjectClass(&TypeOf<Tk40AbschnittEnde>());
+            ASSERT_NE(wert->TypedPrepareObject(), nullptr);
+            EXPECT_EQ(wert->TypedPrepareObject()->GetSeite(), wert->GetSeite());
+        });
+        if (Tk40AbschnittEnde* ende = wert->TypedObject())
+            EXPECT_EQ(ende->GetSeite(), wert->GetSeite());
+    }
 }
 
 } // namespace
