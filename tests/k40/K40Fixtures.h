@@ -240,6 +240,14 @@ public:
     Tk40AutoStuClassList Klassen;
 };
 
+/// A test section that, like the distributor's, names list classes of its own kind.
+class TestVerListAbschnitt : public TestAbschnitt {
+    NL_OBJECT(TestVerListAbschnitt, TestAbschnitt)
+public:
+    using TestAbschnitt::TestAbschnitt;
+    const nlib::TypeInfo* GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const override;
+};
+
 /// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.
 class TestVerteiler : public TestProduct, public Ik40Verteiler {
     NL_OBJECT(TestVerteiler, TestProduct)
