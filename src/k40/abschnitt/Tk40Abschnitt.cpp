@@ -508,6 +508,8 @@ void Tk40Abschnitt::MakeGraphic2D(Tk40GraphicData2D& AGraphicData)
             Tk40GraphicData2D schicht = AGraphicData.NewLayer(konsole);
             konsole->MakeGraphic2D(schicht);
         }
+    if (Tk40AbschnKammerList* kammern = GetAbschnKammerList())
+        kammern->MakeGraphic2D(AGraphicData);
     if (Tk40ExtraStutzenList* extra = GetExtraList()) {
         Tk40GraphicData2D schicht = AGraphicData.NewLayer(extra);
         extra->MakeGraphic2D(schicht);
@@ -516,6 +518,9 @@ void Tk40Abschnitt::MakeGraphic2D(Tk40GraphicData2D& AGraphicData)
         Tk40GraphicData2D schicht = AGraphicData.NewLayer(autos);
         autos->MakeGraphic2D(schicht);
     }
+    for (Tk40AbschnittEnde* ende : {GetEndeLinks(), GetEndeRechts()})
+        if (ende)
+            ende->MakeGraphic2D(AGraphicData);
 }
 
 void Tk40Abschnitt::MakeGraphic2DAbove(Tk40GraphicData2D& AGraphicData)
@@ -550,6 +555,11 @@ void Tk40Abschnitt::MakeGraphic2DFront(Tk40GraphicData2D& AGraphicData)
 
 void Tk40Abschnitt::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
 {
+    for (Tk40AbschnittEnde* ende : {GetEndeLinks(), GetEndeRechts()})
+        if (ende)
+            ende->MakeGraphic3D(AGraphicData);
+    if (Tk40AbschnKammerList* kammern = GetAbschnKammerList())
+        kammern->MakeGraphic3D(AGraphicData);
     if (Tk40IsoAbschn* iso = GetIsoAbschn())
         iso->MakeGraphic3D(AGraphicData);
     if (Tk40KonsoleAbschn* konsole = GetKonsoleAbschn())
