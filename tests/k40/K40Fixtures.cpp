@@ -2,6 +2,10 @@
 
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 
 #include "tdb40/TDB40Builder.h"
 
@@ -355,6 +359,11 @@ void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
     AValid = true;
 }
 
+void TestBauStutzen::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
+{
+    AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(QString::number(SVStutzenNr()->TypedValue()));
+}
+
 const nlib::TypeInfo* TestVerListAbschnitt::GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const
 {
     if (AMode == tdb40::Tk40StutzenListMode::Extra)
@@ -370,6 +379,7 @@ NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestVerListAbschnitt, "K40Test") {}
+NL_REGISTER_CLASS(TestBauStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
@@ -388,7 +398,7 @@ void RegisterK40TestTypes()
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt,
-                        k40::test::TestVerListAbschnitt>(u"K40Test");
+                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -457,6 +457,22 @@ bool Tk40Abschnitt::IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMetho
     return true;
 }
 
+namespace {
+
+/// Hands a nozzle's bores on with the nozzle as its interface.
+struct StutzenBohrungIntf {
+    const Tk40StutzenBohrungIntfMethod& Method;
+    void Visit(Tk40Stutzen* AStutzen, Tk40Bohrung* ABohrung, bool& AAbort) { Method(AStutzen, ABohrung, AAbort); }
+};
+
+} // namespace
+
+bool Tk40Abschnitt::IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod)
+{
+    StutzenBohrungIntf weiter{AMethod};
+    return IterateStutzenBohrung(Tk40StutzenBohrungMethod(&weiter, &StutzenBohrungIntf::Visit));
+}
+
 int32_t Tk40Abschnitt::GetArmaturCount(tdb40::Tk40StutzenListModes AModes)
 {
     int32_t anzahl = 0;

@@ -33,6 +33,7 @@
 #include "nlib/math/TNLRect2d.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
@@ -1127,6 +1128,15 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
     Tk40AutoStutzen* s = nullptr;
     EXPECT_TRUE(liste->FindAutoStutzen(nlib::TNLSide::Under, s));
     EXPECT_EQ(s, b->GetAutoList()->GetListItem(0));
+    // A nozzle met on the way that cannot tell its side yet makes the search wait.
+    TNLSuperValue::BeginUpdate(&modul);
+    Abschnitt(p, 0)->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetIsChanged(true);
+    s = reinterpret_cast<Tk40AutoStutzen*>(1);
+    EXPECT_FALSE(p->GetAbschnittList()->FindAutoStutzen(nlib::TNLSide::Under, s));
+    EXPECT_EQ(s, nullptr);
+    EXPECT_TRUE(TNLSuperValue::EndUpdate());
+    liste = p->GetAbschnittList();
+    a = Abschnitt(p, 0);
 
     // The list's iterations run section after section and stop where a callback aborts.
     struct Iteration {
@@ -1155,19 +1165,65 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
     }
 }
 
+/// "Root(A(p),B)": each node of the scene with its children in parentheses.
+QString Szene(nlib::TOCC_Node* node)
+{
+    QString text = node->GetName();
+    if (node->GetCount() == 0)
+        return text;
+    QStringList kinder;
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        kinder << Szene(node->GetNode(i));
+    return text + u'(' + kinder.join(u',') + u')';
+}
+
 TEST_F(K40Abschnitt, TheNozzlesOfASectionBuildOneAssemblyPerSideAndEmptyOnesGo)
 {
     auto* p = Run({1000});
+    struct Fall {
+        std::vector<std::pair<nlib::TNLSide, int32_t>> stutzen;
+        const char16_t* szene;
+    };
+    const Fall faelle[] = {
+        // Nozzles that build nothing: only the empty "Stutzen" stays.
+        {{}, u"Root(Stutzen)"},
+        {{{nlib::TNLSide::Left, 0}, {nlib::TNLSide::Above, 0}, {nlib::TNLSide::Left, 1}},
+         u"Root(Stutzen(oben(2),links(1,3)))"},
+        {{{nlib::TNLSide::Right, 0}, {nlib::TNLSide::Under, 0}, {nlib::TNLSide::Behind, 0}, {nlib::TNLSide::Front, 0}},
+         u"Root(Stutzen(unten(2),vorne(4),hinten(3),rechts(1)))"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.szene).toStdString());
+        ASSERT_TRUE(Change([&] {
+            Tk40Abschnitt* a = Abschnitt(p, 0);
+            a->GetSVExtraList()->Clear();
+            for (const auto& [seite, kammer] : f.stutzen) {
+                auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
+                s->SVVerteilerSeite()->SetTypedValue(seite);
+                s->SVKammerIndex()->SetTypedValue(kammer);
+            }
+        })) << dialog.Seen.join(u'\n').toStdString();
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D g(&doc);
+        Abschnitt(p, 0)->MakeGraphic3D(g);
+        EXPECT_EQ(g.CurAssembly(), doc.Root());
+        EXPECT_EQ(Szene(doc.Root()), QString::fromUtf16(f.szene));
+    }
+    // One side and one chamber: the other nozzles of that side stay out.
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D g(&doc);
-    Abschnitt(p, 0)->MakeGraphic3D(g);
-    // Nozzles that build nothing leave the side assemblies empty: only "Stutzen" stays.
-    EXPECT_EQ(g.CurAssembly(), doc.Root());
-    ASSERT_EQ(doc.Root()->GetCount(), 1);
-    EXPECT_EQ(doc.Root()->GetNode(0)->GetName(), u"Stutzen"_s);
-    EXPECT_EQ(doc.Root()->GetNode(0)->GetCount(), 0);
+    ASSERT_TRUE(Change([&] {
+        Tk40Abschnitt* a = Abschnitt(p, 0);
+        a->GetSVExtraList()->Clear();
+        for (int32_t kammer : {0, 1, 1}) {
+            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
+            s->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
+            s->SVKammerIndex()->SetTypedValue(kammer);
+        }
+    }));
+    static_cast<Ik40Abschnitt*>(Abschnitt(p, 0))->MakeStutzenGraphic3D(g, nlib::TNLSide::Above, 1);
+    EXPECT_EQ(Szene(doc.Root()), u"Root(2,3)"_s);
 }
-
 } // namespace
 } // namespace k40::test
 
