@@ -14,6 +14,7 @@
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -1163,6 +1164,75 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
         EXPECT_FALSE(it.lauf(halb));
         EXPECT_EQ(halb.Nummern, std::vector<int32_t>(it.alle.begin(), it.alle.end() - 1));
     }
+}
+
+TEST_F(K40Abschnitt, TotalsAndVolumesCountOnlyTheEnabledNozzlesOfEverySection)
+{
+    auto* p = Run({100, 200});
+    ASSERT_TRUE(Change([&] {
+        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 2);
+        a->GetSVAutoStuClassList()->SetIsChanged(true);
+        Abschnitt(p, 1)->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    // Per nozzle: section, automatic, index, enabled, type, clear volume.
+    struct Stutzen {
+        int32_t abschnitt;
+        bool autos;
+        int32_t index;
+        bool an;
+        TStutzenTyp typ;
+        double volumen;
+    };
+    const Stutzen stutzen[] = {
+        {0, false, 0, true, TStutzenTyp::stGewinde, 1000},
+        {0, false, 1, true, TStutzenTyp::stMuffe, 2000},
+        {0, true, 0, true, TStutzenTyp::stGewinde, 4000},
+        {0, true, 1, false, TStutzenTyp::stGewinde, 8000},
+        {1, false, 0, true, TStutzenTyp::stGewinde, 16000},
+    };
+    ASSERT_TRUE(Change([&] {
+        for (const Stutzen& st : stutzen) {
+            Tk40Abschnitt* a = Abschnitt(p, st.abschnitt);
+            Tk40Stutzen* s = st.autos ? static_cast<Tk40StutzenList*>(a->GetAutoList())->GetListItem(st.index)
+                                      : static_cast<Tk40StutzenList*>(a->GetExtraList())->GetListItem(st.index);
+            s->SVEnabled()->SetTypedValue(st.an);
+            s->SVStutzenTyp()->SetTypedValue(st.typ);
+            s->SVLichtesVolumen()->SetTypedValue(st.volumen);
+            s->SVAussenFlaeche()->SetTypedValue(st.volumen / 10);
+        }
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const auto anzahl = [](const Ik40StutzenSummen* summen, TStutzenTyp typ) {
+        int32_t n = 0;
+        for (int32_t i = 0; summen && i < summen->GetStutzenDataCount(typ); ++i)
+            n += summen->GetStutzenData(typ, i).Count;
+        return n;
+    };
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stGewinde), 2);
+    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stMuffe), 1);
+    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumen()->TypedValue(), 7000);
+    EXPECT_DOUBLE_EQ(a->GetSVAussenFlaeche()->TypedValue(), 700);
+    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumenCM()->TypedValue(), 7000 / 1e9);
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stGewinde), 3);
+    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stMuffe), 1);
+    EXPECT_DOUBLE_EQ(liste->SVLichtesVolumen()->TypedValue(), 23000);
+    EXPECT_DOUBLE_EQ(liste->SVAussenFlaeche()->TypedValue(), 2300);
+    // The interface forms still hand the disabled nozzle on; the plain forms skip it.
+    int32_t alle = 0, an = 0;
+    struct Zaehler {
+        int32_t& n;
+        void Intf(Ik40Stutzen*, bool&) { ++n; }
+        void Plain(Tk40Stutzen*, bool&) { ++n; }
+    } zAlle{alle}, zAn{an};
+    EXPECT_TRUE(liste->IterateAutoStutzenIntf(Tk40StutzenIntfMethod(&zAlle, &Zaehler::Intf)));
+    EXPECT_TRUE(liste->IterateAutoStutzen(Tk40StutzenMethod(&zAn, &Zaehler::Plain)));
+    EXPECT_EQ(alle, 2);
+    EXPECT_EQ(an, 1);
 }
 
 /// "Root(A(p),B)": each node of the scene with its children in parentheses.
