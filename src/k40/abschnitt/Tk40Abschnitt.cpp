@@ -44,7 +44,7 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVEndeRechts = new TSVAbschnittEnde(this, ev(&V::ValidateEndeRechts));
     FSVEndeLinks->SetSeite(TNLSide::Left);
     FSVEndeRechts->SetSeite(TNLSide::Right);
-    // A constructor calls no override: the derived sections name their list classes there.
+    // A constructor reaches only this class's list classes; AfterConstruction asks the kind of section.
     FSVExtraList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Extra), ev(&V::ValidateExtraList));
     FSVAutoStuClassList = new TSVAutoStuClassList(this, ev(&V::ValidateAutoStuClassList));
     FSVAutoList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Auto), ev(&V::ValidateAutoList));
