@@ -1,5 +1,12 @@
 #include "k40/K40Fixtures.h"
 
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+
 #include "tdb40/TDB40Builder.h"
 
 #include "nlib/core/RttiRegistration.h"
@@ -352,11 +359,27 @@ void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
     AValid = true;
 }
 
+void TestBauStutzen::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
+{
+    AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(QString::number(SVStutzenNr()->TypedValue()));
+}
+
+const nlib::TypeInfo* TestVerListAbschnitt::GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const
+{
+    if (AMode == tdb40::Tk40StutzenListMode::Extra)
+        return &nlib::TypeOf<Tk40VerExtraStutzenList>();
+    if (AMode == tdb40::Tk40StutzenListMode::Auto)
+        return &nlib::TypeOf<Tk40VerAutoStutzenList>();
+    return TestAbschnitt::GetStutzenListClass(AMode);
+}
+
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
+NL_REGISTER_CLASS(TestVerListAbschnitt, "K40Test") {}
+NL_REGISTER_CLASS(TestBauStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
@@ -374,7 +397,8 @@ void RegisterK40TestTypes()
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
-                        k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
+                        k40::test::TestHYS, k40::test::TestAbschnitt,
+                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -11,6 +11,7 @@
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
@@ -238,6 +239,22 @@ public:
     void ValidateAutoStuClassList(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
     Tk40AutoStuClassList Klassen;
+};
+
+/// An extra nozzle that builds one tube part, named by its number, into the current assembly.
+class TestBauStutzen : public Tk40ExtraStutzen {
+    NL_OBJECT(TestBauStutzen, Tk40ExtraStutzen)
+public:
+    using Tk40ExtraStutzen::Tk40ExtraStutzen;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
+};
+
+/// A test section that, like the distributor's, names list classes of its own kind.
+class TestVerListAbschnitt : public TestAbschnitt {
+    NL_OBJECT(TestVerListAbschnitt, TestAbschnitt)
+public:
+    using TestAbschnitt::TestAbschnitt;
+    const nlib::TypeInfo* GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const override;
 };
 
 /// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.

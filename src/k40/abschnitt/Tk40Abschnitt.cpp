@@ -3,11 +3,14 @@
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
@@ -15,7 +18,12 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueList.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "nlib/util/Format.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/K40SuperValues.h"
 
 using namespace nlib;
@@ -36,7 +44,7 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVEndeRechts = new TSVAbschnittEnde(this, ev(&V::ValidateEndeRechts));
     FSVEndeLinks->SetSeite(TNLSide::Left);
     FSVEndeRechts->SetSeite(TNLSide::Right);
-    // A constructor calls no override: the derived sections name their list classes there.
+    // A constructor reaches only this class's list classes; AfterConstruction asks the kind of section.
     FSVExtraList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Extra), ev(&V::ValidateExtraList));
     FSVAutoStuClassList = new TSVAutoStuClassList(this, ev(&V::ValidateAutoStuClassList));
     FSVAutoList = new TNLListNodeSuperValue(this, this, *GetStutzenListClass(Tk40StutzenListMode::Auto), ev(&V::ValidateAutoList));
@@ -45,9 +53,182 @@ Tk40Abschnitt::Tk40Abschnitt(TNLCustomNode* parent) : Tk40AbschnittItem(parent)
     FSVFirstAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateFirstAutoStuNr));
     FSVLastAutoStuNr = new TNLSVInteger(this, ev(&V::ValidateLastAutoStuNr));
     FSVStutzenAnzahl = new TNLSVInteger(this, ev(&V::ValidateStutzenAnzahl));
+    FSVStutzenSummen = new TSVStutzenSummen(this, ev(&V::ValidateStutzenSummen));
+    FSVIsoAbschn = new TSVIsoAbschn(this, ev(&V::ValidateIsoAbschn));
+    FSVKonsoleAbschn = new TSVKonsoleAbschn(this, ev(&V::ValidateKonsoleAbschn));
     FSVAbschnKammerList = new TNLListNodeSuperValue(this, this, TypeOf<Tk40AbschnKammerList>(), ev(&V::ValidateAbschnKammerList));
     FSVMitNaechstemAbschnFertigen = new TNLSVBoolean(this, ev(&V::ValidateMitNaechstemAbschnFertigen), true);
     FSVLaenge->SetDisplayFormat(QStringLiteral("0.0 mm"));
+    FSVStutzenAnzahl->SetCaption(QStringLiteral("Stutzenanzahl"));
+}
+
+void Tk40Abschnitt::AfterConstruction()
+{
+    Tk40AbschnittItem::AfterConstruction();
+    FSVExtraList = ListOfClass(FSVExtraList, Tk40StutzenListMode::Extra, &Tk40Abschnitt::ValidateExtraList);
+    FSVAutoList = ListOfClass(FSVAutoList, Tk40StutzenListMode::Auto, &Tk40Abschnitt::ValidateAutoList);
+}
+
+TNLListNodeSuperValue* Tk40Abschnitt::ListOfClass(TNLListNodeSuperValue* AValue, Tk40StutzenListMode AMode,
+                                                  void (Tk40Abschnitt::*AValidate)(TNLSuperValue*, bool&))
+{
+    // The constructor could only ask this class; now the kind of section answers.
+    const TypeInfo* klasse = GetStutzenListClass(AMode);
+    if (!klasse || (AValue->CurrentList() && &AValue->CurrentList()->ClassType() == klasse))
+        return AValue;
+    TNLSuperValueList* werte = SuperValueList();
+    int32_t platz = 0;
+    while (platz < werte->Count() && werte->GetSuperValue(platz) != AValue)
+        ++platz;
+    delete AValue;
+    auto* neu = new TNLListNodeSuperValue(this, this, *klasse, TNLValidateEvent(this, AValidate));
+    for (int32_t i = werte->Count() - 1; i > platz; --i)
+        werte->Exchange(i, i - 1);
+    return neu;
+}
+
+TNLCustomNode* Tk40Abschnitt::GetItem(int32_t AIndex) const
+{
+    switch (AIndex) {
+    case 0:
+        return GetEndeLinks();
+    case 1:
+        return GetEndeRechts();
+    case 2:
+        return GetAbschnKammerList();
+    case 3:
+        return GetIsoAbschn();
+    case 4:
+        return GetKonsoleAbschn();
+    case 5:
+        return GetExtraList();
+    case 6:
+        return GetAutoList();
+    default:
+        return nullptr;
+    }
+}
+
+Tk40StutzenSummen* Tk40Abschnitt::GetStutzenSummen() const { return FSVStutzenSummen->TypedObject(); }
+
+Tk40IsoAbschn* Tk40Abschnitt::GetIsoAbschn() const { return FSVIsoAbschn->TypedObject(); }
+
+Tk40KonsoleAbschn* Tk40Abschnitt::GetKonsoleAbschn() const { return FSVKonsoleAbschn->TypedObject(); }
+
+int32_t Tk40Abschnitt::GetKonsoleAnzahl() const
+{
+    Tk40KonsoleAbschn* konsole = GetKonsoleAbschn();
+    return konsole ? konsole->SVIstAnzahl()->TypedValue() : 0;
+}
+
+Ik40StutzenList* Tk40Abschnitt::GetExtraListIntf() const { return GetExtraList(); }
+
+Ik40StutzenList* Tk40Abschnitt::GetAutoListIntf() const { return GetAutoList(); }
+
+void Tk40Abschnitt::ValidateIsoAbschn(TNLSuperValue* ASender, bool& AValid)
+{
+    static_cast<TSVIsoAbschn*>(ASender)->SetObjectClass(nullptr);
+    AValid = true;
+}
+
+void Tk40Abschnitt::ValidateKonsoleAbschn(TNLSuperValue* ASender, bool& AValid)
+{
+    static_cast<TSVKonsoleAbschn*>(ASender)->SetObjectClass(nullptr);
+    AValid = true;
+}
+
+bool Tk40Abschnitt::GetStutzenClass(Tk40StutzenListMode, const TypeInfo*& AClass) const
+{
+    AClass = nullptr;
+    return false;
+}
+
+bool Tk40Abschnitt::ValidGetAbschnittEnde(TNLSide ASide, Tk40AbschnittEnde*& AEnde) const
+{
+    AEnde = nullptr;
+    TSVAbschnittEnde* wert = ASide == TNLSide::Left ? FSVEndeLinks : ASide == TNLSide::Right ? FSVEndeRechts : nullptr;
+    if (!wert || !wert->IsValid())
+        return false;
+    AEnde = wert->TypedObject();
+    return true;
+}
+
+bool Tk40Abschnitt::ValidGetAbschnKammerList(Tk40AbschnKammerList*& AList) const
+{
+    AList = nullptr;
+    if (!FSVAbschnKammerList->IsValid())
+        return false;
+    AList = GetAbschnKammerList();
+    return true;
+}
+
+bool Tk40Abschnitt::ValidGetAbschnKammer(int32_t AIndex, Tk40AbschnKammer*& AKammer) const
+{
+    AKammer = nullptr;
+    Tk40AbschnKammerList* liste = nullptr;
+    if (!ValidGetAbschnKammerList(liste) || !liste)
+        return false;
+    AKammer = liste->GetListItem(AIndex);
+    return true;
+}
+
+bool Tk40Abschnitt::ValidGetFirstAbschnKammer(Tk40AbschnKammer*& AKammer) const { return ValidGetAbschnKammer(0, AKammer); }
+
+bool Tk40Abschnitt::ValidGetLastAbschnKammer(Tk40AbschnKammer*& AKammer) const
+{
+    AKammer = nullptr;
+    Tk40AbschnKammerList* liste = nullptr;
+    if (!ValidGetAbschnKammerList(liste) || !liste)
+        return false;
+    return ValidGetAbschnKammer(liste->GetCount() - 1, AKammer);
+}
+
+bool Tk40Abschnitt::ValidGetFirstStutzen(TNLSide ASide, int32_t AKammerIndex, Tk40Stutzen*& AStutzen) const
+{
+    AStutzen = nullptr;
+    if (!FSVAutoList->IsValid() || !GetAutoList() || !GetAutoList()->ValidGetFirstStutzen(ASide, AKammerIndex, AStutzen))
+        return false;
+    if (AStutzen)
+        return true;
+    if (!FSVExtraList->IsValid() || !GetExtraList())
+        return false;
+    return GetExtraList()->ValidGetFirstStutzen(ASide, AKammerIndex, AStutzen);
+}
+
+bool Tk40Abschnitt::ValidGetFirstStutzen(TNLSide ASide, Tk40Stutzen*& AStutzen) const
+{
+    return ValidGetFirstStutzen(ASide, -1, AStutzen);
+}
+
+bool Tk40Abschnitt::ValidGetFirstStutzenIntf(TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen)
+{
+    Tk40Stutzen* stutzen = nullptr;
+    const bool ok = ValidGetFirstStutzen(ASide, AKammerIndex, stutzen);
+    AStutzen = stutzen;
+    return ok;
+}
+
+bool Tk40Abschnitt::ValidGetFirstStutzenIntf(TNLSide ASide, Ik40Stutzen*& AStutzen)
+{
+    return ValidGetFirstStutzenIntf(ASide, -1, AStutzen);
+}
+
+bool Tk40Abschnitt::ValidGetExtraListIntf(Ik40StutzenList*& AList)
+{
+    AList = nullptr;
+    if (!FSVExtraList->IsValid())
+        return false;
+    AList = GetExtraList();
+    return true;
+}
+
+bool Tk40Abschnitt::ValidGetAutoListIntf(Ik40StutzenList*& AList)
+{
+    AList = nullptr;
+    if (!FSVAutoList->IsValid())
+        return false;
+    AList = GetAutoList();
+    return true;
 }
 
 Tk40AbschnittEnde* Tk40Abschnitt::GetEndeLinks() const { return FSVEndeLinks->TypedObject(); }
@@ -231,6 +412,201 @@ bool Tk40Abschnitt::IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
 bool Tk40Abschnitt::IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
 {
     return IterateExtraStutzenIntf(AMethod) && IterateAutoStutzenIntf(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
+{
+    return FSVExtraList->IsValid() && IterateExtraStutzenIntf(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
+{
+    return FSVAutoList->IsValid() && IterateAutoStutzenIntf(AMethod);
+}
+
+bool Tk40Abschnitt::IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod)
+{
+    return IterateValidExtraStutzenIntf(AMethod) && IterateValidAutoStutzenIntf(AMethod);
+}
+
+bool Tk40Abschnitt::IterateAbschnKammer(const std::function<void(Tk40AbschnKammer*, bool&)>& AMethod)
+{
+    bool abort = false;
+    Tk40AbschnKammerList* liste = GetAbschnKammerList();
+    for (int32_t i = 0; liste && i < liste->GetCount() && !abort; ++i)
+        AMethod(liste->GetListItem(i), abort);
+    return !abort;
+}
+
+bool Tk40Abschnitt::IterateBohrung(const Tk40BohrungMethod& AMethod)
+{
+    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i)
+            if (Tk40Stutzen* stutzen = liste->GetListItem(i); stutzen->SVEnabled()->TypedValue() && !stutzen->IterateBohrung(AMethod))
+                return false;
+    return true;
+}
+
+bool Tk40Abschnitt::IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod)
+{
+    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i)
+            if (Tk40Stutzen* stutzen = liste->GetListItem(i);
+                stutzen->SVEnabled()->TypedValue() && !stutzen->IterateStutzenBohrung(AMethod))
+                return false;
+    return true;
+}
+
+namespace {
+
+/// Hands a nozzle's bores on with the nozzle as its interface.
+struct StutzenBohrungIntf {
+    const Tk40StutzenBohrungIntfMethod& Method;
+    void Visit(Tk40Stutzen* AStutzen, Tk40Bohrung* ABohrung, bool& AAbort) { Method(AStutzen, ABohrung, AAbort); }
+};
+
+} // namespace
+
+bool Tk40Abschnitt::IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod)
+{
+    StutzenBohrungIntf weiter{AMethod};
+    return IterateStutzenBohrung(Tk40StutzenBohrungMethod(&weiter, &StutzenBohrungIntf::Visit));
+}
+
+int32_t Tk40Abschnitt::GetArmaturCount(tdb40::Tk40StutzenListModes AModes)
+{
+    int32_t anzahl = 0;
+    if (AModes.Contains(Tk40StutzenListMode::Extra) && GetExtraList())
+        anzahl += GetExtraList()->GetArmaturCount();
+    if (AModes.Contains(Tk40StutzenListMode::Auto) && GetAutoList())
+        anzahl += GetAutoList()->GetArmaturCount();
+    return anzahl;
+}
+
+void Tk40Abschnitt::ValidateStutzenSummen(TNLSuperValue* ASender, bool& AValid)
+{
+    FSVStutzenSummen->SetObjectClass(&TypeOf<Tk40StutzenSummen>());
+    Tk40StutzenSummen* summen = FSVStutzenSummen->TypedObject();
+    if (!summen)
+        return;
+    summen->Clear();
+    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
+            Tk40Stutzen* stutzen = liste->GetListItem(i);
+            if (ASender->CheckAbort(stutzen->SVEnabled()))
+                return;
+            if (stutzen->SVEnabled()->TypedValue() && !summen->ValidAddStutzenData(stutzen))
+                return;
+        }
+    AValid = true;
+}
+
+void Tk40Abschnitt::AddMasz(Tk40GraphicData2D& AGraphicData, int32_t ATag, double AXA, double AYA, double AXB, double AYB,
+                           int32_t ALevel)
+{
+    TNLGraphicGroup* gruppe = AGraphicData.Measure->AddGroup();
+    gruppe->SetTag(ATag);
+    TNLMeasure* masz = gruppe->AddMeasure(AXA, AYA, AXB, AYB, ALevel);
+    masz->SetExtraDist(0, TNLScaleUnit::suMillimeter);
+    masz->SetSpace(0.5, TNLScaleUnit::suMillimeter);
+}
+
+void Tk40Abschnitt::MakeGraphic2D(Tk40GraphicData2D& AGraphicData)
+{
+    Tk40AbschnittItem::MakeGraphic2D(AGraphicData);
+    if (AGraphicData.Isolierung)
+        if (Tk40IsoAbschn* iso = GetIsoAbschn()) {
+            Tk40GraphicData2D schicht = AGraphicData.NewLayer(iso);
+            iso->MakeGraphic2D(schicht);
+        }
+    if (AGraphicData.Konsole)
+        if (Tk40KonsoleAbschn* konsole = GetKonsoleAbschn()) {
+            Tk40GraphicData2D schicht = AGraphicData.NewLayer(konsole);
+            konsole->MakeGraphic2D(schicht);
+        }
+    if (Tk40AbschnKammerList* kammern = GetAbschnKammerList())
+        kammern->MakeGraphic2D(AGraphicData);
+    if (Tk40ExtraStutzenList* extra = GetExtraList()) {
+        Tk40GraphicData2D schicht = AGraphicData.NewLayer(extra);
+        extra->MakeGraphic2D(schicht);
+    }
+    if (Tk40AutoStutzenList* autos = GetAutoList()) {
+        Tk40GraphicData2D schicht = AGraphicData.NewLayer(autos);
+        autos->MakeGraphic2D(schicht);
+    }
+    for (Tk40AbschnittEnde* ende : {GetEndeLinks(), GetEndeRechts()})
+        if (ende)
+            ende->MakeGraphic2D(AGraphicData);
+}
+
+void Tk40Abschnitt::MakeGraphic2DAbove(Tk40GraphicData2D& AGraphicData)
+{
+    if (!AGraphicData.Measure)
+        return;
+    const double laenge = FSVPosB->TypedValue() - FSVPosA->TypedValue();
+    const double breite = FindParentIntf<Ik40Product>()->GetSVKammerBreite()->TypedValue();
+    const Tk40GraphicParts& teile = AGraphicData.Parts;
+    if (teile.Contains(Tk40GraphicPart::KammerLaenge)) {
+        const bool kette = teile.Contains(Tk40GraphicPart::StuKette) || teile.Contains(Tk40GraphicPart::StuSteigend);
+        AddMasz(AGraphicData, 1, 0, -breite / 2, laenge, -breite / 2, kette ? 2 : 1);
+    }
+    if (teile.Contains(Tk40GraphicPart::KammerBreiteHoehe) && AbschnittIndex() == 0)
+        AddMasz(AGraphicData, 3, 0, -breite / 2, 0, breite / 2, 1);
+}
+
+void Tk40Abschnitt::MakeGraphic2DFront(Tk40GraphicData2D& AGraphicData)
+{
+    if (!AGraphicData.Measure)
+        return;
+    const double laenge = FSVPosB->TypedValue() - FSVPosA->TypedValue();
+    const double hoehe = FindParentIntf<Ik40Product>()->GetSVKammerHoehe()->TypedValue();
+    const Tk40GraphicParts& teile = AGraphicData.Parts;
+    if (teile.Contains(Tk40GraphicPart::KammerLaenge)) {
+        const bool kette = teile.Contains(Tk40GraphicPart::StuKette) || teile.Contains(Tk40GraphicPart::StuSteigend);
+        AddMasz(AGraphicData, 1, 0, 0, laenge, 0, kette ? 2 : 1);
+    }
+    if (teile.Contains(Tk40GraphicPart::KammerBreiteHoehe) && AbschnittIndex() == 0)
+        AddMasz(AGraphicData, 3, 0, 0, 0, hoehe, 1);
+}
+
+void Tk40Abschnitt::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
+{
+    for (Tk40AbschnittEnde* ende : {GetEndeLinks(), GetEndeRechts()})
+        if (ende)
+            ende->MakeGraphic3D(AGraphicData);
+    if (Tk40AbschnKammerList* kammern = GetAbschnKammerList())
+        kammern->MakeGraphic3D(AGraphicData);
+    if (Tk40IsoAbschn* iso = GetIsoAbschn())
+        iso->MakeGraphic3D(AGraphicData);
+    if (Tk40KonsoleAbschn* konsole = GetKonsoleAbschn())
+        konsole->MakeGraphic3D(AGraphicData);
+    AGraphicData.BeginAssembly(QStringLiteral("Stutzen"));
+    static const std::pair<TNLSide, const char16_t*> seiten[] = {
+        {TNLSide::Above, u"oben"}, {TNLSide::Under, u"unten"}, {TNLSide::Front, u"vorne"},
+        {TNLSide::Behind, u"hinten"}, {TNLSide::Left, u"links"}, {TNLSide::Right, u"rechts"},
+    };
+    for (const auto& [seite, name] : seiten) {
+        AGraphicData.BeginAssembly(QString::fromUtf16(name));
+        MakeStutzenGraphic3D(AGraphicData, seite, -1);
+        AGraphicData.EndAssembly(true);
+    }
+    AGraphicData.EndAssembly(false);
+}
+
+void Tk40Abschnitt::MakeStutzenGraphic3D(Tk40GraphicData3D& AGraphicData, TNLSide ASide, int32_t AKammerIndex)
+{
+    if (Tk40ExtraStutzenList* extra = GetExtraList())
+        extra->MakeGraphic3D(AGraphicData, ASide, AKammerIndex);
+    if (Tk40AutoStutzenList* autos = GetAutoList())
+        autos->MakeGraphic3D(AGraphicData, ASide, AKammerIndex);
+}
+
+void Tk40Abschnitt::AddKammerSubtrahend(TOCC_Assembly* AAssembly, TNLSides ASides, int32_t AKammerIndex)
+{
+    if (Tk40ExtraStutzenList* extra = GetExtraList())
+        extra->AddKammerSubtrahend(AAssembly, ASides, AKammerIndex);
+    if (Tk40AutoStutzenList* autos = GetAutoList())
+        autos->AddKammerSubtrahend(AAssembly, ASides, AKammerIndex);
 }
 
 int32_t Tk40Abschnitt::GetStutzenCount(tdb40::Tk40StutzenListModes AModes)
@@ -496,6 +872,9 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Field(u"FSVFirstAutoStuNr", &C::FSVFirstAutoStuNr).IO();
     c.Field(u"FSVLastAutoStuNr", &C::FSVLastAutoStuNr).IO();
     c.Field(u"FSVStutzenAnzahl", &C::FSVStutzenAnzahl).IO();
+    c.Field(u"FSVStutzenSummen", &C::FSVStutzenSummen).IO();
+    c.Field(u"FSVIsoAbschn", &C::FSVIsoAbschn).IO();
+    c.Field(u"FSVKonsoleAbschn", &C::FSVKonsoleAbschn).IO();
     c.Field(u"FSVAbschnKammerList", &C::FSVAbschnKammerList).IO();
     c.Field(u"FSVMitNaechstemAbschnFertigen", &C::FSVMitNaechstemAbschnFertigen).IO();
     c.Property(u"SVPosA", &C::GetSVPosA);
@@ -519,9 +898,27 @@ NL_REGISTER_CLASS(Tk40Abschnitt, "K40.Abschnitt")
     c.Property(u"SVFirstAutoStuNr", &C::GetSVFirstAutoStuNr);
     c.Property(u"SVLastAutoStuNr", &C::GetSVLastAutoStuNr);
     c.Property(u"SVStutzenAnzahl", &C::GetSVStutzenAnzahl).Attr<CaptionAttribute>(u"Stutzenanzahl", u"");
+    c.Property(u"SVStutzenSummen", &C::GetSVStutzenSummen);
+    c.Property(u"SVIsoAbschn", &C::GetSVIsoAbschn);
+    c.Property(u"SVKonsoleAbschn", &C::GetSVKonsoleAbschn);
     c.Property(u"SVAbschnKammerList", &C::GetSVAbschnKammerList);
     c.Property(u"SVMitNaechstemAbschnFertigen", &C::GetSVMitNaechstemAbschnFertigen);
     c.Property(u"Nr", &C::GetNr).Attr<ReadOnlyAttribute>();
+    c.Property(u"Caption", &C::GetCaption).Attr<ReadOnlyAttribute>();
+    c.Property(u"ExtraList", &C::GetExtraList);
+    c.Property(u"AutoList", &C::GetAutoList);
+    c.Property(u"IsoAbschn", &C::GetIsoAbschn);
+    c.Property(u"KonsoleAbschn", &C::GetKonsoleAbschn);
+    c.Property(u"KonsoleAnzahl", &C::GetKonsoleAnzahl).Attr<ReadOnlyAttribute>();
+    c.Property(u"AbschnKammerList", &C::GetAbschnKammerList);
+    c.Property(u"SVWinkelA", &C::GetSVWinkelA);
+    c.Property(u"SVWinkelB", &C::GetSVWinkelB);
+    c.Property(u"SVAbstandA", &C::GetSVAbstandA);
+    c.Property(u"SVAbstandB", &C::GetSVAbstandB);
+    c.Property(u"SVWinkelOffsetA", &C::GetSVWinkelOffsetA);
+    c.Property(u"SVWinkelOffsetB", &C::GetSVWinkelOffsetB);
+    c.Property(u"SVSchnittWinkelA", &C::GetSVSchnittWinkelA);
+    c.Property(u"SVSchnittWinkelB", &C::GetSVSchnittWinkelB);
 }
 
 void RegisterTypesOfTk40Abschnitt() { TypeOf<Tk40Abschnitt>(); }

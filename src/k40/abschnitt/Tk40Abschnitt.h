@@ -4,10 +4,16 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "tdb40/types/K40Types.h"
 
+#include <functional>
+
 namespace nlib {
 enum class TNLSide : uint8_t;
 class TNLListNodeSuperValue;
 class TNLSVInteger;
+class TOCC_Assembly;
+class Tk40GraphicData3D;
+template<class T>
+class TNLObjectSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
@@ -16,8 +22,12 @@ class Tk40SVAbschnVerknTyp;
 
 namespace k40 {
 
+class Ik40StutzenList;
 class Tk40AbschnKammer;
 class Tk40AbschnKammerList;
+class Tk40IsoAbschn;
+class Tk40KonsoleAbschn;
+class Tk40StutzenSummen;
 class Tk40AutoStutzen;
 class Tk40AbschnittEnde;
 class Tk40AutoStutzenList;
@@ -41,13 +51,19 @@ public:
     virtual nlib::TNLSVInteger* GetSVLastExtraStuNr() const = 0;
     virtual nlib::TNLSVInteger* GetSVFirstAutoStuNr() const = 0;
     virtual nlib::TNLSVInteger* GetSVLastAutoStuNr() const = 0;
+    virtual int32_t GetKonsoleAnzahl() const = 0;
     virtual nlib::TNLSVInteger* GetSVStutzenAnzahl() const = 0;
+    virtual nlib::TNLListNodeSuperValue* GetSVAbschnKammerList() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVMitNaechstemAbschnFertigen() const = 0;
     virtual nlib::TNLSVDouble* GetSVWinkelA() const = 0;
     virtual nlib::TNLSVDouble* GetSVWinkelB() const = 0;
     virtual nlib::TNLSVDouble* GetSVAbstandA() const = 0;
     virtual nlib::TNLSVDouble* GetSVAbstandB() const = 0;
     virtual nlib::TNLSVDouble* GetSVSchnittWinkel(nlib::TNLSide ASide) const = 0;
     virtual nlib::TNLSVDouble* GetSVWinkelOffset(nlib::TNLSide ASide) const = 0;
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) = 0;
+    virtual void MakeStutzenGraphic3D(nlib::Tk40GraphicData3D& AGraphicData, nlib::TNLSide ASide, int32_t AKammerIndex) = 0;
+    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) = 0;
     virtual Ik40Abschnitt* PrevAbschnittIntf() const = 0;
     virtual Ik40Abschnitt* NextAbschnittIntf() const = 0;
     virtual Ik40Abschnitt* FirstAbschnittIntf() const = 0;
@@ -55,9 +71,19 @@ public:
     virtual bool IsFirstAbschnitt() const = 0;
     virtual bool IsLastAbschnitt() const = 0;
     virtual int32_t AbschnittIndex() const = 0;
+    virtual Ik40StutzenList* GetExtraListIntf() const = 0;
+    virtual Ik40StutzenList* GetAutoListIntf() const = 0;
     virtual bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
     virtual bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
     virtual bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod) = 0;
+    virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) = 0;
+    virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
+    virtual bool ValidGetExtraListIntf(Ik40StutzenList*& AList) = 0;
+    virtual bool ValidGetAutoListIntf(Ik40StutzenList*& AList) = 0;
 
 protected:
     ~Ik40Abschnitt() = default;
@@ -70,6 +96,13 @@ class Tk40Abschnitt : public Tk40AbschnittItem, public virtual Ik40Abschnitt {
     NL_OBJECT(Tk40Abschnitt, Tk40AbschnittItem)
 public:
     explicit Tk40Abschnitt(nlib::TNLCustomNode* parent = nullptr);
+    /// The nozzle lists take the classes the section's kind names for them.
+    void AfterConstruction() override;
+
+    /// Seven children: the left and right end, the section chambers, the insulation and the
+    /// console part, the extra and the automatic nozzles; none where a part is absent.
+    int32_t GetCount() const override { return 7; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
 
     /// "Abschnitt " and the section's letter.
     QString GetName() override;
@@ -97,9 +130,20 @@ public:
     nlib::TNLSVInteger* GetSVFirstAutoStuNr() const override { return FSVFirstAutoStuNr; }
     nlib::TNLSVInteger* GetSVLastAutoStuNr() const override { return FSVLastAutoStuNr; }
     nlib::TNLSVInteger* GetSVStutzenAnzahl() const override { return FSVStutzenAnzahl; }
-    nlib::TNLListNodeSuperValue* GetSVAbschnKammerList() const { return FSVAbschnKammerList; }
-    nlib::TNLSVBoolean* GetSVMitNaechstemAbschnFertigen() const { return FSVMitNaechstemAbschnFertigen; }
+    nlib::TNLObjectSuperValueT<Tk40StutzenSummen>* GetSVStutzenSummen() const { return FSVStutzenSummen; }
+    nlib::TNLObjectSuperValueT<Tk40IsoAbschn>* GetSVIsoAbschn() const { return FSVIsoAbschn; }
+    nlib::TNLObjectSuperValueT<Tk40KonsoleAbschn>* GetSVKonsoleAbschn() const { return FSVKonsoleAbschn; }
+    nlib::TNLListNodeSuperValue* GetSVAbschnKammerList() const override { return FSVAbschnKammerList; }
+    nlib::TNLSVBoolean* GetSVMitNaechstemAbschnFertigen() const override { return FSVMitNaechstemAbschnFertigen; }
     Tk40AbschnKammerList* GetAbschnKammerList() const;
+    /// The totals, insulation and console objects; none where absent.
+    Tk40StutzenSummen* GetStutzenSummen() const;
+    Tk40IsoAbschn* GetIsoAbschn() const;
+    Tk40KonsoleAbschn* GetKonsoleAbschn() const;
+    /// The console part's count; 0 without a console part.
+    int32_t GetKonsoleAnzahl() const override;
+    Ik40StutzenList* GetExtraListIntf() const override;
+    Ik40StutzenList* GetAutoListIntf() const override;
     /// The list of the value: the prepared one while it is being prepared.
     Tk40ExtraStutzenList* GetExtraList() const;
     Tk40AutoStutzenList* GetAutoList() const;
@@ -148,8 +192,42 @@ public:
     bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
     bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
     bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    /// False without a call while the list value is not valid.
+    bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    /// Each section chamber in order until the callback sets its flag.
+    bool IterateAbschnKammer(const std::function<void(Tk40AbschnKammer*, bool&)>& AMethod);
+    /// The bores of every enabled nozzle, extra before automatic; a nozzle answering false
+    /// stops the whole iteration.
+    bool IterateBohrung(const Tk40BohrungMethod& AMethod);
+    bool IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod);
+    bool IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod) override;
+
+    /// Left: the left end object, Right: the right one; false for another side or while the
+    /// value is not valid.
+    bool ValidGetAbschnittEnde(nlib::TNLSide ASide, Tk40AbschnittEnde*& AEnde) const;
+    /// The section chambers; false while their value is not valid. An index outside the
+    /// list raises the list's index error.
+    bool ValidGetAbschnKammerList(Tk40AbschnKammerList*& AList) const;
+    bool ValidGetAbschnKammer(int32_t AIndex, Tk40AbschnKammer*& AKammer) const;
+    bool ValidGetFirstAbschnKammer(Tk40AbschnKammer*& AKammer) const;
+    bool ValidGetLastAbschnKammer(Tk40AbschnKammer*& AKammer) const;
+    /// The first nozzle on the side (and of the chamber; -1 any) among the automatic nozzles,
+    /// else among the extra nozzles; false while what decides it is not valid.
+    bool ValidGetFirstStutzen(nlib::TNLSide ASide, int32_t AKammerIndex, Tk40Stutzen*& AStutzen) const;
+    bool ValidGetFirstStutzen(nlib::TNLSide ASide, Tk40Stutzen*& AStutzen) const;
+    bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) override;
+    bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) override;
+    bool ValidGetExtraListIntf(Ik40StutzenList*& AList) override;
+    bool ValidGetAutoListIntf(Ik40StutzenList*& AList) override;
+
     /// The nozzle counts of the extra and automatic lists, as the modes ask.
     virtual int32_t GetStutzenCount(tdb40::Tk40StutzenListModes AModes);
+    /// The valve counts of the extra and automatic lists, as the modes ask.
+    virtual int32_t GetArmaturCount(tdb40::Tk40StutzenListModes AModes);
+    /// The nozzle class a kind of section makes for a list mode; none here.
+    virtual bool GetStutzenClass(tdb40::Tk40StutzenListMode AMode, const nlib::TypeInfo*& AClass) const;
     /// The list class of a list mode: the extra and automatic lists; none for the others.
     virtual const nlib::TypeInfo* GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const;
 
@@ -167,6 +245,24 @@ public:
     /// The section chambers' and the enabled nozzles' clear volumes / outer surfaces.
     void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    /// No insulation or console part here: the kinds of section choose them.
+    virtual void ValidateIsoAbschn(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKonsoleAbschn(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    /// The item's view, then insulation, consoles, section chambers, nozzles and ends.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    /// The length (tag 1) and, at the first section, the width (tag 3) of the chambers.
+    void MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void MakeGraphic2DUnder(tdb40::Tk40GraphicData2D& AGraphicData) override {}
+    /// The length (tag 1) and, at the first section, the height (tag 3) of the chambers.
+    void MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    /// The parts of the section, then its nozzles in an assembly "Stutzen" per side.
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
+    /// The nozzles of the side and chamber (-1 any), extra before automatic.
+    virtual void MakeStutzenGraphic3D(nlib::Tk40GraphicData3D& AGraphicData, nlib::TNLSide ASide, int32_t AKammerIndex) override;
+    /// The cut-outs of the nozzles for the chamber and sides.
+    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) override;
 
     /// 0: the derived sections compute their length.
     virtual void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -188,6 +284,15 @@ private:
     void ValidateLastExtraStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateFirstAutoStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateLastAutoStuNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The enabled nozzles' data added up; invalid while a nozzle's data is.
+    void ValidateStutzenSummen(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// A nozzle-list value made again for the class the section's kind names, at the place
+    /// of the old one among the section's values.
+    nlib::TNLListNodeSuperValue* ListOfClass(nlib::TNLListNodeSuperValue* AValue, tdb40::Tk40StutzenListMode AMode,
+                                             void (Tk40Abschnitt::*AValidate)(nlib::TNLSuperValue*, bool&));
+    /// A dimension in its own sub-group of the measure group, filed under the tag.
+    static void AddMasz(tdb40::Tk40GraphicData2D& AGraphicData, int32_t ATag, double AXA, double AYA, double AXB,
+                        double AYB, int32_t ALevel);
     /// The number of the list's last nozzle, or the first number when the list is empty.
     void ValidateLastStuNr(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLListNodeSuperValue* AList,
                            nlib::TNLSVInteger* AFirst);
@@ -214,6 +319,9 @@ private:
     nlib::TNLSVInteger* FSVFirstAutoStuNr;
     nlib::TNLSVInteger* FSVLastAutoStuNr;
     nlib::TNLSVInteger* FSVStutzenAnzahl;
+    nlib::TNLObjectSuperValueT<Tk40StutzenSummen>* FSVStutzenSummen;
+    nlib::TNLObjectSuperValueT<Tk40IsoAbschn>* FSVIsoAbschn;
+    nlib::TNLObjectSuperValueT<Tk40KonsoleAbschn>* FSVKonsoleAbschn;
     nlib::TNLListNodeSuperValue* FSVAbschnKammerList;
     nlib::TNLSVBoolean* FSVMitNaechstemAbschnFertigen;
 };

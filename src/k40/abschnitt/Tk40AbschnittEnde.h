@@ -4,6 +4,14 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
+namespace nlib {
+class Tk40GraphicData3D;
+}
+
+namespace tdb40 {
+struct Tk40GraphicData2D;
+}
+
 namespace k40 {
 
 /// The boundary of a section at one of its two sides. The kinds of end follow the link on
@@ -15,6 +23,10 @@ public:
 
     nlib::TNLSide GetSeite() const { return FSeite; }
     void SetSeite(nlib::TNLSide ASeite) { FSeite = ASeite; }
+
+    /// The end draws into the section's context; its 3-D step adds nothing.
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
 
 private:
     nlib::TNLSide FSeite = nlib::TNLSide::Left;

@@ -7,8 +7,11 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/NLib5Math.h"
+#include "nlib/math/TNLRect2d.h"
 #include "nlib/math/TNLSVMatrix3D.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/Tk40Position3D.h"
 
 #include <algorithm>
@@ -19,7 +22,7 @@ using namespace tdb40;
 
 namespace k40 {
 
-Tk40AbschnittItem::Tk40AbschnittItem(TNLCustomNode* parent) : TNLNode(parent)
+Tk40AbschnittItem::Tk40AbschnittItem(TNLCustomNode* parent) : TNLCustomNode(parent)
 {
     using V = Tk40AbschnittItem;
     auto ev = [this](void (V::*m)(TNLSuperValue*, bool&)) { return TNLValidateEvent(this, m); };
@@ -165,6 +168,73 @@ void Tk40AbschnittItem::ValidateAussenFlaecheQM(TNLSuperValue* ASender, bool& AV
     SetDouble(ASender, AValid, FSVAussenFlaeche->TypedValue() / 1000000.0);
 }
 
+void Tk40AbschnittItem::MakeGraphic2D(Tk40GraphicData2D& AGraphicData)
+{
+    switch (AGraphicData.Sight) {
+    case TNLSight::Above:
+        MakeGraphic2DAbove(AGraphicData);
+        break;
+    case TNLSight::Under:
+        MakeGraphic2DUnder(AGraphicData);
+        break;
+    case TNLSight::Front:
+        MakeGraphic2DFront(AGraphicData);
+        break;
+    default:
+        break;
+    }
+}
+
+void Tk40AbschnittItem::PositionMeasure2D(Tk40GraphicData2D& AGraphicData)
+{
+    const TNLSight sight = AGraphicData.Sight;
+    if (sight != TNLSight::Above && sight != TNLSight::Under && sight != TNLSight::Front)
+        return;
+    if (!AGraphicData.Kammer || !AGraphicData.Measure)
+        return;
+    // The origin always lies inside, so an empty drawing keeps its dimensions where they are.
+    TNLRect2d rahmen(0, 0, 0, 0);
+    for (TNLGraphicGroup* gruppe :
+         {AGraphicData.Armatur, AGraphicData.Isolierung, AGraphicData.Kammer, AGraphicData.Konsole, AGraphicData.Stutzen}) {
+        if (!gruppe)
+            continue;
+        const TNLRect2d aussen = gruppe->OuterRect();
+        if (aussen.IsValid())
+            rahmen = rahmen | aussen;
+    }
+    rahmen.Round(-6);
+    AGraphicData.Measure->IterateGroup([&rahmen](TNLGraphicGroup* gruppe) {
+        switch (gruppe->Tag()) {
+        case 1:
+            gruppe->Move(0, rahmen.Top);
+            break;
+        case 2:
+            gruppe->Move(0, rahmen.Bottom);
+            break;
+        case 3:
+            gruppe->Move(rahmen.Left, 0);
+            break;
+        case 4:
+            gruppe->Move(rahmen.Right, 0);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void Tk40AbschnittItem::RTTI_ValueState_SVWinkel(TNLValueStateRec& AValueState)
+{
+    AValueState.Visible = GetWinkelVisible();
+    AValueState.ReadOnly = GetWinkelReadOnly();
+}
+
+void Tk40AbschnittItem::RTTI_ValueState_SVAbstand(TNLValueStateRec& AValueState)
+{
+    AValueState.Visible = GetAbstandVisible();
+    AValueState.ReadOnly = GetAbstandReadOnly();
+}
+
 Ik40Abschnitt* Tk40AbschnittVerknuepfung::PrevAbschnittIntf() const { return dynamic_cast<Tk40Abschnitt*>(PrevItem()); }
 
 Ik40Abschnitt* Tk40AbschnittVerknuepfung::NextAbschnittIntf() const { return dynamic_cast<Tk40Abschnitt*>(NextItem()); }
@@ -244,6 +314,8 @@ NL_REGISTER_CLASS(Tk40AbschnittItem, "K40.Abschnitt.Item")
     c.Property(u"SVAussenFlaeche", &C::GetSVAussenFlaeche);
     c.Property(u"SVLichtesVolumenCM", &C::GetSVLichtesVolumenCM);
     c.Property(u"SVAussenFlaecheQM", &C::GetSVAussenFlaecheQM);
+    c.Method(u"RTTI_ValueState_SVWinkel", &C::RTTI_ValueState_SVWinkel);
+    c.Method(u"RTTI_ValueState_SVAbstand", &C::RTTI_ValueState_SVAbstand);
 }
 
 NL_REGISTER_CLASS(Tk40AbschnittVerknuepfung, "K40.Abschnitt.Verknuepfung")

@@ -4,6 +4,7 @@
 #include "tdb40/types/K40Types.h"
 
 namespace nlib {
+struct TNLValueStateRec;
 class TNLSuperValue;
 class TNLSVBoolean;
 class TNLSVDouble;
@@ -11,6 +12,7 @@ class TNLSVMatrix3D;
 } // namespace nlib
 
 namespace tdb40 {
+struct Tk40GraphicData2D;
 class Tk40SVPosition3D;
 } // namespace tdb40
 
@@ -66,8 +68,8 @@ protected:
 /// alternates them, beginning and ending with a link. Each item turns the run at its start by
 /// (angle - 180) degrees about Z and moves it by its pivot offset; chaining these along the
 /// list gives every item its absolute start and end frames.
-class Tk40AbschnittItem : public nlib::TNLNode, public virtual Ik40AbschnittItem {
-    NL_OBJECT(Tk40AbschnittItem, nlib::TNLNode)
+class Tk40AbschnittItem : public nlib::TNLCustomNode, public virtual Ik40AbschnittItem {
+    NL_OBJECT(Tk40AbschnittItem, nlib::TNLCustomNode)
 public:
     explicit Tk40AbschnittItem(nlib::TNLCustomNode* parent = nullptr);
 
@@ -109,6 +111,20 @@ public:
     /// 0 in the item base: links hold nothing.
     virtual void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid);
     virtual void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    /// The views of the item: nothing in the item base.
+    virtual void MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void MakeGraphic2DUnder(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    /// The view of the context's sight: top, bottom or front; nothing for another sight.
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
+    /// Moves the tagged dimension groups of the context outside everything drawn so far:
+    /// tag 1 to the top edge, 2 to the bottom, 3 to the left, 4 to the right. Only in the top,
+    /// bottom and front views, and only with a chamber and a measure group.
+    virtual void PositionMeasure2D(tdb40::Tk40GraphicData2D& AGraphicData);
+    /// What the property grid shows of the distance and the angle.
+    virtual void RTTI_ValueState_SVWinkel(nlib::TNLValueStateRec& AValueState);
+    virtual void RTTI_ValueState_SVAbstand(nlib::TNLValueStateRec& AValueState);
 
     /// The item before this one in its list; none for the first.
     Tk40AbschnittItem* PrevItem() const;

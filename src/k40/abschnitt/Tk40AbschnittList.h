@@ -8,15 +8,21 @@
 #include <functional>
 
 namespace nlib {
+struct TNLMatrix33;
 class TNLSVDouble;
 class TNLSVInteger;
 template<class T>
 class TNLObjectSuperValueT;
 } // namespace nlib
 
+namespace tdb40 {
+struct Tk40GraphicData2D;
+}
+
 namespace k40 {
 
 class Ik40Abschnitt;
+class Ik40StutzenSummen;
 class Ik40AbschnittVerknuepfung;
 class Tk40Abschnitt;
 class Tk40AbschnittVerknuepfung;
@@ -35,6 +41,7 @@ public:
     virtual nlib::TNLSVDouble* GetSVHoehe() const = 0;
     virtual nlib::TNLSVInteger* GetSVStutzenAnzahl() const = 0;
     virtual nlib::TNLSVInteger* GetSVKonsoleIstAnzahl() const = 0;
+    virtual Ik40StutzenSummen* GetStutzenSummenIntf() const = 0;
     virtual int32_t GetAbschnittCount() const = 0;
     /// None for an index outside the sections.
     virtual Ik40Abschnitt* GetAbschnittIntf(int32_t AIndex) const = 0;
@@ -43,6 +50,12 @@ public:
     virtual Ik40Abschnitt* GetFirstAbschnittIntf() const = 0;
     virtual Ik40Abschnitt* GetLastAbschnittIntf() const = 0;
     virtual bool IterateAbschnittIntf(const Tk40AbschnittIntfMethod& AMethod) = 0;
+    virtual bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
 
 protected:
     ~Ik40AbschnittList() = default;
@@ -72,6 +85,8 @@ public:
     nlib::TNLSVDouble* GetSVHoehe() const override { return FSVHoehe; }
     nlib::TNLSVInteger* GetSVStutzenAnzahl() const override { return FSVStutzenAnzahl; }
     nlib::TNLSVInteger* GetSVKonsoleIstAnzahl() const override { return FSVKonsoleIstAnzahl; }
+    /// The totals object; none before the first validation.
+    Ik40StutzenSummen* GetStutzenSummenIntf() const override;
 
     /// (item count - 1) / 2, truncated: none below three items.
     int32_t GetAbschnittCount() const override;
@@ -93,19 +108,53 @@ public:
     bool IterateAbschnitt(const Tk40AbschnittMethod& AMethod);
     bool IterateAbschnittIntf(const Tk40AbschnittIntfMethod& AMethod) override;
 
-    /// The nozzles of section 0, 1, ... in order, until a section answers false.
+    /// The section's iteration of the same name for section 0, 1, ... in order, until a
+    /// section answers false; true when every section answered true.
     bool IterateStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateValidStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateExtraStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateAutoStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateValidExtraStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateValidAutoStutzen(const Tk40StutzenMethod& AMethod);
+    bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
+    bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
 
     /// The first enabled automatic nozzle in section order whose class is exactly the class
     /// (a derived class does not match) and whose ID is the ID, any ID for -1; none.
     Tk40AutoStutzen* FindAutoStutzen(const nlib::TypeInfo& AClass, int32_t AAutoStuID) const;
     Tk40AutoStutzen* FindAutoStutzen(const nlib::TypeInfo& AClass) const { return FindAutoStutzen(AClass, -1); }
+    /// The first enabled automatic nozzle in section order on the side (and of the chamber;
+    /// -1 any). False while a nozzle met on the way cannot tell its side or chamber yet; true
+    /// with none when no nozzle matches.
+    bool FindAutoStutzen(nlib::TNLSide ASide, int32_t AKammerIndex, Tk40AutoStutzen*& AStutzen) const;
+    bool FindAutoStutzen(nlib::TNLSide ASide, Tk40AutoStutzen*& AStutzen) const { return FindAutoStutzen(ASide, -1, AStutzen); }
+
+    /// Counted by the distributor's list; 0 here.
+    virtual int32_t GetStutzenCount(tdb40::Tk40StutzenListModes AModes) { return 0; }
+    virtual int32_t GetArmaturCount(tdb40::Tk40StutzenListModes AModes) { return 0; }
+    /// Called when the product drops its drawings; nothing to drop here.
+    virtual void InvalidateGraphic() {}
+
+    /// Lays the items out in the product's drawing: each draws into a layer of its own, then
+    /// a section is placed by the view: in the top view by its own absolute frame, in the
+    /// front view one after another along X.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
+    virtual void MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData, Tk40Abschnitt* AAbschnitt, nlib::TNLMatrix33& AMatrix);
+    virtual void MakeGraphic2DUnder(tdb40::Tk40GraphicData2D& AGraphicData, Tk40Abschnitt* AAbschnitt, nlib::TNLMatrix33& AMatrix) {}
+    /// The developed front view: the mitre cut lines of angle links reaching further than
+    /// 0.1 mm, and the next section moved on by length, distance and mitre.
+    virtual void MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData, Tk40Abschnitt* AAbschnitt, nlib::TNLMatrix33& AMatrix);
 
     /// The sum of the sections' nozzle counts; invalid while one is.
     virtual void ValidateStutzenAnzahl(nlib::TNLSuperValue* ASender, bool& AValid);
 
 private:
-    void ValidateAsItStands(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateStutzenSummen(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateKonsoleIstAnzahl(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateGestreckteLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateMaxBreite(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateHoehe(nlib::TNLSuperValue* ASender, bool& AValid);

@@ -8,9 +8,13 @@
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/param/TDB40ParamValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+#include "tdb40/types/Tk40Position3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +140,28 @@ void Tk40VerbindungAbschnVerkn::ValidateDrehpunktDY(TNLSuperValue* ASender, bool
         return;
     }
     AValid = true;
+}
+
+void Tk40VerbindungAbschnVerkn::MakeGraphic2DAbove(Tk40GraphicData2D& AGraphicData)
+{
+    if (!AGraphicData.Measure || !AGraphicData.Parts.Contains(Tk40GraphicPart::StuKette))
+        return;
+    TNLGraphicGroup* gruppe = AGraphicData.Measure->AddGroup();
+    gruppe->SetTag(1);
+    const TNLPoint3D a = GetSVAbsPositionA()->TypedValue().Basis;
+    const TNLPoint3D b = GetSVAbsPositionB()->TypedValue().Basis;
+    const auto abstand = [](TNLMeasure* masz) {
+        masz->SetExtraDist(0, TNLScaleUnit::suMillimeter);
+        masz->SetSpace(0.5, TNLScaleUnit::suMillimeter);
+    };
+    if (std::fabs(a.X - b.X) > 0.1) {
+        const double y = std::max(a.Y, b.Y);
+        abstand(gruppe->AddMeasure(std::min(a.X, b.X), y, std::max(a.X, b.X), y, AGraphicData.MeasureLevel));
+    }
+    if (std::fabs(a.Y - b.Y) > 0.1) {
+        const double x = std::max(a.X, b.X);
+        abstand(gruppe->AddMeasure(x, std::max(a.Y, b.Y), x, std::min(a.Y, b.Y), AGraphicData.MeasureLevel));
+    }
 }
 
 NL_REGISTER_CLASS(Tk40VerbindungAbschnVerkn, "K40.Abschnitt.VerbindungVerkn")

@@ -42,6 +42,10 @@ public:
     void ValidateDrehpunktDX(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDrehpunktDY(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
+    /// The top view dimensions the offset between the two sections, along X and along Y where
+    /// it exceeds 0.1 mm; the other views show nothing of the link.
+    void MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData) override;
+
 private:
     void ValidateMinAbstand(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateEntkopplung(nlib::TNLSuperValue* ASender, bool& AValid);

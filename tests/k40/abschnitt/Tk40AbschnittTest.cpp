@@ -14,6 +14,7 @@
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -24,8 +25,18 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLSuperValueList.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/math/TNLRect2d.h"
 #include "nlib/math/TNLSVMatrix3D.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Node.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
@@ -36,6 +47,7 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
@@ -43,6 +55,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +138,50 @@ protected:
     }
     static Tk40Abschnitt* Abschnitt(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
     static Tk40AbschnittItem* Item(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
+
+    /// A single-chamber definition with one execution at 10 bar on the demo's U profile
+    /// 100 x 50: it gives the product one chamber of that profile's width and height.
+    TEinkammerDef* KammerDefinition()
+    {
+        auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
+        if (!def)
+            return nullptr;
+        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+        defLink->SetTypedObject(def);
+        auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
+        if (!ausf)
+            return nullptr;
+        ausf->SetPruefDruck(10);
+        auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
+        if (!kammerListe)
+            return nullptr;
+        TBauUProfil* u = nullptr;
+        std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+            if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
+                u = t;
+            for (int32_t i = 0; !u && i < n->GetCount(); ++i)
+                if (nlib::TNLCustomNode* c = n->GetItem(i))
+                    suche(c);
+        };
+        suche(TDB()->Root());
+        if (!u)
+            return nullptr;
+        auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
+        k->ProfilLink()->SetTypedObject(u);
+        kammerListe->SetKammerDef1(k);
+        return def;
+    }
+    /// The run with the chambers of KammerDefinition.
+    TestVerteiler* RunMitKammern(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
+    {
+        TEinkammerDef* def = KammerDefinition();
+        auto* p = Run(laengen, winkel);
+        EXPECT_TRUE(def && Change([&] {
+            p->GetSVCustomVerteilerDef()->SetTypedObject(def);
+            p->GetSVPruefdruck()->SetTypedValue(10);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
 
     AbschnittDialog dialog;
     TestModul modul;
@@ -276,29 +333,8 @@ TEST_F(K40Abschnitt, ANewAngleLinkStartsAtARightAngle)
 
 TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
 {
-    auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
+    TEinkammerDef* def = KammerDefinition();
     ASSERT_NE(def, nullptr);
-    defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
-    defLink->SetTypedObject(def);
-    auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
-    ASSERT_NE(ausf, nullptr);
-    ausf->SetPruefDruck(10);
-    auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
-    ASSERT_NE(kammerListe, nullptr);
-    TBauUProfil* u = nullptr;
-    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-        if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
-            u = t;
-        for (int32_t i = 0; !u && i < n->GetCount(); ++i)
-            if (nlib::TNLCustomNode* c = n->GetItem(i))
-                suche(c);
-    };
-    suche(TDB()->Root());
-    ASSERT_NE(u, nullptr);
-    auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
-    k->ProfilLink()->SetTypedObject(u);
-    kammerListe->SetKammerDef1(k);
-
     auto* p = Run({1000, 500}, {90});
     ASSERT_TRUE(Change([&] {
         p->GetSVCustomVerteilerDef()->SetTypedObject(def);
@@ -575,6 +611,7 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
 }
 
+
 /// Puts the parts database's connection-point distances back as they were.
 struct VerbindungParamGuard {
     explicit VerbindungParamGuard(TTDB40AbschnittParamGrp* AParam)
@@ -692,6 +729,571 @@ TEST_F(K40Abschnitt, ASectionEndTakesTheSideOfItsValue)
     }
 }
 
+/// The dimensions of a drawing's measure group: the tag of the sub-group holding each, its
+/// points and level.
+struct Masz {
+    int32_t tag;
+    double xa, ya, xb, yb;
+    int32_t level;
+    friend bool operator==(const Masz&, const Masz&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Masz& m)
+    {
+        return os << "tag " << m.tag << " (" << m.xa << ", " << m.ya << ")-(" << m.xb << ", " << m.yb << ") level " << m.level;
+    }
+};
+
+std::vector<Masz> Masze(nlib::TNLGraphicGroup* measure)
+{
+    std::vector<Masz> r;
+    std::function<void(nlib::TNLGraphicGroup*, int32_t)> walk = [&](nlib::TNLGraphicGroup* g, int32_t tag) {
+        for (int32_t i = 0; i < g->Count(); ++i) {
+            nlib::TNLGraphicElement* e = g->GetGraphic(i);
+            if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+                walk(sub, sub->Tag() ? sub->Tag() : tag);
+            else if (auto* m = dynamic_cast<nlib::TNLMeasure*>(e)) {
+                r.push_back({tag, m->PointA().X, m->PointA().Y, m->PointB().X, m->PointB().Y, m->Level()});
+                EXPECT_DOUBLE_EQ(m->ExtraDist(), 0);
+                EXPECT_DOUBLE_EQ(m->Space(), 0.5);
+                EXPECT_EQ(m->SpaceUnit(), nlib::TNLScaleUnit::suMillimeter);
+            }
+        }
+    };
+    walk(measure, 0);
+    return r;
+}
+
+/// A drawing context with a chamber and a measure group under one root.
+struct Zeichnung {
+    explicit Zeichnung(nlib::TNLSight sight, Tk40GraphicParts parts = {})
+    {
+        Daten.Sight = sight;
+        Daten.Parts = parts;
+        Daten.Kammer = Root.AddGroup();
+        Daten.Measure = Root.AddGroup();
+    }
+    nlib::TNLGraphicGroup Root;
+    Tk40GraphicData2D Daten;
+};
+
+TEST_F(K40Abschnitt, ThePositionPassMovesTaggedDimensionsOutsideTheDrawing)
+{
+    struct Fall {
+        nlib::TNLSight sight;
+        bool kammer;
+        bool verschoben;
+    };
+    const Fall faelle[] = {
+        {nlib::TNLSight::Above, true, true},
+        {nlib::TNLSight::Under, true, true},
+        {nlib::TNLSight::Front, true, true},
+        {nlib::TNLSight::Left, true, false},
+        // Without a chamber group nothing moves.
+        {nlib::TNLSight::Front, false, false},
+    };
+    Tk40AbschnittVerknuepfung link;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.sight) * 10 + f.kammer);
+        Zeichnung z(f.sight);
+        z.Daten.Kammer->AddPolyline({nlib::TNLPoint2d(0, 50), nlib::TNLPoint2d(1000, -50)});
+        if (!f.kammer)
+            z.Daten.Kammer = nullptr;
+        // Tags 1 to 5 at the top level, and a tag 4 inside an untagged group.
+        for (int32_t tag = 1; tag <= 5; ++tag) {
+            nlib::TNLGraphicGroup* g = z.Daten.Measure->AddGroup();
+            g->SetTag(tag);
+            g->AddMeasure(0, 0, 10, 0, 1)->SetSpace(0.5, nlib::TNLScaleUnit::suMillimeter);
+        }
+        nlib::TNLGraphicGroup* innen = z.Daten.Measure->AddGroup()->AddGroup();
+        innen->SetTag(4);
+        innen->AddMeasure(0, 0, 10, 0, 1)->SetSpace(0.5, nlib::TNLScaleUnit::suMillimeter);
+        link.PositionMeasure2D(z.Daten);
+        const double v = f.verschoben ? 1 : 0;
+        EXPECT_EQ(Masze(z.Daten.Measure), (std::vector<Masz>{{1, 0, 50 * v, 10, 50 * v, 1},
+                                                              {2, 0, -50 * v, 10, -50 * v, 1},
+                                                              {3, 0, 0, 10, 0, 1},
+                                                              {4, 1000 * v, 0, 1010 * v + 10 * (1 - v), 0, 1},
+                                                              {5, 0, 0, 10, 0, 1},
+                                                              {4, 1000 * v, 0, 1010 * v + 10 * (1 - v), 0, 1}}));
+    }
+}
+
+TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
+{
+    struct Fall {
+        const nlib::TypeInfo* klasse;
+        nlib::TNLValueStateRec abstand, winkel;
+    };
+    const Fall faelle[] = {
+        {&TypeOf<Tk40AbschnittVerknuepfung>(), {false, true, false}, {false, true, false}},
+        {&TypeOf<TestAbschnitt>(), {false, true, true}, {false, true, false}},
+        {&TypeOf<Tk40WinkelAbschnVerkn>(), {false, true, false}, {false, false, true}},
+        {&TypeOf<Tk40LiAbschlAbschnVerkn>(), {false, true, false}, {false, false, true}},
+        {&TypeOf<Tk40ReAbschlAbschnVerkn>(), {false, true, false}, {false, true, false}},
+        {&TypeOf<Tk40VerbindungAbschnVerkn>(), {false, false, true}, {false, false, true}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.klasse->Name().toStdString());
+        std::unique_ptr<nlib::TObject> item(nlib::TNLTypeDefList::CreateObject(*f.klasse, nullptr));
+        ASSERT_NE(item, nullptr);
+        // By name, as the grid finds them.
+        for (const auto& [name, erwartet] : {std::pair{u"RTTI_ValueState_SVAbstand", f.abstand}, std::pair{u"RTTI_ValueState_SVWinkel", f.winkel}}) {
+            const nlib::MethodInfo* hook = item->ClassType().FindMethod(name);
+            ASSERT_NE(hook, nullptr);
+            nlib::TNLValueStateRec state;
+            hook->Invoke<void, nlib::TNLValueStateRec&>(item.get(), state);
+            EXPECT_EQ(state, erwartet) << QString::fromUtf16(name).toStdString();
+        }
+    }
+}
+
+TEST_F(K40Abschnitt, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
+{
+    // Two sections of 1000 and 500 joined by a connection point 50 long.
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
+    VerbindungParamGuard guard(param);
+    param->SetVerbMinAbstand(50);
+    param->SetVerbEntkopplung(0);
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1000);
+        liste->Add(&TypeOf<Tk40VerbindungAbschnVerkn>());
+        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(500);
+        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_DOUBLE_EQ(Item(p, 2)->GetSVAbstand()->TypedValue(), 50);
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    const double h = p->GetSVKammerHoehe()->TypedValue();
+    const Tk40GraphicParts masze{Tk40GraphicPart::KammerLaenge, Tk40GraphicPart::KammerBreiteHoehe};
+
+    // Front: the second section moved on by 1000 + 50; only the first shows the height.
+    Zeichnung front(nlib::TNLSight::Front, masze);
+    liste->MakeGraphic2D(front.Daten);
+    EXPECT_EQ(Masze(front.Daten.Measure), (std::vector<Masz>{{1, 0, 0, 1000, 0, 1}, {3, 0, 0, 0, h, 1}, {1, 1050, 0, 1550, 0, 1}}));
+    // One layer per item.
+    EXPECT_EQ(front.Daten.Measure->Count(), 5);
+    EXPECT_EQ(front.Daten.Kammer->Count(), 5);
+
+    // Top: each section at its own place; with the nozzle chain shown, the lengths one level
+    // out and the connection point's offset dimensioned.
+    Zeichnung oben(nlib::TNLSight::Above, masze + Tk40GraphicParts{Tk40GraphicPart::StuKette});
+    liste->MakeGraphic2D(oben.Daten);
+    EXPECT_EQ(Masze(oben.Daten.Measure),
+              (std::vector<Masz>{{1, 0, 0, 1000, 0, 2}, {3, 0, 0, 0, 0, 1}, {1, 1000, 0, 1050, 0, 1}, {1, 1050, 0, 1550, 0, 2}}));
+
+    // Without the chain the connection point adds nothing; the bottom view shows nothing.
+    Zeichnung ohneKette(nlib::TNLSight::Above, {Tk40GraphicPart::KammerLaenge});
+    liste->MakeGraphic2D(ohneKette.Daten);
+    EXPECT_EQ(Masze(ohneKette.Daten.Measure), (std::vector<Masz>{{1, 0, 0, 1000, 0, 1}, {1, 1050, 0, 1550, 0, 1}}));
+    Zeichnung unten(nlib::TNLSight::Under, masze);
+    liste->MakeGraphic2D(unten.Daten);
+    EXPECT_TRUE(Masze(unten.Daten.Measure).empty());
+
+    // An angled connection point with a pivot offset to the side is dimensioned along X and
+    // along Y; the offset along Y adds to its length.
+    ASSERT_TRUE(Change([&] {
+        Item(p, 2)->GetSVWinkel()->SetTypedValue(90);
+        Item(p, 2)->GetSVDrehpunktDY()->SetTypedValue(30);
+    })) << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(Item(p, 2)->GetSVAbstand()->TypedValue(), 80);
+    Zeichnung winkel(nlib::TNLSight::Above, {Tk40GraphicPart::StuKette});
+    liste->MakeGraphic2D(winkel.Daten);
+    EXPECT_EQ(Masze(winkel.Daten.Measure), (std::vector<Masz>{{1, 1000, 30, 1050, 30, 1}, {1, 1050, 30, 1050, 0, 1}}));
+}
+
+TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
+{
+    auto* p = RunMitKammern({1000, 500}, {90});
+    const double b = p->GetAbschnittList()->SVMaxBreite()->TypedValue();
+    const double h = p->GetAbschnittList()->SVHoehe()->TypedValue();
+    ASSERT_GT(b, 0);
+    ASSERT_GT(h, 0);
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    const double o = static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2))->GetSVWinkelOffset()->TypedValue();
+    ASSERT_NEAR(o, b / 2, 1e-9);
+
+    // Front: the first section's cut line reaches o beyond its end, the second starts o
+    // after that and its cut line reaches back o.
+    Zeichnung front(nlib::TNLSight::Front, {Tk40GraphicPart::KammerLaenge});
+    liste->MakeGraphic2D(front.Daten);
+    const auto schnitt = [&](int32_t item) {
+        // After the (empty) layers of the nozzle lists, the cut lines.
+        auto* layer = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(item));
+        layer->DeleteEmpty();
+        EXPECT_EQ(layer->Count(), 1);
+        auto* g = layer->Count() ? static_cast<nlib::TNLGraphicGroup*>(layer->GetGraphic(0)) : nullptr;
+        EXPECT_EQ(g ? g->Deep() : -1, int32_t(std::lround(b)));
+        return g ? g->OuterRect() : nlib::TNLRect2d();
+    };
+    const nlib::TNLRect2d a = schnitt(1);
+    EXPECT_NEAR(a.Left, 1000, 1e-9);
+    EXPECT_NEAR(a.Right, 1000 + o, 1e-9);
+    EXPECT_NEAR(a.Top, h, 1e-9);
+    EXPECT_NEAR(a.Bottom, 0, 1e-9);
+    const nlib::TNLRect2d c = schnitt(3);
+    EXPECT_NEAR(c.Left, 1000 + o, 1e-9);
+    EXPECT_NEAR(c.Right, 1000 + 2 * o, 1e-9);
+    const std::vector<Masz> front_ = Masze(front.Daten.Measure);
+    ASSERT_EQ(front_.size(), 2u);
+    EXPECT_NEAR(front_[1].xa, 1000 + 2 * o, 1e-9);
+    EXPECT_NEAR(front_[1].xb, 1500 + 2 * o, 1e-9);
+
+    // Top: the second section turned by its own frame, heading along -Y from (1000, 0).
+    Zeichnung oben(nlib::TNLSight::Above, {Tk40GraphicPart::KammerLaenge});
+    liste->MakeGraphic2D(oben.Daten);
+    const std::vector<Masz> oben_ = Masze(oben.Daten.Measure);
+    ASSERT_EQ(oben_.size(), 2u);
+    EXPECT_NEAR(oben_[0].ya, -b / 2, 1e-9);
+    EXPECT_NEAR(oben_[1].xa, 1000 - b / 2, 1e-9);
+    EXPECT_NEAR(oben_[1].ya, 0, 1e-9);
+    EXPECT_NEAR(oben_[1].xb, 1000 - b / 2, 1e-9);
+    EXPECT_NEAR(oben_[1].yb, -500, 1e-9);
+}
+
+TEST_F(K40Abschnitt, ASectionShowsSevenChildrenAndTakesTheListClassesOfItsKind)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(Change([&] {
+        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        liste->Add(&TypeOf<TestAbschnitt>());
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        liste->Add(&TypeOf<TestVerListAbschnitt>());
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Abschnitt* plain = Abschnitt(p, 0);
+    Tk40Abschnitt* ver = Abschnitt(p, 1);
+    for (Tk40Abschnitt* a : {plain, ver}) {
+        SCOPED_TRACE(a->GetName().toStdString());
+        ASSERT_EQ(a->GetCount(), 7);
+        const nlib::TNLCustomNode* kinder[] = {nullptr, nullptr, a->GetAbschnKammerList(), nullptr, nullptr, a->GetExtraList(), a->GetAutoList()};
+        for (int32_t i = 0; i < 7; ++i)
+            EXPECT_EQ(a->GetItem(i), kinder[i]) << i;
+        EXPECT_EQ(a->GetItem(7), nullptr);
+        EXPECT_NE(a->GetExtraList(), nullptr);
+        EXPECT_NE(a->GetAutoList(), nullptr);
+        EXPECT_EQ(a->GetKonsoleAnzahl(), 0);
+        // The list values keep their place among the section's values.
+        nlib::TNLSuperValueList* werte = a->SuperValueList();
+        int32_t extra = -1, autos = -1;
+        for (int32_t i = 0; i < werte->Count(); ++i) {
+            extra = werte->GetSuperValue(i) == a->GetSVExtraList() ? i : extra;
+            autos = werte->GetSuperValue(i) == a->GetSVAutoList() ? i : autos;
+        }
+        EXPECT_EQ(autos, extra + 2);
+        EXPECT_EQ(werte->GetSuperValue(extra + 1), a->GetSVAutoStuClassList());
+    }
+    EXPECT_EQ(&plain->GetExtraList()->ClassType(), &TypeOf<Tk40ExtraStutzenList>());
+    EXPECT_EQ(&ver->GetExtraList()->ClassType(), &TypeOf<Tk40VerExtraStutzenList>());
+    EXPECT_EQ(&ver->GetAutoList()->ClassType(), &TypeOf<Tk40VerAutoStutzenList>());
+    // The node path runs through the children.
+    ASSERT_TRUE(Change([&] { ver->GetSVExtraList()->Add(); }));
+    ver = Abschnitt(p, 1);
+    EXPECT_TRUE(ver->GetExtraList()->GetListItem(0)->GetPath().endsWith(u"Abschnitt B\\"_s + ver->GetExtraList()->GetName() + u'\\' +
+                                                                         ver->GetExtraList()->GetListItem(0)->GetName()));
+
+    // Saved and read back, the derived section keeps its lists and writes the same bytes.
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter(&out).Save(p);
+    auto* loaded = modul.AddChild<TestVerteiler>();
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TObject* object = loaded;
+    nlib::TNLBinReader(&in).Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(&Abschnitt(loaded, 1)->GetAutoList()->ClassType(), &TypeOf<Tk40VerAutoStutzenList>());
+    EXPECT_EQ(Abschnitt(loaded, 1)->GetExtraList()->GetCount(), 1);
+    QBuffer again;
+    again.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter(&again).Save(loaded);
+    EXPECT_EQ(again.data(), out.data());
+}
+
+TEST_F(K40Abschnitt, TheSectionAnswersItsPartsOnlyWhenTheyAreValid)
+{
+    auto* p = Run({1000});
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    Tk40AbschnittEnde* ende = reinterpret_cast<Tk40AbschnittEnde*>(1);
+    EXPECT_TRUE(a->ValidGetAbschnittEnde(nlib::TNLSide::Left, ende));
+    EXPECT_EQ(ende, nullptr);
+    EXPECT_TRUE(a->ValidGetAbschnittEnde(nlib::TNLSide::Right, ende));
+    EXPECT_FALSE(a->ValidGetAbschnittEnde(nlib::TNLSide::Above, ende));
+    Tk40AbschnKammerList* kammern = nullptr;
+    EXPECT_TRUE(a->ValidGetAbschnKammerList(kammern));
+    EXPECT_EQ(kammern, a->GetAbschnKammerList());
+    // No section chamber without chambers: asking for the last one is an index error.
+    Tk40AbschnKammer* kammer = nullptr;
+    EXPECT_THROW(a->ValidGetLastAbschnKammer(kammer), nlib::EListError);
+    Ik40StutzenList* liste = nullptr;
+    EXPECT_TRUE(a->ValidGetExtraListIntf(liste));
+    EXPECT_EQ(liste, static_cast<Ik40StutzenList*>(a->GetExtraList()));
+    EXPECT_TRUE(a->ValidGetAutoListIntf(liste));
+    EXPECT_EQ(liste, static_cast<Ik40StutzenList*>(a->GetAutoList()));
+    // Totals exist and are valid; no nozzle has a bore yet.
+    EXPECT_TRUE(a->GetSVStutzenSummen()->IsValid());
+    EXPECT_NE(a->GetStutzenSummen(), nullptr);
+    EXPECT_TRUE(p->GetAbschnittList()->SVStutzenSummen()->IsValid());
+    EXPECT_NE(p->GetAbschnittList()->GetStutzenSummenIntf(), nullptr);
+    EXPECT_TRUE(p->GetAbschnittList()->SVKonsoleIstAnzahl()->IsValid());
+    EXPECT_EQ(p->GetAbschnittList()->SVKonsoleIstAnzahl()->TypedValue(), 0);
+
+    // While the change is open, nothing is valid and every answer is false with nothing.
+    TNLSuperValue::BeginUpdate(&modul);
+    Abschnitt(p, 0)->GetSVAbschnKammerList()->SetIsChanged(true);
+    Abschnitt(p, 0)->GetSVAutoList()->SetIsChanged(true);
+    Abschnitt(p, 0)->GetSVExtraList()->SetIsChanged(true);
+    a = Abschnitt(p, 0);
+    kammern = reinterpret_cast<Tk40AbschnKammerList*>(1);
+    EXPECT_FALSE(a->ValidGetAbschnKammerList(kammern));
+    EXPECT_EQ(kammern, nullptr);
+    EXPECT_FALSE(a->ValidGetFirstAbschnKammer(kammer));
+    Tk40Stutzen* stutzen = nullptr;
+    EXPECT_FALSE(a->ValidGetFirstStutzen(nlib::TNLSide::Above, stutzen));
+    EXPECT_FALSE(a->ValidGetExtraListIntf(liste));
+    EXPECT_EQ(liste, nullptr);
+    NummernSammler sammler;
+    EXPECT_FALSE(a->IterateValidStutzenIntf(Tk40StutzenIntfMethod(&sammler, &NummernSammler::Visit)));
+    EXPECT_TRUE(sammler.Nummern.empty());
+    EXPECT_TRUE(TNLSuperValue::EndUpdate());
+}
+
+TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
+{
+    auto* p = Run({100, 200});
+    // Section A: an extra nozzle above and one in front, an automatic nozzle above in
+    // chamber 1; section B: an automatic nozzle below in chamber 0.
+    ASSERT_TRUE(Change([&] {
+        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+        a->GetSVAutoStuClassList()->SetIsChanged(true);
+        auto* b = static_cast<TestAbschnitt*>(Abschnitt(p, 1));
+        b->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 2);
+        b->GetSVAutoStuClassList()->SetIsChanged(true);
+    })) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] {
+        Tk40Abschnitt* a = Abschnitt(p, 0);
+        a->GetExtraList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
+        a->GetExtraList()->GetListItem(1)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Front);
+        a->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
+        a->GetAutoList()->GetListItem(0)->SVKammerIndex()->SetTypedValue(1);
+        a->GetAutoList()->GetListItem(0)->SVEnabled()->SetTypedValue(true);
+        Tk40Abschnitt* b = Abschnitt(p, 1);
+        b->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Under);
+        b->GetAutoList()->GetListItem(0)->SVKammerIndex()->SetTypedValue(0);
+        b->GetAutoList()->GetListItem(0)->SVEnabled()->SetTypedValue(true);
+    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    Tk40Abschnitt* b = Abschnitt(p, 1);
+    struct Fall {
+        nlib::TNLSide seite;
+        int32_t kammer;
+        Tk40Stutzen* erwartet;
+    };
+    const Fall imAbschnitt[] = {
+        {nlib::TNLSide::Above, -1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Above, 1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Front, -1, a->GetExtraList()->GetListItem(1)},
+        {nlib::TNLSide::Behind, -1, nullptr},
+    };
+    for (const Fall& f : imAbschnitt) {
+        SCOPED_TRACE(int(f.seite) * 10 + f.kammer);
+        Tk40Stutzen* s = reinterpret_cast<Tk40Stutzen*>(1);
+        EXPECT_TRUE(a->ValidGetFirstStutzen(f.seite, f.kammer, s));
+        EXPECT_EQ(s, f.erwartet);
+        Ik40Stutzen* si = nullptr;
+        EXPECT_TRUE(a->ValidGetFirstStutzenIntf(f.seite, f.kammer, si));
+        EXPECT_EQ(si, static_cast<Ik40Stutzen*>(f.erwartet));
+    }
+
+    const Fall inDerListe[] = {
+        {nlib::TNLSide::Above, -1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Above, 0, nullptr},
+        {nlib::TNLSide::Under, -1, b->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Under, 0, b->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Front, -1, nullptr},
+    };
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    for (const Fall& f : inDerListe) {
+        SCOPED_TRACE(int(f.seite) * 10 + f.kammer);
+        Tk40AutoStutzen* s = nullptr;
+        EXPECT_TRUE(liste->FindAutoStutzen(f.seite, f.kammer, s));
+        EXPECT_EQ(s, f.erwartet);
+    }
+    Tk40AutoStutzen* s = nullptr;
+    EXPECT_TRUE(liste->FindAutoStutzen(nlib::TNLSide::Under, s));
+    EXPECT_EQ(s, b->GetAutoList()->GetListItem(0));
+    // A nozzle met on the way that cannot tell its side yet makes the search wait.
+    TNLSuperValue::BeginUpdate(&modul);
+    Abschnitt(p, 0)->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetIsChanged(true);
+    s = reinterpret_cast<Tk40AutoStutzen*>(1);
+    EXPECT_FALSE(p->GetAbschnittList()->FindAutoStutzen(nlib::TNLSide::Under, s));
+    EXPECT_EQ(s, nullptr);
+    EXPECT_TRUE(TNLSuperValue::EndUpdate());
+    liste = p->GetAbschnittList();
+    a = Abschnitt(p, 0);
+
+    // The list's iterations run section after section and stop where a callback aborts.
+    struct Iteration {
+        const char* name;
+        std::function<bool(NummernSammler&)> lauf;
+        std::vector<int32_t> alle;
+    };
+    const auto m = [](NummernSammler& n) { return Tk40StutzenIntfMethod(&n, &NummernSammler::Visit); };
+    const Iteration iterationen[] = {
+        {"alle", [&](NummernSammler& n) { return liste->IterateStutzenIntf(m(n)); }, {1, 2, 3, 4}},
+        {"gültige", [&](NummernSammler& n) { return liste->IterateValidStutzenIntf(m(n)); }, {1, 2, 3, 4}},
+        {"extra", [&](NummernSammler& n) { return liste->IterateExtraStutzenIntf(m(n)); }, {1, 2}},
+        {"auto", [&](NummernSammler& n) { return liste->IterateAutoStutzenIntf(m(n)); }, {3, 4}},
+        {"gültige extra", [&](NummernSammler& n) { return liste->IterateValidExtraStutzenIntf(m(n)); }, {1, 2}},
+        {"gültige auto", [&](NummernSammler& n) { return liste->IterateValidAutoStutzenIntf(m(n)); }, {3, 4}},
+    };
+    for (const Iteration& it : iterationen) {
+        SCOPED_TRACE(it.name);
+        NummernSammler ganz;
+        EXPECT_TRUE(it.lauf(ganz));
+        EXPECT_EQ(ganz.Nummern, it.alle);
+        NummernSammler halb;
+        halb.AbbruchNach = int32_t(it.alle.size()) - 1;
+        EXPECT_FALSE(it.lauf(halb));
+        EXPECT_EQ(halb.Nummern, std::vector<int32_t>(it.alle.begin(), it.alle.end() - 1));
+    }
+}
+
+TEST_F(K40Abschnitt, TotalsAndVolumesCountOnlyTheEnabledNozzlesOfEverySection)
+{
+    auto* p = Run({100, 200});
+    ASSERT_TRUE(Change([&] {
+        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 2);
+        a->GetSVAutoStuClassList()->SetIsChanged(true);
+        Abschnitt(p, 1)->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
+    })) << dialog.Seen.join(u'\n').toStdString();
+    // Per nozzle: section, automatic, index, enabled, type, clear volume.
+    struct Stutzen {
+        int32_t abschnitt;
+        bool autos;
+        int32_t index;
+        bool an;
+        TStutzenTyp typ;
+        double volumen;
+    };
+    const Stutzen stutzen[] = {
+        {0, false, 0, true, TStutzenTyp::stGewinde, 1000},
+        {0, false, 1, true, TStutzenTyp::stMuffe, 2000},
+        {0, true, 0, true, TStutzenTyp::stGewinde, 4000},
+        {0, true, 1, false, TStutzenTyp::stGewinde, 8000},
+        {1, false, 0, true, TStutzenTyp::stGewinde, 16000},
+    };
+    ASSERT_TRUE(Change([&] {
+        for (const Stutzen& st : stutzen) {
+            Tk40Abschnitt* a = Abschnitt(p, st.abschnitt);
+            Tk40Stutzen* s = st.autos ? static_cast<Tk40StutzenList*>(a->GetAutoList())->GetListItem(st.index)
+                                      : static_cast<Tk40StutzenList*>(a->GetExtraList())->GetListItem(st.index);
+            s->SVEnabled()->SetTypedValue(st.an);
+            s->SVStutzenTyp()->SetTypedValue(st.typ);
+            s->SVLichtesVolumen()->SetTypedValue(st.volumen);
+            s->SVAussenFlaeche()->SetTypedValue(st.volumen / 10);
+        }
+    })) << dialog.Seen.join(u'\n').toStdString();
+    const auto anzahl = [](const Ik40StutzenSummen* summen, TStutzenTyp typ) {
+        int32_t n = 0;
+        for (int32_t i = 0; summen && i < summen->GetStutzenDataCount(typ); ++i)
+            n += summen->GetStutzenData(typ, i).Count;
+        return n;
+    };
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stGewinde), 2);
+    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stMuffe), 1);
+    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumen()->TypedValue(), 7000);
+    EXPECT_DOUBLE_EQ(a->GetSVAussenFlaeche()->TypedValue(), 700);
+    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumenCM()->TypedValue(), 7000 / 1e9);
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stGewinde), 3);
+    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stMuffe), 1);
+    EXPECT_DOUBLE_EQ(liste->SVLichtesVolumen()->TypedValue(), 23000);
+    EXPECT_DOUBLE_EQ(liste->SVAussenFlaeche()->TypedValue(), 2300);
+    // The interface forms still hand the disabled nozzle on; the plain forms skip it.
+    int32_t alle = 0, an = 0;
+    struct Zaehler {
+        int32_t& n;
+        void Intf(Ik40Stutzen*, bool&) { ++n; }
+        void Plain(Tk40Stutzen*, bool&) { ++n; }
+    } zAlle{alle}, zAn{an};
+    EXPECT_TRUE(liste->IterateAutoStutzenIntf(Tk40StutzenIntfMethod(&zAlle, &Zaehler::Intf)));
+    EXPECT_TRUE(liste->IterateAutoStutzen(Tk40StutzenMethod(&zAn, &Zaehler::Plain)));
+    EXPECT_EQ(alle, 2);
+    EXPECT_EQ(an, 1);
+}
+
+/// "Root(A(p),B)": each node of the scene with its children in parentheses.
+QString Szene(nlib::TOCC_Node* node)
+{
+    QString text = node->GetName();
+    if (node->GetCount() == 0)
+        return text;
+    QStringList kinder;
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        kinder << Szene(node->GetNode(i));
+    return text + u'(' + kinder.join(u',') + u')';
+}
+
+TEST_F(K40Abschnitt, TheNozzlesOfASectionBuildOneAssemblyPerSideAndEmptyOnesGo)
+{
+    auto* p = Run({1000});
+    struct Fall {
+        std::vector<std::pair<nlib::TNLSide, int32_t>> stutzen;
+        const char16_t* szene;
+    };
+    const Fall faelle[] = {
+        // Nozzles that build nothing: only the empty "Stutzen" stays.
+        {{}, u"Root(Stutzen)"},
+        {{{nlib::TNLSide::Left, 0}, {nlib::TNLSide::Above, 0}, {nlib::TNLSide::Left, 1}},
+         u"Root(Stutzen(oben(2),links(1,3)))"},
+        {{{nlib::TNLSide::Right, 0}, {nlib::TNLSide::Under, 0}, {nlib::TNLSide::Behind, 0}, {nlib::TNLSide::Front, 0}},
+         u"Root(Stutzen(unten(2),vorne(4),hinten(3),rechts(1)))"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.szene).toStdString());
+        ASSERT_TRUE(Change([&] {
+            Tk40Abschnitt* a = Abschnitt(p, 0);
+            a->GetSVExtraList()->Clear();
+            for (const auto& [seite, kammer] : f.stutzen) {
+                auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
+                s->SVVerteilerSeite()->SetTypedValue(seite);
+                s->SVKammerIndex()->SetTypedValue(kammer);
+            }
+        })) << dialog.Seen.join(u'\n').toStdString();
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D g(&doc);
+        Abschnitt(p, 0)->MakeGraphic3D(g);
+        EXPECT_EQ(g.CurAssembly(), doc.Root());
+        EXPECT_EQ(Szene(doc.Root()), QString::fromUtf16(f.szene));
+    }
+    // One side and one chamber: the other nozzles of that side stay out.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D g(&doc);
+    ASSERT_TRUE(Change([&] {
+        Tk40Abschnitt* a = Abschnitt(p, 0);
+        a->GetSVExtraList()->Clear();
+        for (int32_t kammer : {0, 1, 1}) {
+            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
+            s->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
+            s->SVKammerIndex()->SetTypedValue(kammer);
+        }
+    }));
+    static_cast<Ik40Abschnitt*>(Abschnitt(p, 0))->MakeStutzenGraphic3D(g, nlib::TNLSide::Above, 1);
+    EXPECT_EQ(Szene(doc.Root()), u"Root(2,3)"_s);
+}
 } // namespace
 } // namespace k40::test
 
