@@ -43,33 +43,36 @@ TNLFontRec DocFont(const QString& AName, double AHeight, bool ABold)
 
 // -- cutting a placed graphic at a page line
 
-/// The lowest Y of a text in page coordinates (Y down): its anchor, plus its box below the
-/// anchor by the row of its alignment.
-double TextBottom(const TNLTextGraphic* AText)
+/// The lowest Y of a text in page coordinates (Y down), by the row of its alignment. A table
+/// cell's text is one line of its font's height at the top, middle or bottom of its box.
+double TextBottom(const TNLTextGraphic* AText, double ALineHeight)
 {
     const double box = std::abs(AText->MaxHeight());
+    const double line = ALineHeight > 0 ? std::min(ALineHeight, box > 0 ? box : ALineHeight) : box;
     switch (int(AText->Align()) / 3) {
     case 0:
-        return AText->Point().Y + box;
+        return AText->Point().Y + line;
     case 1:
-        return AText->Point().Y + box / 2;
+        return AText->Point().Y + line / 2;
     default:
         return AText->Point().Y;
     }
 }
 
-/// Drops every text that reaches below ALimit; outlines and lines are cut there.
-void CutBelow(TNLGraphicGroup* AGroup, double ALimit)
+/// Drops every text line that reaches below ALimit; outlines and lines are cut there.
+void CutBelow(TNLGraphicGroup* AGroup, double ALimit, double ALineHeight = 0)
 {
+    if (auto* cell = dynamic_cast<TNLCustomTabCell*>(AGroup->Data()); cell && cell->TempStyle())
+        ALineHeight = cell->TempStyle()->FontHeight();
     // Trim cuts away what lies right of the line from its first to its second point; going
     // towards -X at the limit that is everything below it on a page (Y down).
     AGroup->Trim(TNLPoint2d(1, ALimit), TNLPoint2d(0, ALimit));
     for (int32_t i = AGroup->Count() - 1; i >= 0; --i) {
         TNLGraphicElement* e = AGroup->GetGraphic(i);
         if (auto* g = dynamic_cast<TNLGraphicGroup*>(e)) {
-            CutBelow(g, ALimit);
+            CutBelow(g, ALimit, ALineHeight);
         } else if (auto* t = dynamic_cast<TNLTextGraphic*>(e)) {
-            if (TextBottom(t) > ALimit + 1e-6)
+            if (TextBottom(t, ALineHeight) > ALimit + 1e-6)
                 AGroup->Delete(i, true);
         }
     }

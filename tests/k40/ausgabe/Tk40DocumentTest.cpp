@@ -419,8 +419,18 @@ TEST_F(K40Document, PlacesTablesOverPagesWithoutEmptyPagesAndCutsARowTallerThanA
             const auto [top, bottom] = YExtent(groups[0]);
             EXPECT_NEAR(top, p == 1 ? c.y : c.nextY, 1e-9);
             EXPECT_LE(bottom, content->Height() + 1e-6);
-            if (rows.size() == 1 && std::abs(bottom - content->Height()) < 1e-6)
+            if (rows.size() == 1 && std::abs(bottom - content->Height()) < 1e-6) {
                 sawCut = true;
+                // The cut keeps the row's short cells and the description's lines down to the
+                // frame's bottom.
+                QStringList texts;
+                CollectTexts(groups[0], texts);
+                const QString n = QString::number(rows[0] + 1);
+                for (const QString& cell : {n, n + u" Stk"_s, u"ART-"_s + n})
+                    EXPECT_TRUE(texts.contains(cell)) << cell.toStdString();
+                const qsizetype lines = texts.count() - 7; // four captions and three short cells
+                EXPECT_NEAR(double(lines), std::floor((content->Height() - c.nextY - 7.75 - 1.0) / 4.0), 1.0);
+            }
             if (p == pages)
                 EXPECT_NEAR(endY, bottom, 1e-6);
         }
