@@ -294,6 +294,8 @@ TNLGraphicTable* Tk40Document::CreateTable()
 
 double Tk40Document::PlaceTable(TNLGraphicDocument* ADoc, TNLGraphicTable* ATable, const Tk40TablePlacement& APlacement)
 {
+    if (!ATable)
+        return APlacement.Y;
     TNLDocFrame* frame = ADoc->ActivePage()->Content();
     double y = APlacement.Y;
     double maxHeight = APlacement.MaxHeight;

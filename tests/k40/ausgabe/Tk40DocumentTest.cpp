@@ -362,6 +362,7 @@ TEST_F(K40Document, PlacesTablesOverPagesWithoutEmptyPagesAndCutsARowTallerThanA
     QStringList many;
     for (int i = 0; i < 70; ++i)
         many << u"Kugelhahn DN %1"_s.arg(i);
+    const QStringList six{u"Eins"_s, u"Zwei"_s, u"Drei"_s, u"Vier"_s, u"Fünf"_s, u"Sechs"_s};
     QStringList with2000{u"Anfang"_s, longText.left(2000), u"Ende"_s};
     QStringList with6000{u"Anfang"_s, longText.left(6000), u"Ende"_s};
     // A letter: the table starts below the address blocks and keeps that page's height.
@@ -374,7 +375,9 @@ TEST_F(K40Document, PlacesTablesOverPagesWithoutEmptyPagesAndCutsARowTallerThanA
         {"6,000 characters in a letter", with6000, letterY, letterMax, 10, letterMax, 0, true},
         {"6,000 characters in a list", with6000, 10, -1, 10, -1, 0, true},
         {"no rows: the header alone", {}, 10, -1, 10, -1, 1, false},
-        {"a first page already full", {u"Eins"_s, u"Zwei"_s}, 260, 1, 10, 118, 2, false},
+        // Nothing fits below the first page's content: the next page takes the frame's full
+        // height, not the 20 mm the caller gave the pages after the first.
+        {"a first page already full", six, 260, 1, 10, 20, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
