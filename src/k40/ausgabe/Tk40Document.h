@@ -130,7 +130,8 @@ public:
     /// needed, and answers the Y below the table on the page where it ends. A page on which
     /// no row fits gives the next page the frame's full height below NextY; a row that fits on
     /// no page is placed alone on a page of its own and cut at the frame's bottom. So no page
-    /// it adds stays empty and it adds at most one page per row.
+    /// it adds stays empty, and it adds at most one page per row and one more when nothing
+    /// fits on the page it starts on.
     static double PlaceTable(nlib::TNLGraphicDocument* ADoc, nlib::TNLGraphicTable* ATable,
                              const Tk40TablePlacement& APlacement);
 
