@@ -536,6 +536,12 @@ TEST_F(K40Document, AnArticleOutsideAnyModuleStopsTheBuildAndNothingIsWritten)
         EXPECT_EQ(doc.IsBuilt(), c.stueck > 0);
         EXPECT_EQ(buffer.data().isEmpty(), c.stueck == 0);
         EXPECT_EQ(stueck, c.stueck);
+        // A failed build is tried again at the next request and leaves no file behind.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"anfrage.pdf"_s);
+        EXPECT_EQ(kp7test::MessageOf([&] { doc.SaveToFile(file); }), c.error);
+        EXPECT_EQ(QFile::exists(file), c.stueck > 0);
+        EXPECT_EQ(doc.Builds, c.stueck > 0 ? 1 : 2);
     }
 }
 
