@@ -39,7 +39,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace k40::test {
+// A namespace of its own: the test files are compiled in batches, where anonymous namespaces
+// of one batch meet.
+namespace k40::test::documenttest {
 namespace {
 
 using namespace nlib;
@@ -597,4 +599,4 @@ TEST_F(K40Document, PlacesAProductViewInsideItsBorderAtTheDrawingsProportions)
 }
 
 } // namespace
-} // namespace k40::test
+} // namespace k40::test::documenttest
