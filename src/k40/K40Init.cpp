@@ -12,6 +12,7 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "k40/ausgabe/Tk40Document.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
@@ -87,6 +88,7 @@ void RegisterK40Types()
     RegisterTypesOfTK40FertProfilzuschnitt();
     RegisterTypesOfTK40AusgabeFertigung();
     RegisterTypesOfTk40AusgabeGrp();
+    RegisterTypesOfTk40Document();
     RegisterTypesOfTk40Modul();
     RegisterTypesOfTK40SettingSystem();
     RegisterTypesOfTK40SettingUser();

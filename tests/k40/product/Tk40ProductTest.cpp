@@ -33,6 +33,7 @@
 #include "tdb40/bauteil/TDB40BauteilCUProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
