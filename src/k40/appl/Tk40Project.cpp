@@ -54,8 +54,10 @@ void Tk40Project::Validate(TNLMessageList* AMessageList)
     if (GetCount() == 0)
         AMessageList->AddError(this, u"Projekt"_s,
                                u"Es sind keine Produkte angelegt. Bitte fügen Sie ein oder mehrere Produkte in das Projekt ein."_s);
+    // The project data's problems go to the caller's list as well: into the project's own
+    // list they would be missing from the messages a caller shows before printing.
     if (TK40ProjectData* data = GetProjectData())
-        data->Validate(FMessageList);
+        data->Validate(AMessageList);
 }
 
 Tk40Modul* Tk40Project::InsertModul(int32_t AIndex, tdb40::Tk40ProductTyp AProductTyp)

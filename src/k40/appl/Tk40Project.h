@@ -48,8 +48,8 @@ public:
     TK40ProjectData* ProjectData() const { return GetProjectData(); }
     /// Clears the project's messages, validates into them and answers whether none came.
     virtual bool Validate();
-    /// "Projekt" when the project holds no module, then the project data's checks (into the
-    /// project's own messages).
+    /// "Projekt" when the project holds no module, then the project data's checks, all into
+    /// the given list.
     virtual void Validate(nlib::TNLMessageList* AMessageList);
 
     /// A new module of the kind at the index (-1: at the end; else clamped to 0 .. Count),

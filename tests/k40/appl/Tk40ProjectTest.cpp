@@ -312,6 +312,14 @@ TEST_F(K40Project, ValidateCollectsTheProjectAndProjectDataErrorsAsMessages)
     ASSERT_EQ(project->MessageList()->GetCount(), 1);
     EXPECT_EQ(project->MessageList()->GetListItem(0)->Caption(), u"Daten"_s);
 
+    // A caller's own list receives the project data's problems too.
+    TNLMessageList own;
+    project->MessageList()->Clear();
+    project->Validate(&own);
+    ASSERT_EQ(own.GetCount(), 1);
+    EXPECT_EQ(own.GetListItem(0)->Caption(), u"Daten"_s);
+    EXPECT_EQ(project->MessageList()->GetCount(), 0);
+
     project->SetProjectData(new TK40ProjectData);
     EXPECT_TRUE(project->Validate());
     EXPECT_EQ(project->MessageList()->GetCount(), 0);
