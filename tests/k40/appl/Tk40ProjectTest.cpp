@@ -25,9 +25,11 @@
 #include "tdb40/TDB40Root.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <memory>
 
+#include "GoldenFile.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -440,6 +442,47 @@ TEST_F(K40Project, AProjectOfTwoProductsIsWrittenAndReadBackAndForeignElementsAr
     EXPECT_TRUE(ui.Messages[0].Text.contains(u"2 gespeicherte Objekte nicht gelesen und übergangen (K40Test.TestForeignNode, leerer Eintrag)"_s)) << ui.Messages[0].Text.toStdString();
     mixed->Setup();
     EXPECT_EQ(ui.Messages.size(), 1u) << "reported once";
+}
+
+TEST_F(K40Project, TheFuzzSeedsLoadAsTheProjectsTheyWereMadeFrom)
+{
+    const QString folder = u"fuzz/corpus/project/"_s;
+    Tk40Project empty(file.get());
+    Tk40Project modules(file.get());
+    modules.InsertModul(-1, Tk40ProductTyp::None)->SetBezeichnung(u"Verteiler Halle"_s);
+    modules.InsertModul(-1, Tk40ProductTyp::Entleerrinne)->SetBemerkungen(u"Rinne"_s);
+    modules.InsertModul(0, Tk40ProductTyp::None);
+    modules.SetCurrentModul(modules.GetModul(1));
+    modules.SetCurFieldIndex(2);
+    const struct {
+        const char16_t* File;
+        Tk40Project* Project;
+    } seeds[] = {{u"empty-project", &empty}, {u"three-modules", &modules}};
+    for (const auto& seed : seeds) {
+        const QString path = kp7test::SourcePath(folder + QString::fromUtf16(seed.File));
+        if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray bytes = Save(seed.Project);
+            ASSERT_EQ(out.write(bytes), bytes.size());
+            continue;
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = in.readAll();
+        std::unique_ptr<Tk40Project> loaded = Load(bytes);
+        ASSERT_EQ(loaded->GetCount(), seed.Project->GetCount());
+        for (int32_t i = 0; i < loaded->GetCount(); ++i) {
+            EXPECT_EQ(loaded->GetModul(i)->Bezeichnung(), seed.Project->GetModul(i)->Bezeichnung());
+            EXPECT_EQ(loaded->GetModul(i)->GetProductTyp(), seed.Project->GetModul(i)->GetProductTyp());
+        }
+        EXPECT_EQ(loaded->CurrentModulIndex(), seed.Project->CurrentModulIndex());
+        const QByteArray again = Save(loaded.get());
+        qsizetype at = 0;
+        while (at < again.size() && at < bytes.size() && again[at] == bytes[at])
+            ++at;
+        EXPECT_EQ(again, bytes) << "first difference at " << at << " of " << bytes.size();
+    }
 }
 
 } // namespace
