@@ -183,6 +183,12 @@ TEST_F(K40Project, AModuleShowsItsProductAndOutputGroupAndNamesItself)
             EXPECT_EQ(modul->GetIsItemValid(0), modul->SVProduct()->IsValid());
             // the product reaches the project's application type through its module
             EXPECT_EQ(product->GetApplTyp(), tdb40::TApplicationTyp::atKP7);
+            // the update's messages are published in the module's own list
+            bool durchsatz = false;
+            for (int32_t i = 0; i < modul->MessageList()->GetCount(); ++i)
+                durchsatz = durchsatz
+                    || modul->MessageList()->GetListItem(i)->Message() == u"Der Durchsatz ist mit 0 m³/h angegeben."_s;
+            EXPECT_TRUE(durchsatz);
         } else {
             EXPECT_EQ(modul->GetName(), u"Modul:"_s);
         }
@@ -230,6 +236,18 @@ TEST_F(K40Project, UpdateStepsByKindLockAndDatabaseRevision)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Das Produkt \"%1\" kann nicht erstellt werden."_s.arg(modul->GetName()));
     }
+    // Opening a file that holds a locked module fails with that message.
+    std::unique_ptr<Tk40Project> opened = Load(Save(project.get()));
+    ASSERT_EQ(opened->GetCount(), 2);
+    EXPECT_TRUE(opened->GetModul(1)->SVLock()->TypedValue());
+    EXPECT_FALSE(opened->GetModul(0)->SVLock()->TypedValue());
+    try {
+        opened->Setup();
+        FAIL() << "a project with a locked module does not open";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Das Produkt \"%1\" kann nicht erstellt werden."_s.arg(opened->GetModul(1)->GetName()));
+    }
+
     // Inside a change of the module the lock is a strict error: the change is rejected.
     SuperValueHandler().BeginUpdate(modul);
     modul->SVLock()->SetTypedValue(true);
