@@ -4,6 +4,7 @@
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/product/Tk40Product.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "k40/appl/Ik40Modul.h"
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace nlib {
 class TNLBinReader;
@@ -19,6 +20,9 @@ class TNLSVBoolean;
 namespace k40 {
 
 class Ik40Project;
+class TK40AusschrTextArtikel;
+/// Called per tender-text article; setting AStop ends the walk (as declared with the articles).
+using Tk40AusschrTextArtikelMethod = std::function<void(TK40AusschrTextArtikel* AArtikel, bool& AStop)>;
 class Tk40AusgabeGrp;
 class Tk40Product;
 using TSVProduct = nlib::TNLObjectSuperValueT<Tk40Product>;
@@ -116,7 +120,7 @@ protected:
 private:
     void ValidateLock(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateDeleteAusgabe(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// Only a product value that exists answers its product.
+    /// The product value's validator hands on to the overridable ValidateProduct.
     void ValidateProductSlot(nlib::TNLSuperValue* ASender, bool& AValid) { ValidateProduct(ASender, AValid); }
 
     tdb40::Tk40ProductTyp FProductTyp = tdb40::Tk40ProductTyp::None;
