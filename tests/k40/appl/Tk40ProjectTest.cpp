@@ -278,11 +278,26 @@ TEST_F(K40Project, InsertModulAppendsOrClampsAndDropsAModuleThatFails)
         EXPECT_EQ(project->GetModul(c.Expected), modul);
     }
 
-    // A module whose first update fails is not left behind: here the database is unknown to
-    // the module because it sits in no file data.
+    // A module whose first update fails is not left behind: here the project sits in no file
+    // data, so the database-linked segments of a new revision cannot be found.
     TestProject bare;
-    EXPECT_THROW(bare.InsertModul(-1, Tk40ProductTyp::Verteiler), EAssertionFailed);
+    bare.SetTDB40Revision(Root()->Revision() + 1);
+    try {
+        bare.InsertModul(-1, Tk40ProductTyp::Verteiler);
+        FAIL() << "no file data";
+    } catch (const EAssertionFailed& e) {
+        EXPECT_EQ(e.Message(), u"FindParent=nil"_s);
+    }
     EXPECT_EQ(bare.GetCount(), 0);
+    // A module outside any project cannot update.
+    TestProjectModul alone;
+    alone.SetProductTyp(Tk40ProductTyp::HYS);
+    try {
+        alone.Update();
+        FAIL() << "no project";
+    } catch (const EAssertionFailed& e) {
+        EXPECT_EQ(e.Message(), u"FindParentIntf=nil"_s);
+    }
 }
 
 TEST_F(K40Project, IndexesStartUnsetAndTheCurrentModulForgetsTheViewPosition)
