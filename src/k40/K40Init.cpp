@@ -9,6 +9,9 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/appl/Tk40Project.h"
+#include "k40/appl/TK40ProjectData.h"
+#include "k40/appl/TKommissionData.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
@@ -89,7 +92,6 @@ void RegisterK40Types()
     RegisterTypesOfTK40AusgabeFertigung();
     RegisterTypesOfTk40AusgabeGrp();
     RegisterTypesOfTk40Document();
-    RegisterTypesOfTk40Modul();
     RegisterTypesOfTK40SettingSystem();
     RegisterTypesOfTK40SettingUser();
     RegisterTypesOfTAuTxtParameter();
@@ -152,6 +154,11 @@ void RegisterK40Types()
     RegisterTypesOfTk40KammerList();
     RegisterTypesOfTk40KammerVerbindung();
     RegisterTypesOfTk40Product();
+    // Projects and modules last: a module's product value names the product.
+    RegisterTypesOfTk40Modul();
+    RegisterTypesOfTk40Project();
+    RegisterTypesOfTK40ProjectData();
+    RegisterTypesOfTKommissionData();
 }
 } // namespace
 

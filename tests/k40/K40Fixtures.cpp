@@ -11,6 +11,8 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "tdb40/TDB40File.h"
@@ -177,6 +179,68 @@ TestModul::~TestModul()
 
 Tk40AusgabeGrp* TestModul::CreateAusgabeGrp() { return new Tk40AusgabeGrp(this); }
 
+const nlib::TypeInfo* TestProjectModul::ProductClassOf(tdb40::Tk40ProductTyp AProductTyp)
+{
+    switch (AProductTyp) {
+    case tdb40::Tk40ProductTyp::Verteiler: return &TypeOf<TestVerteiler>();
+    case tdb40::Tk40ProductTyp::HYS: return &TypeOf<TestHYS>();
+    default: return nullptr;
+    }
+}
+
+void TestProjectModul::ValidateProduct(TNLSuperValue*, bool& AValid)
+{
+    if (!SVProduct()->ObjectClass())
+        SVProduct()->SetObjectClass(ProductClassOf(GetProductTyp()));
+    AValid = true;
+}
+
+Tk40AusgabeGrp* TestProjectModul::CreateAusgabeGrp() { return new Tk40AusgabeGrp(this); }
+
+TestProject::~TestProject()
+{
+    DeleteAll();
+    delete m_projectData;
+}
+
+const nlib::TypeInfo* TestProject::DefaultChildClass() const { return &TypeOf<TestProjectModul>(); }
+
+void TestProject::SetProjectData(TK40ProjectData* AData)
+{
+    delete m_projectData;
+    m_projectData = AData;
+    if (AData)
+        AData->SetParent(this);
+}
+
+void TestMixedProject::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    TestForeignNode foreign;
+    writer.WriteByte(5);
+    writer.WriteCount(uint32_t(GetCount() + 2));
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        writer.WriteObject(GetItem(i));
+        if (i == 0)
+            writer.WriteObject(&foreign);
+    }
+    writer.WriteObject(nullptr);
+    done = false;
+}
+
+namespace {
+/// A segment that records its resets in its file data.
+class CountingSegment : public TNLOwnerSegment {
+public:
+    using TNLOwnerSegment::TNLOwnerSegment;
+    void ResetSubOwner() override
+    {
+        static_cast<TestFileData*>(Parent())->Resets.append(QString::number(GetSegmentID()));
+    }
+};
+} // namespace
+
+TNLOwnerSegment* TestFileData::CreateSegment(uint16_t ASegmentID) { return new CountingSegment(this, ASegmentID); }
+
 void TestAusgabeExtra::Clear()
 {
     TNLNode::Clear();
@@ -196,6 +260,28 @@ TNLCustomNode* TestAusgabeGrp::GetItem(int32_t AIndex) const
 Tk40AusgabeGrp* TestAusgabeModul::CreateAusgabeGrp() { return new TestAusgabeGrp(this); }
 
 TNLCustomNode* TestModul::GetOwner() const { return m_owner; }
+
+Ik40Product* TestModul::GetProductIntf() const
+{
+    if (Ik40Product* product = Tk40Modul::GetProductIntf())
+        return product;
+    for (int32_t i = 0; i < GetCount(); ++i)
+        if (auto* product = dynamic_cast<Ik40Product*>(GetItem(i)))
+            return product;
+    return nullptr;
+}
+
+void TestModul::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    WriteChildren(writer);
+    done = false;
+}
+
+void TestModul::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    ReadChildren(reader);
+    done = false;
+}
 
 void TestModul::SetTDB(TNLOwner* tdb) { m_owner->SetSubOwner(tdb); }
 
@@ -373,8 +459,17 @@ const nlib::TypeInfo* TestVerListAbschnitt::GetStutzenListClass(tdb40::Tk40Stutz
     return TestAbschnitt::GetStutzenListClass(AMode);
 }
 
-NL_REGISTER_CLASS(TestModul, "K40Test") {}
+NL_REGISTER_CLASS(TestModul, "K40Test")
+{
+    c.Method(u"RTTI_PreLoad", &TestModul::RTTI_PreLoad);
+    c.Method(u"RTTI_PreSave", &TestModul::RTTI_PreSave);
+}
 NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
+NL_REGISTER_CLASS(TestProjectModul, "K40Test") {}
+NL_REGISTER_CLASS(TestProject, "K40Test") {}
+NL_REGISTER_CLASS(TestFileData, "K40Test") {}
+NL_REGISTER_CLASS(TestForeignNode, "K40Test") {}
+NL_REGISTER_CLASS(TestMixedProject, "K40Test") { c.Method(u"RTTI_PreSave", &TestMixedProject::RTTI_PreSave); }
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
@@ -398,7 +493,9 @@ void RegisterK40TestTypes()
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt,
-                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen>(u"K40Test");
+                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
+                        k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
+                        k40::test::TestMixedProject>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -10,6 +10,10 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/appl/Tk40Project.h"
+#include "k40/appl/TK40ProjectData.h"
+#include "nlib/core/TNLOwner.h"
+#include "tdb40/TDB40Root.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
@@ -80,6 +84,22 @@ public:
 
     nlib::TNLCustomNode* GetUpdateRoot() override { return this; }
 
+    // The planned nodes are the list's children here, not the module's two fixed items; the
+    // name stays the plain stored one, so that paths below the module are as they were.
+    int32_t GetCount() const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetCount(); }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override
+    {
+        return nlib::TNLListNode<nlib::TNLCustomNode>::GetItem(AIndex);
+    }
+    bool GetIsItemValid(int32_t) const override { return true; }
+    const nlib::TypeInfo* DefaultChildClass() const override { return &nlib::TypeOf<nlib::TNLCustomNode>(); }
+    QString GetName() override { return nlib::TNLCustomObject::GetName(); }
+    /// The product value's product, else the first planned node that is a product.
+    Ik40Product* GetProductIntf() const override;
+    /// The list's children go ahead of the module's fields, as a list node writes them.
+    void RTTI_PreSave(nlib::TNLBinWriter& writer, bool& done);
+    void RTTI_PreLoad(nlib::TNLBinReader& reader, bool& done);
+
     /// A new child of the class, added at the end.
     template<class T> T* AddChild() { return static_cast<T*>(this->Add(&nlib::TypeOf<T>())); }
 
@@ -88,6 +108,68 @@ protected:
 
 private:
     nlib::TNLOwner* m_owner;
+};
+
+/// A module as the application layer makes one: its product value takes the product class
+/// of the module's kind (ProductClassOf) and its output group is the system's. It keeps a
+/// bare sequence of tender-text article names when given, to be walked as the output group's
+/// tender texts.
+class TestProjectModul : public Tk40Modul {
+    NL_OBJECT(TestProjectModul, Tk40Modul)
+public:
+    using Tk40Modul::Tk40Modul;
+
+    /// The product class of a kind, from the classes the registry knows: the distributor and
+    /// separator of the tests until the real product classes take their place; none for the
+    /// other kinds.
+    static const nlib::TypeInfo* ProductClassOf(tdb40::Tk40ProductTyp AProductTyp);
+
+protected:
+    void ValidateProduct(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    Tk40AusgabeGrp* CreateAusgabeGrp() override;
+};
+
+/// A project whose modules are TestProjectModul's, with project data when a test gives one.
+class TestProject : public Tk40Project {
+    NL_OBJECT(TestProject, Tk40Project)
+public:
+    using Tk40Project::Tk40Project;
+    ~TestProject() override;
+
+    const nlib::TypeInfo* DefaultChildClass() const override;
+    TK40ProjectData* GetProjectData() const override { return m_projectData; }
+    /// Takes the data over (owned), with the project as its parent.
+    void SetProjectData(TK40ProjectData* AData);
+
+private:
+    TK40ProjectData* m_projectData = nullptr;
+};
+
+/// A stored element that is no module.
+class TestForeignNode : public nlib::TNLNode {
+    NL_OBJECT(TestForeignNode, nlib::TNLNode)
+public:
+    using nlib::TNLNode::TNLNode;
+};
+
+/// A project written as a file of another program version holds it: after its first module
+/// a foreign element, after the last an empty record.
+class TestMixedProject : public TestProject {
+    NL_OBJECT(TestMixedProject, TestProject)
+public:
+    using TestProject::TestProject;
+    void RTTI_PreSave(nlib::TNLBinWriter& writer, bool& done);
+};
+
+/// A file's data: the owner of a project's links, reading the database through the demo
+/// database as its sub-owner, and counting the database-linked segments' resets.
+class TestFileData : public nlib::TNLOwner {
+    NL_OBJECT(TestFileData, nlib::TNLOwner)
+public:
+    using nlib::TNLOwner::TNLOwner;
+    nlib::TNLOwnerSegment* CreateSegment(uint16_t ASegmentID) override;
+    /// The resets per segment ID, in the order they came.
+    QStringList Resets;
 };
 
 /// A further output as the application layer adds one; it counts how often it is cleared.

@@ -6,6 +6,7 @@
 #include "k40/product/Tk40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/Rtti.h"
+#include "nlib/core/RttiRegistration.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"

@@ -230,11 +230,13 @@ TNLOwnerSegment* TNLOwner::GetOrCreateSegment(uint16_t segmentID)
 {
     if (TNLOwnerSegment* s = GetSegment(segmentID))
         return s;
-    auto* s = new TNLOwnerSegment(this, segmentID);
+    TNLOwnerSegment* s = CreateSegment(segmentID);
     s->SetState(TSegmentState::ssImplicit);
     m_segments.push_back(s);
     return s;
 }
+
+TNLOwnerSegment* TNLOwner::CreateSegment(uint16_t segmentID) { return new TNLOwnerSegment(this, segmentID); }
 
 TSegmentState TNLOwner::GetSegmentState(uint16_t segmentID) const
 {

@@ -78,6 +78,9 @@ public:
     TNLOwnerSegment* GetSegmentByIndex(int32_t index) const;
     TNLOwnerSegment* GetOrCreateSegment(uint16_t segmentID);
     TSegmentState GetSegmentState(uint16_t segmentID) const;
+    /// A new, empty segment of the ID with this owner as parent; a document whose segments
+    /// do more on ResetSubOwner makes its own class here.
+    virtual TNLOwnerSegment* CreateSegment(uint16_t segmentID);
 
     // -- walks
     /// Every object of every segment: segments in list order, items in ID order.
