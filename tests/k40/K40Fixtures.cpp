@@ -34,6 +34,7 @@
 #include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <QFile>
+#include <stdexcept>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -389,8 +390,10 @@ void TestZeichenAbschnitt::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphic
 
 void TestZeichenAbschnitt::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
 {
-    if (Fehler)
+    if (Fehler == 1)
         throw nlib::Exception(u"Abschnitt kaputt"_s);
+    if (Fehler == 2)
+        throw std::runtime_error("Abschnitt anders kaputt");
     TestAbschnitt::MakeGraphic3D(AGraphicData);
     auto* rohr = AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(u"Rohr"_s);
     rohr->SetDiameter(100);

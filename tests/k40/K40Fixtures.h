@@ -251,8 +251,8 @@ public:
 
 /// A test section that draws and builds a body of its own: in the front view the rectangle
 /// (0, 0)-(length, 100), from above (0, -50)-(length, 50), both into the chamber group with
-/// brush 1000; in 3-D a tube of 100 mm diameter along its length. With `Fehler` set its 3-D
-/// build raises an Exception.
+/// brush 1000; in 3-D a tube of 100 mm diameter along its length. With `Fehler` 1 its 3-D
+/// build raises an Exception, with 2 a std::runtime_error.
 class TestZeichenAbschnitt : public TestAbschnitt {
     NL_OBJECT(TestZeichenAbschnitt, TestAbschnitt)
 public:
@@ -261,7 +261,7 @@ public:
     void MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData) override;
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
 
-    bool Fehler = false;
+    int Fehler = 0;
 };
 
 /// A test section that, like the distributor's, names list classes of its own kind.

@@ -562,17 +562,23 @@ TEST_F(K40ProductGraphic, AFailingBuildIsReportedWithItsPrefixAndGivesAnEmptyDoc
     QStringList gemeldet;
     nlib::ScopedSlot<nlib::TNLExceptionHandler> handler(
         nlib::ApplicationExceptionHandlerSlot(), [&](const nlib::Exception& e) { gemeldet << e.Message(); });
-    Abschnitt(p, 1)->Fehler = true;
+    Abschnitt(p, 1)->Fehler = 1;
     nlib::TOCC_Document* doc = p->GetGraphic3D();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->Root()->GetCount(), 0);
     EXPECT_EQ(gemeldet, QStringList{u"Fehler beim Erzeugen der 3D Datenstruktur.Abschnitt kaputt"_s});
     // The empty document stays until the next invalidation; then the build succeeds.
     EXPECT_EQ(p->GetGraphic3D(), doc);
-    Abschnitt(p, 1)->Fehler = false;
+    Abschnitt(p, 1)->Fehler = 0;
     p->InvalidateGraphic();
     std::unique_ptr<nlib::TOCC_Document> neu(p->CreateGraphic3D());
     EXPECT_EQ(neu->Root()->GetCount(), 2);
+    EXPECT_EQ(gemeldet.size(), 1);
+    // An error of another kind is not the build's to report: it passes on, nothing is cached.
+    Abschnitt(p, 1)->Fehler = 2;
+    p->InvalidateGraphic();
+    EXPECT_THROW(p->GetGraphic3D(), std::runtime_error);
+    EXPECT_FALSE(p->HasGraphicCache());
     EXPECT_EQ(gemeldet.size(), 1);
 }
 
