@@ -32,8 +32,11 @@
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/util/Exception.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <QFile>
+#include <stdexcept>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -435,6 +438,7 @@ void TestKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, 
 NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
 namespace k40::test {
+using namespace Qt::StringLiterals;
 
 void TestAbschnitt::ValidateLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
 
@@ -443,6 +447,46 @@ void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
     if (!GetSVAutoStuClassList()->TypedValue().Equal(Klassen))
         GetSVAutoStuClassList()->SetTypedValue(Klassen);
     AValid = true;
+}
+
+namespace {
+
+void ZeichneRechteck(tdb40::Tk40GraphicData2D& AGraphicData, double AYUnten, double AYOben, double ALaenge)
+{
+    if (!AGraphicData.Kammer)
+        return;
+    nlib::TNLGraphicGroup* g = AGraphicData.Kammer->AddGroup();
+    g->SetBrushID(1000);
+    g->AddPolygon({0.0, AYUnten, ALaenge, AYUnten, ALaenge, AYOben, 0.0, AYOben});
+}
+
+} // namespace
+
+void TestZeichenAbschnitt::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    TestAbschnitt::MakeGraphic2DAbove(AGraphicData);
+    ZeichneRechteck(AGraphicData, -50, 50, GetSVLaenge()->TypedValue());
+}
+
+void TestZeichenAbschnitt::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    TestAbschnitt::MakeGraphic2DFront(AGraphicData);
+    ZeichneRechteck(AGraphicData, 0, 100, GetSVLaenge()->TypedValue());
+}
+
+void TestZeichenAbschnitt::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
+{
+    if (Fehler == 1)
+        throw nlib::Exception(u"Abschnitt kaputt"_s);
+    if (Fehler == 2)
+        throw std::runtime_error("Abschnitt anders kaputt");
+    TestAbschnitt::MakeGraphic3D(AGraphicData);
+    auto* rohr = AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(u"Rohr"_s);
+    rohr->SetDiameter(100);
+    rohr->SetWallThickness(5);
+    rohr->SetLength(GetSVLaenge()->TypedValue());
+    // The tube stands along +Z: turned about Y it lies along the section.
+    rohr->SetRotB(90);
 }
 
 void TestBauStutzen::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
@@ -475,6 +519,7 @@ NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestVerListAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestBauStutzen, "K40Test") {}
+NL_REGISTER_CLASS(TestZeichenAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
 NL_REGISTER_CLASS(TestKammerList, "K40Test") {}
@@ -495,7 +540,7 @@ void RegisterK40TestTypes()
                         k40::test::TestHYS, k40::test::TestAbschnitt,
                         k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
-                        k40::test::TestMixedProject>(u"K40Test");
+                        k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt>(u"K40Test");
 }
 
 } // namespace kp7test

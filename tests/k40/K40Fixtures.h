@@ -331,6 +331,21 @@ public:
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
 };
 
+/// A test section that draws and builds a body of its own: in the front view the rectangle
+/// (0, 0)-(length, 100), from above (0, -50)-(length, 50), both into the chamber group with
+/// brush 1000; in 3-D a tube of 100 mm diameter along its length. With `Fehler` 1 its 3-D
+/// build raises an Exception, with 2 a std::runtime_error.
+class TestZeichenAbschnitt : public TestAbschnitt {
+    NL_OBJECT(TestZeichenAbschnitt, TestAbschnitt)
+public:
+    using TestAbschnitt::TestAbschnitt;
+    void MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
+
+    int Fehler = 0;
+};
+
 /// A test section that, like the distributor's, names list classes of its own kind.
 class TestVerListAbschnitt : public TestAbschnitt {
     NL_OBJECT(TestVerListAbschnitt, TestAbschnitt)

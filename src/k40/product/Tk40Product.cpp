@@ -14,24 +14,47 @@
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVColor.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/math/TNLAngle.h"
 #include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Transform.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+#include "tdb40/types/Tk40Position3D.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include <QIODevice>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40ProductData)
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40Product)
 
 using namespace nlib;
+using namespace Qt::StringLiterals;
 using namespace tdb40;
 
 namespace k40 {
@@ -180,40 +203,127 @@ IK40Isolierung* Tk40Product::GetIsolierungIntf() { return GetIsolierung(); }
 
 Ik40KonsoleGrp* Tk40Product::GetKonsoleGrpIntf() const { return GetKonsoleGrp(); }
 
-bool Tk40Product::GetPreviewPart(Tk40GraphicPart APart) { return FPreviewParts.Contains(APart); }
+namespace {
+
+/// Part numbers 0 to 31 are the stored members; anything above is no part.
+constexpr int kProductLastPart = 31;
+
+bool ProductPartInRange(Tk40GraphicPart APart) { return int(APart) <= kProductLastPart; }
+
+/// The parent parts a detail part depends on: none for a part that stands alone.
+std::vector<Tk40GraphicPart> ProductParentParts(Tk40GraphicPart APart)
+{
+    using P = Tk40GraphicPart;
+    switch (APart) {
+    case P::KammerLaenge:
+    case P::KammerBreiteHoehe:
+        return {P::Kammer};
+    case P::StuNr:
+    case P::StuDim:
+    case P::StuKette:
+    case P::StuSteigend:
+    case P::StuHoehe:
+    case P::StuAusladung:
+    case P::Armatur:
+        return {P::Stutzen};
+    case P::Spindelhoehe:
+    case P::ArmaturHoehe:
+        return {P::Armatur, P::Stutzen};
+    case P::KonKette:
+    case P::KonSteigend:
+    case P::KonHoehe:
+        return {P::KonAufnahme};
+    case P::IsoLaenge:
+    case P::IsoKette:
+    case P::IsoSteigend:
+    case P::IsoBreiteHoehe:
+    case P::IsoMFFalz:
+        return {P::Isolierung};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool Tk40Product::GetPreviewPart(Tk40GraphicPart APart)
+{
+    return ProductPartInRange(APart) && FPreviewParts.Contains(APart);
+}
 
 void Tk40Product::SetPreviewPart(Tk40GraphicPart APart, bool AOn)
 {
+    if (!ProductPartInRange(APart))
+        return;
     if (AOn)
         FPreviewParts.Include(APart);
     else
         FPreviewParts.Exclude(APart);
 }
 
-Tk40GraphicParts Tk40Product::GetPreviewPartsEnabled()
+Tk40GraphicParts Tk40Product::GetPreviewParts()
 {
     Tk40GraphicParts parts;
-    for (int i = 0; i <= int(Tk40GraphicPart::DuesenrohrUnten); ++i)
-        if (FPreviewParts.Contains(Tk40GraphicPart(i)) && GetPreviewPartEnabled(Tk40GraphicPart(i)))
+    for (int i = 0; i <= kProductLastPart; ++i)
+        if (GetPreviewPart(Tk40GraphicPart(i)))
             parts.Include(Tk40GraphicPart(i));
     return parts;
 }
 
-bool Tk40Product::GetDocumentPart(Tk40GraphicPart APart) { return FDocumentParts.Contains(APart); }
+bool Tk40Product::GetPreviewPartEnabled(Tk40GraphicPart APart)
+{
+    for (Tk40GraphicPart parent : ProductParentParts(APart))
+        if (!GetPreviewPart(parent))
+            return false;
+    return GetDefaultPartEnabled(APart);
+}
+
+Tk40GraphicParts Tk40Product::GetPreviewPartsEnabled()
+{
+    Tk40GraphicParts parts;
+    for (int i = 0; i <= kProductLastPart; ++i)
+        if (GetPreviewPartEnabled(Tk40GraphicPart(i)))
+            parts.Include(Tk40GraphicPart(i));
+    return parts;
+}
+
+bool Tk40Product::GetDocumentPart(Tk40GraphicPart APart)
+{
+    return ProductPartInRange(APart) && FDocumentParts.Contains(APart);
+}
 
 void Tk40Product::SetDocumentPart(Tk40GraphicPart APart, bool AOn)
 {
+    if (!ProductPartInRange(APart))
+        return;
     if (AOn)
         FDocumentParts.Include(APart);
     else
         FDocumentParts.Exclude(APart);
 }
 
+Tk40GraphicParts Tk40Product::GetDocumentParts()
+{
+    Tk40GraphicParts parts;
+    for (int i = 0; i <= kProductLastPart; ++i)
+        if (GetDocumentPart(Tk40GraphicPart(i)))
+            parts.Include(Tk40GraphicPart(i));
+    return parts;
+}
+
+bool Tk40Product::GetDocumentPartEnabled(Tk40GraphicPart APart)
+{
+    for (Tk40GraphicPart parent : ProductParentParts(APart))
+        if (!GetDocumentPart(parent))
+            return false;
+    return GetDefaultPartEnabled(APart);
+}
+
 Tk40GraphicParts Tk40Product::GetDocumentPartsEnabled()
 {
     Tk40GraphicParts parts;
-    for (int i = 0; i <= int(Tk40GraphicPart::DuesenrohrUnten); ++i)
-        if (FDocumentParts.Contains(Tk40GraphicPart(i)) && GetDocumentPartEnabled(Tk40GraphicPart(i)))
+    for (int i = 0; i <= kProductLastPart; ++i)
+        if (GetDocumentPartEnabled(Tk40GraphicPart(i)))
             parts.Include(Tk40GraphicPart(i));
     return parts;
 }
@@ -442,8 +552,276 @@ TNLRect2d Tk40Product::GetGraphicBorder(TNLSight, Tk40GraphicParts, TNLStyleShee
 
 void Tk40Product::InvalidateGraphic()
 {
+    FTempSight = TNLSight::None;
+    FTempGraphicParts = {};
     delete std::exchange(FTempGraphic2D, nullptr);
+    if (Tk40AbschnittList* liste = GetAbschnittList())
+        liste->InvalidateGraphic();
     delete std::exchange(FTempOccDocument, nullptr);
+}
+
+void Tk40Product::ResetStyleSheet()
+{
+    ClearUserBrushes();
+    Tk40KammerList* kammern = GetKammerList();
+    if (!kammern)
+        return;
+    for (int32_t i = 0; i < kammern->GetCount(); ++i)
+        if (auto* kammer = dynamic_cast<Tk40Kammer*>(kammern->GetItem(i)))
+            AddUserBrush(i, kammer->GetSVKammerColor()->TypedValue());
+}
+
+TNLDeepSortingGraphicGroup* Tk40Product::CreateGraphic2D(TNLSight ASight, Tk40GraphicParts AParts)
+{
+    using P = Tk40GraphicPart;
+    ResetStyleSheet();
+    Tk40GraphicData2D kontext;
+    kontext.Clear();
+    kontext.Sight = ASight;
+    kontext.Parts = AParts;
+    auto ergebnis = std::make_unique<TNLDeepSortingGraphicGroup>();
+    ergebnis->SetData(this);
+    const auto gruppe = [&](int32_t ABrush, int32_t APen, int32_t AFont, int32_t ADeep) {
+        TNLGraphicGroup* g = ergebnis->AddGroup();
+        g->SetBrushID(ABrush);
+        g->SetPenID(APen);
+        g->SetFontID(AFont);
+        g->SetMeasureID(1);
+        g->SetDeep(ADeep);
+        return g;
+    };
+    const auto enthaelt = [&](std::initializer_list<P> AAny) {
+        for (P part : AAny)
+            if (AParts.Contains(part))
+                return true;
+        return false;
+    };
+    if (AParts.Contains(P::Armatur))
+        kontext.Armatur = gruppe(2, 1, 3, 0);
+    if (AParts.Contains(P::Isolierung))
+        kontext.Isolierung = gruppe(2, 1, 1, 0);
+    if (AParts.Contains(P::Kammer))
+        kontext.Kammer = gruppe(2, 1, 1, 0);
+    if (enthaelt({P::Konsole, P::KonAufnahme}))
+        kontext.Konsole = gruppe(2, 1, 3, 0);
+    if (enthaelt({P::KammerLaenge, P::KammerBreiteHoehe, P::StuNr, P::StuDim, P::StuKette, P::StuSteigend,
+                  P::StuHoehe, P::Spindelhoehe, P::ArmaturHoehe, P::KonKette, P::KonSteigend, P::KonHoehe,
+                  P::IsoKette, P::IsoSteigend, P::IsoBreiteHoehe}))
+        kontext.Measure = gruppe(2, 1, 3, 999999);
+    if (AParts.Contains(P::Selection))
+        kontext.Selection = gruppe(1, 3, 1, 1000000);
+    if (AParts.Contains(P::Stutzen))
+        kontext.Stutzen = gruppe(1, 1, 1, 0);
+    MakeGraphic2D(kontext);
+    kontext.DeleteEmpty();
+    // The context's own groups that stayed empty go as well: the drawing holds only what
+    // was drawn.
+    for (int32_t i = ergebnis->Count() - 1; i >= 0; --i)
+        if (auto* g = dynamic_cast<TNLGraphicGroup*>(ergebnis->GetGraphic(i)); g && g->Count() == 0)
+            ergebnis->Delete(i, true);
+    return ergebnis.release();
+}
+
+void Tk40Product::MakeGraphic2D(Tk40GraphicData2D& AContext)
+{
+    if (Tk40AbschnittList* liste = GetAbschnittList())
+        liste->MakeGraphic2D(AContext);
+}
+
+TNLGraphicGroup* Tk40Product::GetGraphic2D(TNLSight ASight, Tk40GraphicParts AParts)
+{
+    if (ASight != FTempSight || AParts != FTempGraphicParts)
+        InvalidateGraphic();
+    if (!FTempGraphic2D) {
+        FTempGraphic2D = CreateGraphic2D(ASight, AParts);
+        FTempSight = ASight;
+        FTempGraphicParts = AParts;
+    }
+    return FTempGraphic2D;
+}
+
+TOCC_Document* Tk40Product::GetGraphic3D()
+{
+    if (!FTempOccDocument)
+        FTempOccDocument = CreateGraphic3D();
+    return FTempOccDocument;
+}
+
+TOCC_Document* Tk40Product::CreateGraphic3D()
+{
+    auto dokument = std::make_unique<TOCC_Document>();
+    try {
+        dokument->SetName(GetName());
+        dokument->Root()->SetName(GetName());
+        Tk40GraphicData3D kontext(dokument.get());
+        MakeGraphic3D(kontext);
+    } catch (Exception& e) {
+        e.SetMessage(u"Fehler beim Erzeugen der 3D Datenstruktur."_s + e.Message());
+        HandleApplicationException(e);
+        dokument = std::make_unique<TOCC_Document>();
+    }
+    return dokument.release();
+}
+
+void Tk40Product::MakeGraphic3D(Tk40GraphicData3D& AContext)
+{
+    Tk40AbschnittList* liste = GetAbschnittList();
+    if (!liste)
+        return;
+    for (int32_t i = 0; i < liste->GetAbschnittCount(); ++i) {
+        Tk40Abschnitt* abschnitt = liste->GetAbschnitt(i);
+        AContext.SetCurAbschn(i);
+        AContext.BeginAssembly(abschnitt->GetName());
+        try {
+            abschnitt->MakeGraphic3D(AContext);
+            const Tk40Position3D lage = abschnitt->GetSVAbsPositionA()->TypedValue();
+            TNLAngle winkel;
+            winkel.SetAngle(lage.Rotation.X, lage.Rotation.Y);
+            TOCC_Transform* t = AContext.CurAssembly()->Transform();
+            t->SetPosX(lage.Basis.X);
+            t->SetPosY(lage.Basis.Y);
+            t->SetRotC(winkel.GetDeg());
+        } catch (...) {
+            AContext.EndAssembly(false);
+            throw;
+        }
+        AContext.EndAssembly(false);
+    }
+}
+
+namespace {
+
+/// The front drawing's first element when the drawing holds exactly two; none otherwise.
+TNLGraphicGroup* ProductExportElement(TNLGraphicGroup* AGraphic)
+{
+    if (!AGraphic || AGraphic->Count() != 2)
+        return nullptr;
+    return dynamic_cast<TNLGraphicGroup*>(AGraphic->GetGraphic(0));
+}
+
+} // namespace
+
+bool Tk40Product::SaveToDXFFile(const QString& AFileName, Tk40GraphicParts AParts, const TFileRetries& ARetries)
+{
+    TNLGraphicGroup* element = ProductExportElement(GetGraphic2D(TNLSight::Front, AParts));
+    if (!element)
+        return false;
+    // Written as a whole: an older, longer file keeps no tail of its own behind the drawing.
+    ReplaceFileContent(
+        AFileName,
+        [&](QIODevice& AStream) {
+            element->SaveAsDXF(&AStream, u"KORplan"_s, MetafileStyleSheet(), TNLRect2d{});
+        },
+        ARetries);
+    return true;
+}
+
+bool Tk40Product::SaveToEMFFile(const QString& AFileName, Tk40GraphicParts AParts, const TFileRetries& ARetries)
+{
+    TNLGraphicGroup* element = ProductExportElement(GetGraphic2D(TNLSight::Front, AParts));
+    if (!element)
+        return false;
+    const TNLRect2d r = element->OuterRect();
+    const double massstab = r.GetWidth() > 3000 ? 1 : 10;
+    const auto ppi = int32_t(std::nearbyint(r.GetHeight() / 25.4 * 10 * massstab));
+    ReplaceFileContent(
+        AFileName,
+        [&](QIODevice& AStream) { element->SaveAsEMF(&AStream, MetafileStyleSheet(), massstab, ppi, TNLRect2d{}); },
+        ARetries);
+    return true;
+}
+
+namespace {
+
+/// Whether the node's class is the named one or derives from it. The chamber ends and the
+/// section chamber connections are asked by name, so selection needs none of their headers.
+bool ProductIsClass(const TNLCustomNode* ANode, QStringView AName)
+{
+    for (const TypeInfo* t = &ANode->ClassType(); t; t = t->Parent())
+        if (t->Name() == AName)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int32_t Tk40Product::SelectionPriority(const TNLCustomNode* ANode)
+{
+    if (!ANode)
+        return 0;
+    if (auto* stutzen = dynamic_cast<const Tk40Stutzen*>(ANode)) {
+        switch (stutzen->ListMode()) {
+        case Tk40StutzenListMode::Primary:
+            return 9;
+        case Tk40StutzenListMode::Secondary:
+            return 8;
+        case Tk40StutzenListMode::Extra:
+            return 7;
+        case Tk40StutzenListMode::Auto:
+            return 6;
+        }
+        return 0;
+    }
+    if (dynamic_cast<const Tk40IsoAbschn*>(ANode))
+        return 1;
+    if (ProductIsClass(ANode, u"Tk40AbschnKammerVerbindung"))
+        return 2;
+    if (dynamic_cast<const Tk40AbschnKammer*>(ANode))
+        return 3;
+    if (ProductIsClass(ANode, u"Tk40AbschnKammerEnde"))
+        return 4;
+    if (dynamic_cast<const Tk40KonsoleAbschn*>(ANode))
+        return 5;
+    return 0;
+}
+
+void Tk40Product::SetSelection(std::vector<TNLCustomNode*>& AList)
+{
+    ClearSelected(true);
+    int32_t hoechste = 0;
+    for (TNLCustomNode* n : AList)
+        hoechste = std::max(hoechste, SelectionPriority(n));
+    for (TNLCustomNode* n : AList)
+        if (n && SelectionPriority(n) == hoechste)
+            n->SetState(TNLObjectState::osSelected, true);
+    std::erase_if(AList, [](TNLCustomNode* n) { return !n || !n->GetSelected(); });
+}
+
+void Tk40Product::SetAuTxtParameter(TAuTxtParameter* AParameter, bool)
+{
+    const TWerkstoffTyp werkstoff = FSVWerkstoffTyp->TypedValue();
+    AParameter->SetSectionValue(101, werkstoff == TWerkstoffTyp::wsStahl);
+    AParameter->SetSectionValue(102, werkstoff == TWerkstoffTyp::wsEdelstahl);
+    AParameter->SetSectionValue(111, std::fabs(FSVGesamtLaenge->TypedValue() - FSVKammerLaenge->TypedValue()) > 0.01);
+    if (TCustomVerteilerDef* def = FSVCustomVerteilerDef->TypedObject()) {
+        const QString name = def->GetName();
+        const qsizetype blank = name.indexOf(u' ');
+        QString groesse = blank < 0 ? name : name.left(blank);
+        if (blank >= 0 && groesse == u"DN")
+            groesse = u"DN "_s + name.mid(blank + 1);
+        AParameter->SetParamValue(104, groesse);
+        AParameter->SetParamValue(105, groesse);
+    }
+    QString heizung;
+    QString sanitaer;
+    if (TCustomVerteilerDef* def = FSVCustomVerteilerDef->TypedObject()) {
+        if (auto* v = dynamic_cast<TVerteilerDef*>(def)) {
+            heizung = Format(u"%.0f cbm/h", {v->MaxDurchsatzHeizung()});
+            sanitaer = Format(u"%.0f cbm/h", {v->MaxDurchsatzSanitaer()});
+        } else if (auto* h = dynamic_cast<THYSDef*>(def)) {
+            heizung = Format(u"%.0f cbm/h", {h->MaxDurchsatz()});
+            sanitaer = heizung;
+        }
+    }
+    AParameter->SetParamValue(162, heizung);
+    AParameter->SetParamValue(163, sanitaer);
+    AParameter->SetParamValue(106, Format(u"%.0f mm", {FSVGesamtLaenge->TypedValue()}));
+    AParameter->SetParamValue(107, Format(u"%.0f mm", {FSVKammerLaenge->TypedValue()}));
+    AParameter->SetParamValue(111, Format(u"%.0f cbm/h", {FSVSollDurchsatz->TypedValue()}));
+    AParameter->SetParamValue(112, Format(u"%.0f cbm/h", {FSVIstDurchsatz->TypedValue()}));
+    AParameter->SetParamValue(121, Format(u"%.0f bar", {FSVBetriebsdruck->TypedValue()}));
+    AParameter->SetParamValue(130, Format(u"%.0f °C", {FSVBetriebstemp->TypedValue()}));
+    AParameter->SetParamValue(161, FSVWerkstoffTyp->GetValueAsText());
 }
 
 // -- operations

@@ -5,10 +5,14 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "nlib/math/TNLRect2d.h"
+#include "nlib/util/TFileRetries.h"
+
+#include <vector>
 
 namespace nlib {
 class TNLBinReader;
 class TNLDeepSortingGraphicGroup;
+class TNLGraphicGroup;
 class TNLStyleSheet;
 class TNLSuperValue;
 class TOCC_Document;
@@ -96,16 +100,19 @@ public:
     virtual bool GetDefaultPartVisible(tdb40::Tk40GraphicPart) { return true; }
     virtual bool GetPreviewPart(tdb40::Tk40GraphicPart APart);
     virtual void SetPreviewPart(tdb40::Tk40GraphicPart APart, bool AOn);
-    virtual tdb40::Tk40GraphicParts GetPreviewParts() { return FPreviewParts; }
+    /// The members 0 to 31 that GetPreviewPart answers.
+    virtual tdb40::Tk40GraphicParts GetPreviewParts();
+    /// The members 0 to 31 whose enabled rule answers true.
     virtual tdb40::Tk40GraphicParts GetPreviewPartsEnabled();
-    virtual bool GetPreviewPartEnabled(tdb40::Tk40GraphicPart APart) { return GetDefaultPartEnabled(APart); }
+    /// A detail part needs its parent part switched on in the same set, then the default decides.
+    virtual bool GetPreviewPartEnabled(tdb40::Tk40GraphicPart APart);
     virtual bool GetPreviewPartVisible(tdb40::Tk40GraphicPart APart) { return GetDefaultPartVisible(APart); }
     virtual bool GetDocumentPart(tdb40::Tk40GraphicPart APart);
     virtual void SetDocumentPart(tdb40::Tk40GraphicPart APart, bool AOn);
-    virtual tdb40::Tk40GraphicParts GetDocumentParts() { return FDocumentParts; }
+    virtual tdb40::Tk40GraphicParts GetDocumentParts();
     virtual bool GetDocumentPartVisible(tdb40::Tk40GraphicPart APart) { return GetDefaultPartVisible(APart); }
     virtual tdb40::Tk40GraphicParts GetDocumentPartsEnabled();
-    virtual bool GetDocumentPartEnabled(tdb40::Tk40GraphicPart APart) { return GetDefaultPartEnabled(APart); }
+    virtual bool GetDocumentPartEnabled(tdb40::Tk40GraphicPart APart);
 
     // -- the validators, in slot order
     virtual void ValidateProductData(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -151,19 +158,49 @@ public:
     /// read back writes the bytes it was read from.
     virtual void rttiPostLoad(nlib::TNLBinReader& AReader);
 
-    // -- drawings and documents: the base draws nothing
-    virtual void ResetStyleSheet(nlib::TNLStyleSheet* AStyleSheet) {}
+    // -- drawings and documents
+    /// Brushes 1000 + i of every catalogue sheet carry the colour of chamber i (its grey in
+    /// monochrome sheets); the older user brushes go first.
+    virtual void ResetStyleSheet();
     /// A rectangle with all four edges 0.
     virtual nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
                                              nlib::TNLStyleSheet* AStyleSheet);
-    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AContext) {}
-    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AContext) {}
-    /// Drops the cached 2-D graphic and 3-D document.
+    /// The section list draws every section into the context's groups.
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AContext);
+    /// One assembly per section, named as the section and placed at its absolute start.
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AContext);
+    /// The cached drawing for the sight and parts, built when needed; it stays the product's
+    /// and is gone after the next change.
+    nlib::TNLGraphicGroup* GetGraphic2D(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts);
+    /// A new drawing with one group per kind of part asked for; the caller owns it.
+    nlib::TNLDeepSortingGraphicGroup* CreateGraphic2D(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts);
+    /// The cached 3-D document, built when needed; it stays the product's.
+    nlib::TOCC_Document* GetGraphic3D();
+    /// A new document named as the product; the caller owns it. A build that fails with an
+    /// Exception is reported through the application's handler and gives an empty document.
+    nlib::TOCC_Document* CreateGraphic3D();
+    /// Drops, in this order, the cached sight and parts, the 2-D graphic, the section list's
+    /// drawings and the 3-D document.
     void InvalidateGraphic();
+    /// The front drawing's first element as DXF (layer "KORplan") when the drawing holds
+    /// exactly two elements; false and the file untouched otherwise. The file is replaced as
+    /// a whole; one held by another raises the open timeout after the tries.
+    bool SaveToDXFFile(const QString& AFileName, tdb40::Tk40GraphicParts AParts, const nlib::TFileRetries& ARetries = {});
+    /// The same element as metafile: scale 10 up to 3000 mm width, 1 above.
+    bool SaveToEMFFile(const QString& AFileName, tdb40::Tk40GraphicParts AParts, const nlib::TFileRetries& ARetries = {});
+    /// Turns the objects hit by a click into the selection: the selection below the product is
+    /// cleared, the objects of the highest class priority are selected and stay in the list
+    /// in their order, the others are removed from it.
+    void SetSelection(std::vector<nlib::TNLCustomNode*>& AList);
+    /// The priority of a hit object: nozzles by list mode 9 (primary) to 6 (automatic), chamber
+    /// end 4, section chamber 3, chamber connection 2, insulation 1, console 5, others 0.
+    static int32_t SelectionPriority(const nlib::TNLCustomNode* ANode);
 
     QString GetArtikelBez() override = 0;
     QString GetArtikelNr() override = 0;
-    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override {}
+    /// Material sections, the length difference and the product's sizes, flows, pressure,
+    /// temperature and material.
+    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
     /// Nothing inserted: none.
     virtual Tk40Abschnitt* InsertWinkelAbschnitt(int32_t AIndex) { return nullptr; }
     virtual Tk40Abschnitt* InsertVerbindungAbschnitt(int32_t AIndex) { return nullptr; }

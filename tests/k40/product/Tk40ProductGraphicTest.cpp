@@ -1,0 +1,750 @@
+// The product's drawings and what is made of them: drawing-part switches, the cached 2-D
+// drawing with its chamber brushes, the DXF and metafile exports read back by outside readers,
+// the 3-D document written as STL, selection from a click and the general tender texts.
+
+#include "k40/K40Fixtures.h"
+
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVColor.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TCanvas.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Transform.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include "ToolRunner.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSight;
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using namespace tdb40;
+using P = Tk40GraphicPart;
+
+/// Takes every update over that has no strict error and keeps its messages.
+struct GraphicDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        Seen.clear();
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << m->Caption() + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+};
+
+Tk40GraphicParts Parts(std::initializer_list<P> AParts)
+{
+    Tk40GraphicParts s;
+    for (P p : AParts)
+        s.Include(p);
+    return s;
+}
+
+class K40ProductGraphic : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &GraphicDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+        defLink.reset();
+        nlib::ClearUserBrushes();
+    }
+
+    bool Change(const std::function<void()>& change)
+    {
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+
+    /// A product of the class whose run is a closing link, then per length a drawing test
+    /// section and the link after it: an angle link of the given angle where one is given.
+    template<class T = TestVerteiler> T* Run(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
+    {
+        auto* p = modul.AddChild<T>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
+        EXPECT_TRUE(Change([&] {
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            for (size_t i = 0; i < laengen.size(); ++i) {
+                auto* a = static_cast<TestZeichenAbschnitt*>(liste->Add(&TypeOf<TestZeichenAbschnitt>()));
+                a->GetSVLaenge()->SetTypedValue(laengen[i]);
+                if (i + 1 < laengen.size() && i < winkel.size())
+                    liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
+                else
+                    liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            }
+        })) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 0; i < winkel.size(); ++i)
+                if (auto* w = dynamic_cast<Tk40WinkelAbschnVerkn*>(p->GetAbschnittList()->GetListItem(int32_t(2 * i + 2))))
+                    w->GetSVWinkel()->SetTypedValue(winkel[i]);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
+    static TestZeichenAbschnitt* Abschnitt(Tk40Product* p, int32_t i)
+    {
+        return static_cast<TestZeichenAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+    }
+    /// Two chambers without definition, coloured as the test says.
+    void ZweiKammern(Tk40Product* p, nlib::TColor c0, nlib::TColor c1)
+    {
+        ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(2); }))
+            << dialog.Seen.join(u'\n').toStdString();
+        ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+        ASSERT_TRUE(Change([&] {
+            static_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(0))->GetSVKammerColor()->SetTypedValue(c0);
+            static_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(1))->GetSVKammerColor()->SetTypedValue(c1);
+        })) << dialog.Seen.join(u'\n').toStdString();
+    }
+    /// A single-chamber distributor definition named as given, with one 10-bar execution on the
+    /// demo's U profile 100 x 50, linked into the product at test pressure 10.
+    TEinkammerDef* Definition(Tk40Product* p, const QString& AName)
+    {
+        auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
+        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+        defLink->SetTypedObject(def);
+        def->SetName(AName);
+        auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
+        ausf->SetPruefDruck(10);
+        auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
+        TBauUProfil* u = nullptr;
+        std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+            if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
+                u = t;
+            for (int32_t i = 0; !u && i < n->GetCount(); ++i)
+                if (nlib::TNLCustomNode* c = n->GetItem(i))
+                    suche(c);
+        };
+        suche(TDB()->Root());
+        EXPECT_NE(u, nullptr);
+        auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
+        k->ProfilLink()->SetTypedObject(u);
+        kammerListe->SetKammerDef1(k);
+        EXPECT_TRUE(Change([&] {
+            p->GetSVCustomVerteilerDef()->SetTypedObject(def);
+            p->GetSVPruefdruck()->SetTypedValue(10);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        return def;
+    }
+
+    GraphicDialog dialog;
+    TestModul modul;
+    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
+};
+
+// -- drawing-part switches
+
+TEST_F(K40ProductGraphic, PartNumbersAbove31AreNoPartAndDetailPartsNeedTheirParents)
+{
+    auto* p = modul.AddChild<TestVerteiler>();
+    for (const bool dokument : {false, true}) {
+        SCOPED_TRACE(dokument ? "document" : "preview");
+        const auto set = [&](P part, bool on) { dokument ? p->SetDocumentPart(part, on) : p->SetPreviewPart(part, on); };
+        const auto get = [&](P part) { return dokument ? p->GetDocumentPart(part) : p->GetPreviewPart(part); };
+        const auto all = [&] { return dokument ? p->GetDocumentParts() : p->GetPreviewParts(); };
+        const auto enabled = [&](P part) { return dokument ? p->GetDocumentPartEnabled(part) : p->GetPreviewPartEnabled(part); };
+        for (int i = 0; i <= 31; ++i)
+            set(P(i), false);
+        for (const int n : {32, 40, 63}) {
+            SCOPED_TRACE(n);
+            set(P(n), true);
+            EXPECT_FALSE(get(P(n)));
+            EXPECT_TRUE(all().IsEmpty());
+        }
+        struct Fall {
+            std::initializer_list<P> an;
+            P part;
+            bool enabled;
+        };
+        const Fall faelle[] = {
+            {{}, P::ScreenMode, true},
+            {{}, P::Kammer, true},
+            {{}, P::KammerLaenge, false},
+            {{P::Kammer}, P::KammerBreiteHoehe, true},
+            {{}, P::StuNr, false},
+            {{}, P::Armatur, false},
+            {{P::Stutzen}, P::StuAusladung, true},
+            {{P::Stutzen}, P::Armatur, true},
+            {{P::Stutzen}, P::Spindelhoehe, false},
+            {{P::Armatur}, P::ArmaturHoehe, false},
+            {{P::Armatur, P::Stutzen}, P::Spindelhoehe, true},
+            {{P::Konsole}, P::KonKette, false},
+            {{P::KonAufnahme}, P::KonHoehe, true},
+            {{P::Kammer}, P::IsoMFFalz, false},
+            {{P::Isolierung}, P::IsoBreiteHoehe, true},
+            {{}, P::DuesenrohrUnten, true},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(int(f.part));
+            for (int i = 0; i <= 31; ++i)
+                set(P(i), false);
+            for (P a : f.an)
+                set(a, true);
+            EXPECT_TRUE(all() == Parts(f.an));
+            EXPECT_EQ(enabled(f.part), f.enabled);
+            const Tk40GraphicParts e = dokument ? p->GetDocumentPartsEnabled() : p->GetPreviewPartsEnabled();
+            EXPECT_EQ(e.Contains(f.part), f.enabled);
+        }
+        EXPECT_TRUE(dokument ? p->GetDocumentPartVisible(P::HYS) : p->GetPreviewPartVisible(P::HYS));
+    }
+}
+
+// -- the 2-D drawing
+
+TEST_F(K40ProductGraphic, TheDrawingHoldsOneStyledGroupPerKindThatWasDrawn)
+{
+    auto* p = Run({1000, 2000});
+    struct Fall {
+        std::initializer_list<P> parts;
+        int32_t count;
+    };
+    // Only the chamber rectangles and the length dimensions are drawn by the test sections:
+    // the other groups stay empty and go.
+    const Fall faelle[] = {
+        {{P::Kammer}, 1},
+        {{P::Kammer, P::KammerLaenge, P::Selection, P::Stutzen, P::Konsole}, 2},
+        {{P::StuAusladung}, 0},
+        {{P::KammerLaenge}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.count);
+        std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(p->CreateGraphic2D(TNLSight::Front, Parts(f.parts)));
+        EXPECT_EQ(g->Data(), p);
+        EXPECT_EQ(g->Count(), f.count);
+    }
+    std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(
+        p->CreateGraphic2D(TNLSight::Front, Parts({P::Kammer, P::KammerLaenge})));
+    ASSERT_EQ(g->Count(), 2);
+    auto* kammer = static_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(0));
+    auto* masz = static_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(1));
+    const int32_t erwartet[2][5] = {{2, 1, 1, 1, 0}, {2, 1, 3, 1, 999999}};
+    const nlib::TNLGraphicGroup* gruppen[2] = {kammer, masz};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gruppen[i]->BrushID(), erwartet[i][0]);
+        EXPECT_EQ(gruppen[i]->PenID(), erwartet[i][1]);
+        EXPECT_EQ(gruppen[i]->FontID(), erwartet[i][2]);
+        EXPECT_EQ(gruppen[i]->MeasureID(), erwartet[i][3]);
+        EXPECT_EQ(gruppen[i]->Deep(), erwartet[i][4]);
+    }
+    // The two sections side by side, 100 high.
+    const nlib::TNLRect2d r = kammer->OuterRect();
+    EXPECT_NEAR(r.Left, 0, 1e-9);
+    EXPECT_NEAR(r.Right, 3000, 1e-9);
+    EXPECT_NEAR(r.GetHeight(), 100, 1e-9);
+}
+
+TEST_F(K40ProductGraphic, TheCachedDrawingStaysUntilSightPartsOrTheProductChange)
+{
+    auto* p = Run({1000, 2000});
+    const Tk40GraphicParts teile = Parts({P::Kammer, P::KammerLaenge});
+    nlib::TNLGraphicGroup* g = p->GetGraphic2D(TNLSight::Front, teile);
+    ASSERT_NE(g, nullptr);
+    // Marks tell a kept object from a new one, which may reuse the freed one's address.
+    g->SetTag(4711);
+    nlib::TOCC_Document* d = p->GetGraphic3D();
+    d->SetName(u"alt"_s);
+    EXPECT_EQ(p->GetGraphic2D(TNLSight::Front, teile), g);
+    EXPECT_EQ(p->GetGraphic3D()->GetName(), u"alt"_s);
+
+    struct Fall {
+        const char* was;
+        std::function<nlib::TNLGraphicGroup*()> frage;
+    };
+    const Fall faelle[] = {
+        {"another sight", [&] { return p->GetGraphic2D(TNLSight::Above, teile); }},
+        {"other parts", [&] { return p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer})); }},
+        {"an edit",
+         [&] {
+             EXPECT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(1500); }));
+             return p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer}));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        p->GetGraphic3D()->SetName(u"alt"_s);
+        nlib::TNLGraphicGroup* neu = f.frage();
+        EXPECT_EQ(neu->Tag(), 0);
+        EXPECT_EQ(p->GetGraphic3D()->GetName(), p->GetName());
+        neu->SetTag(4711);
+    }
+    // After the edit the first section is longer: the new drawing shows it.
+    EXPECT_NEAR(p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer}))->OuterRect().Right, 3500, 1e-9);
+    p->InvalidateGraphic();
+    EXPECT_FALSE(p->HasGraphicCache());
+}
+
+TEST_F(K40ProductGraphic, ChamberBrushesCarryTheChamberColoursAndTheirGreys)
+{
+    auto* p = Run({1000});
+    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+    std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(p->CreateGraphic2D(TNLSight::Front, Parts({P::Kammer})));
+    struct Fall {
+        nlib::TNLStyleSheet* sheet;
+        int32_t id;
+        nlib::TColor farbe;
+    };
+    // Greys: 0.299 * 165 + 0.587 * 42 + 0.114 * 42 = 78.8 and 0.299 * 70 + 0.587 * 130 + 0.114 * 180 = 117.8.
+    const Fall faelle[] = {
+        {nlib::ScreenStyleSheet(), 1000, nlib::TColor(0x2A2AA5)},
+        {nlib::ScreenStyleSheet(), 1001, nlib::TColor(0xB48246)},
+        {nlib::MetafileStyleSheet(), 1001, nlib::TColor(0xB48246)},
+        {nlib::PrintMonochromeStyleSheet(), 1000, nlib::TColor(0x4F4F4F)},
+        {nlib::PrintMonochromeStyleSheet(), 1001, nlib::TColor(0x767676)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sheet->ClassName().toStdString() + " " + std::to_string(f.id));
+        ASSERT_NE(f.sheet->GetBrush(f.id), nullptr);
+        EXPECT_EQ(f.sheet->GetBrush(f.id)->Color(), f.farbe);
+    }
+    // One chamber less: its brush goes with the next drawing.
+    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(1); }));
+    g.reset(p->CreateGraphic2D(TNLSight::Front, Parts({P::Kammer})));
+    EXPECT_NE(nlib::ScreenStyleSheet()->GetBrush(1000), nullptr);
+    EXPECT_EQ(nlib::ScreenStyleSheet()->GetBrush(1001), nullptr);
+}
+
+// -- file exports
+
+/// python3 with the script and the arguments; its output or the failure.
+QString Python(const QString& AScript, const QStringList& AArgs)
+{
+    return kp7test::RunTool(u"/usr/bin/python3"_s, QStringList{u"-W"_s, u"ignore"_s, u"-c"_s, AScript} + AArgs).trimmed();
+}
+
+/// The layers of the drawing's entities and its extents "minx miny maxx maxy", as ezdxf reads them.
+QString DxfLayersAndExtents(const QString& AFile)
+{
+    return Python(u"import sys, ezdxf\n"
+                  "from ezdxf import bbox\n"
+                  "doc = ezdxf.readfile(sys.argv[1])\n"
+                  "msp = doc.modelspace()\n"
+                  "layers = sorted({e.dxf.layer for e in msp})\n"
+                  "b = bbox.extents(msp)\n"
+                  "print(','.join(layers), '%.1f %.1f %.1f %.1f' % (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))"_s,
+                  {AFile});
+}
+
+TEST_F(K40ProductGraphic, TheDxfExportWritesTheChamberDrawingOnLayerKORplanAndReplacesALongerFile)
+{
+    auto* p = Run({1000, 2000});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"verteiler.dxf"_s);
+    const Tk40GraphicParts teile = Parts({P::Kammer, P::KammerLaenge});
+    // A much longer old file: nothing of its tail may stay behind the drawing.
+    {
+        QFile alt(file);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write(QByteArray(4 << 20, 'x'));
+    }
+    ASSERT_TRUE(p->SaveToDXFFile(file, teile));
+    QFile neu(file);
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    const QByteArray bytes = neu.readAll();
+    EXPECT_LT(bytes.size(), 4 << 20);
+    EXPECT_FALSE(bytes.contains("xxxx"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("EOF"));
+    const QString gelesen = DxfLayersAndExtents(file);
+    const QStringList teileGelesen = gelesen.split(u' ');
+    ASSERT_EQ(teileGelesen.size(), 5) << gelesen.toStdString();
+    EXPECT_EQ(teileGelesen[0], u"KORplan"_s);
+    // The extents are the drawing's: 3000 long and 100 high.
+    EXPECT_NEAR(teileGelesen[3].toDouble() - teileGelesen[1].toDouble(), 3000, 0.5) << gelesen.toStdString();
+    EXPECT_NEAR(teileGelesen[4].toDouble() - teileGelesen[2].toDouble(), 100, 0.5) << gelesen.toStdString();
+}
+
+TEST_F(K40ProductGraphic, ExportsWriteNothingWithoutExactlyTwoElementsOrWhileTheFileIsHeld)
+{
+    auto* p = Run({1000, 2000});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"alt.dxf"_s);
+    const QByteArray alt = "alter Inhalt";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    const auto inhalt = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    using Export = bool (Tk40Product::*)(const QString&, Tk40GraphicParts, const nlib::TFileRetries&);
+    for (Export e : {&Tk40Product::SaveToDXFFile, &Tk40Product::SaveToEMFFile}) {
+        for (const Tk40GraphicParts teile : {Parts({P::Kammer}), Parts({}), Parts({P::StuAusladung})}) {
+            EXPECT_FALSE((p->*e)(file, teile, {}));
+            EXPECT_EQ(inhalt(), alt);
+        }
+        const QString fehlt = dir.filePath(u"fehlt.svg"_s);
+        EXPECT_FALSE((p->*e)(fehlt, Parts({P::Kammer}), {}));
+        EXPECT_FALSE(QFile::exists(fehlt));
+        // Held by another: the open timeout after the tries, the file as it was.
+        {
+            std::unique_ptr<QFile> halter = nlib::OpenFileStream(file, false, true);
+            try {
+                (p->*e)(file, Parts({P::Kammer, P::KammerLaenge}), nlib::TFileRetries{3, 1});
+                ADD_FAILURE() << "no timeout";
+            } catch (const nlib::Exception& ex) {
+                EXPECT_EQ(ex.Message(), u"Timeout: open file \"%1\"."_s.arg(file));
+            }
+        }
+        EXPECT_EQ(inhalt(), alt);
+    }
+}
+
+/// The width and height in pixels of the metafile's SVG: its view box.
+std::pair<double, double> SvgSize(const QByteArray& ABytes)
+{
+    QXmlStreamReader xml(ABytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg"_s) {
+            const QStringList box = xml.attributes().value(u"viewBox"_s).toString().split(u' ', Qt::SkipEmptyParts);
+            if (box.size() == 4)
+                return {box[2].toDouble(), box[3].toDouble()};
+        }
+    }
+    ADD_FAILURE() << "no svg view box: " << xml.errorString().toStdString();
+    return {0, 0};
+}
+
+/// The metafile drawn into a picture of the given width, the height after its sides.
+QImage Bild(const QByteArray& ASvg, int AWidth)
+{
+    nlib::TMetafile mf;
+    mf.LoadFromBytes(ASvg);
+    const int hoehe = std::max(1, int(std::lround(double(AWidth) * mf.Height() / std::max(1, mf.Width()))));
+    QImage image(AWidth, hoehe, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    mf.Draw(painter, nlib::TRect{0, 0, AWidth, hoehe});
+    return image;
+}
+
+TEST_F(K40ProductGraphic, TheMetafileIsScaledTenfoldUpTo3000mmWidth)
+{
+    struct Fall {
+        double zweite;
+        double breite;
+        double hoehe;
+    };
+    const Fall faelle[] = {
+        {2000, 30000, 1000},
+        {2000.1, 3000.1, 100},
+    };
+    QTemporaryDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zweite);
+        auto* p = Run({1000, f.zweite});
+        ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+        const QString file = dir.filePath(u"verteiler.svg"_s);
+        ASSERT_TRUE(p->SaveToEMFFile(file, Parts({P::Kammer, P::KammerLaenge})));
+        QFile svg(file);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QByteArray bytes = svg.readAll();
+        const auto [w, h] = SvgSize(bytes);
+        EXPECT_NEAR(w, f.breite, 1);
+        EXPECT_NEAR(h, f.hoehe, 1);
+        // The chambers paint with brush 1000, the first chamber's colour (0x2A2AA5 is BGR).
+        const QImage image = Bild(bytes, 1500);
+        EXPECT_EQ(image.pixelColor(750, image.height() / 2), QColor(0xA5, 0x2A, 0x2A));
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40ProductGraphic, FrontAndTopViewsOfAnAngledDistributorRender)
+{
+    auto* p = Run({1000, 500}, {90});
+    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+    // Set KP7_PRODUCT_PNG_DIR to keep the pictures for a look.
+    const QString ablage = qEnvironmentVariable("KP7_PRODUCT_PNG_DIR");
+    struct Fall {
+        TNLSight sight;
+        const char16_t* name;
+        double breite;
+        double hoehe;
+    };
+    // From above: 1000 along X, then 500 down the page (-Y), 100 wide each. The front view
+    // shows the sections unrolled, side by side.
+    const Fall faelle[] = {
+        {TNLSight::Above, u"oben", 1050, 550},
+        {TNLSight::Front, u"vorne", 1500, 100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.name).toStdString());
+        nlib::TNLGraphicGroup* g = p->GetGraphic2D(f.sight, Parts({P::Kammer}));
+        ASSERT_EQ(g->Count(), 1);
+        const nlib::TNLRect2d r = g->OuterRect();
+        EXPECT_NEAR(r.GetWidth(), f.breite, 1e-6);
+        EXPECT_NEAR(r.GetHeight(), f.hoehe, 1e-6);
+        QByteArray svg;
+        QBuffer puffer(&svg);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+        g->SaveAsEMF(&puffer, nlib::MetafileStyleSheet(), 1, 0, nlib::TNLRect2d{});
+        const QImage image = Bild(svg, 1050);
+        if (!ablage.isEmpty())
+            image.save(QDir(ablage).filePath(QString::fromUtf16(f.name) + u".png"_s));
+        // The first section's middle is painted in its chamber colour, the free corner is not.
+        EXPECT_EQ(image.pixelColor(500, f.sight == TNLSight::Above ? 25 : image.height() / 2), QColor(0xA5, 0x2A, 0x2A));
+        if (f.sight == TNLSight::Above)
+            EXPECT_EQ(image.pixelColor(200, image.height() - 20), QColor(Qt::white));
+    }
+}
+
+// -- 3-D document
+
+TEST_F(K40ProductGraphic, AFailingBuildIsReportedWithItsPrefixAndGivesAnEmptyDocument)
+{
+    auto* p = Run({1000, 500}, {90});
+    QStringList gemeldet;
+    nlib::ScopedSlot<nlib::TNLExceptionHandler> handler(
+        nlib::ApplicationExceptionHandlerSlot(), [&](const nlib::Exception& e) { gemeldet << e.Message(); });
+    Abschnitt(p, 1)->Fehler = 1;
+    nlib::TOCC_Document* doc = p->GetGraphic3D();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Root()->GetCount(), 0);
+    EXPECT_EQ(gemeldet, QStringList{u"Fehler beim Erzeugen der 3D Datenstruktur.Abschnitt kaputt"_s});
+    // The empty document stays until the next invalidation; then the build succeeds.
+    EXPECT_EQ(p->GetGraphic3D(), doc);
+    Abschnitt(p, 1)->Fehler = 0;
+    p->InvalidateGraphic();
+    std::unique_ptr<nlib::TOCC_Document> neu(p->CreateGraphic3D());
+    EXPECT_EQ(neu->Root()->GetCount(), 2);
+    EXPECT_EQ(gemeldet.size(), 1);
+    // An error of another kind is not the build's to report: it passes on, nothing is cached.
+    Abschnitt(p, 1)->Fehler = 2;
+    p->InvalidateGraphic();
+    EXPECT_THROW(p->GetGraphic3D(), std::runtime_error);
+    EXPECT_FALSE(p->HasGraphicCache());
+    EXPECT_EQ(gemeldet.size(), 1);
+}
+
+/// The product with the 3-D kernel loaded, its files in a folder of the test's own.
+class K40ProductGraphicOcc : public K40ProductGraphic {
+protected:
+    void SetUp() override
+    {
+        K40ProductGraphic::SetUp();
+        nlib::ShutdownOcc();
+        ASSERT_TRUE(QDir(m_media.path()).mkpath(u"BREP"_s));
+        nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), m_media.path() + u'/');
+        ASSERT_TRUE(nlib::OccProxy() != nullptr);
+    }
+    void TearDown() override
+    {
+        K40ProductGraphic::TearDown();
+        nlib::ShutdownOcc();
+    }
+    QTemporaryDir m_media;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(K40ProductGraphicOcc, TheAngledDistributorIsBuiltOneAssemblyPerSectionAndReadBackAsStl)
+{
+    auto* p = Run({1000, 500}, {90});
+    nlib::TOCC_Document* doc = p->GetGraphic3D();
+    EXPECT_EQ(doc->GetName(), p->GetName());
+    EXPECT_EQ(doc->Root()->GetName(), p->GetName());
+    ASSERT_EQ(doc->Root()->GetCount(), 2);
+    struct Fall {
+        const char16_t* name;
+        double x, y, rot;
+    };
+    const Fall faelle[] = {{u"Abschnitt A", 0, 0, 0}, {u"Abschnitt B", 1000, 0, 270}};
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* a = dynamic_cast<nlib::TOCC_Assembly*>(doc->Root()->GetItem(i));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->GetName(), QString::fromUtf16(faelle[i].name));
+        EXPECT_NEAR(a->Transform()->PosX(), faelle[i].x, 1e-9);
+        EXPECT_NEAR(a->Transform()->PosY(), faelle[i].y, 1e-9);
+        EXPECT_NEAR(a->Transform()->RotC(), faelle[i].rot, 1e-4);
+    }
+    const QString file = m_dir.filePath(u"verteiler.stl"_s);
+    doc->Save(file, nlib::TOCC_FileType::STL);
+    ASSERT_TRUE(QFile::exists(file));
+    const QString box = Python(u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+                               "print('%.1f %.1f %.1f %.1f %.1f %.1f' % (m.x.min(), m.x.max(), m.y.min(), m.y.max(),"
+                               " m.z.min(), m.z.max()))"_s,
+                               {file});
+    const QStringList z = box.split(u' ');
+    ASSERT_EQ(z.size(), 6) << box.toStdString();
+    // The first tube along X from 0 to 1000, the second turned 270° from (1000, 0) down to
+    // y = -500; both 100 across.
+    const double erwartet[6] = {0, 1050, -500, 50, -50, 50};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(z[i].toDouble(), erwartet[i], 1.0) << i << ": " << box.toStdString();
+}
+
+// -- selection
+
+TEST_F(K40ProductGraphic, ASelectionKeepsTheHitsOfTheHighestClassPriority)
+{
+    auto* p = Run({1000, 1000});
+    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] { a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()); }));
+    nlib::TNLCustomNode* stutzen = a->GetExtraList()->GetItem(0);
+    nlib::TNLCustomNode* kammer = a->GetAbschnKammerList()->GetItem(1);
+    nlib::TNLCustomNode* link = p->GetAbschnittList()->GetListItem(2);
+    nlib::TNLCustomNode* abschnitt2 = Abschnitt(p, 1);
+    ASSERT_TRUE(stutzen && kammer && link && abschnitt2);
+    EXPECT_EQ(Tk40Product::SelectionPriority(stutzen), 7);
+    EXPECT_EQ(Tk40Product::SelectionPriority(kammer), 3);
+    EXPECT_EQ(Tk40Product::SelectionPriority(link), 0);
+    struct Fall {
+        std::vector<nlib::TNLCustomNode*> treffer;
+        std::vector<nlib::TNLCustomNode*> bleiben;
+    };
+    const Fall faelle[] = {
+        {{link, kammer, stutzen, abschnitt2}, {stutzen}},
+        {{link, kammer, abschnitt2}, {kammer}},
+        {{abschnitt2, link}, {abschnitt2, link}},
+        {{}, {}},
+    };
+    std::vector<nlib::TNLCustomNode*> alle{stutzen, kammer, link, abschnitt2};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.treffer.size());
+        // Whatever was selected before goes.
+        for (nlib::TNLCustomNode* n : alle)
+            n->SetState(nlib::TNLObjectState::osSelected, true);
+        std::vector<nlib::TNLCustomNode*> liste = f.treffer;
+        p->SetSelection(liste);
+        EXPECT_EQ(liste, f.bleiben);
+        for (nlib::TNLCustomNode* n : alle)
+            EXPECT_EQ(n->GetSelected(), std::find(f.bleiben.begin(), f.bleiben.end(), n) != f.bleiben.end());
+    }
+}
+
+// -- tender texts
+
+TEST_F(K40ProductGraphic, TenderTextsCarryTheProductsSizesAndValues)
+{
+    auto* p = Run({1000, 2000});
+    TEinkammerDef* def = Definition(p, u"DN 100"_s);
+    ASSERT_NE(def, nullptr);
+    def->SetMaxDurchsatzHeizung(17.4);
+    def->SetMaxDurchsatzSanitaer(52);
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(15.4); })) << dialog.Seen.join(u'\n').toStdString();
+    struct Fall {
+        const char16_t* name;
+        const char16_t* groesse;
+    };
+    const Fall faelle[] = {
+        {u"DN 100", u"DN 100"},
+        {u"DN 80 PN 16", u"DN 80 PN 16"},
+        {u"100/100 Stahl", u"100/100"},
+        {u"Q160", u"Q160"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.name).toStdString());
+        def->SetName(QString::fromUtf16(f.name));
+        TAuTxtParameter par;
+        p->SetAuTxtParameter(&par, false);
+        EXPECT_EQ(par.GetParamValue(104), QString::fromUtf16(f.groesse));
+        EXPECT_EQ(par.GetParamValue(105), QString::fromUtf16(f.groesse));
+        EXPECT_TRUE(par.GetSectionValue(101));
+        EXPECT_FALSE(par.GetSectionValue(102));
+        EXPECT_EQ(par.GetParamValue(162), u"17 cbm/h"_s);
+        EXPECT_EQ(par.GetParamValue(163), u"52 cbm/h"_s);
+        EXPECT_EQ(par.GetParamValue(106), u"%1 mm"_s.arg(p->GetSVGesamtLaenge()->TypedValue(), 0, 'f', 0));
+        EXPECT_EQ(par.GetParamValue(107), u"%1 mm"_s.arg(p->GetSVKammerLaenge()->TypedValue(), 0, 'f', 0));
+        EXPECT_EQ(par.GetParamValue(111), u"15 cbm/h"_s);
+        EXPECT_EQ(par.GetParamValue(121), u"6 bar"_s);
+        EXPECT_EQ(par.GetParamValue(130), u"110 °C"_s);
+        EXPECT_EQ(par.GetParamValue(161), p->GetSVWerkstoffTyp()->GetValueAsText());
+        EXPECT_FALSE(par.GetSectionValue(111));
+    }
+    // Without a definition the sizes keep what they held and the flows are cleared.
+    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(nullptr); }));
+    TAuTxtParameter par;
+    p->SetAuTxtParameter(&par, false);
+    EXPECT_EQ(par.GetParamValue(104), u"100/100"_s);
+    EXPECT_EQ(par.GetParamValue(162), QString());
+    EXPECT_EQ(par.GetParamValue(163), QString());
+}
+
+TEST_F(K40ProductGraphic, ASeparatorDefinitionGivesItsFlowForBothMedia)
+{
+    auto* p = modul.AddChild<TestHYS>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    auto* def = dynamic_cast<THYSDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<THYSKleinDef>(), &modul));
+    ASSERT_NE(def, nullptr);
+    defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
+    defLink->SetTypedObject(def);
+    def->SetName(u"HYS 80"_s);
+    def->SetMaxDurchsatz(23.6);
+    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(def); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    TAuTxtParameter par;
+    p->SetAuTxtParameter(&par, false);
+    EXPECT_EQ(par.GetParamValue(104), u"HYS"_s);
+    EXPECT_EQ(par.GetParamValue(162), u"24 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(163), u"24 cbm/h"_s);
+}
+
+} // namespace
+} // namespace k40::test
