@@ -367,6 +367,10 @@ NL_REGISTER_CLASS(TestHYS, "K40Test") {}
 
 } // namespace k40::test
 
+namespace k40::test {
+void RegisterAbschnKammerTestTypes();
+} // namespace k40::test
+
 namespace kp7test {
 
 void RegisterK40TestTypes()
@@ -375,6 +379,7 @@ void RegisterK40TestTypes()
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
+    k40::test::RegisterAbschnKammerTestTypes();
 }
 
 } // namespace kp7test
