@@ -846,6 +846,69 @@ TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
     EXPECT_EQ(links->Minuend()->GetItem(0)->GetName(), u"Endboden"_s);
 }
 
+TEST_F(K40AbschnKammer, AnEndValueHoldingNoEndDrawsBuildsAndBillsNothingForIt)
+{
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::None, Kind::None});
+    Tk40AbschnKammer* ak = AK(p, 0);
+    ASSERT_EQ(ak->EndeLinks(), nullptr);
+    ASSERT_EQ(ak->EndeRechts(), nullptr);
+    EXPECT_TRUE(ak->GetIsItemValid(0));
+    EXPECT_DOUBLE_EQ(ak->GetSVProfilLaenge()->TypedValue(), 1000);
+    EXPECT_DOUBLE_EQ(ak->GetSVLowX()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(ak->GetSVMinAnschlussXPos()->TypedValue(), 0);
+    EXPECT_FALSE(ak->GetSVProfilschnittDrehen()->TypedValue());
+
+    nlib::TNLGraphicGroup root;
+    Tk40GraphicData2D data;
+    data.Clear();
+    data.Sight = nlib::TNLSight::Above;
+    data.Kammer = &root;
+    ak->MakeGraphic2D(data);
+    auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(root.GetGraphic(0));
+    ASSERT_NE(schicht, nullptr);
+    EXPECT_EQ(schicht->Count(), 1);
+
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data3D(&doc);
+    ak->MakeGraphic3D(data3D);
+    auto* kammer = dynamic_cast<nlib::TOCC_Assembly*>(data3D.CurAssembly()->GetItem(0));
+    ASSERT_NE(kammer, nullptr);
+    ASSERT_EQ(kammer->GetCount(), 3);
+    EXPECT_EQ(dynamic_cast<nlib::TOCC_Difference*>(kammer->GetItem(1))->Minuend()->GetCount(), 0);
+    EXPECT_EQ(dynamic_cast<nlib::TOCC_Difference*>(kammer->GetItem(2))->Minuend()->GetCount(), 0);
+
+    // The profile alone is billed, with no saw cut from an end.
+    RecordingArtikelHandler handler;
+    ak->FillArtikelData(&handler);
+    ASSERT_EQ(handler.Calls.size(), 1);
+    EXPECT_TRUE(handler.Calls[0].contains(u"Kammer A1"_s));
+}
+
+TEST_F(K40AbschnKammer, EndCapDrawingsTakeTheWeldBrushOfTheMaterial)
+{
+    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
+    AKTestEnde* e = TestEnde(p, 0, false);
+    ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    nlib::TNLGraphicGroup root;
+    Tk40GraphicData2D data;
+    data.Clear();
+    data.Sight = nlib::TNLSight::Front;
+    data.Kammer = &root;
+    const Tk40GraphicData2D child = e->CreateKammerGraphicData(e, data, 12.5);
+    ASSERT_NE(child.Kammer, nullptr);
+    EXPECT_EQ(child.Kammer->BrushID(), 41);
+    EXPECT_EQ(child.Kammer->PenID(), 1);
+    EXPECT_EQ(child.Kammer->Deep(), 12);
+    // An arc bulging by a twelfth of its chord (drawn as a polyline), closed over a point.
+    std::unique_ptr<nlib::TNLPolygon> bogen(Tk40AbschnKammerEndeEndboden::CreateArcPolygon(0, 0, 0, 120, 0, 60));
+    const nlib::TNLRect2d r = bogen->OuterRect();
+    EXPECT_NEAR(r.Right - r.Left, 10, 0.05);
+    EXPECT_NEAR(r.Top - r.Bottom, 120, 1e-6);
+    std::unique_ptr<nlib::TNLPolygon> rechteck(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(0, 0, 10, 20));
+    EXPECT_NEAR(rechteck->OuterRect().Top, 20, 1e-9);
+}
+
 TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
 {
     Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
