@@ -4,6 +4,10 @@
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/kammer/Tk40Kammer.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/RttiRegistration.h"
@@ -318,6 +322,49 @@ bool Tk40AbschnKammerEnde::ValidGetPrevAbschnKammer(Ik40AbschnKammer*& AAbschnKa
         return false;
     AAbschnKammer = liste->GetListItem(index);
     return true;
+}
+
+namespace {
+
+/// The first nozzle of a section's list on the side; false while the list value is invalid.
+bool AbschnKammerEndeFirstStutzen(const Tk40AbschnKammerEnde* AEnde, bool AAuto, Ik40Stutzen*& AStutzen)
+{
+    AStutzen = nullptr;
+    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(AEnde->FindParentIntf<Ik40Abschnitt>());
+    if (!abschnitt)
+        return false;
+    TNLListNodeSuperValue* wert = AAuto ? abschnitt->GetSVAutoList() : abschnitt->GetSVExtraList();
+    if (wert->IsInvalid())
+        return false;
+    Tk40StutzenList* liste = AAuto ? static_cast<Tk40StutzenList*>(abschnitt->GetAutoList())
+                                   : static_cast<Tk40StutzenList*>(abschnitt->GetExtraList());
+    return !liste || liste->ValidGetFirstStutzenIntf(AEnde->GetSeite(), AStutzen);
+}
+
+} // namespace
+
+bool Tk40AbschnKammerEnde::ValidGetFirstAutoStutzen(Tk40AutoStutzen*& AStutzen) const
+{
+    AStutzen = nullptr;
+    Ik40Stutzen* stutzen = nullptr;
+    if (!AbschnKammerEndeFirstStutzen(this, true, stutzen))
+        return false;
+    if (!stutzen)
+        return true;
+    AStutzen = dynamic_cast<Tk40AutoStutzen*>(stutzen);
+    return AStutzen != nullptr;
+}
+
+bool Tk40AbschnKammerEnde::ValidGetFirstExtraStutzenIntf(Ik40ExtraStutzen*& AStutzen) const
+{
+    AStutzen = nullptr;
+    Ik40Stutzen* stutzen = nullptr;
+    if (!AbschnKammerEndeFirstStutzen(this, false, stutzen))
+        return false;
+    if (!stutzen)
+        return true;
+    AStutzen = dynamic_cast<Ik40ExtraStutzen*>(stutzen);
+    return AStutzen != nullptr;
 }
 
 // -- the value

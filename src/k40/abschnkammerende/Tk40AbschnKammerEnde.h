@@ -23,6 +23,8 @@ namespace k40 {
 class Ik40AbschnKammer;
 class Ik40Abschnitt;
 class Ik40AbschnittVerknuepfung;
+class Ik40ExtraStutzen;
+class Tk40AutoStutzen;
 
 /// The end of a section chamber at one side: where the chamber piece stops in the section, the
 /// offsets between the section boundary, the chamber end, the profile end and the cut, and what
@@ -97,6 +99,10 @@ public:
     bool ValidGetKammerCount(int32_t& ACount) const;
     /// The link beside the section at the end's side.
     bool ValidGetAbschnittVerknuepfungIntf(Ik40AbschnittVerknuepfung*& AVerknuepfung) const;
+    /// The section's first automatic (extra) nozzle on the end's side: false while the list value
+    /// is invalid or the nozzle found is of another kind; true with none when there is none.
+    bool ValidGetFirstAutoStutzen(Tk40AutoStutzen*& AStutzen) const;
+    bool ValidGetFirstExtraStutzenIntf(Ik40ExtraStutzen*& AStutzen) const;
     /// The section chamber of the same index in the previous section; ask only when there is one.
     bool ValidGetPrevAbschnKammer(Ik40AbschnKammer*& AAbschnKammer) const;
 

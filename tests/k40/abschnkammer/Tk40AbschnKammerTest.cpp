@@ -20,6 +20,9 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -29,6 +32,7 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
@@ -907,6 +911,32 @@ TEST_F(K40AbschnKammer, EndCapDrawingsTakeTheWeldBrushOfTheMaterial)
     EXPECT_NEAR(r.Top - r.Bottom, 120, 1e-6);
     std::unique_ptr<nlib::TNLPolygon> rechteck(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(0, 0, 10, 20));
     EXPECT_NEAR(rechteck->OuterRect().Top, 20, 1e-9);
+}
+
+TEST_F(K40AbschnKammer, AnEndFindsTheFirstAutomaticNozzleOnItsSide)
+{
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40AutoStutzen* stutzen = reinterpret_cast<Tk40AutoStutzen*>(p);
+    Ik40ExtraStutzen* extra = reinterpret_cast<Ik40ExtraStutzen*>(p);
+    EXPECT_TRUE(AK(p, 0)->EndeLinks()->ValidGetFirstAutoStutzen(stutzen));
+    EXPECT_EQ(stutzen, nullptr);
+    EXPECT_TRUE(AK(p, 0)->EndeRechts()->ValidGetFirstExtraStutzenIntf(extra));
+    EXPECT_EQ(extra, nullptr);
+    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+    ASSERT_TRUE(Change([&] { a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1); })) << Seen();
+    ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 1);
+    ASSERT_TRUE(Change([&] {
+        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+    })) << Seen();
+    Tk40AutoStutzen* erster = Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0);
+    const nlib::TNLSide seite = erster->GetSVVerteilerSeite()->TypedValue();
+    EXPECT_EQ(seite, nlib::TNLSide::Left);
+    for (bool rechts : {false, true}) {
+        SCOPED_TRACE(rechts);
+        Tk40AbschnKammerEnde* e = rechts ? AK(p, 0)->EndeRechts() : AK(p, 0)->EndeLinks();
+        EXPECT_TRUE(e->ValidGetFirstAutoStutzen(stutzen));
+        EXPECT_EQ(stutzen, e->GetSeite() == seite ? erster : nullptr);
+    }
 }
 
 TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
