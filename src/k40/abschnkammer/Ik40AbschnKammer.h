@@ -15,7 +15,7 @@ class Ik40AbschnKammerEnde;
 class Ik40Kammer;
 class Ik40KammerList;
 
-/// The piece of one product chamber inside one section as its ends, nozzles and nozzle
+/// The stretch of one product chamber inside one section as its ends, nozzles and nozzle
 /// segments read it. Each getter hands out the value object itself.
 class Ik40AbschnKammer {
 public:

@@ -341,7 +341,7 @@ void Tk40AbschnKammer::ValidateFertigungOffset(TNLSuperValue* ASender, bool& AVa
     if (offset && ASender->CheckAbort(offset))
         return;
     double summe = WertOderNull(offset);
-    // The pieces before it that are made in one with the next one lie before it in the piece.
+    // The stretches before it that are made in one with the next one lie before it in what is made.
     Ik40AbschnKammer* vorher = nullptr;
     if (!ValidGetPrevAbschnKammerIntf(vorher))
         return;

@@ -22,7 +22,7 @@ namespace k40 {
 class Tk40AbschnKammerEnde;
 class TSVAbschnKammerEnde;
 
-/// The piece of one product chamber inside one section: which ends close it, its lengths and
+/// The stretch of one product chamber inside one section: which ends close it, its lengths and
 /// the production offset carried over from earlier sections, the chamber's cross-section, its
 /// extent, volume and surface, its drawings, solids and profile article. Its node index is the
 /// index of its product chamber. The ends are owned by the two end values; an end value that
@@ -42,7 +42,7 @@ public:
     virtual void MakeGraphic2DAbove(const tdb40::Tk40GraphicData2D& AData);
     virtual void MakeGraphic2DUnder(const tdb40::Tk40GraphicData2D& AData);
     virtual void MakeGraphic2DFront(const tdb40::Tk40GraphicData2D& AData);
-    /// The profile article of the piece with the saw cuts of its ends.
+    /// The profile article of the stretch with the saw cuts of its ends.
     void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
     /// A child context; Above, Under and Front draw, other sights nothing.
     void MakeGraphic2D(const tdb40::Tk40GraphicData2D& AData);

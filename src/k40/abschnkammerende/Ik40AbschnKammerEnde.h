@@ -21,7 +21,7 @@ class Ik40KammerList;
 class Tk40Artikel;
 
 /// The end of a section chamber as the section chamber, the chamber's profile calculation and
-/// the nozzles near the end read it: where the chamber piece stops, its offsets, cut and mitre,
+/// the nozzles near the end read it: where the chamber stretch stops, its offsets, cut and mitre,
 /// and what the closing part adds. Each getter hands out the value object itself.
 class Ik40AbschnKammerEnde {
 public:

@@ -26,7 +26,7 @@ class Ik40AbschnittVerknuepfung;
 class Ik40ExtraStutzen;
 class Tk40AutoStutzen;
 
-/// The end of a section chamber at one side: where the chamber piece stops in the section, the
+/// The end of a section chamber at one side: where the chamber stretch stops in the section, the
 /// offsets between the section boundary, the chamber end, the profile end and the cut, and what
 /// a closing part adds. This class is the plain straight end with nothing attached; the class
 /// of the object its value holds is the kind of end. Every end knows the side it stands on.
