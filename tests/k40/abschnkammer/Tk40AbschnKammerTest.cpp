@@ -848,6 +848,14 @@ TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
     // Each end builds its cap in an "Endboden" assembly.
     ASSERT_EQ(links->Minuend()->GetCount(), 1);
     EXPECT_EQ(links->Minuend()->GetItem(0)->GetName(), u"Endboden"_s);
+    // Centred on the chamber's height.
+    auto* endboden = dynamic_cast<nlib::TOCC_Assembly*>(links->Minuend()->GetItem(0));
+    ASSERT_NE(endboden, nullptr);
+    Tk40CalcEndboden* calc = TestEnde(p, 0, false)->CalcEndboden();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_DOUBLE_EQ(endboden->Transform()->PosZ(),
+                     (p->GetKammerList()->GetListItem(0)->GetSVHoehe()->TypedValue() - calc->Hoehe()) / 2);
+    EXPECT_GT(endboden->GetCount(), 0);
 }
 
 TEST_F(K40AbschnKammer, AnEndValueHoldingNoEndDrawsBuildsAndBillsNothingForIt)
