@@ -6,6 +6,15 @@
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenHYS.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerMK.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
+#include "k40/calculate/Tk40CalcEndboden.h"
+#include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/appl/Tk40Modul.h"
@@ -141,6 +150,17 @@ void RegisterK40Types()
     // Calculation actions: the base and the chamber profiles.
     RegisterTypesOfTk40Calculate();
     RegisterTypesOfTk40CalcKammerProfil();
+    // The end caps and the dished-head intersection.
+    RegisterTypesOfTk40CalcEndboden();
+    RegisterTypesOfTk40CalcKloepperbodenIntersection();
+    // The chamber ends: the plain end, the end-cap ends and their kinds.
+    RegisterTypesOfTk40AbschnKammerEnde();
+    RegisterTypesOfTk40AbschnKammerEndeEndboden();
+    RegisterTypesOfTk40AbschnKammerEndeEndbodenVerRR();
+    RegisterTypesOfTk40AbschnKammerEndeEndbodenVerDK();
+    RegisterTypesOfTk40AbschnKammerEndeEndbodenVerMK();
+    RegisterTypesOfTk40AbschnKammerEndeEndbodenHYS();
+    RegisterTypesOfTk40AbschnKammerEndeWinkel();
     // The product base with its section list, its chambers and chamber list.
     RegisterTypesOfTk40AbschnKammer();
     RegisterTypesOfTk40AbschnKammerList();

@@ -530,6 +530,10 @@ NL_REGISTER_CLASS(TestHYS, "K40Test") {}
 
 } // namespace k40::test
 
+namespace k40::test {
+void RegisterAbschnKammerTestTypes();
+} // namespace k40::test
+
 namespace kp7test {
 
 void RegisterK40TestTypes()
@@ -541,6 +545,7 @@ void RegisterK40TestTypes()
                         k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
                         k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt>(u"K40Test");
+    k40::test::RegisterAbschnKammerTestTypes();
 }
 
 } // namespace kp7test

@@ -358,7 +358,11 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     for (int32_t i = 0; i < 2; ++i) {
         ASSERT_EQ(Abschnitt(p, i)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
         EXPECT_TRUE(Abschnitt(p, i)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
-        EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(), 0);
+        // Without end kinds of its own the test product's chambers end plainly: the volume is
+        // the clear cross-section along the section.
+        EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(),
+                         p->GetKammerList()->GetListItem(0)->GetSVLichterQuerschnitt()->TypedValue()
+                             * Abschnitt(p, i)->GetSVLaenge()->TypedValue());
     }
     ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->SetTypedValue(false); }));
     ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); }));

@@ -3,7 +3,7 @@
 
 #include "k40/K40Fixtures.h"
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/TNLBinReader.h"
@@ -54,7 +54,7 @@ bool KammerProfilSamePart(TTDBBauteil* a, TTDBBauteil* b)
 }
 
 /// An end that records the saw cuts it is asked for.
-class KammerProfilEnde : public Ik40AbschnKammerEnde {
+class KammerProfilEnde : public Tk40AbschnKammerEnde {
 public:
     explicit KammerProfilEnde(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
     void AddSaegeSchnitt(Ik40ArtikelHandler* AArtikelHandler, Tk40Artikel*) override
