@@ -9,6 +9,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40Position3D.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
@@ -264,6 +265,12 @@ const TypeInfo& TestProduct::KammerListClass() const { return TypeOf<TestKammerL
 
 bool TestProduct::ValidGetVerteilerTyp(tdb40::TVerteilerTyp& AVerteilerTyp)
 {
+    if (VerteilerTypOffen)
+        return false;
+    if (VerteilerTyp) {
+        AVerteilerTyp = *VerteilerTyp;
+        return true;
+    }
     tdb40::TCustomVerteilerDef* def = GetSVCustomVerteilerDef()->TypedObject();
     AVerteilerTyp = def ? def->VerteilerTyp() : tdb40::TVerteilerTyp::vtNone;
     return true;
@@ -352,7 +359,77 @@ void TestAbschnitt::ValidateAutoStuClassList(TNLSuperValue*, bool& AValid)
     AValid = true;
 }
 
+void TestAnschluss::ValidateDurchmA(TNLSuperValue*, bool& AValid)
+{
+    SVDurchmA()->SetTypedValue(DurchmA);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateWandstA(TNLSuperValue*, bool& AValid)
+{
+    SVWandstA()->SetTypedValue(WandstA);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateIstLaenge(TNLSuperValue*, bool& AValid)
+{
+    SVIstLaenge()->SetTypedValue(Laenge);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateSattelHoehe(TNLSuperValue*, bool& AValid)
+{
+    SVSattelHoehe()->SetTypedValue(SattelHoehe);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateSattelFertigungOffset(TNLSuperValue*, bool& AValid)
+{
+    SVSattelFertigungOffset()->SetTypedValue(SattelFertigungOffset);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateDurchmA(TNLSuperValue*, bool& AValid)
+{
+    SVDurchmA()->SetTypedValue(DurchmA);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateWandstA(TNLSuperValue*, bool& AValid)
+{
+    SVWandstA()->SetTypedValue(WandstA);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateIstLaenge(TNLSuperValue*, bool& AValid)
+{
+    SVIstLaenge()->SetTypedValue(Laenge);
+    AValid = true;
+}
+
+void TestStutzen::ValidateAnschlussSegment(TNLSuperValue*, bool& AValid)
+{
+    SVAnschlussSegment()->SetObjectClass(&TypeOf<TestAnschluss>());
+    AValid = true;
+}
+
+void TestStutzen::ValidateAbschlussSegment(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(SVStutzenTyp()))
+        return;
+    const bool mit = SVStutzenTyp()->TypedValue() != tdb40::TStutzenTyp::stNone;
+    SVAbschlussSegment()->SetObjectClass(mit ? &TypeOf<TestAbschluss>() : nullptr);
+    AValid = true;
+}
+
+TestAnschluss* TestStutzen::Anschluss() const { return dynamic_cast<TestAnschluss*>(AnschlussSegment()); }
+
+TestAbschluss* TestStutzen::Abschluss() const { return dynamic_cast<TestAbschluss*>(AbschlussSegment()); }
+
 NL_REGISTER_CLASS(TestModul, "K40Test") {}
+NL_REGISTER_CLASS(TestAnschluss, "K40Test") {}
+NL_REGISTER_CLASS(TestAbschluss, "K40Test") {}
+NL_REGISTER_CLASS(TestStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
@@ -374,7 +451,8 @@ void RegisterK40TestTypes()
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
-                        k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
+                        k40::test::TestHYS, k40::test::TestAbschnitt, k40::test::TestAnschluss,
+                        k40::test::TestAbschluss, k40::test::TestStutzen>(u"K40Test");
 }
 
 } // namespace kp7test
