@@ -24,6 +24,7 @@
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/math/TNLPoint2dArray.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -405,6 +406,14 @@ void TestAbschluss::ValidateIstLaenge(TNLSuperValue*, bool& AValid)
 {
     SVIstLaenge()->SetTypedValue(Laenge);
     AValid = true;
+}
+
+TNLGraphicGroup* TestAbschluss::MakeSegmentGraphic(nlib::TNLSight, nlib::TNLSight)
+{
+    auto* group = new TNLGraphicGroup;
+    const nlib::TNLPoint2dArray achse({nlib::TNLPoint2d(0, 0), nlib::TNLPoint2d(0, Laenge)});
+    group->AddPolyline(achse);
+    return group;
 }
 
 void TestStutzen::ValidateAnschlussSegment(TNLSuperValue*, bool& AValid)

@@ -289,7 +289,7 @@ public:
     double SattelFertigungOffset = 0;
 };
 
-/// An end piece whose length and end-A sizes are what the test sets.
+/// An end piece whose length and end-A sizes are what the test sets; it draws its axis.
 class TestAbschluss : public Tk40StuAbschluss {
     NL_OBJECT(TestAbschluss, Tk40StuAbschluss)
 public:
@@ -297,6 +297,8 @@ public:
     void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// Its axis: a line from end A up its length along +Y.
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
 
     double DurchmA = 0;
     double WandstA = 0;
