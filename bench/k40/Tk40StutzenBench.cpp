@@ -13,6 +13,7 @@
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -43,10 +44,25 @@ void StartUp()
 
 constexpr int kStutzen = 200;
 
-/// The row, its own update root, validated once.
-std::unique_ptr<Tk40VerExtraStutzenList> MakeRow()
+/// The document whose links the rows' nozzles hold.
+nlib::TNLOwner& Owner()
 {
-    auto row = std::make_unique<Tk40VerExtraStutzenList>();
+    static nlib::TNLOwner owner;
+    return owner;
+}
+
+/// A row that is its own update root and keeps its links in the benchmark's document; it is
+/// stored as the row it derives from.
+class BenchRow : public Tk40VerExtraStutzenList {
+public:
+    BenchRow() : Tk40VerExtraStutzenList(nullptr) {}
+    nlib::TNLCustomNode* GetOwner() const override { return &Owner(); }
+};
+
+/// The row validated once.
+std::unique_ptr<BenchRow> MakeRow()
+{
+    auto row = std::make_unique<BenchRow>();
     nlib::TNLSuperValue::BeginUpdate(row.get());
     for (int i = 0; i < kStutzen; ++i) {
         auto* s = static_cast<Tk40Stutzen*>(row->Add());
@@ -113,7 +129,7 @@ void BM_StutzenSaveAndLoad(benchmark::State& state)
         in.open(QIODevice::ReadOnly);
         nlib::TNLBinReader reader(&in);
         nlib::TObject* loaded = nullptr;
-        reader.Load(loaded);
+        reader.Load(loaded, &Owner());
         loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++runs;
         auto* list = dynamic_cast<Tk40StutzenList*>(loaded);

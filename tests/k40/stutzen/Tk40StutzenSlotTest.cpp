@@ -482,6 +482,26 @@ TEST_F(K40StutzenImProdukt, InitCopiesThePredecessorAndARowMovesToTheNextChamber
     EXPECT_EQ(zweiter->SVVerteilerSeite()->TypedValue(), TNLSide::Above);
 }
 
+// The chamber column shows only on a product with more than one chamber.
+TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
+{
+    auto* p = Product<TestVerteiler>(TVerteilerTyp::vtEinkammer);
+    Tk40ExtraStutzenList* list = Abschnitt(p)->GetExtraList();
+    using C = tdb40::Tk40StutzenColumnTyp;
+    for (int32_t n : {1, 2}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(n); })) << dialog.Seen.join(u'\n').toStdString();
+        list = Abschnitt(p)->GetExtraList();
+        EXPECT_EQ(list->GetColumnVisible(C::KammerIndex), n > 1);
+        for (C c : {C::StutzenTyp, C::Dimension, C::Nenndruck})
+            EXPECT_TRUE(list->GetColumnVisible(c));
+        for (C c : {C::None, C::Name, C::Armatur, C::Hoehe, C::Abstand, C::BogenMode})
+            EXPECT_FALSE(list->GetColumnVisible(c));
+    }
+    EXPECT_EQ(list->ApplTyp(), tdb40::TApplicationTyp::atKP7);
+    EXPECT_EQ(list->ArmaturCount(), 0);
+}
+
 TEST_F(K40StutzenImProdukt, TheInspectorsHooksAnswerByName)
 {
     auto* p = Product<TestVerteiler>(TVerteilerTyp::vtEinkammer);
