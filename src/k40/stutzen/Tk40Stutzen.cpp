@@ -638,7 +638,13 @@ bool Tk40Stutzen::ValidGetKammerIntf(int32_t AKammerIndex, Ik40Kammer*& AKammer)
 {
     AKammer = nullptr;
     Ik40Product* product = ProductOrNil();
-    return !product || product->ValidGetKammerIntf(AKammerIndex, AKammer);
+    if (!product)
+        return true;
+    // A chamber index the product no longer has (its chambers were just reduced) names none
+    // rather than reading past the chamber list.
+    if (AKammerIndex < -1 || AKammerIndex >= product->GetSVKammerList()->Count())
+        return true;
+    return product->ValidGetKammerIntf(AKammerIndex, AKammer);
 }
 
 bool Tk40Stutzen::ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const

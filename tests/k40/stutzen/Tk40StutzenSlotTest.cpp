@@ -500,6 +500,19 @@ TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
     }
     EXPECT_EQ(list->ApplTyp(), tdb40::TApplicationTyp::atKP7);
     EXPECT_EQ(list->ArmaturCount(), 0);
+
+    // The nozzle reaches the product's chambers by index; an index beyond them names none.
+    Tk40Stutzen* s = AddStutzen(p, TNLSide::Above);
+    for (int32_t index : {-1, 0, 1, 2, 7}) {
+        SCOPED_TRACE(index);
+        Ik40Kammer* kammer = reinterpret_cast<Ik40Kammer*>(this);
+        EXPECT_TRUE(s->ValidGetKammerIntf(index, kammer));
+        EXPECT_EQ(kammer != nullptr, index == 0 || index == 1);
+    }
+    ASSERT_TRUE(Change([&] { s->SVKammerIndex()->SetTypedValue(1); }));
+    Ik40Kammer* kammer = nullptr;
+    EXPECT_TRUE(s->ValidGetAnschlussKammerIntf(kammer));
+    EXPECT_EQ(dynamic_cast<nlib::TNLCustomNode*>(kammer), p->GetKammerList()->GetListItem(1));
 }
 
 TEST_F(K40StutzenImProdukt, TheInspectorsHooksAnswerByName)

@@ -19,6 +19,7 @@
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
@@ -317,6 +318,42 @@ TEST_F(K40StutzenSegment, TheDrawingIsPlacedAtEndAAndSortedByEndB)
     data.Sight = TNLSight::Left;
     EXPECT_THROW(abschluss->MakeGraphic2D(data), nlib::Exception);
     EXPECT_EQ(stutzen.Count(), 1);
+}
+
+template<class T> T* FindPart(nlib::TNLCustomNode* node)
+{
+    if (auto* t = dynamic_cast<T*>(node))
+        return t;
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (nlib::TNLCustomNode* child = node->GetItem(i))
+            if (T* found = FindPart<T>(child))
+                return found;
+    return nullptr;
+}
+
+// A catalogue tube drawn as the segment: none without tube; with a saddle the connection's
+// round-tube bore is asked first (no connection makes one yet, so the tube is drawn plainly).
+TEST_F(K40StutzenSegment, ATubeIsDrawnAsTheSegmentWithTheChambersBrush)
+{
+    tdb40::TBauRohr* rohr = FindPart<tdb40::TBauRohr>(TDB()->Root());
+    ASSERT_NE(rohr, nullptr);
+    for (double sattel : {0.0, 4.5}) {
+        SCOPED_TRACE(sattel);
+        ASSERT_TRUE(Set([&](TestStutzen* s) { s->Anschluss()->SattelHoehe = sattel; }));
+        Tk40StutzenSegment* abschluss = Stutzen()->AbschlussSegment();
+        EXPECT_DOUBLE_EQ(abschluss->SVSattelHoehe()->TypedValue(), sattel);
+        EXPECT_EQ(abschluss->GetRohrGraphic(TNLSight::Front, nullptr, 100), nullptr);
+        std::unique_ptr<nlib::TNLGraphicGroup> graphic(abschluss->GetRohrGraphic(TNLSight::Front, rohr, 100));
+        std::unique_ptr<nlib::TNLGraphicGroup> plain(rohr->GetGraphic(TNLSight::Front, 100, Stutzen()->GetKammerBrushID()));
+        ASSERT_NE(graphic, nullptr);
+        ASSERT_NE(plain, nullptr);
+        const nlib::TNLRect2d a = graphic->OuterRect();
+        const nlib::TNLRect2d b = plain->OuterRect();
+        EXPECT_DOUBLE_EQ(a.Left, b.Left);
+        EXPECT_DOUBLE_EQ(a.Right, b.Right);
+        EXPECT_DOUBLE_EQ(a.Top, b.Top);
+        EXPECT_DOUBLE_EQ(a.Bottom, b.Bottom);
+    }
 }
 
 } // namespace
