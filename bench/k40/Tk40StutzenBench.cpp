@@ -105,6 +105,23 @@ void BM_StutzenInitAfterTheHundredth(benchmark::State& state)
 }
 BENCHMARK(BM_StutzenInitAfterTheHundredth)->Unit(benchmark::kMillisecond);
 
+// What any change of the row costs before Init adds to it: a bracket that sets nothing still
+// prepares, validates and commits every value of the 200 nozzles.
+void BM_StutzenEmptyChange(benchmark::State& state)
+{
+    StartUp();
+    auto row = MakeRow();
+    if (!row) {
+        state.SkipWithError("the row does not validate");
+        return;
+    }
+    for (auto _ : state) {
+        nlib::TNLSuperValue::BeginUpdate(row.get());
+        benchmark::DoNotOptimize(nlib::TNLSuperValue::EndUpdate());
+    }
+}
+BENCHMARK(BM_StutzenEmptyChange)->Unit(benchmark::kMillisecond);
+
 void BM_StutzenSaveAndLoad(benchmark::State& state)
 {
     StartUp();
