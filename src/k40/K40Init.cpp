@@ -79,6 +79,12 @@
 #include "k40/stutzen/Tk40StutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/stutzensegment/Tk40BogenSegment.h"
+#include "k40/stutzensegment/Tk40ReduzierungSegment.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "k40/stutzensegment/Tk40StutzenSegment.h"
 
 namespace k40 {
 
@@ -132,6 +138,13 @@ void RegisterK40Types()
     RegisterTypesOfTk40Sonderkonsole();
     RegisterTypesOfTk40KonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
+    // Nozzle segments: the base, then the six slots' kinds in slot order.
+    RegisterTypesOfTk40StutzenSegment();
+    RegisterTypesOfTk40StuAnschluss();
+    RegisterTypesOfTk40ReduzierungSegment();
+    RegisterTypesOfTk40BogenSegment();
+    RegisterTypesOfTk40StuAbschluss();
+    RegisterTypesOfTk40ArmaturSegment();
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
     RegisterTypesOfTk40Stutzen();
     RegisterTypesOfTk40AbsolutStutzen();

@@ -18,6 +18,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40Position3D.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
@@ -34,6 +35,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+#include "nlib/math/TNLPoint2dArray.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -360,6 +362,12 @@ const TypeInfo& TestProduct::KammerListClass() const { return TypeOf<TestKammerL
 
 bool TestProduct::ValidGetVerteilerTyp(tdb40::TVerteilerTyp& AVerteilerTyp)
 {
+    if (VerteilerTypOffen)
+        return false;
+    if (VerteilerTyp) {
+        AVerteilerTyp = *VerteilerTyp;
+        return true;
+    }
     tdb40::TCustomVerteilerDef* def = GetSVCustomVerteilerDef()->TypedObject();
     AVerteilerTyp = def ? def->VerteilerTyp() : tdb40::TVerteilerTyp::vtNone;
     return true;
@@ -508,6 +516,84 @@ NL_REGISTER_CLASS(TestModul, "K40Test")
     c.Method(u"RTTI_PreLoad", &TestModul::RTTI_PreLoad);
     c.Method(u"RTTI_PreSave", &TestModul::RTTI_PreSave);
 }
+void TestAnschluss::ValidateDurchmA(TNLSuperValue*, bool& AValid)
+{
+    SVDurchmA()->SetTypedValue(DurchmA);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateWandstA(TNLSuperValue*, bool& AValid)
+{
+    SVWandstA()->SetTypedValue(WandstA);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateIstLaenge(TNLSuperValue*, bool& AValid)
+{
+    SVIstLaenge()->SetTypedValue(Laenge);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateSattelHoehe(TNLSuperValue*, bool& AValid)
+{
+    SVSattelHoehe()->SetTypedValue(SattelHoehe);
+    AValid = true;
+}
+
+void TestAnschluss::ValidateSattelFertigungOffset(TNLSuperValue*, bool& AValid)
+{
+    SVSattelFertigungOffset()->SetTypedValue(SattelFertigungOffset);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateDurchmA(TNLSuperValue*, bool& AValid)
+{
+    SVDurchmA()->SetTypedValue(DurchmA);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateWandstA(TNLSuperValue*, bool& AValid)
+{
+    SVWandstA()->SetTypedValue(WandstA);
+    AValid = true;
+}
+
+void TestAbschluss::ValidateIstLaenge(TNLSuperValue*, bool& AValid)
+{
+    SVIstLaenge()->SetTypedValue(Laenge);
+    AValid = true;
+}
+
+TNLGraphicGroup* TestAbschluss::MakeSegmentGraphic(nlib::TNLSight, nlib::TNLSight)
+{
+    auto* group = new TNLGraphicGroup;
+    const nlib::TNLPoint2dArray achse({nlib::TNLPoint2d(0, 0), nlib::TNLPoint2d(0, Laenge)});
+    group->AddPolyline(achse);
+    return group;
+}
+
+void TestStutzen::ValidateAnschlussSegment(TNLSuperValue*, bool& AValid)
+{
+    SVAnschlussSegment()->SetObjectClass(&TypeOf<TestAnschluss>());
+    AValid = true;
+}
+
+void TestStutzen::ValidateAbschlussSegment(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(SVStutzenTyp()))
+        return;
+    const bool mit = SVStutzenTyp()->TypedValue() != tdb40::TStutzenTyp::stNone;
+    SVAbschlussSegment()->SetObjectClass(mit ? &TypeOf<TestAbschluss>() : nullptr);
+    AValid = true;
+}
+
+TestAnschluss* TestStutzen::Anschluss() const { return dynamic_cast<TestAnschluss*>(AnschlussSegment()); }
+
+TestAbschluss* TestStutzen::Abschluss() const { return dynamic_cast<TestAbschluss*>(AbschlussSegment()); }
+
+NL_REGISTER_CLASS(TestAnschluss, "K40Test") {}
+NL_REGISTER_CLASS(TestAbschluss, "K40Test") {}
+NL_REGISTER_CLASS(TestStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeExtra, "K40Test") {}
 NL_REGISTER_CLASS(TestProjectModul, "K40Test") {}
 NL_REGISTER_CLASS(TestProject, "K40Test") {}
@@ -544,7 +630,8 @@ void RegisterK40TestTypes()
                         k40::test::TestHYS, k40::test::TestAbschnitt,
                         k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
-                        k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt>(u"K40Test");
+                        k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
+                        k40::test::TestAbschluss, k40::test::TestStutzen>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
 }
 

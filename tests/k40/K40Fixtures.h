@@ -25,7 +25,10 @@
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
 
@@ -33,6 +36,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace nlib {
 class TNLOwner;
@@ -304,6 +308,11 @@ public:
 
     /// The execution of the definition for the test pressure; none without definition.
     tdb40::TCustomAusf* Ausf() const;
+
+    /// When set, the distributor type the product answers in place of its definition's.
+    std::optional<tdb40::TVerteilerTyp> VerteilerTyp;
+    /// The product cannot tell its distributor type yet.
+    bool VerteilerTypOffen = false;
     /// The execution's chamber definition of the index; none when there is none.
     tdb40::TKammerDef* KammerDefOf(int32_t ADefIndex) const;
 
@@ -374,6 +383,52 @@ public:
     Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return nullptr; }
     Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return nullptr; }
     bool ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const override;
+};
+
+/// A square connection whose length, end-A sizes and saddle are what the test sets.
+class TestAnschluss : public Tk40VierkantStuAnschluss {
+    NL_OBJECT(TestAnschluss, Tk40VierkantStuAnschluss)
+public:
+    using Tk40VierkantStuAnschluss::Tk40VierkantStuAnschluss;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSattelHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSattelFertigungOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    double DurchmA = 0;
+    double WandstA = 0;
+    double Laenge = 0;
+    double SattelHoehe = 0;
+    double SattelFertigungOffset = 0;
+};
+
+/// An end piece whose length and end-A sizes are what the test sets; it draws its axis.
+class TestAbschluss : public Tk40StuAbschluss {
+    NL_OBJECT(TestAbschluss, Tk40StuAbschluss)
+public:
+    using Tk40StuAbschluss::Tk40StuAbschluss;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// Its axis: a line from end A up its length along +Y.
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+
+    double DurchmA = 0;
+    double WandstA = 0;
+    double Laenge = 0;
+};
+
+/// An extra nozzle of a distributor whose connection is a TestAnschluss and whose end piece,
+/// for every nozzle type but stNone, a TestAbschluss; the other slots follow the nozzle's rules.
+class TestStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(TestStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    TestAnschluss* Anschluss() const;
+    TestAbschluss* Abschluss() const;
 };
 
 /// A hydraulic separator for the tests, offering Ik40HYS.

@@ -5,38 +5,78 @@
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "nlib/util/TNLEvent.h"
 #include "tdb40/types/K40Types.h"
+#include "tdb40/types/TDB40Types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace nlib {
+class TNLSuperValue;
 class TNLSVBoolean;
+class TNLSVColor;
 class TNLSVDouble;
+class TNLSVDoubleEnum;
 class TNLSVInteger;
+class TNLSVIntegerEnum;
+class TNLSVMatrix3D;
 class TNLSVPoint3D;
 class TNLSVSide;
 class TOCC_Assembly;
 class Tk40GraphicData3D;
 template<class T>
 class TNLLinkSuperValueT;
+template<class T>
+class TNLLinkEnumSuperValueT;
+template<class T>
+class TNLObjectSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
+class TAutoStutzenDef;
 class TCustomDimension;
+class TSVAusrichtung;
+class TSVKammerTyp;
 class TSVNenndruck;
+class TSVNenndruckEnum;
 class TSVStutzenTyp;
-class Tk40GraphicData2D;
+class TSVStutzenTypEnum;
+class TTDBRoot;
+class Tk40SVBogenMode;
+class Tk40SVBogenModeEnum;
+struct Tk40GraphicData2D;
+using TSVAutoStutzenDefLink = nlib::TNLLinkSuperValueT<TAutoStutzenDef>;
+using TSVDimensionEnum = nlib::TNLLinkEnumSuperValueT<TCustomDimension>;
 } // namespace tdb40
 
 namespace k40 {
 
+class Ik40AbschnKammer;
+class Ik40AbschnKammerEnde;
+class Ik40AbschnKammerEndeEndboden;
 class Ik40Kammer;
+class Ik40Product;
 class Ik40StuAbschluss;
 class Ik40Stutzen;
+class Tk40ArmaturSegment;
+class Tk40BogenSegment;
+class Tk40BohrungRundrohr;
+class Tk40ReduzierungSegment;
+class Tk40StuAbschluss;
+class Tk40StuAnschluss;
 class Tk40Stutzen;
 
 using TSVDimensionLinkValue = nlib::TNLLinkSuperValueT<tdb40::TCustomDimension>;
+using TSVStuAnschluss = nlib::TNLObjectSuperValueT<Tk40StuAnschluss>;
+using TSVReduzierungSegment = nlib::TNLObjectSuperValueT<Tk40ReduzierungSegment>;
+using TSVBogenSegment = nlib::TNLObjectSuperValueT<Tk40BogenSegment>;
+using TSVStuAbschluss = nlib::TNLObjectSuperValueT<Tk40StuAbschluss>;
+using TSVArmaturSegment = nlib::TNLObjectSuperValueT<Tk40ArmaturSegment>;
+
+/// The number of segment slots of a nozzle: connection, reducer before the bend, bend,
+/// reducer after the bend, end piece, valve.
+inline constexpr int32_t cStutzenSegmentCount = 6;
 
 /// The callbacks of the nozzle iterations: a nozzle (or its interface) and the abort flag; and
 /// those of the bore iteration over the nozzles: a nozzle, one of its bores and the abort flag.
@@ -47,43 +87,145 @@ using Tk40StutzenBohrungMethod = nlib::TNLEvent<void(Tk40Stutzen* AStutzen, Tk40
 using Tk40StutzenBohrungIntfMethod =
     nlib::TNLEvent<void(Ik40Stutzen* AStutzen, Tk40Bohrung* ABohrung, bool& AAbort)>;
 
-/// What the chambers, sections and the product read of a nozzle. The ValidGet operations
-/// answer false (and an empty result) while what they need is not valid yet.
+/// What the segments, chambers, sections and the product read of a nozzle. The ValidGet
+/// operations answer false (and an empty result) while what they need is not valid yet, true
+/// with none when there is none.
 class Ik40Stutzen {
 public:
+    virtual tdb40::TApplicationTyp GetApplTyp() const = 0;
+    virtual QString GetTitle() const = 0;
+    virtual QString GetNameShort() const = 0;
+    virtual QString GetNameLong() const = 0;
+    virtual QString GetCaptionSuffixShort() const = 0;
+    virtual QString GetCaptionSuffixLong() const = 0;
+    virtual QString GetCaptionShort() const = 0;
+    virtual QString GetCaptionLong() const = 0;
+
+    virtual nlib::TNLSVBoolean* GetSVVisible() const = 0;
     virtual nlib::TNLSVBoolean* GetSVEnabled() const = 0;
+    virtual nlib::TNLSVInteger* GetSVAbschnittIndex() const = 0;
     virtual nlib::TNLSVInteger* GetSVStutzenNr() const = 0;
+    virtual tdb40::TSVAutoStutzenDefLink* GetSVAutoStutzenDefLink() const = 0;
+    virtual tdb40::TSVStutzenTyp* GetSVDefaultStutzenTyp() const = 0;
+    virtual TSVDimensionLinkValue* GetSVDefaultDimension() const = 0;
+    virtual tdb40::TSVAusrichtung* GetSVDefaultAusrichtung() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDefaultAbstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDefaultHoehe() const = 0;
     virtual nlib::TNLSVSide* GetSVVerteilerSeite() const = 0;
+    virtual tdb40::TSVStutzenTypEnum* GetSVStutzenTypEnum() const = 0;
     virtual tdb40::TSVStutzenTyp* GetSVStutzenTyp() const = 0;
-    virtual nlib::TNLSVInteger* GetSVKammerIndex() const = 0;
-    virtual TSVDimensionLinkValue* GetSVDimension() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDimDurchm() const = 0;
-    virtual tdb40::TSVNenndruck* GetSVNenndruck() const = 0;
     virtual nlib::TNLSVDouble* GetSVAbsMinHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVNormSpindelHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMinHoeheStu() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMinHoeheArm() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMinHoeheTypQMontage() const = 0;
     virtual nlib::TNLSVDouble* GetSVMinHoehe() const = 0;
     virtual nlib::TNLSVDouble* GetSVSollHoehe() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVArmaturExists() const = 0;
-    /// The absolute position; its X is the place along the section.
-    virtual nlib::TNLSVPoint3D* GetSVAbsLoc() const = 0;
+    virtual nlib::TNLSVDouble* GetSVIstHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVEinschraubtiefe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMinSpindelHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSollSpindelHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVIstSpindelHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSollAbschlussLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSollAnschlussLaenge() const = 0;
     virtual nlib::TNLSVDouble* GetSVAnschlussDurchm() const = 0;
-    virtual nlib::TNLSVDouble* GetSVLichtesVolumen() const = 0;
-    virtual nlib::TNLSVDouble* GetSVAussenFlaeche() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussInnenDurchm() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussWandst() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussOffset() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussUeberstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSollPostReduzLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAufsatzDurchm() const = 0;
+    virtual nlib::TNLSVDouble* GetSVMaxDurchm() const = 0;
+    virtual nlib::TNLSVInteger* GetSVMinDimWert() const = 0;
+    virtual nlib::TNLSVInteger* GetSVMaxDimWert() const = 0;
+    virtual nlib::TNLSVInteger* GetSVSubMaxDimWert() const = 0;
+    virtual tdb40::TSVDimensionEnum* GetSVDimensionEnum() const = 0;
+    virtual TSVDimensionLinkValue* GetSVDimension() const = 0;
+    virtual nlib::TNLSVInteger* GetSVDimWert() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDimDurchm() const = 0;
+    virtual nlib::TNLSVColor* GetSVDimColor() const = 0;
+    virtual tdb40::TSVNenndruckEnum* GetSVNenndruckEnum() const = 0;
+    virtual tdb40::TSVNenndruck* GetSVDefaultNenndruck() const = 0;
+    virtual tdb40::TSVNenndruck* GetSVNenndruck() const = 0;
+    virtual nlib::TNLSVIntegerEnum* GetSVKammerIndexEnum() const = 0;
+    virtual nlib::TNLSVInteger* GetSVKammerIndex() const = 0;
+    virtual nlib::TNLSVColor* GetSVKammerColor() const = 0;
+    virtual tdb40::TSVKammerTyp* GetSVKammerTyp() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVKammerDurchf() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVReduziert() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVRundrohrDirektMode() const = 0;
+    virtual tdb40::Tk40SVBogenMode* GetSVBogenMode() const = 0;
+    virtual double GetAusladung() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVInEndbodenverschluss() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussAusladung() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVRefMat() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRelX() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRelY() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRelZ() const = 0;
+    virtual nlib::TNLSVPoint3D* GetSVRelLoc() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRotA() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRotB() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRotC() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVRotMat() const = 0;
+    virtual nlib::TNLSVPoint3D* GetSVAbsLoc() const = 0;
+    virtual nlib::TNLSVMatrix3D* GetSVAbsMat() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAbsX() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAbsY() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAbsZ() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVBlindflansch() const = 0;
+    /// The valve segment's value; none while the nozzle holds no valve segment.
+    virtual nlib::TNLSuperValue* GetSVCustomArmaturEnum() const = 0;
+    /// The valve segment's value; none while the nozzle holds no valve segment.
+    virtual nlib::TNLSuperValue* GetSVCustomArmatur() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAbstIsoVorne() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAbstIsoHinten() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVArmaturExists() const = 0;
+    virtual nlib::TNLSVDouble* GetSVArmaturSpindelHoehe() const = 0;
+    virtual nlib::TNLSVDoubleEnum* GetSVDefaultStutzenHoeheEnum() const = 0;
+    virtual nlib::TNLSVDoubleEnum* GetSVDefaultSpindelHoeheEnum() const = 0;
 
-    /// The chamber the nozzle connects to.
-    virtual bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) const = 0;
+    /// The value of segment slot 0 to 5; none for any other index.
+    virtual nlib::TNLSuperValue* GetSegmentSuperValue(int32_t AIndex) const = 0;
+    virtual tdb40::TTDBRoot* GetTDBRoot() const = 0;
+    virtual int32_t GetKammerBrushID() const = 0;
+
+    /// Any chamber of the product by index.
+    virtual bool ValidGetKammerIntf(int32_t AKammerIndex, Ik40Kammer*& AKammer) const = 0;
+    virtual bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const = 0;
+    virtual bool ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) const = 0;
+    virtual bool ValidGetDimWert(int32_t& ADimWert) const = 0;
+    virtual bool ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) const = 0;
+    virtual bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) const = 0;
+    virtual bool ValidGetAnschlussSegmentIntf(Ik40StuAnschluss*& ASegment) const = 0;
+    virtual bool ValidGetPreReduzierSegmentIntf(Ik40ReduzierungSegment*& ASegment) const = 0;
+    virtual bool ValidGetBogenSegmentIntf(Ik40BogenSegment*& ASegment) const = 0;
+    virtual bool ValidGetPostReduzierSegmentIntf(Ik40ReduzierungSegment*& ASegment) const = 0;
     /// The end piece: false while its value is not valid, true with none without end piece.
     virtual bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const = 0;
+    virtual bool ValidGetArmaturSegmentIntf(Ik40ArmaturSegment*& ASegment) const = 0;
+    /// The chamber the nozzle connects to.
+    virtual bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) const = 0;
+    /// The chamber the nozzle sits on.
+    virtual bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) const = 0;
+    virtual bool ValidGetAbschnKammerIntf(int32_t AKammerIndex, Ik40AbschnKammer*& AAbschnKammer) const = 0;
+    virtual bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const = 0;
+    virtual bool ValidGetAufsatzAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const = 0;
+    virtual bool ValidGetAbschnKammerEndeIntf(Ik40AbschnKammerEnde*& AEnde) const = 0;
+    virtual bool ValidGetAbschnKammerEndeEndbodenIntf(Ik40AbschnKammerEndeEndboden*& AEnde) const = 0;
     /// The sleeve diameter of the connection for the chamber: false while the connection's
     /// value is not valid, true with 0 without connection.
     virtual bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const = 0;
+    virtual bool ValidGetHuelseMaxDurchm(double& ADurchm) const = 0;
 
 protected:
     ~Ik40Stutzen() = default;
 };
 
-/// The nozzle: a pipe stub on a chamber of a section, child of a nozzle list. Its properties
-/// are self-validating values created in the constructor, all stored. The kind of list that
-/// holds it is asked of the parent chain once, at construction.
+/// The nozzle: a pipe stub on a chamber of a section, child of a nozzle list, built as a chain
+/// of up to six segments held in its six segment values (its children; a slot without segment
+/// answers none). Its properties are self-validating values created in the constructor, all
+/// stored. The kind of list that holds it is asked of the parent chain once, at construction.
 class Tk40Stutzen : public nlib::TNLCustomNode, public Ik40Stutzen {
     NL_OBJECT(Tk40Stutzen, nlib::TNLCustomNode)
 public:
@@ -93,83 +235,466 @@ public:
     QString Title() const { return FTitle; }
     void SetTitle(const QString& v) { FTitle = v; }
 
-    nlib::TNLSVBoolean* SVEnabled() const { return FSVEnabled; }
-    nlib::TNLSVInteger* SVStutzenNr() const { return FSVStutzenNr; }
-    nlib::TNLSVSide* SVVerteilerSeite() const { return FSVVerteilerSeite; }
-    tdb40::TSVStutzenTyp* SVStutzenTyp() const { return FSVStutzenTyp; }
-    nlib::TNLSVInteger* SVKammerIndex() const { return FSVKammerIndex; }
-    TSVDimensionLinkValue* SVDimension() const { return FSVDimension; }
-    nlib::TNLSVDouble* SVDimDurchm() const { return FSVDimDurchm; }
-    tdb40::TSVNenndruck* SVNenndruck() const { return FSVNenndruck; }
-    nlib::TNLSVDouble* SVAbsMinHoehe() const { return FSVAbsMinHoehe; }
-    nlib::TNLSVDouble* SVMinHoehe() const { return FSVMinHoehe; }
-    nlib::TNLSVDouble* SVSollHoehe() const { return FSVSollHoehe; }
-    nlib::TNLSVBoolean* SVArmaturExists() const { return FSVArmaturExists; }
-    nlib::TNLSVPoint3D* SVAbsLoc() const { return FSVAbsLoc; }
-    nlib::TNLSVDouble* SVAnschlussDurchm() const { return FSVAnschlussDurchm; }
-    nlib::TNLSVDouble* SVLichtesVolumen() const { return FSVLichtesVolumen; }
-    nlib::TNLSVDouble* SVAussenFlaeche() const { return FSVAussenFlaeche; }
+    /// After an existing nozzle: its stored state copied, prepared for validation, and in a
+    /// row the next chamber (after the last one the first). Nothing without one.
+    void Init(Tk40Stutzen* APrevStutzen);
 
-    nlib::TNLSVBoolean* GetSVEnabled() const override { return FSVEnabled; }
-    nlib::TNLSVInteger* GetSVStutzenNr() const override { return FSVStutzenNr; }
-    nlib::TNLSVSide* GetSVVerteilerSeite() const override { return FSVVerteilerSeite; }
-    tdb40::TSVStutzenTyp* GetSVStutzenTyp() const override { return FSVStutzenTyp; }
-    nlib::TNLSVInteger* GetSVKammerIndex() const override { return FSVKammerIndex; }
-    TSVDimensionLinkValue* GetSVDimension() const override { return FSVDimension; }
-    nlib::TNLSVDouble* GetSVDimDurchm() const override { return FSVDimDurchm; }
-    tdb40::TSVNenndruck* GetSVNenndruck() const override { return FSVNenndruck; }
-    nlib::TNLSVDouble* GetSVAbsMinHoehe() const override { return FSVAbsMinHoehe; }
-    nlib::TNLSVDouble* GetSVMinHoehe() const override { return FSVMinHoehe; }
-    nlib::TNLSVDouble* GetSVSollHoehe() const override { return FSVSollHoehe; }
-    nlib::TNLSVBoolean* GetSVArmaturExists() const override { return FSVArmaturExists; }
-    nlib::TNLSVPoint3D* GetSVAbsLoc() const override { return FSVAbsLoc; }
-    nlib::TNLSVDouble* GetSVAnschlussDurchm() const override { return FSVAnschlussDurchm; }
-    nlib::TNLSVDouble* GetSVLichtesVolumen() const override { return FSVLichtesVolumen; }
-    nlib::TNLSVDouble* GetSVAussenFlaeche() const override { return FSVAussenFlaeche; }
+    int32_t GetCount() const override { return cStutzenSegmentCount; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+    /// Whether segment value i is valid; true for an index without value.
+    bool GetIsItemValid(int32_t AIndex) const override;
 
-    /// No chamber is reachable yet: false while the chamber index is not valid, else true
-    /// with none.
-    bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) const override;
-    /// The nozzle holds no segments yet: true with none.
-    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
-    /// The nozzle holds no connection segment yet: true with 0.
-    bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
+    /// The highest nominal-pressure index offered; the dimension rules raise it.
+    virtual int32_t MaxNenndruckIndex() const { return int32_t(tdb40::TNenndruckTyp::pn40); }
+    QString GetNameShort() const override { return {}; }
+    QString GetNameLong() const override { return {}; }
+    QString GetCaptionSuffixShort() const override { return {}; }
+    QString GetCaptionSuffixLong() const override { return {}; }
+    QString GetCaptionShort() const override { return {}; }
+    QString GetCaptionLong() const override { return {}; }
+
+    virtual void ValidateVisible(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateEnabled(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbschnittIndex(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenNr(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAutoStutzenDefLink(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultStutzenTyp(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenTypEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenTyp(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDimColor(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKammerIndexEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKammerIndex(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKammerColor(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKammerDurchf(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateKammerTyp(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRundrohrDirektMode(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultDimension(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinDimWert(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMaxDimWert(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSubMaxDimWert(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDimensionEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDimWert(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateNenndruckEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultNenndruck(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateNenndruck(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultStutzenHoeheEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsMinHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinHoeheStu(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinHoeheArm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinHoeheTypQMontage(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSollHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateIstHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateEinschraubtiefe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateHoeheOffset(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultSpindelHoeheEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateNormSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMinSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSollSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateIstSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateArmaturExists(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateArmaturSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultAbstand(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateDefaultAusrichtung(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRefMat(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRelX(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRelY(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRelZ(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRelLoc(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRotA(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRotB(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRotC(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRotMat(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsLoc(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsMat(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsX(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsY(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbsZ(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidatePreReduzierSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBogenSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidatePostReduzierSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateArmaturSegment(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussAusladung(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSollAnschlussLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSollPostReduzLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateSollAbschlussLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussInnenDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussWandst(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussOffset(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussUeberstand(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAufsatzDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateMaxDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbstIsoVorne(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAbstIsoHinten(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBlindflansch(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateReduziert(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBogenMode(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBogenModeEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateInEndbodenverschluss(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateDimDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
 
     /// The nominal-pressure text of SVNenndruck for a flanged nozzle, empty for every other
     /// type.
     virtual QString GetNenndruckText() const;
-    /// An extra or automatic nozzle of a section follows its predecessor in the list by one;
-    /// the first follows the number the section gives its list. Other nozzles keep theirs.
-    virtual void ValidateStutzenNr(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// Each bore of the nozzle; true when no call aborted. The nozzle has no bores yet.
-    bool IterateBohrung(const Tk40BohrungMethod& AMethod);
-    /// Each bore with the nozzle; true when no call aborted.
-    bool IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod);
+    /// The text of a bend mode for a side: the direction the bent outlet then points to.
+    static QString BogenModeText(tdb40::Tk40BogenMode AMode, nlib::TNLSide ASide);
+    /// The text of the nozzle's bend mode on its side.
+    QString GetBogenModeText() const;
 
     /// Drawing, 3-D model and chamber cut-outs: nothing is added yet.
     virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
     virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
     virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) {}
 
+    /// Each bore of the nozzle; true when no call aborted. The nozzle has no bores yet.
+    bool IterateBohrung(const Tk40BohrungMethod& AMethod);
+    /// Each bore with the nozzle; true when no call aborted.
+    bool IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod);
+
+    // -- Ik40Stutzen
+    tdb40::TApplicationTyp GetApplTyp() const override;
+    QString GetTitle() const override { return FTitle; }
+    nlib::TNLSVBoolean* GetSVVisible() const override { return FSVVisible; }
+    nlib::TNLSVBoolean* GetSVEnabled() const override { return FSVEnabled; }
+    nlib::TNLSVInteger* GetSVAbschnittIndex() const override { return FSVAbschnittIndex; }
+    nlib::TNLSVInteger* GetSVStutzenNr() const override { return FSVStutzenNr; }
+    tdb40::TSVAutoStutzenDefLink* GetSVAutoStutzenDefLink() const override { return FSVAutoStutzenDefLink; }
+    tdb40::TSVStutzenTyp* GetSVDefaultStutzenTyp() const override { return FSVDefaultStutzenTyp; }
+    TSVDimensionLinkValue* GetSVDefaultDimension() const override { return FSVDefaultDimension; }
+    tdb40::TSVAusrichtung* GetSVDefaultAusrichtung() const override { return FSVDefaultAusrichtung; }
+    nlib::TNLSVDouble* GetSVDefaultAbstand() const override { return FSVDefaultAbstand; }
+    nlib::TNLSVDouble* GetSVDefaultHoehe() const override { return FSVDefaultHoehe; }
+    nlib::TNLSVSide* GetSVVerteilerSeite() const override { return FSVVerteilerSeite; }
+    tdb40::TSVStutzenTypEnum* GetSVStutzenTypEnum() const override { return FSVStutzenTypEnum; }
+    tdb40::TSVStutzenTyp* GetSVStutzenTyp() const override { return FSVStutzenTyp; }
+    nlib::TNLSVDouble* GetSVAbsMinHoehe() const override { return FSVAbsMinHoehe; }
+    nlib::TNLSVDouble* GetSVNormSpindelHoehe() const override { return FSVNormSpindelHoehe; }
+    nlib::TNLSVDouble* GetSVMinHoeheStu() const override { return FSVMinHoeheStu; }
+    nlib::TNLSVDouble* GetSVMinHoeheArm() const override { return FSVMinHoeheArm; }
+    nlib::TNLSVDouble* GetSVMinHoeheTypQMontage() const override { return FSVMinHoeheTypQMontage; }
+    nlib::TNLSVDouble* GetSVMinHoehe() const override { return FSVMinHoehe; }
+    nlib::TNLSVDouble* GetSVSollHoehe() const override { return FSVSollHoehe; }
+    nlib::TNLSVDouble* GetSVIstHoehe() const override { return FSVIstHoehe; }
+    nlib::TNLSVDouble* GetSVEinschraubtiefe() const override { return FSVEinschraubtiefe; }
+    nlib::TNLSVDouble* GetSVMinSpindelHoehe() const override { return FSVMinSpindelHoehe; }
+    nlib::TNLSVDouble* GetSVSollSpindelHoehe() const override { return FSVSollSpindelHoehe; }
+    nlib::TNLSVDouble* GetSVIstSpindelHoehe() const override { return FSVIstSpindelHoehe; }
+    nlib::TNLSVDouble* GetSVSollAbschlussLaenge() const override { return FSVSollAbschlussLaenge; }
+    nlib::TNLSVDouble* GetSVSollAnschlussLaenge() const override { return FSVSollAnschlussLaenge; }
+    nlib::TNLSVDouble* GetSVAnschlussDurchm() const override { return FSVAnschlussDurchm; }
+    nlib::TNLSVDouble* GetSVAnschlussInnenDurchm() const override { return FSVAnschlussInnenDurchm; }
+    nlib::TNLSVDouble* GetSVAnschlussWandst() const override { return FSVAnschlussWandst; }
+    nlib::TNLSVDouble* GetSVAnschlussOffset() const override { return FSVAnschlussOffset; }
+    nlib::TNLSVDouble* GetSVAnschlussUeberstand() const override { return FSVAnschlussUeberstand; }
+    nlib::TNLSVDouble* GetSVAnschlussLaenge() const override { return FSVAnschlussLaenge; }
+    nlib::TNLSVDouble* GetSVSollPostReduzLaenge() const override { return FSVSollPostReduzLaenge; }
+    nlib::TNLSVDouble* GetSVAufsatzDurchm() const override { return FSVAufsatzDurchm; }
+    nlib::TNLSVDouble* GetSVMaxDurchm() const override { return FSVMaxDurchm; }
+    nlib::TNLSVInteger* GetSVMinDimWert() const override { return FSVMinDimWert; }
+    nlib::TNLSVInteger* GetSVMaxDimWert() const override { return FSVMaxDimWert; }
+    nlib::TNLSVInteger* GetSVSubMaxDimWert() const override { return FSVSubMaxDimWert; }
+    tdb40::TSVDimensionEnum* GetSVDimensionEnum() const override { return FSVDimensionEnum; }
+    TSVDimensionLinkValue* GetSVDimension() const override { return FSVDimension; }
+    nlib::TNLSVInteger* GetSVDimWert() const override { return FSVDimWert; }
+    nlib::TNLSVDouble* GetSVDimDurchm() const override { return FSVDimDurchm; }
+    nlib::TNLSVColor* GetSVDimColor() const override { return FSVDimColor; }
+    tdb40::TSVNenndruckEnum* GetSVNenndruckEnum() const override { return FSVNenndruckEnum; }
+    tdb40::TSVNenndruck* GetSVDefaultNenndruck() const override { return FSVDefaultNenndruck; }
+    tdb40::TSVNenndruck* GetSVNenndruck() const override { return FSVNenndruck; }
+    nlib::TNLSVIntegerEnum* GetSVKammerIndexEnum() const override { return FSVKammerIndexEnum; }
+    nlib::TNLSVInteger* GetSVKammerIndex() const override { return FSVKammerIndex; }
+    nlib::TNLSVColor* GetSVKammerColor() const override { return FSVKammerColor; }
+    tdb40::TSVKammerTyp* GetSVKammerTyp() const override { return FSVKammerTyp; }
+    nlib::TNLSVBoolean* GetSVKammerDurchf() const override { return FSVKammerDurchf; }
+    nlib::TNLSVBoolean* GetSVReduziert() const override { return FSVReduziert; }
+    nlib::TNLSVBoolean* GetSVRundrohrDirektMode() const override { return FSVRundrohrDirektMode; }
+    tdb40::Tk40SVBogenMode* GetSVBogenMode() const override { return FSVBogenMode; }
+    double GetAusladung() const override { return 0; }
+    nlib::TNLSVBoolean* GetSVInEndbodenverschluss() const override { return FSVInEndbodenverschluss; }
+    nlib::TNLSVDouble* GetSVAnschlussAusladung() const override { return FSVAnschlussAusladung; }
+    nlib::TNLSVMatrix3D* GetSVRefMat() const override { return FSVRefMat; }
+    nlib::TNLSVDouble* GetSVRelX() const override { return FSVRelX; }
+    nlib::TNLSVDouble* GetSVRelY() const override { return FSVRelY; }
+    nlib::TNLSVDouble* GetSVRelZ() const override { return FSVRelZ; }
+    nlib::TNLSVPoint3D* GetSVRelLoc() const override { return FSVRelLoc; }
+    nlib::TNLSVDouble* GetSVRotA() const override { return FSVRotA; }
+    nlib::TNLSVDouble* GetSVRotB() const override { return FSVRotB; }
+    nlib::TNLSVDouble* GetSVRotC() const override { return FSVRotC; }
+    nlib::TNLSVMatrix3D* GetSVRotMat() const override { return FSVRotMat; }
+    nlib::TNLSVPoint3D* GetSVAbsLoc() const override { return FSVAbsLoc; }
+    nlib::TNLSVMatrix3D* GetSVAbsMat() const override { return FSVAbsMat; }
+    nlib::TNLSVDouble* GetSVAbsX() const override { return FSVAbsX; }
+    nlib::TNLSVDouble* GetSVAbsY() const override { return FSVAbsY; }
+    nlib::TNLSVDouble* GetSVAbsZ() const override { return FSVAbsZ; }
+    nlib::TNLSVBoolean* GetSVBlindflansch() const override { return FSVBlindflansch; }
+    nlib::TNLSuperValue* GetSVCustomArmaturEnum() const override { return nullptr; }
+    nlib::TNLSuperValue* GetSVCustomArmatur() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVAbstIsoVorne() const override { return FSVAbstIsoVorne; }
+    nlib::TNLSVDouble* GetSVAbstIsoHinten() const override { return FSVAbstIsoHinten; }
+    nlib::TNLSVBoolean* GetSVArmaturExists() const override { return FSVArmaturExists; }
+    nlib::TNLSVDouble* GetSVArmaturSpindelHoehe() const override { return FSVArmaturSpindelHoehe; }
+    nlib::TNLSVDoubleEnum* GetSVDefaultStutzenHoeheEnum() const override { return FSVDefaultStutzenHoeheEnum; }
+    nlib::TNLSVDoubleEnum* GetSVDefaultSpindelHoeheEnum() const override { return FSVDefaultSpindelHoeheEnum; }
+    nlib::TNLSuperValue* GetSegmentSuperValue(int32_t AIndex) const override;
+    /// The product's parts-database root; none without product.
+    tdb40::TTDBRoot* GetTDBRoot() const override;
+    int32_t GetKammerBrushID() const override { return 0; }
+
+    bool ValidGetKammerIntf(int32_t AKammerIndex, Ik40Kammer*& AKammer) const override;
+    bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const override;
+    bool ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) const override;
+    bool ValidGetDimWert(int32_t& ADimWert) const override;
+    /// The connections make no bores yet: true with none.
+    bool ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) const override;
+    bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) const override;
+    bool ValidGetAnschlussSegmentIntf(Ik40StuAnschluss*& ASegment) const override;
+    bool ValidGetPreReduzierSegmentIntf(Ik40ReduzierungSegment*& ASegment) const override;
+    bool ValidGetBogenSegmentIntf(Ik40BogenSegment*& ASegment) const override;
+    bool ValidGetPostReduzierSegmentIntf(Ik40ReduzierungSegment*& ASegment) const override;
+    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
+    bool ValidGetArmaturSegmentIntf(Ik40ArmaturSegment*& ASegment) const override;
+    /// The product's chamber of the nozzle's chamber index: false while the index is not valid.
+    bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) const override;
+    bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) const override;
+    /// The section chambers answer none yet.
+    bool ValidGetAbschnKammerIntf(int32_t AKammerIndex, Ik40AbschnKammer*& AAbschnKammer) const override;
+    bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;
+    bool ValidGetAufsatzAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;
+    bool ValidGetAbschnKammerEndeIntf(Ik40AbschnKammerEnde*& AEnde) const override;
+    bool ValidGetAbschnKammerEndeEndbodenIntf(Ik40AbschnKammerEndeEndboden*& AEnde) const override;
+    /// The nozzle holds no sleeves yet: true with 0.
+    bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
+    bool ValidGetHuelseMaxDurchm(double& ADurchm) const override;
+
+    nlib::TNLSVBoolean* SVVisible() const { return FSVVisible; }
+    nlib::TNLSVBoolean* SVEnabled() const { return FSVEnabled; }
+    nlib::TNLSVInteger* SVAbschnittIndex() const { return FSVAbschnittIndex; }
+    nlib::TNLSVInteger* SVStutzenNr() const { return FSVStutzenNr; }
+    nlib::TNLSVSide* SVVerteilerSeite() const { return FSVVerteilerSeite; }
+    tdb40::TSVAutoStutzenDefLink* SVAutoStutzenDefLink() const { return FSVAutoStutzenDefLink; }
+    tdb40::TSVStutzenTyp* SVDefaultStutzenTyp() const { return FSVDefaultStutzenTyp; }
+    tdb40::TSVAusrichtung* SVDefaultAusrichtung() const { return FSVDefaultAusrichtung; }
+    tdb40::TSVStutzenTypEnum* SVStutzenTypEnum() const { return FSVStutzenTypEnum; }
+    tdb40::TSVStutzenTyp* SVStutzenTyp() const { return FSVStutzenTyp; }
+    nlib::TNLSVColor* SVDimColor() const { return FSVDimColor; }
+    nlib::TNLSVIntegerEnum* SVKammerIndexEnum() const { return FSVKammerIndexEnum; }
+    nlib::TNLSVInteger* SVKammerIndex() const { return FSVKammerIndex; }
+    nlib::TNLSVColor* SVKammerColor() const { return FSVKammerColor; }
+    nlib::TNLSVBoolean* SVKammerDurchf() const { return FSVKammerDurchf; }
+    tdb40::TSVKammerTyp* SVKammerTyp() const { return FSVKammerTyp; }
+    nlib::TNLSVBoolean* SVRundrohrDirektMode() const { return FSVRundrohrDirektMode; }
+    TSVDimensionLinkValue* SVDefaultDimension() const { return FSVDefaultDimension; }
+    nlib::TNLSVInteger* SVMinDimWert() const { return FSVMinDimWert; }
+    nlib::TNLSVInteger* SVMaxDimWert() const { return FSVMaxDimWert; }
+    nlib::TNLSVInteger* SVSubMaxDimWert() const { return FSVSubMaxDimWert; }
+    tdb40::TSVDimensionEnum* SVDimensionEnum() const { return FSVDimensionEnum; }
+    TSVDimensionLinkValue* SVDimension() const { return FSVDimension; }
+    nlib::TNLSVInteger* SVDimWert() const { return FSVDimWert; }
+    nlib::TNLSVDouble* SVDimDurchm() const { return FSVDimDurchm; }
+    tdb40::TSVNenndruckEnum* SVNenndruckEnum() const { return FSVNenndruckEnum; }
+    tdb40::TSVNenndruck* SVDefaultNenndruck() const { return FSVDefaultNenndruck; }
+    tdb40::TSVNenndruck* SVNenndruck() const { return FSVNenndruck; }
+    nlib::TNLSVDouble* SVDefaultHoehe() const { return FSVDefaultHoehe; }
+    nlib::TNLSVDoubleEnum* SVDefaultStutzenHoeheEnum() const { return FSVDefaultStutzenHoeheEnum; }
+    nlib::TNLSVDouble* SVAbsMinHoehe() const { return FSVAbsMinHoehe; }
+    nlib::TNLSVDouble* SVMinHoeheStu() const { return FSVMinHoeheStu; }
+    nlib::TNLSVDouble* SVMinHoeheArm() const { return FSVMinHoeheArm; }
+    nlib::TNLSVDouble* SVMinHoeheTypQMontage() const { return FSVMinHoeheTypQMontage; }
+    nlib::TNLSVDouble* SVMinHoehe() const { return FSVMinHoehe; }
+    nlib::TNLSVDouble* SVSollHoehe() const { return FSVSollHoehe; }
+    nlib::TNLSVDouble* SVIstHoehe() const { return FSVIstHoehe; }
+    nlib::TNLSVDouble* SVEinschraubtiefe() const { return FSVEinschraubtiefe; }
+    nlib::TNLSVDouble* SVHoeheOffset() const { return FSVHoeheOffset; }
+    nlib::TNLSVDouble* SVStutzenLaenge() const { return FSVStutzenLaenge; }
+    nlib::TNLSVDoubleEnum* SVDefaultSpindelHoeheEnum() const { return FSVDefaultSpindelHoeheEnum; }
+    nlib::TNLSVDouble* SVNormSpindelHoehe() const { return FSVNormSpindelHoehe; }
+    nlib::TNLSVDouble* SVMinSpindelHoehe() const { return FSVMinSpindelHoehe; }
+    nlib::TNLSVDouble* SVSollSpindelHoehe() const { return FSVSollSpindelHoehe; }
+    nlib::TNLSVDouble* SVIstSpindelHoehe() const { return FSVIstSpindelHoehe; }
+    nlib::TNLSVBoolean* SVArmaturExists() const { return FSVArmaturExists; }
+    nlib::TNLSVDouble* SVArmaturSpindelHoehe() const { return FSVArmaturSpindelHoehe; }
+    nlib::TNLSVDouble* SVDefaultAbstand() const { return FSVDefaultAbstand; }
+    nlib::TNLSVMatrix3D* SVRefMat() const { return FSVRefMat; }
+    nlib::TNLSVDouble* SVRelX() const { return FSVRelX; }
+    nlib::TNLSVDouble* SVRelY() const { return FSVRelY; }
+    nlib::TNLSVDouble* SVRelZ() const { return FSVRelZ; }
+    nlib::TNLSVPoint3D* SVRelLoc() const { return FSVRelLoc; }
+    nlib::TNLSVDouble* SVRotA() const { return FSVRotA; }
+    nlib::TNLSVDouble* SVRotB() const { return FSVRotB; }
+    nlib::TNLSVDouble* SVRotC() const { return FSVRotC; }
+    nlib::TNLSVMatrix3D* SVRotMat() const { return FSVRotMat; }
+    nlib::TNLSVPoint3D* SVAbsLoc() const { return FSVAbsLoc; }
+    nlib::TNLSVMatrix3D* SVAbsMat() const { return FSVAbsMat; }
+    nlib::TNLSVDouble* SVAbsX() const { return FSVAbsX; }
+    nlib::TNLSVDouble* SVAbsY() const { return FSVAbsY; }
+    nlib::TNLSVDouble* SVAbsZ() const { return FSVAbsZ; }
+    TSVStuAnschluss* SVAnschlussSegment() const { return FSVAnschlussSegment; }
+    TSVReduzierungSegment* SVPreReduzierSegment() const { return FSVPreReduzierSegment; }
+    TSVBogenSegment* SVBogenSegment() const { return FSVBogenSegment; }
+    TSVReduzierungSegment* SVPostReduzierSegment() const { return FSVPostReduzierSegment; }
+    TSVStuAbschluss* SVAbschlussSegment() const { return FSVAbschlussSegment; }
+    TSVArmaturSegment* SVArmaturSegment() const { return FSVArmaturSegment; }
+    nlib::TNLSVDouble* SVAbstIsoVorne() const { return FSVAbstIsoVorne; }
+    nlib::TNLSVDouble* SVAbstIsoHinten() const { return FSVAbstIsoHinten; }
+    nlib::TNLSVDouble* SVAnschlussAusladung() const { return FSVAnschlussAusladung; }
+    nlib::TNLSVDouble* SVSollAbschlussLaenge() const { return FSVSollAbschlussLaenge; }
+    nlib::TNLSVDouble* SVSollPostReduzLaenge() const { return FSVSollPostReduzLaenge; }
+    nlib::TNLSVDouble* SVSollAnschlussLaenge() const { return FSVSollAnschlussLaenge; }
+    nlib::TNLSVDouble* SVAnschlussDurchm() const { return FSVAnschlussDurchm; }
+    nlib::TNLSVDouble* SVAnschlussInnenDurchm() const { return FSVAnschlussInnenDurchm; }
+    nlib::TNLSVDouble* SVAnschlussWandst() const { return FSVAnschlussWandst; }
+    nlib::TNLSVDouble* SVAnschlussOffset() const { return FSVAnschlussOffset; }
+    nlib::TNLSVDouble* SVAnschlussUeberstand() const { return FSVAnschlussUeberstand; }
+    nlib::TNLSVDouble* SVAnschlussLaenge() const { return FSVAnschlussLaenge; }
+    nlib::TNLSVDouble* SVAufsatzDurchm() const { return FSVAufsatzDurchm; }
+    nlib::TNLSVDouble* SVMaxDurchm() const { return FSVMaxDurchm; }
+    nlib::TNLSVBoolean* SVReduziert() const { return FSVReduziert; }
+    nlib::TNLSVBoolean* SVBlindflansch() const { return FSVBlindflansch; }
+    tdb40::Tk40SVBogenMode* SVBogenMode() const { return FSVBogenMode; }
+    tdb40::Tk40SVBogenModeEnum* SVBogenModeEnum() const { return FSVBogenModeEnum; }
+    nlib::TNLSVBoolean* SVInEndbodenverschluss() const { return FSVInEndbodenverschluss; }
+    nlib::TNLSVDouble* SVLichtesVolumen() const { return FSVLichtesVolumen; }
+    nlib::TNLSVDouble* SVAussenFlaeche() const { return FSVAussenFlaeche; }
+
+    Tk40StuAnschluss* AnschlussSegment() const;
+    Tk40ReduzierungSegment* PreReduzierSegment() const;
+    Tk40BogenSegment* BogenSegment() const;
+    Tk40ReduzierungSegment* PostReduzierSegment() const;
+    Tk40StuAbschluss* AbschlussSegment() const;
+    Tk40ArmaturSegment* ArmaturSegment() const;
+    /// The reducer before the bend, else the one after it, else none.
+    Tk40ReduzierungSegment* ReduzierSegment() const;
+    bool IsBogenExists() const { return BogenSegment() != nullptr; }
+    /// Whether the nozzle has a valve; until the valve segment reports its own, the nozzle's
+    /// valve-existence value.
+    bool IsArmaturExists() const;
+    tdb40::TApplicationTyp ApplTyp() const { return GetApplTyp(); }
+    QString NameShort() const { return GetNameShort(); }
+    QString NameLong() const { return GetNameLong(); }
+    QString CaptionSuffixShort() const { return GetCaptionSuffixShort(); }
+    QString CaptionSuffixLong() const { return GetCaptionSuffixLong(); }
+    QString CaptionShort() const { return GetCaptionShort(); }
+    QString CaptionLong() const { return GetCaptionLong(); }
+    int32_t KammerBrushID() const { return GetKammerBrushID(); }
+
+    // Visibility hooks of the object inspector.
+    bool RTTI_Visible_AnschlussSegment() const { return AnschlussSegment() != nullptr; }
+    bool RTTI_Visible_PreReduzierSegment() const { return PreReduzierSegment() != nullptr; }
+    bool RTTI_Visible_BogenSegment() const { return BogenSegment() != nullptr; }
+    bool RTTI_Visible_PostReduzierSegment() const { return PostReduzierSegment() != nullptr; }
+    bool RTTI_Visible_AbschlussSegment() const { return AbschlussSegment() != nullptr; }
+    bool RTTI_Visible_ArmaturSegment() const { return ArmaturSegment() != nullptr && IsArmaturExists(); }
+    bool RTTI_Visible_ReduzierSegment() const { return ReduzierSegment() != nullptr; }
+    bool RTTI_Visible_SVReduziert() const;
+
+protected:
+    /// The product above the nozzle, or none.
+    Ik40Product* ProductOrNil() const;
+
 private:
+    void SetSegmentClass(nlib::TNLSuperValue* ASender, const nlib::TypeInfo* AClass);
+
     tdb40::Tk40StutzenListMode FListMode = tdb40::Tk40StutzenListMode::Primary;
     QString FTitle;
-    nlib::TNLSVBoolean* FSVEnabled;
-    nlib::TNLSVInteger* FSVStutzenNr;
-    nlib::TNLSVSide* FSVVerteilerSeite;
-    tdb40::TSVStutzenTyp* FSVStutzenTyp;
-    nlib::TNLSVInteger* FSVKammerIndex;
-    TSVDimensionLinkValue* FSVDimension;
-    nlib::TNLSVDouble* FSVDimDurchm;
-    tdb40::TSVNenndruck* FSVNenndruck;
-    nlib::TNLSVDouble* FSVAbsMinHoehe;
-    nlib::TNLSVDouble* FSVMinHoehe;
-    nlib::TNLSVDouble* FSVSollHoehe;
-    nlib::TNLSVBoolean* FSVArmaturExists;
-    nlib::TNLSVPoint3D* FSVAbsLoc;
-    nlib::TNLSVDouble* FSVAnschlussDurchm;
-    nlib::TNLSVDouble* FSVLichtesVolumen;
-    nlib::TNLSVDouble* FSVAussenFlaeche;
+    nlib::TNLSVBoolean* FSVVisible = nullptr;
+    nlib::TNLSVBoolean* FSVEnabled = nullptr;
+    nlib::TNLSVInteger* FSVAbschnittIndex = nullptr;
+    nlib::TNLSVInteger* FSVStutzenNr = nullptr;
+    nlib::TNLSVSide* FSVVerteilerSeite = nullptr;
+    tdb40::TSVAutoStutzenDefLink* FSVAutoStutzenDefLink = nullptr;
+    tdb40::TSVStutzenTyp* FSVDefaultStutzenTyp = nullptr;
+    tdb40::TSVAusrichtung* FSVDefaultAusrichtung = nullptr;
+    tdb40::TSVStutzenTypEnum* FSVStutzenTypEnum = nullptr;
+    tdb40::TSVStutzenTyp* FSVStutzenTyp = nullptr;
+    nlib::TNLSVColor* FSVDimColor = nullptr;
+    nlib::TNLSVIntegerEnum* FSVKammerIndexEnum = nullptr;
+    nlib::TNLSVInteger* FSVKammerIndex = nullptr;
+    nlib::TNLSVColor* FSVKammerColor = nullptr;
+    nlib::TNLSVBoolean* FSVKammerDurchf = nullptr;
+    tdb40::TSVKammerTyp* FSVKammerTyp = nullptr;
+    nlib::TNLSVBoolean* FSVRundrohrDirektMode = nullptr;
+    TSVDimensionLinkValue* FSVDefaultDimension = nullptr;
+    nlib::TNLSVInteger* FSVMinDimWert = nullptr;
+    nlib::TNLSVInteger* FSVMaxDimWert = nullptr;
+    nlib::TNLSVInteger* FSVSubMaxDimWert = nullptr;
+    tdb40::TSVDimensionEnum* FSVDimensionEnum = nullptr;
+    TSVDimensionLinkValue* FSVDimension = nullptr;
+    nlib::TNLSVInteger* FSVDimWert = nullptr;
+    nlib::TNLSVDouble* FSVDimDurchm = nullptr;
+    tdb40::TSVNenndruckEnum* FSVNenndruckEnum = nullptr;
+    tdb40::TSVNenndruck* FSVDefaultNenndruck = nullptr;
+    tdb40::TSVNenndruck* FSVNenndruck = nullptr;
+    nlib::TNLSVDouble* FSVDefaultHoehe = nullptr;
+    nlib::TNLSVDoubleEnum* FSVDefaultStutzenHoeheEnum = nullptr;
+    nlib::TNLSVDouble* FSVAbsMinHoehe = nullptr;
+    nlib::TNLSVDouble* FSVMinHoeheStu = nullptr;
+    nlib::TNLSVDouble* FSVMinHoeheArm = nullptr;
+    nlib::TNLSVDouble* FSVMinHoeheTypQMontage = nullptr;
+    nlib::TNLSVDouble* FSVMinHoehe = nullptr;
+    nlib::TNLSVDouble* FSVSollHoehe = nullptr;
+    nlib::TNLSVDouble* FSVIstHoehe = nullptr;
+    nlib::TNLSVDouble* FSVEinschraubtiefe = nullptr;
+    nlib::TNLSVDouble* FSVHoeheOffset = nullptr;
+    nlib::TNLSVDouble* FSVStutzenLaenge = nullptr;
+    nlib::TNLSVDoubleEnum* FSVDefaultSpindelHoeheEnum = nullptr;
+    nlib::TNLSVDouble* FSVNormSpindelHoehe = nullptr;
+    nlib::TNLSVDouble* FSVMinSpindelHoehe = nullptr;
+    nlib::TNLSVDouble* FSVSollSpindelHoehe = nullptr;
+    nlib::TNLSVDouble* FSVIstSpindelHoehe = nullptr;
+    nlib::TNLSVBoolean* FSVArmaturExists = nullptr;
+    nlib::TNLSVDouble* FSVArmaturSpindelHoehe = nullptr;
+    nlib::TNLSVDouble* FSVDefaultAbstand = nullptr;
+    nlib::TNLSVMatrix3D* FSVRefMat = nullptr;
+    nlib::TNLSVDouble* FSVRelX = nullptr;
+    nlib::TNLSVDouble* FSVRelY = nullptr;
+    nlib::TNLSVDouble* FSVRelZ = nullptr;
+    nlib::TNLSVPoint3D* FSVRelLoc = nullptr;
+    nlib::TNLSVDouble* FSVRotA = nullptr;
+    nlib::TNLSVDouble* FSVRotB = nullptr;
+    nlib::TNLSVDouble* FSVRotC = nullptr;
+    nlib::TNLSVMatrix3D* FSVRotMat = nullptr;
+    nlib::TNLSVPoint3D* FSVAbsLoc = nullptr;
+    nlib::TNLSVMatrix3D* FSVAbsMat = nullptr;
+    nlib::TNLSVDouble* FSVAbsX = nullptr;
+    nlib::TNLSVDouble* FSVAbsY = nullptr;
+    nlib::TNLSVDouble* FSVAbsZ = nullptr;
+    TSVStuAnschluss* FSVAnschlussSegment = nullptr;
+    TSVReduzierungSegment* FSVPreReduzierSegment = nullptr;
+    TSVBogenSegment* FSVBogenSegment = nullptr;
+    TSVReduzierungSegment* FSVPostReduzierSegment = nullptr;
+    TSVStuAbschluss* FSVAbschlussSegment = nullptr;
+    TSVArmaturSegment* FSVArmaturSegment = nullptr;
+    nlib::TNLSVDouble* FSVAbstIsoVorne = nullptr;
+    nlib::TNLSVDouble* FSVAbstIsoHinten = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussAusladung = nullptr;
+    nlib::TNLSVDouble* FSVSollAbschlussLaenge = nullptr;
+    nlib::TNLSVDouble* FSVSollPostReduzLaenge = nullptr;
+    nlib::TNLSVDouble* FSVSollAnschlussLaenge = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussDurchm = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussInnenDurchm = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussWandst = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussOffset = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussUeberstand = nullptr;
+    nlib::TNLSVDouble* FSVAnschlussLaenge = nullptr;
+    nlib::TNLSVDouble* FSVAufsatzDurchm = nullptr;
+    nlib::TNLSVDouble* FSVMaxDurchm = nullptr;
+    nlib::TNLSVBoolean* FSVReduziert = nullptr;
+    nlib::TNLSVBoolean* FSVBlindflansch = nullptr;
+    tdb40::Tk40SVBogenMode* FSVBogenMode = nullptr;
+    tdb40::Tk40SVBogenModeEnum* FSVBogenModeEnum = nullptr;
+    nlib::TNLSVBoolean* FSVInEndbodenverschluss = nullptr;
+    nlib::TNLSVDouble* FSVLichtesVolumen = nullptr;
+    nlib::TNLSVDouble* FSVAussenFlaeche = nullptr;
 };
 
 void RegisterTypesOfTk40Stutzen();

@@ -1,13 +1,19 @@
 #include "k40/stutzen/Tk40StutzenList.h"
 
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVSide.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+
+#include <algorithm>
 
 using namespace nlib;
 
@@ -38,7 +44,7 @@ int32_t Tk40StutzenList::GetArmaturCount() const
 {
     int32_t count = 0;
     for (int32_t i = 0; i < GetCount(); ++i)
-        if (GetListItem(i)->SVArmaturExists()->TypedValue())
+        if (GetListItem(i)->IsArmaturExists())
             ++count;
     return count;
 }
@@ -140,7 +146,54 @@ bool Tk40StutzenList::ValidGetLastStutzenIntf(TNLSide ASide, Ik40Stutzen*& AStut
     return StutzenListAsIntf([&](Tk40Stutzen*& s) { return ValidGetLastStutzen(ASide, s); }, AStutzen);
 }
 
-void Tk40StutzenList::MakeGraphic2D(tdb40::Tk40GraphicData2D&) {}
+tdb40::TApplicationTyp Tk40StutzenList::ApplTyp() const { return FindParentIntf<Ik40Product>()->GetApplTyp(); }
+
+bool Tk40StutzenList::GetMaxStutzenLaenge(TNLSide ASide, double& ALaenge) const
+{
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        Tk40Stutzen* stutzen = GetListItem(i);
+        if (stutzen->SVVerteilerSeite()->IsInvalid() || stutzen->SVIstHoehe()->IsInvalid())
+            return false;
+        if (stutzen->SVVerteilerSeite()->TypedValue() == ASide)
+            ALaenge = std::max(ALaenge, stutzen->SVIstHoehe()->TypedValue());
+    }
+    return true;
+}
+
+bool Tk40StutzenList::GetColumnVisible(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    using tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case Tk40StutzenColumnTyp::StutzenTyp:
+    case Tk40StutzenColumnTyp::Dimension:
+    case Tk40StutzenColumnTyp::Nenndruck:
+        return true;
+    case Tk40StutzenColumnTyp::KammerIndex: {
+        Ik40Product* product = FindParentIntfOrNil<Ik40Product>();
+        return product && product->GetSVKammerList()->Count() > 1;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Tk40StutzenList::GetColumnReadOnly(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    return AColumn == tdb40::Tk40StutzenColumnTyp::Name;
+}
+
+void Tk40StutzenList::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    if (!AGraphicData.Stutzen)
+        return;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        Tk40Stutzen* stutzen = GetListItem(i);
+        if (stutzen->SVAbschnittIndex()->TypedValue() != AGraphicData.CurAbschn || !stutzen->SVVisible()->TypedValue())
+            continue;
+        tdb40::Tk40GraphicData2D layer = AGraphicData.NewLayer(stutzen);
+        stutzen->MakeGraphic2D(layer);
+    }
+}
 
 void Tk40StutzenList::MakeGraphic3D(Tk40GraphicData3D& AGraphicData, TNLSide ASide, int32_t AKammerIndex)
 {
@@ -169,6 +222,7 @@ namespace k40 {
 NL_REGISTER_CLASS(Tk40StutzenList, "K40.StutzenList")
 {
     using C = Tk40StutzenList;
+    c.Property(u"ApplTyp", &C::ApplTyp).Attr<ReadOnlyAttribute>();
     c.Property(u"Mode", &C::Mode).Attr<ReadOnlyAttribute>();
     c.Property(u"StutzenCount", &C::StutzenCount).Attr<ReadOnlyAttribute>();
     c.Property(u"ArmaturCount", &C::ArmaturCount).Attr<ReadOnlyAttribute>();

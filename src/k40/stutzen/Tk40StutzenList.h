@@ -26,6 +26,8 @@ public:
     explicit Tk40StutzenList(nlib::TNLCustomNode* parent = nullptr) : nlib::TNLListNode<Tk40Stutzen>(parent) {}
 
     tdb40::Tk40StutzenListMode Mode() const { return FMode; }
+    /// The product's application type; "FindParentIntf=nil" outside a product.
+    tdb40::TApplicationTyp ApplTyp() const;
     int32_t GetSubClass(const nlib::TypeInfo& subClassType) const override;
     /// By mode: the rows' distance nozzle, the extra nozzle or the automatic nozzle.
     const nlib::TypeInfo* DefaultChildClass() const override;
@@ -34,7 +36,7 @@ public:
     Tk40Stutzen* GetListItem(int32_t AIndex) const { return static_cast<Tk40Stutzen*>(GetItem(AIndex)); }
     /// The number of nozzles.
     virtual int32_t GetStutzenCount() const { return GetCount(); }
-    /// The number of nozzles whose valve exists.
+    /// The number of nozzles whose valve segment found a valve.
     virtual int32_t GetArmaturCount() const;
     int32_t StutzenCount() const { return GetStutzenCount(); }
     int32_t ArmaturCount() const { return GetArmaturCount(); }
@@ -57,7 +59,19 @@ public:
     bool ValidGetLastStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) override;
     bool ValidGetLastStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) override;
 
-    /// Each nozzle draws itself (the nozzles add nothing yet).
+    /// Raises the length to the largest actual height of the nozzles on the side; false as soon
+    /// as any nozzle of the list has an invalid side or actual height (the length then holds
+    /// the largest so far).
+    bool GetMaxStutzenLaenge(nlib::TNLSide ASide, double& ALaenge) const;
+
+    /// The grid columns every list shows: type, dimension, nominal pressure, and the chamber
+    /// when the product has more than one; the list kinds add theirs.
+    virtual bool GetColumnVisible(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// Only the name column is read-only.
+    virtual bool GetColumnReadOnly(tdb40::Tk40StutzenColumnTyp AColumn) const;
+
+    /// With a nozzle group in the data: every visible nozzle of the section being drawn draws
+    /// itself into a layer of its own.
     virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
     /// The nozzles on the side (and of the chamber; -1 any) build their 3-D geometry.
     virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData, nlib::TNLSide ASide, int32_t AKammerIndex);

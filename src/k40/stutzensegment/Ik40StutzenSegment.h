@@ -13,27 +13,89 @@
 
 namespace nlib {
 class TNLSVBoolean;
+class TNLSVDouble;
+class TNLSVInteger;
+class TNLSVMatrix3D;
 template<class T>
 class TNLLinkSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
 class TBauMuffe;
+class TSVKammerTyp;
 class Tk40SVPosition3D;
 } // namespace tdb40
 
 namespace k40 {
 
+class Ik40AbschnKammer;
+class Ik40AbschnKammerEnde;
+class Ik40AbschnKammerEndeEndboden;
+class Ik40Kammer;
 class Tk40Bohrung;
+class Tk40BohrungRundrohr;
 
-/// A segment of a nozzle's chain.
+/// A segment of a nozzle's chain: the sizes and placements of its two ends (end A towards the
+/// chamber) and what it reads of its nozzle. The ValidGet operations answer false, with an
+/// empty result, while what they rest on is not valid yet; true with none when there is none.
+/// A node that only stands in for a segment answers none and true for all but the outer end's
+/// placement.
 class Ik40StutzenSegment {
 public:
+    virtual nlib::TNLSVDouble* GetSVDurchmA() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVWandstA() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVDurchmB() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVWandstB() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVIstLaenge() const { return nullptr; }
+    virtual tdb40::TSVKammerTyp* GetSVKammerTyp() const { return nullptr; }
+    virtual nlib::TNLSVInteger* GetSVKammerIndex() const { return nullptr; }
+    virtual nlib::TNLSVMatrix3D* GetSVMatrixA() const { return nullptr; }
+    virtual nlib::TNLSVMatrix3D* GetSVMatrixB() const { return nullptr; }
+    virtual tdb40::Tk40SVPosition3D* GetSVPositionA() const { return nullptr; }
     /// The placement value of the segment's outer end.
     virtual tdb40::Tk40SVPosition3D* GetSVPositionB() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDistanceAB() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVSattelHoehe() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVSattelFertigungOffset() const { return nullptr; }
+
+    virtual bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) { AKammerIndex = -1; return true; }
+    virtual bool ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) { AKammerIndex = -1; return true; }
+    virtual bool ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) { ABohrung = nullptr; return true; }
+    virtual bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) { ABohrung = nullptr; return true; }
+    virtual bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) { AKammer = nullptr; return true; }
+    virtual bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) { AKammer = nullptr; return true; }
+    virtual bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) { AAbschnKammer = nullptr; return true; }
+    virtual bool ValidGetAufsatzAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) { AAbschnKammer = nullptr; return true; }
+    virtual bool ValidGetAbschnKammerEndeIntf(Ik40AbschnKammerEnde*& AEnde) { AEnde = nullptr; return true; }
+    virtual bool ValidGetAbschnKammerEndeEndbodenIntf(Ik40AbschnKammerEndeEndboden*& AEnde) { AEnde = nullptr; return true; }
+    virtual bool ValidGetDimWert(int32_t& ADimWert) { ADimWert = 0; return true; }
 
 protected:
     ~Ik40StutzenSegment() = default;
+};
+
+/// The connection segment of a nozzle (slot 0).
+class Ik40StuAnschluss : public virtual Ik40StutzenSegment {
+protected:
+    ~Ik40StuAnschluss() = default;
+};
+
+/// A reducer segment of a nozzle (slots 1 and 3).
+class Ik40ReduzierungSegment : public virtual Ik40StutzenSegment {
+protected:
+    ~Ik40ReduzierungSegment() = default;
+};
+
+/// The bend segment of a nozzle (slot 2).
+class Ik40BogenSegment : public virtual Ik40StutzenSegment {
+protected:
+    ~Ik40BogenSegment() = default;
+};
+
+/// The valve segment of a nozzle (slot 5).
+class Ik40ArmaturSegment : public virtual Ik40StutzenSegment {
+protected:
+    ~Ik40ArmaturSegment() = default;
 };
 
 /// The end piece of a nozzle.

@@ -11,6 +11,9 @@
 #include "k40/stutzen/Tk40HYSAutoStutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 
@@ -239,6 +242,75 @@ TEST_F(K40StutzenIteration, StopsAfterTheCallThatAborts)
     abortAt = 0;
     EXPECT_FALSE(list->IterateStutzen(Tk40StutzenMethod(this, &K40StutzenIteration::Visit)));
     EXPECT_EQ(visited.size(), 1u);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+// The tallest nozzle of a side; a nozzle not yet valid anywhere in the list makes the answer
+// wait, with the largest height seen before it.
+TEST(K40StutzenListMaxLaenge, RaisesTheLengthToTheTallestNozzleOfTheSide)
+{
+    TestModul modul;
+    auto* list = modul.AddChild<Tk40VerExtraStutzenList>();
+    const std::pair<TNLSide, double> stutzen[] = {{TNLSide::Above, 120}, {TNLSide::Under, 300}, {TNLSide::Above, 180}};
+    TNLSuperValue::BeginUpdate(&modul);
+    for (const auto& [seite, hoehe] : stutzen) {
+        auto* s = static_cast<Tk40Stutzen*>(list->Add());
+        s->SVVerteilerSeite()->SetTypedValue(seite);
+        s->SVIstHoehe()->SetTypedValue(hoehe);
+    }
+    ASSERT_TRUE(TNLSuperValue::EndUpdate());
+    const struct {
+        TNLSide side;
+        double start;
+        double expected;
+    } cases[] = {
+        {TNLSide::Above, 0, 180}, {TNLSide::Above, 500, 500}, {TNLSide::Under, 100, 300}, {TNLSide::Front, 7, 7},
+    };
+    for (const auto& c : cases) {
+        double laenge = c.start;
+        EXPECT_TRUE(list->GetMaxStutzenLaenge(c.side, laenge));
+        EXPECT_EQ(laenge, c.expected);
+    }
+    list->Add(); // not validated yet
+    double laenge = 0;
+    EXPECT_FALSE(list->GetMaxStutzenLaenge(TNLSide::Front, laenge));
+    EXPECT_FALSE(list->GetMaxStutzenLaenge(TNLSide::Above, laenge));
+    EXPECT_EQ(laenge, 180);
+    EXPECT_TRUE(list->GetColumnReadOnly(tdb40::Tk40StutzenColumnTyp::Name));
+    EXPECT_FALSE(list->GetColumnReadOnly(tdb40::Tk40StutzenColumnTyp::Dimension));
+}
+
+// Only with a nozzle group, only the visible nozzles of the section being drawn, each into a
+// layer of its own.
+TEST(K40StutzenListGraphic, DrawsTheVisibleNozzlesOfTheCurrentSection)
+{
+    TestModul modul;
+    auto* list = modul.AddChild<Tk40VerExtraStutzenList>();
+    const struct {
+        int32_t abschnitt;
+        bool sichtbar;
+    } stutzen[] = {{1, true}, {0, true}, {1, false}, {1, true}};
+    TNLSuperValue::BeginUpdate(&modul);
+    for (const auto& s : stutzen) {
+        auto* n = static_cast<Tk40Stutzen*>(list->Add());
+        n->SVAbschnittIndex()->SetTypedValue(s.abschnitt);
+        n->SVVisible()->SetTypedValue(s.sichtbar);
+    }
+    ASSERT_TRUE(TNLSuperValue::EndUpdate());
+    nlib::TNLGraphicGroup gruppe;
+    tdb40::Tk40GraphicData2D data;
+    data.CurAbschn = 1;
+    list->MakeGraphic2D(data);
+    data.Stutzen = &gruppe;
+    list->MakeGraphic2D(data);
+    ASSERT_EQ(gruppe.Count(), 2);
+    EXPECT_EQ(dynamic_cast<nlib::TNLGraphicGroup*>(gruppe.GetGraphic(0))->Data(), list->GetListItem(0));
+    EXPECT_EQ(dynamic_cast<nlib::TNLGraphicGroup*>(gruppe.GetGraphic(1))->Data(), list->GetListItem(3));
 }
 
 } // namespace

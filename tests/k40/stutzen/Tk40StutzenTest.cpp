@@ -55,8 +55,9 @@ TEST_F(K40Stutzen, WithoutSegmentsTheSegmentLookupsAnswerNothingAndNoBoreIsVisit
     auto* list = modul.AddChild<Tk40VerExtraStutzenList>();
     auto* stutzen = static_cast<Tk40Stutzen*>(list->Add());
     Ik40Stutzen* intf = stutzen;
+    // The end piece waits for its value; a nozzle without type has none.
     Ik40StuAbschluss* abschluss = reinterpret_cast<Ik40StuAbschluss*>(this);
-    EXPECT_TRUE(intf->ValidGetAbschlussSegmentIntf(abschluss));
+    EXPECT_FALSE(intf->ValidGetAbschlussSegmentIntf(abschluss));
     EXPECT_EQ(abschluss, nullptr);
     double durchm = -1;
     EXPECT_TRUE(intf->ValidGetHuelseDurchm(0, durchm));
@@ -67,6 +68,10 @@ TEST_F(K40Stutzen, WithoutSegmentsTheSegmentLookupsAnswerNothingAndNoBoreIsVisit
     stutzen->SVKammerIndex()->SetTypedValue(0);
     EXPECT_TRUE(intf->ValidGetAnschlussKammerIntf(kammer));
     EXPECT_EQ(kammer, nullptr);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    abschluss = reinterpret_cast<Ik40StuAbschluss*>(this);
+    EXPECT_TRUE(intf->ValidGetAbschlussSegmentIntf(abschluss));
+    EXPECT_EQ(abschluss, nullptr);
     EXPECT_TRUE(stutzen->IterateBohrung(Tk40BohrungMethod(this, &K40Stutzen::Bohrung)));
     EXPECT_TRUE(stutzen->IterateStutzenBohrung(Tk40StutzenBohrungMethod(this, &K40Stutzen::StutzenBohrung)));
     EXPECT_EQ(calls, 0);
