@@ -369,12 +369,16 @@ NL_REGISTER_CLASS(TestHYS, "K40Test") {}
 
 namespace kp7test {
 
+// The distributor tests' own product class.
+void RegisterVerteilerTestTypes();
+
 void RegisterK40TestTypes()
 {
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
+    RegisterVerteilerTestTypes();
 }
 
 } // namespace kp7test

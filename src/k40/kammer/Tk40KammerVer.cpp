@@ -56,7 +56,7 @@ Ik40Verteiler* Tk40KammerVer::Verteiler() const
 {
     auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
     if (!verteiler)
-        throw EAssertionFailed(QStringLiteral("FindParentIntf=nil"));
+        throw EAssertionFailed(QStringLiteral("FindParentIntf=nil KV"));
     return verteiler;
 }
 

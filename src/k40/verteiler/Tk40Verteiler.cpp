@@ -696,7 +696,8 @@ void Tk40Verteiler::ValidateAbschnittList(TNLSuperValue* ASender, bool& AValid)
     if (list->IsUserChanged() && list->Count() < 3) {
         ASender->StrictError(QStringLiteral("Es muss mindestens ein Abschnitt existieren."));
     } else if (list->Count() < 3) {
-        list->Clear();
+        if (list->Count() > 0)
+            list->Clear();
         list->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
         list->Add(&VerAbschnittClass());
         list->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
