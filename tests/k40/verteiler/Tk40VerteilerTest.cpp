@@ -15,8 +15,7 @@
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
 #include "k40/verteiler/Tk40Verteiler.h"
-#include "nlib/core/TNLBinReader.h"
-#include "nlib/core/TNLBinWriter.h"
+#include "k40/appl/Tk40TDBData.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -32,6 +31,9 @@
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
@@ -434,6 +436,152 @@ TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
     })) << Seen();
     EXPECT_NE(k0->SVKammerVerbindung()->TypedObject(), nullptr);
     EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 12);
+}
+
+
+TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    // The double chambers of the demo carry no insulation: only "ohne Isolierung".
+    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    EXPECT_EQ(iso->GetName(), u"ohne Isolierung"_s);
+    EXPECT_EQ(iso->IsolierungTypName(), u"ohne Isolierung"_s);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 0);
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    EXPECT_EQ(DefName(p), u"EK-200"_s);
+    // None, then the definitions of the single chamber's insulation group in type order.
+    QStringList namen;
+    iso->RTTI_Lookup_IsolierungTypName(namen);
+    ASSERT_EQ(namen.size(), 3) << namen.join(u'|').toStdString();
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(1), TIsolierungTyp::itPU1);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(2), TIsolierungTyp::itMF100);
+    // A caption that no choice has changes nothing.
+    ASSERT_TRUE(Change([&] { iso->SetIsolierungTypName(u"Glaswolle"_s); }));
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    ASSERT_TRUE(Change([&] { iso->SetIsolierungTypName(namen[1]); })) << Seen();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itPU1);
+    EXPECT_TRUE(iso->SVIsPU()->TypedValue());
+    EXPECT_FALSE(iso->SVIsMF()->TypedValue());
+    EXPECT_FALSE(iso->SVIsPUshade()->TypedValue());
+    EXPECT_EQ(iso->GetName(), namen[1]);
+    const double pu = iso->SVDicke()->TypedValue();
+    EXPECT_GT(pu, 0);
+    EXPECT_DOUBLE_EQ(p->GetSVIsolierDicke()->TypedValue(), pu);
+    EXPECT_DOUBLE_EQ(iso->SVBreite()->TypedValue(), p->GetSVKammerBreite()->TypedValue() + 2 * pu);
+    EXPECT_DOUBLE_EQ(iso->SVHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoHalbSchalenZuschn()->TypedValue(), 0);
+    EXPECT_FALSE(iso->RTTI_Visible_SVMFIsoZuschnDrehen());
+
+    // Mineral fibre: the blanks of the definition; 20 mm is no wider than the 1000 mm sheet.
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
+    EXPECT_TRUE(iso->SVIsMF()->TypedValue());
+    EXPECT_TRUE(iso->RTTI_Visible_SVMFIsoHalbSchalenZuschn());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoHalbSchalenZuschn()->TypedValue(), 20);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoViertelSchalenZuschn()->TypedValue(), 10);
+    EXPECT_FALSE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMaxLaenge()->TypedValue(), 2000);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMinRohrAbst()->TypedValue(), 50);
+    // A blank set by hand above the sheet width turns the blank.
+    ASSERT_TRUE(Change([&] { iso->SVMFIsoHalbSchalenZuschn()->SetTypedValue(1000.5); })) << Seen();
+    EXPECT_TRUE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMaxLaenge()->TypedValue(), 1000);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMinRohrAbst()->TypedValue(), 80);
+    ASSERT_TRUE(Change([&] { iso->SVMFIsoHalbSchalenZuschn()->SetTypedValue(1000); })) << Seen();
+    EXPECT_FALSE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+
+    // Cooling offers no insulation: the question, and none.
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKuehlung); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Für diesen Verteiler existiert keine Isolierung."_s)) << Seen();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 0);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 0);
+    EXPECT_EQ(iso->SVIsoDef()->TypedObject(), nullptr);
+    // Without a definition the tender text has no insulation article.
+    int32_t anzahl = -1;
+    double groesse = -1;
+    Tk40AuTxtMengenEinheit einheit = Tk40AuTxtMengenEinheit::MM;
+    QString bez = u"x"_s, nr = u"y"_s;
+    EXPECT_FALSE(iso->GetAuTextArtikelData(0, anzahl, groesse, einheit, bez, nr));
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(einheit, Tk40AuTxtMengenEinheit::Stueck);
+    EXPECT_TRUE(bez.isEmpty() && nr.isEmpty());
+}
+
+/// The demo database also entered for the other applications, as the KOV40 programs load it.
+class K40VerteilerKOV : public K40Verteiler {
+public:
+    static void SetUpTestSuite()
+    {
+        K40Verteiler::SetUpTestSuite();
+        std::unique_ptr<Tk40TDBQuery> query;
+        std::unique_ptr<TTDB40> tdb =
+            LoadTDB40(QString(), DemoTDBCopyPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
+        s_kov = tdb.get();
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40,
+                                 std::make_unique<Tk40TDBData>(TApplicationTyp::atKOV40, std::move(tdb), std::move(query)));
+    }
+    static void TearDownTestSuite()
+    {
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40, nullptr);
+        s_kov = nullptr;
+        K40Verteiler::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        K40Verteiler::SetUp();
+        modul.SetApplTyp(TApplicationTyp::atKOV40);
+        modul.SetTDB(s_kov);
+    }
+    static inline TTDB40* s_kov = nullptr;
+};
+
+TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itStandard);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 100);
+    ASSERT_GE(iso->SVIsolierungTypEnum()->GetCount(), 2);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedItem(1)->GetName(), u"Standard"_s);
+
+    // A second section, then the boiler use: fixed spacing allows one section only.
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+    ASSERT_EQ(p->GetSVAbschnittList()->Count(), 5);
+    EXPECT_FALSE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); }));
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Dieser Verteilertyp kann nicht in Abschnitte aufgeteilt werden."_s)) << Seen();
+    // The change is rolled back as a whole.
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_EQ(p->GetSVAbschnittList()->Count(), 5);
+
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(3); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTypEnum()->GetCount(), 2);
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkKessel);
+    EXPECT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    EXPECT_FALSE(p->GetSVAbschnittMode()->TypedValue());
+    EXPECT_FALSE(p->GetSVArmaturEnabled()->TypedValue());
+    EXPECT_EQ(DefName(p), u"DKK-1"_s);
+    // 17 m³/h are cut to the boiler distributor's 12.
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
+    EXPECT_EQ(p->KammerListVer()->GetCount(), 2);
+    EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+}
+
+TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)
+{
+    // The outlet kind of a LUNOX distributor needs a flanged or threaded nozzle: without one
+    // the change cannot be resolved and is rolled back whole.
+    Tk40Verteiler* p = Neu();
+    EXPECT_FALSE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); }));
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Interner Fehler: Änderung kann nicht aufgelöst werden."_s)) << Seen();
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+    EXPECT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctNone);
+    EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catNone);
 }
 
 } // namespace
