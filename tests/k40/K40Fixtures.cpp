@@ -369,8 +369,9 @@ NL_REGISTER_CLASS(TestHYS, "K40Test") {}
 
 namespace kp7test {
 
-// The distributor tests' own product class.
+// The distributor and spindle-height tests' own classes.
 void RegisterVerteilerTestTypes();
+void RegisterSpindelHoeheTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -379,6 +380,7 @@ void RegisterK40TestTypes()
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
     RegisterVerteilerTestTypes();
+    RegisterSpindelHoeheTestTypes();
 }
 
 } // namespace kp7test
