@@ -100,6 +100,14 @@ public:
         AKammerVer = nullptr;
         return false;
     }
+    /// The entries of the first section's primary nozzle list (its distance nozzles and the
+    /// closing end distance) and the distances of its entries 1 and 2 to the previous one (mm).
+    /// The distributor's sections hold no primary lists yet: none.
+    virtual void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const
+    {
+        AAnzahl = 0;
+        AAbstand1 = AAbstand2 = 0;
+    }
     /// The connection object of the chamber (possibly none): false while the chamber's
     /// distributor data or its connection value is not valid.
     virtual bool ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const = 0;

@@ -165,6 +165,12 @@ const TypeInfo& Tk40Verteiler::VerAbschnittClass() const { return TypeOf<Tk40Abs
 
 TK40Isolierung* Tk40Verteiler::GetIsolierung() { return FVerIsolierung; }
 
+int32_t Tk40Verteiler::GetDimension()
+{
+    TVerteilerDef* def = FSVVerteilerDef ? FSVVerteilerDef->TypedObject() : nullptr;
+    return def ? def->Wert() / 5 * 5 : 0;
+}
+
 Ik40VerKonsoleGrp* Tk40Verteiler::GetKonsoleGrpIntf() const { return dynamic_cast<Ik40VerKonsoleGrp*>(GetKonsoleGrp()); }
 
 IK40VerIsolierung* Tk40Verteiler::GetVerIsolierungIntf() const { return FVerIsolierung; }

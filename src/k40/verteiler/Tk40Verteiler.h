@@ -60,6 +60,8 @@ public:
     /// The class of the sections the distributor makes.
     virtual const nlib::TypeInfo& VerAbschnittClass() const;
     TK40Isolierung* GetIsolierung() override;
+    /// The definition's size value rounded down to a multiple of 5; 0 without a definition.
+    int32_t GetDimension() override;
     QString GetArtikelBez() override { return {}; }
     QString GetArtikelNr() override { return {}; }
 

@@ -52,6 +52,16 @@ class TestVerteilerProdukt : public Tk40Verteiler {
 public:
     using Tk40Verteiler::Tk40Verteiler;
     const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
+    /// Sections whose length the test sets.
+    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
+    /// The first primary list as the test sets it.
+    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override
+    {
+        AAnzahl = PrimaryAnzahl;
+        AAbstand1 = AAbstand2 = PrimaryAbstand;
+    }
+    int32_t PrimaryAnzahl = 0;
+    double PrimaryAbstand = 0;
 };
 
 /// The welded joint of a Typ Q distributor as the joint kinds will answer it: its definition
@@ -509,6 +519,51 @@ TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
     EXPECT_TRUE(bez.isEmpty() && nr.isEmpty());
 }
 
+TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
+{
+    auto* p = static_cast<TestVerteilerProdukt*>(Neu());
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100);
+        p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(1000.004);
+    })) << Seen();
+    ASSERT_TRUE(Change([&] { iso->SVDicke()->SetTypedValue(50); })) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), 1000.004);
+    struct Artikel {
+        bool da = false;
+        int32_t anzahl = 0;
+        double groesse = 0;
+        Tk40AuTxtMengenEinheit einheit = Tk40AuTxtMengenEinheit::Liter;
+        QString bez, nr;
+    };
+    auto artikel = [&](int32_t i) {
+        Artikel a;
+        a.da = iso->GetAuTextArtikelData(i, a.anzahl, a.groesse, a.einheit, a.bez, a.nr);
+        return a;
+    };
+    // Standard pieces: the two ends, then the jacket of chamber length + 2 × thickness.
+    const Artikel boeden = artikel(0);
+    ASSERT_TRUE(boeden.da);
+    EXPECT_EQ(boeden.anzahl, 1);
+    EXPECT_EQ(boeden.einheit, Tk40AuTxtMengenEinheit::Stueck);
+    EXPECT_TRUE(boeden.bez.startsWith(u"Fertigisolierung mit verzinktem Stahlblechmantel und Mineralfaser 2 Böden\r\n"_s))
+        << boeden.bez.toStdString();
+    EXPECT_TRUE(boeden.bez.endsWith(u"entsprechend der EnEV.  100mm dick"_s)) << boeden.bez.toStdString();
+    const Artikel mantel = artikel(1);
+    ASSERT_TRUE(mantel.da);
+    EXPECT_DOUBLE_EQ(mantel.groesse, 1100);
+    EXPECT_EQ(mantel.einheit, Tk40AuTxtMengenEinheit::MM);
+    // Group, kind, execution, the single chamber's width and height, thickness, piece, Kennung.
+    EXPECT_EQ(mantel.nr, u"IVVM2002002L04"_s);
+    EXPECT_FALSE(artikel(2).da);
+    // A code table of the application's own.
+    TK40VerIsoArtikelCodes alt = TK40VerIsoArtikelCodes::Current();
+    TK40VerIsoArtikelCodes::Current().StandardGruppe = u"XY"_s;
+    EXPECT_TRUE(artikel(1).nr.startsWith(u"XY"_s));
+    TK40VerIsoArtikelCodes::Current() = alt;
+}
+
 /// The demo database also entered for the other applications, as the KOV40 programs load it.
 class K40VerteilerKOV : public K40Verteiler {
 public:
@@ -547,6 +602,12 @@ TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
     EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 100);
     ASSERT_GE(iso->SVIsolierungTypEnum()->GetCount(), 2);
     EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedItem(1)->GetName(), u"Standard"_s);
+    // Standard insulation hands in no tender article.
+    int32_t anzahl = 0;
+    double groesse = 0;
+    Tk40AuTxtMengenEinheit einheit{};
+    QString bez, nr;
+    EXPECT_FALSE(iso->GetAuTextArtikelData(0, anzahl, groesse, einheit, bez, nr));
 
     // A second section, then the boiler use: fixed spacing allows one section only.
     ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
