@@ -15,6 +15,7 @@
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -35,6 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+// The module's list base is made where a module class is defined.
+NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
 namespace k40::verteilerbench {
 
