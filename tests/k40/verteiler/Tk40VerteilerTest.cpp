@@ -35,6 +35,7 @@
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -562,6 +563,36 @@ TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
     TK40VerIsoArtikelCodes::Current().StandardGruppe = u"XY"_s;
     EXPECT_TRUE(artikel(1).nr.startsWith(u"XY"_s));
     TK40VerIsoArtikelCodes::Current() = alt;
+}
+
+TEST_F(K40Verteiler, ARoundTubeOffersTheTubeTypesOfItsExecutions)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohr); })) << Seen();
+    EXPECT_EQ(DefName(p), u"RR-168"_s);
+    EXPECT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_TRUE(p->GetSVKammerRohrTypEnum()->Visible());
+    // At 7.8 bar both tubes of RR-168 reach: welded (16 bar) and seamless (25 bar).
+    ASSERT_EQ(p->GetSVKammerRohrTypEnum()->GetCount(), 2);
+    EXPECT_EQ(p->GetSVKammerRohrTypEnum()->GetTypedItem(0)->GetName(), u"geschweißtes Siederohr\r\nEN 10 217-1"_s);
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtGeschNormalwSiederohr);
+    ASSERT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 16);
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 1);
+    EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    // 16 bar test at 20.8 bar: only the seamless tube; the welded one is replaced with a question.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(16); })) << Seen();
+    ASSERT_EQ(p->GetSVKammerRohrTypEnum()->GetCount(), 1);
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtNahtlNormalwSiederohr);
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Rohrtyp \""_s + RohrTypText(TRohrTyp::rtGeschNormalwSiederohr)
+                           + u"\" ist für diesen Verteiler nicht möglich.Bei Bestätigung wird der Typ \""_s
+                           + RohrTypText(TRohrTyp::rtNahtlNormalwSiederohr) + u"\" gewählt."_s))
+        << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 25);
+    // Back on a square kind the tube type is none and the list hidden.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtNone);
+    EXPECT_FALSE(p->GetSVKammerRohrTypEnum()->Visible());
 }
 
 /// The demo database also entered for the other applications, as the KOV40 programs load it.
