@@ -39,6 +39,12 @@
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
+#include "k40/kammer/Tk40KammerVer.h"
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
+#include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
+#include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -187,6 +193,13 @@ void RegisterK40Types()
     RegisterTypesOfTk40KammerList();
     RegisterTypesOfTk40KammerVerbindung();
     RegisterTypesOfTk40Product();
+    // The distributor with its chambers, insulation and spindle heights.
+    RegisterTypesOfTk40KammerVer();
+    RegisterTypesOfTK40VerIsolierung();
+    RegisterTypesOfTk40SpindelHoeheItem();
+    RegisterTypesOfTk40SpindelHoehe();
+    RegisterTypesOfTk40SpindelHoeheGrp();
+    RegisterTypesOfTk40Verteiler();
     // Projects and modules last: a module's product value names the product.
     RegisterTypesOfTk40Modul();
     RegisterTypesOfTk40Project();

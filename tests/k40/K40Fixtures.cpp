@@ -622,6 +622,10 @@ void RegisterAbschnKammerTestTypes();
 
 namespace kp7test {
 
+// The distributor and spindle-height tests' own classes.
+void RegisterVerteilerTestTypes();
+void RegisterSpindelHoeheTestTypes();
+
 void RegisterK40TestTypes()
 {
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
@@ -633,6 +637,8 @@ void RegisterK40TestTypes()
                         k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
                         k40::test::TestAbschluss, k40::test::TestStutzen>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
+    RegisterVerteilerTestTypes();
+    RegisterSpindelHoeheTestTypes();
 }
 
 } // namespace kp7test

@@ -1,0 +1,350 @@
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
+
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/product/Ik40Product.h"
+#include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/math/TNLRangeList.h"
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/param/TDB40ParamValues.h"
+#include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <vector>
+
+using namespace nlib;
+using namespace tdb40;
+
+namespace k40 {
+
+namespace {
+
+/// The nozzle's reachable spindle heights; false while a value it needs is not valid.
+bool ValidGetHoehen(Ik40SpindelHoeheStutzen* AStutzen, std::vector<double>& AHoehen)
+{
+    AHoehen.clear();
+    TNLSVDoubleEnum* hoehen = AStutzen->GetSVDefaultSpindelHoeheEnum();
+    if (hoehen->IsInvalid() || AStutzen->GetSVStutzenTyp()->IsInvalid() || AStutzen->GetSVStutzenNr()->IsInvalid())
+        return false;
+    for (int32_t i = 0; i < hoehen->GetCount(); ++i)
+        AHoehen.push_back(hoehen->GetTypedValue(i));
+    return true;
+}
+
+/// Only nozzles whose target spindle height and target height are both automatic form bands.
+bool IsAuto(Ik40SpindelHoeheStutzen* AStutzen)
+{
+    return AStutzen->GetSVSollSpindelHoehe()->AutoMode() && AStutzen->GetSVSollHoehe()->AutoMode();
+}
+
+} // namespace
+
+Tk40SpindelHoehe::Tk40SpindelHoehe(TNLCustomNode* parent) : TNLCustomNode(parent)
+{
+    using V = Tk40SpindelHoehe;
+    auto ev = [this](void (V::*m)(TNLSuperValue*, bool&)) { return TNLValidateEvent(this, m); };
+    FSVLUNOXMode = new TNLSVBoolean(this, ev(&V::ValidateLUNOXMode));
+    FSVSchaltRichtung = new TNLSuperValueT<TSchaltrichtung>(this, ev(&V::ValidateSchaltRichtung), true);
+    FSVMinHoehe = new TNLSVDouble(this, ev(&V::ValidateMinHoehe));
+    FSVFlanschToleranz = new TNLSVDouble(this, ev(&V::ValidateToleranz), true);
+    FSVGewindeToleranz = new TNLSVDouble(this, ev(&V::ValidateToleranz), true);
+    FSVPressfToleranz = new TNLSVDouble(this, ev(&V::ValidateToleranz), true);
+    FSVSpindelHoeheItemList = new Tk40SVSpindelHoeheItemList(this, ev(&V::ValidateSpindelHoeheItemList));
+    FSVDefaultHoehe = new TNLSVDouble(this, ev(&V::ValidateDefaultHoehe), true);
+    FSVHoeheItem = new TNLSVString(this, ev(&V::ValidateHoeheItem), true);
+    FSVHoehe = new TNLSVDouble(this, ev(&V::ValidateHoehe));
+    FSVMinHoehe->SetDisplayFormat(QStringLiteral("0.0 mm"));
+}
+
+int32_t Tk40SpindelHoehe::GetCount() const { return FSVSpindelHoeheItemList->Count(); }
+
+TNLCustomNode* Tk40SpindelHoehe::GetItem(int32_t index) const
+{
+    return index >= 0 && index < GetCount() ? FSVSpindelHoeheItemList->Items(index) : nullptr;
+}
+
+QString Tk40SpindelHoehe::MinHoeheText() const { return Format(u"%.1f mm Mindesthöhe", {FSVMinHoehe->TypedValue()}); }
+
+void Tk40SpindelHoehe::RTTI_Lookup_SVHoeheItem(QStringList& AItems) const
+{
+    AItems.clear();
+    bool eingefuegt = false;
+    for (int32_t i = 0; i < FSVSpindelHoeheItemList->Count(); ++i) {
+        Tk40SpindelHoeheItem* item = FSVSpindelHoeheItemList->Items(i);
+        if (!eingefuegt && item->Hoehe() > FSVMinHoehe->TypedValue()) {
+            AItems << MinHoeheText();
+            eingefuegt = true;
+        }
+        AItems << item->GetName();
+    }
+    if (!eingefuegt)
+        AItems << MinHoeheText();
+}
+
+bool Tk40SpindelHoehe::ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts) const
+{
+    ACounts = false;
+    if (AStutzen->GetSVVerteilerSeite()->IsInvalid() || AStutzen->GetSVBogenMode()->IsInvalid())
+        return false;
+    const TNLSide seite = AStutzen->GetSVVerteilerSeite()->TypedValue();
+    const Tk40BogenMode bogen = AStutzen->GetSVBogenMode()->TypedValue();
+    if (seite == TNLSide::Above)
+        ACounts = bogen == Tk40BogenMode::None;
+    else if (seite == TNLSide::Left || seite == TNLSide::Right)
+        ACounts = bogen == (APrimary ? Tk40BogenMode::C0 : Tk40BogenMode::C180);
+    return true;
+}
+
+void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue*, bool& AValid)
+{
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    TVerteilerTyp typ = TVerteilerTyp::vtNone;
+    if (product && !product->ValidGetVerteilerTyp(typ))
+        return;
+    FSVLUNOXMode->SetTypedValue(typ == TVerteilerTyp::vtDoppelkLunox);
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateSchaltRichtung(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    FSVSchaltRichtung->SetTypedValue(TSchaltrichtung::UntenRechts);
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateMinHoehe(TNLSuperValue*, bool& AValid)
+{
+    double max = 0;
+    const bool ganz = IterateValidStutzenIntf([&max](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+        if (AStutzen->GetSVMinSpindelHoehe()->IsInvalid()) {
+            AAbort = true;
+            return;
+        }
+        max = std::max(max, AStutzen->GetSVMinSpindelHoehe()->TypedValue());
+    });
+    if (!ganz)
+        return;
+    FSVMinHoehe->SetTypedValue(max);
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateToleranz(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    TTDBRoot* root = product ? product->GetTDBRoot() : nullptr;
+    TTDB40ArmaturParamGrp* param = root && root->ParamGrp() ? root->ParamGrp()->ArmaturParamGrp() : nullptr;
+    double toleranz = 0;
+    if (param)
+        toleranz = ASender == FSVFlanschToleranz   ? param->SHToleranzFlansch()
+                   : ASender == FSVGewindeToleranz ? param->SHToleranzGewinde()
+                                                   : param->SHToleranzPressfitting();
+    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(toleranz);
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateSpindelHoeheItemList(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({FSVFlanschToleranz, FSVGewindeToleranz, FSVPressfToleranz}))
+        return;
+    TNLRangeList bereiche;
+    bereiche.BeginUpdate();
+    std::vector<double> hoehen;
+    const bool ganz = IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+        if (!IsAuto(AStutzen))
+            return;
+        if (!ValidGetHoehen(AStutzen, hoehen)) {
+            AAbort = true;
+            return;
+        }
+        double t = 0;
+        switch (AStutzen->GetSVStutzenTyp()->TypedValue()) {
+        case TStutzenTyp::stFlansch:
+        case TStutzenTyp::stLosflansch:
+            t = FSVFlanschToleranz->TypedValue();
+            break;
+        case TStutzenTyp::stGewinde:
+            t = FSVGewindeToleranz->TypedValue();
+            break;
+        case TStutzenTyp::stPressfitting:
+            t = FSVPressfToleranz->TypedValue();
+            break;
+        default:
+            return;
+        }
+        for (double h : hoehen)
+            bereiche.Add(h, 2 * t);
+    });
+    bereiche.EndUpdate();
+    if (!ganz)
+        return;
+    FSVSpindelHoeheItemList->Clear();
+    for (int32_t i = 0; i < bereiche.GetCount(); ++i) {
+        auto* item = new Tk40SpindelHoeheItem(nullptr, bereiche.GetCenter(i), bereiche.GetWidth(i) / 2);
+        const bool alle = IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+            if (!IsAuto(AStutzen))
+                return;
+            if (!ValidGetHoehen(AStutzen, hoehen)) {
+                AAbort = true;
+                return;
+            }
+            for (double h : hoehen)
+                if (h >= item->MinHoehe() && h <= item->MaxHoehe()) {
+                    item->AddRef(AStutzen->GetSVStutzenNr()->TypedValue());
+                    break;
+                }
+        });
+        FSVSpindelHoeheItemList->Add(item);
+        if (!alle)
+            return;
+    }
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateDefaultHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort({FSVSpindelHoeheItemList, FSVMinHoehe, FSVLUNOXMode}))
+        return;
+    double result = FSVMinHoehe->TypedValue();
+    int32_t count = 0;
+    for (int32_t i = 0; i < FSVSpindelHoeheItemList->Count(); ++i) {
+        Tk40SpindelHoeheItem* item = FSVSpindelHoeheItemList->Items(i);
+        const bool passt = FSVLUNOXMode->TypedValue() || item->Hoehe() >= FSVMinHoehe->TypedValue();
+        if (passt && item->RefCount() > count) {
+            result = item->Hoehe();
+            count = item->RefCount();
+        }
+    }
+    FSVDefaultHoehe->SetTypedValue(result);
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateHoeheItem(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({FSVSpindelHoeheItemList, FSVMinHoehe, FSVDefaultHoehe}))
+        return;
+    if (FSVHoeheItem->AutoMode()) {
+        const int32_t index = FSVSpindelHoeheItemList->IndexOf(FSVDefaultHoehe->TypedValue());
+        FSVHoeheItem->SetTypedValue(index >= 0 ? FSVSpindelHoeheItemList->Items(index)->GetName() : MinHoeheText());
+    } else if (FSVHoeheItem->TypedValue().contains(u"Mindesthöhe")) {
+        FSVHoeheItem->SetTypedValue(MinHoeheText());
+    }
+    AValid = true;
+}
+
+void Tk40SpindelHoehe::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({FSVHoeheItem}))
+        return;
+    const QString text = FSVHoeheItem->TypedValue();
+    const QString wort = text.section(u' ', 0, 0);
+    double hoehe = 0;
+    if (TryStrToFloat(wort, hoehe))
+        FSVHoehe->SetTypedValue(hoehe);
+    AValid = true;
+}
+
+// -- the two sides
+
+namespace {
+/// The nozzles of the section list that offer the spindle-height values, of the list kind, and
+/// the extra nozzles that count for the side.
+bool IterateSeite(Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeheStutzenMethod& AMethod)
+{
+    auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>();
+    auto* list = product ? dynamic_cast<Tk40AbschnittList*>(product->GetAbschnittListIntf()) : nullptr;
+    if (!list)
+        return true;
+    const Tk40StutzenListMode mode = APrimary ? Tk40StutzenListMode::Primary : Tk40StutzenListMode::Secondary;
+    struct Walk {
+        Tk40SpindelHoehe* Hoehe;
+        bool Primary;
+        Tk40StutzenListMode Mode;
+        const Tk40SpindelHoeheStutzenMethod* Method;
+        bool Extra;
+        void Visit(Tk40Stutzen* AStutzen, bool& AAbort)
+        {
+            auto* s = dynamic_cast<Ik40SpindelHoeheStutzen*>(AStutzen);
+            if (!s)
+                return;
+            if (!Extra) {
+                if (AStutzen->ListMode() == Mode)
+                    (*Method)(s, AAbort);
+                return;
+            }
+            if (AStutzen->ListMode() != Tk40StutzenListMode::Extra)
+                return;
+            bool counts = false;
+            if (!Hoehe->ValidExtraStutzenCounts(s, Primary, counts)) {
+                AAbort = true;
+                return;
+            }
+            if (counts)
+                (*Method)(s, AAbort);
+        }
+    } walk{AHoehe, APrimary, mode, &AMethod, false};
+    if (!list->IterateStutzen(Tk40StutzenMethod(&walk, &Walk::Visit)))
+        return false;
+    walk.Extra = true;
+    return list->IterateStutzen(Tk40StutzenMethod(&walk, &Walk::Visit));
+}
+} // namespace
+
+bool Tk40PrimarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
+{
+    return IterateSeite(this, true, AMethod);
+}
+
+bool Tk40SecondarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
+{
+    return IterateSeite(this, false, AMethod);
+}
+
+NL_REGISTER_CLASS(Tk40SpindelHoehe, "K40.SpindelHoehe")
+{
+    using C = Tk40SpindelHoehe;
+    c.Field(u"FSVLUNOXMode", &C::FSVLUNOXMode).IO();
+    c.Field(u"FSVSchaltRichtung", &C::FSVSchaltRichtung).IO();
+    c.Field(u"FSVMinHoehe", &C::FSVMinHoehe).IO();
+    c.Field(u"FSVFlanschToleranz", &C::FSVFlanschToleranz).IO();
+    c.Field(u"FSVGewindeToleranz", &C::FSVGewindeToleranz).IO();
+    c.Field(u"FSVPressfToleranz", &C::FSVPressfToleranz).IO();
+    c.Field(u"FSVSpindelHoeheItemList", &C::FSVSpindelHoeheItemList).IO();
+    c.Field(u"FSVDefaultHoehe", &C::FSVDefaultHoehe).IO();
+    c.Field(u"FSVHoeheItem", &C::FSVHoeheItem).IO();
+    c.Field(u"FSVHoehe", &C::FSVHoehe).IO();
+    c.Property(u"SVLUNOXMode", &C::GetSVLUNOXMode);
+    c.Property(u"SVSchaltRichtung", &C::GetSVSchaltRichtung).Attr<CaptionAttribute>(u"Schaltrichtung", u"");
+    c.Property(u"SVMinHoehe", &C::GetSVMinHoehe).Attr<CaptionAttribute>(u"Mindest Höhe", u"");
+    c.Property(u"SVFlanschToleranz", &C::GetSVFlanschToleranz).Attr<ReadOnlyAttribute>();
+    c.Property(u"SVGewindeToleranz", &C::GetSVGewindeToleranz).Attr<ReadOnlyAttribute>();
+    c.Property(u"SVPressfToleranz", &C::GetSVPressfToleranz).Attr<ReadOnlyAttribute>();
+    c.Property(u"SVDefaultHoehe", &C::SVDefaultHoehe).Attr<ReadOnlyAttribute>();
+    c.Property(u"SVHoeheItem", &C::SVHoeheItem).Attr<CaptionAttribute>(u"Spindel Höhe", u"");
+    c.Property(u"SVHoehe", &C::GetSVHoehe).Attr<ReadOnlyAttribute>();
+}
+
+NL_REGISTER_CLASS(Tk40PrimarySpindelHoehe, "K40.SpindelHoehe.Primary") {}
+NL_REGISTER_CLASS(Tk40SecondarySpindelHoehe, "K40.SpindelHoehe.Secondary") {}
+
+void RegisterTypesOfTk40SpindelHoehe()
+{
+    TypeOf<Tk40SpindelHoehe>();
+    TypeOf<Tk40PrimarySpindelHoehe>();
+    TypeOf<Tk40SecondarySpindelHoehe>();
+}
+
+} // namespace k40

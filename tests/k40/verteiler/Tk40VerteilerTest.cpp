@@ -1,0 +1,691 @@
+// The distributor on the demo parts database: use, kind, material and surface, the sizing by
+// pressures and throughput, its chambers, insulation and spindle heights, through the real
+// value handler.
+
+#include "k40/K40Fixtures.h"
+#include "TestSupport.h"
+#include "nlib/core/RttiRegistration.h"
+
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
+#include "k40/kammer/Tk40KammerVer.h"
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
+#include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/appl/Tk40TDBData.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/productdef/TDB40ProductDefKammer.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+
+/// The distributor as the application makes it: its own console-group and valve-segment
+/// classes (none yet of either).
+class TestVerteilerProdukt : public Tk40Verteiler {
+    NL_OBJECT(TestVerteilerProdukt, Tk40Verteiler)
+public:
+    using Tk40Verteiler::Tk40Verteiler;
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
+    /// Sections whose length the test sets.
+    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
+    /// The first primary list as the test sets it.
+    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override
+    {
+        AAnzahl = PrimaryAnzahl;
+        AAbstand1 = AAbstand2 = PrimaryAbstand;
+    }
+    int32_t PrimaryAnzahl = 0;
+    double PrimaryAbstand = 0;
+};
+
+/// The welded joint of a Typ Q distributor as the joint kinds will answer it: its definition
+/// is the welded connection of the distributor's definition.
+class TestVerschweisstVerbindung : public Tk40KammerVerbindung {
+    NL_OBJECT(TestVerschweisstVerbindung, Tk40KammerVerbindung)
+public:
+    using Tk40KammerVerbindung::Tk40KammerVerbindung;
+    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& ADef) override
+    {
+        ADef = nullptr;
+        auto* def = FindParentIntf<Ik40Verteiler>()->GetSVVerteilerDef();
+        if (def->IsInvalid())
+            return false;
+        if (auto* q = dynamic_cast<tdb40::TTypQDef*>(def->TypedObject()))
+            ADef = Definition(q);
+        return true;
+    }
+    virtual tdb40::TKammerVerbindungDef* Definition(tdb40::TTypQDef* ADef) const { return ADef->KammerVerbVerschweisst(); }
+};
+
+/// The screwed joint: the screwed connection of the definition.
+class TestVerschraubtVerbindung : public TestVerschweisstVerbindung {
+    NL_OBJECT(TestVerschraubtVerbindung, TestVerschweisstVerbindung)
+public:
+    using TestVerschweisstVerbindung::TestVerschweisstVerbindung;
+    tdb40::TKammerVerbindungDef* Definition(tdb40::TTypQDef* ADef) const override { return ADef->KammerVerbVerschraubt(); }
+};
+
+/// Enters the two joint kinds for the chambers for as long as it lives.
+struct VerbindungKlassen {
+    VerbindungKlassen()
+    {
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst,
+                                          &nlib::TypeOf<TestVerschweisstVerbindung>());
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt,
+                                          &nlib::TypeOf<TestVerschraubtVerbindung>());
+    }
+    ~VerbindungKlassen()
+    {
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, nullptr);
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt, nullptr);
+    }
+};
+
+namespace {
+
+using nlib::TNLSuperValue;
+using namespace tdb40;
+
+/// Records the messages of each update and takes every update over that has no strict error.
+struct VerteilerDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+    bool Has(const QString& text) const { return Seen.join(u'\n').contains(text); }
+};
+
+class K40Verteiler : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &VerteilerDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+    Tk40Verteiler* Neu()
+    {
+        auto* p = modul.AddChild<TestVerteilerProdukt>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        return p;
+    }
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    static QString DefName(Tk40Verteiler* p)
+    {
+        TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
+        return def ? def->GetName() : QString();
+    }
+    static Tk40KammerVer* Kammer(Tk40Verteiler* p, int32_t i) { return p->KammerListVer()->GetKammerVer(i); }
+
+    VerteilerDialog dialog;
+    TestModul modul;
+};
+
+TEST_F(K40Verteiler, ANewHeatingDistributorTakesTheSmallestFittingDoubleChamber)
+{
+    Tk40Verteiler* p = Neu();
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_EQ(p->GetSVVerwendungEnum()->GetCount(), 6);
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkammer);
+    ASSERT_EQ(p->GetSVVerteilerTypEnum()->GetCount(), 5);
+    EXPECT_EQ(p->GetSVVerteilerTypEnum()->GetTypedItem(2)->GetName(), u"Typ Q"_s);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(p->GetSVOberflaecheTyp()->TypedValue(), Tk40OberflaecheTyp::Grundiert);
+    EXPECT_EQ(p->GetSVSanitaerTyp()->TypedValue(), TSanitaerTyp::saNone);
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 17);
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 7.8);
+    // The highest test pressure of DK-2 is 25 bar (with tie rods), its highest operating pressure
+    // 16 bar, which tests at 16 × 1.3 = 20.8 bar: the smaller one.
+    EXPECT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 16 * 1.3);
+    EXPECT_DOUBLE_EQ(p->GetSVMaxDurchsatz()->TypedValue(), 30);
+    // DK-1 carries 15, DK-2 20, DK-3 30 m³/h: DK-2 is the smallest one above 17.
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+    EXPECT_EQ(p->GetSVDefaultVerDef()->TypedObject(), p->GetSVVerteilerDefLink()->TypedObject());
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject(), p->GetSVVerteilerDefLink()->TypedObject());
+    EXPECT_DOUBLE_EQ(p->GetSVIstDurchsatz()->TypedValue(), 20);
+    EXPECT_EQ(p->GetSVDimWert()->TypedValue(), 2);
+    ASSERT_EQ(p->GetSVPreVerteilerDefEnum()->GetCount(), 3);
+    EXPECT_EQ(p->GetSVPreVerteilerDefEnum()->TypedItems(0)->GetName(), u"DK-1;15 m³/h"_s);
+    ASSERT_EQ(p->GetSVVerteilerDefEnum()->GetCount(), 3);
+    // The automatic size is drawn bold and blue.
+    auto* bold = p->GetSVVerteilerDefEnum()->TypedItems(1);
+    EXPECT_TRUE(bold->FontStyles().Contains(nlib::TFontStyle::fsBold));
+    EXPECT_EQ(bold->FontColor(), nlib::RGBToColor(0x0000FF));
+    EXPECT_FALSE(p->GetSVVerteilerDefEnum()->TypedItems(0)->FontStyles().Contains(nlib::TFontStyle::fsBold));
+    ASSERT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 10);
+    EXPECT_TRUE(p->GetSVVerDefAutoMode()->TypedValue());
+    EXPECT_TRUE(p->GetSVIsDoppelkammer()->TypedValue());
+    EXPECT_TRUE(p->GetSVIsVierkant()->TypedValue());
+    EXPECT_TRUE(p->GetSVAbschnittMode()->TypedValue());
+    EXPECT_TRUE(p->GetSVIsVerteiler()->TypedValue());
+    EXPECT_FALSE(p->GetSVIsFixAbstand()->TypedValue());
+    // One section between its two closing links.
+    EXPECT_EQ(p->GetSVAbschnittList()->Count(), 3);
+    // Children: the product's five, then the spindle heights.
+    EXPECT_EQ(p->GetCount(), 6);
+    EXPECT_EQ(p->GetItem(3), p->VerIsolierung());
+    EXPECT_EQ(p->GetItem(5), p->SpindelHoeheGrp());
+    EXPECT_EQ(p->SpindelHoeheGrp()->GetItem(0)->GetName(), u"Primär"_s);
+    EXPECT_EQ(p->SpindelHoeheGrp()->GetItem(1)->GetName(), u"Sekundär"_s);
+
+    // The chambers of the double chamber.
+    ASSERT_EQ(p->GetSVDefaultKammerCount()->TypedValue(), 2);
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 2);
+    const struct {
+        TKammerAusf ausf;
+        int32_t defIndex;
+        TKammerTyp medium;
+    } kammern[] = {{TKammerAusf::kaDoppelkZwBl, 0, TKammerTyp::ktHeizungVL}, {TKammerAusf::kaDoppelkammer, 1, TKammerTyp::ktHeizungRL}};
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Tk40KammerVer* k = Kammer(p, i);
+        EXPECT_EQ(k->SVKammerAusf()->TypedValue(), kammern[i].ausf);
+        EXPECT_EQ(k->SVKammerDefIndex()->TypedValue(), kammern[i].defIndex);
+        EXPECT_EQ(k->GetSVKammerTyp()->TypedValue(), kammern[i].medium);
+        EXPECT_NE(k->SVKammerDef()->TypedObject(), nullptr);
+        EXPECT_EQ(k->SVKammerVerbindung()->TypedObject(), nullptr);
+        EXPECT_DOUBLE_EQ(k->GetSVKammerVerbBreite()->TypedValue(), 0);
+        EXPECT_DOUBLE_EQ(k->SVAbstand()->TypedValue(), 0);
+    }
+    // Stacked downwards from the top of the list.
+    const double oben = p->GetKammerList()->SVHoehe()->TypedValue();
+    EXPECT_DOUBLE_EQ(Kammer(p, 0)->SVLowZ()->TypedValue(), oben - Kammer(p, 0)->SVHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->SVLowZ()->TypedValue(),
+                     Kammer(p, 0)->SVLowZ()->TypedValue() - Kammer(p, 1)->SVHoehe()->TypedValue());
+    EXPECT_GT(Kammer(p, 0)->GetSVZwischenblWandst()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVZwischenblWandst()->TypedValue(), 0);
+}
+
+TEST_F(K40Verteiler, TheUseSwitchesMediumKindMaterialAndSurface)
+{
+    const struct {
+        TVerwendung verwendung;
+        TSanitaerTyp medium;
+        TVerteilerTyp typ;
+        TWerkstoffTyp werkstoff;
+        Tk40OberflaecheTyp oberflaeche;
+        double betrieb, pruef, soll;
+        QString def;
+    } faelle[] = {
+        {TVerwendung::veSanitaer, TSanitaerTyp::saKaltwasser, TVerteilerTyp::vtEinkammer, TWerkstoffTyp::wsEdelstahl,
+         Tk40OberflaecheTyp::None, 10, 15, 6, u"ES-1"_s},
+        {TVerwendung::veKuehlung, TSanitaerTyp::saNone, TVerteilerTyp::vtTypQ, TWerkstoffTyp::wsStahl,
+         Tk40OberflaecheTyp::Grundiert, 6, 7.8, 17, u"TQ-1"_s},
+        {TVerwendung::veHeizung, TSanitaerTyp::saNone, TVerteilerTyp::vtDoppelkammer, TWerkstoffTyp::wsStahl,
+         Tk40OberflaecheTyp::Grundiert, 6, 7.8, 17, u"DK-2"_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.def.toStdString());
+        Tk40Verteiler* p = Neu();
+        ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(f.verwendung); })) << Seen();
+        EXPECT_EQ(p->GetSVSanitaerTyp()->TypedValue(), f.medium);
+        EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), f.typ);
+        EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), f.werkstoff);
+        EXPECT_EQ(p->GetSVOberflaecheTyp()->TypedValue(), f.oberflaeche);
+        EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), f.betrieb);
+        EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), f.pruef);
+        EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), f.soll);
+        EXPECT_EQ(DefName(p), f.def);
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40Verteiler, SanitarySteelAndStainlessSurfacesAndTheThroughputCap)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer); }));
+    // Only the stainless single chamber serves sanitary use in the demo; 17 m³/h is cut to its 6.
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Durchsatz ist auf 6 m³/h begrenzt.\r\nGrößere Verteiler nur auf Anfrage"_s)) << Seen();
+    ASSERT_EQ(p->GetSVSanitaerTypEnum()->GetCount(), 3);
+    EXPECT_TRUE(p->SanitaerTypEnabled());
+    for (Tk40OberflaecheTyp o : {Tk40OberflaecheTyp::Grundiert, Tk40OberflaecheTyp::Verzinkt, Tk40OberflaecheTyp::NachAGIQ151})
+        EXPECT_FALSE(p->OberflaecheTypEnabled(o));
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veHeizung); }));
+    EXPECT_FALSE(p->SanitaerTypEnabled());
+    EXPECT_TRUE(p->OberflaecheTypEnabled(Tk40OberflaecheTyp::Grundiert));
+    EXPECT_TRUE(p->OberflaecheTypEnabled(Tk40OberflaecheTyp::Verzinkt));
+    // A user's enabled surface stays.
+    ASSERT_TRUE(Change([&] { p->GetSVOberflaecheTyp()->SetTypedValue(Tk40OberflaecheTyp::Verzinkt); }));
+    EXPECT_EQ(p->GetSVOberflaecheTyp()->TypedValue(), Tk40OberflaecheTyp::Verzinkt);
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(40); }));
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 30);
+    EXPECT_TRUE(dialog.Has(u"Der Durchsatz ist auf 30 m³/h begrenzt."_s)) << Seen();
+    EXPECT_EQ(DefName(p), u"DK-3"_s);
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0); }));
+    EXPECT_TRUE(dialog.Has(u"msInfo|Der Durchsatz ist mit 0 m³/h angegeben."_s)) << Seen();
+    EXPECT_EQ(DefName(p), u"DK-1"_s);
+}
+
+TEST_F(K40Verteiler, TheOperatingPressureIsLimitedByTheLargestTestPressure)
+{
+    Tk40Verteiler* p = Neu();
+    // 20.8 bar test pressure allow 16 bar operating pressure.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(20); }));
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16);
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Betriebsdruck ist auf maximal 16 bar begrenzt."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 16 * 1.3);
+    // 20.8 bar needs the 16-bar execution with tie rods (25 bar).
+    ASSERT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 16);
+    // A lower pressure keeps the execution the larger one needed: it still reaches 13 bar.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(10); }));
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 13);
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 16);
+}
+
+TEST_F(K40Verteiler, AUsersDefinitionDrivesTheThroughputAndItsSizeSurvivesAKindChange)
+{
+    Tk40Verteiler* p = Neu();
+    TVerteilerDef* dk3 = p->GetSVVerteilerDefEnum()->TypedItems(2)->GetTypedObject();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerDefLink()->SetTypedObject(dk3); })) << Seen();
+    EXPECT_EQ(DefName(p), u"DK-3"_s);
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 30);
+    EXPECT_FALSE(p->GetSVVerDefAutoMode()->TypedValue());
+    // Typ Q has one size: the nearest one; the throughput is cut to its 25 m³/h.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    EXPECT_EQ(DefName(p), u"TQ-1"_s);
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 25);
+    // Back on the double chamber the size value 1 is kept: DK-1, although 25 m³/h need DK-3.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    EXPECT_EQ(DefName(p), u"DK-1"_s);
+    // A throughput the user changes lets the size follow the automatic choice again.
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(18); })) << Seen();
+    EXPECT_TRUE(p->GetSVVerDefAutoMode()->TypedValue());
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+}
+
+TEST_F(K40Verteiler, VorekSurvivesOnlyOnDoubleChamberAndTypQ)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVorekTyp()->SetTypedValue(TVorekTyp::stVorekA); })) << Seen();
+    EXPECT_EQ(p->GetSVVorekTyp()->TypedValue(), TVorekTyp::stVorekA);
+    // With variant A DK-2 carries 16 m³/h only: DK-3 (24) is the automatic size.
+    EXPECT_EQ(DefName(p), u"DK-3"_s);
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    EXPECT_EQ(p->GetSVVorekTyp()->TypedValue(), TVorekTyp::stVorekA);
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    EXPECT_EQ(p->GetSVVorekTyp()->TypedValue(), TVorekTyp::stNoneVorek);
+}
+
+TEST_F(K40Verteiler, TheDefaultChamberMediaFollowTheUse)
+{
+    Tk40Verteiler* p = Neu();
+    const struct {
+        TVerwendung verwendung;
+        TKammerTyp k0, k1, k2;
+    } faelle[] = {
+        {TVerwendung::veHeizung, TKammerTyp::ktHeizungVL, TKammerTyp::ktHeizungRL, TKammerTyp::ktNeutral},
+        {TVerwendung::veKuehlung, TKammerTyp::ktKuehlungRL, TKammerTyp::ktKuehlungVL, TKammerTyp::ktNeutral},
+        {TVerwendung::veSanitaer, TKammerTyp::ktKaltwasser, TKammerTyp::ktKaltwasser, TKammerTyp::ktKaltwasser},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.verwendung));
+        ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(f.verwendung); })) << Seen();
+        TKammerTyp k = TKammerTyp::ktNone;
+        ASSERT_TRUE(p->GetDefaultKammerTyp(0, k));
+        EXPECT_EQ(k, f.k0);
+        ASSERT_TRUE(p->GetDefaultKammerTyp(1, k));
+        EXPECT_EQ(k, f.k1);
+        ASSERT_TRUE(p->GetDefaultKammerTyp(2, k));
+        EXPECT_EQ(k, f.k2);
+    }
+}
+
+TEST_F(K40Verteiler, SectionsAreInsertedAndDeletedWithTheirLinks)
+{
+    Tk40Verteiler* p = Neu();
+    nlib::TNLListNodeSuperValue* list = p->GetSVAbschnittList();
+    Tk40Abschnitt* neu = nullptr;
+    // At the item count: as before the right closing link.
+    ASSERT_TRUE(Change([&] { neu = p->InsertWinkelAbschnitt(list->Count()); })) << Seen();
+    ASSERT_EQ(list->Count(), 5);
+    EXPECT_EQ(list->List()->GetItem(3), neu);
+    EXPECT_NE(dynamic_cast<Tk40WinkelAbschnVerkn*>(list->List()->GetItem(2)), nullptr);
+    EXPECT_NE(dynamic_cast<Tk40ReAbschlAbschnVerkn*>(list->List()->GetItem(4)), nullptr);
+    // At an even place the link comes first.
+    ASSERT_TRUE(Change([&] { neu = p->InsertVerbindungAbschnitt(2); })) << Seen();
+    ASSERT_EQ(list->Count(), 7);
+    EXPECT_NE(dynamic_cast<Tk40VerbindungAbschnVerkn*>(list->List()->GetItem(2)), nullptr);
+    EXPECT_EQ(list->List()->GetItem(3), neu);
+    // Closing links are not deleted; the last section goes with the link before it.
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(0); }));
+    EXPECT_EQ(list->Count(), 7);
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(5); })) << Seen();
+    ASSERT_EQ(list->Count(), 5);
+    EXPECT_NE(dynamic_cast<Tk40ReAbschlAbschnVerkn*>(list->List()->GetItem(4)), nullptr);
+    EXPECT_NE(dynamic_cast<Tk40VerbindungAbschnVerkn*>(list->List()->GetItem(2)), nullptr);
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(1); })) << Seen();
+    EXPECT_EQ(list->Count(), 3);
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(1); }));
+    EXPECT_EQ(list->Count(), 3);
+}
+
+TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
+{
+    VerbindungKlassen klassen;
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 2);
+    Tk40KammerVer* k0 = Kammer(p, 0);
+    Tk40KammerVer* k1 = Kammer(p, 1);
+    EXPECT_EQ(k0->SVKammerAusf()->TypedValue(), TKammerAusf::kaMultikammer);
+    EXPECT_EQ(k0->GetSVKammerVerbTyp()->TypedValue(), Tk40KammerVerbTyp::Verschweisst);
+    Tk40KammerVerbindung* verbindung = k0->SVKammerVerbindung()->TypedObject();
+    ASSERT_NE(dynamic_cast<TestVerschweisstVerbindung*>(verbindung), nullptr);
+    EXPECT_EQ(k0->GetItem(0), verbindung);
+    EXPECT_EQ(k1->SVKammerVerbindung()->TypedObject(), nullptr);
+    // The welded joint of TQ-1 keeps 40 mm.
+    EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 40);
+    EXPECT_DOUBLE_EQ(k1->SVAbstand()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(k1->SVLowZ()->TypedValue(), k0->SVLowZ()->TypedValue() - 40 - k1->SVHoehe()->TypedValue());
+    Ik40KammerVerbindung* intf = nullptr;
+    EXPECT_TRUE(p->ValidGetKammerVerbindungIntf(0, intf));
+    EXPECT_EQ(intf, verbindung);
+    // A change elsewhere keeps the joint object.
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(12); })) << Seen();
+    EXPECT_EQ(k0->SVKammerVerbindung()->TypedObject(), verbindung);
+    ASSERT_TRUE(Change([&] { k0->GetSVKammerVerbTyp()->SetTypedValue(Tk40KammerVerbTyp::Verschraubt); })) << Seen();
+    EXPECT_NE(dynamic_cast<TestVerschraubtVerbindung*>(k0->SVKammerVerbindung()->TypedObject()), nullptr);
+    // The screwed joint of TQ-1 keeps 55 mm.
+    EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 55);
+    ASSERT_TRUE(Change([&] { k0->GetSVKammerVerbTyp()->SetTypedValue(Tk40KammerVerbTyp::None); })) << Seen();
+    EXPECT_EQ(k0->SVKammerVerbindung()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(k0->GetSVKammerVerbBreite()->TypedValue(), 0);
+    // A gap the user sets stays when the joint changes.
+    ASSERT_TRUE(Change([&] {
+        k0->SVAbstand()->SetTypedValue(12);
+        k0->GetSVKammerVerbTyp()->SetTypedValue(Tk40KammerVerbTyp::Verschweisst);
+    })) << Seen();
+    EXPECT_NE(k0->SVKammerVerbindung()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 12);
+}
+
+
+TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    // The double chambers of the demo carry no insulation: only "ohne Isolierung".
+    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    EXPECT_EQ(iso->GetName(), u"ohne Isolierung"_s);
+    EXPECT_EQ(iso->IsolierungTypName(), u"ohne Isolierung"_s);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 0);
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    EXPECT_EQ(DefName(p), u"EK-200"_s);
+    // None, then the definitions of the single chamber's insulation group in type order.
+    QStringList namen;
+    iso->RTTI_Lookup_IsolierungTypName(namen);
+    ASSERT_EQ(namen.size(), 3) << namen.join(u'|').toStdString();
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(1), TIsolierungTyp::itPU1);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(2), TIsolierungTyp::itMF100);
+    // A caption that no choice has changes nothing.
+    ASSERT_TRUE(Change([&] { iso->SetIsolierungTypName(u"Glaswolle"_s); }));
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    ASSERT_TRUE(Change([&] { iso->SetIsolierungTypName(namen[1]); })) << Seen();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itPU1);
+    EXPECT_TRUE(iso->SVIsPU()->TypedValue());
+    EXPECT_FALSE(iso->SVIsMF()->TypedValue());
+    EXPECT_FALSE(iso->SVIsPUshade()->TypedValue());
+    EXPECT_EQ(iso->GetName(), namen[1]);
+    const double pu = iso->SVDicke()->TypedValue();
+    EXPECT_GT(pu, 0);
+    EXPECT_DOUBLE_EQ(p->GetSVIsolierDicke()->TypedValue(), pu);
+    EXPECT_DOUBLE_EQ(iso->SVBreite()->TypedValue(), p->GetSVKammerBreite()->TypedValue() + 2 * pu);
+    EXPECT_DOUBLE_EQ(iso->SVHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoHalbSchalenZuschn()->TypedValue(), 0);
+    EXPECT_FALSE(iso->RTTI_Visible_SVMFIsoZuschnDrehen());
+
+    // Mineral fibre: the blanks of the definition; 20 mm is no wider than the 1000 mm sheet.
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
+    EXPECT_TRUE(iso->SVIsMF()->TypedValue());
+    EXPECT_TRUE(iso->RTTI_Visible_SVMFIsoHalbSchalenZuschn());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoHalbSchalenZuschn()->TypedValue(), 20);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoViertelSchalenZuschn()->TypedValue(), 10);
+    EXPECT_FALSE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMaxLaenge()->TypedValue(), 2000);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMinRohrAbst()->TypedValue(), 50);
+    // A blank set by hand above the sheet width turns the blank.
+    ASSERT_TRUE(Change([&] { iso->SVMFIsoHalbSchalenZuschn()->SetTypedValue(1000.5); })) << Seen();
+    EXPECT_TRUE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMaxLaenge()->TypedValue(), 1000);
+    EXPECT_DOUBLE_EQ(iso->SVMFIsoMinRohrAbst()->TypedValue(), 80);
+    ASSERT_TRUE(Change([&] { iso->SVMFIsoHalbSchalenZuschn()->SetTypedValue(1000); })) << Seen();
+    EXPECT_FALSE(iso->SVMFIsoZuschnDrehen()->TypedValue());
+
+    // Cooling offers no insulation: the question, and none.
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKuehlung); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Für diesen Verteiler existiert keine Isolierung."_s)) << Seen();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 0);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 0);
+    EXPECT_EQ(iso->SVIsoDef()->TypedObject(), nullptr);
+    // Without a definition the tender text has no insulation article.
+    int32_t anzahl = -1;
+    double groesse = -1;
+    Tk40AuTxtMengenEinheit einheit = Tk40AuTxtMengenEinheit::MM;
+    QString bez = u"x"_s, nr = u"y"_s;
+    EXPECT_FALSE(iso->GetAuTextArtikelData(0, anzahl, groesse, einheit, bez, nr));
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(einheit, Tk40AuTxtMengenEinheit::Stueck);
+    EXPECT_TRUE(bez.isEmpty() && nr.isEmpty());
+}
+
+TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
+{
+    auto* p = static_cast<TestVerteilerProdukt*>(Neu());
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100);
+        p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(1000.004);
+    })) << Seen();
+    ASSERT_TRUE(Change([&] { iso->SVDicke()->SetTypedValue(50); })) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), 1000.004);
+    struct Artikel {
+        bool da = false;
+        int32_t anzahl = 0;
+        double groesse = 0;
+        Tk40AuTxtMengenEinheit einheit = Tk40AuTxtMengenEinheit::Liter;
+        QString bez, nr;
+    };
+    auto artikel = [&](int32_t i) {
+        Artikel a;
+        a.da = iso->GetAuTextArtikelData(i, a.anzahl, a.groesse, a.einheit, a.bez, a.nr);
+        return a;
+    };
+    // Standard pieces: the two ends, then the jacket of chamber length + 2 × thickness.
+    const Artikel boeden = artikel(0);
+    ASSERT_TRUE(boeden.da);
+    EXPECT_EQ(boeden.anzahl, 1);
+    EXPECT_EQ(boeden.einheit, Tk40AuTxtMengenEinheit::Stueck);
+    EXPECT_TRUE(boeden.bez.startsWith(u"Fertigisolierung mit verzinktem Stahlblechmantel und Mineralfaser 2 Böden\r\n"_s))
+        << boeden.bez.toStdString();
+    EXPECT_TRUE(boeden.bez.endsWith(u"entsprechend der EnEV.  100mm dick"_s)) << boeden.bez.toStdString();
+    const Artikel mantel = artikel(1);
+    ASSERT_TRUE(mantel.da);
+    EXPECT_DOUBLE_EQ(mantel.groesse, 1100);
+    EXPECT_EQ(mantel.einheit, Tk40AuTxtMengenEinheit::MM);
+    // Group, kind, execution, the single chamber's width and height, thickness, piece, Kennung.
+    EXPECT_EQ(mantel.nr, u"IVVM2002002L04"_s);
+    EXPECT_FALSE(artikel(2).da);
+    // A code table of the application's own.
+    TK40VerIsoArtikelCodes alt = TK40VerIsoArtikelCodes::Current();
+    TK40VerIsoArtikelCodes::Current().StandardGruppe = u"XY"_s;
+    EXPECT_TRUE(artikel(1).nr.startsWith(u"XY"_s));
+    TK40VerIsoArtikelCodes::Current() = alt;
+}
+
+TEST_F(K40Verteiler, ARoundTubeOffersTheTubeTypesOfItsExecutions)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohr); })) << Seen();
+    EXPECT_EQ(DefName(p), u"RR-168"_s);
+    EXPECT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_TRUE(p->GetSVKammerRohrTypEnum()->Visible());
+    // At 7.8 bar both tubes of RR-168 reach: welded (16 bar) and seamless (25 bar).
+    ASSERT_EQ(p->GetSVKammerRohrTypEnum()->GetCount(), 2);
+    EXPECT_EQ(p->GetSVKammerRohrTypEnum()->GetTypedItem(0)->GetName(), u"geschweißtes Siederohr\r\nEN 10 217-1"_s);
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtGeschNormalwSiederohr);
+    ASSERT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 16);
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 1);
+    EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    // 16 bar test at 20.8 bar: only the seamless tube; the welded one is replaced with a question.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(16); })) << Seen();
+    ASSERT_EQ(p->GetSVKammerRohrTypEnum()->GetCount(), 1);
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtNahtlNormalwSiederohr);
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Rohrtyp \""_s + RohrTypText(TRohrTyp::rtGeschNormalwSiederohr)
+                           + u"\" ist für diesen Verteiler nicht möglich.Bei Bestätigung wird der Typ \""_s
+                           + RohrTypText(TRohrTyp::rtNahtlNormalwSiederohr) + u"\" gewählt."_s))
+        << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVVerteilerAusf()->TypedObject()->PruefDruck(), 25);
+    // Back on a square kind the tube type is none and the list hidden.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    EXPECT_EQ(p->GetSVKammerRohrTyp()->TypedValue(), TRohrTyp::rtNone);
+    EXPECT_FALSE(p->GetSVKammerRohrTypEnum()->Visible());
+}
+
+/// The demo database also entered for the other applications, as the KOV40 programs load it.
+class K40VerteilerKOV : public K40Verteiler {
+public:
+    static void SetUpTestSuite()
+    {
+        K40Verteiler::SetUpTestSuite();
+        std::unique_ptr<Tk40TDBQuery> query;
+        std::unique_ptr<TTDB40> tdb =
+            LoadTDB40(QString(), DemoTDBCopyPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
+        s_kov = tdb.get();
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40,
+                                 std::make_unique<Tk40TDBData>(TApplicationTyp::atKOV40, std::move(tdb), std::move(query)));
+    }
+    static void TearDownTestSuite()
+    {
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40, nullptr);
+        s_kov = nullptr;
+        K40Verteiler::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        K40Verteiler::SetUp();
+        modul.SetApplTyp(TApplicationTyp::atKOV40);
+        modul.SetTDB(s_kov);
+    }
+    static inline TTDB40* s_kov = nullptr;
+};
+
+TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itStandard);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 100);
+    ASSERT_GE(iso->SVIsolierungTypEnum()->GetCount(), 2);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedItem(1)->GetName(), u"Standard"_s);
+    // Standard insulation hands in no tender article.
+    int32_t anzahl = 0;
+    double groesse = 0;
+    Tk40AuTxtMengenEinheit einheit{};
+    QString bez, nr;
+    EXPECT_FALSE(iso->GetAuTextArtikelData(0, anzahl, groesse, einheit, bez, nr));
+
+    // A second section, then the boiler use: fixed spacing allows one section only.
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+    ASSERT_EQ(p->GetSVAbschnittList()->Count(), 5);
+    EXPECT_FALSE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); }));
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Dieser Verteilertyp kann nicht in Abschnitte aufgeteilt werden."_s)) << Seen();
+    // The change is rolled back as a whole.
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_EQ(p->GetSVAbschnittList()->Count(), 5);
+
+    ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(3); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTypEnum()->GetCount(), 2);
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkKessel);
+    EXPECT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    EXPECT_FALSE(p->GetSVAbschnittMode()->TypedValue());
+    EXPECT_FALSE(p->GetSVArmaturEnabled()->TypedValue());
+    EXPECT_EQ(DefName(p), u"DKK-1"_s);
+    // 17 m³/h are cut to the boiler distributor's 12.
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
+    EXPECT_EQ(p->KammerListVer()->GetCount(), 2);
+    EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+}
+
+TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)
+{
+    // The outlet kind of a LUNOX distributor needs a flanged or threaded nozzle: without one
+    // the change cannot be resolved and is rolled back whole.
+    Tk40Verteiler* p = Neu();
+    EXPECT_FALSE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); }));
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Interner Fehler: Änderung kann nicht aufgelöst werden."_s)) << Seen();
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+    EXPECT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctNone);
+    EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catNone);
+}
+
+} // namespace
+
+NL_REGISTER_CLASS(TestVerteilerProdukt, "K40VerteilerTest") {}
+NL_REGISTER_CLASS(TestVerschweisstVerbindung, "K40VerteilerTest") {}
+NL_REGISTER_CLASS(TestVerschraubtVerbindung, "K40VerteilerTest") {}
+
+} // namespace k40::test
+
+namespace kp7test {
+void RegisterVerteilerTestTypes() { RegisterSamplePhase<k40::test::TestVerteilerProdukt, k40::test::TestVerschweisstVerbindung,
+                                                                  k40::test::TestVerschraubtVerbindung>(u"K40VerteilerTest");
+}
+} // namespace kp7test
