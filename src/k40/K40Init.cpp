@@ -8,6 +8,9 @@
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
+#include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
+#include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
@@ -53,6 +56,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/positionlist/Tk40PositionList.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -144,6 +148,10 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40VerbindungAbschnVerkn();
     RegisterTypesOfTk40AbschnittEnde();
+    RegisterTypesOfTk40AbschnittEndeStandard();
+    RegisterTypesOfTk40AbschnittEndeWinkel();
+    RegisterTypesOfTk40AbschnittEndeVerbindung();
+    RegisterTypesOfTk40PositionList();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

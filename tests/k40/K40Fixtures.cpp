@@ -1,5 +1,7 @@
 #include "k40/K40Fixtures.h"
 
+#include "k40/abschnitt/TestVerAbschnitt.h"
+
 #include "tdb40/TDB40Builder.h"
 
 #include "nlib/core/RttiRegistration.h"
@@ -374,7 +376,9 @@ void RegisterK40TestTypes()
     RegisterSamplePhase<k40::test::TestModul, k40::test::TestAusgabeExtra, k40::test::TestAusgabeGrp,
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
-                        k40::test::TestHYS, k40::test::TestAbschnitt>(u"K40Test");
+                        k40::test::TestHYS, k40::test::TestAbschnitt, k40::test::TestVerAbschnitt,
+                        k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
+                        k40::test::TestPositionList>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -40,6 +40,7 @@
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QBuffer>
