@@ -1,5 +1,6 @@
 #include "k40/abschnitt/TestVerAbschnitt.h"
 
+
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
@@ -40,8 +41,14 @@ TestVerAbschnitt::TestVerAbschnitt(TNLCustomNode* parent)
     : TestAbschnitt(parent),
       m_svPrimaryList(new TNLListNodeSuperValue(this, this, TypeOf<Tk40PrimaryStutzenList>(), nullptr)),
       m_svSecondaryList(new TNLListNodeSuperValue(this, this, TypeOf<Tk40SecondaryStutzenList>(), nullptr)),
-      m_svMinEndabstandRechts(new TNLSVDouble(this)), m_svPositionList(new TNLObjectSuperValueT<Tk40PositionList>(this))
+      m_svMinEndabstandRechts(new TNLSVDouble(this)), m_svPositionList(new TNLObjectSuperValueT<Tk40PositionList>(this)),
+      m_svWinkelOffset(new TNLSVDouble(this))
 {
+}
+
+TNLSVDouble* TestVerAbschnitt::GetSVWinkelOffset(TNLSide ASide) const
+{
+    return TestAbschnitt::GetSVWinkelOffset(ASide) ? m_svWinkelOffset : nullptr;
 }
 
 Tk40PrimaryStutzenList* TestVerAbschnitt::PrimaryList() const
@@ -119,7 +126,7 @@ bool TestHuelseStutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurc
     return true;
 }
 
-TestAbschlussStutzen::TestAbschlussStutzen(TNLCustomNode* parent) : Tk40Stutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}
+TestAbschlussStutzen::TestAbschlussStutzen(TNLCustomNode* parent) : Tk40ExtraStutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}
 
 TestAbschlussStutzen::~TestAbschlussStutzen() { delete m_abschluss; }
 

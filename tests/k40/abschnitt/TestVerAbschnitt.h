@@ -9,6 +9,7 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/positionlist/Tk40PositionList.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
@@ -53,6 +54,11 @@ public:
     void ValidateEndeLinks(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
+    /// The mitre offset of the angle link at that side as the test sets it (the products of
+    /// these tests have no chambers to give it a width); none where the link is no angle link.
+    nlib::TNLSVDouble* GetSVWinkelOffset(nlib::TNLSide ASide) const override;
+    nlib::TNLSVDouble* SVTestWinkelOffset() const { return m_svWinkelOffset; }
+
     /// A position list of the class the test sets, as the section's parts hold theirs.
     nlib::TNLObjectSuperValueT<Tk40PositionList>* SVPositionList() const { return m_svPositionList; }
     Tk40PositionList* PositionList() const { return m_svPositionList->TypedObject(); }
@@ -64,6 +70,7 @@ private:
     nlib::TNLListNodeSuperValue* m_svSecondaryList;
     nlib::TNLSVDouble* m_svMinEndabstandRechts;
     nlib::TNLObjectSuperValueT<Tk40PositionList>* m_svPositionList;
+    nlib::TNLSVDouble* m_svWinkelOffset;
 };
 
 /// A position list whose point width, maximum distance and forbidden ranges the test sets.
@@ -105,8 +112,8 @@ public:
 };
 
 /// An extra nozzle whose end piece is a test end piece it owns.
-class TestAbschlussStutzen : public Tk40Stutzen {
-    NL_OBJECT(TestAbschlussStutzen, Tk40Stutzen)
+class TestAbschlussStutzen : public Tk40ExtraStutzen {
+    NL_OBJECT(TestAbschlussStutzen, Tk40ExtraStutzen)
 public:
     explicit TestAbschlussStutzen(nlib::TNLCustomNode* parent = nullptr);
     ~TestAbschlussStutzen() override;
