@@ -8,6 +8,7 @@
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
@@ -56,6 +57,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "k40/positionlist/Tk40PositionList.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
@@ -152,6 +154,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnittEndeWinkel();
     RegisterTypesOfTk40AbschnittEndeVerbindung();
     RegisterTypesOfTk40PositionList();
+    RegisterTypesOfTk40KammerVerbindungPositionList();
+    RegisterTypesOfTk40AbschnKammerVerbindung();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

@@ -13,6 +13,7 @@ namespace nlib {
 class TNLSVDouble;
 class TNLSVInteger;
 class TNLSVPosList;
+class TNLRangeList;
 class TNLSVRangeList;
 class TNLSuperValue;
 } // namespace nlib

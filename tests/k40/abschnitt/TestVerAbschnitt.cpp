@@ -42,7 +42,9 @@ TestVerAbschnitt::TestVerAbschnitt(TNLCustomNode* parent)
       m_svPrimaryList(new TNLListNodeSuperValue(this, this, TypeOf<Tk40PrimaryStutzenList>(), nullptr)),
       m_svSecondaryList(new TNLListNodeSuperValue(this, this, TypeOf<Tk40SecondaryStutzenList>(), nullptr)),
       m_svMinEndabstandRechts(new TNLSVDouble(this)), m_svPositionList(new TNLObjectSuperValueT<Tk40PositionList>(this)),
-      m_svWinkelOffset(new TNLSVDouble(this))
+      m_svWinkelOffset(new TNLSVDouble(this)),
+      m_svAbschnKammerVerbindung(
+          new Tk40SVAbschnKammerVerbindung(this, TNLValidateEvent(this, &TestVerAbschnitt::ValidateAbschnKammerVerbindung)))
 {
 }
 
@@ -105,6 +107,19 @@ void TestVerAbschnitt::ValidateEnde(TNLSuperValue* ASender, bool& AValid, TNLSup
     AValid = true;
 }
 
+void TestVerAbschnitt::ValidateAbschnKammerVerbindung(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    TSVVerteilerTyp* typ = verteiler ? verteiler->GetSVVerteilerTyp() : nullptr;
+    if (ASender->CheckAbort({typ}))
+        return;
+    const TVerteilerTyp art = typ ? typ->TypedValue() : TVerteilerTyp::vtNone;
+    m_svAbschnKammerVerbindung->SetObjectClass(art == TVerteilerTyp::vtTypQ        ? &TypeOf<Tk40AbschnKammerVerbindungVierkant>()
+                                               : art == TVerteilerTyp::vtRundrohrQ ? &TypeOf<Tk40AbschnKammerVerbindungRundrohr>()
+                                                                                   : nullptr);
+    AValid = true;
+}
+
 void TestVerAbschnitt::ValidateEndeLinks(TNLSuperValue* ASender, bool& AValid)
 {
     ValidateEnde(ASender, AValid, GetSVAbschnVerknTypA());
@@ -161,6 +176,7 @@ NL_REGISTER_CLASS(TestVerAbschnitt, "K40Test")
     c.Field(u"FSVPrimaryList", &C::m_svPrimaryList).IO();
     c.Field(u"FSVSecondaryList", &C::m_svSecondaryList).IO();
     c.Field(u"FSVPositionList", &C::m_svPositionList).IO();
+    c.Field(u"FSVAbschnKammerVerbindung", &C::m_svAbschnKammerVerbindung).IO();
 }
 NL_REGISTER_CLASS(TestPositionList, "K40Test") {}
 NL_REGISTER_CLASS(TestArtVerteiler, "K40Test") {}

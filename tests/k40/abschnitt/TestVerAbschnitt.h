@@ -8,6 +8,7 @@
 #include "k40/K40Fixtures.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
+#include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/positionlist/Tk40PositionList.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -59,18 +60,25 @@ public:
     nlib::TNLSVDouble* GetSVWinkelOffset(nlib::TNLSide ASide) const override;
     nlib::TNLSVDouble* SVTestWinkelOffset() const { return m_svWinkelOffset; }
 
+    /// The chamber connections: square ones on Typ Q, round-tube ones on round-tube Q
+    /// distributors, none on any other kind.
+    Tk40SVAbschnKammerVerbindung* SVAbschnKammerVerbindung() const { return m_svAbschnKammerVerbindung; }
+    Tk40AbschnKammerVerbindung* AbschnKammerVerbindung() const { return m_svAbschnKammerVerbindung->TypedObject(); }
+
     /// A position list of the class the test sets, as the section's parts hold theirs.
     nlib::TNLObjectSuperValueT<Tk40PositionList>* SVPositionList() const { return m_svPositionList; }
     Tk40PositionList* PositionList() const { return m_svPositionList->TypedObject(); }
 
 private:
     void ValidateEnde(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSuperValue* AVerknTyp);
+    void ValidateAbschnKammerVerbindung(nlib::TNLSuperValue* ASender, bool& AValid);
 
     nlib::TNLListNodeSuperValue* m_svPrimaryList;
     nlib::TNLListNodeSuperValue* m_svSecondaryList;
     nlib::TNLSVDouble* m_svMinEndabstandRechts;
     nlib::TNLObjectSuperValueT<Tk40PositionList>* m_svPositionList;
     nlib::TNLSVDouble* m_svWinkelOffset;
+    Tk40SVAbschnKammerVerbindung* m_svAbschnKammerVerbindung;
 };
 
 /// A position list whose point width, maximum distance and forbidden ranges the test sets.
