@@ -8,6 +8,8 @@
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40HYSAbschnitt.h"
+#include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
@@ -154,6 +156,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnittEndeWinkel();
     RegisterTypesOfTk40AbschnittEndeVerbindung();
     RegisterTypesOfTk40PositionList();
+    RegisterTypesOfTk40HYSAbschnitt();
+    RegisterTypesOfTk40HYSAbschnittList();
     RegisterTypesOfTk40KammerVerbindungPositionList();
     RegisterTypesOfTk40AbschnKammerVerbindung();
     RegisterTypesOfTk40Abschnitt();

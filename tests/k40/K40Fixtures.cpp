@@ -378,7 +378,7 @@ void RegisterK40TestTypes()
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt, k40::test::TestVerAbschnitt,
                         k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
-                        k40::test::TestPositionList>(u"K40Test");
+                        k40::test::TestPositionList, k40::test::TestArtHYS>(u"K40Test");
 }
 
 } // namespace kp7test

@@ -5,6 +5,7 @@
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/math/NLib5Math.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -102,7 +103,20 @@ void Tk40AbschnittEnde::ValidateSecondaryOutsideStuPos(TNLSuperValue* ASender, b
 
 void TSVAbschnittEnde::SetObjectClass(const TypeInfo* objectClass)
 {
-    TNLObjectSuperValueT<Tk40AbschnittEnde>::SetObjectClass(objectClass);
+    // The section's validators ask for their end kind in every pass: the end it holds now
+    // stays with the user's values, and an end set from outside that the section does not
+    // want gives way to the committed one in the same update, on either side.
+    if (IsPrepare() && objectClass == GetPrepareObjectClass())
+        return;
+    if (IsPrepare() && objectClass == GetCurrentObjectClass()) {
+        InChange([&] {
+            InitPrepareValue();
+            if (Tk40AbschnittEnde* ende = TypedPrepareObject())
+                SuperValueHandler().PrepareNode(ende, true);
+        });
+    } else {
+        TNLObjectSuperValueT<Tk40AbschnittEnde>::SetObjectClass(objectClass);
+    }
     if (Tk40AbschnittEnde* ende = TypedPrepareObject())
         ende->SetSeite(FSeite);
 }

@@ -227,18 +227,8 @@ template<class T> const TypeInfo* TNLObjectSuperValueT<T>::GetCurrentObjectClass
 
 template<class T> void TNLObjectSuperValueT<T>::SetObjectClass(const TypeInfo* objectClass)
 {
-    // The class the value holds now: while an update has prepared another object, that one.
-    if (objectClass == ObjectClass())
+    if (objectClass == GetCurrentObjectClass())
         return;
-    // Back to the committed class: the committed object's copy again, with its settings.
-    if (objectClass == GetCurrentObjectClass()) {
-        InChange([&] {
-            InitPrepareValue();
-            if (m_prepareObject)
-                SuperValueHandler().PrepareNode(m_prepareObject, true);
-        });
-        return;
-    }
     InChange([&] {
         m_prepareObjectClass = objectClass;
         if (T* old = std::exchange(m_prepareObject, nullptr)) {

@@ -26,10 +26,8 @@ public:
     T* TypedCurrentObject() const { return m_currentObject; }
     T* TypedPrepareObject() const { return m_prepareObject; }
 
-    /// Nothing for the class held now (the prepared one while prepared) or a refused change;
-    /// the committed class takes a fresh copy of the committed object again; any other class
-    /// replaces the prepared object by a new one of the class (none for none), prepared as
-    /// changed.
+    /// Nothing for the committed object's class or a refused change; otherwise the prepared
+    /// object is replaced by a new one of the class (none for none), prepared as changed.
     void SetObjectClass(const TypeInfo* objectClass) override;
     const TypeInfo* GetCurrentObjectClass() const override;
     const TypeInfo* GetPrepareObjectClass() const override { return m_prepareObjectClass; }

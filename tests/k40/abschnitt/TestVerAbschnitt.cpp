@@ -5,6 +5,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
+#include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -135,6 +136,10 @@ TestArtVerteiler::TestArtVerteiler(TNLCustomNode* parent)
 {
 }
 
+TestArtHYS::TestArtHYS(TNLCustomNode* parent) : TestHYS(parent), m_svHYSTyp(new TSVHYSTyp(this)) {}
+
+const TypeInfo& TestArtHYS::AbschnittListClass() const { return TypeOf<Tk40HYSAbschnittList>(); }
+
 bool TestHuelseStutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const
 {
     ADurchm = AKammerIndex >= 0 && AKammerIndex < 2 ? Huelse[size_t(AKammerIndex)] : 0;
@@ -180,6 +185,7 @@ NL_REGISTER_CLASS(TestVerAbschnitt, "K40Test")
 }
 NL_REGISTER_CLASS(TestPositionList, "K40Test") {}
 NL_REGISTER_CLASS(TestArtVerteiler, "K40Test") {}
+NL_REGISTER_CLASS(TestArtHYS, "K40Test") {}
 NL_REGISTER_CLASS(TestHuelseStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschlussStutzen, "K40Test") {}
 

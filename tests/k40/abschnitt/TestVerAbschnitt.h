@@ -110,6 +110,19 @@ private:
     nlib::TNLSVBoolean* m_svIsFixAbstand;
 };
 
+/// A separator whose kind the test sets, with the separator's section list.
+class TestArtHYS : public TestHYS {
+    NL_OBJECT(TestArtHYS, TestHYS)
+public:
+    explicit TestArtHYS(nlib::TNLCustomNode* parent = nullptr);
+
+    const nlib::TypeInfo& AbschnittListClass() const override;
+    tdb40::TSVHYSTyp* GetSVHYSTyp() const override { return m_svHYSTyp; }
+
+private:
+    tdb40::TSVHYSTyp* m_svHYSTyp;
+};
+
 /// A distance nozzle with the sleeve diameters in chambers 0 and 1 the test gives it.
 class TestHuelseStutzen : public Tk40AbstStutzen {
     NL_OBJECT(TestHuelseStutzen, Tk40AbstStutzen)
