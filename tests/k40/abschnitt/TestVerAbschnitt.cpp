@@ -140,6 +140,21 @@ TestArtHYS::TestArtHYS(TNLCustomNode* parent) : TestHYS(parent), m_svHYSTyp(new 
 
 const TypeInfo& TestArtHYS::AbschnittListClass() const { return TypeOf<Tk40HYSAbschnittList>(); }
 
+TestHuelseStutzen::TestHuelseStutzen(TNLCustomNode* parent) : Tk40AbstStutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}
+
+TestHuelseStutzen::~TestHuelseStutzen() { delete m_abschluss; }
+
+bool TestHuelseStutzen::ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const
+{
+    AAbschluss = m_abschluss;
+    return true;
+}
+
+TNLCustomNode* TestHuelseStutzen::GetItem(int32_t AIndex) const
+{
+    return AIndex == 1 ? m_abschluss : Tk40AbstStutzen::GetItem(AIndex);
+}
+
 bool TestHuelseStutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const
 {
     ADurchm = AKammerIndex >= 0 && AKammerIndex < 2 ? Huelse[size_t(AKammerIndex)] : 0;

@@ -123,13 +123,22 @@ private:
     tdb40::TSVHYSTyp* m_svHYSTyp;
 };
 
-/// A distance nozzle with the sleeve diameters in chambers 0 and 1 the test gives it.
+/// A distance nozzle with the sleeve diameters in chambers 0 and 1 the test gives it, and a
+/// test end piece after its column of build-up elements.
 class TestHuelseStutzen : public Tk40AbstStutzen {
     NL_OBJECT(TestHuelseStutzen, Tk40AbstStutzen)
 public:
-    using Tk40AbstStutzen::Tk40AbstStutzen;
+    explicit TestHuelseStutzen(nlib::TNLCustomNode* parent = nullptr);
+    ~TestHuelseStutzen() override;
     bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
+    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
+    int32_t GetCount() const override { return 2; }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+    TestStuAbschluss* Abschluss() const { return m_abschluss; }
     std::array<double, 2> Huelse{0, 0};
+
+private:
+    TestStuAbschluss* m_abschluss;
 };
 
 /// An extra nozzle whose end piece is a test end piece it owns.

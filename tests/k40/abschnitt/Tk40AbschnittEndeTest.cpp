@@ -15,6 +15,7 @@
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -37,6 +38,7 @@
 #include <QBuffer>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -343,6 +345,36 @@ TEST_F(K40AbschnittEnde, ALeftConnectionEndHasNoOutsideNozzle)
     // The next section's rows hold no distance nozzle: nothing stands out at the right end either.
     Tk40AbschnittEnde* rechts = Abschnitt(p, 0)->GetEndeRechts();
     EXPECT_EQ(rechts->GetSVPrimaryOutsideStuPos()->TypedValue(), Tk40Position3D());
+}
+
+TEST_F(K40AbschnittEnde, ARightConnectionEndSeesTheNextSectionsFirstNozzle)
+{
+    auto* p = Run<TestArtVerteiler>({1000, 500}, Link::Verbindung);
+    TestVerAbschnitt* b = Abschnitt(p, 1);
+    ASSERT_TRUE(Change([&] {
+        for (auto [reihe, seite, x, z] : {std::tuple{b->GetSVPrimaryList(), nlib::TNLSide::Above, 40.0, 1.0},
+                                          std::tuple{b->GetSVPrimaryList(), nlib::TNLSide::Above, 90.0, 1.0},
+                                          std::tuple{b->GetSVSecondaryList(), nlib::TNLSide::Under, 60.0, -1.0}}) {
+            auto* n = static_cast<TestHuelseStutzen*>(reihe->Add(&TypeOf<TestHuelseStutzen>()));
+            n->GetSVVerteilerSeite()->SetTypedValue(seite);
+            Tk40Position3D pos(nlib::TNLPoint3D{x, 0, 200 * z});
+            pos.Normale.Z = z;
+            n->Abschluss()->GetSVPositionB()->SetTypedValue(pos);
+        }
+    })) << Seen();
+    Tk40AbschnittEnde* rechts = Abschnitt(p, 0)->GetEndeRechts();
+    ASSERT_NE(dynamic_cast<Tk40AbschnittEndeVerbindung*>(rechts), nullptr);
+    // The next section starts beyond the connection point; its first nozzle of each row is
+    // placed into the run's frame.
+    const double start = b->GetSVAbsPositionA()->TypedValue().Basis.X;
+    EXPECT_GT(start, 1000);
+    const Tk40Position3D oben = rechts->GetSVPrimaryOutsideStuPos()->TypedValue();
+    EXPECT_DOUBLE_EQ(oben.Basis.X, start + 40);
+    EXPECT_DOUBLE_EQ(oben.Basis.Z, 200);
+    EXPECT_DOUBLE_EQ(oben.Normale.Z, 1);
+    const Tk40Position3D unten = rechts->GetSVSecondaryOutsideStuPos()->TypedValue();
+    EXPECT_DOUBLE_EQ(unten.Basis.X, start + 60);
+    EXPECT_DOUBLE_EQ(unten.Basis.Z, -200);
 }
 
 TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
