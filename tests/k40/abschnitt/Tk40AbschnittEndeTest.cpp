@@ -255,6 +255,21 @@ TEST_F(K40AbschnittEnde, TheRowsClosingNozzleMovesTheRightEnd)
     })) << Seen();
     EXPECT_TRUE(rechts->AutoMode());
     EXPECT_DOUBLE_EQ(rechts->TypedValue(), 120);
+
+    // Both rows' closing nozzles changed at once: the bottom row has the last word.
+    Tk40EndabstandStutzen* unten = nullptr;
+    ASSERT_TRUE(Change([&] {
+        unten = static_cast<Tk40EndabstandStutzen*>(a->GetSVSecondaryList()->Add(&TypeOf<Tk40EndabstandStutzen>()));
+    })) << Seen();
+    unten = static_cast<Tk40EndabstandStutzen*>(a->SecondaryList()->GetListItem(0));
+    ASSERT_TRUE(Change([&] {
+        ende->SVSollAbstand()->SetTypedValue(150);
+        unten->SVSollAbstand()->SetTypedValue(180);
+        unten->SVIstAbstand()->SetTypedValue(180);
+        unten->SVEndabstDifferenz()->SetTypedValue(10);
+    })) << Seen();
+    EXPECT_FALSE(rechts->AutoMode());
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 170);
 }
 
 TEST_F(K40AbschnittEnde, InsulationAndCladdingStopShortOfTheEnd)
