@@ -17,6 +17,12 @@
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40HYSAbschnitt.h"
+#include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
+#include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
+#include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
+#include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/TK40ProjectData.h"
@@ -72,6 +78,8 @@
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
+#include "k40/positionlist/Tk40PositionList.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -187,6 +195,14 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschlussAbschnVerkn();
     RegisterTypesOfTk40VerbindungAbschnVerkn();
     RegisterTypesOfTk40AbschnittEnde();
+    RegisterTypesOfTk40AbschnittEndeStandard();
+    RegisterTypesOfTk40AbschnittEndeWinkel();
+    RegisterTypesOfTk40AbschnittEndeVerbindung();
+    RegisterTypesOfTk40PositionList();
+    RegisterTypesOfTk40HYSAbschnitt();
+    RegisterTypesOfTk40HYSAbschnittList();
+    RegisterTypesOfTk40KammerVerbindungPositionList();
+    RegisterTypesOfTk40AbschnKammerVerbindung();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
     RegisterTypesOfTk40Kammer();

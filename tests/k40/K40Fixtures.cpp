@@ -6,6 +6,7 @@
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TTubePart.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "k40/abschnitt/TestVerAbschnitt.h"
 
 #include "tdb40/TDB40Builder.h"
 
@@ -635,7 +636,9 @@ void RegisterK40TestTypes()
                         k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
                         k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
-                        k40::test::TestAbschluss, k40::test::TestStutzen>(u"K40Test");
+                        k40::test::TestAbschluss, k40::test::TestStutzen, k40::test::TestVerAbschnitt,
+                        k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
+                        k40::test::TestPositionList, k40::test::TestArtHYS>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();

@@ -25,6 +25,7 @@
 #include <vector>
 
 using namespace nlib;
+using namespace tdb40;
 
 namespace k40 {
 

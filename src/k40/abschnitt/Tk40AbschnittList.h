@@ -64,7 +64,7 @@ protected:
 /// The sections of a product and the links between them, alternating: link 0, section 0,
 /// link 1, ..., section n-1, link n; section i is item 2i + 1. The list sums what the product
 /// reads of its sections and copies the chamber list's width and height.
-class Tk40AbschnittList : public nlib::TNLListNode<Tk40AbschnittItem>, public Ik40AbschnittList {
+class Tk40AbschnittList : public nlib::TNLListNode<Tk40AbschnittItem>, public virtual Ik40AbschnittList {
     NL_OBJECT(Tk40AbschnittList, nlib::TNLListNode<Tk40AbschnittItem>)
 public:
     explicit Tk40AbschnittList(nlib::TNLCustomNode* parent = nullptr);

@@ -1,0 +1,202 @@
+// The section of a hydraulic separator: its length from the definition, plain ends at both
+// sides and the automatic nozzles of each separator kind.
+
+#include "k40/K40Fixtures.h"
+#include "k40/abschnitt/TestVerAbschnitt.h"
+
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
+#include "k40/abschnitt/Tk40HYSAbschnitt.h"
+#include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40HYSAutoStutzen.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using nlib::TypeInfo;
+using nlib::TypeOf;
+using namespace tdb40;
+
+struct HYSDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        Seen.clear();
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+};
+
+THYSDef* FindHYSDef(nlib::TNLCustomNode* node)
+{
+    if (auto* d = dynamic_cast<THYSDef*>(node); d && d->GesamtLaenge() > 0 && d->CustomAusfList()->GetCount() > 0)
+        return d;
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (nlib::TNLCustomNode* child = node->GetItem(i))
+            if (THYSDef* found = FindHYSDef(child))
+                return found;
+    return nullptr;
+}
+
+class K40HYSAbschnitt : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HYSDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+    bool Change(const std::function<void()>& change)
+    {
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+
+    /// A separator of the kind with its one section between two closing links.
+    Tk40HYSAbschnitt* Separator(THYSTyp typ)
+    {
+        hys = modul.AddChild<TestArtHYS>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
+        EXPECT_TRUE(Change([&] {
+            hys->GetSVHYSTyp()->SetTypedValue(typ);
+            nlib::TNLListNodeSuperValue* liste = hys->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
+            liste->Add(&TypeOf<Tk40HYSAbschnitt>());
+            liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
+        })) << Seen();
+        return dynamic_cast<Tk40HYSAbschnitt*>(hys->GetAbschnittList()->GetAbschnitt(0));
+    }
+
+    HYSDialog dialog;
+    TestModul modul;
+    TestArtHYS* hys = nullptr;
+};
+
+TEST_F(K40HYSAbschnitt, EachKindGetsItsAutomaticNozzles)
+{
+    const TypeInfo* flansch = &TypeOf<Tk40HYSFlanschAnschlussStutzen>();
+    const TypeInfo* muffe = &TypeOf<Tk40HYSMuffeAnschlussStutzen>();
+    const TypeInfo* leer = &TypeOf<Tk40HYSEntleerungAutoStutzen>();
+    const TypeInfo* luft = &TypeOf<Tk40HYSEntlueftungAutoStutzen>();
+    const TypeInfo* fuehler = &TypeOf<Tk40HYSTempFuehlerAutoStutzen>();
+    const TypeInfo* oeffnung = &TypeOf<Tk40HYSReinigungsoeffnungAutoStutzen>();
+    const TypeInfo* fuss = &TypeOf<Tk40HYSStandfussAutoStutzen>();
+    using Paare = std::vector<std::pair<const TypeInfo*, int32_t>>;
+    struct Fall {
+        THYSTyp typ;
+        Paare rest;
+        const TypeInfo* anschluss;
+    };
+    const Fall faelle[] = {
+        {THYSTyp::hysNone, {{leer, 0}}, flansch},
+        {THYSTyp::hysKlein, {{leer, 0}, {luft, 0}, {fuehler, 0}}, muffe},
+        {THYSTyp::hysVierkant, {{leer, 0}, {fuehler, 0}, {fuehler, 1}}, flansch},
+        {THYSTyp::hysVierkantROe, {{leer, 0}, {fuehler, 0}, {fuehler, 1}, {oeffnung, 0}}, flansch},
+        {THYSTyp::hysRund, {{leer, 0}, {luft, 0}, {fuss, 0}}, flansch},
+        {THYSTyp::hysRundROe, {{leer, 0}, {luft, 0}, {oeffnung, 0}, {fuss, 0}}, flansch},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        Tk40HYSAbschnitt* a = Separator(f.typ);
+        ASSERT_NE(a, nullptr);
+        Paare erwartet;
+        for (int32_t id = 0; id < 4; ++id)
+            erwartet.emplace_back(f.anschluss, id);
+        erwartet.insert(erwartet.end(), f.rest.begin(), f.rest.end());
+        const Tk40AutoStuClassList& klassen = a->GetSVAutoStuClassList()->TypedValue();
+        Paare ist;
+        for (int32_t i = 0; i < klassen.GetCount(); ++i)
+            ist.emplace_back(klassen.GetAutoStuClass(i), klassen.GetAutoStuID(i));
+        EXPECT_EQ(ist, erwartet);
+        // The automatic list follows the class list, and every nozzle counts.
+        ASSERT_EQ(a->GetSVAutoList()->Count(), int32_t(erwartet.size()));
+        for (int32_t i = 0; i < a->GetSVAutoList()->Count(); ++i)
+            EXPECT_EQ(&a->GetSVAutoList()->List()->GetItem(i)->ClassType(), erwartet[size_t(i)].first) << i;
+        EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), int32_t(erwartet.size()));
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40HYSAbschnitt, TheChamberIsAsLongAsTheDefinitionSays)
+{
+    Tk40HYSAbschnitt* a = Separator(THYSTyp::hysVierkant);
+    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 0) << "no definition, no length";
+    THYSDef* def = FindHYSDef(TDB()->Root());
+    ASSERT_NE(def, nullptr);
+    ASSERT_TRUE(Change([&] { hys->GetSVHYSDef()->SetTypedObject(def); })) << Seen();
+    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), def->GesamtLaenge());
+
+    // Both ends are plain ends, and with no distributor around them they keep no distance.
+    for (Tk40AbschnittEnde* ende : {a->GetEndeLinks(), a->GetEndeRechts()}) {
+        ASSERT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(ende), nullptr);
+        EXPECT_DOUBLE_EQ(ende->GetSVStuAbstand()->TypedValue(), 0);
+    }
+    EXPECT_EQ(a->GetEndeLinks()->GetName(), u"Abschnitt Ende Standard links"_s);
+    EXPECT_EQ(a->GetEndeRechts()->GetName(), u"Abschnitt Ende Standard rechts"_s);
+}
+
+TEST_F(K40HYSAbschnitt, ASeparatorHasNoRowsOfDistanceNozzles)
+{
+    Tk40HYSAbschnitt* a = Separator(THYSTyp::hysRund);
+    struct Fall {
+        Tk40StutzenListMode mode;
+        const TypeInfo* liste;
+        const TypeInfo* stutzen;
+    };
+    const Fall faelle[] = {
+        {Tk40StutzenListMode::Primary, nullptr, nullptr},
+        {Tk40StutzenListMode::Secondary, nullptr, nullptr},
+        {Tk40StutzenListMode::Extra, &TypeOf<Tk40HYSExtraStutzenList>(), &TypeOf<Tk40HYSExtraStutzen>()},
+        {Tk40StutzenListMode::Auto, &TypeOf<Tk40HYSAutoStutzenList>(), &TypeOf<Tk40HYSAutoStutzen>()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.mode));
+        EXPECT_EQ(a->GetStutzenListClass(f.mode), f.liste);
+        const TypeInfo* klasse = nullptr;
+        EXPECT_EQ(a->GetStutzenClass(f.mode, klasse), f.stutzen != nullptr);
+        EXPECT_EQ(klasse, f.stutzen);
+    }
+    // The separator's list offers itself as a section list and as the separator's one.
+    auto* liste = dynamic_cast<Tk40HYSAbschnittList*>(hys->GetAbschnittList());
+    ASSERT_NE(liste, nullptr);
+    Ik40AbschnittList* intf = liste;
+    EXPECT_NE(dynamic_cast<Ik40HYSAbschnittList*>(intf), nullptr);
+    EXPECT_EQ(intf->GetAbschnittCount(), 1);
+}
+
+} // namespace
+} // namespace k40::test
