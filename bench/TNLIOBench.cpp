@@ -5,9 +5,9 @@
 // the plain bytes.
 //
 // Goals, as ratios in one run: plain load and plain save at most 1.0 times QDataStream's read
-// and write; a save right after a load at most 1.2 times a save on its own (QDataStream's
-// write after the same load shows what the heap the load leaves costs a writer); a compressed load
-// at most the plain load plus 1.2 times the bare inflate; a compressed save at most 1.1 times
+// and write; a save right after a load at most 1.2 times a save on its own, each in a program
+// just started (BM_SaveAfterLoad against BM_SavePlainFreshProcess; QDataStream's write after
+// the same load shows what the heap the load leaves costs any writer); a compressed load at most the plain load plus 1.2 times the bare inflate; a compressed save at most 1.1 times
 // the bare deflate. Throughput is given in bytes of the plain stream per second. Run with
 // --benchmark_repetitions and --benchmark_enable_random_interleaving so that the program and
 // its anchors alternate on a busy machine.
@@ -21,13 +21,22 @@
 #include "nlib/core/TNLListNodeRtti.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace nlib::iobench {
@@ -228,9 +237,10 @@ void BM_ZlibInflate(benchmark::State& state)
     Report(state);
 }
 
-/// A save right after a load and the freeing of what it loaded: the heap as a program finds it
-/// after opening a file.
-void BM_SaveAfterLoad(benchmark::State& state)
+/// A save right after a load and the freeing of what it loaded, in this process: what the
+/// heap looks like depends on every run before it, so the figures to compare are those of the
+/// fresh-process benchmarks below.
+void BM_SaveAfterLoadSameProcess(benchmark::State& state)
 {
     TFixture& f = Fixture();
     for (auto _ : state) {
@@ -399,9 +409,8 @@ void BM_QDataStreamWrite(benchmark::State& state)
     state.counters["qds_MB"] = double(f.Bytes.size()) / 1e6;
 }
 
-/// The QDataStream write right after the same load and its freeing as BM_SaveAfterLoad: what
-/// the heap left by the load costs any writer that needs a large buffer next.
-void BM_QDataStreamWriteAfterLoad(benchmark::State& state)
+/// The QDataStream write right after the same load and its freeing, in this process.
+void BM_QDataStreamWriteAfterLoadSameProcess(benchmark::State& state)
 {
     TFixture& f = Fixture();
     TQdsFixture& q = QdsFixture();
@@ -413,6 +422,78 @@ void BM_QDataStreamWriteAfterLoad(benchmark::State& state)
     }
     Report(state);
 }
+
+// Saves in a program just started, as the planning program saves a document it opened: this
+// program again, with the environment variable naming what its only benchmark measures once
+// after building the catalogue ("save", "save-after-load", "qds-write", "qds-write-after-load").
+// "After load" loads the catalogue's plain bytes and frees what it loaded before the timed
+// write; the plain save is its anchor, made in a fresh program of its own as well.
+constexpr const char* FreshVariable = "KP7_IOBENCH_FRESH";
+
+void FreshChild(benchmark::State& state, bool qds, bool afterLoad)
+{
+    TFixture& f = Fixture();
+    TQdsFixture* q = qds ? &QdsFixture() : nullptr;
+    for (auto _ : state) {
+        if (afterLoad) {
+            state.PauseTiming();
+            Load(f.Plain);
+            state.ResumeTiming();
+        }
+        if (q)
+            benchmark::DoNotOptimize(QdsSave(q->Catalogue));
+        else
+            benchmark::DoNotOptimize(Save(f.Catalogue.get(), TNLStreamTyp::Bin));
+    }
+}
+
+[[maybe_unused]] const bool FreshChildRegistered = [] {
+    const char* mode = std::getenv(FreshVariable);
+    if (!mode)
+        return false;
+    const std::string m(mode);
+    const bool qds = m.rfind("qds-", 0) == 0;
+    const bool afterLoad = m.size() > 11 && m.compare(m.size() - 11, 11, "-after-load") == 0;
+    benchmark::RegisterBenchmark("FreshChild", [qds, afterLoad](benchmark::State& s) { FreshChild(s, qds, afterLoad); })
+        ->Iterations(1);
+    return true;
+}();
+
+/// One write per fresh program: the wall time of the timed write (manual time) and its CPU
+/// time (cpu_ms), as the child's benchmark reports them.
+void RunFresh(benchmark::State& state, const char* mode)
+{
+    double cpuMs = 0;
+    for (auto _ : state) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(FreshVariable), QString::fromLatin1(mode));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--benchmark_filter=^FreshChild"), QStringLiteral("--benchmark_format=json")});
+        if (!child.waitForFinished(300000) || child.exitCode() != 0) {
+            state.SkipWithError("the fresh program failed");
+            return;
+        }
+        const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object()[u"benchmarks"].toArray();
+        if (runs.size() != 1) {
+            state.SkipWithError("the fresh program reported no run");
+            return;
+        }
+        const QJsonObject run = runs[0].toObject();
+        const QString unit = run[u"time_unit"].toString();
+        const double toSeconds = unit == u"ms" ? 1e-3 : unit == u"us" ? 1e-6 : unit == u"s" ? 1 : 1e-9;
+        state.SetIterationTime(run[u"real_time"].toDouble() * toSeconds);
+        cpuMs += run[u"cpu_time"].toDouble() * toSeconds * 1e3;
+    }
+    Report(state);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SavePlainFreshProcess(benchmark::State& state) { RunFresh(state, "save"); }
+void BM_SaveAfterLoad(benchmark::State& state) { RunFresh(state, "save-after-load"); }
+void BM_QDataStreamWriteFreshProcess(benchmark::State& state) { RunFresh(state, "qds-write"); }
+void BM_QDataStreamWriteAfterLoad(benchmark::State& state) { RunFresh(state, "qds-write-after-load"); }
 
 void BM_QDataStreamRead(benchmark::State& state)
 {
@@ -432,12 +513,23 @@ BENCHMARK(BM_SaveCompressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCompressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAfterLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterLoadSameProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflate9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDataStreamWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QDataStreamRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QDataStreamWriteAfterLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDataStreamWriteAfterLoadSameProcess)->Unit(benchmark::kMillisecond);
+// The fresh programs: registered only in this program, not in a child (which runs FreshChild).
+[[maybe_unused]] const bool FreshRegistered = [] {
+    if (FreshChildRegistered)
+        return false;
+    for (auto [name, run] : {std::pair{"BM_SavePlainFreshProcess", &BM_SavePlainFreshProcess},
+                             std::pair{"BM_SaveAfterLoad", &BM_SaveAfterLoad},
+                             std::pair{"BM_QDataStreamWriteFreshProcess", &BM_QDataStreamWriteFreshProcess},
+                             std::pair{"BM_QDataStreamWriteAfterLoad", &BM_QDataStreamWriteAfterLoad}})
+        benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// Blind and welding-neck flanges: an outline revolved about Z, bolt holes cut one by one.
+// Blind and welding-neck flanges: an outline revolved about Z, bolt holes cut into it.
 
 #include "k40occ/K40OCCFrame.h"
 #include "k40occ/K40OCCOutline.h"
@@ -18,33 +18,49 @@ using namespace k40occ;
 
 namespace {
 
-// The tool moved to each hole of the bolt circle in turn; one cut per hole, in order.
-TopoDS_Shape CutBoltHoles(TopoDS_Shape body, const TopoDS_Shape& tool, double k, std::int32_t n)
+// Options that leave the result as it is and save time on a body with many holes: oriented
+// boxes to skip far faces, no history (nobody asks for it), no check for inverted solids (the
+// body and the tools are made here and are sound), no threads (they cost more than they give on
+// a cut this size).
+TopoDS_Shape Cut(const TopoDS_Shape& body, const TopTools_ListOfShape& tools)
+{
+    BRepAlgoAPI_Cut cut;
+    TopTools_ListOfShape arguments;
+    arguments.Append(body);
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetRunParallel(Standard_False);
+    cut.SetUseOBB(Standard_True);
+    cut.SetToFillHistory(Standard_False);
+    cut.SetCheckInverted(Standard_False);
+    cut.Build();
+    return cut.Shape();
+}
+
+// The tool moved to each hole of the bolt circle in turn. Holes that stay apart are cut in one
+// operation: each cut of its own would split the faces again with every hole made before it, so
+// the time grows with the square of the count. Holes that touch or overlap are cut one by one
+// in order, as each cut then meets the ones before it.
+TopoDS_Shape CutBoltHoles(TopoDS_Shape body, const TopoDS_Shape& tool, double k, double l,
+                          std::int32_t n)
 {
     if (n <= 0)
         return body;
+    const bool apart = n == 1 || k * std::sin(M_PI / n) - l > 1e-6;
+    TopTools_ListOfShape tools;
     for (std::int32_t i = 0; i < n; ++i) {
         const Point2 centre = BoltHoleCentre(k, n, i);
         gp_Trsf shift;
         shift.SetTranslation(gp_Vec(centre.x, centre.y, 0));
         TopoDS_Shape placed = tool;
         placed.Location(TopLoc_Location(shift));
-        // Options that leave the result as it is and save time on a body with many holes:
-        // oriented boxes to skip far faces, no history (nobody asks for it), no check for
-        // inverted solids (the body and the tool are made here and are sound).
-        BRepAlgoAPI_Cut cut;
-        TopTools_ListOfShape arguments, tools;
-        arguments.Append(body);
         tools.Append(placed);
-        cut.SetArguments(arguments);
-        cut.SetTools(tools);
-        cut.SetUseOBB(Standard_True);
-        cut.SetToFillHistory(Standard_False);
-        cut.SetCheckInverted(Standard_False);
-        cut.Build();
-        body = cut.Shape();
+        if (!apart) {
+            body = Cut(body, tools);
+            tools.Clear();
+        }
     }
-    return body;
+    return apart ? Cut(body, tools) : body;
 }
 
 TopoDS_Shape ToolCylinder(double z0, double diameter, double height)
@@ -76,7 +92,7 @@ bool OCC_MakeBlankFlange(const TBlankFlangeData* data, TOCC_ResultData* result)
             body = RevolvedOutline(corners, static_cast<int>(std::size(corners)));
         }
         const TopoDS_Shape tool = ToolCylinder(-1, p.L, p.C + 2);
-        return NewShapeHandle(CutBoltHoles(body, tool, p.K, p.Anzahl));
+        return NewShapeHandle(CutBoltHoles(body, tool, p.K, p.L, p.Anzahl));
     });
 }
 
@@ -96,7 +112,7 @@ bool OCC_MakeWeldingNeckFlange(const TWeldingNeckFlangeData* data, TOCC_ResultDa
                                     {bore, p.H2}};
         const TopoDS_Shape body = RevolvedOutline(corners, static_cast<int>(std::size(corners)));
         const TopoDS_Shape tool = ToolCylinder(p.H2 - p.c2 - 1, p.L, p.c2 + 1);
-        return NewShapeHandle(CutBoltHoles(body, tool, p.K, p.Anzahl));
+        return NewShapeHandle(CutBoltHoles(body, tool, p.K, p.L, p.Anzahl));
     });
 }
 

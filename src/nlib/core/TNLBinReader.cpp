@@ -745,12 +745,29 @@ bool TNLBinReader::ReadInPlace(uint8_t form, const TypeInfo& type, void* storage
         m_pos += e.Header + e.Width;
         return true;
     }
-    case TPlainForm::UString:
+    case TPlainForm::UString: {
         if (p[0] != uint8_t(K::tkUString))
             return false;
-        ++m_pos;
-        *static_cast<QString*>(storage) = ReadString();
+        // The count and the characters straight from the view when they are there in full (the
+        // count in the same form and with the same limit ReadString checks); anything else the
+        // checked way, with its errors.
+        qint64 head = 2;
+        qint64 n = p[1];
+        if (n & 0x80) {
+            head = 5;
+            n = left < head ? -1 : (qint64(p[1] & 0x3F) << 24) | (qint64(p[2]) << 16) | (qint64(p[3]) << 8) | p[4];
+        }
+        if (n < 0 || n > (left - head) / 2) {
+            ++m_pos;
+            *static_cast<QString*>(storage) = ReadString();
+            return true;
+        }
+        QString text(qsizetype(n), Qt::Uninitialized);
+        std::memcpy(text.data(), p + head, size_t(n) * 2);
+        *static_cast<QString*>(storage) = std::move(text);
+        m_pos += head + 2 * n;
         return true;
+    }
     case TPlainForm::Boolean:
         if (p[0] != uint8_t(K::tkEnumeration) || left < 5 || p[3] != 1 || !typeDefIs(p + 1))
             return false;

@@ -8,6 +8,7 @@
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/DateTime.h"
+#include "nlib/util/NLib5Utils.h"
 #include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
@@ -104,6 +105,7 @@ void TNLBinWriter::WriteBufferOut(const void* data, qint64 count)
         const qint64 capacity = std::max({m_capacity * 2, m_length + count, FirstCapacity});
         m_buffer.resize(capacity);
         m_bytes = m_buffer.data();
+        AdviseLargePages(m_bytes, capacity);
         m_capacity = capacity;
         std::memcpy(m_bytes + m_length, data, size_t(count));
         m_length += count;
@@ -237,6 +239,9 @@ QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qi
     const qint64 first = std::max(FirstCapacity, HeadRoom + hint + hint / 16);
     m_buffer.resize(first);
     m_bytes = m_buffer.data();
+    // Megabytes of a large document: large pages save most of the faults of filling the
+    // buffer the first time (a program that just started has no memory to reuse).
+    AdviseLargePages(m_bytes, first);
     m_capacity = first;
     m_length = HeadRoom;
     m_positionBase = -HeadRoom;

@@ -107,11 +107,28 @@ bool TNLReader::ReadInPlace(uint8_t, const TypeInfo&, void*)
     return false;
 }
 
+namespace {
+/// The form of a binding not looked up yet.
+constexpr uint8_t UnboundForm = 0xFF;
+} // namespace
+
 TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
+{
+    // Looked up once per stored field: every later value of it finds it here.
+    const size_t type = size_t(def.ID()) - 1;
+    const size_t index = size_t(fieldDef.ID()) - 1;
+    if (type < m_bindings.size()) {
+        const TypeBindings& known = m_bindings[type];
+        if (known.Def == &def && index < known.Fields.size() && known.Fields[index].Form != UnboundForm)
+            return known.Fields[index];
+    }
+    return NewBinding(def, fieldDef);
+}
+
+TNLFieldBinding TNLReader::NewBinding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
 {
     // Each stored field is bound at its first value, not the whole table at once: a table
     // may name tens of thousands of fields, and the alias search runs over all of them.
-    constexpr uint8_t Unbound = 0xFF;
     const auto bind = [&](const TNLFieldDef& f) {
         TNLFieldBinding b;
         b.Field = f.RttiField();
@@ -130,7 +147,7 @@ TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
     const size_t index = size_t(fieldDef.ID()) - 1;
     if (type < m_bindings.size() && m_bindings[type].Def == &def && index < m_bindings[type].Fields.size()) {
         TNLFieldBinding& b = m_bindings[type].Fields[index];
-        if (b.Form == Unbound)
+        if (b.Form == UnboundForm)
             b = bind(fieldDef);
         return b;
     }
@@ -143,7 +160,7 @@ TNLFieldBinding TNLReader::Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef)
         m_bindings.resize(size_t(TypeDefList().GetCount()));
     TypeBindings& bindings = m_bindings[type];
     bindings.Def = &def;
-    bindings.Fields.assign(size_t(def.GetFieldCount()), TNLFieldBinding{nullptr, Unbound});
+    bindings.Fields.assign(size_t(def.GetFieldCount()), TNLFieldBinding{nullptr, UnboundForm});
     return bindings.Fields[index] = bind(fieldDef);
 }
 

@@ -134,6 +134,7 @@ protected:
 private:
     void ReadField(const FieldInfo& field, void* instance, bool isRecord, TObject* holder);
     TNLFieldBinding Binding(TNLTypeDef& def, const TNLFieldDef& fieldDef);
+    TNLFieldBinding NewBinding(TNLTypeDef& def, const TNLFieldDef& fieldDef);
 
     struct TypeBindings {
         const TNLTypeDef* Def = nullptr;

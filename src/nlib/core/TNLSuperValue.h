@@ -55,6 +55,21 @@ using TNLNotifyEvent = TNLEvent<void(TObject* ASender)>;
 ///     InChange([&] { m_prepare = v; });
 class TNLSuperValue : public TObject {
     NL_OBJECT(TNLSuperValue, TObject)
+private:
+    // The members every pass of an update reads or writes come first, in the object's first
+    // cache line, the callback in the second and the two error-code lists together in the
+    // third: a module of a million values is swept several times per change, and each line
+    // more per value is read from memory again in every sweep. The texts and the change event
+    // fill the rest.
+    TNLSVUpdateStates m_updateStates{TNLSVUpdateState::svusInit, TNLSVUpdateState::svusChanged};
+    TNLSVUpdateStates m_prevUpdateStates;
+    TNLSVStates m_prepareStates{TNLSVState::svsEnabled, TNLSVState::svsVisible, TNLSVState::svsAutoMode};
+    TNLSVStates m_currentStates{TNLSVState::svsEnabled, TNLSVState::svsVisible, TNLSVState::svsAutoMode};
+    TNLCustomNode* m_owner = nullptr;
+    int32_t m_minPass = 0;
+    int32_t m_sortIndex = 0;
+    bool m_silentMode = false;
+
 public:
     /// The factories of the registry create values with their owner.
     using ParentCtorArg = TNLCustomNode;
@@ -73,7 +88,19 @@ public:
     void ClearOwner() { m_owner = nullptr; }
 
     TNLValidateEvent OnValidate;
+
+private:
+    QString m_displayFormat;
+    TErrorIDs m_currentErrorIDs;
+    TErrorIDs m_prepareErrorIDs;
+
+public:
     TNLNotifyEvent OnChange;
+
+private:
+    QString m_caption;
+
+public:
 
     bool SilentMode() const { return m_silentMode; }
     void SetSilentMode(bool on) { m_silentMode = on; }
@@ -267,18 +294,6 @@ private:
     void Report(TNLMessageState state, const QString& message, bool hidden);
     const PropertyInfo* OwnerProperty() const;
 
-    TNLCustomNode* m_owner = nullptr;
-    bool m_silentMode = false;
-    int32_t m_minPass = 0;
-    int32_t m_sortIndex = 0;
-    TNLSVUpdateStates m_updateStates{TNLSVUpdateState::svusInit, TNLSVUpdateState::svusChanged};
-    TNLSVUpdateStates m_prevUpdateStates;
-    TNLSVStates m_prepareStates{TNLSVState::svsEnabled, TNLSVState::svsVisible, TNLSVState::svsAutoMode};
-    TNLSVStates m_currentStates{TNLSVState::svsEnabled, TNLSVState::svsVisible, TNLSVState::svsAutoMode};
-    QString m_displayFormat;
-    QString m_caption;
-    TErrorIDs m_currentErrorIDs;
-    TErrorIDs m_prepareErrorIDs;
 };
 
 } // namespace nlib

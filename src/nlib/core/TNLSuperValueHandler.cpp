@@ -50,6 +50,22 @@ QString TraceResultName(TNLSVTraceResult r)
     return {};
 }
 
+/// Asks the processor for the memory of the value a few places after `index` in the list, so
+/// that a sweep over a module too large for the caches finds the next values loaded instead
+/// of waiting for each in turn: the lines of the value itself and the first line of what its
+/// kind adds. Only a hint; nothing is read.
+void PrefetchAhead(const TNLSuperValueList& values, int32_t index)
+{
+    constexpr int32_t Ahead = 4;
+    constexpr size_t Line = 64;
+    const int32_t i = index + Ahead;
+    if (i >= values.Count())
+        return;
+    const auto* p = reinterpret_cast<const char*>(values.GetSuperValue(i));
+    for (size_t offset = 0; offset <= sizeof(TNLSuperValue); offset += Line)
+        __builtin_prefetch(p + offset);
+}
+
 /// Calls `f` for each value below `node` that the running update prepared, then walks the
 /// nodes that value holds apart from the children (after `f`, so the side it kept). Nodes
 /// outside the tree may hold values the update never prepared (a full update works on a copy
@@ -157,6 +173,7 @@ template<class F> void ForEachCommittedValue(TNLCustomNode* node, const F& f)
         return;
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
+            PrefetchAhead(*values, i);
             TNLSuperValue* v = values->GetSuperValue(i);
             f(v);
             ForEachPreparedValue(v->OutsideNode(), f); // what the value kept after the swap
@@ -316,8 +333,10 @@ void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange
         return;
     node->PrepareValidation(setChange);
     if (TNLSuperValueList* values = node->SuperValueList())
-        for (int32_t i = 0; i < values->Count(); ++i)
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            PrefetchAhead(*values, i);
             values->GetSuperValue(i)->BeginPrepare(setChange);
+        }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         PrepareNodeValues(node->GetItem(i), setChange);
 }
@@ -434,7 +453,12 @@ void TNLSuperValueHandler::ValidateNode(TNLCustomNode* node)
         int32_t i = 0;
         int32_t done = 0;
         bool progress = false;
+        int32_t fetched = 0;
         while (i < n) {
+            if (i >= fetched) {
+                PrefetchAhead(*values, i);
+                fetched = i + 1;
+            }
             if (!ValidateValue(values->GetSuperValue(i), valuesValid, valuesChanged)) {
                 ++i;
                 if (i == n && progress) {

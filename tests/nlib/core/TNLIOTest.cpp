@@ -359,6 +359,62 @@ TEST_F(TNLIOTest, MemoryAndFileDevicesReadAndWriteAlikeAndKeepTheirPositions)
     }
 }
 
+TEST_F(TNLIOTest, TextsOfEitherCountFormReadAlikeFromMemoryAndFileAndADamagedCountFailsAlike)
+{
+    // Memory streams read texts in place, other devices through the checked primitives: both
+    // give every text back as it was, the one-byte count (up to 127) and the four-byte one.
+    const auto load = [this](const QByteArray& stream, bool fromFile) {
+        QByteArray bytes = stream;
+        QBuffer memory(&bytes);
+        memory.open(QIODevice::ReadOnly);
+        WriteFile(Path(u"text.kp"_s), stream);
+        QFile file(Path(u"text.kp"_s));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        TObject* object = nullptr;
+        try {
+            TNLIO::Load(fromFile ? static_cast<QIODevice*>(&file) : &memory, object);
+        } catch (...) {
+            delete object; // made before the damage was found
+            throw;
+        }
+        return std::unique_ptr<TDoc>(dynamic_cast<TDoc*>(object));
+    };
+    for (const int length : {0, 1, 127, 128, 5000}) {
+        SCOPED_TRACE(length);
+        std::unique_ptr<TDoc> doc(MakeDoc());
+        doc->m_title = QString(length, u'\u00e4');
+        const QByteArray stream = SaveToBytes(doc.get());
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "file" : "memory");
+            std::unique_ptr<TDoc> copy = load(stream, fromFile);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->m_title, doc->m_title);
+            EXPECT_FALSE(copy->m_title.isNull());
+            EXPECT_EQ(Describe(*copy), u"A:1,5:1 B:2,5:2"_s);
+        }
+    }
+    // a count that claims more characters than the stream holds
+    std::unique_ptr<TDoc> doc(MakeDoc());
+    doc->m_title = QString(200, u'\u00e4');
+    const QByteArray stream = SaveToBytes(doc.get());
+    const qsizetype text = stream.indexOf(QByteArray(reinterpret_cast<const char*>(doc->m_title.utf16()), 400));
+    ASSERT_GT(text, 4);
+    ASSERT_EQ(stream.mid(text - 4, 4), QByteArray("\xc0\x00\x00\xc8", 4)); // 200 in the four-byte form
+    const QByteArray damaged = stream.left(text - 4) + QByteArray("\xc0\x01\x00\x00", 4) + stream.mid(text);
+    QString messages[2];
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "file" : "memory");
+        try {
+            load(damaged, fromFile);
+            ADD_FAILURE() << "a text beyond the stream was read";
+        } catch (const ENLIOException& e) {
+            messages[fromFile] = e.Message();
+        }
+    }
+    EXPECT_FALSE(messages[0].isEmpty());
+    EXPECT_EQ(messages[0], messages[1]);
+}
+
 TEST_F(TNLIOTest, LoadingGivesTheParentAndRefusesStreamsOfNoKnownKind)
 {
     std::unique_ptr<TDoc> doc(MakeDoc());
