@@ -1,0 +1,406 @@
+// The hydraulic separator on the demo database: kind, size, execution and nominal pressure
+// chosen from the database's separator definitions through the real value handler.
+
+#include "k40/K40Fixtures.h"
+
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/kammer/Tk40KammerListHYS.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/UITypes.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using namespace tdb40;
+
+/// Records the messages of each update and takes every update over that has no strict error.
+struct HYSDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+    QString All() const { return Seen.join(u'\n'); }
+};
+
+/// Raises the square separators' limits for one test: the planning program's largest operating
+/// pressure 25 bar and the second execution tested at 30 bar; set back at the end.
+class HYSHochdruck {
+public:
+    explicit HYSHochdruck(THYSDefWSGrp* grp)
+    {
+        nlib::TNLCustomListNode* list = grp->GetHYSDefLinkList(THYSTyp::hysVierkant);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+                auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+                auto* ausf = dynamic_cast<TCustomAusf*>(def->CustomAusfList()->GetItem(1));
+                m_alt.push_back(Alt{def, ausf, def->KORplanMaxBetriebsdruck(), ausf->PruefDruck()});
+                def->SetKORplanMaxBetriebsdruck(25);
+                ausf->SetPruefDruck(30);
+            }
+    }
+    ~HYSHochdruck()
+    {
+        for (const Alt& a : m_alt) {
+            a.Def->SetKORplanMaxBetriebsdruck(a.Max);
+            a.Ausf->SetPruefDruck(a.Pruef);
+        }
+    }
+
+private:
+    struct Alt {
+        THYSDef* Def;
+        TCustomAusf* Ausf;
+        double Max, Pruef;
+    };
+    std::vector<Alt> m_alt;
+};
+
+class K40HYS : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HYSDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    Tk40HYS* NewHYS()
+    {
+        auto* p = modul.AddChild<Tk40HYS>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.All().toStdString();
+        return p;
+    }
+    /// One change of the module; true when it was taken over.
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    THYSDefWSGrp* Stahl() const { return TDB()->Root()->HYSDefGrp()->StahlHYSGrp(); }
+    static QString DefName(THYSDef* def) { return def ? def->GetName() : QString(); }
+    THYSDef* DefOf(THYSTyp typ, int32_t index) const
+    {
+        return dynamic_cast<THYSDef*>(Stahl()->GetHYSDefLinkList(typ)->GetItem(index));
+    }
+
+    HYSDialog dialog;
+    TestModul modul;
+};
+
+TEST_F(K40HYS, ANewSeparatorIsTheSmallestSmallOneAt6BarAnd3CubicMetres)
+{
+    Tk40HYS* p = NewHYS();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 6 * 1.3);
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 3);
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 0)));
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject(), p->HYSDef());
+    EXPECT_EQ(p->HYSDef()->Wert(), 60);
+    EXPECT_DOUBLE_EQ(p->GetSVIstDurchsatz()->TypedValue(), 8);
+    EXPECT_EQ(p->GetSVDimWert()->TypedValue(), 60);
+    EXPECT_EQ(p->GetDimension(), 60);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_TRUE(p->GetSVIsVierkant()->TypedValue());
+    EXPECT_FALSE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_TRUE(p->GetSVIsHYS()->TypedValue());
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pnNone);
+    EXPECT_FALSE(p->GetSVNenndruckEnum()->Visible());
+    EXPECT_FALSE(p->RTTI_Visible_NenndruckName());
+    EXPECT_NE(p->GetSVHYSAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 10);
+    EXPECT_EQ(p->GetName(), u"Hydraulische Weiche Typ HYS-60"_s);
+    EXPECT_EQ(p->GetCaption1(), p->GetName());
+    EXPECT_EQ(p->GetCaption2(), u"max. Betriebsdruck 6 bar  ·  max. Betriebstemp. 110 °C  ·  max. Durchsatz 8 m³/h"_s);
+    EXPECT_EQ(p->GetImageIndex(), 13);
+    EXPECT_EQ(p->GetProductTyp(), Tk40ProductTyp::HYS);
+    // One chamber, one section between the two closing links.
+    ASSERT_NE(dynamic_cast<Tk40KammerListHYS*>(p->GetKammerList()), nullptr);
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40KammerHYS* kammer = dynamic_cast<Tk40KammerListHYS*>(p->GetKammerList())->GetKammerHYS(0);
+    ASSERT_NE(kammer, nullptr);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaVierkant);
+    EXPECT_EQ(kammer->SVKammerDef()->TypedObject(), p->GetSVHYSAusf()->TypedObject()->KammerDefList()->GetKammerDef(0));
+    EXPECT_EQ(p->GetAbschnittList()->GetCount(), 3);
+    EXPECT_EQ(p->GetCount(), 7);
+    EXPECT_EQ(p->GetItem(5), nullptr);
+    EXPECT_EQ(p->GetItem(6), nullptr);
+    EXPECT_NE(dynamic_cast<TK40Isolierung*>(p->GetItem(3)), nullptr);
+    TKammerTyp kt{};
+    EXPECT_TRUE(p->GetDefaultKammerTyp(0, kt));
+    EXPECT_EQ(kt, TKammerTyp::ktHYS);
+}
+
+TEST_F(K40HYS, TheDefinitionListNamesSizeThroughputChamberAndConnection)
+{
+    Tk40HYS* p = NewHYS();
+    QStringList namen;
+    p->RTTI_Lookup_HYSDefName(namen);
+    ASSERT_EQ(namen.size(), 2);
+    EXPECT_EQ(namen[0], u"HYS-60;8 m³/h;60x60;"_s + DefOf(THYSTyp::hysKlein, 0)->AnschlussDimName());
+    EXPECT_TRUE(namen[0].endsWith(u"\""_s) || !namen[0].endsWith(u";"_s)) << namen[0].toStdString();
+    EXPECT_EQ(p->HYSDefName(), namen[0]);
+    QStringList typen;
+    p->RTTI_Lookup_HYSTypName(typen);
+    EXPECT_EQ(typen, (QStringList{u"Typ 60 und 80"_s, u"Typ 10 bis 40"_s, u"Typ 15 bis 60\r\nmit Reinigungsöffnung"_s,
+                                  u"Typ 50Ø bis 150Ø"_s, u"Typ 50Ø bis 200Ø\r\nmit Reinigungsöffnung"_s}));
+    EXPECT_EQ(p->HYSTypName(), typen[0]);
+    // Picking a size by its caption; an unknown caption changes nothing.
+    ASSERT_TRUE(Change([&] { p->SetHYSDefName(namen[1]); })) << dialog.All().toStdString();
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 1)));
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
+    EXPECT_TRUE(p->GetSVSollDurchsatz()->AutoMode());
+    EXPECT_TRUE(Change([&] { p->SetHYSDefName(u"HYS-99"_s); }));
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 1)));
+    // The pressures grey no item of the demo: all carry 10 bar and 16 bar test pressure.
+    for (int32_t i = 0; i < p->GetSVHYSDefEnum()->GetCount(); ++i)
+        EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(i)->FontColor(), nlib::clWindowText);
+}
+
+TEST_F(K40HYS, TheKindFollowsTheThroughputUntilTheUserPicksOne)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        double Soll;
+        THYSTyp Typ;
+        int32_t Index;
+    } faelle[] = {
+        {30, THYSTyp::hysVierkant, 2},    // the smallest square size carrying 30: 40
+        {55, THYSTyp::hysVierkantROe, 2}, // beyond the plain square kind: 60 with opening
+        {100, THYSTyp::hysRund, 1},       // the round band, exactly 100
+        {10, THYSTyp::hysKlein, 1},       // none of the small kind carries 10 … 12 does
+        {160, THYSTyp::hysRundROe, 2},    // above the plain round kind: 200
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Soll);
+        ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(f.Soll); })) << dialog.All().toStdString();
+        EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), f.Typ);
+        EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(f.Typ, f.Index)));
+        EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), f.Soll);
+    }
+    // The user's kind stays; the size follows the nearest size key and the throughput becomes
+    // the size's.
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysVierkant, 2)));
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 40);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebstemp()->SetTypedValue(90); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    // A size the user picks fixes its kind too, even where the throughput would choose another.
+    ASSERT_TRUE(Change([&] { p->SVHYSDef()->SetTypedObject(DefOf(THYSTyp::hysVierkant, 0)); }));
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebstemp()->SetTypedValue(80); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysVierkant, 0)));
+    EXPECT_EQ(p->GetName(), u"Hydraulische Weiche Typ HYS-V-10"_s);
+    EXPECT_EQ(p->GetDimension(), 10);
+    // A new throughput hands the kind back to the throughput.
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(5); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+}
+
+TEST_F(K40HYS, TheThroughputIsLimitedToTheLargestSeparator)
+{
+    Tk40HYS* p = NewHYS();
+    EXPECT_DOUBLE_EQ(p->GetSVMaxDurchsatz()->TypedValue(), 200);
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(250); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msQuestion|Der Durchsatz ist auf 200 m³/h begrenzzt.\r\nGrößere Weichen nur auf Anfrage"_s))
+        << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 200);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysRundROe, 2)));
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msInfo|Der Durchsatz ist mit 0 m³/h angegeben."_s)) << dialog.All().toStdString();
+}
+
+TEST_F(K40HYS, TheOperatingPressureChoosesTheNominalPressureUpToPN16)
+{
+    HYSHochdruck hoch(Stahl());
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+    EXPECT_EQ(p->NenndruckName(), u"PN 06"_s);
+    EXPECT_TRUE(p->RTTI_Visible_NenndruckName());
+    EXPECT_TRUE(p->GetSVPrallBlech()->TypedValue());
+    struct Fall {
+        double Druck;
+        TNenndruckTyp Pn;
+        int32_t Angebot;
+        const char16_t* Frage;
+    } faelle[] = {
+        {6.5, TNenndruckTyp::pn06, 3, nullptr},
+        {8, TNenndruckTyp::pn10, 2,
+         u"msQuestion|Der Betriebsdruck von 8 bar übersteigt den gegebenen Nenndruck PN 06. Der Nenndruck muss auf PN 10 gesetzt werden."},
+        {16.5, TNenndruckTyp::pn16, 1, nullptr},
+        {20, TNenndruckTyp::pn16, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Druck);
+        const bool taken = Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.Druck); });
+        if (f.Angebot == 0) {
+            // Above PN 16 nothing is offered: the change is refused and rolled back.
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(dialog.Seen.contains(
+                u"msStrictError|Der Betriebsdruck von 20 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
+                << dialog.All().toStdString();
+            EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16.5);
+        } else {
+            ASSERT_TRUE(taken) << dialog.All().toStdString();
+            EXPECT_EQ(p->GetSVNenndruckEnum()->GetCount(), f.Angebot);
+            if (f.Frage)
+                EXPECT_TRUE(dialog.Seen.contains(QString::fromUtf16(f.Frage))) << dialog.All().toStdString();
+        }
+        EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), f.Pn);
+    }
+    // 16.6 bar: the same strict error on a large separator.
+    EXPECT_FALSE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(16.6); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msStrictError|Der Betriebsdruck von 17 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
+        << dialog.All().toStdString();
+}
+
+TEST_F(K40HYS, TheOperatingPressureIsLimitedByTheDefinition)
+{
+    Tk40HYS* p = NewHYS();
+    // The demo's separators allow 10 bar: 13 bar test pressure at most.
+    EXPECT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 13);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(12); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msQuestion|Der Betriebsdruck ist auf maximal 10 bar begrenzt."_s)) << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 13);
+    EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 16);
+}
+
+TEST_F(K40HYS, AMaterialWithoutSeparatorsIsRefusedAndRolledBack)
+{
+    Tk40HYS* p = NewHYS();
+    THYSDef* vorher = p->HYSDef();
+    EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    EXPECT_TRUE(dialog.All().contains(u"HYS Auswahlliste ist leer."_s)) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(p->HYSDef(), vorher);
+    // The product stays usable.
+    EXPECT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(30); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+}
+
+TEST_F(K40HYS, ATopTubeSwitchesTheBafflePlateOffAndTheSmallKindRemovesBothTubes)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); }));
+    EXPECT_TRUE(p->GetSVPrallBlech()->TypedValue());
+    ASSERT_TRUE(Change([&] {
+        p->SVDuesenrohrOben()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrOben>());
+        p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>());
+    })) << dialog.All().toStdString();
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+    ASSERT_NE(p->GetDuesenrohrOben(), nullptr);
+    EXPECT_EQ(p->GetDuesenrohrOben()->GetPosition(), nlib::TNLSide::Above);
+    EXPECT_EQ(p->GetDuesenrohrUnten()->GetPosition(), nlib::TNLSide::Under);
+    EXPECT_EQ(p->GetItem(5), p->GetDuesenrohrOben());
+    EXPECT_EQ(p->GetItem(6), p->GetDuesenrohrUnten());
+    Ik40HYSDuesenrohr* rohr = nullptr;
+    EXPECT_TRUE(p->ValidGetDuesenrohrObenIntf(rohr));
+    EXPECT_EQ(rohr, p->GetDuesenrohrOben());
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysKlein); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetDuesenrohrOben(), nullptr);
+    EXPECT_EQ(p->GetDuesenrohrUnten(), nullptr);
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+}
+
+TEST_F(K40HYS, ARoundSeparatorHasARoundChamberAndItsConnectionSize)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(100); })) << dialog.All().toStdString();
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    TVerteilerTyp vt{};
+    EXPECT_TRUE(p->ValidGetVerteilerTyp(vt));
+    EXPECT_EQ(vt, TVerteilerTyp::vtRundrohr);
+    int32_t wert = 0;
+    EXPECT_TRUE(p->ValidGetMaxDimWertHigh(nlib::TNLSide::Above, 0, wert));
+    EXPECT_EQ(wert, 125);
+    EXPECT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_FALSE(p->RTTI_Visible_SVPrallBlech());
+}
+
+QByteArray HYSSave(nlib::TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(object);
+    return buffer.data();
+}
+
+TEST_F(K40HYS, ASeparatorReadBackHasItsValues)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] {
+        p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>()); }));
+    const QByteArray bytes = HYSSave(p);
+
+    auto* loaded = modul.AddChild<Tk40HYS>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(loaded->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_FALSE(loaded->GetSVHYSTyp()->AutoMode());
+    EXPECT_EQ(loaded->HYSDef(), p->HYSDef());
+    EXPECT_EQ(loaded->GetSVHYSAusf()->TypedObject(), p->GetSVHYSAusf()->TypedObject());
+    EXPECT_EQ(loaded->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn10);
+    EXPECT_DOUBLE_EQ(loaded->GetSVBetriebsdruck()->TypedValue(), 8);
+    EXPECT_EQ(loaded->GetSVHYSDefEnum()->GetCount(), 3);
+    ASSERT_NE(loaded->GetDuesenrohrUnten(), nullptr);
+    EXPECT_EQ(loaded->GetDuesenrohrUnten()->GetPosition(), nlib::TNLSide::Under);
+    EXPECT_EQ(loaded->GetDuesenrohrOben(), nullptr);
+    // The section list is read back with its three items; their own bytes are the sections'.
+    EXPECT_EQ(loaded->GetAbschnittList()->GetCount(), 3);
+    EXPECT_EQ(HYSSave(loaded).left(16000), bytes.left(16000));
+}
+
+} // namespace
+} // namespace k40::test
