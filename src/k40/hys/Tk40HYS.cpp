@@ -3,6 +3,7 @@
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/appl/Tk40Modul.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
@@ -21,6 +22,7 @@
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -259,6 +261,79 @@ bool Tk40HYS::ValidGetDuesenrohrUntenIntf(Ik40HYSDuesenrohr*& ADuesenrohr)
     ADuesenrohr = GetDuesenrohrUnten();
     return FSVDuesenrohrUnten->IsValid();
 }
+
+// -- outputs
+
+QString Tk40HYS::GetArtikelBez()
+{
+    QString text;
+    if (auto* modul = FindParentOrNil<Tk40Modul>(); modul && !modul->Bezeichnung().isEmpty())
+        text += modul->Bezeichnung() + u"\r\n"_s;
+    text += GetName() + u"\r\n"_s;
+    switch (FSVHYSTyp->TypedValue()) {
+    case THYSTyp::hysVierkant:
+    case THYSTyp::hysRund:
+        text += u"mit Schlammfang\r\n"_s;
+        break;
+    case THYSTyp::hysVierkantROe:
+    case THYSTyp::hysRundROe:
+        text += u"mit Schlammfang und Reinigungsöffnung\r\n"_s;
+        break;
+    default:
+        break;
+    }
+    return text + Format(u"%.0fbar; %.0f°C; ", {GetSVBetriebsdruck()->TypedValue(), GetSVBetriebstemp()->TypedValue()});
+}
+
+QString Tk40HYS::GetArtikelNr()
+{
+    THYSDef* def = HYSDef();
+    if (!def)
+        return {};
+    QString nr = def->Artikel() ? def->Artikel()->ArtikelNr() : QString();
+    if (!dynamic_cast<THYSGrossDef*>(def))
+        return nr;
+    const double druck = GetSVBetriebsdruck()->TypedValue();
+    nr += druck <= 6 ? u"06"_s : (druck <= 10 ? u"10"_s : u"16"_s);
+    switch (FSVNenndruck->TypedValue()) {
+    case TNenndruckTyp::pn06:
+        nr += u"06"_s;
+        break;
+    case TNenndruckTyp::pn10:
+        nr += u"10"_s;
+        break;
+    case TNenndruckTyp::pn16:
+        nr += u"16"_s;
+        break;
+    default:
+        break;
+    }
+    if (dynamic_cast<THYSRundDef*>(def))
+        nr += QString::number(std::abs(def->Wert()) % 10);
+    return nr;
+}
+
+bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)
+{
+    switch (APart) {
+    case Tk40GraphicPart::Selection:
+    case Tk40GraphicPart::Kammer:
+    case Tk40GraphicPart::Stutzen:
+    case Tk40GraphicPart::StuNr:
+    case Tk40GraphicPart::StuDim:
+    case Tk40GraphicPart::StuKette:
+    case Tk40GraphicPart::KonAufnahme:
+    case Tk40GraphicPart::Isolierung:
+    case Tk40GraphicPart::HYS:
+    case Tk40GraphicPart::DuesenrohrOben:
+    case Tk40GraphicPart::DuesenrohrUnten:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TNLRect2d Tk40HYS::GetGraphicBorder(TNLSight, Tk40GraphicParts, TNLStyleSheet*) { return TNLRect2d(14, 14, 17, 4); }
 
 // -- the base's rules
 

@@ -50,8 +50,16 @@ public:
     bool ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
     bool ValidGetMaxDimWertMidd(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
     bool ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
-    QString GetArtikelBez() override { return GetName(); }
-    QString GetArtikelNr() override { return {}; }
+    /// The module's designation (when there is one), the name, the mud trap and cleaning
+    /// opening of the large kinds and "%.0fbar; %.0f°C; " of the pressures, one line each.
+    QString GetArtikelBez() override;
+    /// The definition's article number; a large one adds the codes of operating and nominal
+    /// pressure, a round one the last digit of its size key. Empty without a definition.
+    QString GetArtikelNr() override;
+    bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
+    /// The margins of the separator's drawings: 14, 14, 17, 4.
+    nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
+                                     nlib::TNLStyleSheet* AStyleSheet) override;
 
     // -- the base's rules the separator replaces
     void ValidateDefaultWerkstoffTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;

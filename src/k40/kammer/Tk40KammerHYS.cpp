@@ -3,6 +3,8 @@
 #include "k40/hys/Ik40HYS.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -45,6 +47,40 @@ void Tk40KammerHYS::ValidateKammerDef(TNLSuperValue* ASender, bool& AValid)
         kammerDef = ausf->KammerDefList()->GetKammerDef(0);
     SVKammerDef()->SetTypedObject(kammerDef);
     AValid = true;
+}
+
+TNLGraphicGroup* Tk40KammerHYS::CreateProfilGraphic2D(TNLSight ASight, double ALaenge)
+{
+    TNLGraphicGroup* group = Tk40Kammer::CreateProfilGraphic2D(ASight, ALaenge);
+    if (!group)
+        return nullptr;
+    const double t = SVWandst()->TypedValue();
+    double lo = 0;
+    double hi = 0;
+    switch (ASight) {
+    case TNLSight::Above:
+        lo = t;
+        hi = SVBreite()->TypedValue() - t;
+        break;
+    case TNLSight::Under:
+        lo = -t;
+        hi = t - SVBreite()->TypedValue();
+        break;
+    case TNLSight::Front:
+        lo = t;
+        hi = SVHoehe()->TypedValue() - t;
+        break;
+    default:
+        return group;
+    }
+    const double a = ALaenge / 2;
+    const double b = (hi - lo) / 2;
+    const int32_t tiefer = group->Deep() + 1;
+    group->AddGroup(tiefer, -1, -1, 61, -1)->AddPolygon({TNLPoint2d(a + b, lo), TNLPoint2d(ALaenge, lo),
+                                                         TNLPoint2d(ALaenge, hi), TNLPoint2d(a - b, hi)});
+    group->AddGroup(tiefer, -1, -1, 62, -1)->AddPolygon({TNLPoint2d(0, lo), TNLPoint2d(a + b, lo), TNLPoint2d(a - b, hi),
+                                                         TNLPoint2d(0, hi)});
+    return group;
 }
 
 NL_REGISTER_CLASS(Tk40KammerHYS, "K40.Kammer.HYS") {}

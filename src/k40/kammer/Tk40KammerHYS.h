@@ -13,6 +13,9 @@ public:
 
     void ValidateKammerAusf(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateKammerDef(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The chamber's profile, and from above, below and the front the interior split along a
+    /// 45° diagonal through the middle of the length into two areas (brushes 61 and 62).
+    nlib::TNLGraphicGroup* CreateProfilGraphic2D(nlib::TNLSight ASight, double ALaenge) override;
 };
 
 void RegisterTypesOfTk40KammerHYS();

@@ -18,7 +18,10 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/UITypes.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40HYSDefGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
@@ -29,6 +32,7 @@
 #include <QBuffer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -360,6 +364,85 @@ TEST_F(K40HYS, ARoundSeparatorHasARoundChamberAndItsConnectionSize)
     EXPECT_FALSE(p->RTTI_Visible_SVPrallBlech());
 }
 
+TEST_F(K40HYS, TheChambersInteriorIsSplitAlongTheDiagonalThroughTheMiddle)
+{
+    Tk40HYS* p = NewHYS();
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    const double t = kammer->SVWandst()->TypedValue();
+    const double breite = kammer->SVBreite()->TypedValue();
+    const double hoehe = kammer->SVHoehe()->TypedValue();
+    ASSERT_GT(t, 0);
+    struct Fall {
+        nlib::TNLSight Sicht;
+        double Lo, Hi;
+    } faelle[] = {
+        {nlib::TNLSight::Above, t, breite - t},
+        {nlib::TNLSight::Under, -t, t - breite},
+        {nlib::TNLSight::Front, t, hoehe - t},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.Sicht));
+        std::unique_ptr<nlib::TNLGraphicGroup> g(kammer->CreateProfilGraphic2D(f.Sicht, 1000));
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->Count(), 2);
+        auto* rechts = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(g->Count() - 2));
+        auto* links = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(g->Count() - 1));
+        ASSERT_TRUE(rechts && links);
+        EXPECT_EQ(rechts->BrushID(), 61);
+        EXPECT_EQ(links->BrushID(), 62);
+        EXPECT_EQ(rechts->Deep(), g->Deep() + 1);
+        // The diagonal runs from (a + b, lo) to (a − b, hi): a = 500, b = (hi − lo) / 2.
+        const double b = (f.Hi - f.Lo) / 2;
+        auto* r = dynamic_cast<nlib::TNLPolygon*>(rechts->GetGraphic(0));
+        auto* l = dynamic_cast<nlib::TNLPolygon*>(links->GetGraphic(0));
+        ASSERT_TRUE(r && l);
+        ASSERT_EQ(r->Count(), 4);
+        ASSERT_EQ(l->Count(), 4);
+        auto rp = [r](int32_t i) { return r->GetPoint(i); };
+        auto lp = [l](int32_t i) { return l->GetPoint(i); };
+        EXPECT_DOUBLE_EQ(rp(0).X, 500 + b);
+        EXPECT_DOUBLE_EQ(rp(0).Y, f.Lo);
+        EXPECT_DOUBLE_EQ(rp(1).X, 1000);
+        EXPECT_DOUBLE_EQ(rp(3).X, 500 - b);
+        EXPECT_DOUBLE_EQ(rp(3).Y, f.Hi);
+        EXPECT_DOUBLE_EQ(lp(0).X, 0);
+        EXPECT_DOUBLE_EQ(lp(1).X, rp(0).X);
+        EXPECT_DOUBLE_EQ(lp(2).X, rp(3).X);
+    }
+    // Other sides get the profile alone.
+    std::unique_ptr<nlib::TNLGraphicGroup> seite(kammer->CreateProfilGraphic2D(nlib::TNLSight::Left, 1000));
+    if (seite)
+        for (int32_t i = 0; i < seite->Count(); ++i)
+            if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(seite->GetGraphic(i)))
+                EXPECT_TRUE(sub->BrushID() != 61 && sub->BrushID() != 62);
+}
+
+TEST_F(K40HYS, TheArticleNumberCarriesThePressureCodesAndTheDesignationItsLines)
+{
+    Tk40HYS* p = NewHYS();
+    const QString klein = p->HYSDef()->Artikel()->ArtikelNr();
+    EXPECT_EQ(p->GetArtikelNr(), klein) << "a small separator takes no codes";
+    EXPECT_EQ(p->GetArtikelBez(), u"Hydraulische Weiche Typ HYS-60\r\n6bar; 110°C; "_s);
+    ASSERT_TRUE(Change([&] {
+        p->GetSVSollDurchsatz()->SetTypedValue(100);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SetNenndruckName(u"PN 16"_s); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
+    const QString basis = p->HYSDef()->Artikel()->ArtikelNr();
+    // Round, 8 bar, PN 16, size 100: "10", "16" and the size key's last digit.
+    EXPECT_EQ(p->GetArtikelNr(), basis + u"10160"_s);
+    modul.SetBezeichnung(u"Weiche Halle 2"_s);
+    EXPECT_EQ(p->GetArtikelBez(), u"Weiche Halle 2\r\nHydraulische Weiche Typ "_s + p->HYSDef()->GetName() +
+                                      u"\r\nmit Schlammfang\r\n8bar; 110°C; "_s);
+    const nlib::TNLRect2d rand = p->GetGraphicBorder(nlib::TNLSight::Front, {}, nullptr);
+    EXPECT_EQ((std::vector<double>{rand.Left, rand.Top, rand.Right, rand.Bottom}), (std::vector<double>{14, 14, 17, 4}));
+    EXPECT_TRUE(p->GetDefaultPartEnabled(Tk40GraphicPart::DuesenrohrOben));
+    EXPECT_TRUE(p->GetDefaultPartEnabled(Tk40GraphicPart::StuNr));
+    EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Armatur));
+    EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Spindelhoehe));
+}
+
 QByteArray HYSSave(nlib::TObject* object)
 {
     QBuffer buffer;
@@ -397,7 +480,8 @@ TEST_F(K40HYS, ASeparatorReadBackHasItsValues)
     ASSERT_NE(loaded->GetDuesenrohrUnten(), nullptr);
     EXPECT_EQ(loaded->GetDuesenrohrUnten()->GetPosition(), nlib::TNLSide::Under);
     EXPECT_EQ(loaded->GetDuesenrohrOben(), nullptr);
-    // The section list is read back with its three items; their own bytes are the sections'.
+    // The section list is read back with its three items. The bytes agree up to the sections,
+    // whose own stored form does not yet read back symmetrically.
     EXPECT_EQ(loaded->GetAbschnittList()->GetCount(), 3);
     EXPECT_EQ(HYSSave(loaded).left(16000), bytes.left(16000));
 }
