@@ -19,6 +19,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/UITypes.h"
+#include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40HYSDefGrp.h"
@@ -330,6 +331,30 @@ bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)
         return true;
     default:
         return false;
+    }
+}
+
+void Tk40HYS::ResetStyleSheet(TNLStyleSheet* AStyleSheet)
+{
+    if (!AStyleSheet)
+        return;
+    QList<int32_t> alt;
+    for (int32_t i = 0; i < AStyleSheet->BrushCount(); ++i)
+        if (AStyleSheet->GetBrushID(i) >= 1000)
+            alt << AStyleSheet->GetBrushID(i);
+    for (int32_t id : alt)
+        AStyleSheet->DelBrush(id);
+    const struct {
+        int32_t ID;
+        uint32_t R, G, B;
+    } farben[] = {{1000, 165, 42, 42}, {1001, 70, 130, 180}};
+    for (const auto& f : farben) {
+        uint32_t rgb = (f.R << 16) | (f.G << 8) | f.B;
+        if (AStyleSheet->MonochromeMode()) {
+            const auto grau = uint32_t(std::lround(0.299 * f.R + 0.587 * f.G + 0.114 * f.B));
+            rgb = (grau << 16) | (grau << 8) | grau;
+        }
+        AStyleSheet->AddBrush(f.ID)->SetColor(RGBToColor(rgb));
     }
 }
 

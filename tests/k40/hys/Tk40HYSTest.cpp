@@ -20,6 +20,7 @@
 #include "nlib/core/UITypes.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLStyleSheet.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40HYSDefGrp.h"
@@ -258,8 +259,11 @@ TEST_F(K40HYS, TheOperatingPressureChoosesTheNominalPressureUpToPN16)
 {
     HYSHochdruck hoch(Stahl());
     Tk40HYS* p = NewHYS();
+    // The smallest square size keeps the demo's 10 bar: it is greyed above them.
+    DefOf(THYSTyp::hysVierkant, 0)->SetKORplanMaxBetriebsdruck(10);
     ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
     EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+    EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(0)->FontColor(), nlib::clWindowText);
     EXPECT_EQ(p->NenndruckName(), u"PN 06"_s);
     EXPECT_TRUE(p->RTTI_Visible_NenndruckName());
     EXPECT_TRUE(p->GetSVPrallBlech()->TypedValue());
@@ -290,6 +294,9 @@ TEST_F(K40HYS, TheOperatingPressureChoosesTheNominalPressureUpToPN16)
             EXPECT_EQ(p->GetSVNenndruckEnum()->GetCount(), f.Angebot);
             if (f.Frage)
                 EXPECT_TRUE(dialog.Seen.contains(QString::fromUtf16(f.Frage))) << dialog.All().toStdString();
+            EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(0)->FontColor(),
+                      f.Druck > 10 ? Tk40HYS::DisabledItemColor() : nlib::clWindowText);
+            EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(2)->FontColor(), nlib::clWindowText);
         }
         EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), f.Pn);
     }
@@ -441,6 +448,38 @@ TEST_F(K40HYS, TheArticleNumberCarriesThePressureCodesAndTheDesignationItsLines)
     EXPECT_TRUE(p->GetDefaultPartEnabled(Tk40GraphicPart::StuNr));
     EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Armatur));
     EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Spindelhoehe));
+}
+
+TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        bool Mono;
+        uint32_t Braun, Blau;
+    } faelle[] = {
+        {false, 0xA52A2A, 0x4682B4},
+        // Luminance 0.299 R + 0.587 G + 0.114 B: 78.8 → 79, 117.8 → 118.
+        {true, 0x4F4F4F, 0x767676},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Mono);
+        nlib::TNLStyleSheet sheet;
+        sheet.SetMonochromeMode(f.Mono);
+        sheet.AddBrush(5)->SetColor(nlib::RGBToColor(0x123456));
+        sheet.AddBrush(1000)->SetColor(nlib::RGBToColor(0x010101));
+        sheet.AddBrush(1007);
+        // A new sheet brings brushes of its own below 1000; they stay.
+        const int32_t vorher = sheet.BrushCount();
+        p->ResetStyleSheet(&sheet);
+        EXPECT_EQ(sheet.BrushCount(), vorher);
+        ASSERT_NE(sheet.GetBrush(5), nullptr);
+        EXPECT_EQ(sheet.GetBrush(5)->Color(), nlib::RGBToColor(0x123456));
+        EXPECT_EQ(sheet.GetBrush(1007), nullptr);
+        ASSERT_TRUE(sheet.GetBrush(1000) && sheet.GetBrush(1001));
+        EXPECT_EQ(sheet.GetBrush(1000)->Color(), nlib::RGBToColor(f.Braun));
+        EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
+    }
+    p->ResetStyleSheet(nullptr);
 }
 
 QByteArray HYSSave(nlib::TObject* object)
