@@ -4,6 +4,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
@@ -11,6 +12,7 @@
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
@@ -312,6 +314,108 @@ QString Tk40HYS::GetArtikelNr()
     if (dynamic_cast<THYSRundDef*>(def))
         nr += QString::number(std::abs(def->Wert()) % 10);
     return nr;
+}
+
+namespace {
+// Identifiers of the tender-text parameters the separator fills.
+enum : int32_t {
+    parKammerGroesse = 105,
+    parBetriebsdruckMax = 122,
+    parOberflaeche = 140,
+    parHYSHoehe1 = 701,
+    parHYSHoehe2 = 702,
+    parHYSHoehe3 = 703,
+    parHYSGesamthoehe = 704,
+    parHYSGesamtbreite = 705,
+    parHYSAnschlDim = 706,
+    parHYSAnschlPN = 707,
+    parHYSEntleerungDim = 708,
+    parHYSEntlueftungDim = 709,
+    parHYSTempFuehlerDim = 710,
+    parHYSReinigungDim = 711,
+    parHYSStandfussDim = 712,
+    parHYSProduktHoehe = 713,
+    parHYSHoeheMitIso = 714,
+};
+
+QString HYSMm(double AWert) { return Format(u"%.0f mm", {AWert}); }
+
+template<class L> TCustomDimension* HYSDimOf(L* ALink) { return ALink ? ALink->TypedObject() : nullptr; }
+} // namespace
+
+void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
+{
+    Tk40Product::SetAuTxtParameter(AParameter, AERPMode);
+    THYSDef* def = HYSDef();
+    if (!AParameter || !def)
+        return;
+    // The sections by nozzle kind come with the sections' nozzle totals.
+    AParameter->SetParamValue(parBetriebsdruckMax,
+                              Format(u"%.0f bar", {TTDBRoot::PruefdruckToBetriebsDruck(GetSVMaxPruefdruck()->TypedValue(),
+                                                                                       TVerwendung::veHeizung)}));
+    AParameter->SetParamValue(parOberflaeche, u"grundiert"_s);
+    AParameter->SetParamValue(parHYSGesamtbreite, HYSMm(def->Breite()));
+    QString groesse = QString::number(def->Wert());
+    groesse.chop(1);
+    groesse += u'0';
+    const double iso = GetSVIsolierDicke()->TypedValue();
+    double produktHoehe = GetSVGesamtLaenge()->TypedValue();
+    double hoeheMitIso = 0;
+    TCustomDimension* anschluss = nullptr;
+    TCustomDimension* entleerung = nullptr;
+    TCustomDimension* entlueftung = nullptr;
+    TCustomDimension* tempFuehler = nullptr;
+    TCustomDimension* reinigung = nullptr;
+    TCustomDimension* standfuss = nullptr;
+    if (auto* klein = dynamic_cast<THYSKleinDef*>(def)) {
+        AParameter->SetParamValue(parKammerGroesse, groesse + u'/' + groesse);
+        AParameter->SetParamValue(parHYSHoehe1, HYSMm(klein->Hoehe1()));
+        AParameter->SetParamValue(parHYSHoehe2, HYSMm(klein->Hoehe2()));
+        AParameter->SetParamValue(parHYSHoehe3, HYSMm(klein->Hoehe3()));
+        anschluss = HYSDimOf(klein->AnschlussDimLink());
+        entleerung = HYSDimOf(klein->EntleerungDimLink());
+        entlueftung = HYSDimOf(klein->EntlueftungDimLink());
+        tempFuehler = HYSDimOf(klein->TempFuehlerDimLink());
+        hoeheMitIso = IsZero(iso) ? produktHoehe : GetSVKammerLaenge()->TypedValue() + 2 * iso;
+    } else if (auto* gross = dynamic_cast<THYSGrossDef*>(def)) {
+        AParameter->SetParamValue(parHYSHoehe2, HYSMm(gross->Hoehe2()));
+        AParameter->SetParamValue(parHYSHoehe3, HYSMm(gross->Hoehe3()));
+        AParameter->SetParamValue(parHYSGesamthoehe, HYSMm(gross->GesamtHoehe()));
+        AParameter->SetParamValue(parHYSAnschlPN, NenndruckText(FSVNenndruck->TypedValue()));
+        anschluss = HYSDimOf(gross->AnschlussDimLink());
+        // The vent nozzle's height and the connection flange's diameter are the nozzles'; they
+        // count 0 until the nozzles give them.
+        const double entlueftungHoehe = 0;
+        const double flanschDurchm = 0;
+        if (auto* vierkant = dynamic_cast<THYSVierkantDef*>(def)) {
+            AParameter->SetParamValue(parKammerGroesse, groesse + u'/' + groesse);
+            entleerung = HYSDimOf(vierkant->EntleerungDimLink());
+            tempFuehler = HYSDimOf(vierkant->TempFuehlerDimLink());
+            produktHoehe = gross->Hoehe2() + gross->Hoehe3() +
+                           std::max(def->EndabstandOben() + entlueftungHoehe, flanschDurchm / 2);
+            hoeheMitIso = gross->Hoehe2() + gross->Hoehe3() + def->EndabstandOben() + iso;
+            if (auto* roe = dynamic_cast<THYSVierkantMitReinigungDef*>(def))
+                reinigung = HYSDimOf(roe->ReinigungsOeffnungDimLink());
+        } else if (auto* rund = dynamic_cast<THYSRundDef*>(def)) {
+            AParameter->SetParamValue(parKammerGroesse, u"DN "_s + groesse);
+            entleerung = HYSDimOf(rund->EntleerungDimLink());
+            entlueftung = HYSDimOf(rund->EntlueftungDimLink());
+            standfuss = HYSDimOf(rund->StandfussDimLink());
+            hoeheMitIso = produktHoehe - entlueftungHoehe + iso;
+            if (auto* roe = dynamic_cast<THYSRundMitReinigungDef*>(def))
+                reinigung = HYSDimOf(roe->ReinigungsOeffnungDimLink());
+        }
+    }
+    AParameter->SetParamValue(parHYSProduktHoehe, HYSMm(produktHoehe));
+    AParameter->SetParamValue(parHYSHoeheMitIso, HYSMm(hoeheMitIso));
+    const struct {
+        int32_t ID;
+        TCustomDimension* Dim;
+    } dims[] = {{parHYSAnschlDim, anschluss},     {parHYSEntleerungDim, entleerung}, {parHYSEntlueftungDim, entlueftung},
+                {parHYSTempFuehlerDim, tempFuehler}, {parHYSReinigungDim, reinigung},   {parHYSStandfussDim, standfuss}};
+    for (const auto& d : dims)
+        if (d.Dim)
+            AParameter->SetParamValue(d.ID, d.Dim->ShortTitle());
 }
 
 bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)

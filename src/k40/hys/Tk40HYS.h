@@ -56,6 +56,9 @@ public:
     /// The definition's article number; a large one adds the codes of operating and nominal
     /// pressure, a round one the last digit of its size key. Empty without a definition.
     QString GetArtikelNr() override;
+    /// The base's filling, then with a definition the separator's pressures, sizes, heights and
+    /// connection dimensions.
+    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
     bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
     /// The sheet's brushes from 1000 on give way to the vessel's two brushes, 1000 brown and
     /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance.

@@ -4,6 +4,7 @@
 #include "k40/K40Fixtures.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
@@ -18,6 +19,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/UITypes.h"
+#include "nlib/util/Format.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLStyleSheet.h"
@@ -480,6 +482,45 @@ TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
         EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
     }
     p->ResetStyleSheet(nullptr);
+}
+
+TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
+{
+    Tk40HYS* p = NewHYS();
+    TAuTxtParameter par;
+    par.Clear();
+    p->SetAuTxtParameter(&par, false);
+    // A small separator without insulation: its overall length is both of its heights.
+    const QString gesamt = nlib::Format(u"%.0f mm", {p->GetSVGesamtLaenge()->TypedValue()});
+    const struct {
+        int32_t ID;
+        QString Wert;
+    } klein[] = {
+        {122, u"10 bar"_s}, {140, u"grundiert"_s}, {705, u"60 mm"_s}, {105, u"60/60"_s}, {701, u"50 mm"_s},
+        {702, u"400 mm"_s}, {703, u"500 mm"_s},    {713, gesamt},      {714, gesamt},       {707, QString()},
+        {712, QString()},
+    };
+    for (const auto& k : klein) {
+        SCOPED_TRACE(k.ID);
+        EXPECT_EQ(par.GetParamValue(k.ID), k.Wert);
+    }
+    EXPECT_FALSE(par.GetParamValue(706).isEmpty());
+    EXPECT_EQ(par.GetParamValue(708), par.GetParamValue(710)) << "drain and sensor share the ½\" thread";
+
+    ASSERT_TRUE(Change([&] {
+        p->GetSVSollDurchsatz()->SetTypedValue(100);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    par.Clear();
+    p->SetAuTxtParameter(&par, false);
+    EXPECT_EQ(par.GetParamValue(105), u"DN 100"_s);
+    EXPECT_EQ(par.GetParamValue(707), u"PN 10"_s);
+    EXPECT_EQ(par.GetParamValue(702), u"1100 mm"_s);
+    EXPECT_EQ(par.GetParamValue(703), u"1300 mm"_s);
+    EXPECT_EQ(par.GetParamValue(704), u"1900 mm"_s);
+    EXPECT_EQ(par.GetParamValue(706), u"DN 125"_s);
+    EXPECT_EQ(par.GetParamValue(712), u"DN 100"_s);
+    EXPECT_EQ(par.GetParamValue(701), QString()) << "the large kinds have no first height";
 }
 
 QByteArray HYSSave(nlib::TObject* object)
