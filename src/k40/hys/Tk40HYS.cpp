@@ -438,7 +438,7 @@ bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)
     }
 }
 
-void Tk40HYS::ResetStyleSheet(TNLStyleSheet* AStyleSheet)
+void Tk40HYS::ResetHYSStyleSheet(TNLStyleSheet* AStyleSheet)
 {
     if (!AStyleSheet)
         return;

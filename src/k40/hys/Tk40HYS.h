@@ -61,8 +61,9 @@ public:
     void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
     bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
     /// The sheet's brushes from 1000 on give way to the vessel's two brushes, 1000 brown and
-    /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance.
-    void ResetStyleSheet(nlib::TNLStyleSheet* AStyleSheet) override;
+    /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance. Meant
+    /// for the product's style-sheet reset, once over each of the catalogue's screen sheets.
+    void ResetHYSStyleSheet(nlib::TNLStyleSheet* AStyleSheet);
     /// The margins of the separator's drawings: 14, 14, 17, 4.
     nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
                                      nlib::TNLStyleSheet* AStyleSheet) override;

@@ -192,6 +192,15 @@ TEST_F(K40HYS, TheDefinitionListNamesSizeThroughputChamberAndConnection)
     EXPECT_EQ(typen, (QStringList{u"Typ 60 und 80"_s, u"Typ 10 bis 40"_s, u"Typ 15 bis 60\r\nmit Reinigungsöffnung"_s,
                                   u"Typ 50Ø bis 150Ø"_s, u"Typ 50Ø bis 200Ø\r\nmit Reinigungsöffnung"_s}));
     EXPECT_EQ(p->HYSTypName(), typen[0]);
+    // A kind picked by its caption is the user's; an unknown caption changes nothing.
+    ASSERT_TRUE(Change([&] { p->SetHYSTypName(u"Typ 10 bis 40"_s); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_FALSE(p->GetSVHYSTyp()->AutoMode());
+    EXPECT_TRUE(Change([&] { p->SetHYSTypName(u"Typ 1"_s); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    ASSERT_TRUE(Change([&] { p->SetHYSTypName(typen[0]); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 0))) << "60 is the nearest size key to 40";
     // Picking a size by its caption; an unknown caption changes nothing.
     ASSERT_TRUE(Change([&] { p->SetHYSDefName(namen[1]); })) << dialog.All().toStdString();
     EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 1)));
@@ -472,7 +481,7 @@ TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
         sheet.AddBrush(1007);
         // A new sheet brings brushes of its own below 1000; they stay.
         const int32_t vorher = sheet.BrushCount();
-        p->ResetStyleSheet(&sheet);
+        p->ResetHYSStyleSheet(&sheet);
         EXPECT_EQ(sheet.BrushCount(), vorher);
         ASSERT_NE(sheet.GetBrush(5), nullptr);
         EXPECT_EQ(sheet.GetBrush(5)->Color(), nlib::RGBToColor(0x123456));
@@ -481,7 +490,7 @@ TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
         EXPECT_EQ(sheet.GetBrush(1000)->Color(), nlib::RGBToColor(f.Braun));
         EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
     }
-    p->ResetStyleSheet(nullptr);
+    p->ResetHYSStyleSheet(nullptr);
 }
 
 TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
