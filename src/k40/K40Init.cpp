@@ -56,6 +56,12 @@
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Tk40KammerHYS.h"
+#include "k40/kammer/Tk40KammerListHYS.h"
+#include "k40/hys/TK40HYSIsolierung.h"
+#include "k40/hys/Tk40DuesenrohrBohrungen.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/hys/Tk40HYSDuesenrohr.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
@@ -216,6 +222,13 @@ void RegisterK40Types()
     RegisterTypesOfTk40SpindelHoehe();
     RegisterTypesOfTk40SpindelHoeheGrp();
     RegisterTypesOfTk40Verteiler();
+    // The hydraulic separator: its chamber, insulation, nozzle tubes with their bore pattern.
+    RegisterTypesOfTk40KammerHYS();
+    RegisterTypesOfTk40KammerListHYS();
+    RegisterTypesOfTK40HYSIsolierung();
+    RegisterTypesOfTk40HYSDuesenrohr();
+    RegisterTypesOfTk40DuesenrohrBohrungen();
+    RegisterTypesOfTk40HYS();
     // Projects and modules last: a module's product value names the product.
     RegisterTypesOfTk40Modul();
     RegisterTypesOfTk40Project();

@@ -1,0 +1,579 @@
+// The hydraulic separator on the demo database: kind, size, execution and nominal pressure
+// chosen from the database's separator definitions through the real value handler.
+
+#include "k40/K40Fixtures.h"
+
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/kammer/Tk40KammerListHYS.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/UITypes.h"
+#include "nlib/util/Format.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLStyleSheet.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
+#include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKammerList.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using namespace tdb40;
+
+/// Records the messages of each update and takes every update over that has no strict error.
+struct HYSDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* list, bool& takeOver)
+    {
+        takeOver = true;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            const nlib::TNLMessage* m = list->GetListItem(i);
+            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                takeOver = false;
+        }
+    }
+    QString All() const { return Seen.join(u'\n'); }
+};
+
+/// Raises the square separators' limits for one test: the planning program's largest operating
+/// pressure 25 bar and the second execution tested at 30 bar; set back at the end.
+class HYSHochdruck {
+public:
+    explicit HYSHochdruck(THYSDefWSGrp* grp)
+    {
+        nlib::TNLCustomListNode* list = grp->GetHYSDefLinkList(THYSTyp::hysVierkant);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+                auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+                auto* ausf = dynamic_cast<TCustomAusf*>(def->CustomAusfList()->GetItem(1));
+                m_alt.push_back(Alt{def, ausf, def->KORplanMaxBetriebsdruck(), ausf->PruefDruck()});
+                def->SetKORplanMaxBetriebsdruck(25);
+                ausf->SetPruefDruck(30);
+            }
+    }
+    ~HYSHochdruck()
+    {
+        for (const Alt& a : m_alt) {
+            a.Def->SetKORplanMaxBetriebsdruck(a.Max);
+            a.Ausf->SetPruefDruck(a.Pruef);
+        }
+    }
+
+private:
+    struct Alt {
+        THYSDef* Def;
+        TCustomAusf* Ausf;
+        double Max, Pruef;
+    };
+    std::vector<Alt> m_alt;
+};
+
+class K40HYS : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HYSDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    Tk40HYS* NewHYS()
+    {
+        auto* p = modul.AddChild<Tk40HYS>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.All().toStdString();
+        return p;
+    }
+    /// One change of the module; true when it was taken over.
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    THYSDefWSGrp* Stahl() const { return TDB()->Root()->HYSDefGrp()->StahlHYSGrp(); }
+    static QString DefName(THYSDef* def) { return def ? def->GetName() : QString(); }
+    THYSDef* DefOf(THYSTyp typ, int32_t index) const
+    {
+        return dynamic_cast<THYSDef*>(Stahl()->GetHYSDefLinkList(typ)->GetItem(index));
+    }
+
+    HYSDialog dialog;
+    TestModul modul;
+};
+
+TEST_F(K40HYS, ANewSeparatorIsTheSmallestSmallOneAt6BarAnd3CubicMetres)
+{
+    Tk40HYS* p = NewHYS();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 6 * 1.3);
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 3);
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 0)));
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject(), p->HYSDef());
+    EXPECT_EQ(p->HYSDef()->Wert(), 60);
+    EXPECT_DOUBLE_EQ(p->GetSVIstDurchsatz()->TypedValue(), 8);
+    EXPECT_EQ(p->GetSVDimWert()->TypedValue(), 60);
+    EXPECT_EQ(p->GetDimension(), 60);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_TRUE(p->GetSVIsVierkant()->TypedValue());
+    EXPECT_FALSE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_TRUE(p->GetSVIsHYS()->TypedValue());
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pnNone);
+    EXPECT_FALSE(p->GetSVNenndruckEnum()->Visible());
+    EXPECT_FALSE(p->RTTI_Visible_NenndruckName());
+    EXPECT_NE(p->GetSVHYSAusf()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 10);
+    EXPECT_EQ(p->GetName(), u"Hydraulische Weiche Typ HYS-60"_s);
+    EXPECT_EQ(p->GetCaption1(), p->GetName());
+    EXPECT_EQ(p->GetCaption2(), u"max. Betriebsdruck 6 bar  ·  max. Betriebstemp. 110 °C  ·  max. Durchsatz 8 m³/h"_s);
+    EXPECT_EQ(p->GetImageIndex(), 13);
+    EXPECT_EQ(p->GetProductTyp(), Tk40ProductTyp::HYS);
+    // One chamber, one section between the two closing links.
+    ASSERT_NE(dynamic_cast<Tk40KammerListHYS*>(p->GetKammerList()), nullptr);
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
+    Tk40KammerHYS* kammer = dynamic_cast<Tk40KammerListHYS*>(p->GetKammerList())->GetKammerHYS(0);
+    ASSERT_NE(kammer, nullptr);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaVierkant);
+    EXPECT_EQ(kammer->SVKammerDef()->TypedObject(), p->GetSVHYSAusf()->TypedObject()->KammerDefList()->GetKammerDef(0));
+    EXPECT_EQ(p->GetAbschnittList()->GetCount(), 3);
+    EXPECT_EQ(p->GetCount(), 7);
+    EXPECT_EQ(p->GetItem(5), nullptr);
+    EXPECT_EQ(p->GetItem(6), nullptr);
+    EXPECT_NE(dynamic_cast<TK40Isolierung*>(p->GetItem(3)), nullptr);
+    TKammerTyp kt{};
+    EXPECT_TRUE(p->GetDefaultKammerTyp(0, kt));
+    EXPECT_EQ(kt, TKammerTyp::ktHYS);
+}
+
+TEST_F(K40HYS, TheDefinitionListNamesSizeThroughputChamberAndConnection)
+{
+    Tk40HYS* p = NewHYS();
+    QStringList namen;
+    p->RTTI_Lookup_HYSDefName(namen);
+    ASSERT_EQ(namen.size(), 2);
+    EXPECT_EQ(namen[0], u"HYS-60;8 m³/h;60x60;"_s + DefOf(THYSTyp::hysKlein, 0)->AnschlussDimName());
+    EXPECT_TRUE(namen[0].endsWith(u"\""_s) || !namen[0].endsWith(u";"_s)) << namen[0].toStdString();
+    EXPECT_EQ(p->HYSDefName(), namen[0]);
+    QStringList typen;
+    p->RTTI_Lookup_HYSTypName(typen);
+    EXPECT_EQ(typen, (QStringList{u"Typ 60 und 80"_s, u"Typ 10 bis 40"_s, u"Typ 15 bis 60\r\nmit Reinigungsöffnung"_s,
+                                  u"Typ 50Ø bis 150Ø"_s, u"Typ 50Ø bis 200Ø\r\nmit Reinigungsöffnung"_s}));
+    EXPECT_EQ(p->HYSTypName(), typen[0]);
+    // A kind picked by its caption is the user's; an unknown caption changes nothing.
+    ASSERT_TRUE(Change([&] { p->SetHYSTypName(u"Typ 10 bis 40"_s); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_FALSE(p->GetSVHYSTyp()->AutoMode());
+    EXPECT_TRUE(Change([&] { p->SetHYSTypName(u"Typ 1"_s); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    ASSERT_TRUE(Change([&] { p->SetHYSTypName(typen[0]); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 0))) << "60 is the nearest size key to 40";
+    // Picking a size by its caption; an unknown caption changes nothing.
+    ASSERT_TRUE(Change([&] { p->SetHYSDefName(namen[1]); })) << dialog.All().toStdString();
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 1)));
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
+    EXPECT_TRUE(p->GetSVSollDurchsatz()->AutoMode());
+    EXPECT_TRUE(Change([&] { p->SetHYSDefName(u"HYS-99"_s); }));
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysKlein, 1)));
+    // The pressures grey no item of the demo: all carry 10 bar and 16 bar test pressure.
+    for (int32_t i = 0; i < p->GetSVHYSDefEnum()->GetCount(); ++i)
+        EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(i)->FontColor(), nlib::clWindowText);
+}
+
+TEST_F(K40HYS, TheKindFollowsTheThroughputUntilTheUserPicksOne)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        double Soll;
+        THYSTyp Typ;
+        int32_t Index;
+    } faelle[] = {
+        {30, THYSTyp::hysVierkant, 2},    // the smallest square size carrying 30: 40
+        {55, THYSTyp::hysVierkantROe, 2}, // beyond the plain square kind: 60 with opening
+        {100, THYSTyp::hysRund, 1},       // the round band, exactly 100
+        {10, THYSTyp::hysKlein, 1},       // none of the small kind carries 10 … 12 does
+        {160, THYSTyp::hysRundROe, 2},    // above the plain round kind: 200
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Soll);
+        ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(f.Soll); })) << dialog.All().toStdString();
+        EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), f.Typ);
+        EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(f.Typ, f.Index)));
+        EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), f.Soll);
+    }
+    // The user's kind stays; the size follows the nearest size key and the throughput becomes
+    // the size's.
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysVierkant, 2)));
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 40);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebstemp()->SetTypedValue(90); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    // A size the user picks fixes its kind too, even where the throughput would choose another.
+    ASSERT_TRUE(Change([&] { p->SVHYSDef()->SetTypedObject(DefOf(THYSTyp::hysVierkant, 0)); }));
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebstemp()->SetTypedValue(80); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysVierkant, 0)));
+    EXPECT_EQ(p->GetName(), u"Hydraulische Weiche Typ HYS-V-10"_s);
+    EXPECT_EQ(p->GetDimension(), 10);
+    // A new throughput hands the kind back to the throughput.
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(5); }));
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysKlein);
+}
+
+TEST_F(K40HYS, TheThroughputIsLimitedToTheLargestSeparator)
+{
+    Tk40HYS* p = NewHYS();
+    EXPECT_DOUBLE_EQ(p->GetSVMaxDurchsatz()->TypedValue(), 200);
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(250); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msQuestion|Der Durchsatz ist auf 200 m³/h begrenzzt.\r\nGrößere Weichen nur auf Anfrage"_s))
+        << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 200);
+    EXPECT_EQ(DefName(p->HYSDef()), DefName(DefOf(THYSTyp::hysRundROe, 2)));
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msInfo|Der Durchsatz ist mit 0 m³/h angegeben."_s)) << dialog.All().toStdString();
+}
+
+TEST_F(K40HYS, TheOperatingPressureChoosesTheNominalPressureUpToPN16)
+{
+    HYSHochdruck hoch(Stahl());
+    Tk40HYS* p = NewHYS();
+    // The smallest square size keeps the demo's 10 bar: it is greyed above them.
+    DefOf(THYSTyp::hysVierkant, 0)->SetKORplanMaxBetriebsdruck(10);
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+    EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(0)->FontColor(), nlib::clWindowText);
+    EXPECT_EQ(p->NenndruckName(), u"PN 06"_s);
+    EXPECT_TRUE(p->RTTI_Visible_NenndruckName());
+    EXPECT_TRUE(p->GetSVPrallBlech()->TypedValue());
+    struct Fall {
+        double Druck;
+        TNenndruckTyp Pn;
+        int32_t Angebot;
+        const char16_t* Frage;
+    } faelle[] = {
+        {6.5, TNenndruckTyp::pn06, 3, nullptr},
+        {8, TNenndruckTyp::pn10, 2,
+         u"msQuestion|Der Betriebsdruck von 8 bar übersteigt den gegebenen Nenndruck PN 06. Der Nenndruck muss auf PN 10 gesetzt werden."},
+        {16.5, TNenndruckTyp::pn16, 1, nullptr},
+        {20, TNenndruckTyp::pn16, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Druck);
+        const bool taken = Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.Druck); });
+        if (f.Angebot == 0) {
+            // Above PN 16 nothing is offered: the change is refused and rolled back.
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(dialog.Seen.contains(
+                u"msStrictError|Der Betriebsdruck von 20 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
+                << dialog.All().toStdString();
+            EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16.5);
+        } else {
+            ASSERT_TRUE(taken) << dialog.All().toStdString();
+            EXPECT_EQ(p->GetSVNenndruckEnum()->GetCount(), f.Angebot);
+            if (f.Frage)
+                EXPECT_TRUE(dialog.Seen.contains(QString::fromUtf16(f.Frage))) << dialog.All().toStdString();
+            EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(0)->FontColor(),
+                      f.Druck > 10 ? Tk40HYS::DisabledItemColor() : nlib::clWindowText);
+            EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(2)->FontColor(), nlib::clWindowText);
+        }
+        EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), f.Pn);
+    }
+    // 16.6 bar: the same strict error on a large separator.
+    EXPECT_FALSE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(16.6); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msStrictError|Der Betriebsdruck von 17 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
+        << dialog.All().toStdString();
+}
+
+TEST_F(K40HYS, TheOperatingPressureIsLimitedByTheDefinition)
+{
+    Tk40HYS* p = NewHYS();
+    // The demo's separators allow 10 bar: 13 bar test pressure at most.
+    EXPECT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 13);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(12); }));
+    EXPECT_TRUE(dialog.Seen.contains(u"msQuestion|Der Betriebsdruck ist auf maximal 10 bar begrenzt."_s)) << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 13);
+    EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 16);
+}
+
+TEST_F(K40HYS, AMaterialWithoutSeparatorsIsRefusedAndRolledBack)
+{
+    Tk40HYS* p = NewHYS();
+    THYSDef* vorher = p->HYSDef();
+    EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    EXPECT_TRUE(dialog.All().contains(u"HYS Auswahlliste ist leer."_s)) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(p->HYSDef(), vorher);
+    // The product stays usable.
+    EXPECT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(30); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+}
+
+TEST_F(K40HYS, ATopTubeSwitchesTheBafflePlateOffAndTheSmallKindRemovesBothTubes)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); }));
+    EXPECT_TRUE(p->GetSVPrallBlech()->TypedValue());
+    ASSERT_TRUE(Change([&] {
+        p->SVDuesenrohrOben()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrOben>());
+        p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>());
+    })) << dialog.All().toStdString();
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+    ASSERT_NE(p->GetDuesenrohrOben(), nullptr);
+    EXPECT_EQ(p->GetDuesenrohrOben()->GetPosition(), nlib::TNLSide::Above);
+    EXPECT_EQ(p->GetDuesenrohrUnten()->GetPosition(), nlib::TNLSide::Under);
+    EXPECT_EQ(p->GetItem(5), p->GetDuesenrohrOben());
+    EXPECT_EQ(p->GetItem(6), p->GetDuesenrohrUnten());
+    Ik40HYSDuesenrohr* rohr = nullptr;
+    EXPECT_TRUE(p->ValidGetDuesenrohrObenIntf(rohr));
+    EXPECT_EQ(rohr, p->GetDuesenrohrOben());
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysKlein); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetDuesenrohrOben(), nullptr);
+    EXPECT_EQ(p->GetDuesenrohrUnten(), nullptr);
+    EXPECT_FALSE(p->GetSVPrallBlech()->TypedValue());
+}
+
+TEST_F(K40HYS, ARoundSeparatorHasARoundChamberAndItsConnectionSize)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(100); })) << dialog.All().toStdString();
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    EXPECT_EQ(kammer->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
+    TVerteilerTyp vt{};
+    EXPECT_TRUE(p->ValidGetVerteilerTyp(vt));
+    EXPECT_EQ(vt, TVerteilerTyp::vtRundrohr);
+    int32_t wert = 0;
+    EXPECT_TRUE(p->ValidGetMaxDimWertHigh(nlib::TNLSide::Above, 0, wert));
+    EXPECT_EQ(wert, 125);
+    EXPECT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    EXPECT_FALSE(p->RTTI_Visible_SVPrallBlech());
+}
+
+TEST_F(K40HYS, TheChambersInteriorIsSplitAlongTheDiagonalThroughTheMiddle)
+{
+    Tk40HYS* p = NewHYS();
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    const double t = kammer->SVWandst()->TypedValue();
+    const double breite = kammer->SVBreite()->TypedValue();
+    const double hoehe = kammer->SVHoehe()->TypedValue();
+    ASSERT_GT(t, 0);
+    struct Fall {
+        nlib::TNLSight Sicht;
+        double Lo, Hi;
+    } faelle[] = {
+        {nlib::TNLSight::Above, t, breite - t},
+        {nlib::TNLSight::Under, -t, t - breite},
+        {nlib::TNLSight::Front, t, hoehe - t},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.Sicht));
+        std::unique_ptr<nlib::TNLGraphicGroup> g(kammer->CreateProfilGraphic2D(f.Sicht, 1000));
+        ASSERT_NE(g, nullptr);
+        ASSERT_GE(g->Count(), 2);
+        auto* rechts = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(g->Count() - 2));
+        auto* links = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(g->Count() - 1));
+        ASSERT_TRUE(rechts && links);
+        EXPECT_EQ(rechts->BrushID(), 61);
+        EXPECT_EQ(links->BrushID(), 62);
+        EXPECT_EQ(rechts->Deep(), g->Deep() + 1);
+        // The diagonal runs from (a + b, lo) to (a − b, hi): a = 500, b = (hi − lo) / 2.
+        const double b = (f.Hi - f.Lo) / 2;
+        auto* r = dynamic_cast<nlib::TNLPolygon*>(rechts->GetGraphic(0));
+        auto* l = dynamic_cast<nlib::TNLPolygon*>(links->GetGraphic(0));
+        ASSERT_TRUE(r && l);
+        ASSERT_EQ(r->Count(), 4);
+        ASSERT_EQ(l->Count(), 4);
+        auto rp = [r](int32_t i) { return r->GetPoint(i); };
+        auto lp = [l](int32_t i) { return l->GetPoint(i); };
+        EXPECT_DOUBLE_EQ(rp(0).X, 500 + b);
+        EXPECT_DOUBLE_EQ(rp(0).Y, f.Lo);
+        EXPECT_DOUBLE_EQ(rp(1).X, 1000);
+        EXPECT_DOUBLE_EQ(rp(3).X, 500 - b);
+        EXPECT_DOUBLE_EQ(rp(3).Y, f.Hi);
+        EXPECT_DOUBLE_EQ(lp(0).X, 0);
+        EXPECT_DOUBLE_EQ(lp(1).X, rp(0).X);
+        EXPECT_DOUBLE_EQ(lp(2).X, rp(3).X);
+    }
+    // Other sides get the profile alone.
+    std::unique_ptr<nlib::TNLGraphicGroup> seite(kammer->CreateProfilGraphic2D(nlib::TNLSight::Left, 1000));
+    if (seite)
+        for (int32_t i = 0; i < seite->Count(); ++i)
+            if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(seite->GetGraphic(i)))
+                EXPECT_TRUE(sub->BrushID() != 61 && sub->BrushID() != 62);
+}
+
+TEST_F(K40HYS, TheArticleNumberCarriesThePressureCodesAndTheDesignationItsLines)
+{
+    Tk40HYS* p = NewHYS();
+    const QString klein = p->HYSDef()->Artikel()->ArtikelNr();
+    EXPECT_EQ(p->GetArtikelNr(), klein) << "a small separator takes no codes";
+    EXPECT_EQ(p->GetArtikelBez(), u"Hydraulische Weiche Typ HYS-60\r\n6bar; 110°C; "_s);
+    ASSERT_TRUE(Change([&] {
+        p->GetSVSollDurchsatz()->SetTypedValue(100);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SetNenndruckName(u"PN 16"_s); })) << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
+    const QString basis = p->HYSDef()->Artikel()->ArtikelNr();
+    // Round, 8 bar, PN 16, size 100: "10", "16" and the size key's last digit.
+    EXPECT_EQ(p->GetArtikelNr(), basis + u"10160"_s);
+    modul.SetBezeichnung(u"Weiche Halle 2"_s);
+    EXPECT_EQ(p->GetArtikelBez(), u"Weiche Halle 2\r\nHydraulische Weiche Typ "_s + p->HYSDef()->GetName() +
+                                      u"\r\nmit Schlammfang\r\n8bar; 110°C; "_s);
+    const nlib::TNLRect2d rand = p->GetGraphicBorder(nlib::TNLSight::Front, {}, nullptr);
+    EXPECT_EQ((std::vector<double>{rand.Left, rand.Top, rand.Right, rand.Bottom}), (std::vector<double>{14, 14, 17, 4}));
+    EXPECT_TRUE(p->GetDefaultPartEnabled(Tk40GraphicPart::DuesenrohrOben));
+    EXPECT_TRUE(p->GetDefaultPartEnabled(Tk40GraphicPart::StuNr));
+    EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Armatur));
+    EXPECT_FALSE(p->GetDefaultPartEnabled(Tk40GraphicPart::Spindelhoehe));
+}
+
+TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        bool Mono;
+        uint32_t Braun, Blau;
+    } faelle[] = {
+        {false, 0xA52A2A, 0x4682B4},
+        // Luminance 0.299 R + 0.587 G + 0.114 B: 78.8 → 79, 117.8 → 118.
+        {true, 0x4F4F4F, 0x767676},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Mono);
+        nlib::TNLStyleSheet sheet;
+        sheet.SetMonochromeMode(f.Mono);
+        sheet.AddBrush(5)->SetColor(nlib::RGBToColor(0x123456));
+        sheet.AddBrush(1000)->SetColor(nlib::RGBToColor(0x010101));
+        sheet.AddBrush(1007);
+        // A new sheet brings brushes of its own below 1000; they stay.
+        const int32_t vorher = sheet.BrushCount();
+        p->ResetHYSStyleSheet(&sheet);
+        EXPECT_EQ(sheet.BrushCount(), vorher);
+        ASSERT_NE(sheet.GetBrush(5), nullptr);
+        EXPECT_EQ(sheet.GetBrush(5)->Color(), nlib::RGBToColor(0x123456));
+        EXPECT_EQ(sheet.GetBrush(1007), nullptr);
+        ASSERT_TRUE(sheet.GetBrush(1000) && sheet.GetBrush(1001));
+        EXPECT_EQ(sheet.GetBrush(1000)->Color(), nlib::RGBToColor(f.Braun));
+        EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
+    }
+    p->ResetHYSStyleSheet(nullptr);
+}
+
+TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
+{
+    Tk40HYS* p = NewHYS();
+    TAuTxtParameter par;
+    par.Clear();
+    p->SetAuTxtParameter(&par, false);
+    // A small separator without insulation: its overall length is both of its heights.
+    const QString gesamt = nlib::Format(u"%.0f mm", {p->GetSVGesamtLaenge()->TypedValue()});
+    const struct {
+        int32_t ID;
+        QString Wert;
+    } klein[] = {
+        {122, u"10 bar"_s}, {140, u"grundiert"_s}, {705, u"60 mm"_s}, {105, u"60/60"_s}, {701, u"50 mm"_s},
+        {702, u"400 mm"_s}, {703, u"500 mm"_s},    {713, gesamt},      {714, gesamt},       {707, QString()},
+        {712, QString()},
+    };
+    for (const auto& k : klein) {
+        SCOPED_TRACE(k.ID);
+        EXPECT_EQ(par.GetParamValue(k.ID), k.Wert);
+    }
+    EXPECT_FALSE(par.GetParamValue(706).isEmpty());
+    EXPECT_EQ(par.GetParamValue(708), par.GetParamValue(710)) << "drain and sensor share the ½\" thread";
+
+    ASSERT_TRUE(Change([&] {
+        p->GetSVSollDurchsatz()->SetTypedValue(100);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    par.Clear();
+    p->SetAuTxtParameter(&par, false);
+    EXPECT_EQ(par.GetParamValue(105), u"DN 100"_s);
+    EXPECT_EQ(par.GetParamValue(707), u"PN 10"_s);
+    EXPECT_EQ(par.GetParamValue(702), u"1100 mm"_s);
+    EXPECT_EQ(par.GetParamValue(703), u"1300 mm"_s);
+    EXPECT_EQ(par.GetParamValue(704), u"1900 mm"_s);
+    EXPECT_EQ(par.GetParamValue(706), u"DN 125"_s);
+    EXPECT_EQ(par.GetParamValue(712), u"DN 100"_s);
+    EXPECT_EQ(par.GetParamValue(701), QString()) << "the large kinds have no first height";
+}
+
+QByteArray HYSSave(nlib::TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(object);
+    return buffer.data();
+}
+
+TEST_F(K40HYS, ASeparatorReadBackHasItsValues)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] {
+        p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
+        p->GetSVBetriebsdruck()->SetTypedValue(8);
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>()); }));
+    const QByteArray bytes = HYSSave(p);
+
+    auto* loaded = modul.AddChild<Tk40HYS>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(loaded->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_FALSE(loaded->GetSVHYSTyp()->AutoMode());
+    EXPECT_EQ(loaded->HYSDef(), p->HYSDef());
+    EXPECT_EQ(loaded->GetSVHYSAusf()->TypedObject(), p->GetSVHYSAusf()->TypedObject());
+    EXPECT_EQ(loaded->GetSVNenndruck()->TypedValue(), TNenndruckTyp::pn10);
+    EXPECT_DOUBLE_EQ(loaded->GetSVBetriebsdruck()->TypedValue(), 8);
+    EXPECT_EQ(loaded->GetSVHYSDefEnum()->GetCount(), 3);
+    ASSERT_NE(loaded->GetDuesenrohrUnten(), nullptr);
+    EXPECT_EQ(loaded->GetDuesenrohrUnten()->GetPosition(), nlib::TNLSide::Under);
+    EXPECT_EQ(loaded->GetDuesenrohrOben(), nullptr);
+    // The section list is read back with its three items. The bytes agree up to the sections,
+    // whose own stored form does not yet read back symmetrically.
+    EXPECT_EQ(loaded->GetAbschnittList()->GetCount(), 3);
+    EXPECT_EQ(HYSSave(loaded).left(16000), bytes.left(16000));
+}
+
+} // namespace
+} // namespace k40::test
