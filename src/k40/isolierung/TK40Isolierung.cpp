@@ -107,6 +107,10 @@ void TK40Isolierung::ValidateIsoDef(TNLSuperValue*, bool& AValid)
 
 void TK40Isolierung::ValidateIsMF(TNLSuperValue* ASender, bool& AValid)
 {
+    // Set from outside (a product without insulation kinds of its own, as in the tests), it stays,
+    // as the thickness does.
+    if (ASender->CheckAutoMode(AValid))
+        return;
     if (ASender->CheckAbort({FSVIsolierungTyp}))
         return;
     FSVIsMF->SetTypedValue(IsMFTyp(FSVIsolierungTyp->TypedValue()));

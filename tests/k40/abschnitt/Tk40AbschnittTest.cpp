@@ -923,11 +923,12 @@ TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
     Zeichnung front(nlib::TNLSight::Front, {Tk40GraphicPart::KammerLaenge});
     liste->MakeGraphic2D(front.Daten);
     const auto schnitt = [&](int32_t item) {
-        // After the (empty) layers of the nozzle lists, the cut lines.
+        // After the (empty) layers of the nozzle lists, the section chambers' drawing, then the
+        // cut lines.
         auto* layer = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(item));
         layer->DeleteEmpty();
-        EXPECT_EQ(layer->Count(), 1);
-        auto* g = layer->Count() ? static_cast<nlib::TNLGraphicGroup*>(layer->GetGraphic(0)) : nullptr;
+        EXPECT_EQ(layer->Count(), 2);
+        auto* g = layer->Count() ? static_cast<nlib::TNLGraphicGroup*>(layer->GetGraphic(layer->Count() - 1)) : nullptr;
         EXPECT_EQ(g ? g->Deep() : -1, int32_t(std::lround(b)));
         return g ? g->OuterRect() : nlib::TNLRect2d();
     };
@@ -949,10 +950,13 @@ TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
     liste->MakeGraphic2D(oben.Daten);
     const std::vector<Masz> oben_ = Masze(oben.Daten.Measure);
     ASSERT_EQ(oben_.size(), 2u);
-    EXPECT_NEAR(oben_[0].ya, -b / 2, 1e-9);
-    EXPECT_NEAR(oben_[1].xa, 1000 - b / 2, 1e-9);
+    // Each length dimension is drawn at -b/2 in its section's frame and then moved by the top
+    // edge of the section chambers drawn there (+b/2).
+    const double kante = b / 2;
+    EXPECT_NEAR(oben_[0].ya, -b / 2 + kante, 1e-9);
+    EXPECT_NEAR(oben_[1].xa, 1000 - b / 2 + kante, 1e-9);
     EXPECT_NEAR(oben_[1].ya, 0, 1e-9);
-    EXPECT_NEAR(oben_[1].xb, 1000 - b / 2, 1e-9);
+    EXPECT_NEAR(oben_[1].xb, 1000 - b / 2 + kante, 1e-9);
     EXPECT_NEAR(oben_[1].yb, -500, 1e-9);
 }
 
@@ -1281,7 +1285,17 @@ TEST_F(K40Abschnitt, TheNozzlesOfASectionBuildOneAssemblyPerSideAndEmptyOnesGo)
         nlib::Tk40GraphicData3D g(&doc);
         Abschnitt(p, 0)->MakeGraphic3D(g);
         EXPECT_EQ(g.CurAssembly(), doc.Root());
-        EXPECT_EQ(Szene(doc.Root()), QString::fromUtf16(f.szene));
+        // The section chambers build their own "Kammerliste" beside the nozzles.
+        QStringList oberste;
+        nlib::TOCC_Node* stutzen = nullptr;
+        for (int32_t i = 0; i < doc.Root()->GetCount(); ++i) {
+            oberste << doc.Root()->GetNode(i)->GetName();
+            if (doc.Root()->GetNode(i)->GetName() == u"Stutzen")
+                stutzen = doc.Root()->GetNode(i);
+        }
+        EXPECT_EQ(oberste, (QStringList{u"Kammerliste"_s, u"Stutzen"_s}));
+        ASSERT_NE(stutzen, nullptr);
+        EXPECT_EQ(u"Root("_s + Szene(stutzen) + u')', QString::fromUtf16(f.szene));
     }
     // One side and one chamber: the other nozzles of that side stay out.
     nlib::TOCC_Document doc;
