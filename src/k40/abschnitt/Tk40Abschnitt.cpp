@@ -1,5 +1,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
@@ -181,6 +183,48 @@ bool Tk40Abschnitt::ValidGetLastAbschnKammer(Tk40AbschnKammer*& AKammer) const
     if (!ValidGetAbschnKammerList(liste) || !liste)
         return false;
     return ValidGetAbschnKammer(liste->GetCount() - 1, AKammer);
+}
+
+// The interface forms answer the same as the typed ones above; a node of the wrong kind (a
+// damaged file) reads as none.
+bool Tk40Abschnitt::ValidGetAbschnittEndeIntf(TNLSide ASide, Ik40AbschnittEnde*& AEnde) const
+{
+    Tk40AbschnittEnde* ende = nullptr;
+    const bool valid = ValidGetAbschnittEnde(ASide, ende);
+    AEnde = ende;
+    return valid;
+}
+
+bool Tk40Abschnitt::ValidGetAbschnKammerListIntf(Ik40AbschnKammerList*& AList) const
+{
+    Tk40AbschnKammerList* liste = nullptr;
+    const bool valid = ValidGetAbschnKammerList(liste);
+    AList = liste;
+    return valid;
+}
+
+bool Tk40Abschnitt::ValidGetAbschnKammerIntf(int32_t AIndex, Ik40AbschnKammer*& AKammer) const
+{
+    Tk40AbschnKammer* kammer = nullptr;
+    const bool valid = ValidGetAbschnKammer(AIndex, kammer);
+    AKammer = kammer;
+    return valid;
+}
+
+bool Tk40Abschnitt::ValidGetFirstAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const
+{
+    Tk40AbschnKammer* kammer = nullptr;
+    const bool valid = ValidGetFirstAbschnKammer(kammer);
+    AKammer = kammer;
+    return valid;
+}
+
+bool Tk40Abschnitt::ValidGetLastAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const
+{
+    Tk40AbschnKammer* kammer = nullptr;
+    const bool valid = ValidGetLastAbschnKammer(kammer);
+    AKammer = kammer;
+    return valid;
 }
 
 bool Tk40Abschnitt::ValidGetFirstStutzen(TNLSide ASide, int32_t AKammerIndex, Tk40Stutzen*& AStutzen) const
@@ -436,6 +480,11 @@ bool Tk40Abschnitt::IterateAbschnKammer(const std::function<void(Tk40AbschnKamme
     for (int32_t i = 0; liste && i < liste->GetCount() && !abort; ++i)
         AMethod(liste->GetListItem(i), abort);
     return !abort;
+}
+
+bool Tk40Abschnitt::IterateAbschnKammerIntf(const std::function<void(Ik40AbschnKammer*, bool&)>& AMethod)
+{
+    return IterateAbschnKammer([&AMethod](Tk40AbschnKammer* AKammer, bool& AAbort) { AMethod(AKammer, AAbort); });
 }
 
 bool Tk40Abschnitt::IterateBohrung(const Tk40BohrungMethod& AMethod)

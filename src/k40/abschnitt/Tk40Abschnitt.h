@@ -24,12 +24,15 @@ namespace k40 {
 
 class Ik40StutzenList;
 class Tk40AbschnKammer;
+class Ik40AbschnKammer;
+class Ik40AbschnKammerList;
 class Tk40AbschnKammerList;
 class Tk40IsoAbschn;
 class Tk40KonsoleAbschn;
 class Tk40StutzenSummen;
 class Tk40AutoStutzen;
 class Tk40AbschnittEnde;
+class Ik40AbschnittEnde;
 class Tk40AutoStutzenList;
 class Tk40ExtraStutzenList;
 class Tk40StutzenList;
@@ -84,6 +87,12 @@ public:
     virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
     virtual bool ValidGetExtraListIntf(Ik40StutzenList*& AList) = 0;
     virtual bool ValidGetAutoListIntf(Ik40StutzenList*& AList) = 0;
+    virtual bool IterateAbschnKammerIntf(const std::function<void(Ik40AbschnKammer*, bool&)>& AMethod) = 0;
+    virtual bool ValidGetAbschnittEndeIntf(nlib::TNLSide ASide, Ik40AbschnittEnde*& AEnde) const = 0;
+    virtual bool ValidGetAbschnKammerListIntf(Ik40AbschnKammerList*& AList) const = 0;
+    virtual bool ValidGetAbschnKammerIntf(int32_t AIndex, Ik40AbschnKammer*& AKammer) const = 0;
+    virtual bool ValidGetFirstAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const = 0;
+    virtual bool ValidGetLastAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const = 0;
 
 protected:
     ~Ik40Abschnitt() = default;
@@ -213,6 +222,12 @@ public:
     bool ValidGetAbschnKammer(int32_t AIndex, Tk40AbschnKammer*& AKammer) const;
     bool ValidGetFirstAbschnKammer(Tk40AbschnKammer*& AKammer) const;
     bool ValidGetLastAbschnKammer(Tk40AbschnKammer*& AKammer) const;
+    bool IterateAbschnKammerIntf(const std::function<void(Ik40AbschnKammer*, bool&)>& AMethod) override;
+    bool ValidGetAbschnittEndeIntf(nlib::TNLSide ASide, Ik40AbschnittEnde*& AEnde) const override;
+    bool ValidGetAbschnKammerListIntf(Ik40AbschnKammerList*& AList) const override;
+    bool ValidGetAbschnKammerIntf(int32_t AIndex, Ik40AbschnKammer*& AKammer) const override;
+    bool ValidGetFirstAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const override;
+    bool ValidGetLastAbschnKammerIntf(Ik40AbschnKammer*& AKammer) const override;
     /// The first nozzle on the side (and of the chamber; -1 any) among the automatic nozzles,
     /// else among the extra nozzles; false while what decides it is not valid.
     bool ValidGetFirstStutzen(nlib::TNLSide ASide, int32_t AKammerIndex, Tk40Stutzen*& AStutzen) const;

@@ -1070,6 +1070,50 @@ TEST_F(K40Abschnitt, TheSectionAnswersItsPartsOnlyWhenTheyAreValid)
     EXPECT_TRUE(TNLSuperValue::EndUpdate());
 }
 
+TEST_F(K40Abschnitt, TheInterfaceFormsAnswerTheSectionChambersAndEndsOfTheTypedOnes)
+{
+    auto* p = RunMitKammern({1000, 500}, {90});
+    Tk40Abschnitt* a = Abschnitt(p, 0);
+    Ik40Abschnitt* intf = a;
+    Tk40AbschnKammerList* liste = nullptr;
+    Ik40AbschnKammerList* listeIntf = nullptr;
+    ASSERT_TRUE(a->ValidGetAbschnKammerList(liste));
+    ASSERT_TRUE(intf->ValidGetAbschnKammerListIntf(listeIntf));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(listeIntf, static_cast<Ik40AbschnKammerList*>(liste));
+    ASSERT_GT(liste->GetCount(), 0);
+    const int32_t letzte = liste->GetCount() - 1;
+    Tk40AbschnKammer* kammer = nullptr;
+    Ik40AbschnKammer* kammerIntf = nullptr;
+    ASSERT_TRUE(intf->ValidGetFirstAbschnKammerIntf(kammerIntf));
+    EXPECT_EQ(kammerIntf, static_cast<Ik40AbschnKammer*>(liste->GetListItem(0)));
+    ASSERT_TRUE(intf->ValidGetLastAbschnKammerIntf(kammerIntf));
+    ASSERT_TRUE(a->ValidGetLastAbschnKammer(kammer));
+    EXPECT_EQ(kammerIntf, static_cast<Ik40AbschnKammer*>(kammer));
+    ASSERT_TRUE(intf->ValidGetAbschnKammerIntf(letzte, kammerIntf));
+    EXPECT_EQ(kammerIntf, static_cast<Ik40AbschnKammer*>(liste->GetListItem(letzte)));
+    // The angle link gives the first section a right end; the left one closes the run.
+    for (nlib::TNLSide seite : {nlib::TNLSide::Left, nlib::TNLSide::Right}) {
+        Tk40AbschnittEnde* ende = nullptr;
+        Ik40AbschnittEnde* endeIntf = reinterpret_cast<Ik40AbschnittEnde*>(1);
+        ASSERT_TRUE(a->ValidGetAbschnittEnde(seite, ende));
+        ASSERT_TRUE(intf->ValidGetAbschnittEndeIntf(seite, endeIntf));
+        EXPECT_EQ(endeIntf, ende ? static_cast<Ik40AbschnittEnde*>(ende) : nullptr);
+    }
+    Ik40AbschnittEnde* keins = nullptr;
+    EXPECT_FALSE(intf->ValidGetAbschnittEndeIntf(nlib::TNLSide::Above, keins));
+    // The iteration visits every section chamber in order and stops where the callback aborts.
+    std::vector<Ik40AbschnKammer*> besucht;
+    EXPECT_TRUE(intf->IterateAbschnKammerIntf([&](Ik40AbschnKammer* k, bool&) { besucht.push_back(k); }));
+    EXPECT_EQ(int32_t(besucht.size()), liste->GetCount());
+    besucht.clear();
+    EXPECT_FALSE(intf->IterateAbschnKammerIntf([&](Ik40AbschnKammer* k, bool& abort) {
+        besucht.push_back(k);
+        abort = true;
+    }));
+    EXPECT_EQ(besucht.size(), 1u);
+}
+
 TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
 {
     auto* p = Run({100, 200});
