@@ -5,6 +5,8 @@
 // allocations of one Execute (allocs_per_execute, meant to be 0).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "k40/K40Init.h"
 #include "k40/hys/Tk40DuesenrohrBohrungen.h"
 #include "nlib/app/NLibAppInit.h"
@@ -14,25 +16,7 @@
 #include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40Init.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_bohrungenBenchAllocations{0};
-} // namespace
-
-// Every heap allocation of the program is counted, so an Execute's share can be read off.
-void* operator new(std::size_t size)
-{
-    g_bohrungenBenchAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace k40::bohrungenbench {
 
@@ -58,11 +42,11 @@ void BM_DuesenrohrBohrungenUnreachableRoundTube(benchmark::State& state)
     double seconds = 0;
     bool found = false;
     for (auto _ : state) {
-        const long long before = g_bohrungenBenchAllocations.load(std::memory_order_relaxed);
+        const long long before = kp7bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         bohrungen.Execute();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += g_bohrungenBenchAllocations.load(std::memory_order_relaxed) - before;
+        allocations += kp7bench::Allocations() - before;
         found = found || bohrungen.AnzahlReihen() != 0;
         benchmark::DoNotOptimize(bohrungen.AnzahlBohrungen());
         ++runs;

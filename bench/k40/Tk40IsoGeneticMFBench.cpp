@@ -6,6 +6,8 @@
 // allocations of one search (allocs_per_search).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
@@ -17,25 +19,7 @@
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
 
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> g_mfIsoBenchAllocations{0};
-} // namespace
-
-// Every heap allocation of the program is counted, so a search's share can be read off.
-void* operator new(std::size_t size)
-{
-    g_mfIsoBenchAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace k40::mfisobench {
 
@@ -59,7 +43,7 @@ void BM_MFIsoSearchWithoutADivision(benchmark::State& state)
     double seconds = 0;
     bool anyValid = false;
     for (auto _ : state) {
-        const long long before = g_mfIsoBenchAllocations.load(std::memory_order_relaxed);
+        const long long before = kp7bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         Tk40MFIsoPopulation population;
         population.SetPosA(0);
@@ -70,7 +54,7 @@ void BM_MFIsoSearchWithoutADivision(benchmark::State& state)
         anyValid = anyValid || population.IsValid();
         benchmark::DoNotOptimize(population.Solution().data());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += g_mfIsoBenchAllocations.load(std::memory_order_relaxed) - before;
+        allocations += kp7bench::Allocations() - before;
         ++searches;
     }
     if (anyValid)

@@ -12,6 +12,8 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLOwner.h"
@@ -614,6 +616,24 @@ NL_REGISTER_CLASS(TestKammerVerbindung, "K40Test") {}
 NL_REGISTER_CLASS(TestProduct, "K40Test") {}
 NL_REGISTER_CLASS(TestVerteiler, "K40Test") {}
 NL_REGISTER_CLASS(TestHYS, "K40Test") {}
+
+void RecordingMessageDialog::Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+{
+    if (fKeep == TKeep::LastUpdate)
+        Seen.clear();
+    ATakeOver = true;
+    for (int32_t i = 0; i < AList->GetCount(); ++i) {
+        const nlib::TNLMessage* m = AList->GetListItem(i);
+        QString line;
+        if (fForm == TForm::StateMessage || fForm == TForm::StateCaptionMessage)
+            line += nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|';
+        if (fForm == TForm::CaptionMessage || fForm == TForm::StateCaptionMessage)
+            line += m->Caption() + u'|';
+        Seen << line + m->Message();
+        if (m->State() == nlib::TNLMessageState::msStrictError)
+            ATakeOver = false;
+    }
+}
 
 } // namespace k40::test
 

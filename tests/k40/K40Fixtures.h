@@ -39,6 +39,7 @@
 #include <optional>
 
 namespace nlib {
+class TNLMessageList;
 class TNLOwner;
 class TNLSVBoolean;
 } // namespace nlib
@@ -444,6 +445,30 @@ public:
         return GetSVCustomVerteilerDef();
     }
     nlib::TNLSVBoolean* GetSVPrallBlech() const override { return nullptr; }
+};
+
+/// Stands in for the message dialog of the value handler: takes every update over that has no
+/// strict error and records each message in Seen, in one of four forms chosen at construction.
+class RecordingMessageDialog {
+public:
+    /// What one message leaves in Seen; the parts are joined by '|'.
+    enum class TForm { Message, CaptionMessage, StateMessage, StateCaptionMessage };
+    /// Whether Seen holds the last update's messages only or those of every update so far.
+    enum class TKeep { LastUpdate, AllUpdates };
+
+    explicit RecordingMessageDialog(TForm AForm = TForm::Message, TKeep AKeep = TKeep::LastUpdate)
+        : fForm(AForm), fKeep(AKeep)
+    {
+    }
+
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver);
+    QString All() const { return Seen.join(u'\n'); }
+    bool Has(const QString& AText) const { return All().contains(AText); }
+
+private:
+    TForm fForm;
+    TKeep fKeep;
 };
 
 } // namespace k40::test

@@ -51,21 +51,6 @@ using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
 
-struct EndeDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 enum class Link { Abschluss, Winkel, Verbindung, Plain };
 
 class K40AbschnittEnde : public DemoTDBFixture {
@@ -73,7 +58,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &EndeDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -129,7 +114,7 @@ protected:
     }
     static TTDB40MFIsoParam* MFParam() { return TDB()->Root()->ParamGrp()->IsolierungParamGrp()->MFIsoParam(); }
 
-    EndeDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
     std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
 };

@@ -67,28 +67,12 @@ using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
 
-/// Takes every update over that has no strict error and keeps its messages.
-struct AbschnittDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Caption() + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 class K40Abschnitt : public DemoTDBFixture {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &AbschnittDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -183,7 +167,7 @@ protected:
         return p;
     }
 
-    AbschnittDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::CaptionMessage};
     TestModul modul;
     std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
 };

@@ -39,21 +39,6 @@ using nlib::TypeInfo;
 using nlib::TypeOf;
 using namespace tdb40;
 
-struct HYSDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 THYSDef* FindHYSDef(nlib::TNLCustomNode* node)
 {
     if (auto* d = dynamic_cast<THYSDef*>(node); d && d->GesamtLaenge() > 0 && d->CustomAusfList()->GetCount() > 0)
@@ -70,7 +55,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HYSDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -101,7 +86,7 @@ protected:
         return dynamic_cast<Tk40HYSAbschnitt*>(hys->GetAbschnittList()->GetAbschnitt(0));
     }
 
-    HYSDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
     TestArtHYS* hys = nullptr;
 };

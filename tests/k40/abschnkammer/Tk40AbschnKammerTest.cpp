@@ -234,21 +234,6 @@ void RegisterAbschnKammerTestTypes()
 
 namespace {
 
-/// Takes every update over that has no strict error and keeps its messages.
-struct AKDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 using Kind = Tk40AbschnVerknTyp;
 
 const TypeInfo* LinkKlasse(Kind AKind)
@@ -270,7 +255,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &AKDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -366,7 +351,7 @@ protected:
         return dynamic_cast<AKTestEnde*>(rechts ? ak->EndeRechts() : ak->EndeLinks());
     }
 
-    AKDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
     std::vector<std::pair<TBauEndbodenLinkList*, int32_t>> zusatz;
 };

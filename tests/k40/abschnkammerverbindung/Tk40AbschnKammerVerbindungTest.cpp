@@ -49,21 +49,6 @@ using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
 
-struct VerbDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 template<class T> T* Find(nlib::TNLCustomNode* node)
 {
     if (auto* t = dynamic_cast<T*>(node))
@@ -89,7 +74,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &VerbDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -151,7 +136,7 @@ protected:
         return v && v->PositionListCount() > 0 ? v->PositionList(0) : nullptr;
     }
 
-    VerbDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
     TestVerAbschnitt* abschnitt = nullptr;
 };

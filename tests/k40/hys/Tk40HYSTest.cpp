@@ -46,22 +46,6 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-/// Records the messages of each update and takes every update over that has no strict error.
-struct HYSDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-    QString All() const { return Seen.join(u'\n'); }
-};
-
 /// Raises the square separators' limits for one test: the planning program's largest operating
 /// pressure 25 bar and the second execution tested at 30 bar; set back at the end.
 class HYSHochdruck {
@@ -99,7 +83,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HYSDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -129,7 +113,7 @@ protected:
         return dynamic_cast<THYSDef*>(Stahl()->GetHYSDefLinkList(typ)->GetItem(index));
     }
 
-    HYSDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
 };
 

@@ -34,21 +34,6 @@ namespace {
 using nlib::TNLSuperValue;
 using nlib::TypeOf;
 
-struct PositionDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 std::vector<double> Positions(nlib::TNLSVPosList* AValue) { return AValue->TypedValue().Positions(); }
 
 class K40PositionList : public DemoTDBFixture {
@@ -56,7 +41,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &PositionDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -100,7 +85,7 @@ protected:
         return static_cast<TestPositionList*>(abschnitt->PositionList());
     }
 
-    PositionDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
     TestVerAbschnitt* abschnitt = nullptr;
 };

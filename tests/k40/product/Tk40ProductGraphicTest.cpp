@@ -74,22 +74,6 @@ using nlib::TypeOf;
 using namespace tdb40;
 using P = Tk40GraphicPart;
 
-/// Takes every update over that has no strict error and keeps its messages.
-struct GraphicDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Caption() + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 Tk40GraphicParts Parts(std::initializer_list<P> AParts)
 {
     Tk40GraphicParts s;
@@ -103,7 +87,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &GraphicDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -192,7 +176,7 @@ protected:
         return def;
     }
 
-    GraphicDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::CaptionMessage};
     TestModul modul;
     std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
 };

@@ -71,28 +71,12 @@ template<class T> T* ProductFind(TNLCustomNode* node, const std::function<bool(T
     return nullptr;
 }
 
-/// Records the messages of each update and takes every update over that has no strict error.
-struct ProductDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Caption() + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 class K40Product : public DemoTDBFixture {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &ProductDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -181,7 +165,7 @@ protected:
     }
     Tk40Kammer* Kammer(Tk40Product* p, int32_t i) { return p->GetKammerList()->GetListItem(i); }
 
-    ProductDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateCaptionMessage};
     TestModul modul;
     std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
     double m_blechWandst = 0;

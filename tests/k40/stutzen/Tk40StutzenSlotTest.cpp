@@ -59,22 +59,6 @@ using tdb40::Tk40BogenMode;
 using tdb40::TStutzenTyp;
 using tdb40::TVerteilerTyp;
 
-/// Takes every update over that has no strict error and keeps its messages.
-struct StutzenDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 /// The nozzle's values in the order its constructor makes them.
 std::vector<TNLSuperValue*> ValuesInCreationOrder(Tk40Stutzen* s)
 {
@@ -149,7 +133,7 @@ protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &StutzenDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -195,7 +179,7 @@ protected:
     static const TypeInfo* ClassOf(nlib::TNLCustomNode* node) { return node ? &node->ClassType() : nullptr; }
     static std::string NameOf(const TypeInfo* cls) { return cls ? cls->Name().toStdString() : "none"; }
 
-    StutzenDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
 };
 

@@ -48,20 +48,6 @@ using tdb40::Tk40Position3D;
 
 nlib::TNLVector3D Richtung(double x, double y, double z) { return {x, y, z, 0}; }
 
-struct SegmentDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        Seen.clear();
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            Seen << list->GetListItem(i)->Message();
-            if (list->GetListItem(i)->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-};
-
 /// A square single-chamber distributor outside the planning program (so a nozzle may bend)
 /// with one section and one test nozzle on top.
 class K40StutzenSegment : public DemoTDBFixture {
@@ -70,7 +56,7 @@ protected:
     {
         modul.SetTDB(TDB());
         modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &SegmentDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
         p = modul.AddChild<TestVerteiler>();
         p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
         ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
@@ -110,7 +96,7 @@ protected:
         });
     }
 
-    SegmentDialog dialog;
+    RecordingMessageDialog dialog;
     TestModul modul;
     TestVerteiler* p = nullptr;
 };

@@ -113,28 +113,12 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-/// Records the messages of each update and takes every update over that has no strict error.
-struct VerteilerDialog {
-    QStringList Seen;
-    void Show(nlib::TNLMessageList* list, bool& takeOver)
-    {
-        takeOver = true;
-        for (int32_t i = 0; i < list->GetCount(); ++i) {
-            const nlib::TNLMessage* m = list->GetListItem(i);
-            Seen << nlib::TypeOf<nlib::TNLMessageState>().EnumName(int64_t(m->State())) + u'|' + m->Message();
-            if (m->State() == nlib::TNLMessageState::msStrictError)
-                takeOver = false;
-        }
-    }
-    bool Has(const QString& text) const { return Seen.join(u'\n').contains(text); }
-};
-
 class K40Verteiler : public DemoTDBFixture {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &VerteilerDialog::Show);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     }
     void TearDown() override
     {
@@ -163,7 +147,7 @@ protected:
     }
     static Tk40KammerVer* Kammer(Tk40Verteiler* p, int32_t i) { return p->KammerListVer()->GetKammerVer(i); }
 
-    VerteilerDialog dialog;
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
 };
 
