@@ -5,6 +5,8 @@
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
@@ -39,6 +41,8 @@
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <QBuffer>
 
 #include <functional>
 
@@ -226,6 +230,45 @@ TEST_F(K40Verteiler, ANewHeatingDistributorTakesTheSmallestFittingDoubleChamber)
                      Kammer(p, 0)->SVLowZ()->TypedValue() - Kammer(p, 1)->SVHoehe()->TypedValue());
     EXPECT_GT(Kammer(p, 0)->GetSVZwischenblWandst()->TypedValue(), 0);
     EXPECT_DOUBLE_EQ(Kammer(p, 1)->GetSVZwischenblWandst()->TypedValue(), 0);
+}
+
+/// A distributor as the object stream writes it.
+QByteArray VerteilerBytes(nlib::TObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(object);
+    return buffer.data();
+}
+
+TEST_F(K40Verteiler, AChangedDistributorReadsBackAndValidatesToItsValues)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(25); })) << Seen();
+    ASSERT_EQ(DefName(p), u"DK-3"_s);
+    const QByteArray bytes = VerteilerBytes(p);
+
+    auto* loaded = modul.AddChild<TestVerteilerProdukt>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_DOUBLE_EQ(loaded->GetSVSollDurchsatz()->TypedValue(), 25);
+    EXPECT_DOUBLE_EQ(loaded->GetSVIstDurchsatz()->TypedValue(), p->GetSVIstDurchsatz()->TypedValue());
+    EXPECT_EQ(DefName(loaded), u"DK-3"_s);
+    EXPECT_EQ(loaded->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
+    EXPECT_DOUBLE_EQ(loaded->GetSVBetriebsdruck()->TypedValue(), p->GetSVBetriebsdruck()->TypedValue());
+    ASSERT_EQ(loaded->KammerListVer()->GetCount(), p->KammerListVer()->GetCount());
+    for (int32_t i = 0; i < p->KammerListVer()->GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(Kammer(loaded, i), Kammer(p, i));
+        EXPECT_EQ(Kammer(loaded, i)->GetSVKammerTyp()->TypedValue(), Kammer(p, i)->GetSVKammerTyp()->TypedValue());
+    }
 }
 
 TEST_F(K40Verteiler, TheUseSwitchesMediumKindMaterialAndSurface)

@@ -117,6 +117,28 @@ TEST_F(ListValueTest, StoredValueRestoresBothLists)
     EXPECT_EQ(other.Abgaenge()->CurrentList()->Parent(), &other);
 }
 
+TEST_F(ListValueTest, ANodeChangedInOneUpdateReadsBackWithOneListOfTheCommittedChildren)
+{
+    Fill();
+    TNLSuperValue::BeginUpdate(&root);
+    Value().Delete(1);
+    Value().Add()->SetName(u"D"_s);
+    ASSERT_TRUE(TNLSuperValue::EndUpdate());
+    ASSERT_EQ(Names(Value().CurrentList()), u"A C D"_s);
+    const QByteArray bytes = SaveBytes(&Value());
+
+    TVerteiler other;
+    LoadBytes(bytes, other.Abgaenge());
+    TNLListNodeSuperValue* read = other.Abgaenge();
+    ASSERT_NE(read->CurrentList(), nullptr);
+    ASSERT_NE(read->PrepareList(), nullptr);
+    EXPECT_NE(read->PrepareList(), read->CurrentList()) << "each slot holds a list of its own";
+    EXPECT_EQ(read->PrepareList()->GetCount(), 0);
+    EXPECT_EQ(Names(read->List()), u"A C D"_s);
+    EXPECT_EQ(read->CurrentList()->Parent(), &other);
+    EXPECT_EQ(SaveBytes(read), bytes);
+}
+
 } // namespace
 
 namespace {
