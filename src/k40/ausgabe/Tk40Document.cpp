@@ -2,6 +2,7 @@
 
 #include "k40/appl/Ik40Modul.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/appl/Tk40Project.h"
 #include "k40/hys/Ik40HYS.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"
@@ -234,10 +235,8 @@ void Tk40Document::MakeDocument(TNLGraphicDocument* ADoc)
     SetupPage(ADoc);
 
     FTempModul = FindParentOrNil<Tk40Modul>();
-    // Projects hold their modules; the project's own class is not known to this layer yet, so
-    // a document finds no project and its project data stays empty.
-    FTempProject = nullptr;
-    FTempProjectData = nullptr;
+    FTempProject = FindParentOrNil<Tk40Project>();
+    FTempProjectData = FTempProject ? FTempProject->GetProjectData() : nullptr;
 
     FTempProduct = FTempModul ? dynamic_cast<Tk40Product*>(FTempModul->GetProductIntf()) : nullptr;
     FTempVerteiler = dynamic_cast<Ik40Verteiler*>(FTempProduct);
@@ -370,6 +369,11 @@ void Tk40DocView::Make(TNLGraphicGroup* AGraphic, const TNLRect2d& AProductBorde
 void Tk40DocView::Make(Tk40Product* AProduct, TNLGraphicGroup* AGraphic, double AMargin)
 {
     Make(AGraphic, AProduct ? AProduct->GetGraphicBorder(Sight, Parts, StyleSheet) : TNLRect2d(), AMargin);
+}
+
+void Tk40DocView::Make(Tk40Product* AProduct, double AMargin)
+{
+    Make(AProduct, AProduct ? AProduct->GetGraphic2D(Sight, Parts) : nullptr, AMargin);
 }
 
 void Tk40DocView::Place(const TNLRect2d& ARect, TNLAlign AAlign)

@@ -206,6 +206,9 @@ struct Tk40DocView {
     /// parts and style sheet with the margin added to each of its four widths.
     void Make(nlib::TNLGraphicGroup* AGraphic, const nlib::TNLRect2d& AProductBorder, double AMargin);
     void Make(Tk40Product* AProduct, nlib::TNLGraphicGroup* AGraphic, double AMargin);
+    /// The product's own drawing for the sight and parts (the product keeps it); no drawing
+    /// and a border of the margin alone without product.
+    void Make(Tk40Product* AProduct, double AMargin);
     /// The view in the rectangle less the border, at the drawing's proportions, centred at the top.
     void PlaceTop(const nlib::TNLRect2d& ARect);
     /// The same, centred in both directions.

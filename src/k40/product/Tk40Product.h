@@ -308,6 +308,8 @@ public:
     nlib::TNLSVBoolean* SVDeleteGraphic() const { return FSVDeleteGraphic; }
     TSVProductData* SVProductData() const { return FSVProductData; }
     nlib::TNLObjectSuperValueT<Tk40KonsoleGrp>* SVKonsoleGrp() const { return FSVKonsoleGrp; }
+    /// The water content in cubic millimetres.
+    nlib::TNLSVDouble* SVLichtesVolumen() const { return FSVLichtesVolumen; }
     bool HasGraphicCache() const { return FTempGraphic2D || FTempOccDocument; }
 
     // property getters of the registry

@@ -3,6 +3,7 @@
 #include "kp7/data/TKP7ApplData.h"
 #include "kp7/data/Tkp7ProductData.h"
 #include "kp7/data/Tkp7ProjectData.h"
+#include "kp7/doc/KP7Doc.h"
 #include "nlib/core/Rtti.h"
 
 namespace kp7 {
@@ -14,6 +15,7 @@ void RegisterKP7Types()
 {
     RegisterTypesOfTkp7ProjectData();
     RegisterTypesOfTkp7ProductData();
+    RegisterKP7DocTypes();
 }
 } // namespace
 
@@ -28,14 +30,20 @@ void RegisterKP7()
     nlib::TypeRegistry::EndRegistration();
 }
 
-void InitKP7() { ++g_initCount; }
+void InitKP7()
+{
+    if (g_initCount++ == 0)
+        InitKP7Doc();
+}
 
 void ShutdownKP7()
 {
     if (g_initCount == 0)
         return;
-    if (--g_initCount == 0)
+    if (--g_initCount == 0) {
+        ShutdownKP7Doc();
         TKP7ApplData::Clear();
+    }
 }
 
 } // namespace kp7

@@ -313,6 +313,33 @@ TEST_F(K40Document, BuildSetsUpAPortraitPageTakesTheModulesReferencesAndWritesTh
     }
 }
 
+TEST_F(K40Document, BuildInsideAProjectTakesTheProjectAndItsData)
+{
+    TestFileData file;
+    file.SetSubOwner(TDB());
+    TestProject project(&file);
+    auto* data = new TK40ProjectData;
+    project.SetProjectData(data);
+    Tk40Modul* verteiler = project.InsertModul(-1, tdb40::Tk40ProductTyp::Verteiler);
+    ASSERT_NE(verteiler, nullptr);
+    struct Case {
+        const char* name;
+        TNLCustomNode* parent;
+        Tk40Modul* modul;
+    };
+    const Case cases[] = {{"module", verteiler, verteiler}, {"project", &project, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDocument doc(c.parent);
+        doc.Doc();
+        EXPECT_EQ(doc.K40TempProject(), &project);
+        EXPECT_EQ(doc.K40TempProjectData(), data);
+        EXPECT_EQ(doc.K40TempModul(), c.modul);
+        EXPECT_EQ(doc.K40TempProduct() != nullptr, c.modul != nullptr);
+        EXPECT_EQ(doc.K40TempVerteiler() != nullptr, c.modul != nullptr);
+    }
+}
+
 TEST_F(K40Document, CreatesTablesInTheDocumentsStyle)
 {
     TestDocument doc;
@@ -589,6 +616,21 @@ TEST_F(K40Document, PlacesAProductViewInsideItsBorderAtTheDrawingsProportions)
         ASSERT_EQ(content->RootGraphic()->Count(), 1);
         auto* placed = dynamic_cast<TNLGraphicView*>(content->RootGraphic()->GetGraphic(0));
         ASSERT_NE(placed, nullptr);
+    }
+    // The product's own drawing for the sight and parts, kept by the product.
+    {
+        Tk40Product* product = AddProduct<TestVerteiler>();
+        Tk40DocView own;
+        own.Init(TNLSight::Front, {Tk40GraphicPart::Kammer, Tk40GraphicPart::DocumentMode}, nullptr);
+        own.Make(product, 3);
+        EXPECT_NE(own.Graphic, nullptr);
+        EXPECT_EQ(own.Graphic, product->GetGraphic2D(TNLSight::Front, own.Parts));
+        Tk40DocView none;
+        none.Init(TNLSight::Front, {}, nullptr);
+        none.Make(static_cast<Tk40Product*>(nullptr), 3);
+        EXPECT_EQ(none.Graphic, nullptr);
+        EXPECT_TRUE(none.OuterRect.IsInvalid());
+        TearDown();
     }
     // The product's own border: the base product reserves none, so only the margin remains.
     Tk40DocView view;

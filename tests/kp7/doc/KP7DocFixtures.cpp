@@ -1,0 +1,147 @@
+#include "kp7/doc/KP7DocFixtures.h"
+
+#include "ToolRunner.h"
+#include "TestSupport.h"
+#include "tdb40/TDB40Builder.h"
+
+#include "k40/appl/Tk40TDBData.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLObjectSuperValueT.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/util/Exception.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+
+namespace kp7::test {
+
+namespace {
+QString DemoCopy()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString copy = dir.filePath(u"KP7.tdb"_s);
+        if (!dir.isValid() || !QFile::copy(tdb40::test::DemoTDBPath(), copy))
+            throw Exception(u"the demo parts database could not be copied"_s);
+        return copy;
+    }();
+    return path;
+}
+} // namespace
+
+tdb40::TTDB40* KP7DemoTDBFixture::s_tdb = nullptr;
+
+void KP7DemoTDBFixture::SetUpTestSuite()
+{
+    std::unique_ptr<tdb40::Tk40TDBQuery> query;
+    std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
+        QString(), DemoCopy(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
+    s_tdb = tdb.get();
+    k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
+                                  std::make_unique<k40::Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb),
+                                                                     std::move(query)));
+}
+
+void KP7DemoTDBFixture::TearDownTestSuite()
+{
+    k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7, nullptr);
+    s_tdb = nullptr;
+}
+
+DocAusgabeGrp::DocAusgabeGrp(TNLCustomNode* parent) : k40::Tk40AusgabeGrp(parent), Texte(new DocTextGrp(this)) {}
+
+DocAusgabeGrp::~DocAusgabeGrp() { delete Texte; }
+
+TNLCustomNode* DocAusgabeGrp::GetItem(int32_t AIndex) const
+{
+    return AIndex == k40::Tk40AusgabeGrp::GetCount() ? Texte : k40::Tk40AusgabeGrp::GetItem(AIndex);
+}
+
+DocModul::~DocModul() { FreeAusgabeGrp(); }
+
+DocTextGrp* DocModul::Texte() { return static_cast<DocAusgabeGrp*>(AusgabeGrp())->Texte; }
+
+k40::TK40AusschrTextArtikel* DocModul::AddArtikel(int32_t AAnzahl, const QString& ABezeichnung,
+                                                  const QString& AArtikelNr)
+{
+    return Texte()->AddArtikel(tdb40::TArtikelTyp::atNone, AAnzahl, ABezeichnung, AArtikelNr, 0,
+                               tdb40::Tk40AuTxtMengenEinheit::Stueck, false, QString(), QString(), 0);
+}
+
+void DocModul::ValidateProduct(TNLSuperValue*, bool& AValid)
+{
+    if (!SVProduct()->ObjectClass()) {
+        switch (GetProductTyp()) {
+        case tdb40::Tk40ProductTyp::Verteiler: SVProduct()->SetObjectClass(&TypeOf<k40::Tk40Verteiler>()); break;
+        case tdb40::Tk40ProductTyp::HYS: SVProduct()->SetObjectClass(&TypeOf<k40::Tk40HYS>()); break;
+        default: break;
+        }
+    }
+    AValid = true;
+}
+
+k40::Tk40AusgabeGrp* DocModul::CreateAusgabeGrp() { return new DocAusgabeGrp(this); }
+
+DocProject::DocProject(TNLCustomNode* parent) : k40::Tk40Project(parent), FData(new Tkp7ProjectData(this)) {}
+
+DocProject::~DocProject()
+{
+    DeleteAll();
+    delete FData;
+}
+
+const TypeInfo* DocProject::DefaultChildClass() const { return &TypeOf<DocModul>(); }
+
+DocProjectFile::DocProjectFile() : File(std::make_unique<TNLOwner>())
+{
+    File->SetSubOwner(KP7DemoTDBFixture::TDB());
+    Project = std::make_unique<DocProject>(File.get());
+}
+
+DocProjectFile::~DocProjectFile()
+{
+    Project.reset();
+    File.reset();
+}
+
+void CollectTexts(TNLGraphicElement* AElement, QStringList& ATexts)
+{
+    if (auto* t = dynamic_cast<TNLTextGraphic*>(AElement))
+        ATexts << t->Text();
+    if (auto* g = dynamic_cast<TNLGraphicGroup*>(AElement))
+        for (int32_t i = 0; i < g->Count(); ++i)
+            CollectTexts(g->GetGraphic(i), ATexts);
+}
+
+QString PdfText(const QByteArray& APdf, const QString& AFile, int* AQpdfCode)
+{
+    QFile f(AFile);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(APdf);
+    f.close();
+    kp7test::RunTool(u"qpdf"_s, {u"--check"_s, AFile}, AQpdfCode);
+    return kp7test::RunTool(u"pdftotext"_s, {u"-layout"_s, AFile, u"-"_s});
+}
+
+NL_REGISTER_CLASS(DocTextGrp, "KP7DocTest") {}
+NL_REGISTER_CLASS(DocAusgabeGrp, "KP7DocTest") {}
+NL_REGISTER_CLASS(DocModul, "KP7DocTest") {}
+NL_REGISTER_CLASS(DocProject, "KP7DocTest") {}
+
+} // namespace kp7::test
+
+namespace kp7test {
+void RegisterKP7TestTypes()
+{
+    RegisterSamplePhase<kp7::test::DocTextGrp, kp7::test::DocAusgabeGrp, kp7::test::DocModul, kp7::test::DocProject>(
+        u"KP7DocTest");
+}
+} // namespace kp7test
