@@ -3,7 +3,9 @@
 #include "kp7/doc/TKP7DocAnschreiben.h"
 #include "kp7/doc/TKP7DocArtikelList.h"
 #include "kp7/doc/TKP7Document.h"
+#include "kp7/doc/TKP7DocZeichnung.h"
 #include "kp7/doc/TKP7StyleSheet.h"
+#include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 #include "nlib/util/RCDataResources.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,9 @@ void RegisterKP7DocTypes()
     RegisterTypesOfTKP7Document();
     RegisterTypesOfTKP7DocAnschreiben();
     RegisterTypesOfTKP7DocArtikelList();
+    RegisterTypesOfTKP7DocZeichnung();
     RegisterTypesOfTKP7StyleSheet();
+    RegisterTypesOfTkp7DocumentAusgabeGrp();
 }
 
 void InitKP7Doc()

@@ -1,0 +1,403 @@
+// The drawing documents, the module's document group and the application style sheets: kinds
+// and names per product, the merged document and its cache, the manifold's and the separator's
+// description blocks, the nozzle table over pages, and a manifold's five documents as one PDF.
+
+#include "kp7/doc/KP7DocFixtures.h"
+
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/product/Tk40Product.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "kp7/doc/TKP7DocZeichnung.h"
+#include "kp7/doc/TKP7StyleSheet.h"
+#include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphicDocument.h"
+#include "nlib/graphics/TNLGraphicTable.h"
+#include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace kp7::test::zeichnungtest {
+namespace {
+
+using namespace nlib;
+using tdb40::Tk40GraphicPart;
+using tdb40::Tk40ProductTyp;
+
+QStringList Texts(TNLDocFrame* AFrame)
+{
+    QStringList texts;
+    CollectTexts(AFrame->RootGraphic(), texts);
+    return texts;
+}
+
+/// A value set as a stored file holds it, without an update.
+template<class V, class T> void Store(V* AValue, T AData)
+{
+    SuperValueHandler().SetEnabled(false);
+    AValue->SetTypedValue(AData);
+    AValue->Commit();
+    SuperValueHandler().SetEnabled(true);
+}
+
+class KP7Zeichnung : public KP7DemoTDBFixture {
+protected:
+    DocProject* Project() const { return file.Project.get(); }
+    DocModul* AddModul(Tk40ProductTyp ATyp)
+    {
+        auto* m = static_cast<DocModul*>(Project()->InsertModul(-1, ATyp));
+        EXPECT_NE(m, nullptr);
+        return m;
+    }
+    /// A document group below the module, as the application's output group holds it.
+    Tkp7DocumentAusgabeGrp* Group(DocModul* AModul)
+    {
+        groups.push_back(std::make_unique<Tkp7DocumentAusgabeGrp>(AModul));
+        return groups.back().get();
+    }
+    /// Extra nozzles on the first section, enabled or not, without an update.
+    static void AddExtraStutzen(k40::Tk40Product* AProduct, int ACount, bool AEnabled)
+    {
+        k40::Tk40Abschnitt* first = AProduct->GetAbschnittList()->GetFirstAbschnitt();
+        ASSERT_NE(first, nullptr);
+        SuperValueHandler().SetEnabled(false);
+        for (int i = 0; i < ACount; ++i) {
+            auto* s = static_cast<k40::Tk40Stutzen*>(first->GetExtraList()->Add(&TypeOf<k40::Tk40VerExtraStutzen>()));
+            s->SVEnabled()->SetTypedValue(AEnabled);
+            s->SVEnabled()->Commit();
+        }
+        SuperValueHandler().SetEnabled(true);
+    }
+
+    DocProjectFile file;
+    std::vector<std::unique_ptr<Tkp7DocumentAusgabeGrp>> groups;
+    QTemporaryDir dir;
+};
+
+TEST_F(KP7Zeichnung, TheGroupOffersItsProductsKindsAndNamesThemInKindOrder)
+{
+    struct Case {
+        Tk40ProductTyp typ;
+        uint16_t bits;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {Tk40ProductTyp::Verteiler, 0x398,
+         {u"Verteiler"_s, u"Draufsicht"_s, u"Verteileraufbau"_s, u"Artikelliste"_s, u"Stückliste - Verteileraufbau"_s}},
+        {Tk40ProductTyp::HYS, 0x160, {u"Hydraulische Weiche"_s, u"Seitenansichten"_s, u"Artikelliste"_s}},
+        {Tk40ProductTyp::None, 0, {}},
+        {Tk40ProductTyp::Entleerrinne, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.typ));
+        Tkp7DocumentAusgabeGrp* g = Group(AddModul(c.typ));
+        EXPECT_EQ(g->GetName(), u"Dokumente"_s);
+        EXPECT_EQ(Tkp7DocKindsToWord(g->GetKP7DocKinds()), c.bits);
+        g->Execute();
+        QStringList names;
+        for (int32_t i = 0; i < g->GetCount(); ++i) {
+            names << g->GetDocument(i)->GetName();
+            EXPECT_EQ(g->GetItem(i), g->GetDocument(i));
+        }
+        EXPECT_EQ(names, c.names);
+        g->Execute(); // again: the list is made anew, not doubled
+        EXPECT_EQ(g->GetCount(), c.names.size());
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        g->SaveToStream(&buffer, {Tkp7DocKindsFromWord(0xFFFF), {}, KP7PrintColorStyleSheet(), false});
+        EXPECT_EQ(buffer.size() > 0, !c.names.isEmpty());
+    }
+    // Outside a module: no kinds, nothing written.
+    Tkp7DocumentAusgabeGrp outside;
+    outside.Execute();
+    EXPECT_TRUE(outside.GetKP7DocKinds().IsEmpty());
+    EXPECT_EQ(outside.GetGraphicDocument({Tkp7DocKindsFromWord(0xFFFF), {}, nullptr, false}), nullptr);
+    // The class table.
+    EXPECT_EQ(KP7DocClass(Tkp7DocKind::None), nullptr);
+    EXPECT_EQ(KP7DocClass(Tkp7DocKind::HYSDS), &TypeOf<TKP7DocZeichnungDSHYS>());
+    EXPECT_EQ(KP7DocClass(Tkp7DocKind::StueckList)->Name(), u"TKP7DocStueckList"_s);
+}
+
+TEST_F(KP7Zeichnung, AnEqualRequestReturnsTheSameMergedDocumentAndAnyOtherBuildsANewOne)
+{
+    Tkp7DocumentAusgabeGrp* g = Group(AddModul(Tk40ProductTyp::Verteiler));
+    g->Execute();
+    const Tkp7DocKinds kinds{Tkp7DocKind::VerteilerDS, Tkp7DocKind::ArtikelList};
+    TNLGraphicDocument* first = g->GetGraphicDocument({kinds, {}, KP7PrintColorStyleSheet(), false});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->SectionCount(), 2);
+    EXPECT_EQ(g->GetGraphicDocument({kinds, {}, KP7PrintMonochromeStyleSheet(), false}), first);
+    // A new request in one of the three builds anew (compared by the documents it holds).
+    struct Case {
+        const char* name;
+        Tkp7DocData data;
+        int sections;
+    };
+    const Case cases[] = {
+        {"kinds", {{Tkp7DocKind::VerteilerDS}, {}, nullptr, false}, 1},
+        {"parts", {kinds, {Tk40GraphicPart::Kammer}, nullptr, false}, 2},
+        {"monochrome", {kinds, {Tk40GraphicPart::Kammer}, nullptr, true}, 2},
+        {"no match", {{Tkp7DocKind::HYSVA}, {}, nullptr, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TNLGraphicDocument* d = g->GetGraphicDocument(c.data);
+        EXPECT_EQ(d ? d->SectionCount() : 0, c.sections);
+        if (c.sections)
+            EXPECT_EQ(g->GetGraphicDocument(c.data), d);
+    }
+    // Pages in kind order whatever order the bits were set in.
+    Tkp7DocKinds reversed;
+    reversed.Include(Tkp7DocKind::StueckList).Include(Tkp7DocKind::ArtikelList).Include(Tkp7DocKind::VerteilerVA);
+    TNLGraphicDocument* d = g->GetGraphicDocument({reversed, {}, nullptr, false});
+    ASSERT_EQ(d->SectionCount(), 3);
+    QStringList heads;
+    for (int32_t s = 0; s < 3; ++s) {
+        d->SetActiveSectionIndex(s);
+        heads << Texts(d->ActiveSection()->Header()).value(0);
+    }
+    EXPECT_EQ(heads, (QStringList{u"Verteiler"_s, u"Artikelliste"_s, u"Stückliste - Verteileraufbau"_s}));
+    g->Clear();
+    EXPECT_EQ(g->GetCount(), 0);
+}
+
+TEST_F(KP7Zeichnung, TheApplicationsOutputGroupHasTheDocumentsLast)
+{
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+    Tkp7AusgabeGrp grp(m);
+    const int32_t inherited = grp.k40::Tk40AusgabeGrp::GetCount();
+    EXPECT_EQ(grp.GetCount(), inherited + 1);
+    EXPECT_EQ(grp.GetItem(inherited), grp.DocumentAusgabeGrp());
+    EXPECT_EQ(grp.GetItem(0), grp.k40::Tk40AusgabeGrp::GetItem(0));
+    grp.DocumentAusgabeGrp()->Execute();
+    EXPECT_EQ(grp.DocumentAusgabeGrp()->GetCount(), 5);
+    grp.Clear(); // reaches the documents through the child access
+    EXPECT_EQ(grp.DocumentAusgabeGrp()->GetCount(), 0);
+}
+
+TEST_F(KP7Zeichnung, TheDrawingsAreLandscapeAndTellTheirSights)
+{
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+    TKP7DocZeichnungDSVer ds(m);
+    TKP7DocZeichnungVAVer va(m);
+    EXPECT_TRUE(ds.GetAbove());
+    EXPECT_FALSE(ds.GetFront());
+    EXPECT_FALSE(va.GetAbove());
+    EXPECT_TRUE(va.GetFront());
+    ds.SetAbove(false); // the kinds answer their constant
+    EXPECT_TRUE(ds.GetAbove());
+    TNLGraphicDocument* d = ds.Doc();
+    EXPECT_EQ(d->PageWidth(), 297);
+    EXPECT_EQ(d->PageHeight(), 210);
+    const TNLRect2d r = d->PageMargin();
+    EXPECT_EQ((std::vector<double>{r.Left, r.Top, r.Right, r.Bottom}), (std::vector<double>{10, 8, 10, 5}));
+    EXPECT_EQ(d->HeaderHeight(), 25);
+    EXPECT_EQ(d->FooterHeight(), 10);
+}
+
+TEST_F(KP7Zeichnung, TheManifoldsBlockShowsOneOrTwoThroughputLinesAndTheTubeLineOnlyForRoundTubes)
+{
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+    auto* v = dynamic_cast<k40::Tk40Verteiler*>(m->Product());
+    ASSERT_NE(v, nullptr);
+    struct Case {
+        const char* name;
+        double soll, ist;
+        tdb40::TVerteilerTyp typ;
+        bool gewaehlt;
+        bool rohr;
+        QString maxText;
+    };
+    const Case cases[] = {
+        {"within 0.9", 10.0, 10.8, tdb40::TVerteilerTyp::vtEinkammer, false, false, u"11"_s},
+        {"beyond 0.9", 10.0, 11.0, tdb40::TVerteilerTyp::vtEinkammer, true, false, u"11"_s},
+        {"round tube", 10.0, 10.0, tdb40::TVerteilerTyp::vtRundrohr, false, true, u"10"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(v->GetSVSollDurchsatz(), c.soll);
+        Store(v->GetSVIstDurchsatz(), c.ist);
+        Store(v->GetSVVerteilerTyp(), c.typ);
+        TKP7DocZeichnungVAVer doc(m);
+        const QStringList t = Texts(doc.Doc()->ActivePage()->Content());
+        const qsizetype beschreibung = t.indexOf(u"Beschreibung"_s);
+        ASSERT_GE(beschreibung, 0);
+        EXPECT_EQ(t.contains(u"gewählter Durchsatz"_s), c.gewaehlt);
+        const qsizetype max = t.indexOf(u"maximaler Verteilerdurchsatz"_s);
+        ASSERT_GE(max, 0);
+        EXPECT_EQ(t.value(max + 1), c.maxText);
+        EXPECT_EQ(t.value(max + 2), u" m³/h"_s);
+        if (c.gewaehlt)
+            EXPECT_EQ(t.value(t.indexOf(u"gewählter Durchsatz"_s) + 1), u"10"_s);
+        EXPECT_EQ(t.contains(tdb40::RohrTypText(v->GetSVKammerRohrTyp()->TypedValue())), c.rohr);
+        EXPECT_TRUE(t.contains(u"Kammerlänge"_s));
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& s) { return s.startsWith(u"Werkstoff  "_s); }));
+        EXPECT_TRUE(t.contains(u"ohne Isolierung"_s) || std::any_of(t.begin(), t.end(), [](const QString& s) {
+                        return s.startsWith(u"Isolierung - "_s);
+                    }));
+        EXPECT_GT(doc.DataTop(), 0);
+    }
+}
+
+TEST_F(KP7Zeichnung, WaterContentChangesToCubicMetresAtOneBillionCubicMillimetres)
+{
+    struct Case {
+        double mm3;
+        QString whole, rest;
+    };
+    const Case cases[] = {
+        {999999999, u"1000"_s, u" l"_s},
+        {1000000000, u"1"_s, u",00 m³"_s},
+        {0, u"0"_s, u" l"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mm3);
+        const Tkp7WasserInhalt w = KP7WasserInhalt(c.mm3);
+        TNLDocFrame frame;
+        frame.Value(15, 0, 60, u"Wasserinhalt"_s, w.Value, QString::fromUtf16(w.Format), QString::fromUtf16(w.Unit));
+        EXPECT_EQ(Texts(&frame), (QStringList{u"Wasserinhalt"_s, c.whole, c.rest}));
+    }
+}
+
+TEST_F(KP7Zeichnung, TheNozzleTableKeepsTheCaptionOfDisabledNozzlesAndGoesOnAtY2)
+{
+    struct Case {
+        const char* name;
+        int enabled, disabled;
+        int rows;
+    };
+    const Case cases[] = {{"empty", 0, 0, 0}, {"all disabled", 0, 3, 1}, {"two", 2, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+        AddExtraStutzen(m->Product(), c.enabled, true);
+        AddExtraStutzen(m->Product(), c.disabled, false);
+        TKP7DocZeichnungVAVer doc(m);
+        const QStringList t = Texts(doc.Doc()->ActivePage()->Content());
+        ASSERT_NE(doc.StutzenTable(), nullptr);
+        EXPECT_EQ(doc.StutzenTable()->RowCount(), c.rows);
+        EXPECT_EQ(doc.StutzenTable()->ColumnCount(), 10);
+        EXPECT_EQ(t.contains(u"Liste mit weitere Stutzen (Extra)"_s), c.rows > 0);
+        EXPECT_EQ(t.contains(u"StutzenTyp"_s), c.rows > 0);
+    }
+    // Many nozzles: the table goes on at Y 2 on the next page.
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+    AddExtraStutzen(m->Product(), 60, true);
+    TKP7DocZeichnungVAVer doc(m);
+    TNLGraphicDocument* d = doc.Doc();
+    ASSERT_GE(d->GetPageCount(), 2);
+    d->SetActivePageIndex(1);
+    TNLGraphicGroup* root = d->ActivePage()->Content()->RootGraphic();
+    ASSERT_EQ(root->Count(), 1);
+    const TNLRect2d r = root->GetGraphic(0)->OuterRect();
+    EXPECT_NEAR(std::min(r.Top, r.Bottom), 2, 0.31);
+    EXPECT_LE(std::max(r.Top, r.Bottom), d->ActivePage()->Content()->Height() - 3 + 2 + 0.5);
+}
+
+TEST_F(KP7Zeichnung, TheSeparatorsBlockNamesItsDefinitionConnectionAndInsulation)
+{
+    DocModul* m = AddModul(Tk40ProductTyp::HYS);
+    TKP7DocZeichnungVAHYS doc(m);
+    const QStringList t = Texts(doc.Doc()->ActivePage()->Content());
+    ASSERT_TRUE(t.contains(u"Beschreibung"_s));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& s) { return s.startsWith(u"Hydraulische Weiche Typ "_s); }));
+    EXPECT_TRUE(t.contains(u"Anschlussdimension"_s));
+    EXPECT_TRUE(t.contains(u"maximaler Betriebsdruck"_s));
+    EXPECT_TRUE(t.contains(u"Wasserinhalt"_s));
+    EXPECT_TRUE(t.contains(u"Gewicht"_s));
+    // A manifold's drawing of the separator kind draws only its frame.
+    DocModul* v = AddModul(Tk40ProductTyp::Verteiler);
+    TKP7DocZeichnungVAHYS wrong(v);
+    EXPECT_FALSE(Texts(wrong.Doc()->ActivePage()->Content()).contains(u"Beschreibung"_s));
+}
+
+TEST_F(KP7Zeichnung, TheFourApplicationSheetsHaveSmallLetteringAndReceiveUserBrushes)
+{
+    TNLStyleSheet* sheets[] = {KP7ScreenStyleSheet(), KP7PrintColorStyleSheet(), KP7PrintMonochromeStyleSheet(),
+                               KP7PrintHYSMonochromeStyleSheet()};
+    const bool mono[] = {false, false, true, true};
+    std::vector<TNLStyleSheet*>& registry = CatalogueStyleSheets();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(sheets[i], nullptr);
+        EXPECT_EQ(registry[registry.size() - 4 + i], sheets[i]);
+        EXPECT_EQ(sheets[i]->MonochromeMode(), mono[i]);
+        for (int32_t id : {3, 4, 5, 6})
+            EXPECT_EQ(sheets[i]->GetFont(id)->Height(), 3.5);
+        EXPECT_EQ(sheets[i]->GetMeasure(1)->Distance1(), 6.0);
+        EXPECT_EQ(sheets[i]->GetMeasure(1)->DistanceN(), 4.2);
+        EXPECT_EQ(sheets[i]->GetMeasure(1)->Overhang(), 1.2);
+        EXPECT_EQ(sheets[i]->GetMeasure(1)->ArrowLength(), 2.1);
+        EXPECT_EQ(sheets[i]->GetMeasure(1)->ArrowWidth(), 0.6);
+    }
+    // Other fonts keep the catalogue's heights.
+    EXPECT_EQ(KP7PrintColorStyleSheet()->GetFont(1)->Height(), PrintColorStyleSheet()->GetFont(1)->Height());
+    ClearUserBrushes();
+    AddUserBrush(7, TColor(0x2A2AA5));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        TNLBrushStyle* b = sheets[i]->GetBrush(1007);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Color(), mono[i] ? ColorToGrey(TColor(0x2A2AA5)) : TColor(0x2A2AA5));
+    }
+    ClearUserBrushes();
+    EXPECT_EQ(KP7ScreenStyleSheet()->GetBrush(1007), nullptr);
+}
+
+TEST_F(KP7Zeichnung, AManifoldsFiveDocumentsAndASeparatorsMakeValidPdfs)
+{
+    DocModul* v = AddModul(Tk40ProductTyp::Verteiler);
+    v->AddArtikel(2, u"Verteiler komplett"_s, u"V-1"_s);
+    AddExtraStutzen(v->Product(), 4, true);
+    DocModul* h = AddModul(Tk40ProductTyp::HYS);
+    struct Case {
+        DocModul* modul;
+        const char* file;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {v, "verteiler.pdf",
+         {u"Verteiler"_s, u"Liste mit weitere Stutzen (Extra)"_s, u"Draufsicht"_s, u"Verteileraufbau"_s,
+          u"Artikelliste"_s, u"Verteiler komplett"_s, u"Stückliste - Verteileraufbau"_s}},
+        {h, "weiche.pdf", {u"Hydraulische Weiche"_s, u"Seitenansichten"_s, u"Artikelliste"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Tkp7DocumentAusgabeGrp* g = Group(c.modul);
+        g->Execute();
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        g->SaveToStream(&buffer, {g->GetKP7DocKinds(), {Tk40GraphicPart::Kammer}, KP7PrintColorStyleSheet(), false});
+        int qpdf = -1;
+        const QString text = PdfText(buffer.data(), dir.filePath(QString::fromLatin1(c.file)), &qpdf);
+        EXPECT_EQ(qpdf, 0);
+        qsizetype at = 0;
+        for (const QString& s : c.order) {
+            const qsizetype next = text.indexOf(s, at);
+            EXPECT_GE(next, 0) << s.toStdString() << "\n" << text.toStdString();
+            if (next >= 0)
+                at = next + s.size();
+        }
+        EXPECT_TRUE(text.contains(u"Seite 1 von "_s));
+    }
+}
+
+} // namespace
+} // namespace kp7::test::zeichnungtest
