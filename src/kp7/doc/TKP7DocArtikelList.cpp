@@ -80,6 +80,8 @@ TNLGraphicTable* TKP7DocStueckList::CreatePartsTable()
     t->SetRowHeight(4.5);
     for (double w : {8.0, 8.0, 65.0, 30.0, 65.0})
         t->AddColumn(w, QString())->Style()->SetAlign(TNLAlign::aLeftTop);
+    // Columns without captions: no header band above the rows.
+    t->HeaderRow()->SetState(TNLObjectState::osVisible, false);
     return t;
 }
 

@@ -6,6 +6,7 @@
 
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/hys/Tk40HYS.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -65,6 +66,20 @@ TNLCustomNode* DocAusgabeGrp::GetItem(int32_t AIndex) const
     return AIndex == k40::Tk40AusgabeGrp::GetCount() ? Texte : k40::Tk40AusgabeGrp::GetItem(AIndex);
 }
 
+DocVerAbschnitt::DocVerAbschnitt(TNLCustomNode* parent) : k40::Tk40Abschnitt(parent), FPrimary(new k40::Tk40PrimaryStutzenList(this)) {}
+
+DocVerAbschnitt::~DocVerAbschnitt() { delete FPrimary; }
+
+k40::Ik40PrimaryStutzenList* DocVerAbschnitt::GetPrimaryListIntf() const { return FPrimary; }
+
+bool DocVerAbschnitt::ValidGetPrimaryListIntf(k40::Ik40PrimaryStutzenList*& AList)
+{
+    AList = FPrimary;
+    return true;
+}
+
+const TypeInfo& DocVerteiler::VerAbschnittClass() const { return TypeOf<DocVerAbschnitt>(); }
+
 DocModul::~DocModul() { FreeAusgabeGrp(); }
 
 DocTextGrp* DocModul::Texte() { return static_cast<DocAusgabeGrp*>(AusgabeGrp())->Texte; }
@@ -80,7 +95,9 @@ void DocModul::ValidateProduct(TNLSuperValue*, bool& AValid)
 {
     if (!SVProduct()->ObjectClass()) {
         switch (GetProductTyp()) {
-        case tdb40::Tk40ProductTyp::Verteiler: SVProduct()->SetObjectClass(&TypeOf<k40::Tk40Verteiler>()); break;
+        case tdb40::Tk40ProductTyp::Verteiler:
+            SVProduct()->SetObjectClass(WithRows ? &TypeOf<DocVerteiler>() : &TypeOf<k40::Tk40Verteiler>());
+            break;
         case tdb40::Tk40ProductTyp::HYS: SVProduct()->SetObjectClass(&TypeOf<k40::Tk40HYS>()); break;
         default: break;
         }
@@ -132,6 +149,8 @@ QString PdfText(const QByteArray& APdf, const QString& AFile, int* AQpdfCode)
 }
 
 NL_REGISTER_CLASS(DocTextGrp, "KP7DocTest") {}
+NL_REGISTER_CLASS(DocVerAbschnitt, "KP7DocTest") {}
+NL_REGISTER_CLASS(DocVerteiler, "KP7DocTest") {}
 NL_REGISTER_CLASS(DocAusgabeGrp, "KP7DocTest") {}
 NL_REGISTER_CLASS(DocModul, "KP7DocTest") {}
 NL_REGISTER_CLASS(DocProject, "KP7DocTest") {}
@@ -141,7 +160,8 @@ NL_REGISTER_CLASS(DocProject, "KP7DocTest") {}
 namespace kp7test {
 void RegisterKP7TestTypes()
 {
-    RegisterSamplePhase<kp7::test::DocTextGrp, kp7::test::DocAusgabeGrp, kp7::test::DocModul, kp7::test::DocProject>(
+    RegisterSamplePhase<kp7::test::DocTextGrp, kp7::test::DocAusgabeGrp, kp7::test::DocModul, kp7::test::DocProject,
+                        kp7::test::DocVerAbschnitt, kp7::test::DocVerteiler>(
         u"KP7DocTest");
 }
 } // namespace kp7test

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "k40/abschnitt/Ik40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
@@ -62,7 +66,42 @@ public:
     DocTextGrp* Texte;
 };
 
-/// A module making the real distributor or separator of its kind (none for the others).
+/// A manifold section with an upper row of distance nozzles as a plain list the test fills
+/// (the lower row stays empty), for the documents that read the rows.
+class DocVerAbschnitt : public k40::Tk40Abschnitt, public virtual k40::Ik40VerAbschnitt {
+    NL_OBJECT(DocVerAbschnitt, k40::Tk40Abschnitt)
+public:
+    explicit DocVerAbschnitt(nlib::TNLCustomNode* parent = nullptr);
+    ~DocVerAbschnitt() override;
+    k40::Tk40PrimaryStutzenList* PrimaryList() const { return FPrimary; }
+    k40::Ik40PrimaryStutzenList* GetPrimaryListIntf() const override;
+    k40::Ik40SecondaryStutzenList* GetSecondaryListIntf() const override { return nullptr; }
+    nlib::TNLListNodeSuperValue* GetSVPrimaryList() const override { return nullptr; }
+    nlib::TNLListNodeSuperValue* GetSVSecondaryList() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVMinEndabstandRechts() const override { return nullptr; }
+    k40::Ik40VerAbschnitt* NextVerAbschnittIntf() const override { return nullptr; }
+    bool IterateAbstandStutzenIntf(const k40::Tk40StutzenIntfMethod&) override { return true; }
+    bool ValidGetPrimaryListIntf(k40::Ik40PrimaryStutzenList*& AList) override;
+    bool ValidGetSecondaryListIntf(k40::Ik40SecondaryStutzenList*& AList) override
+    {
+        AList = nullptr;
+        return true;
+    }
+
+private:
+    k40::Tk40PrimaryStutzenList* FPrimary;
+};
+
+/// The real distributor, its sections of the kind above.
+class DocVerteiler : public k40::Tk40Verteiler {
+    NL_OBJECT(DocVerteiler, k40::Tk40Verteiler)
+public:
+    using k40::Tk40Verteiler::Tk40Verteiler;
+    const nlib::TypeInfo& VerAbschnittClass() const override;
+};
+
+/// A module making the real distributor or separator of its kind (none for the others); with
+/// WithRows set, the distributor's sections hold an upper row.
 class DocModul : public k40::Tk40Modul {
     NL_OBJECT(DocModul, k40::Tk40Modul)
 public:
@@ -71,6 +110,7 @@ public:
     DocTextGrp* Texte();
     /// Appends an article of the count, designation and number.
     k40::TK40AusschrTextArtikel* AddArtikel(int32_t AAnzahl, const QString& ABezeichnung, const QString& AArtikelNr);
+    static inline bool WithRows = false;
 
 protected:
     void ValidateProduct(nlib::TNLSuperValue* ASender, bool& AValid) override;

@@ -9,6 +9,7 @@
 #include "k40/hys/Tk40HYS.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "kp7/doc/TKP7DocZeichnung.h"
@@ -363,9 +364,17 @@ TEST_F(KP7Zeichnung, TheFourApplicationSheetsHaveSmallLetteringAndReceiveUserBru
 
 TEST_F(KP7Zeichnung, AManifoldsFiveDocumentsAndASeparatorsMakeValidPdfs)
 {
+    DocModul::WithRows = true;
     DocModul* v = AddModul(Tk40ProductTyp::Verteiler);
+    DocModul::WithRows = false;
     v->AddArtikel(2, u"Verteiler komplett"_s, u"V-1"_s);
     AddExtraStutzen(v->Product(), 4, true);
+    auto* section = dynamic_cast<DocVerAbschnitt*>(v->Product()->GetAbschnittList()->GetFirstAbschnitt());
+    ASSERT_NE(section, nullptr);
+    SuperValueHandler().SetEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        section->PrimaryList()->Add(&TypeOf<k40::Tk40AbstStutzen>());
+    SuperValueHandler().SetEnabled(true);
     DocModul* h = AddModul(Tk40ProductTyp::HYS);
     struct Case {
         DocModul* modul;
@@ -374,7 +383,7 @@ TEST_F(KP7Zeichnung, AManifoldsFiveDocumentsAndASeparatorsMakeValidPdfs)
     };
     const Case cases[] = {
         {v, "verteiler.pdf",
-         {u"Verteiler"_s, u"Liste mit weitere Stutzen (Extra)"_s, u"Draufsicht"_s, u"Verteileraufbau"_s,
+         {u"Verteiler"_s, u"Liste der oberen Stutzen"_s, u"Liste mit weitere Stutzen (Extra)"_s, u"Draufsicht"_s, u"Verteileraufbau"_s,
           u"Artikelliste"_s, u"Verteiler komplett"_s, u"Stückliste - Verteileraufbau"_s}},
         {h, "weiche.pdf", {u"Hydraulische Weiche"_s, u"Seitenansichten"_s, u"Artikelliste"_s}},
     };

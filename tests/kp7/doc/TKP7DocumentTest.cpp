@@ -4,13 +4,19 @@
 
 #include "kp7/doc/KP7DocFixtures.h"
 
+#include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/TKommissionData.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/product/Tk40Product.h"
 #include "kp7/doc/TKP7DocAnschreiben.h"
 #include "kp7/doc/TKP7DocArtikelList.h"
 #include "kp7/doc/TKP7Document.h"
 #include "nlib/app/TNLAddress.h"
 #include "nlib/core/TNLSuperValue.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLBitmapGraphic.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
@@ -579,6 +585,100 @@ TEST_F(KP7Document, TheEnquiryIsAValidPdfWithFooterCommissionCaptionsAndPosition
     EXPECT_EQ(qpdf, 0);
     EXPECT_TRUE(text.contains(u"Artikelliste"_s));
     EXPECT_TRUE(QRegularExpression(u"Kommission: K-4711\\s+-\\s+Haus 1"_s).match(text).hasMatch()) << text.toStdString();
+}
+
+} // namespace
+} // namespace kp7::test::documenttest
+
+namespace kp7::test::documenttest {
+namespace {
+
+/// Modules made while it lives plan distributors whose sections hold an upper row.
+struct WithRows {
+    WithRows() { DocModul::WithRows = true; }
+    ~WithRows() { DocModul::WithRows = false; }
+};
+
+class KP7StueckList : public KP7Document {
+protected:
+    /// Distance nozzles on the first section's upper row, each with the elements given.
+    static std::vector<k40::Tk40AbstStutzen*> AddRow(k40::Tk40Product* AProduct, const std::vector<int>& AElements)
+    {
+        std::vector<k40::Tk40AbstStutzen*> result;
+        auto* section = dynamic_cast<DocVerAbschnitt*>(AProduct->GetAbschnittList()->GetFirstAbschnitt());
+        EXPECT_NE(section, nullptr);
+        if (!section)
+            return result;
+        SuperValueHandler().SetEnabled(false);
+        for (size_t i = 0; i < AElements.size(); ++i) {
+            auto* s = static_cast<k40::Tk40AbstStutzen*>(section->PrimaryList()->Add(&TypeOf<k40::Tk40AbstStutzen>()));
+            s->SetTitle(u"Heizkreis %1"_s.arg(i + 1));
+            for (int e = 0; e < AElements[i]; ++e) {
+                auto* el = static_cast<k40::TK40AufbauElement*>(
+                    s->AufbauElementGrp()->ElementList()->Add(&TypeOf<k40::TK40AufbauElement>()));
+                el->SetAufbauTyp(k40::Tk40AufbauTyp::Absperrorgan);
+                el->SetTitle(u"Element %1"_s.arg(e + 1));
+            }
+            result.push_back(s);
+        }
+        SuperValueHandler().SetEnabled(true);
+        return result;
+    }
+};
+
+TEST_F(KP7StueckList, ANozzleWithThreeElementsGivesFourRowsAndFlangedNozzlesTheirLongText)
+{
+    WithRows rows;
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler, u"Haus A"_s);
+    std::vector<k40::Tk40AbstStutzen*> row = AddRow(m->Product(), {3, 0});
+    ASSERT_EQ(row.size(), 2u);
+    SuperValueHandler().SetEnabled(false);
+    row[1]->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch);
+    row[1]->SVStutzenTyp()->Commit();
+    SuperValueHandler().SetEnabled(true);
+    TKP7DocStueckList parts(m);
+    parts.Doc();
+    TNLGraphicTable* t = parts.Table();
+    ASSERT_EQ(t->RowCount(), 5);
+    const QStringList col0 = {u"1"_s, u"1"_s, u"2"_s, u"3"_s, u"2"_s};
+    for (int32_t r = 0; r < 5; ++r)
+        EXPECT_EQ(t->GetValues(0, r).AsString(), col0[r]) << r;
+    // The nozzle row: minimum 7 mm, aligned to the bottom with the thick rule; text over two columns.
+    EXPECT_EQ(t->GetRows(0)->MinHeight(), 7);
+    for (int32_t c = 0; c < 5; ++c) {
+        EXPECT_EQ(t->GetCells(c, 0)->Style()->BorderBottomWidth(), 0.3);
+        EXPECT_EQ(t->GetCells(c, 0)->Style()->MarginBottom(), 1.0);
+        EXPECT_EQ(t->GetCells(c, 0)->Style()->Align(), TNLAlign::aLeftBottom);
+    }
+    EXPECT_EQ(t->GetCells(1, 0)->Merge(), 2);
+    EXPECT_EQ(t->GetValues(4, 0).AsString(), u"Heizkreis 1"_s);
+    EXPECT_EQ(t->GetValues(3, 1).AsString(), u"Element 1"_s);
+    EXPECT_EQ(t->GetCells(0, 1)->Style()->Align(), TNLAlign::aRightTop);
+    EXPECT_EQ(t->GetValues(2, 1).AsString(), k40::AufbauTypName(k40::Tk40AufbauTyp::Absperrorgan));
+    // The plain nozzle's text is its dimension alone; the flanged one adds rating and valve.
+    const QString plain = t->GetValues(1, 0).AsString();
+    const QString flansch = t->GetValues(1, 4).AsString();
+    EXPECT_FALSE(plain.contains(u'/'));
+    EXPECT_TRUE(flansch.startsWith(plain.isEmpty() ? u"/"_s : plain)) << flansch.toStdString();
+    EXPECT_TRUE(flansch.contains(u"   "_s));
+}
+
+TEST_F(KP7StueckList, ALongPartsListGoesOnAtY2)
+{
+    WithRows rows;
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler, u"Haus A"_s);
+    AddRow(m->Product(), std::vector<int>(30, 2));
+    TKP7DocStueckList parts(m);
+    TNLGraphicDocument* d = parts.Doc();
+    EXPECT_EQ(parts.Table()->RowCount(), 90);
+    ASSERT_GE(d->GetPageCount(), 2);
+    for (int32_t p = 0; p < d->GetPageCount(); ++p) {
+        TNLGraphicGroup* root = Page(d, p)->RootGraphic();
+        ASSERT_EQ(root->Count(), 1) << p;
+        const TNLRect2d r = root->GetGraphic(0)->OuterRect();
+        EXPECT_NEAR(std::min(r.Top, r.Bottom), 2, 0.31) << p;
+        EXPECT_LE(std::max(r.Top, r.Bottom), Page(d, p)->Height() - 1 + 0.01) << p;
+    }
 }
 
 } // namespace
