@@ -165,11 +165,14 @@ void TK40FileHandler::ReadFromStream(QIODevice* AStream)
     FK40FileData->CheckApplIdent(tdb40::ReadTDB40ApplHeader(AStream));
     Disconnect();
     {
-        ScopeExit reconnect([this] { Connect(); });
+        // Also after a failed read the nodes name only the modules that exist.
+        ScopeExit rebuild([this] {
+            Connect();
+            ResetModulHelperList();
+        });
         TObject* object = FK40FileData;
         TNLIO::Load(AStream, object, TNLIO::NoVersionLimit);
     }
-    ResetModulHelperList();
     // The file name is no stored field: the project read from the file takes it again.
     SetFileName(FFileName);
     if (FK40FileData->NewerMinorVersion())

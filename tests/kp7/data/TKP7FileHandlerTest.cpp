@@ -304,6 +304,14 @@ TEST_F(KP7FileHandler, ADamagedFileEndsInAReadErrorAndTheDocumentIsDropped)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
+    // Read into a document that holds modules, a damaged file leaves nodes only for what exists.
+    TKP7FileHandler* holder = New();
+    holder->Insert(-1, Tk40ProductTyp::HYS);
+    EXPECT_ANY_THROW(Read(holder, bytes.left(bytes.size() / 2)));
+    for (int32_t i = 0; i < holder->GetCount(); ++i)
+        EXPECT_EQ(holder->GetModulHelperNode(i)->Modul(), holder->Project()->GetModul(i));
+    EXPECT_EQ(holder->GetModulHelperNode(holder->GetCount()), nullptr);
+
     const int32_t open = docs.GetCount();
     EXPECT_EQ(docs.Open(damaged), nullptr);
     EXPECT_EQ(docs.GetCount(), open);
