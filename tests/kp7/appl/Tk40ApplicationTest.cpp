@@ -10,15 +10,19 @@
 #include "k40/appl/TK40SettingSystem.h"
 #include "k40/appl/TK40SettingUser.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40AufbauTemplateFile.h"
+#include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "kp7/data/TKP7FileHandler.h"
 #include "nlib/app/AppTestEnvironment.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLRecordingUI.h"
+#include "nlib/ui/TfrmSplashScreen3.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ProcessSlot.h"
 #include "nlib/util/TNLLog.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -89,6 +93,7 @@ protected:
         Copy(test::DemoAUTextFile(), Appl() + u"Data/K40.Ausschreibungstext.2021-11.mat"_s);
         Copy(test::DemoAUTextFile(), Appl() + u"Data/K40.Ausschreibungstext.2022-03.mat"_s);
         QDir().mkpath(Appl() + u"Media"_s);
+        k40::WriteDemoAufbauTemplates(Appl());
     }
 
     apptest::TempFolders folders;
@@ -127,6 +132,9 @@ TEST_F(K40Application, TheStartRunsTheStepsInOrderAndPublishesTheApplicationData
     EXPECT_EQ(TK40ApplData::SettingUser, appl.SettingUser());
     EXPECT_EQ(TK40ApplData::SettingSystem, appl.SettingSystem());
     EXPECT_EQ(TK40ApplData::ApplAufbauTemplate, appl.ApplAufbauTemplate());
+    EXPECT_GT(appl.ApplAufbauTemplate()->GetCount(), 0) << "the delivered build-up templates";
+    EXPECT_EQ(appl.UserAufbauTemplate()->GetCount(), 0) << "the user has none yet";
+    EXPECT_EQ(TK40ApplData::UserAufbauTemplate, appl.UserAufbauTemplate());
     EXPECT_EQ(TK40ApplData::UserName, appl.UserName());
     EXPECT_EQ(TK40ApplData::ComputerName, appl.ComputerName());
     EXPECT_TRUE(TK40ApplData::ApplVersion == appl.ApplVersion());
@@ -278,6 +286,31 @@ TEST_F(K40Application, TheUpdateQuestionAndThePermissionsOfTheProjectTree)
     EXPECT_EQ(appl.FileHandler().Mode(), TFileHandlerMode::fhmMulti);
     EXPECT_TRUE(appl.RunOnlyOne());
     EXPECT_EQ(appl.Settings().GetCount(), 3) << "the histories, \"System\", then \"User\"";
+}
+
+TEST_F(K40Application, TheStatusIsShownOnTheSplashScreenWhileItRuns)
+{
+    auto splashes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<TfrmSplashScreen3*>(w) && w->isVisible())
+                ++n;
+        return n;
+    };
+    TestApplication appl;
+    appl.ShowStatus(u"ohne Anzeige"_s); // nothing to show it on yet
+    appl.BeginStatus(u"Programmstart"_s);
+    EXPECT_EQ(splashes(), 1);
+    appl.BeginStatus(u"Programmstart"_s);
+    EXPECT_EQ(splashes(), 1) << "one splash screen";
+    appl.ShowStatus(u"Init TDB40 ..."_s);
+    bool abort = false;
+    appl.ShowProgress(u"Download"_s, 1000, 500, abort);
+    EXPECT_FALSE(abort);
+    appl.EndStatus();
+    EXPECT_EQ(splashes(), 0);
+    appl.ShowProgress(u"Download"_s, 1000, 600, abort);
+    appl.EndStatus();
 }
 
 } // namespace
