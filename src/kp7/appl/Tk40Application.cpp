@@ -81,9 +81,11 @@ Tk40Application::Tk40Application()
     FK40ClipBoard->open(QIODevice::ReadWrite);
 }
 
-// The application data names what this object owns: it is emptied before they go.
+// Open documents go first, while the data their models read still exists; then the
+// application data is emptied of what this object owns before that goes.
 Tk40Application::~Tk40Application()
 {
+    FileHandler().DeleteAll();
     if (k40::TK40ApplData::ClipBoard == FK40ClipBoard.get()) {
         k40::TK40ApplData::OnGetSelection = nullptr;
         k40::TK40ApplData::OnSetSelection = nullptr;

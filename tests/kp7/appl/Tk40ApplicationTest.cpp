@@ -253,7 +253,7 @@ TEST_F(K40Application, TheShutDownClearsTheSelectionAndDeletesDatedFoldersOlderT
     EXPECT_EQ(k40::TK40ApplData::GetSelection(), nullptr);
     QStringList left = QDir(Appl() + u"Temp"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(left, (QStringList{u"2026-12-13"_s, u"2026-12-14"_s, u"20261-2-12"_s, u"Download"_s}));
-    appl.FileHandler().DeleteAll();
+    // The open documents go with the application.
 }
 
 TEST_F(K40Application, TheUpdateQuestionAndThePermissionsOfTheProjectTree)
