@@ -23,8 +23,10 @@
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLRecordingUI.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -284,6 +286,19 @@ TEST_F(KP7FileHandler, CopyKeepsTheStateOfItsTimeAndPasteWithoutSelectionPutsThe
     EXPECT_EQ(handler->ModulIndex(), 0);
     EXPECT_EQ(GetSelection(), handler->GetModulHelperNode(0));
     EXPECT_NE(project->GetModul(0)->Product(), project->GetModul(2)->Product());
+
+    // The clipboard belongs to the program: another project pastes the same copy, its links
+    // into the database resolved there.
+    TKP7FileHandler* other = New();
+    other->Paste(5);
+    ASSERT_EQ(other->GetCount(), 1);
+    EXPECT_EQ(other->Project()->GetModul(0)->Bezeichnung(), u"vorher"_s);
+    auto* pasted = dynamic_cast<Tkp7Verteiler*>(other->Project()->GetModul(0)->Product());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted->GetSVVerteilerDef()->TypedObject(), nullptr);
+    // Each document holds its own copy of the database objects it links.
+    EXPECT_EQ(pasted->GetSVVerteilerDef()->TypedObject()->GetName(),
+              dynamic_cast<Tkp7Verteiler*>(project->GetModul(0)->Product())->GetSVVerteilerDef()->TypedObject()->GetName());
 
     // Moving a node moves its module.
     handler->GetModulHelperNode(0)->MoveTo(2);
