@@ -64,6 +64,7 @@
 #include "k40/hys/Tk40HYSDuesenrohr.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBlechzuschnittBodenplatte.h"
@@ -157,6 +158,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40SKBlechzuschnittBodenplatte();
     RegisterTypesOfTk40Sonderkonsole();
     RegisterTypesOfTk40KonsoleGrp();
+    RegisterTypesOfTk40VerKonsoleGrp();
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzle segments: the base, then the six slots' kinds in slot order.
     RegisterTypesOfTk40StutzenSegment();

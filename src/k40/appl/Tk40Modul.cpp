@@ -8,12 +8,17 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/product/Tk40Product.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40Root.h"
+
+// The module's list base, made here with the module: a program linking the model has it without
+// any test's instance.
+NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
 using namespace nlib;
 using namespace Qt::StringLiterals;

@@ -9,6 +9,7 @@
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/ScopeExit.h"
@@ -123,6 +124,11 @@ void Tk40Project::RTTI_PreLoad(TNLBinReader& reader, bool& done)
     const uint32_t count = reader.ReadCount(2); // each element at least its type ID
     DeleteAll();
     FSkippedObjects.clear();
+    // Parts that set a value while they are made must not start a validation of a module that
+    // is half read: the modules are validated when the opened project is set up.
+    const bool enabled = SuperValueHandler().Enabled();
+    SuperValueHandler().SetEnabled(false);
+    ScopeExit restore([enabled] { SuperValueHandler().SetEnabled(enabled); });
     const TypeInfo& modulClass = TypeOf<Tk40Modul>();
     for (uint32_t i = 0; i < count; ++i) {
         const qint64 start = reader.Position();

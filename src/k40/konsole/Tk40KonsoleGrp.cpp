@@ -12,7 +12,7 @@ using namespace nlib;
 namespace k40 {
 
 Tk40KonsoleGrp::Tk40KonsoleGrp(TNLCustomNode* parent)
-    : TNLNode(parent),
+    : TNLCustomNode(parent),
       FSVSonderkonsole(new Tk40SVSonderkonsole(this, TNLValidateEvent(this, &Tk40KonsoleGrp::ValidateSonderkonsole)))
 {
 }

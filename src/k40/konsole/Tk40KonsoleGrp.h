@@ -40,8 +40,8 @@ protected:
 /// console while its console type is the special console: that type without one creates one,
 /// another type removes it, and one the user set stays while the type is the special console.
 /// While the group knows no type it leaves the special console as it stands.
-class Tk40KonsoleGrp : public nlib::TNLNode, public Ik40VerKonsoleGrp {
-    NL_OBJECT(Tk40KonsoleGrp, nlib::TNLNode)
+class Tk40KonsoleGrp : public nlib::TNLCustomNode, public Ik40VerKonsoleGrp {
+    NL_OBJECT(Tk40KonsoleGrp, nlib::TNLCustomNode)
 public:
     explicit Tk40KonsoleGrp(nlib::TNLCustomNode* parent = nullptr);
 

@@ -24,39 +24,6 @@ using namespace nlib;
 
 namespace kp7::test {
 
-namespace {
-QString DemoCopy()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString copy = dir.filePath(u"KP7.tdb"_s);
-        if (!dir.isValid() || !QFile::copy(tdb40::test::DemoTDBPath(), copy))
-            throw Exception(u"the demo parts database could not be copied"_s);
-        return copy;
-    }();
-    return path;
-}
-} // namespace
-
-tdb40::TTDB40* KP7DemoTDBFixture::s_tdb = nullptr;
-
-void KP7DemoTDBFixture::SetUpTestSuite()
-{
-    std::unique_ptr<tdb40::Tk40TDBQuery> query;
-    std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
-        QString(), DemoCopy(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-    s_tdb = tdb.get();
-    k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
-                                  std::make_unique<k40::Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb),
-                                                                     std::move(query)));
-}
-
-void KP7DemoTDBFixture::TearDownTestSuite()
-{
-    k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7, nullptr);
-    s_tdb = nullptr;
-}
-
 DocAusgabeGrp::DocAusgabeGrp(TNLCustomNode* parent) : k40::Tk40AusgabeGrp(parent), Texte(new DocTextGrp(this)) {}
 
 DocAusgabeGrp::~DocAusgabeGrp() { delete Texte; }

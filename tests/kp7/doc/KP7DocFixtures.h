@@ -16,6 +16,7 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "kp7/data/KP7Fixtures.h"
 #include "kp7/data/Tkp7ProjectData.h"
 #include "nlib/core/TNLOwner.h"
 
@@ -32,17 +33,6 @@ class TNLGraphicElement;
 }
 
 namespace kp7::test {
-
-/// A suite on the demo parts database, entered in the application data for atKP7.
-class KP7DemoTDBFixture : public ::testing::Test {
-public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-    static tdb40::TTDB40* TDB() { return s_tdb; }
-
-private:
-    static tdb40::TTDB40* s_tdb;
-};
 
 /// The module's tender-text articles: a list of real article nodes walked in order.
 class DocTextGrp : public k40::TK40AusschrTextArtikelList, public k40::Ik40AusschrTextArtikelGrp {

@@ -1,0 +1,418 @@
+// Project files and their file handler on the demo parts database: the file data's header and
+// ident test, save and open keeping the module order and the current position, the module
+// commands insert, delete, copy and paste with the selection, a file of a newer minor version,
+// a damaged file, and a project's whole life through the document handler with the six events.
+
+#include "kp7/data/KP7Fixtures.h"
+
+#include "GoldenFile.h"
+
+#include "k40/appl/TKommissionData.h"
+#include "k40/appl/Tk40Project.h"
+#include "k40/appl/Tk40TDBData.h"
+#include "kp7/data/KP7Selection.h"
+#include "kp7/data/TKP7FileData.h"
+#include "kp7/data/TKP7FileHandler.h"
+#include "kp7/data/Tkp7HYS.h"
+#include "kp7/data/Tkp7Modul.h"
+#include "kp7/data/Tkp7ProductData.h"
+#include "kp7/data/Tkp7Project.h"
+#include "kp7/data/Tkp7ProjectData.h"
+#include "kp7/data/Tkp7Verteiler.h"
+#include "nlib/app/TNLFileHandler.h"
+#include "nlib/app/TNLFileItem.h"
+#include "nlib/app/TNLRecordingUI.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/util/Exception.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace nlib;
+using tdb40::Tk40ProductTyp;
+
+namespace kp7 {
+namespace {
+
+TVersion Version(uint16_t AMajor, uint16_t AMinor, uint16_t ARevision, uint16_t ABuild)
+{
+    TVersion v{};
+    v[TVersionTyp::vtMajor] = AMajor;
+    v[TVersionTyp::vtMinor] = AMinor;
+    v[TVersionTyp::vtRevision] = ARevision;
+    v[TVersionTyp::vtBuild] = ABuild;
+    return v;
+}
+
+/// The application data a project file needs: the program version, the module clipboard and
+/// the selection over the open documents of one document handler with the project file type.
+class KP7FileHandler : public test::KP7DemoTDBFixture {
+protected:
+    KP7FileHandler()
+    {
+        k40::TK40ApplData::ApplVersion = Version(7, 0, 3, 4);
+        clipboard.open(QIODevice::ReadWrite);
+        k40::TK40ApplData::ClipBoard = &clipboard;
+        k40::TK40ApplData::OnGetSelection = k40::TK40GetSelectionEvent(this, &KP7FileHandler::GetSelection);
+        k40::TK40ApplData::OnSetSelection = k40::TK40SetSelectionEvent(this, &KP7FileHandler::SetSelection);
+        docs.SetMode(TFileHandlerMode::fhmMulti);
+        fileClass = docs.RegisterFileClass(u"KORplan7"_s, u"neue KORplan7 Datei"_s, u"*.kp7"_s, nullptr, nullptr,
+                                           {TNLFileClassOption::foNew, TNLFileClassOption::foOpen,
+                                            TNLFileClassOption::foSave, TNLFileClassOption::foClose});
+        events.Bind(fileClass);
+    }
+    ~KP7FileHandler() override
+    {
+        docs.DeleteAll();
+        k40::TK40ApplData::OnGetSelection = nullptr;
+        k40::TK40ApplData::OnSetSelection = nullptr;
+        k40::TK40ApplData::ClipBoard = nullptr;
+        k40::TK40ApplData::ApplVersion = TVersion{};
+    }
+
+    TObject* GetSelection() { return FindSelection(docs); }
+    void SetSelection(TObject* AObject) { SelectObject(docs, AObject); }
+
+    /// A new project document.
+    TKP7FileHandler* New()
+    {
+        TNLFileItem* item = docs.New(fileClass);
+        EXPECT_NE(item, nullptr);
+        return item ? dynamic_cast<TKP7FileHandler*>(item->Data()) : nullptr;
+    }
+    static QByteArray Write(TKP7FileHandler* AHandler)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        AHandler->WriteToStream(&buffer);
+        return buffer.data();
+    }
+    static void Read(TKP7FileHandler* AHandler, const QByteArray& ABytes)
+    {
+        QBuffer buffer;
+        buffer.setData(ABytes);
+        buffer.open(QIODevice::ReadOnly);
+        AHandler->ReadFromStream(&buffer);
+    }
+    static QStringList Classes(k40::Tk40Project* AProject)
+    {
+        QStringList names;
+        for (int32_t i = 0; i < AProject->GetCount(); ++i) {
+            k40::Tk40Modul* modul = AProject->GetModul(i);
+            names.append(modul->Product() ? modul->Product()->ClassType().Name() : u"-"_s);
+        }
+        return names;
+    }
+
+    apptest::TNLRecordingUI ui;
+    QBuffer clipboard;
+    TNLFileHandler docs;
+    TNLFileClass* fileClass = nullptr;
+    TKP7FileEvents events;
+};
+
+TEST_F(KP7FileHandler, TheFileDataCarriesItsIdentAndTheRunningVersions)
+{
+    struct Case {
+        std::unique_ptr<TK40FileData> Data;
+        QString Ident;
+    };
+    Case cases[] = {{std::make_unique<TK40FileData>(), u"KOV40"_s},
+                    {std::make_unique<TKP7StandardFileData>(), u"KORplan7"_s},
+                    {std::make_unique<TKP7TemplateFileData>(), u"KP7.Template"_s}};
+    const TVersion linkVer = TDB()->ApplHeader().Version;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.Ident.toStdString());
+        EXPECT_EQ(c.Data->ApplHeader().IdentText(), c.Ident);
+        EXPECT_EQ(c.Data->GetApplIdent(), c.Ident);
+        EXPECT_TRUE(c.Data->ApplHeader().Version == Version(7, 0, 3, 4));
+        EXPECT_TRUE(c.Data->ApplHeader().LinkVer == linkVer);
+        EXPECT_EQ(c.Data->ApplTyp(), tdb40::TApplicationTyp::atKP7);
+        EXPECT_EQ(c.Data->SubOwner(), TDB());
+    }
+    auto* kp7 = dynamic_cast<TKP7FileData*>(cases[1].Data.get());
+    ASSERT_NE(kp7->KP7Project(), nullptr);
+    EXPECT_EQ(kp7->KP7Project()->GetProductDataClass(), &TypeOf<Tkp7ProductData>());
+    EXPECT_EQ(kp7->KP7Project()->Parent(), kp7);
+    EXPECT_EQ(cases[0].Data->K40Project(), nullptr);
+}
+
+TEST_F(KP7FileHandler, AProductTemplateFileOpenedAsAProjectIsRefusedByItsIdent)
+{
+    TKP7TemplateFileData templates;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TNLIO::Save(&buffer, &templates, TNLStreamTyp::Bin);
+
+    TKP7FileHandler* handler = New();
+    try {
+        Read(handler, buffer.data());
+        FAIL() << "opened";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Invalid ApplIdent \"KP7.Template\""_s);
+    }
+    EXPECT_NE(handler->Project(), nullptr) << "the handler's project stays usable";
+}
+
+TEST_F(KP7FileHandler, SaveAndOpenKeepModulesCurrentModuleAndViewPositionWithTheRunningVersions)
+{
+    TKP7FileHandler* handler = New();
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    handler->Insert(-1, Tk40ProductTyp::HYS);
+    handler->Insert(0, Tk40ProductTyp::HYS);
+    k40::Tk40Project* project = handler->Project();
+    ASSERT_EQ(project->GetCount(), 3);
+    project->GetModul(1)->SetBezeichnung(u"Heizung West"_s);
+    project->SetCurrentModul(project->GetModul(1));
+    project->SetCurViewIndex(9);
+    project->SetCurFieldIndex(4);
+    project->SetCurColIndex(2);
+    project->SetCurRowIndex(7);
+    const QByteArray bytes = Write(handler);
+    ASSERT_FALSE(bytes.isEmpty());
+
+    // Opened by a later build of the same version and with the database in its header
+    // changed: the header names what runs now.
+    k40::TK40ApplData::ApplVersion = Version(7, 0, 5, 0);
+    TKP7FileHandler* opened = New();
+    Read(opened, bytes);
+    k40::Tk40Project* loaded = opened->Project();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Classes(loaded), (QStringList{u"Tkp7HYS"_s, u"Tkp7Verteiler"_s, u"Tkp7HYS"_s}));
+    EXPECT_EQ(loaded->GetModul(1)->Bezeichnung(), u"Heizung West"_s);
+    EXPECT_EQ(loaded->CurrentModulIndex(), 1);
+    EXPECT_EQ(loaded->CurViewIndex(), 9);
+    EXPECT_EQ(loaded->CurFieldIndex(), 4);
+    EXPECT_EQ(loaded->CurColIndex(), 2);
+    EXPECT_EQ(loaded->CurRowIndex(), 7);
+    EXPECT_EQ(loaded->GetProductDataClass(), &TypeOf<Tkp7ProductData>());
+    EXPECT_TRUE(opened->K40FileData()->ApplHeader().Version == Version(7, 0, 5, 0));
+    EXPECT_TRUE(opened->K40FileData()->ApplHeader().LinkVer == TDB()->ApplHeader().Version);
+    EXPECT_EQ(opened->GetCount(), 3);
+    EXPECT_EQ(opened->GetModulHelperNode(1)->Modul(), loaded->GetModul(1));
+    EXPECT_TRUE(ui.Messages.empty());
+    opened->Setup();
+    EXPECT_EQ(Classes(loaded), (QStringList{u"Tkp7HYS"_s, u"Tkp7Verteiler"_s, u"Tkp7HYS"_s}));
+}
+
+TEST_F(KP7FileHandler, AFileOfANewerMinorVersionOpensWithOneWarning)
+{
+    // Each file carries the version of the program that made it.
+    k40::TK40ApplData::ApplVersion = Version(7, 2, 0, 0);
+    TKP7FileHandler* later = New();
+    later->Insert(-1, Tk40ProductTyp::HYS);
+    const QByteArray newer = Write(later);
+    k40::TK40ApplData::ApplVersion = Version(7, 1, 0, 0);
+    TKP7FileHandler* earlier = New();
+    earlier->Insert(-1, Tk40ProductTyp::HYS);
+    const QByteArray older = Write(earlier);
+    k40::TK40ApplData::ApplVersion = Version(7, 1, 5, 0);
+
+    TKP7FileHandler* a = New();
+    Read(a, older);
+    EXPECT_TRUE(ui.Messages.empty()) << "an older file opens silently";
+    TKP7FileHandler* b = New();
+    Read(b, newer);
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_TRUE(ui.Messages[0].Text.startsWith(u"Datei wurde mit einer neueren Programmversion erstellt."_s));
+    EXPECT_EQ(ui.Messages[0].Type, TMsgDlgType::mtWarning);
+    EXPECT_EQ(b->Project()->GetCount(), 1);
+}
+
+TEST_F(KP7FileHandler, InsertAppendsDeleteKeepsTheIndexAndTheOnlyModuleLeavesTheProjectSelected)
+{
+    TKP7FileHandler* handler = New();
+    EXPECT_EQ(handler->ModulIndex(), -1) << "a new document";
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    handler->Insert(-1, Tk40ProductTyp::HYS);
+    EXPECT_EQ(Classes(handler->Project()), (QStringList{u"Tkp7Verteiler"_s, u"Tkp7HYS"_s}));
+    EXPECT_EQ(handler->ModulIndex(), 1);
+    EXPECT_EQ(GetSelection(), handler->GetModulHelperNode(1));
+    EXPECT_TRUE(handler->Project()->GetModul(1)->GetSelected());
+    EXPECT_FALSE(handler->Project()->GetModul(0)->GetSelected());
+    EXPECT_EQ(handler->GetName(), handler->Project()->GetModul(1)->GetName());
+    EXPECT_TRUE(handler->GetModulHelperNode(0)->CanDelete());
+
+    // Deleting before the current module keeps the index: it names the following module.
+    handler->SetModulIndex(0);
+    handler->Delete(1);
+    EXPECT_EQ(handler->ModulIndex(), 0);
+    handler->Insert(-1, Tk40ProductTyp::HYS);
+    handler->SetModulIndex(1);
+    handler->Delete(1);
+    EXPECT_EQ(handler->ModulIndex(), 0) << "the last module gone: the one before";
+    EXPECT_EQ(GetSelection(), handler->GetModulHelperNode(0));
+    EXPECT_FALSE(handler->GetModulHelperNode(0)->CanDelete());
+
+    handler->Delete(0);
+    EXPECT_EQ(handler->GetCount(), 0);
+    EXPECT_EQ(handler->ModulIndex(), -1);
+    EXPECT_EQ(GetSelection(), handler);
+    EXPECT_EQ(handler->GetName(), QString());
+    handler->Delete(0); // nothing to delete
+    handler->SetModulIndex(5);
+    EXPECT_EQ(handler->ModulIndex(), -1);
+}
+
+TEST_F(KP7FileHandler, CopyKeepsTheStateOfItsTimeAndPasteWithoutSelectionPutsTheCopyFirst)
+{
+    TKP7FileHandler* handler = New();
+    handler->Insert(-1, Tk40ProductTyp::HYS);
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    k40::Tk40Project* project = handler->Project();
+    project->GetModul(1)->SetBezeichnung(u"vorher"_s);
+    handler->Paste(0);
+    EXPECT_EQ(project->GetCount(), 2) << "an empty clipboard pastes nothing";
+    handler->Copy(7);
+    EXPECT_TRUE(clipboard.data().isEmpty()) << "an index outside the list copies nothing";
+
+    handler->Copy(1);
+    EXPECT_FALSE(clipboard.data().isEmpty());
+    project->GetModul(1)->SetBezeichnung(u"nachher"_s);
+    handler->Paste(-1);
+    ASSERT_EQ(project->GetCount(), 3);
+    EXPECT_EQ(Classes(project), (QStringList{u"Tkp7Verteiler"_s, u"Tkp7HYS"_s, u"Tkp7Verteiler"_s}));
+    EXPECT_EQ(project->GetModul(0)->Bezeichnung(), u"vorher"_s);
+    EXPECT_EQ(project->GetModul(2)->Bezeichnung(), u"nachher"_s);
+    EXPECT_EQ(handler->ModulIndex(), 0);
+    EXPECT_EQ(GetSelection(), handler->GetModulHelperNode(0));
+    EXPECT_NE(project->GetModul(0)->Product(), project->GetModul(2)->Product());
+
+    // The clipboard belongs to the program: another project pastes the same copy, its links
+    // into the database resolved there.
+    TKP7FileHandler* other = New();
+    other->Paste(5);
+    ASSERT_EQ(other->GetCount(), 1);
+    EXPECT_EQ(other->Project()->GetModul(0)->Bezeichnung(), u"vorher"_s);
+    auto* pasted = dynamic_cast<Tkp7Verteiler*>(other->Project()->GetModul(0)->Product());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted->GetSVVerteilerDef()->TypedObject(), nullptr);
+    // Each document holds its own copy of the database objects it links.
+    EXPECT_EQ(pasted->GetSVVerteilerDef()->TypedObject()->GetName(),
+              dynamic_cast<Tkp7Verteiler*>(project->GetModul(0)->Product())->GetSVVerteilerDef()->TypedObject()->GetName());
+
+    // Moving a node moves its module.
+    handler->GetModulHelperNode(0)->MoveTo(2);
+    EXPECT_EQ(project->GetModul(2)->Bezeichnung(), u"vorher"_s);
+    EXPECT_EQ(handler->GetModulHelperNode(2)->Modul(), project->GetModul(2));
+}
+
+TEST_F(KP7FileHandler, ADamagedFileEndsInAReadErrorAndTheDocumentIsDropped)
+{
+    TKP7FileHandler* handler = New();
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    const QByteArray bytes = Write(handler);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(u"gut.kp7"_s);
+    const QString damaged = dir.filePath(u"kaputt.kp7"_s);
+    for (const auto& [name, content] : {std::pair{good, bytes}, std::pair{damaged, bytes.left(bytes.size() / 2)}}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // Read into a document that holds modules, a damaged file leaves nodes only for what exists.
+    TKP7FileHandler* holder = New();
+    holder->Insert(-1, Tk40ProductTyp::HYS);
+    EXPECT_ANY_THROW(Read(holder, bytes.left(bytes.size() / 2)));
+    for (int32_t i = 0; i < holder->GetCount(); ++i)
+        EXPECT_EQ(holder->GetModulHelperNode(i)->Modul(), holder->Project()->GetModul(i));
+    EXPECT_EQ(holder->GetModulHelperNode(holder->GetCount()), nullptr);
+
+    const int32_t open = docs.GetCount();
+    EXPECT_EQ(docs.Open(damaged), nullptr);
+    EXPECT_EQ(docs.GetCount(), open);
+    TNLFileItem* item = docs.Open(good);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(dynamic_cast<TKP7FileHandler*>(item->Data())->Project()->GetCount(), 1);
+}
+
+TEST_F(KP7FileHandler, NewSaveCloseAndOpenThroughTheDocumentHandler)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"Projekt.kp7"_s);
+    TNLFileItem* item = docs.New(fileClass);
+    ASSERT_NE(item, nullptr);
+    auto* handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->ModulIndex(), -1);
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    EXPECT_TRUE(item->Modified()) << "a module insert is a change of the document";
+    dynamic_cast<Tkp7Project*>(handler->Project())->KP7ProjectData()->SetBezeichnung(u"Halle 3"_s);
+    item->Save(fileName);
+    EXPECT_EQ(handler->FileName(), fileName);
+    EXPECT_EQ(handler->Project()->ProjectData()->FileName(), fileName);
+    ASSERT_TRUE(docs.Close(item));
+
+    TNLFileItem* opened = docs.Open(fileName);
+    ASSERT_NE(opened, nullptr);
+    auto* reopened = dynamic_cast<TKP7FileHandler*>(opened->Data());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->FileName(), fileName);
+    EXPECT_EQ(Classes(reopened->Project()), (QStringList{u"Tkp7Verteiler"_s}));
+    EXPECT_EQ(reopened->Project()->ProjectData()->GetBezeichnung(), u"Halle 3"_s);
+    EXPECT_EQ(reopened->Project()->ProjectData()->FileName(), fileName);
+    EXPECT_EQ(reopened->ModulIndex(), 0) << "an opened document keeps 0 until something is selected";
+    EXPECT_FALSE(opened->Modified());
+    EXPECT_TRUE(docs.Close(opened));
+    EXPECT_EQ(docs.GetCount(), 0);
+}
+
+// The fuzz target's seeds are project files of this program; KP7_UPDATE_GOLDEN rewrites them.
+TEST_F(KP7FileHandler, TheFuzzSeedsOpenAsTheProjectsTheyWereMadeFrom)
+{
+    TKP7FileHandler* empty = New();
+    TKP7FileHandler* modules = New();
+    modules->Insert(-1, Tk40ProductTyp::None);
+    modules->Insert(-1, Tk40ProductTyp::Entleerrinne);
+    modules->Insert(0, Tk40ProductTyp::None);
+    modules->Project()->GetModul(1)->SetBezeichnung(u"Rinne Halle"_s);
+    modules->Project()->SetCurrentModul(modules->Project()->GetModul(2));
+    auto* data = dynamic_cast<Tkp7ProjectData*>(modules->Project()->ProjectData());
+    data->KommissionData()->SetKommission(u"Halle 3"_s);
+    data->SetKORVADirekt(false);
+    TKP7TemplateFileData templates;
+    QBuffer templateBytes;
+    templateBytes.open(QIODevice::ReadWrite);
+    TNLIO::Save(&templateBytes, &templates, TNLStreamTyp::Bin);
+
+    const struct {
+        const char16_t* File;
+        QByteArray Bytes;
+        int32_t Modules; // -1: refused
+    } seeds[] = {{u"empty-project.kp7", Write(empty), 0},
+                 {u"three-modules.kp7", Write(modules), 3},
+                 {u"product-template.kp7PT", templateBytes.data(), -1}};
+    for (const auto& seed : seeds) {
+        const QString path = kp7test::SourcePath(u"fuzz/corpus/kp7project/"_s + QString::fromUtf16(seed.File));
+        if (qEnvironmentVariableIsSet("KP7_UPDATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(out.write(seed.Bytes), seed.Bytes.size());
+            continue;
+        }
+        SCOPED_TRACE(path.toStdString());
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        TKP7FileHandler* opened = New();
+        if (seed.Modules < 0) {
+            EXPECT_THROW(Read(opened, in.readAll()), Exception);
+            continue;
+        }
+        Read(opened, in.readAll());
+        opened->Setup();
+        EXPECT_EQ(opened->GetCount(), seed.Modules);
+    }
+}
+
+} // namespace
+} // namespace kp7
