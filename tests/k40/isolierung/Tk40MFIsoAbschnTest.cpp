@@ -16,6 +16,8 @@
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVSide.h"
@@ -31,6 +33,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -440,6 +443,30 @@ TEST_F(K40IsoAbschn, AHandMadeDivisionStaysAndTheJointLinesFollowIt)
     Zeichnung unten(nlib::TNLSight::Under, {P::Isolierung});
     MF(p)->MakeGraphic2D(unten.data);
     EXPECT_EQ(linienX(unten.iso.get()).size(), 4u);
+}
+
+TEST_F(K40IsoAbschn, ADistributorReadBackKeepsItsSectionInsulationAndItsDivision)
+{
+    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    ASSERT_TRUE(Change([&] { MF(p)->SVAufteilung()->SetTypedValue(nlib::TNLPosList{-120, 1100, 3120}); })) << Seen();
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(p);
+
+    auto* loaded = modul.AddChild<TestIsoVerteiler>();
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_NE(dynamic_cast<Tk40VerMFIsoAbschn*>(Iso(loaded)), nullptr);
+    EXPECT_EQ(Teilung(loaded), (std::vector<double>{-120, 1100, 3120}));
+    EXPECT_DOUBLE_EQ(Iso(loaded)->SVPosA()->TypedValue(), -100);
+    EXPECT_DOUBLE_EQ(Iso(loaded)->SVPosB()->TypedValue(), 3100);
 }
 
 TEST_F(K40IsoAbschn, TheFrontViewAsDxfShowsOneJointLinePerDivisionPosition)
