@@ -53,6 +53,7 @@
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
+#include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
@@ -62,6 +63,8 @@
 #include "k40/hys/Tk40DuesenrohrBohrungen.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/hys/Tk40HYSMFIsoAbschn.h"
+#include "k40/hys/Tk40HYSPUIsoAbschn.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
@@ -142,6 +145,7 @@ void RegisterK40Types()
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
     RegisterTypesOfTk40IsoGeneticMF();
+    RegisterTypesOfTk40MFIsoAbschn();
     // The special console's column executions.
     RegisterTypesOfTk40SKAusfuehrung();
     RegisterTypesOfTk40SKVierkantrohrAusf();
@@ -228,6 +232,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40KammerHYS();
     RegisterTypesOfTk40KammerListHYS();
     RegisterTypesOfTK40HYSIsolierung();
+    RegisterTypesOfTk40HYSPUIsoAbschn();
+    RegisterTypesOfTk40HYSMFIsoAbschn();
     RegisterTypesOfTk40HYSDuesenrohr();
     RegisterTypesOfTk40DuesenrohrBohrungen();
     RegisterTypesOfTk40HYS();

@@ -646,6 +646,8 @@ namespace kp7test {
 // The distributor and spindle-height tests' own classes.
 void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
+void RegisterIsoAbschnTestTypes();
+void RegisterHYSIsolierungTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -662,6 +664,8 @@ void RegisterK40TestTypes()
     k40::test::RegisterAbschnKammerTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
+    RegisterIsoAbschnTestTypes();
+    RegisterHYSIsolierungTestTypes();
 }
 
 } // namespace kp7test

@@ -3,6 +3,9 @@
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/hys/Ik40HYS.h"
+#include "k40/hys/Tk40HYSMFIsoAbschn.h"
+#include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -57,6 +60,28 @@ void Tk40HYSAbschnitt::ValidateEndeRechts(TNLSuperValue* ASender, bool& AValid)
 {
     static_cast<TSVAbschnittEnde*>(ASender)->SetObjectClass(&TypeOf<Tk40AbschnittEndeStandard>());
     AValid = true;
+}
+
+namespace {
+const TypeInfo* HYSIsoAbschnClass(TIsolierungTyp AIsolierungTyp)
+{
+    switch (AIsolierungTyp) {
+    case TIsolierungTyp::itPU1:
+    case TIsolierungTyp::itPU2:
+        return &TypeOf<Tk40HYSPUIsoAbschn>();
+    case TIsolierungTyp::itMF60:
+    case TIsolierungTyp::itMF100:
+        return &TypeOf<Tk40HYSMFIsoAbschn>();
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+void Tk40HYSAbschnitt::ValidateIsoAbschn(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    Tk40IsoAbschn::ValidateIsoAbschnClass(ASender, AValid, product ? product->GetIsolierungIntf() : nullptr, &HYSIsoAbschnClass);
 }
 
 void Tk40HYSAbschnitt::ValidateAutoStuClassList(TNLSuperValue* ASender, bool& AValid)

@@ -22,6 +22,8 @@ public:
     void ValidateLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateEndeLinks(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The separator's PU or MF kind by the product's insulation type; none for other types.
+    void ValidateIsoAbschn(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The automatic nozzles of the separator kind, set every time.
     void ValidateAutoStuClassList(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The extra and the automatic nozzles; a warning when there are none.

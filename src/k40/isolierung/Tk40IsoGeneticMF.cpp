@@ -8,9 +8,12 @@
 #include "nlib/util/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 NL_INSTANTIATE_POPULATION(k40::Tk40MFIsoIndividual)
 
@@ -90,15 +93,29 @@ int32_t Tk40MFIsoIndividual::CalcFitness()
     const int32_t n = PosCount();
     m_score = {};
     m_isValid = true;
+    // The piece lengths once, not once per pair; the collision penalty is the same for every joint.
+    std::array<int32_t, 64> kurz;
+    std::vector<int32_t> lang;
+    int32_t* laengen = kurz.data();
+    if (n > int32_t(kurz.size())) {
+        lang.resize(size_t(n));
+        laengen = lang.data();
+    }
+    for (int32_t i = 1; i < n; ++i)
+        laengen[i] = m_pos[size_t(i)] - m_pos[size_t(i - 1)];
+    std::optional<int32_t> kollision;
+    int32_t allDiff = 0;
     for (int32_t i = 1; i < n; ++i) {
-        const int32_t length = m_pos[size_t(i)] - m_pos[size_t(i - 1)];
+        const int32_t length = laengen[i];
         for (int32_t j = i + 1; j < n; ++j) {
-            const int32_t d = std::abs(length - (m_pos[size_t(j)] - m_pos[size_t(j - 1)]));
+            const int32_t d = std::abs(length - laengen[j]);
             if (d > 1)
-                m_score[size_t(TMFIsoScoreTyp::AllDiff)] += population.AllDiffPenalty(d);
+                allDiff += population.AllDiffPenalty(d);
         }
         if (i < n - 1 && !allowed.IsIncluded(m_pos[size_t(i)])) {
-            m_score[size_t(TMFIsoScoreTyp::Collision)] += collision.FxInt(1);
+            if (!kollision)
+                kollision = collision.FxInt(1);
+            m_score[size_t(TMFIsoScoreTyp::Collision)] += *kollision;
             m_isValid = false;
         }
         if (length > maxLaenge) {
@@ -109,6 +126,7 @@ int32_t Tk40MFIsoIndividual::CalcFitness()
         if (length <= 0)
             m_isValid = false;
     }
+    m_score[size_t(TMFIsoScoreTyp::AllDiff)] = allDiff;
     return m_score[0] + m_score[1] + m_score[2];
 }
 
@@ -173,14 +191,11 @@ void Tk40MFIsoPopulation::SetRatingFunct(TMFIsoScoreTyp typ, TNLFunction* functi
 
 // The rating is the search's hottest spot: the same few differences recur in every
 // generation, so each is rated once. The cache lives from one Reset to the next.
-int32_t Tk40MFIsoPopulation::AllDiffPenalty(int32_t d) const
+int32_t Tk40MFIsoPopulation::RateAllDiff(int32_t d) const
 {
-    constexpr int32_t kUnrated = std::numeric_limits<int32_t>::min();
-    if (d < 0 || size_t(d) >= m_allDiffPenalty.size())
-        return RatingFunctAllDiff()->FxInt(d);
-    int32_t& penalty = m_allDiffPenalty[size_t(d)];
-    if (penalty == kUnrated)
-        penalty = RatingFunctAllDiff()->FxInt(d);
+    const int32_t penalty = RatingFunctAllDiff()->FxInt(d);
+    if (d >= 0 && size_t(d) < m_allDiffPenalty.size())
+        m_allDiffPenalty[size_t(d)] = penalty;
     return penalty;
 }
 

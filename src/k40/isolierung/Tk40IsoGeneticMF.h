@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -112,7 +113,14 @@ public:
     /// likelihoods of the OffsetRange settings (as thresholds taken at the last Reset).
     int32_t GetRandomOffset();
     /// RatingFunctAllDiff at d, rounded; each value is computed once per search.
-    int32_t AllDiffPenalty(int32_t d) const;
+    int32_t AllDiffPenalty(int32_t d) const
+    {
+        // Inline: the fitness of every individual asks for it once per pair of pieces.
+        if (size_t(d) < m_allDiffPenalty.size())
+            if (const int32_t penalty = m_allDiffPenalty[size_t(d)]; penalty != kUnratedPenalty)
+                return penalty;
+        return RateAllDiff(d);
+    }
 
     /// The setup of a search: the engine's reset, the thresholds of the shifts, MinIsoCount,
     /// and the answer at once when one piece covers the stretch.
@@ -142,6 +150,9 @@ private:
     int32_t m_stretch = 0;
     std::vector<int32_t> m_solution;
     bool m_isValid = false;
+    /// Rates d and keeps the rating when d is within the cache.
+    int32_t RateAllDiff(int32_t d) const;
+    static constexpr int32_t kUnratedPenalty = std::numeric_limits<int32_t>::min();
     /// The length-difference penalties met so far in this search, by difference.
     mutable std::vector<int32_t> m_allDiffPenalty;
 };

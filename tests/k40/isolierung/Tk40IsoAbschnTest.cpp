@@ -4,7 +4,10 @@
 #include "k40/K40Fixtures.h"
 
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/hys/Tk40HYSMFIsoAbschn.h"
+#include "k40/hys/Tk40HYSPUIsoAbschn.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "nlib/core/TNLSVBoolean.h"
