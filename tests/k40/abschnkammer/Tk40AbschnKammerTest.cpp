@@ -479,7 +479,9 @@ TEST_F(K40AbschnKammer, EndKindsFollowTheLinkAndTheProductKind)
             EXPECT_TRUE(v->IsValid());
         EXPECT_DOUBLE_EQ(ak->GetSVKammerLaenge()->TypedValue(), 1000);
         EXPECT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), 1000);
-        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000);
+        // Connections run to the section's length less the right end's connection offset.
+        const double rechts = ak->EndeRechts() ? ak->EndeRechts()->GetSVAnschlussXOffset()->TypedValue() : 0.0;
+        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000 - rechts);
         modul.Delete(modul.GetCount() - 1);
     }
 }
