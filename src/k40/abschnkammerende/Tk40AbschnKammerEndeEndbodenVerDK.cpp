@@ -3,6 +3,7 @@
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/kammer/Tk40Kammer.h"
@@ -63,15 +64,27 @@ Tk40AbschnKammerEndeEndbodenVerDK::Tk40AbschnKammerEndeEndbodenVerDK(TNLCustomNo
 
 // -- helpers
 
+bool Tk40AbschnKammerEndeEndbodenVerDK::ValidGetEndeVon(int32_t AKammerIndex, Tk40AbschnKammerEndeEndbodenVerDK*& AEnde) const
+{
+    AEnde = nullptr;
+    if (AKammerIndex == KammerIndex()) {
+        AEnde = const_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(this);
+        return true;
+    }
+    // The end object itself: its value is valid only with all of the end's values, and the
+    // two ends of a side read each other.
+    auto* liste = FindParentIntf<Ik40AbschnKammerList>();
+    auto* ak = dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(AKammerIndex));
+    if (!ak)
+        return true;
+    AEnde = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(IsRechts() ? ak->EndeRechts() : ak->EndeLinks());
+    return true;
+}
+
 Tk40AbschnKammerEndeEndbodenVerDK* Tk40AbschnKammerEndeEndbodenVerDK::EndeVon(int32_t AKammerIndex) const
 {
-    if (AKammerIndex == KammerIndex())
-        return const_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(this);
-    Ik40AbschnKammerEnde* ende = nullptr;
-    auto* liste = FindParentIntf<Ik40AbschnKammerList>();
-    if (!liste->ValidGetAbschnKammerEndeIntf(AKammerIndex, GetSeite(), ende))
-        return nullptr;
-    return dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(ende);
+    Tk40AbschnKammerEndeEndbodenVerDK* ende = nullptr;
+    return ValidGetEndeVon(AKammerIndex, ende) ? ende : nullptr;
 }
 
 Ik40KammerList* Tk40AbschnKammerEndeEndbodenVerDK::DoppelkammerList() const
@@ -207,7 +220,10 @@ void Tk40AbschnKammerEndeEndbodenVerDK::ValidateIsDKVerschluss(TNLSuperValue* AS
 
 void Tk40AbschnKammerEndeEndbodenVerDK::ValidateIsAnschlMuffe(TNLSuperValue* ASender, bool& AValid)
 {
-    Tk40AbschnKammerEndeEndbodenVerDK* ende = EndeVon(0);
+    // While the other chamber's end is not known yet, the value waits.
+    Tk40AbschnKammerEndeEndbodenVerDK* ende = nullptr;
+    if (!ValidGetEndeVon(0, ende))
+        return;
     if (!ende) {
         SetBoolean(ASender, AValid, false);
         return;
@@ -219,7 +235,9 @@ void Tk40AbschnKammerEndeEndbodenVerDK::ValidateIsAnschlMuffe(TNLSuperValue* ASe
 
 void Tk40AbschnKammerEndeEndbodenVerDK::ValidateIsCalvex(TNLSuperValue* ASender, bool& AValid)
 {
-    Tk40AbschnKammerEndeEndbodenVerDK* ende = KammerIndex() >= 1 ? this : EndeVon(1);
+    Tk40AbschnKammerEndeEndbodenVerDK* ende = this;
+    if (KammerIndex() < 1 && !ValidGetEndeVon(1, ende))
+        return;
     if (!ende) {
         SetBoolean(ASender, AValid, false);
         return;
@@ -325,7 +343,9 @@ void Tk40AbschnKammerEndeEndbodenVerDK::ValidateProfilOffset(TNLSuperValue* ASen
     }
     if (FSVEndbodenDoppelkTyp->TypedValue() == TDKTyp::Calvex) {
         // Chamber 1 of a Calvex side stops where chamber 0 does.
-        Tk40AbschnKammerEndeEndbodenVerDK* ende = EndeVon(0);
+        Tk40AbschnKammerEndeEndbodenVerDK* ende = nullptr;
+        if (!ValidGetEndeVon(0, ende))
+            return;
         if (!ende || ende == this) {
             SetDouble(ASender, AValid, 0);
             return;

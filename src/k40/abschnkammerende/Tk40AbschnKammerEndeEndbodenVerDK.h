@@ -70,6 +70,8 @@ private:
     /// The end of the chamber of the index on this side; none when it is of another class or
     /// absent.
     Tk40AbschnKammerEndeEndbodenVerDK* EndeVon(int32_t AKammerIndex) const;
+    /// The same; false while the section chamber's end is not known yet.
+    bool ValidGetEndeVon(int32_t AKammerIndex, Tk40AbschnKammerEndeEndbodenVerDK*& AEnde) const;
     /// The chamber list, with at least two chambers (EAssertionFailed otherwise).
     Ik40KammerList* DoppelkammerList() const;
 
