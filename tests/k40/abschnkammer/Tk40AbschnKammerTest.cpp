@@ -1514,5 +1514,80 @@ TEST_F(K40AbschnKammerEnde, SeparatorEndsCarryTheirMediaAndCaps)
     }
 }
 
+TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorStandsItsCapsBackAndTakesThePlateAtTheTopOnly)
+{
+    auto* hys = Plan<AKPrallHYS>(u"HYS-V-10"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] {
+        hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
+        hys->Prall = true;
+        hys->GetSVPrallBlech()->SetIsChanged(true);
+    })) << Seen();
+    using V = Tk40AbschnKammerEndeEndbodenHYSVierkant;
+    V* unten = Ende<V>(hys, 0, 0, false);
+    V* oben = Ende<V>(hys, 0, 0, true);
+    ASSERT_NE(unten, nullptr);
+    ASSERT_NE(oben, nullptr);
+    // The definition's offsets: 15 below, 10 above; the chamber stands out by as much.
+    EXPECT_DOUBLE_EQ(unten->GetSVProfilOffset()->TypedValue(), 15);
+    EXPECT_DOUBLE_EQ(unten->GetSVKammerOffset()->TypedValue(), -15);
+    EXPECT_DOUBLE_EQ(oben->GetSVProfilOffset()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(oben->GetSVKammerOffset()->TypedValue(), -10);
+    auto* calcUnten = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(unten->GetSVCalcEndboden()->Action());
+    auto* calcOben = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(oben->GetSVCalcEndboden()->Action());
+    ASSERT_NE(calcUnten, nullptr);
+    ASSERT_NE(calcOben, nullptr);
+    EXPECT_FALSE(calcUnten->PrallblechGewuenscht());
+    EXPECT_TRUE(calcOben->PrallblechGewuenscht());
+    // The clear volume between the cap and the chamber end.
+    Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
+    EXPECT_DOUBLE_EQ(unten->GetSVLichtesVolumen()->TypedValue(),
+                     kammer->GetSVLichterQuerschnitt()->TypedValue()
+                         * (unten->GetSVKammerOffset()->TypedValue() - unten->GetSVEndbodenDicke()->TypedValue()));
+    const bool kappe = calcOben->Endboden() != nullptr;
+    EXPECT_EQ(kappe, !HatFehler(oben->GetSVCalcEndboden(), 113)) << Seen();
+    if (kappe)
+        EXPECT_EQ(calcOben->Prallblech() != nullptr, !HatFehler(oben->GetSVCalcEndboden(), 114)) << Seen();
+
+    // Without a plate wanted the top end's cap needs none.
+    ASSERT_TRUE(Change([&] {
+        hys->Prall = false;
+        hys->GetSVPrallBlech()->SetIsChanged(true);
+    })) << Seen();
+    calcOben = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(Ende<V>(hys, 0, 0, true)->GetSVCalcEndboden()->Action());
+    ASSERT_NE(calcOben, nullptr);
+    EXPECT_FALSE(calcOben->PrallblechGewuenscht());
+}
+
+TEST_F(K40AbschnKammerEnde, AProductWithTheEndKindsReadsBack)
+{
+    TBauEndboden* kappe = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    (void)kappe;
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] { Ende<MK>(p, 0, 0, false)->GetSVWinkelLaenge()->SetTypedValue(250); })) << Seen();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(p);
+    auto* loaded = modul.AddChild<AKVerteiler>();
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    MK* links = Ende<MK>(loaded, 0, 0, false);
+    ASSERT_NE(links, nullptr);
+    EXPECT_FALSE(links->GetSVWinkelLaenge()->AutoMode());
+    EXPECT_DOUBLE_EQ(links->GetSVWinkelLaenge()->TypedValue(), 250);
+    EXPECT_EQ(links->GetSVEndbodenMultikTypEnum()->GetCount(), 4);
+    EXPECT_NE(links->CalcEndboden(), nullptr);
+    auto* mitre = Ende<Tk40AbschnKammerEndeWinkel>(loaded, 1, 0, false);
+    ASSERT_NE(mitre, nullptr);
+    EXPECT_DOUBLE_EQ(mitre->GetSVHorizWinkel()->TypedValue(), 45);
+}
+
 } // namespace k40::test
 
