@@ -1589,5 +1589,33 @@ TEST_F(K40AbschnKammerEnde, AProductWithTheEndKindsReadsBack)
     EXPECT_DOUBLE_EQ(mitre->GetSVHorizWinkel()->TypedValue(), 45);
 }
 
+TEST_F(K40AbschnKammerEnde, ALeftEndAtAConnectionPointFollowsThePreviousSectionsRightEnd)
+{
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000, 500}, {Kind::Abschluss, Kind::Verbindung, Kind::Abschluss});
+    MK* vorne = Ende<MK>(p, 0, 0, true);
+    MK* hinten = Ende<MK>(p, 1, 0, false);
+    ASSERT_NE(vorne, nullptr);
+    ASSERT_NE(hinten, nullptr);
+    // Without a leading connection nozzle the right end stays straight; its angled length is
+    // the chamber's width, and the left end of the next section takes both over.
+    const double B = p->GetKammerList()->GetListItem(0)->GetSVBreite()->TypedValue();
+    EXPECT_EQ(vorne->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+    EXPECT_DOUBLE_EQ(vorne->GetSVWinkelLaenge()->TypedValue(), B);
+    EXPECT_EQ(hinten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+    EXPECT_DOUBLE_EQ(hinten->GetSVWinkelLaenge()->TypedValue(), B);
+    // A staggered right end chosen by the user: the next section's left end follows with the
+    // same kind and set-back.
+    ASSERT_TRUE(Change([&] {
+        vorne->GetSVEndbodenMultikTyp()->SetTypedValue(Tk40EndbodenMultikTyp::WinkelVersatz);
+        vorne->GetSVEndbodenMultikTyp()->SetAutoMode(false);
+    })) << Seen();
+    vorne = Ende<MK>(p, 0, 0, true);
+    hinten = Ende<MK>(p, 1, 0, false);
+    EXPECT_EQ(hinten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelVersatz);
+    EXPECT_LT(vorne->GetSVKammerOffset()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(hinten->GetSVKammerOffset()->TypedValue(), vorne->GetSVKammerOffset()->TypedValue());
+}
+
 } // namespace k40::test
 
