@@ -1617,5 +1617,42 @@ TEST_F(K40AbschnKammerEnde, ALeftEndAtAConnectionPointFollowsThePreviousSections
     EXPECT_DOUBLE_EQ(hinten->GetSVKammerOffset()->TypedValue(), vorne->GetSVKammerOffset()->TypedValue());
 }
 
+TEST_F(K40AbschnKammerEnde, EndKindsDrawTheirCapsAndTheRightEndAsTheMirrorOfTheLeft)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Above}) {
+        SCOPED_TRACE(int(sicht));
+        Zeichnung links(sicht);
+        Zeichnung rechts(sicht);
+        Ende<RR>(p, 0, 0, false)->MakeGraphic2D(links.data);
+        Ende<RR>(p, 0, 0, true)->MakeGraphic2D(rechts.data);
+        ASSERT_EQ(links.root.Count(), 1);
+        auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(links.root.GetGraphic(0));
+        ASSERT_NE(schicht, nullptr);
+        // The head, and from the front also the end's outline.
+        EXPECT_EQ(schicht->Count(), sicht == nlib::TNLSight::Front ? 2 : 1);
+        const nlib::TNLRect2d l = links.root.OuterRect();
+        const nlib::TNLRect2d r = rechts.root.OuterRect();
+        EXPECT_GT(l.Right - l.Left, 1);
+        EXPECT_NEAR(r.Left, 1000 - l.Right, 1e-6);
+        EXPECT_NEAR(r.Right, 1000 - l.Left, 1e-6);
+        EXPECT_NEAR(r.Top, l.Top, 1e-6);
+        EXPECT_NEAR(r.Bottom, l.Bottom, 1e-6);
+    }
+    // A square cap from above with its two weld fillets in a layer of the weld brush.
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Zeichnung oben(nlib::TNLSight::Above);
+    Ende<MK>(q, 0, 0, false)->MakeGraphic2D(oben.data);
+    ASSERT_EQ(oben.root.Count(), 1);
+    auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(oben.root.GetGraphic(0));
+    ASSERT_NE(schicht, nullptr);
+    ASSERT_EQ(schicht->Count(), 2);
+    auto* naht = dynamic_cast<nlib::TNLGraphicGroup*>(schicht->GetGraphic(1));
+    ASSERT_NE(naht, nullptr);
+    EXPECT_EQ(naht->BrushID(), 41);
+    EXPECT_EQ(naht->Count(), 2);
+}
+
 } // namespace k40::test
 
