@@ -34,6 +34,7 @@
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/util/Exception.h"
@@ -422,6 +423,37 @@ bool TestVerteiler::ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40Kamme
         AKammerVerbindung = testKammer->SVKammerVerbindung()->TypedObject();
     }
     return true;
+}
+
+namespace {
+/// The definition's limit for the chamber's definition index.
+template<class F>
+bool TestDimWert(TestVerteiler* AVerteiler, int32_t AKammerIndex, int32_t& ADimWert, F AWert)
+{
+    ADimWert = 0;
+    if (AVerteiler->GetSVCustomVerteilerDef()->IsInvalid())
+        return false;
+    auto* def = dynamic_cast<tdb40::TVerteilerDef*>(AVerteiler->GetSVCustomVerteilerDef()->TypedObject());
+    if (!def)
+        return true;
+    Tk40Kammer* kammer = nullptr;
+    if (!AVerteiler->ValidGetKammer(AKammerIndex, kammer) || !kammer || kammer->GetSVKammerDefIndex()->IsInvalid())
+        return false;
+    ADimWert = AWert(def, kammer->GetSVKammerDefIndex()->TypedValue());
+    return true;
+}
+} // namespace
+
+bool TestVerteiler::ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert)
+{
+    return TestDimWert(this, AKammerIndex, ADimWert,
+                       [&](tdb40::TVerteilerDef* d, int32_t i) { return d->GetMaxDimWertHigh(ASide, i); });
+}
+
+bool TestVerteiler::ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert)
+{
+    return TestDimWert(this, AKammerIndex, ADimWert,
+                       [&](tdb40::TVerteilerDef* d, int32_t i) { return d->GetMaxDimWertLow(ASide, i); });
 }
 
 bool TestKammerVerbindung::ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef)

@@ -384,6 +384,10 @@ public:
     Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return nullptr; }
     Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return nullptr; }
     bool ValidGetKammerVerbindungIntf(int32_t AKammerIndex, Ik40KammerVerbindung*& AKammerVerbindung) const override;
+    /// The nozzle-size limits of the definition for the chamber's definition index; 0 without
+    /// a distributor definition, false while the definition or the chamber is pending.
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
+    bool ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
 };
 
 /// A square connection whose length, end-A sizes and saddle are what the test sets.

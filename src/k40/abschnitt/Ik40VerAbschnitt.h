@@ -31,6 +31,19 @@ public:
     /// False while the row's list value is not valid.
     virtual bool ValidGetPrimaryListIntf(Ik40PrimaryStutzenList*& AList) = 0;
     virtual bool ValidGetSecondaryListIntf(Ik40SecondaryStutzenList*& AList) = 0;
+    /// The connection nozzle of the chamber that leads into the next section (at the right
+    /// end), and the one that depends on the previous section's (at the left end); false while
+    /// not known yet, true with none where there is none.
+    virtual bool ValidGetLeadingVerbindungStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen)
+    {
+        AStutzen = nullptr;
+        return true;
+    }
+    virtual bool ValidGetDependVerbindungStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen)
+    {
+        AStutzen = nullptr;
+        return true;
+    }
 
 protected:
     ~Ik40VerAbschnitt() = default;

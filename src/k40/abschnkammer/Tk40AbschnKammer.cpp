@@ -582,6 +582,7 @@ void Tk40AbschnKammer::MakeGraphic3D(Tk40GraphicData3D& AData)
     Tk40AbschnKammerEnde* rechts = nullptr;
     if (!kammer || !ValidGetAbschnKammerEnde(TNLSide::Left, links) || !ValidGetAbschnKammerEnde(TNLSide::Right, rechts))
         return;
+    Ik40Abschnitt* abschnitt = FindParentIntf<Ik40Abschnitt>();
     // What is opened here is closed again when a step fails.
     int32_t offen = 0;
     auto schliessen = [&] {
@@ -604,6 +605,9 @@ void Tk40AbschnKammer::MakeGraphic3D(Tk40GraphicData3D& AData)
         if (kammer->CreateGraphic3D(AData.CurAssembly(), node, FSVProfilLaenge->TypedValue()) && node) {
             node->Transform()->SetPosX(links ? -links->GetSVGesamtOffset()->TypedValue() : 0.0);
             node->SetColor(kammer->GetSVKammerColor()->TypedValue());
+            // The section's own cuts (its nozzles through the walls), then the ends'.
+            abschnitt->AddKammerSubtrahend(AData.CurDifference()->Subtrahend(),
+                                           {TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind}, Index());
             if (links)
                 links->AddKammerSubtrahend(AData);
             if (rechts)
@@ -616,13 +620,15 @@ void Tk40AbschnKammer::MakeGraphic3D(Tk40GraphicData3D& AData)
             const char16_t* Name;
             Tk40AbschnKammerEnde* Ende;
             double RotC;
-        } seiten[] = {{u"Links", links, 0}, {u"Rechts", rechts, 180}};
+            TNLSide Seite;
+        } seiten[] = {{u"Links", links, 0, TNLSide::Left}, {u"Rechts", rechts, 180, TNLSide::Right}};
         for (const auto& seite : seiten) {
             AData.BeginDifference(QString::fromUtf16(seite.Name));
             ++offen;
             // An end value holding no end builds nothing for that end.
             if (seite.Ende) {
                 seite.Ende->MakeGraphic3D(AData);
+                abschnitt->AddKammerSubtrahend(AData.CurDifference()->Subtrahend(), {seite.Seite}, Index());
                 AData.CurAssembly()->Transform()->SetPosX(seite.Ende->GetSVPosX()->TypedValue());
                 if (seite.RotC != 0)
                     AData.CurAssembly()->Transform()->SetRotC(seite.RotC);

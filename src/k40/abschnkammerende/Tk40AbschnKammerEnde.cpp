@@ -343,6 +343,15 @@ bool AbschnKammerEndeFirstStutzen(const Tk40AbschnKammerEnde* AEnde, bool AAuto,
 
 } // namespace
 
+bool Tk40AbschnKammerEnde::ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) const
+{
+    AStutzen = nullptr;
+    Ik40Abschnitt* abschnitt = FindParentIntf<Ik40Abschnitt>();
+    if (abschnitt->GetSVAutoList()->IsInvalid())
+        return false;
+    return abschnitt->ValidGetFirstStutzenIntf(FSeite, KammerIndex(), AStutzen);
+}
+
 bool Tk40AbschnKammerEnde::ValidGetFirstAutoStutzen(Tk40AutoStutzen*& AStutzen) const
 {
     AStutzen = nullptr;

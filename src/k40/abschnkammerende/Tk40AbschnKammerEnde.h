@@ -24,6 +24,7 @@ class Ik40AbschnKammer;
 class Ik40Abschnitt;
 class Ik40AbschnittVerknuepfung;
 class Ik40ExtraStutzen;
+class Ik40Stutzen;
 class Tk40AutoStutzen;
 
 /// The end of a section chamber at one side: where the chamber stretch stops in the section, the
@@ -103,6 +104,9 @@ public:
     /// is invalid or the nozzle found is of another kind; true with none when there is none.
     bool ValidGetFirstAutoStutzen(Tk40AutoStutzen*& AStutzen) const;
     bool ValidGetFirstExtraStutzenIntf(Ik40ExtraStutzen*& AStutzen) const;
+    /// The nozzle nearest to this end on this chamber: false while the section's automatic
+    /// nozzle list value is invalid; true with none when there is no nozzle.
+    bool ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) const;
     /// The section chamber of the same index in the previous section; ask only when there is one.
     bool ValidGetPrevAbschnKammer(Ik40AbschnKammer*& AAbschnKammer) const;
 

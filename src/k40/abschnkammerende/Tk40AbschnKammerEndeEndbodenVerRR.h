@@ -2,13 +2,57 @@
 
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
 
+namespace tdb40 {
+class Tk40SVEndbodenRundrohrTyp;
+class Tk40SVEndbodenRundrohrTypEnum;
+} // namespace tdb40
+
 namespace k40 {
 
-/// The end of a distributor's tube chamber. Its end-cap kind and head come with the tube ends; until then it follows the end-cap end's rules.
-class Tk40AbschnKammerEndeEndbodenVerRR : public Tk40AbschnKammerEndeEndbodenVer {
+/// A tube chamber's distributor end: its end kind and the choices it has.
+class Ik40AbschnKammerEndeEndbodenVerRR : public virtual Ik40AbschnKammerEndeEndbodenVer {
+public:
+    virtual tdb40::Tk40SVEndbodenRundrohrTypEnum* GetSVEndbodenRundrohrTypEnum() const = 0;
+    virtual tdb40::Tk40SVEndbodenRundrohrTyp* GetSVEndbodenRundrohrTyp() const = 0;
+
+protected:
+    ~Ik40AbschnKammerEndeEndbodenVerRR() = default;
+};
+
+/// The end of a distributor's tube chamber: closed by nothing, straight into the end nozzle,
+/// by a reducer, or by a dished or shallow-dished head. The nozzle nearest to the end and the
+/// product's nominal-size limits decide what is offered and what is taken automatically; a
+/// direct nozzle moves the chamber end to the nozzle's height, a centred nozzle on a head cuts
+/// into the head's depth.
+class Tk40AbschnKammerEndeEndbodenVerRR : public Tk40AbschnKammerEndeEndbodenVer,
+                                          public virtual Ik40AbschnKammerEndeEndbodenVerRR {
     NL_OBJECT(Tk40AbschnKammerEndeEndbodenVerRR, Tk40AbschnKammerEndeEndbodenVer)
 public:
-    using Tk40AbschnKammerEndeEndbodenVer::Tk40AbschnKammerEndeEndbodenVer;
+    explicit Tk40AbschnKammerEndeEndbodenVerRR(nlib::TNLCustomNode* parent = nullptr);
+
+    void ValidateKammerOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateProfilOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateCalcEndboden(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateEndbodenDicke(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The head from its side, centred on the chamber.
+    void MakeGraphic2DAbove(const tdb40::Tk40GraphicData2D& AData) override;
+    /// The end's outline, then the head less the nozzle's cut.
+    void MakeGraphic2DFront(const tdb40::Tk40GraphicData2D& AData) override;
+
+    tdb40::Tk40SVEndbodenRundrohrTypEnum* GetSVEndbodenRundrohrTypEnum() const override { return FSVEndbodenRundrohrTypEnum; }
+    tdb40::Tk40SVEndbodenRundrohrTyp* GetSVEndbodenRundrohrTyp() const override { return FSVEndbodenRundrohrTyp; }
+    nlib::TNLSVDouble* GetSVKloepperbodenIntersection() const { return FSVKloepperbodenIntersection; }
+
+private:
+    void ValidateEndbodenRundrohrTypEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateEndbodenRundrohrTyp(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateKloepperbodenIntersection(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The nominal size of the nozzle and its chamber index; false while either is pending.
+    bool ValidGetStutzenDim(Ik40Stutzen* AStutzen, int32_t& AWert, int32_t& AKammerIndex) const;
+
+    tdb40::Tk40SVEndbodenRundrohrTypEnum* FSVEndbodenRundrohrTypEnum;
+    tdb40::Tk40SVEndbodenRundrohrTyp* FSVEndbodenRundrohrTyp;
+    nlib::TNLSVDouble* FSVKloepperbodenIntersection;
 };
 
 void RegisterTypesOfTk40AbschnKammerEndeEndbodenVerRR();

@@ -10,6 +10,7 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -342,11 +343,14 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     for (int32_t i = 0; i < 2; ++i) {
         ASSERT_EQ(Abschnitt(p, i)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
         EXPECT_TRUE(Abschnitt(p, i)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
-        // Without end kinds of its own the test product's chambers end plainly: the volume is
-        // the clear cross-section along the section.
+        // The volume is the clear cross-section along the chamber's profile and what its ends
+        // add (a closing end's cap, nothing at the mitre).
+        Tk40AbschnKammer* ak = Abschnitt(p, i)->GetAbschnKammerList()->GetListItem(0);
         EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(),
                          p->GetKammerList()->GetListItem(0)->GetSVLichterQuerschnitt()->TypedValue()
-                             * Abschnitt(p, i)->GetSVLaenge()->TypedValue());
+                                 * ak->GetSVProfilLaenge()->TypedValue()
+                             + (ak->EndeLinks() ? ak->EndeLinks()->GetSVLichtesVolumen()->TypedValue() : 0.0)
+                             + (ak->EndeRechts() ? ak->EndeRechts()->GetSVLichtesVolumen()->TypedValue() : 0.0));
     }
     ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->SetTypedValue(false); }));
     ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); }));

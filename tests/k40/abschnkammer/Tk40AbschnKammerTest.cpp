@@ -23,6 +23,15 @@
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/TNLEnumSuperValueTRtti.h"
+#include "nlib/util/Exception.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -41,7 +50,9 @@
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_Transform.h"
+#include "nlib/core/TNLSVPlane.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
@@ -59,6 +70,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -227,9 +239,12 @@ NL_REGISTER_CLASS(AKTestEnde, "K40AbschnKammerTest")
 }
 NL_REGISTER_CLASS(AKTestAbschnKammer, "K40AbschnKammerTest") {}
 
+void RegisterAbschnKammerEndeTestTypes();
+
 void RegisterAbschnKammerTestTypes()
 {
     kp7test::RegisterSamplePhase<AKVerteiler, AKHYS, AKTestEnde, AKTestAbschnKammer>(u"K40AbschnKammerTest");
+    RegisterAbschnKammerEndeTestTypes();
 }
 
 namespace {
@@ -479,7 +494,9 @@ TEST_F(K40AbschnKammer, EndKindsFollowTheLinkAndTheProductKind)
             EXPECT_TRUE(v->IsValid());
         EXPECT_DOUBLE_EQ(ak->GetSVKammerLaenge()->TypedValue(), 1000);
         EXPECT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), 1000);
-        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000);
+        // Connections run to the section's length less the right end's connection offset.
+        const double rechts = ak->EndeRechts() ? ak->EndeRechts()->GetSVAnschlussXOffset()->TypedValue() : 0.0;
+        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000 - rechts);
         modul.Delete(modul.GetCount() - 1);
     }
 }
@@ -973,5 +990,669 @@ TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
 }
 
 } // namespace
+
+// -- the end kinds
+
+/// A distributor whose kind the test sets: double chamber whatever its definition, Calvex, and
+/// the distributor type.
+class AKDKVerteiler : public AKVerteiler {
+    NL_OBJECT(AKDKVerteiler, AKVerteiler)
+public:
+    explicit AKDKVerteiler(nlib::TNLCustomNode* parent = nullptr)
+        : AKVerteiler(parent), m_calvex(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &AKDKVerteiler::ValidateCalvex)))
+    {
+    }
+    nlib::TNLSVBoolean* GetSVIsCalvex() const override { return m_calvex; }
+    void ValidateIsDoppelkammer(TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(true);
+        AValid = true;
+    }
+    bool Calvex = false;
+
+private:
+    void ValidateCalvex(TNLSuperValue*, bool& AValid)
+    {
+        m_calvex->SetTypedValue(Calvex);
+        AValid = true;
+    }
+    nlib::TNLSVBoolean* m_calvex;
+};
+
+/// A separator whose kind the test sets and that wants a baffle plate when the test says so.
+class AKPrallHYS : public AKHYS {
+    NL_OBJECT(AKPrallHYS, AKHYS)
+public:
+    explicit AKPrallHYS(nlib::TNLCustomNode* parent = nullptr)
+        : AKHYS(parent), m_prall(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &AKPrallHYS::ValidatePrall)))
+    {
+    }
+    nlib::TNLSVBoolean* GetSVPrallBlech() const override { return m_prall; }
+    bool Prall = false;
+
+private:
+    void ValidatePrall(TNLSuperValue*, bool& AValid)
+    {
+        m_prall->SetTypedValue(Prall);
+        AValid = true;
+    }
+    nlib::TNLSVBoolean* m_prall;
+};
+
+void RegisterAbschnKammerEndeTestTypes()
+{
+    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS>(u"K40AbschnKammerEndeTest");
+}
+
+NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
+{
+    c.Field(u"Calvex", &AKDKVerteiler::Calvex).IO();
+}
+NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
+{
+    c.Field(u"Prall", &AKPrallHYS::Prall).IO();
+}
+
+class K40AbschnKammerEnde : public K40AbschnKammer {
+protected:
+
+    static TCustomDimension* DN(int32_t wert)
+    {
+        TRohrDimensionList* dims = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+        for (int32_t i = 0; i < dims->GetCount(); ++i)
+            if (auto* dim = dynamic_cast<TCustomDimension*>(dims->GetItem(i)); dim && dim->Wert() == wert)
+                return dim;
+        return nullptr;
+    }
+    /// An extra nozzle of the section at that side on the chamber, of the size and diameter.
+    Tk40Stutzen* EndStutzen(Tk40Product* p, int32_t abschnitt, nlib::TNLSide seite, int32_t kammer, int32_t dn,
+                            double durchm)
+    {
+        Tk40Stutzen* s = nullptr;
+        EXPECT_TRUE(Change([&] {
+            s = static_cast<Tk40Stutzen*>(Abschnitt(p, abschnitt)->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
+            s->GetSVVerteilerSeite()->SetTypedValue(seite);
+            s->GetSVKammerIndex()->SetTypedValue(kammer);
+            s->GetSVDimension()->SetTypedObject(DN(dn));
+            s->GetSVAnschlussDurchm()->SetTypedValue(durchm);
+            s->GetSVDimDurchm()->SetTypedValue(durchm);
+        })) << Seen();
+        return s;
+    }
+    template<class E>
+    static E* Ende(Tk40Product* p, int32_t abschnitt, int32_t kammer, bool rechts)
+    {
+        Tk40AbschnKammer* ak = AK(p, abschnitt, kammer);
+        return dynamic_cast<E*>(rechts ? ak->EndeRechts() : ak->EndeLinks());
+    }
+    /// A drawing context of the sight into a root group of its own.
+    struct Zeichnung {
+        explicit Zeichnung(nlib::TNLSight ASight)
+        {
+            data.Clear();
+            data.Sight = ASight;
+            data.Kammer = &root;
+        }
+        nlib::TNLGraphicGroup root;
+        Tk40GraphicData2D data;
+    };
+    static bool HatFehler(nlib::TNLSuperValue* AWert, int32_t AID)
+    {
+        const auto& ids = AWert->CurrentErrorIDs();
+        return std::find(ids.begin(), ids.end(), AID) != ids.end();
+    }
+    template<class V>
+    static QStringList Captions(V* AEnum)
+    {
+        QStringList c;
+        for (int32_t i = 0; i < AEnum->GetCount(); ++i)
+            c << AEnum->GetItemName(i);
+        return c;
+    }
+};
+
+using MK = Tk40AbschnKammerEndeEndbodenVerMK;
+using RR = Tk40AbschnKammerEndeEndbodenVerRR;
+using DK = Tk40AbschnKammerEndeEndbodenVerDK;
+
+TEST_F(K40AbschnKammerEnde, ASquareSingleChamberClosesWithATypQCapOrReportsError112)
+{
+    // Without a Typ Q cap of the chamber's size the catalogue has none: error 112 on the value.
+    auto* ohne = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    EXPECT_NE(Seen().find("Bauteil \"Endboden\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
+    MK* e = Ende<MK>(ohne, 0, 0, false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(HatFehler(e->GetSVCalcEndboden(), 112));
+    EXPECT_DOUBLE_EQ(e->GetSVEndbodenDicke()->TypedValue(), 0);
+    modul.Delete(modul.GetCount() - 1);
+
+    TBauEndboden* kappe = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    Kappe(&TBauEndbodenGrp::EinkList, 60, 100, 3);
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    for (bool rechts : {false, true}) {
+        SCOPED_TRACE(rechts);
+        e = Ende<MK>(p, 0, 0, rechts);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(Captions(e->GetSVEndbodenMultikTypEnum()),
+                  (QStringList{u"Standard"_s, u"abgewinkelt nach oben"_s, u"abgewinkelt nach unten"_s, u"Versatz"_s}));
+        EXPECT_EQ(e->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+        auto* calc = dynamic_cast<Tk40CalcVerVierkantEndboden*>(e->CalcEndboden());
+        ASSERT_NE(calc, nullptr) << Seen();
+        EXPECT_EQ(calc->EndbodenTyp(), TBauEndbodenTyp::ebTypQ);
+        ASSERT_NE(calc->Endboden(), nullptr);
+        EXPECT_DOUBLE_EQ(calc->Endboden()->Breite(), kappe->Breite());
+        EXPECT_DOUBLE_EQ(calc->Endboden()->Hoehe(), kappe->Hoehe());
+        EXPECT_DOUBLE_EQ(calc->Endboden()->Wandst(), kappe->Wandst());
+        EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), -6);
+        EXPECT_DOUBLE_EQ(e->GetSVKammerOffset()->TypedValue(), 0);
+        EXPECT_FALSE(e->GetSVIsGehrung()->TypedValue());
+        EXPECT_EQ(e->GetSVGehrungEbene()->TypedValue(), nlib::TNLPlane::XZ);
+        EXPECT_EQ(e->SchnittEbene(), nlib::TNLPlane::XZ);
+        EXPECT_DOUBLE_EQ(e->GetSVSchnittOffset()->TypedValue(), e->GetSVGesamtOffset()->TypedValue());
+        EXPECT_DOUBLE_EQ(e->GetSVNeutralFertOffset()->TypedValue(), e->GetSVGesamtOffset()->TypedValue());
+    }
+    // The profile stops short of both caps.
+    EXPECT_DOUBLE_EQ(AK(p, 0)->GetSVProfilLaenge()->TypedValue(), 1000 - 2 * 6);
+    // A user's kind that the list does not offer falls back to the first choice.
+    e = Ende<MK>(p, 0, 0, false);
+    ASSERT_TRUE(Change([&] {
+        e->GetSVEndbodenMultikTyp()->SetTypedValue(Tk40EndbodenMultikTyp::None);
+        e->GetSVEndbodenMultikTyp()->SetAutoMode(false);
+    })) << Seen();
+    EXPECT_EQ(Ende<MK>(p, 0, 0, false)->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+}
+
+TEST_F(K40AbschnKammerEnde, ALargeNozzleAnglesTheChamberItSitsOnAndStaggersTheOther)
+{
+    // Two stacked square chambers of the Typ Q distributor.
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    const double H = k1->GetSVHoehe()->TypedValue();
+    const double B = k1->GetSVBreite()->TypedValue();
+    EndStutzen(p, 0, nlib::TNLSide::Left, 1, 150, std::min(B, H) + 10);
+    MK* oben = Ende<MK>(p, 0, 1, false);
+    MK* versetzt = Ende<MK>(p, 0, 0, false);
+    ASSERT_NE(oben, nullptr);
+    ASSERT_NE(versetzt, nullptr);
+    EXPECT_EQ(oben->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelOben) << Seen();
+    EXPECT_EQ(versetzt->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelVersatz);
+    // The right ends see no nozzle and stay straight.
+    EXPECT_EQ(Ende<MK>(p, 0, 1, true)->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    const double gap = k0->GetSVAbstand()->TypedValue();
+    // The staggered end stands back by the other chamber's height and the gap.
+    EXPECT_DOUBLE_EQ(versetzt->GetSVKammerOffset()->TypedValue(), -(H + gap));
+    EXPECT_FALSE(versetzt->GetSVIsGehrung()->TypedValue());
+    // The angled end: across both chambers, a mitre of -45 at the left, the angled piece's
+    // volume and surface on top of the cap's.
+    const double L = H + k0->GetSVHoehe()->TypedValue() + gap;
+    EXPECT_DOUBLE_EQ(oben->GetSVWinkelLaenge()->TypedValue(), L);
+    EXPECT_TRUE(oben->GetSVIsAbgewinkelt()->TypedValue());
+    EXPECT_TRUE(oben->GetSVExtraSchnitt()->TypedValue());
+    EXPECT_TRUE(oben->GetSVIsGehrung()->TypedValue());
+    EXPECT_DOUBLE_EQ(oben->GetSVVertiWinkel()->TypedValue(), -45);
+    EXPECT_DOUBLE_EQ(oben->GetSVGehrungWinkel()->TypedValue(), -45);
+    EXPECT_DOUBLE_EQ(oben->GetSVSchnittWinkel()->TypedValue(), -45);
+    EXPECT_DOUBLE_EQ(oben->GetSVVertiWinkelPosZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(oben->GetSVProfilOffset()->TypedValue(), 0);
+    const double dicke = oben->GetSVEndbodenDicke()->TypedValue();
+    const double extra = L - H - dicke;
+    EXPECT_DOUBLE_EQ(oben->GetSVWinkelFertigungsOffset()->TypedValue(), extra);
+    EXPECT_DOUBLE_EQ(oben->GetSVFertigungOffset()->TypedValue(), oben->GetSVGesamtOffset()->TypedValue() + extra);
+    EXPECT_DOUBLE_EQ(oben->GetSVNeutralFertOffset()->TypedValue(), oben->GetSVGesamtOffset()->TypedValue() - H / 2);
+    EXPECT_DOUBLE_EQ(oben->GetSVNeutralFertLaenge()->TypedValue(), L - dicke - H / 2);
+    EXPECT_DOUBLE_EQ(oben->GetSVSchnittOffset()->TypedValue(), L / 2 - dicke);
+    EXPECT_DOUBLE_EQ(oben->GetSVHighZ()->TypedValue(), AK(p, 0, 1)->GetSVLowZ()->TypedValue() + L);
+    Tk40CalcEndboden* calc = oben->CalcEndboden();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_DOUBLE_EQ(oben->GetSVLichtesVolumen()->TypedValue(),
+                     calc->LichtesVolumen() + k1->GetSVLichterQuerschnitt()->TypedValue() * extra);
+    EXPECT_DOUBLE_EQ(oben->GetSVAussenFlaeche()->TypedValue(),
+                     calc->AussenFlaeche() + k1->GetSVAussenUmfang()->TypedValue() * extra);
+
+    // The angled piece is sawn with a vertical mitre; a straight end only straight.
+    RecordingArtikelHandler saege;
+    oben->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
+    ASSERT_EQ(saege.Calls.size(), 1);
+    EXPECT_TRUE(saege.Calls[0].startsWith(u"AddVertiGehrungJob(part"_s)) << saege.Calls[0].toStdString();
+    // Its 3-D piece: the mitred profile with its cutting plane and the cap.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    oben->MakeGraphic3D(data);
+    ASSERT_EQ(data.CurAssembly()->GetCount(), 1);
+    auto* winkel = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(0));
+    ASSERT_NE(winkel, nullptr);
+    EXPECT_EQ(winkel->GetName(), u"Abgewinkelter-Endboden"_s);
+    EXPECT_DOUBLE_EQ(winkel->Transform()->RotB(), 90);
+    EXPECT_DOUBLE_EQ(winkel->Transform()->PosZ(), L);
+    auto* differenz = dynamic_cast<nlib::TOCC_Difference*>(winkel->GetItem(0));
+    ASSERT_NE(differenz, nullptr);
+    ASSERT_EQ(differenz->Subtrahend()->GetCount(), 1);
+    EXPECT_EQ(differenz->Subtrahend()->GetItem(0)->GetName(), u"Schnittebene links"_s);
+}
+
+TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    RR* e = Ende<RR>(p, 0, 0, false);
+    ASSERT_NE(e, nullptr);
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    EXPECT_DOUBLE_EQ(kammer->GetSVBreite()->TypedValue(), 168.3);
+    EXPECT_EQ(Captions(e->GetSVEndbodenRundrohrTypEnum()),
+              (QStringList{u"Ohne"_s, u"Klöpperboden"_s, u"Flachgewölbt"_s}));
+    EXPECT_EQ(e->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(e->CalcEndboden());
+    ASSERT_NE(calc, nullptr) << Seen();
+    ASSERT_NE(calc->Endboden(), nullptr);
+    EXPECT_DOUBLE_EQ(calc->KammerDurchm(), 168.3);
+    EXPECT_GT(calc->Offset(), 0);
+    EXPECT_DOUBLE_EQ(e->GetSVKloepperbodenIntersection()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(e->GetSVEndbodenDicke()->TypedValue(), calc->Offset());
+    EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), -calc->Offset());
+    EXPECT_DOUBLE_EQ(e->GetSVBreite()->TypedValue(), calc->Offset());
+    EXPECT_DOUBLE_EQ(e->GetSVLichtesVolumen()->TypedValue(), calc->LichtesVolumen());
+
+    // "Ohne": no head, nothing added, nothing built.
+    ASSERT_TRUE(Change([&] {
+        e->GetSVEndbodenRundrohrTyp()->SetTypedValue(Tk40EndbodenRundrohrTyp::Ohne);
+        e->GetSVEndbodenRundrohrTyp()->SetAutoMode(false);
+    })) << Seen();
+    e = Ende<RR>(p, 0, 0, false);
+    EXPECT_EQ(e->CalcEndboden(), nullptr);
+    EXPECT_DOUBLE_EQ(e->GetSVEndbodenDicke()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(e->GetSVLichtesVolumen()->TypedValue(), 0);
+    // A kind no longer offered falls back to the first choice.
+    ASSERT_TRUE(Change([&] { e->GetSVEndbodenRundrohrTyp()->SetTypedValue(Tk40EndbodenRundrohrTyp::Direkt); })) << Seen();
+    EXPECT_EQ(Ende<RR>(p, 0, 0, false)->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Ohne);
+    // A shallow head for 10 bar is not in the catalogue: error 111.
+    dialog.Seen.clear();
+    Change([&] { Ende<RR>(p, 0, 0, false)->GetSVEndbodenRundrohrTyp()->SetTypedValue(Tk40EndbodenRundrohrTyp::Flachgewoelbt); });
+    EXPECT_TRUE(HatFehler(Ende<RR>(p, 0, 0, false)->GetSVCalcEndboden(), 111)) << Seen();
+
+    // The user's chamber offset stays through revalidation.
+    RR* rechts = Ende<RR>(p, 0, 0, true);
+    ASSERT_TRUE(Change([&] { rechts->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); })) << Seen();
+    rechts = Ende<RR>(p, 0, 0, true);
+    EXPECT_DOUBLE_EQ(rechts->GetSVKammerOffset()->TypedValue(), 5);
+    EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 905);
+}
+
+TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    // The demo definition sets no limits: every nozzle reaches the high limit 0.
+    Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150, 168.3);
+    ASSERT_TRUE(Change([&] {
+        s->GetSVSollHoehe()->SetTypedValue(120);
+        s->GetSVAbsMinHoehe()->SetTypedValue(80);
+    })) << Seen();
+    RR* e = Ende<RR>(p, 0, 0, false);
+    EXPECT_EQ(Captions(e->GetSVEndbodenRundrohrTypEnum()), (QStringList{u"Direkt"_s}));
+    EXPECT_EQ(e->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Direkt);
+    EXPECT_EQ(e->CalcEndboden(), nullptr);
+    // The chamber runs on to the nozzle's height.
+    EXPECT_DOUBLE_EQ(e->GetSVKammerOffset()->TypedValue(), 40);
+    EXPECT_DOUBLE_EQ(e->GetSVPosX()->TypedValue(), -40);
+    // The right end has no nozzle.
+    EXPECT_EQ(Ende<RR>(p, 0, 0, true)->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+}
+
+TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
+{
+    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    for (int32_t k = 0; k < 2; ++k) {
+        DK* e = Ende<DK>(p, 0, k, false);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+        auto* calc = dynamic_cast<Tk40CalcDoppelkammerEndboden*>(e->CalcEndboden());
+        ASSERT_NE(calc, nullptr) << Seen();
+        EXPECT_EQ(calc->EndbodenTyp(), k == 0 ? TBauEndbodenTyp::ebDKVL : TBauEndbodenTyp::ebDKRL);
+        EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), -e->GetSVEndbodenDicke()->TypedValue());
+        // The definition's closure distance.
+        EXPECT_DOUBLE_EQ(e->GetSVAbstandEndbodenverschluss()->TypedValue(), 20);
+        EXPECT_DOUBLE_EQ(e->GetSVZwischenblAusschnittTiefe()->TypedValue(), 0);
+        EXPECT_FALSE(e->GetSVIsDKVerschluss()->TypedValue());
+        EXPECT_FALSE(e->GetSVIsAnschlMuffe()->TypedValue());
+        EXPECT_FALSE(e->GetSVIsCalvex()->TypedValue());
+    }
+    // A user's closure distance is kept within 0 and 1000.
+    for (const auto& [wert, erwartet] : {std::pair{1500.0, 1000.0}, std::pair{-5.0, 0.0}, std::pair{35.0, 35.0}}) {
+        SCOPED_TRACE(wert);
+        ASSERT_TRUE(Change([&] { Ende<DK>(p, 0, 0, true)->GetSVAbstandEndbodenverschluss()->SetTypedValue(wert); }))
+            << Seen();
+        EXPECT_DOUBLE_EQ(Ende<DK>(p, 0, 0, true)->GetSVAbstandEndbodenverschluss()->TypedValue(), erwartet);
+    }
+
+    // A nozzle wider than chamber 0 at the left end: one cap over both there, and chamber 1
+    // closed by a plate whose passage reaches past the closure distance.
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    const double seite = std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue());
+    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150, seite + 20);
+    DK* ganz = Ende<DK>(p, 0, 0, false);
+    DK* zu = Ende<DK>(p, 0, 1, false);
+    EXPECT_EQ(ganz->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Ganz) << Seen();
+    EXPECT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss);
+    EXPECT_TRUE(zu->GetSVIsDKVerschluss()->TypedValue());
+    auto* kappe = dynamic_cast<Tk40CalcDoppelkammerEndboden*>(ganz->CalcEndboden());
+    ASSERT_NE(kappe, nullptr);
+    EXPECT_EQ(kappe->EndbodenTyp(), TBauEndbodenTyp::ebDKGanz);
+    EXPECT_DOUBLE_EQ(ganz->GetSVLowZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(ganz->GetSVHighZ()->TypedValue(), p->GetSVKammerHoehe()->TypedValue());
+    auto* platte = dynamic_cast<Tk40CalcDoppelkammerVerschluss*>(zu->CalcEndboden());
+    ASSERT_NE(platte, nullptr) << Seen();
+    EXPECT_EQ(platte->EndbodenTyp(), TBauEndbodenTyp::ebDKVerschlVL);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    const double d = std::hypot(platte->Hoehe(), platte->Wandst());
+    const double a = k1->GetSVLichteHoeheCProfil()->TypedValue();
+    const double abstand = zu->GetSVAbstandEndbodenverschluss()->TypedValue();
+    EXPECT_DOUBLE_EQ(zu->GetSVZwischenblAusschnittTiefe()->TypedValue(),
+                     d > a + 0.5 ? abstand + std::sqrt(d * d - a * a) : abstand);
+    EXPECT_DOUBLE_EQ(zu->GetSVZwischenblAusschnittBreite()->TypedValue(), k1->GetSVLichteBreiteCProfil()->TypedValue());
+    // The other side stays single.
+    EXPECT_EQ(Ende<DK>(p, 0, 1, true)->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+
+    // Chamber 0 cuts the passage of chamber 1's closure through the partition plate.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    data.BeginDifference(u"Profil"_s);
+    ganz->AddKammerSubtrahend(data);
+    zu->AddKammerSubtrahend(data);
+    ASSERT_EQ(data.CurDifference()->Subtrahend()->GetCount(), 1);
+    data.EndDifference();
+    // Both draw from the front without failing.
+    for (DK* ende : {ganz, zu}) {
+        Zeichnung z(nlib::TNLSight::Front);
+        EXPECT_NO_THROW(ende->MakeGraphic2D(z.data));
+        EXPECT_GT(z.root.Count(), 0);
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, ACalvexSideClosesChamberZeroWholeAndChamberOneAsCalvex)
+{
+    auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+    ASSERT_TRUE(Change([&] {
+        p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
+        p->Calvex = true;
+        p->GetSVIsCalvex()->SetIsChanged(true);
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+    })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+    })) << Seen();
+    ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 1);
+    {
+        Tk40AutoStutzen* st = nullptr;
+        ASSERT_TRUE(Ende<DK>(p, 0, 0, false)->ValidGetFirstAutoStutzen(st));
+        ASSERT_NE(st, nullptr);
+        TVerteilerTyp vt{};
+        ASSERT_TRUE(p->ValidGetVerteilerTyp(vt));
+        ASSERT_EQ(vt, TVerteilerTyp::vtDoppelkKessel);
+        ASSERT_TRUE(p->GetSVIsCalvex()->TypedValue());
+    }
+    DK* e0 = Ende<DK>(p, 0, 0, false);
+    DK* e1 = Ende<DK>(p, 0, 1, false);
+    ASSERT_NE(e0, nullptr);
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(e0->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Ganz) << Seen();
+    EXPECT_EQ(e1->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Calvex);
+    EXPECT_TRUE(e0->GetSVIsCalvex()->TypedValue());
+    EXPECT_TRUE(e1->GetSVIsCalvex()->TypedValue());
+    EXPECT_DOUBLE_EQ(e1->GetSVProfilOffset()->TypedValue(), e0->GetSVProfilOffset()->TypedValue());
+    EXPECT_DOUBLE_EQ(e1->GetSVLowZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(e1->GetSVZwischenblAusschnittTiefe()->TypedValue(), e1->GetSVAbstandEndbodenverschluss()->TypedValue());
+    // The right side has no automatic nozzle: single caps.
+    EXPECT_EQ(Ende<DK>(p, 0, 0, true)->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+}
+
+TEST_F(K40AbschnKammerEnde, DoubleChamberEndsOnAnotherDefinitionHaveNoClosureAndRefuseToDrawOneChamber)
+{
+    // Between a kind change and the replacement of the ends a double-chamber end may meet a
+    // single-chamber definition: its closure distance is then 0 and the change goes through.
+    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
+    auto* p = Plan<AKDKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    DK* e = Ende<DK>(p, 0, 0, false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->GetSVAbstandEndbodenverschluss()->IsValid());
+    EXPECT_DOUBLE_EQ(e->GetSVAbstandEndbodenverschluss()->TypedValue(), 0);
+    EXPECT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(800); })) << Seen();
+    // One chamber cannot be drawn as a double chamber: an exception, never an abort.
+    Zeichnung vorne(nlib::TNLSight::Front);
+    EXPECT_THROW(Ende<DK>(p, 0, 0, false)->MakeGraphic2D(vorne.data), nlib::EAssertionFailed);
+    try {
+        Zeichnung oben(nlib::TNLSight::Above);
+        Ende<DK>(p, 0, 0, false)->MakeGraphic2D(oben.data);
+        ADD_FAILURE();
+    } catch (const nlib::EAssertionFailed& x) {
+        EXPECT_EQ(x.Message(), u"Assertion fehlgeschlagen"_s);
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, AnAngleLinkMitresBothEnds)
+{
+    auto* p = Plan<AKVerteiler>(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    using W = Tk40AbschnKammerEndeWinkel;
+    W* vorne = Ende<W>(p, 0, 0, true);
+    W* hinten = Ende<W>(p, 1, 0, false);
+    ASSERT_NE(vorne, nullptr);
+    ASSERT_NE(hinten, nullptr);
+    const double B = p->GetKammerList()->GetListItem(0)->GetSVBreite()->TypedValue();
+    EXPECT_DOUBLE_EQ(B, 200);
+    EXPECT_DOUBLE_EQ(vorne->GetSVHorizWinkel()->TypedValue(), -45);
+    EXPECT_DOUBLE_EQ(hinten->GetSVHorizWinkel()->TypedValue(), 45);
+    for (W* e : {vorne, hinten}) {
+        EXPECT_TRUE(e->GetSVIsGehrung()->TypedValue());
+        EXPECT_NEAR(e->GetSVGehrungOffset()->TypedValue(), 100, 1e-9);
+        EXPECT_DOUBLE_EQ(e->GetSVSchnittWinkel()->TypedValue(), e->GetSVHorizWinkel()->TypedValue());
+        EXPECT_FALSE(e->GetSVExtraSchnitt()->TypedValue());
+        EXPECT_DOUBLE_EQ(e->GetSVNeutralFertLaenge()->TypedValue(), 0);
+        EXPECT_NEAR(e->GetSVGesamtOffset()->TypedValue(), 100, 1e-9);
+    }
+    // Each saws a horizontal mitre.
+    RecordingArtikelHandler saege;
+    vorne->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
+    hinten->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
+    vorne->AddSaegeSchnitt(&saege, nullptr);
+    ASSERT_EQ(saege.Calls.size(), 2);
+    for (const QString& c : saege.Calls)
+        EXPECT_TRUE(c.startsWith(u"AddHorizGehrungJob(part"_s)) << c.toStdString();
+    // The cutting plane of each mitre end.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    data.BeginDifference(u"Profil"_s);
+    vorne->AddKammerSubtrahend(data);
+    hinten->AddKammerSubtrahend(data);
+    nlib::TOCC_SubtrahendAssembly* sub = data.CurDifference()->Subtrahend();
+    ASSERT_EQ(sub->GetCount(), 2);
+    auto* ebene0 = dynamic_cast<nlib::TOCC_Node*>(sub->GetItem(0));
+    auto* ebene1 = dynamic_cast<nlib::TOCC_Node*>(sub->GetItem(1));
+    ASSERT_NE(ebene0, nullptr);
+    ASSERT_NE(ebene1, nullptr);
+    EXPECT_EQ(ebene0->GetName(), u"Schnittebene rechts"_s);
+    EXPECT_DOUBLE_EQ(ebene0->Transform()->RotC(), -45 + 180);
+    EXPECT_DOUBLE_EQ(ebene0->Transform()->RotB(), -90);
+    EXPECT_EQ(ebene1->GetName(), u"Schnittebene links"_s);
+    EXPECT_DOUBLE_EQ(ebene1->Transform()->RotC(), 45);
+    data.EndDifference();
+
+    // A straight link (180) gives no mitre.
+    ASSERT_TRUE(Change([&] { static_cast<Tk40AbschnittItem*>(p->GetAbschnittList()->GetItem(2))->GetSVWinkel()->SetTypedValue(180); })) << Seen();
+    hinten = Ende<W>(p, 1, 0, false);
+    EXPECT_DOUBLE_EQ(hinten->GetSVHorizWinkel()->TypedValue(), 0);
+    EXPECT_FALSE(hinten->GetSVIsGehrung()->TypedValue());
+    EXPECT_DOUBLE_EQ(hinten->GetSVGehrungOffset()->TypedValue(), 0);
+}
+
+TEST_F(K40AbschnKammerEnde, SeparatorEndsCarryTheirMediaAndCaps)
+{
+    struct Fall {
+        const char* Name;
+        THYSTyp Typ;
+        const TypeInfo* Klasse;
+    };
+    const Fall faelle[] = {
+        {"small", THYSTyp::hysKlein, &TypeOf<Tk40AbschnKammerEndeEndbodenHYSKlein>()},
+        {"square", THYSTyp::hysVierkant, &TypeOf<Tk40AbschnKammerEndeEndbodenHYSVierkant>()},
+        {"round", THYSTyp::hysRund, &TypeOf<Tk40AbschnKammerEndeEndbodenHYSRund>()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        auto* hys = Plan<AKPrallHYS>({}, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.Typ); })) << Seen();
+        Tk40AbschnKammerEnde* unten = AK(hys, 0)->EndeLinks();
+        Tk40AbschnKammerEnde* oben = AK(hys, 0)->EndeRechts();
+        ASSERT_EQ(KlasseVon(unten), f.Klasse);
+        EXPECT_EQ(unten->GetSVKammerTyp()->TypedValue(), TKammerTyp::ktHeizungRL);
+        EXPECT_EQ(oben->GetSVKammerTyp()->TypedValue(), TKammerTyp::ktHeizungVL);
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorStandsItsCapsBackAndTakesThePlateAtTheTopOnly)
+{
+    auto* hys = Plan<AKPrallHYS>(u"HYS-V-10"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] {
+        hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
+        hys->Prall = true;
+        hys->GetSVPrallBlech()->SetIsChanged(true);
+    })) << Seen();
+    using V = Tk40AbschnKammerEndeEndbodenHYSVierkant;
+    V* unten = Ende<V>(hys, 0, 0, false);
+    V* oben = Ende<V>(hys, 0, 0, true);
+    ASSERT_NE(unten, nullptr);
+    ASSERT_NE(oben, nullptr);
+    // The definition's offsets: 15 below, 10 above; the chamber stands out by as much.
+    EXPECT_DOUBLE_EQ(unten->GetSVProfilOffset()->TypedValue(), 15);
+    EXPECT_DOUBLE_EQ(unten->GetSVKammerOffset()->TypedValue(), -15);
+    EXPECT_DOUBLE_EQ(oben->GetSVProfilOffset()->TypedValue(), 10);
+    EXPECT_DOUBLE_EQ(oben->GetSVKammerOffset()->TypedValue(), -10);
+    auto* calcUnten = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(unten->GetSVCalcEndboden()->Action());
+    auto* calcOben = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(oben->GetSVCalcEndboden()->Action());
+    ASSERT_NE(calcUnten, nullptr);
+    ASSERT_NE(calcOben, nullptr);
+    EXPECT_FALSE(calcUnten->PrallblechGewuenscht());
+    EXPECT_TRUE(calcOben->PrallblechGewuenscht());
+    // The clear volume between the cap and the chamber end.
+    Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
+    EXPECT_DOUBLE_EQ(unten->GetSVLichtesVolumen()->TypedValue(),
+                     kammer->GetSVLichterQuerschnitt()->TypedValue()
+                         * (unten->GetSVKammerOffset()->TypedValue() - unten->GetSVEndbodenDicke()->TypedValue()));
+    const bool kappe = calcOben->Endboden() != nullptr;
+    EXPECT_EQ(kappe, !HatFehler(oben->GetSVCalcEndboden(), 113)) << Seen();
+    if (kappe)
+        EXPECT_EQ(calcOben->Prallblech() != nullptr, !HatFehler(oben->GetSVCalcEndboden(), 114)) << Seen();
+
+    // Without a plate wanted the top end's cap needs none.
+    ASSERT_TRUE(Change([&] {
+        hys->Prall = false;
+        hys->GetSVPrallBlech()->SetIsChanged(true);
+    })) << Seen();
+    calcOben = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(Ende<V>(hys, 0, 0, true)->GetSVCalcEndboden()->Action());
+    ASSERT_NE(calcOben, nullptr);
+    EXPECT_FALSE(calcOben->PrallblechGewuenscht());
+}
+
+TEST_F(K40AbschnKammerEnde, AProductWithTheEndKindsReadsBack)
+{
+    TBauEndboden* kappe = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    (void)kappe;
+    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] { Ende<MK>(p, 0, 0, false)->GetSVWinkelLaenge()->SetTypedValue(250); })) << Seen();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(p);
+    auto* loaded = modul.AddChild<AKVerteiler>();
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    MK* links = Ende<MK>(loaded, 0, 0, false);
+    ASSERT_NE(links, nullptr);
+    EXPECT_FALSE(links->GetSVWinkelLaenge()->AutoMode());
+    EXPECT_DOUBLE_EQ(links->GetSVWinkelLaenge()->TypedValue(), 250);
+    EXPECT_EQ(links->GetSVEndbodenMultikTypEnum()->GetCount(), 4);
+    EXPECT_NE(links->CalcEndboden(), nullptr);
+    auto* mitre = Ende<Tk40AbschnKammerEndeWinkel>(loaded, 1, 0, false);
+    ASSERT_NE(mitre, nullptr);
+    EXPECT_DOUBLE_EQ(mitre->GetSVHorizWinkel()->TypedValue(), 45);
+}
+
+TEST_F(K40AbschnKammerEnde, ALeftEndAtAConnectionPointFollowsThePreviousSectionsRightEnd)
+{
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000, 500}, {Kind::Abschluss, Kind::Verbindung, Kind::Abschluss});
+    MK* vorne = Ende<MK>(p, 0, 0, true);
+    MK* hinten = Ende<MK>(p, 1, 0, false);
+    ASSERT_NE(vorne, nullptr);
+    ASSERT_NE(hinten, nullptr);
+    // Without a leading connection nozzle the right end stays straight; its angled length is
+    // the chamber's width, and the left end of the next section takes both over.
+    const double B = p->GetKammerList()->GetListItem(0)->GetSVBreite()->TypedValue();
+    EXPECT_EQ(vorne->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+    EXPECT_DOUBLE_EQ(vorne->GetSVWinkelLaenge()->TypedValue(), B);
+    EXPECT_EQ(hinten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
+    EXPECT_DOUBLE_EQ(hinten->GetSVWinkelLaenge()->TypedValue(), B);
+    // A staggered right end chosen by the user: the next section's left end follows with the
+    // same kind and set-back.
+    ASSERT_TRUE(Change([&] {
+        vorne->GetSVEndbodenMultikTyp()->SetTypedValue(Tk40EndbodenMultikTyp::WinkelVersatz);
+        vorne->GetSVEndbodenMultikTyp()->SetAutoMode(false);
+    })) << Seen();
+    vorne = Ende<MK>(p, 0, 0, true);
+    hinten = Ende<MK>(p, 1, 0, false);
+    EXPECT_EQ(hinten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelVersatz);
+    EXPECT_LT(vorne->GetSVKammerOffset()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(hinten->GetSVKammerOffset()->TypedValue(), vorne->GetSVKammerOffset()->TypedValue());
+}
+
+TEST_F(K40AbschnKammerEnde, EndKindsDrawTheirCapsAndTheRightEndAsTheMirrorOfTheLeft)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Above}) {
+        SCOPED_TRACE(int(sicht));
+        Zeichnung links(sicht);
+        Zeichnung rechts(sicht);
+        Ende<RR>(p, 0, 0, false)->MakeGraphic2D(links.data);
+        Ende<RR>(p, 0, 0, true)->MakeGraphic2D(rechts.data);
+        ASSERT_EQ(links.root.Count(), 1);
+        auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(links.root.GetGraphic(0));
+        ASSERT_NE(schicht, nullptr);
+        // The head, and from the front also the end's outline.
+        EXPECT_EQ(schicht->Count(), sicht == nlib::TNLSight::Front ? 2 : 1);
+        const nlib::TNLRect2d l = links.root.OuterRect();
+        const nlib::TNLRect2d r = rechts.root.OuterRect();
+        EXPECT_GT(l.Right - l.Left, 1);
+        EXPECT_NEAR(r.Left, 1000 - l.Right, 1e-6);
+        EXPECT_NEAR(r.Right, 1000 - l.Left, 1e-6);
+        EXPECT_NEAR(r.Top, l.Top, 1e-6);
+        EXPECT_NEAR(r.Bottom, l.Bottom, 1e-6);
+    }
+    // A square cap from above with its two weld fillets in a layer of the weld brush.
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Zeichnung oben(nlib::TNLSight::Above);
+    Ende<MK>(q, 0, 0, false)->MakeGraphic2D(oben.data);
+    ASSERT_EQ(oben.root.Count(), 1);
+    auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(oben.root.GetGraphic(0));
+    ASSERT_NE(schicht, nullptr);
+    ASSERT_EQ(schicht->Count(), 2);
+    auto* naht = dynamic_cast<nlib::TNLGraphicGroup*>(schicht->GetGraphic(1));
+    ASSERT_NE(naht, nullptr);
+    EXPECT_EQ(naht->BrushID(), 41);
+    EXPECT_EQ(naht->Count(), 2);
+}
+
 } // namespace k40::test
 
