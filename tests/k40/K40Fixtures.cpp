@@ -639,6 +639,8 @@ void RecordingMessageDialog::Show(nlib::TNLMessageList* AList, bool& ATakeOver)
 
 namespace k40::test {
 void RegisterAbschnKammerTestTypes();
+void RegisterFertProfilzuschnittTestTypes();
+void RegisterVerteilerTexteTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -660,6 +662,8 @@ void RegisterK40TestTypes()
                         k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
                         k40::test::TestPositionList, k40::test::TestArtHYS>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
+    k40::test::RegisterFertProfilzuschnittTestTypes();
+    k40::test::RegisterVerteilerTexteTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
 }
