@@ -641,6 +641,7 @@ namespace k40::test {
 void RegisterAbschnKammerTestTypes();
 void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
+void RegisterAusschrTextArtikelGrpTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -664,6 +665,7 @@ void RegisterK40TestTypes()
     k40::test::RegisterAbschnKammerTestTypes();
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();
+    k40::test::RegisterAusschrTextArtikelGrpTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
 }
