@@ -642,6 +642,7 @@ void RegisterAbschnKammerTestTypes();
 void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
+void RegisterAusgabeVerteilerTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -666,6 +667,7 @@ void RegisterK40TestTypes()
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
+    k40::test::RegisterAusgabeVerteilerTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
 }
