@@ -21,6 +21,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
@@ -362,6 +363,49 @@ TEST_F(K40AusschrTextArtikelGrp, TheOutputWithItsGroupReadsBackAsStored)
     ASSERT_EQ(gelesen->ExtraArtikelList()->GetCount(), 1);
     EXPECT_EQ(gelesen->ExtraArtikelList()->Artikel(0)->Anzahl(), 3);
     EXPECT_EQ(nlib::test::SaveBytes(&back), bytes);
+}
+
+TEST(K40AusschrTextKonsole, ConsoleTextsByKindArticleNumberAndVariantTitle)
+{
+    TAusschreibungsText katalog;
+    TAuTxtLanguage* de = katalog.LanguageList()->De();
+    de->Konsole()->Standkonsole85()->SetDefineKurz(u"Stand parKonsoleMinHoehe bis parKonsoleMaxHoehe parArtikelnr"_s);
+    de->Konsole()->Wandkonsole200()->SetDefineKurz(u"Wand parKonsoleAusladung"_s);
+    de->Wandbefestigung()->Typ8070()->SetDefineKurz(u"Befestigung 8070 parKonsoleAusladung"_s);
+    TAuTxtParameter* par = katalog.Parameter();
+    TK40AusschrTextArtikelGrp grp;
+    QString lang;
+    QString kurz;
+
+    TBauStandKonsole stand;
+    stand.SetArtikelNr(u"SK-85"_s);
+    stand.SetVarTitle(u" 85 "_s);
+    stand.SetMinHoehe(400);
+    stand.SetMaxHoehe(660);
+    grp.GetKonsoleAuTxt(de, par, &stand, lang, kurz);
+    EXPECT_EQ(kurz, u"Stand 400 mm bis 660 mm SK-85"_s);
+
+    TBauWandKonsole wand;
+    wand.SetVarTitle(u"200"_s);
+    wand.SetAusladung(250);
+    grp.GetKonsoleAuTxt(de, par, &wand, lang, kurz);
+    EXPECT_EQ(kurz, u"Wand 250 mm"_s);
+    wand.SetVarTitle(u"100"_s);
+    grp.GetKonsoleAuTxt(de, par, &wand, lang, kurz);
+    EXPECT_TRUE(kurz.isEmpty() && lang.isEmpty()) << "another title: no text";
+
+    // Wall fixings by their article number in the table, the fourth choosing Typ8070.
+    TBauWandbefestigung befestigung;
+    befestigung.SetArtikelNr(TK40AuTxtWandbefestigungNummern::Current().Nummern.at(3));
+    befestigung.SetAusladung(70);
+    grp.GetKonsoleAuTxt(de, par, &befestigung, lang, kurz);
+    EXPECT_EQ(kurz, u"Befestigung 8070 70 mm"_s);
+    befestigung.SetArtikelNr(u"UNBEKANNT"_s);
+    grp.GetKonsoleAuTxt(de, par, &befestigung, lang, kurz);
+    EXPECT_TRUE(kurz.isEmpty());
+    EXPECT_EQ(par->GetParamValue(1), u"UNBEKANNT"_s);
+    grp.GetKonsoleAuTxt(de, par, nullptr, lang, kurz);
+    EXPECT_TRUE(kurz.isEmpty() && lang.isEmpty());
 }
 
 } // namespace
