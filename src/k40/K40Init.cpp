@@ -44,6 +44,9 @@
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
+#include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
@@ -136,6 +139,9 @@ void RegisterK40Types()
     RegisterTypesOfTAuTxtParameter();
     RegisterTypesOfTAusschreibungsText();
     RegisterTypesOfTK40AusschrTextArtikel();
+    RegisterTypesOfTK40AusschrTextArtikelGrp();
+    RegisterTypesOfTK40AusschrTextArtikelGrpVer();
+    RegisterTypesOfTK40AusschreibungstextGrp();
     // Build-up elements and templates, before the distance nozzles that own their columns.
     RegisterTypesOfTk40Aufbau();
     RegisterTypesOfTk40AufbauElementGrp();

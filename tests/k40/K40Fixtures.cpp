@@ -671,6 +671,10 @@ void RecordingMessageDialog::Show(nlib::TNLMessageList* AList, bool& ATakeOver)
 
 namespace k40::test {
 void RegisterAbschnKammerTestTypes();
+void RegisterFertProfilzuschnittTestTypes();
+void RegisterVerteilerTexteTestTypes();
+void RegisterAusschrTextArtikelGrpTestTypes();
+void RegisterAusgabeVerteilerTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -694,6 +698,10 @@ void RegisterK40TestTypes()
                         k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
                         k40::test::TestPositionList, k40::test::TestArtHYS>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
+    k40::test::RegisterFertProfilzuschnittTestTypes();
+    k40::test::RegisterVerteilerTexteTestTypes();
+    k40::test::RegisterAusschrTextArtikelGrpTestTypes();
+    k40::test::RegisterAusgabeVerteilerTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();

@@ -1,6 +1,7 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
+#include "k40/appl/Ik40Modul.h"
 #include "nlib/core/RttiRegistration.h"
 
 using namespace nlib;
@@ -15,8 +16,12 @@ TNLCustomNode* TK40AusgabeFertigung::GetItem(int32_t AIndex) const { return AInd
 
 TK40FertProfilzuschnitt* TK40AusgabeFertigung::Profilzuschnitt()
 {
-    if (!FProfilzuschnitt)
+    if (!FProfilzuschnitt) {
+        // Outside a module there is no product to cut: the lookup raises.
+        Ik40Product* product = FindParentIntf<Ik40Modul>()->GetProductIntf();
         FProfilzuschnitt = new TK40FertProfilzuschnitt(this);
+        FProfilzuschnitt->Execute(product);
+    }
     return FProfilzuschnitt;
 }
 

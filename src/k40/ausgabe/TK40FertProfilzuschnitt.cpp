@@ -1,6 +1,14 @@
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Ik40AbschnKammer.h"
+#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
+#include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLListNodeRtti.h"
 
@@ -89,6 +97,95 @@ TK40FertKammerVerbund* TK40FertProfilzuschnitt::AddVerbund(int32_t AKammerIndex,
     verbund->SetAbschnIndexLow(AAbschnIndex);
     verbund->SetAbschnIndexHigh(AAbschnIndex);
     return verbund;
+}
+
+namespace {
+
+/// What the cut list reads of one end; an end value holding no end (a plain link) cuts
+/// straight, without an end piece and without offset.
+struct FertZuschnittEnde {
+    bool ExtraSchnitt = false;
+    double NeutralFertLaenge = 0.0;
+    double NeutralFertOffset = 0.0;
+    double SchnittOffset = 0.0;
+    double SchnittWinkel = 0.0;
+    TNLPlane SchnittEbene = TNLPlane::XY;
+
+    explicit FertZuschnittEnde(const Ik40AbschnKammerEnde* AEnde)
+    {
+        if (!AEnde)
+            return;
+        ExtraSchnitt = AEnde->GetSVExtraSchnitt()->TypedValue();
+        NeutralFertLaenge = AEnde->GetSVNeutralFertLaenge()->TypedValue();
+        NeutralFertOffset = AEnde->GetSVNeutralFertOffset()->TypedValue();
+        SchnittOffset = AEnde->GetSVSchnittOffset()->TypedValue();
+        SchnittWinkel = AEnde->GetSVSchnittWinkel()->TypedValue();
+        SchnittEbene = AEnde->GetSchnittEbene();
+    }
+};
+
+} // namespace
+
+void TK40FertProfilzuschnitt::Execute(Ik40Product* AProduct)
+{
+    if (!AProduct)
+        return;
+    Ik40AbschnittList* abschnitte = AProduct->GetAbschnittListIntf();
+    if (!abschnitte)
+        return;
+    const int32_t kammerCount = AProduct->GetSVKammerCount()->TypedValue();
+    const int32_t abschnittCount = abschnitte->GetAbschnittCount();
+    const TNLSides kammerSeiten{TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind};
+    for (int32_t k = 0; k < kammerCount; ++k) {
+        TK40FertKammerVerbund* verbund = nullptr;
+        bool gedreht = false;
+        double pos = 0.0;
+        for (int32_t i = 0; i < abschnittCount; ++i) {
+            Ik40Abschnitt* abschnitt = abschnitte->GetAbschnittIntf(i);
+            Ik40AbschnKammer* kammer = nullptr;
+            // Outputs are read from a validated product, where every section holds a section
+            // chamber per chamber; one that does not holds no piece of the list.
+            if (!abschnitt || !abschnitt->ValidGetAbschnKammerIntf(k, kammer) || !kammer)
+                continue;
+            Ik40AbschnKammerEnde* linksEnde = nullptr;
+            Ik40AbschnKammerEnde* rechtsEnde = nullptr;
+            kammer->ValidGetEndeLinksIntf(linksEnde);
+            kammer->ValidGetEndeRechtsIntf(rechtsEnde);
+            const FertZuschnittEnde links(linksEnde);
+            const FertZuschnittEnde rechts(rechtsEnde);
+            if (kammer->GetSVProfilschnittDrehen()->TypedValue())
+                gedreht = !gedreht;
+            if (!verbund)
+                verbund = AddVerbund(k, i);
+            if (links.ExtraSchnitt) {
+                verbund->AddSchnitt(QStringLiteral("Endboden links"), i, links.NeutralFertLaenge, pos + links.SchnittOffset,
+                                    TNLSides{TNLSide::Left}, gedreht,
+                                    links.SchnittWinkel > 0.0 ? TNLDirection::Down : TNLDirection::Up, links.SchnittWinkel,
+                                    links.SchnittEbene);
+                pos += links.NeutralFertLaenge;
+            }
+            const double laenge =
+                kammer->GetSVAbschnittLaenge()->TypedValue() + links.NeutralFertOffset + rechts.NeutralFertOffset;
+            verbund->AddSchnitt(QStringLiteral("Kammer"), i, laenge, pos + links.NeutralFertOffset, kammerSeiten, gedreht,
+                                TNLDirection::None, rechts.SchnittWinkel, rechts.SchnittEbene);
+            pos += laenge;
+            if (rechts.ExtraSchnitt) {
+                // The right piece turns by the left end's cut angle: the piece is cut from the
+                // same bar after the chamber piece.
+                verbund->AddSchnitt(QStringLiteral("Endboden rechts"), i, rechts.NeutralFertLaenge,
+                                    pos + rechts.SchnittOffset, TNLSides{TNLSide::Right}, gedreht,
+                                    links.SchnittWinkel > 0.0 ? TNLDirection::Up : TNLDirection::Down, 0.0,
+                                    rechts.SchnittEbene);
+                pos += rechts.NeutralFertLaenge;
+            }
+            verbund->SetAbschnIndexHigh(i);
+            if (!kammer->GetSVMitNaechsterKammerFertigen()->TypedValue()) {
+                verbund = nullptr;
+                gedreht = false;
+                pos = 0.0;
+            }
+        }
+    }
 }
 
 void TK40FertProfilzuschnitt::FillArtikelData(Ik40ArtikelHandler*, Ik40Product*) {}

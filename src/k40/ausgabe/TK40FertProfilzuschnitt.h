@@ -126,6 +126,9 @@ public:
     IK40FertKammerVerbund* GetKammerVerbundIntf(int32_t AIndex) const override;
     /// A new chain of the chamber, starting and ending at the section.
     TK40FertKammerVerbund* AddVerbund(int32_t AKammerIndex, int32_t AAbschnIndex);
+    /// Appends the chains of the product: per chamber, the sections in order, a chain running on
+    /// while a section chamber is made together with the next one. No product: nothing.
+    void Execute(Ik40Product* AProduct);
     /// The cut list hands in no material of its own: the chambers' profiles come from the
     /// sections' nodes.
     void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, Ik40Product* AProduct) override;

@@ -2,6 +2,7 @@
 
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 #include "nlib/core/RttiRegistration.h"
 
 using namespace nlib;
@@ -9,7 +10,8 @@ using namespace nlib;
 namespace k40 {
 
 Tk40AusgabeGrp::Tk40AusgabeGrp(TNLCustomNode* parent)
-    : TNLCustomNode(parent), FAusgabeFertigung(new TK40AusgabeFertigung(this)), FMaterialAusgabeGrp(new Tk40MaterialAusgabeGrp(this))
+    : TNLCustomNode(parent), FAusgabeFertigung(new TK40AusgabeFertigung(this)), FMaterialAusgabeGrp(new Tk40MaterialAusgabeGrp(this)),
+      FAusschreibungstextGrp(new TK40AusschreibungstextGrp(this))
 {
 }
 
@@ -19,6 +21,8 @@ Tk40AusgabeGrp::~Tk40AusgabeGrp()
     FAusgabeFertigung = nullptr;
     delete FMaterialAusgabeGrp;
     FMaterialAusgabeGrp = nullptr;
+    delete FAusschreibungstextGrp;
+    FAusschreibungstextGrp = nullptr;
 }
 
 TNLCustomNode* Tk40AusgabeGrp::GetItem(int32_t AIndex) const
@@ -28,6 +32,8 @@ TNLCustomNode* Tk40AusgabeGrp::GetItem(int32_t AIndex) const
         return FAusgabeFertigung;
     case 1:
         return FMaterialAusgabeGrp;
+    case 2:
+        return FAusschreibungstextGrp;
     default:
         return nullptr;
     }
@@ -42,8 +48,10 @@ NL_REGISTER_CLASS(Tk40AusgabeGrp, "K40.Ausgabe.Grp")
     using C = Tk40AusgabeGrp;
     c.Field(u"FAusgabeFertigung", &C::FAusgabeFertigung).IO();
     c.Field(u"FMaterialAusgabeGrp", &C::FMaterialAusgabeGrp).IO();
+    c.Field(u"FAusschreibungstextGrp", &C::FAusschreibungstextGrp).IO();
     c.Property(u"AusgabeFertigung", &C::AusgabeFertigung);
     c.Property(u"MaterialAusgabeGrp", &C::MaterialAusgabeGrp);
+    c.Property(u"AusschreibungstextGrp", &C::AusschreibungstextGrp);
 }
 
 void RegisterTypesOfTk40AusgabeGrp() { TypeOf<Tk40AusgabeGrp>(); }

@@ -62,8 +62,26 @@ public:
     TK40Isolierung* GetIsolierung() override;
     /// The definition's size value rounded down to a multiple of 5; 0 without a definition.
     int32_t GetDimension() override;
-    QString GetArtikelBez() override { return {}; }
-    QString GetArtikelNr() override { return {}; }
+    // -- names, article number and tender-text data
+    /// Use (medium), "Thermisch getrennt" for the Typ Q kinds, kind, joined by " · ", then the
+    /// definition's name after two blanks.
+    QString GetName() override;
+    QString GetShortName() override;
+    QString GetCaption1() override;
+    QString GetCaption2() override;
+    /// Name, material and surface, pressure and temperature, chamber length, joined by "\r\n".
+    QString GetArtikelBez() override;
+    /// Built by the use from the codes of TK40VerArtikelCodes::Current() and the sizes.
+    QString GetArtikelNr() override;
+    /// The product base's data, then the distributor's sections and parameters.
+    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
+    int32_t GetImageIndex() override;
+    /// The margins the dimension chains and labels of the parts need; the sight is not used.
+    nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
+                                     nlib::TNLStyleSheet* AStyleSheet) override;
+    bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
+    /// The pressure stage of the article number: "06", "10", "16", "25", above 25 bar "00".
+    static QString DruckStufe(double ABetriebsdruck);
 
     // -- the distributor's own validators, in slot order
     virtual void ValidateVerwendungEnum(nlib::TNLSuperValue* ASender, bool& AValid);

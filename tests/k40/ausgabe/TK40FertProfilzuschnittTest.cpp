@@ -6,8 +6,25 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "TestSupport.h"
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "nlib/core/BinStreamTestUtils.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +34,66 @@ using nlib::TNLSide;
 using nlib::TNLSides;
 
 namespace k40::test {
+
+/// A chamber end whose cut the test sets: extra cut, piece length, neutral and cut offsets, cut
+/// angle and plane, and a mitre (which turns the profile cut of a single chamber in XY).
+class FZTestEnde : public Tk40AbschnKammerEnde {
+    NL_OBJECT(FZTestEnde, Tk40AbschnKammerEnde)
+public:
+    using Tk40AbschnKammerEnde::Tk40AbschnKammerEnde;
+
+    bool Extra = false;
+    double Laenge = 0;
+    double Neutral = 0;
+    double Schnitt = 0;
+    double Winkel = 0;
+    bool Gehrung = false;
+    nlib::TNLPlane Ebene = nlib::TNLPlane::XY;
+
+    nlib::TNLPlane GetSchnittEbene() const override { return Ebene; }
+    void ValidateExtraSchnitt(nlib::TNLSuperValue* ASender, bool& AValid) override { SetBoolean(ASender, AValid, Extra); }
+    void ValidateNeutralFertLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override { SetDouble(ASender, AValid, Laenge); }
+    void ValidateNeutralFertOffset(nlib::TNLSuperValue* ASender, bool& AValid) override { SetDouble(ASender, AValid, Neutral); }
+    void ValidateSchnittOffset(nlib::TNLSuperValue* ASender, bool& AValid) override { SetDouble(ASender, AValid, Schnitt); }
+    void ValidateSchnittWinkel(nlib::TNLSuperValue* ASender, bool& AValid) override { SetDouble(ASender, AValid, Winkel); }
+    void ValidateIsGehrung(nlib::TNLSuperValue* ASender, bool& AValid) override { SetBoolean(ASender, AValid, Gehrung); }
+};
+
+/// A section chamber closed by the test's ends on both sides, whatever the link.
+class FZTestAbschnKammer : public Tk40AbschnKammer {
+    NL_OBJECT(FZTestAbschnKammer, Tk40AbschnKammer)
+public:
+    using Tk40AbschnKammer::Tk40AbschnKammer;
+    void ValidateEndeLinks(nlib::TNLSuperValue* ASender, bool& AValid) override { Ende(ASender, AValid); }
+    void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid) override { Ende(ASender, AValid); }
+
+private:
+    static void Ende(nlib::TNLSuperValue* ASender, bool& AValid)
+    {
+        static_cast<TSVAbschnKammerEnde*>(ASender)->SetObjectClass(&nlib::TypeOf<FZTestEnde>());
+        AValid = true;
+    }
+};
+
+// The test's settings are stored, so that they go with the end into every update's copy.
+NL_REGISTER_CLASS(FZTestEnde, "K40FertProfilzuschnittTest")
+{
+    using C = FZTestEnde;
+    c.Field(u"Extra", &C::Extra).IO();
+    c.Field(u"Laenge", &C::Laenge).IO();
+    c.Field(u"Neutral", &C::Neutral).IO();
+    c.Field(u"Schnitt", &C::Schnitt).IO();
+    c.Field(u"Winkel", &C::Winkel).IO();
+    c.Field(u"Gehrung", &C::Gehrung).IO();
+    c.Field(u"Ebene", &C::Ebene).IO();
+}
+NL_REGISTER_CLASS(FZTestAbschnKammer, "K40FertProfilzuschnittTest") {}
+
+void RegisterFertProfilzuschnittTestTypes()
+{
+    kp7test::RegisterSamplePhase<FZTestEnde, FZTestAbschnKammer>(u"K40FertProfilzuschnittTest");
+}
+
 namespace {
 
 TEST(K40FertProfilzuschnitt, ChainsAreNamedByChamberAndSectionLetters)
@@ -81,12 +158,15 @@ TEST(K40FertProfilzuschnitt, TheProductionOutputMakesTheListOnceUntilClear)
 
 TEST(K40FertProfilzuschnitt, AStoredCutListReadsBackAsStored)
 {
-    TK40AusgabeFertigung fertigung;
+    // Made in a module without product: the list starts empty.
+    TestModul modul;
+    TK40AusgabeFertigung& fertigung = *modul.AusgabeGrp()->AusgabeFertigung();
     TK40FertKammerVerbund* chain = fertigung.Profilzuschnitt()->AddVerbund(1, 0);
     chain->SetAbschnIndexHigh(2);
     chain->AddSchnitt(u"Kammer"_s, 1, 300, 5, TNLSides{TNLSide::Above}, true, TNLDirection::None, 30, TNLPlane::XZ);
 
     const QByteArray bytes = nlib::test::SaveBytes(&fertigung);
+    // Read back outside a module: the stored list is taken as it is, nothing is looked up.
     auto back = std::make_unique<TK40AusgabeFertigung>();
     TK40AusgabeFertigung* read = back.get();
     nlib::test::LoadBytes(bytes, read);
@@ -102,6 +182,223 @@ TEST(K40FertProfilzuschnitt, AStoredCutListReadsBackAsStored)
     EXPECT_TRUE(schnitt->GetGedreht());
     EXPECT_DOUBLE_EQ(schnitt->GetGehrungWinkel(), 30);
     EXPECT_EQ(schnitt->GetSchnittEbene(), TNLPlane::XZ);
+}
+
+TEST(K40FertProfilzuschnitt, AProductionOutputOutsideAModuleCannotMakeItsList)
+{
+    TK40AusgabeFertigung fertigung;
+    EXPECT_THROW(fertigung.Profilzuschnitt(), nlib::EAssertionFailed);
+    EXPECT_EQ(fertigung.GetItem(0), nullptr);
+}
+
+/// A single-chamber distributor (EK-100) on the demo database with sections of the given
+/// lengths between two closing links; every section chamber ends in the test's ends.
+class K40FertProfilzuschnittProduct : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        nlib::TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return nlib::TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+
+    tdb40::TCustomVerteilerDef* DemoDef(const QString& name)
+    {
+        std::function<tdb40::TCustomVerteilerDef*(nlib::TNLCustomNode*)> suche =
+            [&](nlib::TNLCustomNode* n) -> tdb40::TCustomVerteilerDef* {
+            if (auto* d = dynamic_cast<tdb40::TCustomVerteilerDef*>(n); d && d->GetName() == name)
+                return d;
+            if (dynamic_cast<tdb40::TTDBBauteilGrp*>(n))
+                return nullptr;
+            for (int32_t i = 0; i < n->GetCount(); ++i)
+                if (nlib::TNLCustomNode* c = n->GetItem(i))
+                    if (tdb40::TCustomVerteilerDef* d = suche(c))
+                        return d;
+            return nullptr;
+        };
+        return suche(TDB()->Root());
+    }
+
+    TestVerteiler* Plan(const std::vector<double>& laengen)
+    {
+        auto* p = modul.AddChild<TestVerteiler>();
+        EXPECT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+        EXPECT_TRUE(Change([&] {
+            p->GetSVCustomVerteilerDef()->SetTypedObject(DemoDef(u"EK-100"_s));
+            p->GetSVPruefdruck()->SetTypedValue(10);
+        })) << Seen();
+        EXPECT_TRUE(Change([&] {
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&nlib::TypeOf<Tk40AbschlussAbschnVerkn>());
+            for (size_t i = 0; i < laengen.size(); ++i) {
+                auto* a = static_cast<TestAbschnitt*>(liste->Add(&nlib::TypeOf<TestAbschnitt>()));
+                a->GetSVLaenge()->SetTypedValue(laengen[i]);
+                a->GetSVAbschnKammerList()->Add(&nlib::TypeOf<FZTestAbschnKammer>());
+                liste->Add(i + 1 < laengen.size() ? &nlib::TypeOf<Tk40AbschnittVerknuepfung>()
+                                                  : &nlib::TypeOf<Tk40AbschlussAbschnVerkn>());
+            }
+        })) << Seen();
+        return p;
+    }
+    static Tk40AbschnKammer* AK(Tk40Product* p, int32_t i)
+    {
+        return p->GetAbschnittList()->GetAbschnitt(i)->GetAbschnKammerList()->GetListItem(0);
+    }
+    static FZTestEnde* Ende(Tk40Product* p, int32_t i, bool rechts)
+    {
+        Tk40AbschnKammer* ak = AK(p, i);
+        return dynamic_cast<FZTestEnde*>(rechts ? ak->EndeRechts() : ak->EndeLinks());
+    }
+    /// Sets the ends' and the section chambers' values, validates, and gives the cut list
+    /// made afresh.
+    TK40FertProfilzuschnitt* Zuschnitt(const std::function<void()>& setzen)
+    {
+        setzen();
+        EXPECT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+        modul.AusgabeGrp()->Clear();
+        return modul.AusgabeGrp()->AusgabeFertigung()->Profilzuschnitt();
+    }
+
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
+    TestModul modul;
+};
+
+struct Piece {
+    const char16_t* Description;
+    int32_t Abschn;
+    double Abstand;
+    double Offset;
+    bool Gedreht;
+    TNLDirection Richtung;
+    double Winkel;
+    TNLPlane Ebene;
+};
+
+void ExpectPieces(TK40FertKammerVerbund* AChain, std::initializer_list<Piece> APieces)
+{
+    ASSERT_EQ(AChain->GetCount(), int32_t(APieces.size())) << AChain->GetName().toStdString();
+    int32_t i = 0;
+    for (const Piece& e : APieces) {
+        SCOPED_TRACE(i);
+        IK40FertKammerSchnitt* s = AChain->GetKammerSchnittIntf(i++);
+        EXPECT_EQ(s->GetDescription(), QString::fromUtf16(e.Description));
+        EXPECT_EQ(s->GetAbschnIndex(), e.Abschn);
+        EXPECT_DOUBLE_EQ(s->GetAbstand(), e.Abstand);
+        EXPECT_DOUBLE_EQ(s->GetOffset(), e.Offset);
+        EXPECT_EQ(s->GetGedreht(), e.Gedreht);
+        EXPECT_EQ(s->GetDrehrichtung(), e.Richtung);
+        EXPECT_DOUBLE_EQ(s->GetGehrungWinkel(), e.Winkel);
+        EXPECT_EQ(s->GetSchnittEbene(), e.Ebene);
+    }
+}
+
+const TNLSides kKammerSeiten{TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind};
+
+TEST_F(K40FertProfilzuschnittProduct, ThreeSectionsMadeApartGiveThreeChainsOfOneChamberPiece)
+{
+    TestVerteiler* p = Plan({1000, 500, 700});
+    TK40FertProfilzuschnitt* z = Zuschnitt([&] {
+        for (int32_t i = 0; i < 3; ++i) {
+            Ende(p, i, false)->Neutral = 5;
+            Ende(p, i, true)->Neutral = 3;
+        }
+        for (int32_t i = 0; i < 3; ++i)
+            AK(p, i)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(false);
+    });
+    ASSERT_EQ(z->GetCount(), 3);
+    EXPECT_EQ(z->GetListItem(0)->GetName(), u"Kammer 1 Abschn A"_s);
+    EXPECT_EQ(z->GetListItem(1)->GetName(), u"Kammer 1 Abschn B"_s);
+    EXPECT_EQ(z->GetListItem(2)->GetName(), u"Kammer 1 Abschn C"_s);
+    ExpectPieces(z->GetListItem(0), {{u"Kammer", 0, 1008, 5, false, TNLDirection::None, 0, TNLPlane::XY}});
+    ExpectPieces(z->GetListItem(1), {{u"Kammer", 1, 508, 5, false, TNLDirection::None, 0, TNLPlane::XY}});
+    ExpectPieces(z->GetListItem(2), {{u"Kammer", 2, 708, 5, false, TNLDirection::None, 0, TNLPlane::XY}});
+    EXPECT_EQ(z->GetListItem(1)->GetKammerSchnittIntf(0)->GetSides(), kKammerSeiten);
+    EXPECT_DOUBLE_EQ(z->GetListItem(2)->GetGesamtLaenge(), 708);
+    EXPECT_EQ(modul.AusgabeGrp()->AusgabeFertigung()->Profilzuschnitt(), z) << "asked again, built once";
+    EXPECT_EQ(z->GetCount(), 3);
+}
+
+TEST_F(K40FertProfilzuschnittProduct, SectionsMadeTogetherShareAChainWithEndPiecesAndTurnedCuts)
+{
+    TestVerteiler* p = Plan({1000, 500, 700});
+    TK40FertProfilzuschnitt* z = Zuschnitt([&] {
+        // A: a mitred left end with an extra piece of 40 in XZ at 45°; B: turned by its own
+        // mitre in XY; C: a right end piece of 20 cut straight.
+        FZTestEnde* aLinks = Ende(p, 0, false);
+        aLinks->Extra = true;
+        aLinks->Laenge = 40;
+        aLinks->Schnitt = 2;
+        aLinks->Winkel = 45;
+        aLinks->Ebene = TNLPlane::XZ;
+        aLinks->Neutral = 6;
+        Ende(p, 0, true)->Winkel = 30;
+        Ende(p, 0, true)->Ebene = TNLPlane::YZ;
+        Ende(p, 1, false)->Gehrung = true;
+        FZTestEnde* cRechts = Ende(p, 2, true);
+        cRechts->Extra = true;
+        cRechts->Laenge = 20;
+        cRechts->Schnitt = 1;
+        cRechts->Neutral = 4;
+        AK(p, 0)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(true);
+        AK(p, 1)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(false);
+        AK(p, 2)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(false);
+    });
+    ASSERT_TRUE(AK(p, 1)->GetSVProfilschnittDrehen()->TypedValue()) << "the mitre of B turns its cut";
+    ASSERT_EQ(z->GetCount(), 2);
+    TK40FertKammerVerbund* ab = z->GetListItem(0);
+    EXPECT_EQ(ab->GetName(), u"Kammer 1 Abschn A-B."_s);
+    EXPECT_EQ(ab->GetAbschnIndexLow(), 0);
+    EXPECT_EQ(ab->GetAbschnIndexHigh(), 1);
+    // Positions: A's end piece 40 from 0 (offset 2), A's chamber 1006 from 40 (offset 46), B's
+    // chamber 500 from 1046, turned.
+    ExpectPieces(ab, {{u"Endboden links", 0, 40, 2, false, TNLDirection::Down, 45, TNLPlane::XZ},
+                      {u"Kammer", 0, 1006, 46, false, TNLDirection::None, 30, TNLPlane::YZ},
+                      {u"Kammer", 1, 500, 1046, true, TNLDirection::None, 0, TNLPlane::XY}});
+    EXPECT_EQ(ab->GetKammerSchnittIntf(0)->GetSides(), TNLSides{TNLSide::Left});
+    EXPECT_DOUBLE_EQ(ab->GetGesamtLaenge(), 1546);
+    // A new chain starts unturned at 0; the right piece has no mitre and turns Down while the
+    // left end cuts at 0°.
+    TK40FertKammerVerbund* c = z->GetListItem(1);
+    EXPECT_EQ(c->GetName(), u"Kammer 1 Abschn C"_s);
+    ExpectPieces(c, {{u"Kammer", 2, 704, 0, false, TNLDirection::None, 0, TNLPlane::XY},
+                     {u"Endboden rechts", 2, 20, 705, false, TNLDirection::Down, 0, TNLPlane::XY}});
+    EXPECT_EQ(c->GetKammerSchnittIntf(1)->GetSides(), TNLSides{TNLSide::Right});
+    EXPECT_DOUBLE_EQ(c->GetGesamtLaenge(), 724);
+}
+
+TEST_F(K40FertProfilzuschnittProduct, ATurnCarriesOnThroughTheChainUntilTurnedBack)
+{
+    TestVerteiler* p = Plan({100, 200, 300, 400});
+    TK40FertProfilzuschnitt* z = Zuschnitt([&] {
+        Ende(p, 1, false)->Gehrung = true;
+        Ende(p, 3, false)->Gehrung = true;
+        // The left end's cut angle sets the right piece's turn.
+        Ende(p, 3, false)->Winkel = 10;
+        Ende(p, 3, true)->Extra = true;
+        Ende(p, 3, true)->Laenge = 15;
+        for (int32_t i = 0; i < 4; ++i)
+            AK(p, i)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(i < 3);
+    });
+    ASSERT_EQ(z->GetCount(), 1);
+    EXPECT_EQ(z->GetListItem(0)->GetName(), u"Kammer 1 Abschn A-D."_s);
+    ExpectPieces(z->GetListItem(0), {{u"Kammer", 0, 100, 0, false, TNLDirection::None, 0, TNLPlane::XY},
+                                     {u"Kammer", 1, 200, 100, true, TNLDirection::None, 0, TNLPlane::XY},
+                                     {u"Kammer", 2, 300, 300, true, TNLDirection::None, 0, TNLPlane::XY},
+                                     {u"Kammer", 3, 400, 600, false, TNLDirection::None, 0, TNLPlane::XY},
+                                     {u"Endboden rechts", 3, 15, 1000, false, TNLDirection::Up, 0, TNLPlane::XY}});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLOwner.h"
@@ -34,11 +35,14 @@ TEST(K40AusgabeGrp, TheModulMakesItOnceWithItsGroupsInOrder)
     EXPECT_EQ(modul.GetProductIntf(), nullptr);
 
     EXPECT_EQ(grp->GetName(), u"Ausgaben"_s);
-    ASSERT_EQ(grp->GetCount(), 2);
+    ASSERT_EQ(grp->GetCount(), 3);
     EXPECT_EQ(grp->GetItem(0), grp->AusgabeFertigung());
     EXPECT_EQ(grp->GetItem(1), grp->MaterialAusgabeGrp());
+    EXPECT_EQ(grp->GetItem(2), grp->AusschreibungstextGrp());
     EXPECT_EQ(grp->GetItem(0)->GetName(), u"Fertigung"_s);
     EXPECT_EQ(grp->GetItem(1)->GetName(), u"Material"_s);
+    EXPECT_EQ(grp->GetItem(2)->GetName(), u"Ausschreibungstext"_s);
+    EXPECT_EQ(grp->GetItem(3), nullptr);
     EXPECT_EQ(grp->GetMaterialAusgabeGrpIntf(), static_cast<Ik40MaterialAusgabeGrp*>(grp->MaterialAusgabeGrp()));
     EXPECT_EQ(grp->AusgabeFertigung()->GetCount(), 1);
     EXPECT_EQ(grp->AusgabeFertigung()->GetItem(0), nullptr) << "no cut list before it is asked for";
@@ -58,7 +62,7 @@ TEST(K40AusgabeGrp, ValidatingTheModulClearsTheOutputsButTheExtraArticles)
     TestAusgabeModul modul;
     modul.SetTDB(&tdb);
     auto* grp = static_cast<TestAusgabeGrp*>(modul.AusgabeGrp());
-    ASSERT_EQ(grp->GetCount(), 3);
+    ASSERT_EQ(grp->GetCount(), 4);
     Tk40MaterialAusgabeGrp* material = grp->MaterialAusgabeGrp();
     Tk40ProductArtikelList* product = material->ProductArtikelList();
     ASSERT_NE(material->GetItem(1), nullptr);

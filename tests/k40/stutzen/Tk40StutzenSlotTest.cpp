@@ -28,6 +28,7 @@
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "nlib/core/TNLSuperValueList.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/math/TNLSVPoint3D.h"
