@@ -216,7 +216,6 @@ NL_REGISTER_CLASS(Tk40StuAbschluss, "K40.StuSeg.Abschluss")
 NL_REGISTER_CLASS(Tk40RohrAbschluss, "K40.StuSeg.Abschluss.Rohr") {}
 NL_REGISTER_CLASS(Tk40PressfAbschluss, "K40.StuSeg.Abschluss.Pressf") {}
 NL_REGISTER_CLASS(Tk40HYSStandfussAbschluss, "K40.StuSeg.Abschluss.HYSStandfuss") {}
-NL_REGISTER_CLASS(Tk40OvalflanschAbschluss, "K40.StuSeg.Abschluss.Ovalflansch") {}
 
 void RegisterTypesOfTk40StuAbschluss()
 {
@@ -227,7 +226,7 @@ void RegisterTypesOfTk40StuAbschluss()
     TypeOf<Tk40PressfAbschluss>();
     RegisterTypesOfTk40MuffeAbschluss();
     TypeOf<Tk40HYSStandfussAbschluss>();
-    TypeOf<Tk40OvalflanschAbschluss>();
+    RegisterTypesOfTk40OvalflanschAbschluss();
     TypeOf<TSVStuAbschluss>();
 }
 

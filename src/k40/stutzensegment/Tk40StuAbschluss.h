@@ -263,11 +263,37 @@ public:
     using Tk40StuAbschluss::Tk40StuAbschluss;
 };
 
-/// An oval-flange nozzle.
+/// An oval-flange nozzle, alone or on a tube, chosen by the oval-flange calculation. Its
+/// volume and surface are the calculation's per millimetre of its length times the nozzle's
+/// actual height.
 class Tk40OvalflanschAbschluss : public Tk40StuAbschluss {
     NL_OBJECT(Tk40OvalflanschAbschluss, Tk40StuAbschluss)
 public:
-    using Tk40StuAbschluss::Tk40StuAbschluss;
+    explicit Tk40OvalflanschAbschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    /// Only the calculation's articles (no protective cap).
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    /// 25 mm.
+    void ValidateMinLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// 0 over an actual length of 0.
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    double GetDurchmBeiHoehe(double AHoehe) const override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+
+    virtual void ValidateCalcOvalflanschStutzen(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLActionSuperValue* SVCalcOvalflanschStutzen() const { return FSVCalcOvalflanschStutzen; }
+
+private:
+    /// A value of the calculation per millimetre of the end piece times the nozzle's height.
+    void ScaledFromAction(nlib::TNLSuperValue* ASender, bool& AValid, bool AVolumen);
+
+    nlib::TNLActionSuperValue* FSVCalcOvalflanschStutzen;
 };
 
 using TSVStuAbschluss = nlib::TNLObjectSuperValueT<Tk40StuAbschluss>;
@@ -276,5 +302,6 @@ void RegisterTypesOfTk40StuAbschluss();
 void RegisterTypesOfTk40FlanschAbschluss();
 void RegisterTypesOfTk40GewindeAbschluss();
 void RegisterTypesOfTk40MuffeAbschluss();
+void RegisterTypesOfTk40OvalflanschAbschluss();
 
 } // namespace k40

@@ -7,6 +7,7 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/calculate/Tk40CalcGewindeStutzen.h"
 #include "k40/calculate/Tk40CalcMuffeStutzen.h"
+#include "k40/calculate/Tk40CalcOvalflansch.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -594,6 +595,63 @@ TEST_F(K40MuffeAbschluss, DrainTakesTheConnectionAMissingSocketIsReported)
     RecordingArtikelHandler h;
     Calc()->FillArtikelData(&h, u"Q"_s);
     EXPECT_TRUE(h.Calls.isEmpty());
+}
+
+class K40OvalflanschAbschluss : public EndPieceFixture {
+protected:
+    Tk40OvalflanschAbschluss* Oval() const
+    {
+        return dynamic_cast<Tk40OvalflanschAbschluss*>(Stutzen()->AbschlussSegment());
+    }
+    Tk40CalcOvalflansch* Calc() const
+    {
+        return dynamic_cast<Tk40CalcOvalflansch*>(Oval()->SVCalcOvalflanschStutzen()->Action());
+    }
+};
+
+// The demo's oval flanges are 40 long: within 5 mm or longer than the target they stand alone,
+// else on a tube; the volume is the calculation's per millimetre times the nozzle's height;
+// the minimum length is 25 whatever the parts.
+TEST_F(K40OvalflanschAbschluss, ByTheSocketRuleWithTheVolumeScaledByTheNozzleHeight)
+{
+    const struct {
+        double soll, rohr, ist;
+    } cases[] = {
+        {43, 0, 40},
+        {30, 0, 40},
+        {120, 80, 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soll);
+        ASSERT_TRUE(Nozzle(TStutzenTyp::stOvalflansch, GewindeDim(32), c.soll,
+                           [](EPStutzen* s) { s->GetSVIstHoehe()->SetTypedValue(200); }))
+            << Seen();
+        EXPECT_FALSE(dialog.Has(u"ermittelt"_s)) << Seen();
+        Tk40CalcOvalflansch* calc = Calc();
+        ASSERT_NE(calc, nullptr);
+        ASSERT_NE(calc->Ovalflansch(), nullptr);
+        EXPECT_DOUBLE_EQ(calc->RohrLaenge(), c.rohr);
+        EXPECT_DOUBLE_EQ(calc->IstLaenge(), c.ist);
+        const double d = c.rohr > 0 ? calc->Rohr()->GetDurchm() : calc->Ovalflansch()->GetDurchm();
+        EXPECT_DOUBLE_EQ(calc->RohrDurchm(), d);
+        Tk40OvalflanschAbschluss* o = Oval();
+        EXPECT_DOUBLE_EQ(o->SVMinLaenge()->TypedValue(), 25);
+        EXPECT_DOUBLE_EQ(o->SVIstLaenge()->TypedValue(), c.ist);
+        EXPECT_DOUBLE_EQ(o->SVWandstA()->TypedValue(), calc->RohrWandst());
+        EXPECT_NEAR(o->SVLichtesVolumen()->TypedValue(), calc->LichtesVolumen() / c.ist * 200, 1e-6);
+        EXPECT_NEAR(o->SVAussenFlaeche()->TypedValue(), calc->AussenFlaeche() / c.ist * 200, 1e-6);
+        EXPECT_DOUBLE_EQ(o->GetDurchmBeiHoehe(-1), 0);
+        EXPECT_DOUBLE_EQ(o->GetDurchmBeiHoehe(c.ist + 1), 0);
+        RecordingArtikelHandler h;
+        o->FillArtikelData(&h);
+        EXPECT_EQ(h.Calls, QStringList{u"AddCalculateArtikel(part, %1)"_s.arg(o->GetName())});
+    }
+    // No oval flange of a tube dimension: reported, every value 0 and finite.
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stOvalflansch, RohrDim(50), 80)) << Seen();
+    EXPECT_TRUE(dialog.Has(u"Bauteil \"Ovalflansch\" konnte nicht ermittelt werden."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(Oval()->SVIstLaenge()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(Oval()->SVLichtesVolumen()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(Oval()->SVMinLaenge()->TypedValue(), 25);
 }
 
 } // namespace
