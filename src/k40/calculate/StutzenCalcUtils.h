@@ -9,7 +9,9 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/param/TDB40ParamValues.h"
 
@@ -68,6 +70,42 @@ inline nlib::TOCC_Node* StutzenCalcPart3D(tdb40::TTDBBauteil* ATeil, nlib::TOCC_
     if (!ATeil->CreateGraphic3D(AParent, node, ALaenge))
         return nullptr;
     return node;
+}
+
+} // namespace k40
+
+namespace k40 {
+
+/// The drawing of a straight part of the length under the calculation: none for a length of
+/// 0 or no part; plainly when asked, else set onto the round chamber when the segment has a
+/// round-tube bore; empty while the segment cannot tell its bore yet.
+inline nlib::TNLGraphicGroup* StutzenCalcRohrGraphic(const nlib::TNLCustomNode* ACalc, tdb40::TBauCustomRohr* ARohr,
+                                                     nlib::TNLSight ASight, int32_t ABrushID, double ALaenge,
+                                                     bool APlain)
+{
+    auto* group = new nlib::TNLGraphicGroup;
+    if (!ARohr || !(ALaenge > 0))
+        return group;
+    bool mitBohrung = false;
+    double sattel = 0, kammer = 0;
+    if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
+        return group;
+    group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID));
+    return group;
+}
+
+/// The 3-D part of a straight part of the length, set onto the chamber by the bore unless
+/// plain; none for a length of 0, no part, or while the bore is not known yet.
+inline nlib::TOCC_Node* StutzenCalcRohr3D(const nlib::TNLCustomNode* ACalc, tdb40::TBauCustomRohr* ARohr,
+                                          nlib::TOCC_Assembly* AParent, double ALaenge, bool APlain)
+{
+    if (!ARohr || !(ALaenge > 0))
+        return nullptr;
+    bool mitBohrung = false;
+    double sattel = 0, kammer = 0;
+    if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
+        return nullptr;
+    return StutzenCalcPart3D(ARohr, AParent, ALaenge, mitBohrung, sattel, kammer);
 }
 
 } // namespace k40

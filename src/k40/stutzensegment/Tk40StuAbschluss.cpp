@@ -213,19 +213,14 @@ NL_REGISTER_CLASS(Tk40StuAbschluss, "K40.StuSeg.Abschluss")
     StuAbschlussDebugAttr(c.Property(u"SVSchutzkappeLink", &C::SVSchutzkappeLink), u"Schutzkappe");
 }
 
-NL_REGISTER_CLASS(Tk40RohrAbschluss, "K40.StuSeg.Abschluss.Rohr") {}
-NL_REGISTER_CLASS(Tk40PressfAbschluss, "K40.StuSeg.Abschluss.Pressf") {}
-NL_REGISTER_CLASS(Tk40HYSStandfussAbschluss, "K40.StuSeg.Abschluss.HYSStandfuss") {}
 
 void RegisterTypesOfTk40StuAbschluss()
 {
     TypeOf<Tk40StuAbschluss>();
     RegisterTypesOfTk40FlanschAbschluss();
     RegisterTypesOfTk40GewindeAbschluss();
-    TypeOf<Tk40RohrAbschluss>();
-    TypeOf<Tk40PressfAbschluss>();
+    RegisterTypesOfTk40RohrAbschluss();
     RegisterTypesOfTk40MuffeAbschluss();
-    TypeOf<Tk40HYSStandfussAbschluss>();
     RegisterTypesOfTk40OvalflanschAbschluss();
     TypeOf<TSVStuAbschluss>();
 }

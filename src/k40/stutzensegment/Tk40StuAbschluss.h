@@ -197,18 +197,53 @@ private:
     nlib::TNLActionSuperValue* FSVCalcGewindeStutzen;
 };
 
-/// A tube cut to length.
+/// A tube of the nozzle's dimension cut to the target length, chosen by the tube calculation.
 class Tk40RohrAbschluss : public Tk40StuAbschluss {
     NL_OBJECT(Tk40RohrAbschluss, Tk40StuAbschluss)
 public:
-    using Tk40StuAbschluss::Tk40StuAbschluss;
+    explicit Tk40RohrAbschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateMinLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    virtual void ValidateCalcRohrStutzen(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLActionSuperValue* SVCalcRohrStutzen() const { return FSVCalcRohrStutzen; }
+
+private:
+    nlib::TNLActionSuperValue* FSVCalcRohrStutzen;
 };
 
-/// A press-fitting tube cut to length.
+/// A press-fitting tube cut to the target length, chosen by the press-fitting calculation, with its protective cap.
 class Tk40PressfAbschluss : public Tk40StuAbschluss {
     NL_OBJECT(Tk40PressfAbschluss, Tk40StuAbschluss)
 public:
-    using Tk40StuAbschluss::Tk40StuAbschluss;
+    explicit Tk40PressfAbschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateMinLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSchutzkappeLink(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    virtual void ValidateCalcPressfStutzen(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLActionSuperValue* SVCalcPressfStutzen() const { return FSVCalcPressfStutzen; }
+
+private:
+    nlib::TNLActionSuperValue* FSVCalcPressfStutzen;
 };
 
 /// A socket, alone or on a tube, chosen by the socket calculation.
@@ -256,11 +291,28 @@ public:
     using Tk40EntleerungAbschluss::Tk40EntleerungAbschluss;
 };
 
-/// The tube a separator stands on.
+/// The tube a separator stands on, chosen by the standing-foot calculation; it adds no clear volume and keeps its end-A sizes and minimum length.
 class Tk40HYSStandfussAbschluss : public Tk40StuAbschluss {
     NL_OBJECT(Tk40HYSStandfussAbschluss, Tk40StuAbschluss)
 public:
-    using Tk40StuAbschluss::Tk40StuAbschluss;
+    explicit Tk40HYSStandfussAbschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void ValidateDurchmA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateWandstA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateMinLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    virtual void ValidateCalcHYSStandfuss(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLActionSuperValue* SVCalcHYSStandfuss() const { return FSVCalcHYSStandfuss; }
+
+private:
+    nlib::TNLActionSuperValue* FSVCalcHYSStandfuss;
 };
 
 /// An oval-flange nozzle, alone or on a tube, chosen by the oval-flange calculation. Its
@@ -303,5 +355,6 @@ void RegisterTypesOfTk40FlanschAbschluss();
 void RegisterTypesOfTk40GewindeAbschluss();
 void RegisterTypesOfTk40MuffeAbschluss();
 void RegisterTypesOfTk40OvalflanschAbschluss();
+void RegisterTypesOfTk40RohrAbschluss();
 
 } // namespace k40

@@ -8,6 +8,10 @@
 #include "k40/calculate/Tk40CalcGewindeStutzen.h"
 #include "k40/calculate/Tk40CalcMuffeStutzen.h"
 #include "k40/calculate/Tk40CalcOvalflansch.h"
+#include "k40/calculate/Tk40CalcHYSStandfuss.h"
+#include "k40/calculate/Tk40CalcPressfStutzen.h"
+#include "k40/calculate/Tk40CalcRohrStutzen.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -652,6 +656,86 @@ TEST_F(K40OvalflanschAbschluss, ByTheSocketRuleWithTheVolumeScaledByTheNozzleHei
     EXPECT_DOUBLE_EQ(Oval()->SVIstLaenge()->TypedValue(), 0);
     EXPECT_DOUBLE_EQ(Oval()->SVLichtesVolumen()->TypedValue(), 0);
     EXPECT_DOUBLE_EQ(Oval()->SVMinLaenge()->TypedValue(), 25);
+}
+
+class K40RohrAbschluss : public EndPieceFixture {
+protected:
+    template<class T> T* Abschluss() const { return dynamic_cast<T*>(Stutzen()->AbschlussSegment()); }
+};
+
+// A tube cut to the target length without saddle allowance; a negative target gives length 0
+// and nothing is listed or drawn.
+TEST_F(K40RohrAbschluss, TubeCutToTheTargetWithoutSaddle)
+{
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stRohr, RohrDim(50), 120, [](EPStutzen* s) {
+        s->Anschluss()->SattelHoehe = 4;
+        s->Anschluss()->SattelFertigungOffset = 1.5;
+    })) << Seen();
+    auto* r = Abschluss<Tk40RohrAbschluss>();
+    ASSERT_NE(r, nullptr);
+    auto* calc = dynamic_cast<Tk40CalcRohrStutzen*>(r->SVCalcRohrStutzen()->Action());
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc->Rohr(), nullptr);
+    const double d = calc->Rohr()->GetDurchm();
+    EXPECT_DOUBLE_EQ(r->SVIstLaenge()->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(r->SVWandstA()->TypedValue(), calc->Rohr()->Wandst());
+    EXPECT_NEAR(r->SVLichtesVolumen()->TypedValue(), calc->Rohr()->GetLichterQuerschnitt() * 120, 1e-6);
+    EXPECT_DOUBLE_EQ(r->SVMinLaenge()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(r->SVDurchmA()->TypedValue(), RohrDim(50)->Durchm());
+    EXPECT_EQ(r->SVSchutzkappeLink()->TypedObject(), nullptr);
+    RecordingArtikelHandler h;
+    calc->FillArtikelData(&h, u"Q"_s);
+    EXPECT_EQ(h.Calls, (QStringList{u"AddArtikel(part, 1, 120, Q, 0)"_s, u"AddSaegenJob(nil, %1)"_s.arg(d)}));
+
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stRohr, RohrDim(50), -5)) << Seen();
+    r = Abschluss<Tk40RohrAbschluss>();
+    calc = dynamic_cast<Tk40CalcRohrStutzen*>(r->SVCalcRohrStutzen()->Action());
+    EXPECT_DOUBLE_EQ(r->SVIstLaenge()->TypedValue(), 0);
+    RecordingArtikelHandler leer;
+    calc->FillArtikelData(&leer, u"Q"_s);
+    EXPECT_TRUE(leer.Calls.isEmpty());
+    std::unique_ptr<nlib::TNLGraphicGroup> bild(r->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    EXPECT_EQ(bild->Count(), 0);
+}
+
+// A stainless press-fitting nozzle of a dimension without press-fitting part: error 231; the
+// cap is still listed.
+TEST_F(K40RohrAbschluss, MissingPressFittingIs231)
+{
+    p->Werkstoff = tdb40::TWerkstoffTyp::wsEdelstahl;
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stPressfitting, RohrDim(50), 100)) << Seen();
+    EXPECT_TRUE(dialog.Has(u"Bauteil \"Pressfitting\" konnte nicht ermittelt werden."_s)) << Seen();
+    auto* pf = Abschluss<Tk40PressfAbschluss>();
+    ASSERT_NE(pf, nullptr);
+    EXPECT_DOUBLE_EQ(pf->SVIstLaenge()->TypedValue(), 0);
+    ASSERT_NE(pf->SVSchutzkappeLink()->TypedObject(), nullptr);
+    RecordingArtikelHandler h;
+    pf->FillArtikelData(&h);
+    EXPECT_EQ(h.Calls.size(), 2) << h.Calls.join(u'\n').toStdString();
+}
+
+// The standing foot looks up tube type 1 whatever the product's tube type, adds no volume,
+// keeps its end-A sizes and is drawn plainly in brush 11.
+TEST_F(K40RohrAbschluss, StandingFootIgnoresTheTubeTypeAndAddsNoVolume)
+{
+    p->RohrTyp = tdb40::TRohrTyp::rtNahtlStarkwKesselrohr;
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stHYSStandfuss, RohrDim(50), 150)) << Seen();
+    auto* f = Abschluss<Tk40HYSStandfussAbschluss>();
+    ASSERT_NE(f, nullptr);
+    auto* calc = dynamic_cast<Tk40CalcHYSStandfuss*>(f->SVCalcHYSStandfuss()->Action());
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc->Rohr(), nullptr);
+    tdb40::TBauRohr* typ1 = Query()->FindRohr(tdb40::TWerkstoffTyp::wsStahl, tdb40::TRohrTyp::rtGeschNormalwSiederohr,
+                                              RohrDim(50)->LinkID());
+    ASSERT_NE(typ1, nullptr);
+    EXPECT_EQ(calc->Rohr()->ArtikelNr(), typ1->ArtikelNr());
+    EXPECT_DOUBLE_EQ(f->SVIstLaenge()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(f->SVLichtesVolumen()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(f->SVDurchmA()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(f->SVMinLaenge()->TypedValue(), 0);
+    EXPECT_NEAR(f->SVAussenFlaeche()->TypedValue(), calc->Rohr()->GetAussenUmfang() * 150, 1e-6);
+    std::unique_ptr<nlib::TNLGraphicGroup> bild(f->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    EXPECT_GT(bild->Count(), 0);
 }
 
 } // namespace
