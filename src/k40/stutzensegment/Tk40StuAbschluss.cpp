@@ -21,6 +21,8 @@ using namespace nlib;
 
 namespace k40 {
 
+void RegisterTypesOfTk40AutoStuAbschluss();
+
 Tk40StuAbschluss::Tk40StuAbschluss(TNLCustomNode* parent)
     : Tk40StutzenSegment(parent),
       FSVMinLaenge(new TNLSVDouble(this, TNLValidateEvent(this, &Tk40StuAbschluss::ValidateMinLaenge),
@@ -222,6 +224,7 @@ void RegisterTypesOfTk40StuAbschluss()
     RegisterTypesOfTk40RohrAbschluss();
     RegisterTypesOfTk40MuffeAbschluss();
     RegisterTypesOfTk40OvalflanschAbschluss();
+    RegisterTypesOfTk40AutoStuAbschluss();
     TypeOf<TSVStuAbschluss>();
 }
 

@@ -11,6 +11,10 @@
 #include "k40/calculate/Tk40CalcHYSStandfuss.h"
 #include "k40/calculate/Tk40CalcPressfStutzen.h"
 #include "k40/calculate/Tk40CalcRohrStutzen.h"
+#include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
+#include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -67,6 +71,16 @@ void EPVerteiler::ValidateIsDoppelkammer(nlib::TNLSuperValue*, bool& AValid)
 void EPStutzen::ValidateAnschlussSegment(nlib::TNLSuperValue*, bool& AValid)
 {
     SVAnschlussSegment()->SetObjectClass(&nlib::TypeOf<TestAnschluss>());
+    AValid = true;
+}
+
+void EPStutzen::ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid)
+{
+    if (!AbschlussKlasse) {
+        Tk40VerExtraStutzen::ValidateAbschlussSegment(ASender, AValid);
+        return;
+    }
+    SVAbschlussSegment()->SetObjectClass(AbschlussKlasse);
     AValid = true;
 }
 
@@ -736,6 +750,109 @@ TEST_F(K40RohrAbschluss, StandingFootIgnoresTheTubeTypeAndAddsNoVolume)
     EXPECT_NEAR(f->SVAussenFlaeche()->TypedValue(), calc->Rohr()->GetAussenUmfang() * 150, 1e-6);
     std::unique_ptr<nlib::TNLGraphicGroup> bild(f->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
     EXPECT_GT(bild->Count(), 0);
+}
+
+/// An automatic-nozzle definition set on the chamber, naming the part the test gives.
+class K40AutoStuAbschluss : public EndPieceFixture {
+protected:
+    void TearDown() override
+    {
+        EndPieceFixture::TearDown();
+        defLink.reset();
+    }
+    template<class T> T* Abschluss() const { return dynamic_cast<T*>(Stutzen()->AbschlussSegment()); }
+    /// The member of the class on the nozzle, its definition of the class naming the part.
+    bool Member(const nlib::TypeInfo& AKlasse, const nlib::TypeInfo& ADefKlasse, tdb40::TTDBBauteil* ATeil,
+                tdb40::TCustomDimension* ADim)
+    {
+        auto* def = dynamic_cast<tdb40::TAutoStutzenDef*>(nlib::TNLTypeDefList::CreateObject(ADefKlasse, &modul));
+        if (!def)
+            return false;
+        defLink = std::make_unique<nlib::TNLLink<tdb40::TAutoStutzenDef>>(&modul);
+        defLink->SetTypedObject(def);
+        if (auto* aufgesetzt = dynamic_cast<tdb40::TAufgesetzAutoStuDef*>(def))
+            aufgesetzt->StutzenLink()->SetTypedObject(ATeil);
+        Stutzen()->AbschlussKlasse = &AKlasse;
+        return Nozzle(TStutzenTyp::stMuffe, ADim, 0, [&](EPStutzen* s) { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); });
+    }
+    static tdb40::TBauMuffe* Muffe(int32_t ADimWert)
+    {
+        tdb40::TBauMuffeLinkList* list = TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->StutzenGrp()->MuffeList();
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (list->GetListItem(i)->DimLink()->TypedObject() == GewindeDim(ADimWert))
+                return list->GetListItem(i);
+        return nullptr;
+    }
+    std::unique_ptr<nlib::TNLLink<tdb40::TAutoStutzenDef>> defLink;
+};
+
+// The socket member takes the definition's socket: its sizes, its length, no vertical
+// connection socket; an empty part link passes with zeros.
+TEST_F(K40AutoStuAbschluss, SocketMemberTakesTheDefinitionsSocket)
+{
+    tdb40::TBauMuffe* muffe = Muffe(32);
+    ASSERT_NE(muffe, nullptr);
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40MuffeAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe,
+                       GewindeDim(32)))
+        << Seen();
+    auto* m = Abschluss<Tk40MuffeAutoStuAbschluss>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->SVBauMuffeLink()->TypedObject(), nullptr);
+    EXPECT_EQ(m->SVBauMuffeLink()->TypedObject()->ArtikelNr(), muffe->ArtikelNr());
+    EXPECT_DOUBLE_EQ(m->SVMuffeLaenge()->TypedValue(), muffe->Laenge());
+    EXPECT_DOUBLE_EQ(m->SVIstLaenge()->TypedValue(), muffe->Laenge());
+    EXPECT_DOUBLE_EQ(m->SVDurchmA()->TypedValue(), muffe->GetDurchm());
+    EXPECT_FALSE(m->SVIsVertAnschlMuffe()->TypedValue());
+    Ik40MuffeAutoStuAbschluss* intf = dynamic_cast<Ik40MuffeAutoStuAbschluss*>(m);
+    ASSERT_NE(intf, nullptr);
+    EXPECT_EQ(intf->GetSVBauMuffeLink(), m->SVBauMuffeLink());
+    RecordingArtikelHandler h;
+    m->FillArtikelData(&h);
+    EXPECT_EQ(h.Calls, QStringList{u"AddArtikel(part, 1, %1, 0)"_s.arg(m->GetName())});
+
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40MuffeAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), nullptr,
+                       GewindeDim(32)))
+        << Seen();
+    m = Abschluss<Tk40MuffeAutoStuAbschluss>();
+    EXPECT_FALSE(dialog.Has(u"Bauteiltyp"_s)) << Seen();
+    EXPECT_EQ(m->SVBauMuffeLink()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(m->SVIstLaenge()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(m->SVDurchmA()->TypedValue(), 0);
+}
+
+// 101 for a definition that names no part on the chamber, 102 for a part of another kind.
+TEST_F(K40AutoStuAbschluss, WrongDefinitionIs101WrongPartIs102)
+{
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40GewindeAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAutoStutzenDef>(), nullptr,
+                       GewindeDim(32)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(Abschluss<Tk40GewindeAutoStuAbschluss>()->SVIstLaenge()->TypedValue(), 0);
+
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40GewindeAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(),
+                       Muffe(32), GewindeDim(32)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"Ungültiger Bauteiltyp."_s)) << Seen();
+    EXPECT_EQ(Abschluss<Tk40GewindeAutoStuAbschluss>()->SVBauGewindeStutzenLink()->TypedObject(), nullptr);
+}
+
+// The FERNO member needs the socket (201) and reports a flange connector not in the catalogue
+// (202); its length is then the socket's.
+TEST_F(K40AutoStuAbschluss, FernoNeedsTheSocketAndReportsAMissingConnector)
+{
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40FernoFlanschStutzenAutoStuAbschluss>(),
+                       nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), Muffe(32), RohrDim(350)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"FERNO Flanschstutzen konnte nicht ermittelt werden."_s)) << Seen();
+    auto* f = Abschluss<Tk40FernoFlanschStutzenAutoStuAbschluss>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->BauFernoFlanschStutzen(), nullptr);
+    EXPECT_DOUBLE_EQ(f->SVIstLaenge()->TypedValue(), Muffe(32)->Laenge());
+
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40RedStueckAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(),
+                       nullptr, GewindeDim(32)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"Muffe konnte nicht ermittelt werden."_s)) << Seen();
 }
 
 } // namespace

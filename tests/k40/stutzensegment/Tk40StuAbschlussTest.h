@@ -35,7 +35,11 @@ class EPStutzen : public Tk40VerExtraStutzen {
 public:
     using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
     void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The class the test sets in place of the nozzle's own end-piece rule.
+    void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
     TestAnschluss* Anschluss() const;
+
+    const nlib::TypeInfo* AbschlussKlasse = nullptr;
 };
 
 class EndPieceFixture : public DemoTDBFixture {
