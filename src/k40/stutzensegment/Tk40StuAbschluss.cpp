@@ -22,6 +22,7 @@ using namespace nlib;
 namespace k40 {
 
 void RegisterTypesOfTk40AutoStuAbschluss();
+void RegisterTypesOfTk40LunoxAbschluss();
 
 Tk40StuAbschluss::Tk40StuAbschluss(TNLCustomNode* parent)
     : Tk40StutzenSegment(parent),
@@ -225,6 +226,7 @@ void RegisterTypesOfTk40StuAbschluss()
     RegisterTypesOfTk40MuffeAbschluss();
     RegisterTypesOfTk40OvalflanschAbschluss();
     RegisterTypesOfTk40AutoStuAbschluss();
+    RegisterTypesOfTk40LunoxAbschluss();
     TypeOf<TSVStuAbschluss>();
 }
 

@@ -12,6 +12,7 @@
 #include "k40/calculate/Tk40CalcPressfStutzen.h"
 #include "k40/calculate/Tk40CalcRohrStutzen.h"
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
+#include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
@@ -853,6 +854,16 @@ TEST_F(K40AutoStuAbschluss, FernoNeedsTheSocketAndReportsAMissingConnector)
                        nullptr, GewindeDim(32)))
         << Seen();
     EXPECT_TRUE(dialog.Has(u"Muffe konnte nicht ermittelt werden."_s)) << Seen();
+}
+
+// A LUNOX end piece on a manifold whose definition is no LUNOX double chamber: the strict
+// error stops the change and nothing is applied.
+TEST_F(K40AutoStuAbschluss, LunoxNeedsTheLunoxDefinition)
+{
+    Stutzen()->AbschlussKlasse = &nlib::TypeOf<Tk40LunoxFlanschAbschluss>();
+    EXPECT_FALSE(Nozzle(TStutzenTyp::stFlansch, RohrDim(50), 100));
+    EXPECT_TRUE(dialog.Has(u"Verteilerdefinition nicht vorhanden."_s)) << Seen();
+    EXPECT_EQ(dynamic_cast<Tk40LunoxFlanschAbschluss*>(Stutzen()->AbschlussSegment()), nullptr);
 }
 
 } // namespace
