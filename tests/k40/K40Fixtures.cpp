@@ -684,6 +684,7 @@ void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
 void RegisterHYSIsolierungTestTypes();
+void RegisterStuAbschlussTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -706,6 +707,7 @@ void RegisterK40TestTypes()
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
     RegisterHYSIsolierungTestTypes();
+    RegisterStuAbschlussTestTypes();
 }
 
 } // namespace kp7test

@@ -22,6 +22,7 @@ class TNLLinkSuperValueT;
 
 namespace tdb40 {
 class TBauMuffe;
+class TBauSchutzkappe;
 class TSVKammerTyp;
 class Tk40SVPosition3D;
 } // namespace tdb40
@@ -98,19 +99,30 @@ protected:
     ~Ik40ArmaturSegment() = default;
 };
 
-/// The end piece of a nozzle.
+/// The end piece of a nozzle: its shortest and its target length, whether it is a vertical
+/// connection socket and its protective cap. A node that only stands in for an end piece may
+/// answer none for the lengths and the cap.
 class Ik40StuAbschluss : public virtual Ik40StutzenSegment {
 public:
+    virtual nlib::TNLSVDouble* GetSVMinLaenge() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVSollLaenge() const { return nullptr; }
     /// Whether the end piece is a vertical connection socket.
     virtual nlib::TNLSVBoolean* GetSVIsVertAnschlMuffe() const = 0;
+    virtual nlib::TNLLinkSuperValueT<tdb40::TBauSchutzkappe>* GetSVSchutzkappeLink() const { return nullptr; }
 
 protected:
     ~Ik40StuAbschluss() = default;
 };
 
+/// The end piece of an automatic nozzle: a part the product definition names.
+class Ik40AutoStuAbschluss : public virtual Ik40StuAbschluss {
+protected:
+    ~Ik40AutoStuAbschluss() = default;
+};
+
 /// The socket end piece of an automatic nozzle; a caller recognises this kind of end piece by
 /// asking for this interface.
-class Ik40MuffeAutoStuAbschluss : public virtual Ik40StuAbschluss {
+class Ik40MuffeAutoStuAbschluss : public virtual Ik40AutoStuAbschluss {
 public:
     /// The link value to the socket part.
     virtual nlib::TNLLinkSuperValueT<tdb40::TBauMuffe>* GetSVBauMuffeLink() const = 0;

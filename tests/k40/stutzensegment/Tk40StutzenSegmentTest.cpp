@@ -180,7 +180,9 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
         ASSERT_EQ(bogen != nullptr, c.bogen);
         EXPECT_DOUBLE_EQ(anschluss->SVDurchmB()->TypedValue(), c.anschlussDurchmB);
         EXPECT_DOUBLE_EQ(anschluss->SVWandstB()->TypedValue(), c.bogen ? 0 : 2.9);
-        EXPECT_DOUBLE_EQ(abschluss->SVDurchmB()->TypedValue(), 0);
+        // An end piece is straight: its end B is as wide as its end A, the wall follows the
+        // base rule of the last segment.
+        EXPECT_DOUBLE_EQ(abschluss->SVDurchmB()->TypedValue(), 60.3);
         EXPECT_DOUBLE_EQ(abschluss->SVWandstB()->TypedValue(), 0);
         EXPECT_DOUBLE_EQ(abschluss->SVSattelHoehe()->TypedValue(), c.abschlussSattel);
         EXPECT_DOUBLE_EQ(abschluss->SVSattelFertigungOffset()->TypedValue(), c.abschlussSattel ? 1.5 : 0);

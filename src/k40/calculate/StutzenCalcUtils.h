@@ -1,0 +1,111 @@
+#pragma once
+
+// What the calculations of a nozzle's end piece share: the side views, the length tolerance of
+// prefabricated nozzles, and a part set onto the chamber or built plainly, by the round-tube
+// bore of the segment that holds the calculation.
+
+#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLCustomNode.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "tdb40/bauteil/TDB40Bauteil.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/param/TDB40ParamValues.h"
+
+namespace k40 {
+
+/// The views from the front, behind, left and right, in which parts stacked along the nozzle
+/// move up.
+inline bool StutzenCalcIsSideSight(nlib::TNLSight ASight)
+{
+    return ASight == nlib::TNLSight::Front || ASight == nlib::TNLSight::Behind || ASight == nlib::TNLSight::Left ||
+           ASight == nlib::TNLSight::Right;
+}
+
+/// The length tolerance of prefabricated flanged and threaded nozzles; 0 without database.
+inline double StutzenCalcLaengeToleranz()
+{
+    tdb40::Tk40TDBQuery* query = tdb40::TDBQuery();
+    tdb40::TTDBRoot* root = query ? query->TDBRoot() : nullptr;
+    tdb40::TTDB40ParamGrp* param = root ? root->ParamGrp() : nullptr;
+    tdb40::TTDB40StutzenParamGrp* stutzen = param ? param->StutzenParamGrp() : nullptr;
+    return stutzen ? stutzen->FlanschStutzenLaengeToleranz() : 0;
+}
+
+/// The round-tube bore of the segment above the calculation: false while the segment cannot
+/// tell yet; true with `AMitBohrung` false without one (also without segment). The bore's
+/// saddle height and chamber diameter are handed back when there is one.
+inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, bool& AMitBohrung, double& ASattelHoehe,
+                               double& AKammerDurchm)
+{
+    AMitBohrung = false;
+    ASattelHoehe = 0;
+    AKammerDurchm = 0;
+    auto* segment = ACalc->FindParentIntfOrNil<Ik40StutzenSegment>();
+    if (!segment)
+        return true;
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    if (!segment->ValidGetAnschlussBohrungRundrohr(bohrung))
+        return false;
+    // No connection makes a round-tube bore yet: every part is built and cut plainly until one
+    // does.
+    return true;
+}
+
+/// The part of the length under the assembly: set onto the round chamber when there is a
+/// bore, plainly otherwise; the node or none.
+inline nlib::TOCC_Node* StutzenCalcPart3D(tdb40::TTDBBauteil* ATeil, nlib::TOCC_Assembly* AParent, double ALaenge,
+                                          bool AMitBohrung, double ASattelHoehe, double AKammerDurchm)
+{
+    if (!ATeil || !AParent)
+        return nullptr;
+    nlib::TOCC_Node* node = nullptr;
+    if (AMitBohrung) {
+        ATeil->CreateGraphic3DMitSattel(AParent, node, ALaenge, ASattelHoehe, AKammerDurchm);
+        return node;
+    }
+    if (!ATeil->CreateGraphic3D(AParent, node, ALaenge))
+        return nullptr;
+    return node;
+}
+
+} // namespace k40
+
+namespace k40 {
+
+/// The drawing of a straight part of the length under the calculation: none for a length of
+/// 0 or no part; plainly when asked, else set onto the round chamber when the segment has a
+/// round-tube bore; empty while the segment cannot tell its bore yet.
+inline nlib::TNLGraphicGroup* StutzenCalcRohrGraphic(const nlib::TNLCustomNode* ACalc, tdb40::TBauCustomRohr* ARohr,
+                                                     nlib::TNLSight ASight, int32_t ABrushID, double ALaenge,
+                                                     bool APlain)
+{
+    auto* group = new nlib::TNLGraphicGroup;
+    if (!ARohr || !(ALaenge > 0))
+        return group;
+    bool mitBohrung = false;
+    double sattel = 0, kammer = 0;
+    if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
+        return group;
+    group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID));
+    return group;
+}
+
+/// The 3-D part of a straight part of the length, set onto the chamber by the bore unless
+/// plain; none for a length of 0, no part, or while the bore is not known yet.
+inline nlib::TOCC_Node* StutzenCalcRohr3D(const nlib::TNLCustomNode* ACalc, tdb40::TBauCustomRohr* ARohr,
+                                          nlib::TOCC_Assembly* AParent, double ALaenge, bool APlain)
+{
+    if (!ARohr || !(ALaenge > 0))
+        return nullptr;
+    bool mitBohrung = false;
+    double sattel = 0, kammer = 0;
+    if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
+        return nullptr;
+    return StutzenCalcPart3D(ARohr, AParent, ALaenge, mitBohrung, sattel, kammer);
+}
+
+} // namespace k40

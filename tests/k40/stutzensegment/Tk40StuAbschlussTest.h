@@ -1,0 +1,68 @@
+#pragma once
+
+// What the end-piece tests share: a distributor whose material, tube type and chamber kind the
+// test sets, with one section and one nozzle whose connection is a TestAnschluss (its saddle
+// set by the test) and whose end piece follows the nozzle's own slot rule.
+
+#include "k40/K40Fixtures.h"
+
+#include <functional>
+#include <string>
+
+namespace tdb40 {
+class TCustomDimension;
+class TGewindeDimension;
+class TRohrDimension;
+} // namespace tdb40
+
+namespace k40::test {
+
+class EPVerteiler : public TestVerteiler {
+    NL_OBJECT(EPVerteiler, TestVerteiler)
+public:
+    using TestVerteiler::TestVerteiler;
+    void ValidateWerkstoffTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRohrTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIsDoppelkammer(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    tdb40::TWerkstoffTyp Werkstoff = tdb40::TWerkstoffTyp::wsStahl;
+    tdb40::TRohrTyp RohrTyp = tdb40::TRohrTyp::rtNahtlNormalwSiederohr;
+    bool Doppelkammer = false;
+};
+
+class EPStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(EPStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The class the test sets in place of the nozzle's own end-piece rule.
+    void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    TestAnschluss* Anschluss() const;
+
+    const nlib::TypeInfo* AbschlussKlasse = nullptr;
+};
+
+class EndPieceFixture : public DemoTDBFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    bool Change(const std::function<void()>& change);
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    EPStutzen* Stutzen() const;
+    /// Sets the nozzle's values in one change (and marks the nozzle changed).
+    bool Set(const std::function<void(EPStutzen*)>& change);
+    /// The nozzle of the type on the dimension (its diameter too), PN 16, with the target
+    /// end-piece length, and whatever else the test sets.
+    bool Nozzle(tdb40::TStutzenTyp ATyp, tdb40::TCustomDimension* ADim, double ASoll,
+                const std::function<void(EPStutzen*)>& AMore = {});
+
+    static tdb40::TRohrDimension* RohrDim(int32_t AWert);
+    static tdb40::TGewindeDimension* GewindeDim(int32_t AWert);
+
+    RecordingMessageDialog dialog;
+    TestModul modul;
+    EPVerteiler* p = nullptr;
+};
+
+} // namespace k40::test
