@@ -647,6 +647,7 @@ namespace kp7test {
 void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
 void RegisterStutzenTestTypes();
+void RegisterStutzenRegelTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -664,6 +665,7 @@ void RegisterK40TestTypes()
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterStutzenTestTypes();
+    RegisterStutzenRegelTestTypes();
 }
 
 } // namespace kp7test
