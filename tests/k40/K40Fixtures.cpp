@@ -648,6 +648,7 @@ void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
+void RegisterBohrungTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -666,6 +667,7 @@ void RegisterK40TestTypes()
     RegisterSpindelHoeheTestTypes();
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();
+    RegisterBohrungTestTypes();
 }
 
 } // namespace kp7test
