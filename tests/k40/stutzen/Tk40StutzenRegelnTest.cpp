@@ -7,7 +7,11 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/kammer/Tk40Kammer.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -349,6 +353,74 @@ TEST_F(K40StutzenRegeln, TheReferenceFramesAndTheAbsolutePlacement)
     // The connection starts at the nozzle's placement.
     ASSERT_NE(oben->AnschlussSegment(), nullptr);
     EXPECT_EQ(oben->AnschlussSegment()->SVMatrixA()->TypedValue().m42, abs.m42);
+}
+
+
+// A round-tube chamber: the connection asks the database how the nozzle joins the tube unless
+// the user fixes the kind by its text; the kind chooses offset and bore.
+TEST_F(K40StutzenRegeln, ARoundTubeConnectionFollowsItsKind)
+{
+    std::function<tdb40::TCustomVerteilerDef*(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) -> tdb40::TCustomVerteilerDef* {
+        if (auto* d = dynamic_cast<tdb40::TCustomVerteilerDef*>(n); d && d->GetName() == u"RR-168"_s)
+            return d;
+        if (dynamic_cast<tdb40::TTDBBauteilGrp*>(n))
+            return nullptr;
+        for (int32_t i = 0; i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                if (tdb40::TCustomVerteilerDef* d = suche(c))
+                    return d;
+        return nullptr;
+    };
+    p->VerteilerTyp = TVerteilerTyp::vtRundrohr;
+    ASSERT_TRUE(Change([&] {
+        p->GetSVCustomVerteilerDef()->SetTypedObject(suche(TDB()->Root()));
+        p->GetSVPruefdruck()->SetTypedValue(10);
+    })) << Seen();
+    Neu(TNLSide::Above, TStutzenTyp::stFlansch);
+    auto* an = dynamic_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    Ik40Kammer* kammer = nullptr;
+    ASSERT_TRUE(S(0)->ValidGetAnschlussKammerIntf(kammer));
+    ASSERT_NE(kammer, nullptr);
+    const double wand = kammer->GetSVWandst()->TypedValue();
+    ASSERT_GT(wand, 0);
+    EXPECT_EQ(an->SVRundrohrAnschlussTypEnum()->GetCount(), 5);
+    EXPECT_TRUE(an->SVRundrohrAnschlussTyp()->AutoMode());
+    const tdb40::TRundrohrAnschlussTyp ausDerDatenbank = an->SVRundrohrAnschlussTyp()->TypedValue();
+    const struct {
+        QString text;
+        tdb40::TRundrohrAnschlussTyp typ;
+        const nlib::TypeInfo* bohrung;
+        double offset;
+    } faelle[] = {
+        {u"Durchgeführt ohne Sattel"_s, tdb40::TRundrohrAnschlussTyp::Durchgef, &TypeOf<Tk40BohrungRundrohrDurchgefuehrt>(), wand},
+        {u"Gleiche Durchmesser"_s, tdb40::TRundrohrAnschlussTyp::Gleich, &TypeOf<Tk40BohrungRundrohrTStueck>(), 0},
+        {u"Aufgesetzt mit Sattel"_s, tdb40::TRundrohrAnschlussTyp::AufgesetztSattel, &TypeOf<Tk40BohrungRundrohrAufgesetzt>(), 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        ASSERT_TRUE(Change([&] {
+            static_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment())->SetRundrohrAnschlTypText(f.text);
+        })) << Seen();
+        an = static_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment());
+        EXPECT_EQ(an->SVRundrohrAnschlussTyp()->TypedValue(), f.typ);
+        EXPECT_EQ(an->RundrohrAnschlTypText(), f.text);
+        EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), f.offset);
+        ASSERT_NE(an->Bohrung1(), nullptr);
+        EXPECT_EQ(&an->Bohrung1()->ClassType(), f.bohrung);
+        auto* rund = static_cast<Tk40BohrungRundrohr*>(an->Bohrung1());
+        EXPECT_DOUBLE_EQ(rund->KammerDurchm(), kammer->GetSVBreite()->TypedValue());
+        EXPECT_DOUBLE_EQ(an->SVSattelHoehe()->TypedValue(), rund->GetStutzenSattelHoehe());
+        nlib::TNLValueStateRec state;
+        an->RTTI_ValueState_RundrohrAnschlTypText(state);
+        EXPECT_FALSE(state.Default);
+    }
+    // An empty text returns to the database's kind.
+    ASSERT_TRUE(Change([&] { static_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment())->SetRundrohrAnschlTypText({}); }))
+        << Seen();
+    an = static_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment());
+    EXPECT_TRUE(an->SVRundrohrAnschlussTyp()->AutoMode());
+    EXPECT_EQ(an->SVRundrohrAnschlussTyp()->TypedValue(), ausDerDatenbank);
 }
 
 } // namespace
