@@ -8,6 +8,8 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
@@ -27,6 +29,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/param/TDB40ParamBohrung.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <cmath>
@@ -78,6 +81,45 @@ public:
     }
 };
 
+
+/// A nozzle tube of the given kind and size.
+class TestDuesenrohr : public nlib::TNLCustomNode, public Ik40HYSDuesenrohr {
+    NL_OBJECT(TestDuesenrohr, nlib::TNLCustomNode)
+public:
+    explicit TestDuesenrohr(nlib::TNLCustomNode* parent = nullptr)
+        : nlib::TNLCustomNode(parent),
+          FTyp(new tdb40::Tk40SVHYSDuesenrohrTyp(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep))),
+          FDurchm(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep))),
+          FWandst(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep)))
+    {
+    }
+    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
+    nlib::TNLSide GetPosition() const override { return nlib::TNLSide::Above; }
+    tdb40::Tk40SVHYSDuesenrohrTyp* GetSVTyp() const override { return FTyp; }
+    nlib::TNLSVDouble* GetSVRohrDurchm() const override { return FDurchm; }
+    nlib::TNLSVDouble* GetSVRohrWandst() const override { return FWandst; }
+
+private:
+    tdb40::Tk40SVHYSDuesenrohrTyp* FTyp;
+    nlib::TNLSVDouble* FDurchm;
+    nlib::TNLSVDouble* FWandst;
+};
+
+/// A separator's connection nozzle carrying the test's tube (none while the test gives none).
+class TestAnschlussStutzen : public Tk40VerExtraStutzen, public Ik40HYSAnschlussStutzen {
+    NL_OBJECT(TestAnschlussStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    bool ValidGetDuesenrohrIntf(Ik40HYSDuesenrohr*& ADuesenrohr) const override
+    {
+        ADuesenrohr = Rohr;
+        return true;
+    }
+    static inline TestDuesenrohr* Rohr = nullptr;
+};
+
+NL_REGISTER_CLASS(TestDuesenrohr, "K40BohrungTest") {}
+NL_REGISTER_CLASS(TestAnschlussStutzen, "K40BohrungTest") {}
 NL_REGISTER_CLASS(WerteAnschluss, "K40BohrungTest") {}
 NL_REGISTER_CLASS(WerteStutzen, "K40BohrungTest") {}
 
@@ -359,9 +401,68 @@ TEST_F(K40Bohrung, TheConnectionsValuesItsBoreAndTheNozzlesCopies)
     EXPECT_TRUE(keine.Bohrungen.empty());
 }
 
+
+// A round separator's connection nozzle: a tube slid in leaves the ordinary round-tube bore, a
+// tube passed through gets the saddled through-bore sized for the tube.
+TEST(K40HYSBohrung, ATubeSlidInIsBoredLikeANozzleOnePassedThroughForTheTube)
+{
+    TestModul modul;
+    RecordingMessageDialog dialog;
+    nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+    auto* h = modul.AddChild<TestHYS>();
+    h->VerteilerTyp = tdb40::TVerteilerTyp::vtRundrohr;
+    TestDuesenrohr& rohr = *modul.AddChild<TestDuesenrohr>();
+    TestAnschlussStutzen::Rohr = &rohr;
+    auto change = [&](const std::function<void()>& f) {
+        TNLSuperValue::BeginUpdate(&modul);
+        f();
+        return TNLSuperValue::EndUpdate();
+    };
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(change([&] {
+        h->GetSVDefaultKammerCount()->SetTypedValue(1);
+        rohr.GetSVRohrDurchm()->SetTypedValue(88.9);
+        rohr.GetSVRohrWandst()->SetTypedValue(3.2);
+        rohr.GetSVTyp()->SetTypedValue(tdb40::Tk40HYSDuesenrohrTyp::Durchgefuehrt);
+        nlib::TNLListNodeSuperValue* liste = h->GetSVAbschnittList();
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        liste->Add(&TypeOf<TestAbschnitt>());
+        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+    })) << dialog.All().toStdString();
+    Tk40Abschnitt* a = h->GetAbschnittList()->GetAbschnitt(0);
+    ASSERT_TRUE(change([&] {
+        auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestAnschlussStutzen>()));
+        s->SVVerteilerSeite()->SetTypedValue(TNLSide::Front);
+    })) << dialog.All().toStdString();
+    auto* an = dynamic_cast<Tk40HYSRundrohrStuAnschluss*>(a->GetExtraList()->GetListItem(0)->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    auto* durch = dynamic_cast<Tk40BohrungRundrohrDurchgefuehrt*>(an->Bohrung1());
+    ASSERT_NE(durch, nullptr);
+    EXPECT_EQ(durch->RundrohrAnschlussTyp(), tdb40::TRundrohrAnschlussTyp::DurchgefSattel);
+    EXPECT_DOUBLE_EQ(durch->StutzenDurchm(), 88.9);
+    EXPECT_DOUBLE_EQ(durch->StutzenWandst(), 3.2);
+    // Slid in: the nozzle's own bore, sized for the nozzle's tube.
+    ASSERT_TRUE(change([&] {
+        rohr.GetSVTyp()->SetTypedValue(tdb40::Tk40HYSDuesenrohrTyp::Eingeschoben);
+        a->GetExtraList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(TNLSide::Front);
+    })) << dialog.All().toStdString();
+    an = dynamic_cast<Tk40HYSRundrohrStuAnschluss*>(a->GetExtraList()->GetListItem(0)->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    Tk40Bohrung* b = an->Bohrung1();
+    if (b)
+        EXPECT_DOUBLE_EQ(b->StutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
+    EXPECT_NE(dynamic_cast<Tk40BohrungRundrohr*>(b) ? dynamic_cast<Tk40BohrungRundrohr*>(b)->RundrohrAnschlussTyp()
+                                                    : tdb40::TRundrohrAnschlussTyp::None,
+              tdb40::TRundrohrAnschlussTyp::DurchgefSattel);
+    TestAnschlussStutzen::Rohr = nullptr;
+    nlib::SuperValueHandler().OnShowMessages = {};
+    while (modul.GetCount() > 0)
+        modul.Delete(modul.GetCount() - 1);
+}
+
 } // namespace
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterBohrungTestTypes() { RegisterSamplePhase<k40::test::WerteAnschluss, k40::test::WerteStutzen>(u"K40BohrungTest"); }
+void RegisterBohrungTestTypes() { RegisterSamplePhase<k40::test::WerteAnschluss, k40::test::WerteStutzen, k40::test::TestDuesenrohr, k40::test::TestAnschlussStutzen>(u"K40BohrungTest"); }
 } // namespace kp7test
