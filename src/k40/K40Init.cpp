@@ -111,6 +111,10 @@
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/stutzensegment/Tk40BohrungVierkant.h"
+#include "k40/stutzensegment/Tk40Huelse.h"
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 
 namespace k40 {
@@ -172,6 +176,10 @@ void RegisterK40Types()
     RegisterTypesOfTk40KonsoleAbschn();
     // Nozzle segments: the base, then the six slots' kinds in slot order.
     RegisterTypesOfTk40StutzenSegment();
+    RegisterTypesOfTk40Bohrung();
+    RegisterTypesOfTk40BohrungRundrohr();
+    RegisterTypesOfTk40BohrungVierkant();
+    RegisterTypesOfTk40Huelse();
     RegisterTypesOfTk40StuAnschluss();
     RegisterTypesOfTk40ReduzierungSegment();
     RegisterTypesOfTk40BogenSegment();

@@ -685,6 +685,9 @@ void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
 void RegisterHYSIsolierungTestTypes();
 void RegisterStuAbschlussTestTypes();
+void RegisterStutzenTestTypes();
+void RegisterStutzenRegelTestTypes();
+void RegisterBohrungTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -708,6 +711,9 @@ void RegisterK40TestTypes()
     RegisterIsoAbschnTestTypes();
     RegisterHYSIsolierungTestTypes();
     RegisterStuAbschlussTestTypes();
+    RegisterStutzenTestTypes();
+    RegisterStutzenRegelTestTypes();
+    RegisterBohrungTestTypes();
 }
 
 } // namespace kp7test

@@ -1,6 +1,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
 
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -514,7 +515,19 @@ struct StutzenBohrungIntf {
     void Visit(Tk40Stutzen* AStutzen, Tk40Bohrung* ABohrung, bool& AAbort) { Method(AStutzen, ABohrung, AAbort); }
 };
 
+/// Hands a bore on as its interface.
+struct BohrungIntf {
+    const Tk40BohrungIntfMethod& Method;
+    void Visit(Tk40Bohrung* ABohrung, bool& AAbort) { Method(ABohrung, AAbort); }
+};
+
 } // namespace
+
+bool Tk40Abschnitt::IterateBohrungIntf(const Tk40BohrungIntfMethod& AMethod)
+{
+    BohrungIntf weiter{AMethod};
+    return IterateBohrung(Tk40BohrungMethod(&weiter, &BohrungIntf::Visit));
+}
 
 bool Tk40Abschnitt::IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod)
 {

@@ -82,6 +82,7 @@ public:
     virtual bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
     virtual bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
     virtual bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
+    virtual bool IterateBohrungIntf(const Tk40BohrungIntfMethod& AMethod) = 0;
     virtual bool IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod) = 0;
     virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) = 0;
     virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
@@ -211,6 +212,8 @@ public:
     /// stops the whole iteration.
     bool IterateBohrung(const Tk40BohrungMethod& AMethod);
     bool IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod);
+    /// IterateBohrung with each bore handed on as its interface.
+    bool IterateBohrungIntf(const Tk40BohrungIntfMethod& AMethod) override;
     bool IterateStutzenBohrungIntf(const Tk40StutzenBohrungIntfMethod& AMethod) override;
 
     /// Left: the left end object, Right: the right one; false for another side or while the

@@ -4,6 +4,14 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
+namespace nlib {
+class TNLSVDouble;
+} // namespace nlib
+
+namespace tdb40 {
+class Tk40SVHYSDuesenrohrTyp;
+} // namespace tdb40
+
 namespace k40 {
 
 /// A nozzle tube of the separator as the product and its outputs read it.
@@ -11,6 +19,11 @@ class Ik40HYSDuesenrohr {
 public:
     /// Above for the top tube, Under for the bottom tube.
     virtual nlib::TNLSide GetPosition() const = 0;
+    /// Whether the tube passes through the vessel or is slid in, and its outer diameter and
+    /// wall (mm); none while the tube holds no such values.
+    virtual tdb40::Tk40SVHYSDuesenrohrTyp* GetSVTyp() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVRohrDurchm() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVRohrWandst() const { return nullptr; }
 
 protected:
     ~Ik40HYSDuesenrohr() = default;

@@ -1,6 +1,20 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnkammer/Ik40AbschnKammer.h"
+#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLObjectSuperValue.h"
+#include "nlib/core/TNLSVString.h"
+#include "nlib/core/UITypes.h"
+#include "nlib/math/TNLMatrix3D.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
@@ -30,6 +44,10 @@
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
 
 using namespace nlib;
 
@@ -229,33 +247,7 @@ void Tk40Stutzen::Init(Tk40Stutzen* APrevStutzen)
 
 // -- values whose rules come with their topics: until then each keeps what it holds
 
-void Tk40Stutzen::ValidateVisible(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateEnabled(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbschnittIndex(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateVerteilerSeite(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAutoStutzenDefLink(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultStutzenTyp(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateStutzenTypEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateStutzenTyp(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDimColor(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateKammerIndexEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateKammerIndex(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateKammerColor(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateKammerDurchf(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateKammerTyp(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRundrohrDirektMode(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultDimension(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinDimWert(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMaxDimWert(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSubMaxDimWert(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDimensionEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDimension(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDimWert(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateNenndruckEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultNenndruck(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateNenndruck(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateDefaultStutzenHoeheEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateAbsMinHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateMinHoeheStu(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateMinHoeheArm(TNLSuperValue*, bool& AValid) { AValid = true; }
@@ -273,42 +265,1066 @@ void Tk40Stutzen::ValidateSollSpindelHoehe(TNLSuperValue*, bool& AValid) { AVali
 void Tk40Stutzen::ValidateIstSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateArmaturExists(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateArmaturSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultAbstand(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultAusrichtung(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRefMat(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRelX(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRelY(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRelZ(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRelLoc(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRotA(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRotB(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRotC(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateRotMat(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsLoc(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsMat(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsX(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsY(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsZ(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussAusladung(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateSollAnschlussLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateSollPostReduzLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
 void Tk40Stutzen::ValidateSollAbschlussLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussDurchm(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussInnenDurchm(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussWandst(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussOffset(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussUeberstand(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAnschlussLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAufsatzDurchm(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMaxDurchm(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbstIsoVorne(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbstIsoHinten(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateBlindflansch(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateReduziert(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateInEndbodenverschluss(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateLichtesVolumen(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAussenFlaeche(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDimDurchm(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+namespace {
+
+/// Whether a computed value was written from outside the validation (in this update or as
+/// a manual value before): it stands, valid.
+bool SetFromOutside(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->AutoMode() && !ASender->IsUserChanged())
+        return false;
+    AValid = true;
+    return true;
+}
+
+} // namespace
+
+// -- state (chamber assignment and placement)
+//
+// The computed values let a value written from outside the validation stand (it is manual
+// then): the nozzle kinds and a nozzle read back place and size a nozzle that way, and the
+// rules below take over again once the value is put back to automatic mode.
+
+void Tk40Stutzen::ValidateEnabled(TNLSuperValue*, bool& AValid)
+{
+    // A new nozzle is enabled unless it was switched off as it was made; afterwards the value
+    // keeps whatever was set.
+    if (FSVEnabled->IsInit() && !FSVEnabled->IsUserChanged())
+        FSVEnabled->SetTypedValue(true);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateVisible(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVEnabled))
+        return;
+    FSVVisible->SetTypedValue(FSVEnabled->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbschnittIndex(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    FSVAbschnittIndex->SetTypedValue(abschnitt ? abschnitt->AbschnittIndex() : 0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateVerteilerSeite(TNLSuperValue*, bool& AValid) { AValid = true; }
+
+// -- type, dimension, nominal pressure
+
+void Tk40Stutzen::ValidateAutoStutzenDefLink(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    tdb40::TAutoStutzenDef* def = nullptr;
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>()) {
+        auto* verteilerDef = verteiler->GetSVVerteilerDef();
+        if (ASender->CheckAbort({verteilerDef, FSVVerteilerSeite, FSVKammerIndex}))
+            return;
+        if (tdb40::TCustomVerteilerDef* d = verteilerDef ? verteilerDef->TypedObject() : nullptr; d && d->AutoStutzenDefGrp())
+            def = d->AutoStutzenDefGrp()->FindAutoStutzenDef(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue());
+    }
+    FSVAutoStutzenDefLink->SetTypedObject(def);
+    AValid = true;
+}
+
+tdb40::TAutoStutzenDef* Tk40Stutzen::AutoStutzenDef() const { return FSVAutoStutzenDefLink->TypedObject(); }
+
+void Tk40Stutzen::ValidateDefaultStutzenTyp(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    tdb40::TAutoStutzenDef* def = AutoStutzenDef();
+    FSVDefaultStutzenTyp->SetTypedValue(def ? def->DefaultStutzenTyp() : TStutzenTyp::stFlansch);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultDimension(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    tdb40::TAutoStutzenDef* def = AutoStutzenDef();
+    FSVDefaultDimension->SetTypedObject(def ? def->DefaultDimension() : nullptr);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultAusrichtung(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    tdb40::TAutoStutzenDef* def = AutoStutzenDef();
+    FSVDefaultAusrichtung->SetTypedValue(def ? def->Ausrichtung() : tdb40::TAusrichtung::arNone);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultAbstand(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    tdb40::TAutoStutzenDef* def = AutoStutzenDef();
+    FSVDefaultAbstand->SetTypedValue(def ? def->Abstand() : 0.0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    tdb40::TAutoStutzenDef* def = AutoStutzenDef();
+    FSVDefaultHoehe->SetTypedValue(def ? def->Defaultlaenge() : 0.0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateStutzenTypEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVAutoStutzenDefLink))
+        return;
+    if (tdb40::TAutoStutzenDef* def = AutoStutzenDef()) {
+        if (ASender->CheckAbort(AValid))
+            return;
+        FSVStutzenTypEnum->Clear();
+        for (int32_t i = 0; i <= int32_t(TStutzenTyp::stOvalflansch); ++i)
+            if (def->StutzenTyps().Contains(TStutzenTyp(i)))
+                FSVStutzenTypEnum->Add(TStutzenTyp(i), tdb40::StutzenTypText(TStutzenTyp(i)));
+    } else {
+        Ik40Product* product = ProductOrNil();
+        tdb40::TSVWerkstoffTyp* werkstoff = product ? product->GetSVWerkstoffTyp() : nullptr;
+        if (ASender->CheckAbort(werkstoff))
+            return;
+        const bool edelstahl = werkstoff && werkstoff->TypedValue() == tdb40::TWerkstoffTyp::wsEdelstahl;
+        FSVStutzenTypEnum->Clear();
+        for (TStutzenTyp typ : {TStutzenTyp::stFlansch, TStutzenTyp::stGewinde, TStutzenTyp::stMuffe,
+                                TStutzenTyp::stPressfitting, TStutzenTyp::stRohr})
+            if (typ != TStutzenTyp::stPressfitting || edelstahl)
+                FSVStutzenTypEnum->Add(typ, tdb40::StutzenTypText(typ));
+    }
+    FSVStutzenTypEnum->SetEnabled(FSVStutzenTypEnum->GetCount() > 1);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateStutzenTyp(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVStutzenTypEnum))
+        return;
+    // Outside a product nothing tells which types are offered: the type stays as set.
+    if (!ProductOrNil()) {
+        AValid = true;
+        return;
+    }
+    // A new nozzle takes the first type without asking.
+    AValid = FSVStutzenTypEnum->ValidateContain(FSVStutzenTyp, !FSVStutzenTyp->IsInit());
+}
+
+namespace {
+
+/// The dimension list of the type as the limits read it; none for a type without sizes.
+const TNLCustomNode* DimensionListOf(tdb40::TTDBRoot* ARoot, TStutzenTyp ATyp, bool AFuerAuswahl)
+{
+    tdb40::TDimensionGrp* grp = ARoot && ARoot->BasicGrp() ? ARoot->BasicGrp()->DimensionGrp() : nullptr;
+    if (!grp)
+        return nullptr;
+    switch (ATyp) {
+    case TStutzenTyp::stFlansch:
+    case TStutzenTyp::stLosflansch:
+    case TStutzenTyp::stRohr:
+    case TStutzenTyp::stNutrohr:
+        return grp->RohrDimensionList();
+    case TStutzenTyp::stOvalflansch:
+        // The choice offers oval flanges by thread size; the upper limit counts tube sizes.
+        return AFuerAuswahl ? static_cast<const TNLCustomNode*>(grp->GewindeDimensionList()) : grp->RohrDimensionList();
+    case TStutzenTyp::stHYSStandfuss:
+        return AFuerAuswahl ? grp->RohrDimensionList() : nullptr;
+    case TStutzenTyp::stGewinde:
+    case TStutzenTyp::stMuffe:
+    case TStutzenTyp::stEntleerung:
+    case TStutzenTyp::stEntlueftung:
+        return grp->GewindeDimensionList();
+    case TStutzenTyp::stPressfitting:
+        return grp->PressfDimensionList();
+    default:
+        return nullptr;
+    }
+}
+
+tdb40::TCustomDimension* DimensionAt(const TNLCustomNode* AList, int32_t AIndex)
+{
+    return dynamic_cast<tdb40::TCustomDimension*>(AList->GetItem(AIndex));
+}
+
+bool IsMuffenTyp(TStutzenTyp ATyp)
+{
+    return ATyp == TStutzenTyp::stMuffe || ATyp == TStutzenTyp::stEntleerung || ATyp == TStutzenTyp::stEntlueftung;
+}
+
+} // namespace
+
+void Tk40Stutzen::ValidateMinDimWert(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVStutzenTyp, FSVAutoStutzenDefLink, FSVVerteilerSeite, FSVKammerIndex}))
+        return;
+    const TStutzenTyp typ = FSVStutzenTyp->TypedValue();
+    int32_t wert = typ == TStutzenTyp::stGewinde ? 15 : 0;
+    if (tdb40::TAutoStutzenDef* def = AutoStutzenDef(); def && typ == def->DefaultStutzenTyp() && def->DefaultDimension())
+        wert = std::max(wert, def->DefaultDimension()->Wert());
+    int32_t produkt = 0;
+    if (Ik40Product* product = ProductOrNil();
+        product && !product->ValidGetMinDimWert(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
+        return;
+    FSVMinDimWert->SetTypedValue(std::max(wert, produkt));
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVStutzenTyp, FSVAutoStutzenDefLink, FSVVerteilerSeite, FSVKammerIndex}))
+        return;
+    const TStutzenTyp typ = FSVStutzenTyp->TypedValue();
+    int32_t wert = 0;
+    if (const TNLCustomNode* liste = DimensionListOf(GetTDBRoot(), typ, false); liste && liste->GetCount() > 0)
+        if (tdb40::TCustomDimension* letzte = DimensionAt(liste, liste->GetCount() - 1))
+            wert = letzte->Wert();
+    if (typ == TStutzenTyp::stGewinde)
+        wert = std::min(wert, 80);
+    int32_t produkt = 0;
+    if (Ik40Product* product = ProductOrNil();
+        product && !product->ValidGetMaxDimWertHigh(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
+        return;
+    wert = std::min(wert, produkt);
+    if (IsMuffenTyp(typ))
+        if (const TNLCustomNode* gewinde = DimensionListOf(GetTDBRoot(), TStutzenTyp::stGewinde, false))
+            tdb40::DecDimWertIn(*gewinde, wert);
+    FSVMaxDimWert->SetTypedValue(wert);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateSubMaxDimWert(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVVerteilerSeite, FSVKammerIndex}))
+        return;
+    int32_t wert = 0;
+    if (Ik40Product* product = ProductOrNil();
+        product && !product->ValidGetMaxDimWertLow(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), wert))
+        return;
+    FSVSubMaxDimWert->SetTypedValue(wert);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    Ik40Product* product = ProductOrNil();
+    TVerteilerTyp verteilerTyp = TVerteilerTyp::vtNone;
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>()) {
+        if (!product || !product->ValidGetVerteilerTyp(verteilerTyp))
+            return;
+    }
+    tdb40::TSVWerkstoffTyp* werkstoff = product ? product->GetSVWerkstoffTyp() : nullptr;
+    if (ASender->CheckAbort({werkstoff, FSVVerteilerSeite, FSVStutzenTyp, FSVMinDimWert, FSVMaxDimWert, FSVSubMaxDimWert}))
+        return;
+    FSVDimensionEnum->Clear();
+    const TStutzenTyp typ = FSVStutzenTyp->TypedValue();
+    int32_t maximum = FSVMaxDimWert->TypedValue();
+    if (typ == TStutzenTyp::stGewinde || typ == TStutzenTyp::stMuffe)
+        maximum = std::min(maximum, 80);
+    switch (typ) {
+    case TStutzenTyp::stNone:
+    case TStutzenTyp::stBohrung:
+    case TStutzenTyp::stObsoletWinkelstelle:
+    case TStutzenTyp::stEndAbstand:
+    case TStutzenTyp::stFlansch:
+    case TStutzenTyp::stLosflansch:
+    case TStutzenTyp::stRohr:
+    case TStutzenTyp::stNutrohr:
+    case TStutzenTyp::stHYSStandfuss:
+    case TStutzenTyp::stGewinde:
+    case TStutzenTyp::stMuffe:
+    case TStutzenTyp::stEntleerung:
+    case TStutzenTyp::stEntlueftung:
+    case TStutzenTyp::stOvalflansch:
+    case TStutzenTyp::stPressfitting:
+        break;
+    default:
+        throw EAssertionFailed(QStringLiteral("Assertion fehlgeschlagen"));
+    }
+    if (const TNLCustomNode* liste = DimensionListOf(GetTDBRoot(), typ, true)) {
+        const bool stahl = werkstoff && werkstoff->TypedValue() == tdb40::TWerkstoffTyp::wsStahl;
+        const bool flansch = typ == TStutzenTyp::stFlansch || typ == TStutzenTyp::stLosflansch;
+        const tdb40::TRohrDimReihe bevorzugt = flansch && stahl ? tdb40::TRohrDimReihe::rdrReihe2 : tdb40::TRohrDimReihe::rdrReihe1;
+        const bool rohrTyp = flansch || typ == TStutzenTyp::stRohr || typ == TStutzenTyp::stNutrohr;
+        const TNLSide seite = FSVVerteilerSeite->TypedValue();
+        const bool rot = seite == TNLSide::Above || seite == TNLSide::Under
+                         || (verteilerTyp == TVerteilerTyp::vtRundrohr && (seite == TNLSide::Front || seite == TNLSide::Behind));
+        // Whether the list holds an entry of the preferred series with the Wert.
+        auto bevorzugteGibt = [&](int32_t AWert) {
+            for (int32_t i = 0; i < liste->GetCount(); ++i)
+                if (auto* r = dynamic_cast<tdb40::TRohrDimension*>(liste->GetItem(i)); r && r->Wert() == AWert && r->Reihe() == bevorzugt)
+                    return true;
+            return false;
+        };
+        for (int32_t i = 0; i < liste->GetCount(); ++i) {
+            tdb40::TCustomDimension* dim = DimensionAt(liste, i);
+            if (!dim)
+                continue;
+            if (auto* rohr = dynamic_cast<tdb40::TRohrDimension*>(dim); rohrTyp && rohr && rohr->Reihe() != bevorzugt && bevorzugteGibt(rohr->Wert()))
+                continue;
+            if (dim->Wert() < FSVMinDimWert->TypedValue() || dim->Wert() > maximum)
+                continue;
+            auto* item = FSVDimensionEnum->Add(dim, dim->ShortTitle());
+            if (item && rot && dim->Wert() > FSVSubMaxDimWert->TypedValue())
+                item->SetFontColor(TColor(255));
+        }
+    }
+    FSVDimensionEnum->SetEnabled(FSVDimensionEnum->GetCount() > 1);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDimension(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVDimensionEnum))
+        return;
+    // Outside a product no dimensions are offered: the dimension stays as set.
+    if (!ProductOrNil()) {
+        AValid = true;
+        return;
+    }
+    tdb40::TCustomDimension* dim = FSVDimension->TypedObject();
+    if (FSVDimensionEnum->GetCount() == 0) {
+        FSVDimension->SetTypedObject(nullptr);
+        AValid = true;
+        return;
+    }
+    if (dim && FSVDimensionEnum->Contain(dim)) {
+        AValid = true;
+        return;
+    }
+    const int32_t alt = dim ? dim->Wert() : 0;
+    tdb40::TCustomDimension* best = nullptr;
+    int32_t abstand = 1000000;
+    for (int32_t i = 0; i < FSVDimensionEnum->GetCount(); ++i) {
+        tdb40::TCustomDimension* d = FSVDimensionEnum->TypedItems(i)->GetTypedObject();
+        if (d && std::abs(d->Wert() - alt) < abstand) {
+            abstand = std::abs(d->Wert() - alt);
+            best = d;
+        }
+    }
+    if (!best)
+        throw EAssertionFailed(QStringLiteral("Assertion fehlgeschlagen"));
+    FSVDimension->SetTypedObject(best);
+    if (alt - 0.5 > best->Wert())
+        FSVDimension->Question(u"Dimension muss auf %s verringert werden.", {best->ShortTitle()});
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDimWert(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVDimension))
+        return;
+    tdb40::TCustomDimension* dim = FSVDimension->TypedObject();
+    FSVDimWert->SetTypedValue(dim ? dim->Wert() : 0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDimDurchm(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVDimension))
+        return;
+    tdb40::TCustomDimension* dim = FSVDimension->TypedObject();
+    FSVDimDurchm->SetTypedValue(dim ? dim->Durchm() : 0.0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDimColor(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVDimensionEnum, FSVDimension}))
+        return;
+    auto* item = FSVDimensionEnum->GetItemByValue(FSVDimension->TypedObject());
+    FSVDimColor->SetTypedValue(item ? item->FontColor() : TColor(0));
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateReduziert(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVKammerDurchf))
+        return;
+    if (FSVKammerDurchf->TypedValue()) {
+        if (ASender->CheckAutoMode(AValid))
+            return;
+        if (ASender->CheckAbort({FSVSubMaxDimWert, FSVDimension}))
+            return;
+        tdb40::TCustomDimension* dim = FSVDimension->TypedObject();
+        FSVReduziert->SetTypedValue(dim && dim->Wert() > FSVSubMaxDimWert->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid))
+        return;
+    FSVReduziert->SetTypedValue(false);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateBlindflansch(TNLSuperValue* ASender, bool& AValid)
+{
+    if (FSVBlindflansch->AutoMode()) {
+        FSVBlindflansch->SetTypedValue(false);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort({FSVStutzenTyp, FSVArmaturExists}))
+        return;
+    if (FSVStutzenTyp->TypedValue() != TStutzenTyp::stFlansch || FSVArmaturExists->TypedValue())
+        FSVBlindflansch->SetTypedValue(false);
+    AValid = true;
+}
+
+int32_t Tk40Stutzen::MaxNenndruckIndex() const
+{
+    Ik40Product* product = ProductOrNil();
+    const bool kp7 = product && product->GetApplTyp() == tdb40::TApplicationTyp::atKP7;
+    return kp7 ? int32_t(tdb40::TNenndruckTyp::pn16) : int32_t(tdb40::TNenndruckTyp::pn40);
+}
+
+void Tk40Stutzen::ValidateNenndruckEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    Ik40Product* product = ProductOrNil();
+    TNLSVDouble* druck = product ? product->GetSVBetriebsdruck() : nullptr;
+    if (ASender->CheckAbort({druck, FSVStutzenTyp}))
+        return;
+    FSVNenndruckEnum->Clear();
+    if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stFlansch) {
+        const double betriebsdruck = druck ? druck->TypedValue() : 0.0;
+        for (int32_t k = 1; k <= MaxNenndruckIndex(); ++k) {
+            const auto stufe = tdb40::TNenndruckTyp(k);
+            if (betriebsdruck <= tdb40::NenndruckWert(stufe) + 0.5)
+                FSVNenndruckEnum->Add(stufe, tdb40::NenndruckText(stufe));
+        }
+    }
+    FSVNenndruckEnum->SetEnabled(FSVNenndruckEnum->GetCount() > 1);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultNenndruck(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({FSVStutzenTyp, FSVNenndruckEnum}))
+        return;
+    using tdb40::TNenndruckTyp;
+    TNenndruckTyp stufe = TNenndruckTyp::pnNone;
+    if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stFlansch) {
+        if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>()) {
+            tdb40::TSVVerwendung* verwendung = verteiler->GetSVVerwendung();
+            if (ASender->CheckAbort(verwendung))
+                return;
+            const tdb40::TVerwendung v = verwendung ? verwendung->TypedValue() : tdb40::TVerwendung::veNone;
+            stufe = v == tdb40::TVerwendung::veSanitaer || v == tdb40::TVerwendung::veSanitaerFix ? TNenndruckTyp::pn16
+                                                                                                   : TNenndruckTyp::pn06;
+        }
+    }
+    if (!FSVNenndruckEnum->Contain(stufe) && FSVNenndruckEnum->GetCount() > 0)
+        stufe = FSVNenndruckEnum->GetTypedValue(0);
+    FSVDefaultNenndruck->SetTypedValue(stufe);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateNenndruck(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({FSVStutzenTyp, FSVNenndruckEnum, FSVDefaultNenndruck}))
+        return;
+    using tdb40::TNenndruckTyp;
+    if (FSVNenndruck->AutoMode())
+        FSVNenndruck->SetTypedValue(FSVDefaultNenndruck->TypedValue());
+    if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stFlansch && !FSVNenndruckEnum->Contain(FSVNenndruck->TypedValue())) {
+        if (FSVNenndruckEnum->GetCount() == 0) {
+            // Named by the highest stage this nozzle's list can hold: under atKP7 that is PN16.
+            Ik40Product* product = ProductOrNil();
+            const double druck = product ? product->GetSVBetriebsdruck()->TypedValue() : 0.0;
+            const QString hoechste = QStringLiteral("PN") + QString::number(int(tdb40::NenndruckWert(TNenndruckTyp(MaxNenndruckIndex()))));
+            FSVNenndruck->StrictError(u"Der Betriebsdruck von %.0f bar übersteigt den maximal möglichen Nenndruck von %s",
+                                      {druck, hoechste});
+        } else {
+            const TNenndruckTyp neu = FSVNenndruckEnum->GetTypedValue(0);
+            const TNenndruckTyp alt = FSVNenndruck->TypedCurrentValue();
+            FSVNenndruck->SetTypedValue(neu);
+            if (alt != TNenndruckTyp::pnNone)
+                FSVNenndruck->Question(u"Der Nenndruck muss von %s auf %s gesetzt werden.",
+                                       {tdb40::NenndruckText(alt), tdb40::NenndruckText(neu)});
+        }
+    }
+    AValid = true;
+}
+
+// -- chamber assignment
+
+void Tk40Stutzen::ValidateKammerIndexEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    Ik40Product* product = ProductOrNil();
+    FSVKammerIndexEnum->Clear();
+    if (product) {
+        TNLListNodeSuperValue* liste = product->GetSVKammerList();
+        if (ASender->CheckAbort(liste))
+            return;
+        for (int32_t i = 0; i < liste->Count(); ++i) {
+            Ik40Kammer* kammer = nullptr;
+            if (!product->ValidGetKammerIntf(i, kammer))
+                return;
+            if (!kammer)
+                continue;
+            if (ASender->CheckAbort({kammer->GetSVKammerName(), kammer->GetSVKammerColor()}))
+                return;
+            auto* item = FSVKammerIndexEnum->Add(i, kammer->GetSVKammerName()->TypedValue());
+            if (item)
+                item->SetFontColor(kammer->GetSVKammerColor()->TypedValue());
+        }
+    }
+    FSVKammerIndexEnum->SetEnabled(FSVKammerIndexEnum->GetCount() > 1);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateKammerIndex(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVKammerIndexEnum))
+        return;
+    if (FSVKammerIndexEnum->GetCount() > 0) {
+        if (!FSVKammerIndexEnum->Contain(FSVKammerIndex->TypedValue())) {
+            const int32_t neu = FSVKammerIndexEnum->GetTypedValue(0);
+            FSVKammerIndex->SetTypedValue(neu);
+            FSVKammerIndex->Question(u"Stutzen wird an Kammer \"%d\" angebunden.", {neu + 1});
+        }
+        AValid = true;
+        return;
+    }
+    // Without chambers to choose from: the chamber the nozzle sits on, where that does not
+    // rest on the index itself (on top and below); elsewhere the index stays.
+    if (ASender->CheckAbort(FSVVerteilerSeite))
+        return;
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    if (seite == TNLSide::Above || seite == TNLSide::Under) {
+        Ik40Kammer* kammer = nullptr;
+        if (!ValidGetAufsatzKammerIntf(kammer))
+            return;
+        if (auto* node = dynamic_cast<TNLCustomNode*>(kammer))
+            FSVKammerIndex->SetTypedValue(node->Index());
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateKammerColor(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetAnschlussKammerIntf(kammer))
+        return;
+    if (kammer) {
+        if (ASender->CheckAbort({kammer->GetSVKammerColor(), FSVKammerIndex}))
+            return;
+        FSVKammerColor->SetTypedValue(kammer->GetSVKammerColor()->TypedValue());
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateKammerTyp(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetAnschlussKammerIntf(kammer))
+        return;
+    if (kammer) {
+        if (ASender->CheckAbort({kammer->GetSVKammerTyp(), FSVKammerIndex}))
+            return;
+        FSVKammerTyp->SetTypedValue(kammer->GetSVKammerTyp()->TypedValue());
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateKammerDurchf(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVVerteilerSeite, FSVKammerIndex}))
+        return;
+    bool durchf = false;
+    const int32_t index = FSVKammerIndex->TypedValue();
+    switch (FSVVerteilerSeite->TypedValue()) {
+    case TNLSide::Above:
+        durchf = index > 0;
+        break;
+    case TNLSide::Under:
+        if (Ik40Product* product = ProductOrNil()) {
+            TNLListNodeSuperValue* liste = product->GetSVKammerList();
+            if (ASender->CheckAbort(liste))
+                return;
+            durchf = index < liste->Count() - 1;
+        }
+        break;
+    default:
+        break;
+    }
+    FSVKammerDurchf->SetTypedValue(durchf);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRundrohrDirektMode(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVVerteilerSeite))
+        return;
+    bool direkt = false;
+    if (IsStirnSeite(FSVVerteilerSeite->TypedValue())) {
+        if (Ik40Product* product = ProductOrNil()) {
+            if (ASender->CheckAbort(product->GetSVIsRundrohr()))
+                return;
+            if (product->GetSVIsRundrohr()->TypedValue()) {
+                Ik40AbschnKammerEnde* ende = nullptr;
+                if (!ValidGetAbschnKammerEndeIntf(ende))
+                    return;
+                // Only a round-tube end cap of the kind "Direkt" takes the nozzle directly; the
+                // chamber ends do not tell their end-cap kind yet.
+            }
+        }
+    }
+    FSVRundrohrDirektMode->SetTypedValue(direkt);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateInEndbodenverschluss(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    Ik40Product* product = ProductOrNil();
+    TNLSVBoolean* doppelkammer = product ? product->GetSVIsDoppelkammer() : nullptr;
+    if (ASender->CheckAbort(doppelkammer))
+        return;
+    // Only the end caps of a double chamber close over nozzles; those ends do not tell their
+    // closure yet, so no nozzle lies in one.
+    FSVInEndbodenverschluss->SetTypedValue(false);
+    AValid = true;
+}
+
+// -- placement
+
+void Tk40Stutzen::ValidateRefMat(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVVerteilerSeite))
+        return;
+    TNLMatrix3D m = TNLMatrix3D::Identity();
+    auto zeilen = [&m](TNLPoint3D x, TNLPoint3D y, TNLPoint3D z, TNLPoint3D o) {
+        m.m11 = x.X, m.m12 = x.Y, m.m13 = x.Z, m.m14 = 0;
+        m.m21 = y.X, m.m22 = y.Y, m.m23 = y.Z, m.m24 = 0;
+        m.m31 = z.X, m.m32 = z.Y, m.m33 = z.Z, m.m34 = 0;
+        m.m41 = o.X, m.m42 = o.Y, m.m43 = o.Z, m.m44 = 1;
+    };
+    auto wert = [](TNLSVDouble* v) { return v ? v->TypedValue() : 0.0; };
+    Ik40Product* product = ProductOrNil();
+    switch (FSVVerteilerSeite->TypedValue()) {
+    case TNLSide::Above: {
+        TNLSVDouble* hoehe = product ? product->GetSVKammerHoehe() : nullptr;
+        if (ASender->CheckAbort(hoehe))
+            return;
+        zeilen({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, wert(hoehe)});
+        break;
+    }
+    case TNLSide::Under:
+        if (ASender->CheckAbort(AValid))
+            return;
+        zeilen({1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 0});
+        break;
+    case TNLSide::Front:
+    case TNLSide::Behind: {
+        Ik40Kammer* kammer = nullptr;
+        if (!ValidGetAufsatzKammerIntf(kammer))
+            return;
+        const bool vorne = FSVVerteilerSeite->TypedValue() == TNLSide::Front;
+        TNLSVDouble* y = kammer ? (vorne ? kammer->GetSVLowY() : kammer->GetSVHighY()) : nullptr;
+        TNLSVDouble* z = kammer ? kammer->GetSVCenterZ() : nullptr;
+        if (ASender->CheckAbort({y, z}))
+            return;
+        if (vorne)
+            zeilen({1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {0, wert(y), wert(z)});
+        else
+            zeilen({1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {0, wert(y), wert(z)});
+        break;
+    }
+    case TNLSide::Left:
+    case TNLSide::Right: {
+        Ik40AbschnKammerEndeEndboden* ende = nullptr;
+        if (!ValidGetAbschnKammerEndeEndbodenIntf(ende))
+            return;
+        TNLSVDouble* z = ende ? ende->GetSVCenterZ() : nullptr;
+        TNLSVDouble* offset = ende ? ende->GetSVKammerOffset() : nullptr;
+        if (ASender->CheckAbort({z, offset}))
+            return;
+        if (FSVVerteilerSeite->TypedValue() == TNLSide::Left) {
+            zeilen({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {-wert(offset), 0, wert(z)});
+        } else {
+            Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+            TNLSVDouble* laenge = abschnitt ? abschnitt->GetSVLaenge() : nullptr;
+            if (ASender->CheckAbort(laenge))
+                return;
+            zeilen({0, 0, -1}, {0, 1, 0}, {1, 0, 0}, {wert(laenge) + wert(offset), 0, wert(z)});
+        }
+        break;
+    }
+    }
+    FSVRefMat->SetTypedValue(m);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRelX(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    FSVRelX->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRelY(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    FSVRelY->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRelZ(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    FSVRelZ->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRelLoc(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVRelX, FSVRelY, FSVRelZ}))
+        return;
+    FSVRelLoc->SetTypedValue(TNLPoint3D(FSVRelX->TypedValue(), FSVRelY->TypedValue(), FSVRelZ->TypedValue()));
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRotA(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    FSVRotA->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRotB(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    FSVRotB->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRotC(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid))
+        return;
+    FSVRotC->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateRotMat(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVRotA, FSVRotB, FSVRotC}))
+        return;
+    const double f = std::numbers::pi / 180;
+    FSVRotMat->SetTypedValue(TNLMatrix3D::CreateRotationX(FSVRotA->TypedValue() * f)
+                             * TNLMatrix3D::CreateRotationY(FSVRotB->TypedValue() * f)
+                             * TNLMatrix3D::CreateRotationZ(FSVRotC->TypedValue() * f));
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbsLoc(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVRefMat, FSVRelLoc}))
+        return;
+    FSVAbsLoc->SetTypedValue(FSVRelLoc->TypedValue() * FSVRefMat->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbsMat(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVRefMat, FSVRotMat, FSVAbsLoc}))
+        return;
+    FSVAbsMat->SetTypedValue((FSVRotMat->TypedValue() * TNLMatrix3D::CreateTranslation(FSVRelLoc->TypedValue()))
+                             * FSVRefMat->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbsX(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAbsLoc))
+        return;
+    FSVAbsX->SetTypedValue(FSVAbsLoc->TypedValue().X);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbsY(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAbsLoc))
+        return;
+    FSVAbsY->SetTypedValue(FSVAbsLoc->TypedValue().Y);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbsZ(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAbsLoc))
+        return;
+    FSVAbsZ->SetTypedValue(FSVAbsLoc->TypedValue().Z);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbstIsoVorne(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVVerteilerSeite))
+        return;
+    double abstand = 0;
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    if (Ik40Product* product = ProductOrNil(); product && (seite == TNLSide::Above || seite == TNLSide::Under)) {
+        if (ASender->CheckAbort({product->GetSVKammerBreite(), product->GetSVIsolierDicke(), FSVRelY}))
+            return;
+        abstand = product->GetSVKammerBreite()->TypedValue() / 2 + product->GetSVIsolierDicke()->TypedValue()
+                  + FSVRelY->TypedValue();
+    }
+    FSVAbstIsoVorne->SetTypedValue(abstand);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAbstIsoHinten(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVAbstIsoVorne, FSVRelY}))
+        return;
+    FSVAbstIsoHinten->SetTypedValue(FSVAbstIsoVorne->TypedValue() - 2 * FSVRelY->TypedValue());
+    AValid = true;
+}
+
+// -- connection values and aggregates
+
+void Tk40Stutzen::CopyFromAnschluss(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40StuAnschluss::*AValue)() const)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVAnschlussSegment))
+        return;
+    auto* ziel = static_cast<TNLSVDouble*>(ASender);
+    if (Tk40StuAnschluss* anschluss = AnschlussSegment()) {
+        TNLSVDouble* input = (anschluss->*AValue)();
+        if (ASender->CheckAbort(input))
+            return;
+        ziel->SetTypedValue(input->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid))
+        return;
+    ziel->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAnschlussDurchm(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVStutzenDurchm);
+}
+void Tk40Stutzen::ValidateAnschlussInnenDurchm(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVStutzenInnenDurchm);
+}
+void Tk40Stutzen::ValidateAnschlussWandst(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVStutzenWandst);
+}
+void Tk40Stutzen::ValidateAnschlussOffset(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVOffset);
+}
+void Tk40Stutzen::ValidateAnschlussUeberstand(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVUeberstand);
+}
+void Tk40Stutzen::ValidateAnschlussLaenge(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVAnschlussLaenge);
+}
+void Tk40Stutzen::ValidateAufsatzDurchm(TNLSuperValue* ASender, bool& AValid)
+{
+    CopyFromAnschluss(ASender, AValid, &Tk40StuAnschluss::SVAufsatzDurchm);
+}
+
+void Tk40Stutzen::ValidateAnschlussAusladung(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVAnschlussSegment, FSVPreReduzierSegment}))
+        return;
+    double a = 0;
+    if (Tk40StuAnschluss* anschluss = AnschlussSegment()) {
+        if (ASender->CheckAbort({anschluss->SVOffset(), anschluss->SVIstLaenge()}))
+            return;
+        a = anschluss->SVIstLaenge()->TypedValue() - anschluss->SVOffset()->TypedValue();
+    }
+    if (Tk40ReduzierungSegment* reduzierung = PreReduzierSegment()) {
+        if (ASender->CheckAbort(reduzierung->SVIstLaenge()))
+            return;
+        a += reduzierung->SVIstLaenge()->TypedValue();
+    }
+    FSVAnschlussAusladung->SetTypedValue(a);
+    AValid = true;
+}
+
+bool Tk40Stutzen::IterateValidSegment(const std::function<void(Tk40StutzenSegment*, bool&)>& AMethode)
+{
+    for (int32_t i = 0; i < cStutzenSegmentCount; ++i) {
+        auto* value = static_cast<TNLObjectSuperValue*>(GetSegmentSuperValue(i));
+        if (value->IsInvalid())
+            return false;
+        if (auto* segment = dynamic_cast<Tk40StutzenSegment*>(value->UntypedObject())) {
+            bool abort = false;
+            AMethode(segment, abort);
+            if (abort)
+                return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+/// Walks the segments with the sum (or maximum) of one value each; false while a segment's
+/// value is not valid.
+bool SegmentSumme(Tk40Stutzen* AStutzen, TNLSuperValue* ASender, double& AErgebnis,
+                  const std::function<bool(Tk40StutzenSegment*, double&)>& AStep)
+{
+    AErgebnis = 0;
+    bool wartet = false;
+    const bool ganz = AStutzen->IterateValidSegment([&](Tk40StutzenSegment* ASegment, bool& AAbort) {
+        if (!AStep(ASegment, AErgebnis)) {
+            wartet = true;
+            AAbort = true;
+        }
+    });
+    return ganz && !wartet;
+}
+
+} // namespace
+
+void Tk40Stutzen::ValidateMaxDurchm(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    double m = 0;
+    if (!SegmentSumme(this, ASender, m, [ASender](Tk40StutzenSegment* s, double& AM) {
+            if (ASender->CheckAbort({s->SVDurchmA(), s->SVDurchmB()}))
+                return false;
+            AM = std::max({AM, s->SVDurchmA()->TypedValue(), s->SVDurchmB()->TypedValue()});
+            return true;
+        }))
+        return;
+    FSVMaxDurchm->SetTypedValue(m);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateLichtesVolumen(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    double v = 0;
+    if (!SegmentSumme(this, ASender, v, [ASender](Tk40StutzenSegment* s, double& AV) {
+            if (ASender->CheckAbort(s->SVLichtesVolumen()))
+                return false;
+            AV += s->SVLichtesVolumen()->TypedValue();
+            return true;
+        }))
+        return;
+    FSVLichtesVolumen->SetTypedValue(v);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateAussenFlaeche(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    double a = 0;
+    if (!SegmentSumme(this, ASender, a, [ASender](Tk40StutzenSegment* s, double& AA) {
+            if (ASender->CheckAbort(s->SVAussenFlaeche()))
+                return false;
+            AA += s->SVAussenFlaeche()->TypedValue();
+            return true;
+        }))
+        return;
+    FSVAussenFlaeche->SetTypedValue(a);
+    AValid = true;
+}
+
+double Tk40Stutzen::GetDurchmBeiHoehe(double AHoehe) const
+{
+    double start = 0;
+    for (int32_t i = 0; i < 5; ++i) {
+        auto* segment = dynamic_cast<Tk40StutzenSegment*>(GetItem(i));
+        if (!segment)
+            continue;
+        const double laenge = segment->SVDistanceAB()->TypedValue();
+        if (AHoehe > start + laenge) {
+            start += laenge;
+            continue;
+        }
+        return segment->GetDurchmBeiHoehe(AHoehe - start);
+    }
+    return 0;
+}
 
 void Tk40Stutzen::ValidateStutzenNr(TNLSuperValue* ASender, bool& AValid)
 {
@@ -656,7 +1672,6 @@ bool Tk40Stutzen::ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const
     return true;
 }
 
-bool Tk40Stutzen::ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) const { return ValidGetAnschlussKammerIndex(AKammerIndex); }
 
 bool Tk40Stutzen::ValidGetDimWert(int32_t& ADimWert) const
 {
@@ -667,17 +1682,7 @@ bool Tk40Stutzen::ValidGetDimWert(int32_t& ADimWert) const
     return true;
 }
 
-bool Tk40Stutzen::ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) const
-{
-    ABohrung = nullptr;
-    return true;
-}
 
-bool Tk40Stutzen::ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) const
-{
-    ABohrung = nullptr;
-    return true;
-}
 
 namespace {
 
@@ -718,46 +1723,176 @@ bool Tk40Stutzen::ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) const
     return ValidGetKammerIntf(index, AKammer);
 }
 
-bool Tk40Stutzen::ValidGetAbschnKammerIntf(int32_t, Ik40AbschnKammer*& AAbschnKammer) const
+
+
+
+
+
+
+
+bool Tk40Stutzen::ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) const
+{
+    AKammerIndex = -1;
+    if (FSVVerteilerSeite->IsInvalid())
+        return false;
+    switch (FSVVerteilerSeite->TypedValue()) {
+    case TNLSide::Above:
+        AKammerIndex = 0;
+        return true;
+    case TNLSide::Under: {
+        Ik40Product* product = ProductOrNil();
+        if (!product) {
+            AKammerIndex = 0;
+            return true;
+        }
+        if (product->GetSVKammerCount()->IsInvalid())
+            return false;
+        AKammerIndex = product->GetSVKammerCount()->TypedValue() - 1;
+        return true;
+    }
+    default:
+        return ValidGetAnschlussKammerIndex(AKammerIndex);
+    }
+}
+
+bool Tk40Stutzen::ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) const
+{
+    ABohrung = nullptr;
+    if (FSVAnschlussSegment->IsInvalid())
+        return false;
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    if (!anschluss)
+        return true;
+    if (anschluss->SVBohrung1()->IsInvalid())
+        return false;
+    ABohrung = anschluss->GetBohrung1();
+    return true;
+}
+
+bool Tk40Stutzen::ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) const
+{
+    ABohrung = nullptr;
+    Tk40Bohrung* bohrung = nullptr;
+    if (!ValidGetAnschlussBohrung(bohrung))
+        return false;
+    ABohrung = dynamic_cast<Tk40BohrungRundrohr*>(bohrung);
+    return true;
+}
+
+bool Tk40Stutzen::ValidGetAbschnKammerIntf(int32_t AKammerIndex, Ik40AbschnKammer*& AAbschnKammer) const
 {
     AAbschnKammer = nullptr;
-    return true;
+    Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    if (!abschnitt)
+        return true;
+    // A chamber index the section no longer holds names none.
+    TNLListNodeSuperValue* liste = abschnitt->GetSVAbschnKammerList();
+    if (liste && liste->IsValid() && (AKammerIndex < 0 || AKammerIndex >= liste->Count()))
+        return true;
+    return abschnitt->ValidGetAbschnKammerIntf(AKammerIndex, AAbschnKammer);
 }
 
 bool Tk40Stutzen::ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const
 {
     AAbschnKammer = nullptr;
-    return true;
+    int32_t index = -1;
+    return ValidGetAnschlussKammerIndex(index) && ValidGetAbschnKammerIntf(index, AAbschnKammer);
 }
 
 bool Tk40Stutzen::ValidGetAufsatzAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const
 {
     AAbschnKammer = nullptr;
-    return true;
+    int32_t index = -1;
+    return ValidGetAufsatzKammerIndex(index) && ValidGetAbschnKammerIntf(index, AAbschnKammer);
+}
+
+bool Tk40Stutzen::ValidGetAbschnKammerEndeIntf(int32_t AKammerIndex, TNLSide ASide, Ik40AbschnKammerEnde*& AEnde) const
+{
+    AEnde = nullptr;
+    Ik40AbschnKammer* kammer = nullptr;
+    if (!ValidGetAbschnKammerIntf(AKammerIndex, kammer))
+        return false;
+    if (!kammer)
+        return true;
+    switch (ASide) {
+    case TNLSide::Left:
+        return kammer->ValidGetEndeLinksIntf(AEnde);
+    case TNLSide::Right:
+        return kammer->ValidGetEndeRechtsIntf(AEnde);
+    default:
+        return true;
+    }
 }
 
 bool Tk40Stutzen::ValidGetAbschnKammerEndeIntf(Ik40AbschnKammerEnde*& AEnde) const
 {
     AEnde = nullptr;
+    int32_t index = -1;
+    if (!ValidGetAnschlussKammerIndex(index) || FSVVerteilerSeite->IsInvalid())
+        return false;
+    Ik40AbschnKammerEnde* ende = nullptr;
+    // The answer is true as soon as chamber and side are known, also with an end still open.
+    Ik40AbschnKammer* kammer = nullptr;
+    if (!ValidGetAbschnKammerIntf(index, kammer))
+        return false;
+    if (!ValidGetAbschnKammerEndeIntf(index, FSVVerteilerSeite->TypedValue(), ende))
+        return false;
+    AEnde = ende;
     return true;
 }
 
 bool Tk40Stutzen::ValidGetAbschnKammerEndeEndbodenIntf(Ik40AbschnKammerEndeEndboden*& AEnde) const
 {
     AEnde = nullptr;
+    Ik40AbschnKammerEnde* ende = nullptr;
+    if (!ValidGetAbschnKammerEndeIntf(ende))
+        return false;
+    AEnde = dynamic_cast<Ik40AbschnKammerEndeEndboden*>(ende);
     return true;
 }
 
-bool Tk40Stutzen::ValidGetHuelseDurchm(int32_t, double& ADurchm) const
+bool Tk40Stutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const
 {
     ADurchm = 0;
-    return true;
+    if (FSVAnschlussSegment->IsInvalid())
+        return false;
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    return !anschluss || anschluss->ValidGetHuelseDurchm(AKammerIndex, ADurchm);
 }
 
 bool Tk40Stutzen::ValidGetHuelseMaxDurchm(double& ADurchm) const
 {
     ADurchm = 0;
-    return true;
+    if (FSVAnschlussSegment->IsInvalid())
+        return false;
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    return anschluss && anschluss->ValidGetHuelseMaxDurchm(ADurchm);
+}
+
+bool Tk40Stutzen::IterateBohrung(const Tk40BohrungMethod& AMethod)
+{
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    return anschluss && anschluss->IterateBohrung(AMethod);
+}
+
+namespace {
+
+/// Hands each bore of the connection on with its nozzle.
+struct StutzenBohrungSchritt {
+    Tk40Stutzen* Stutzen;
+    const Tk40StutzenBohrungMethod& Method;
+    void Visit(Tk40Bohrung* ABohrung, bool& AAbort) { Method(Stutzen, ABohrung, AAbort); }
+};
+
+} // namespace
+
+bool Tk40Stutzen::IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod)
+{
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    if (!anschluss)
+        return false;
+    StutzenBohrungSchritt schritt{this, AMethod};
+    return anschluss->IterateBohrung(Tk40BohrungMethod(&schritt, &StutzenBohrungSchritt::Visit));
 }
 
 // -- texts
@@ -769,9 +1904,6 @@ QString Tk40Stutzen::GetNenndruckText() const
     return tdb40::NenndruckText(FSVNenndruck->TypedValue());
 }
 
-bool Tk40Stutzen::IterateBohrung(const Tk40BohrungMethod&) { return true; }
-
-bool Tk40Stutzen::IterateStutzenBohrung(const Tk40StutzenBohrungMethod&) { return true; }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace nlib {
 class TNLSuperValue;
@@ -66,6 +67,7 @@ class Tk40ReduzierungSegment;
 class Tk40StuAbschluss;
 class Tk40StuAnschluss;
 class Tk40Stutzen;
+class Tk40StutzenSegment;
 
 using TSVDimensionLinkValue = nlib::TNLLinkSuperValueT<tdb40::TCustomDimension>;
 using TSVStuAnschluss = nlib::TNLObjectSuperValueT<Tk40StuAnschluss>;
@@ -244,8 +246,8 @@ public:
     /// Whether segment value i is valid; true for an index without value.
     bool GetIsItemValid(int32_t AIndex) const override;
 
-    /// The highest nominal-pressure index offered; the dimension rules raise it.
-    virtual int32_t MaxNenndruckIndex() const { return int32_t(tdb40::TNenndruckTyp::pn40); }
+    /// The highest nominal-pressure stage offered: PN 40, under atKP7 PN 16.
+    virtual int32_t MaxNenndruckIndex() const;
     QString GetNameShort() const override { return {}; }
     QString GetNameLong() const override { return {}; }
     QString GetCaptionSuffixShort() const override { return {}; }
@@ -356,10 +358,19 @@ public:
     virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
     virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) {}
 
-    /// Each bore of the nozzle; true when no call aborted. The nozzle has no bores yet.
+    /// Each bore of the connection; true when no call aborted, false without connection.
     bool IterateBohrung(const Tk40BohrungMethod& AMethod);
-    /// Each bore with the nozzle; true when no call aborted.
+    /// Each bore of the connection with the nozzle; true when no call aborted, false without
+    /// connection.
     bool IterateStutzenBohrung(const Tk40StutzenBohrungMethod& AMethod);
+    /// The six segment values in slot order: false at an invalid value or an abort, an empty
+    /// slot skipped.
+    bool IterateValidSegment(const std::function<void(Tk40StutzenSegment*, bool&)>& AMethode);
+    /// The outer diameter at a height along the chain (connection to end piece); 0 beyond it.
+    double GetDurchmBeiHoehe(double AHoehe) const;
+    /// The chamber end of the section chamber of the index on the side (left or right; none
+    /// for any other side).
+    bool ValidGetAbschnKammerEndeIntf(int32_t AKammerIndex, nlib::TNLSide ASide, Ik40AbschnKammerEnde*& AEnde) const;
 
     // -- Ik40Stutzen
     tdb40::TApplicationTyp GetApplTyp() const override;
@@ -466,13 +477,12 @@ public:
     /// The product's chamber of the nozzle's chamber index: false while the index is not valid.
     bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) const override;
     bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) const override;
-    /// The section chambers answer none yet.
+    /// The section chamber of the nozzle's section.
     bool ValidGetAbschnKammerIntf(int32_t AKammerIndex, Ik40AbschnKammer*& AAbschnKammer) const override;
     bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;
     bool ValidGetAufsatzAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;
     bool ValidGetAbschnKammerEndeIntf(Ik40AbschnKammerEnde*& AEnde) const override;
     bool ValidGetAbschnKammerEndeEndbodenIntf(Ik40AbschnKammerEndeEndboden*& AEnde) const override;
-    /// The nozzle holds no sleeves yet: true with 0.
     bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
     bool ValidGetHuelseMaxDurchm(double& ADurchm) const override;
 
@@ -601,8 +611,13 @@ protected:
     /// The product above the nozzle, or none.
     Ik40Product* ProductOrNil() const;
 
+    /// The automatic-nozzle definition the nozzle is linked to, or none.
+    tdb40::TAutoStutzenDef* AutoStutzenDef() const;
+
 private:
     void SetSegmentClass(nlib::TNLSuperValue* ASender, const nlib::TypeInfo* AClass);
+    /// Copies the connection's value of the same meaning; without connection 0.
+    void CopyFromAnschluss(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40StuAnschluss::*AValue)() const);
 
     tdb40::Tk40StutzenListMode FListMode = tdb40::Tk40StutzenListMode::Primary;
     QString FTitle;

@@ -12,6 +12,7 @@
 // implement these interfaces.
 
 namespace nlib {
+class TNLActionSuperValue;
 class TNLSVBoolean;
 class TNLSVDouble;
 class TNLSVInteger;
@@ -35,6 +36,12 @@ class Ik40AbschnKammerEndeEndboden;
 class Ik40Kammer;
 class Tk40Bohrung;
 class Tk40BohrungRundrohr;
+class Ik40Bohrung;
+
+/// The callbacks of the bore iterations: one bore (or its interface) and the abort flag; the
+/// iteration stops after the call that sets the flag.
+using Tk40BohrungMethod = nlib::TNLEvent<void(Tk40Bohrung* ABohrung, bool& AAbort)>;
+using Tk40BohrungIntfMethod = nlib::TNLEvent<void(Ik40Bohrung* ABohrung, bool& AAbort)>;
 
 /// A segment of a nozzle's chain: the sizes and placements of its two ends (end A towards the
 /// chamber) and what it reads of its nozzle. The ValidGet operations answer false, with an
@@ -75,8 +82,25 @@ protected:
     ~Ik40StutzenSegment() = default;
 };
 
-/// The connection segment of a nozzle (slot 0).
+/// The connection segment of a nozzle (slot 0): its offset back towards the chamber, the
+/// overhang, the nozzle tube's sizes and the bore into the chamber wall.
 class Ik40StuAnschluss : public virtual Ik40StutzenSegment {
+public:
+    virtual nlib::TNLSVDouble* GetSVOffset() const = 0;
+    virtual nlib::TNLSVDouble* GetSVUeberstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAnschlussLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVStutzenDurchm() const = 0;
+    virtual nlib::TNLSVDouble* GetSVStutzenWandst() const = 0;
+    virtual nlib::TNLSVDouble* GetSVStutzenInnenDurchm() const = 0;
+    virtual nlib::TNLSVDouble* GetSVBohrungWandst() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAufsatzDurchm() const = 0;
+    virtual nlib::TNLActionSuperValue* GetSVBohrung1() const = 0;
+    /// The bore object, or none.
+    virtual Tk40Bohrung* GetBohrung1() const = 0;
+    /// The bore, then both bores of every sleeve in list order; stops at an abort and answers
+    /// true only when no call aborted.
+    virtual bool IterateBohrung(const Tk40BohrungMethod& AMethode) = 0;
+
 protected:
     ~Ik40StuAnschluss() = default;
 };
@@ -148,10 +172,5 @@ public:
 protected:
     ~Ik40Bohrung() = default;
 };
-
-/// The callbacks of the bore iterations: one bore (or its interface) and the abort flag; the
-/// iteration stops after the call that sets the flag.
-using Tk40BohrungMethod = nlib::TNLEvent<void(Tk40Bohrung* ABohrung, bool& AAbort)>;
-using Tk40BohrungIntfMethod = nlib::TNLEvent<void(Ik40Bohrung* ABohrung, bool& AAbort)>;
 
 } // namespace k40

@@ -3,36 +3,187 @@
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
+#include <QStringList>
+
+namespace nlib {
+class TNLActionSuperValue;
+class TNLSVInteger;
+class TOCC_Assembly;
+} // namespace nlib
+
+namespace tdb40 {
+class TSVRundrohrAnschlussTyp;
+class TSVRundrohrAnschlussTypEnum;
+} // namespace tdb40
+
 // The connection segments: the first segment of every nozzle, joining the chamber, and its
 // kinds by chamber and wall. The kinds' own rules (bores, sleeves, tubes) come with them.
 
 namespace k40 {
 
-/// The connection of a nozzle to its chamber (slot 0). Its end A is the nozzle's absolute
-/// placement.
-class Tk40StuAnschluss : public Tk40StutzenSegment, public Ik40StuAnschluss {
+class Tk40Huelse;
+class Tk40SVHuelseList;
+
+/// The connection of a nozzle to its chamber (slot 0): the piece of nozzle tube that joins
+/// the chamber, with the bore in the chamber wall and the sleeves through the chambers the
+/// nozzle passes. Its end A is the nozzle's absolute placement; the tube reaches the offset
+/// back from there towards the chamber. The kinds choose the bore and the sleeves.
+class Tk40StuAnschluss : public Tk40StutzenSegment, public virtual Ik40StuAnschluss {
     NL_OBJECT(Tk40StuAnschluss, Tk40StutzenSegment)
 public:
-    using Tk40StutzenSegment::Tk40StutzenSegment;
+    explicit Tk40StuAnschluss(nlib::TNLCustomNode* parent = nullptr);
 
     QString GetShortName() const override;
     tdb40::Tk40StutzenSegmentTyp GetStutzenSegmentTyp() const override { return tdb40::Tk40StutzenSegmentTyp::Anschluss; }
+
+    /// The offset the drawings and cut-outs use: the value of SVOffset here.
+    virtual double GetOffset() const;
+    virtual void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateUeberstand(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAnschlussLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenWandst(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateStutzenInnenDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateAufsatzDurchm(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBohrungWandst(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateHuelseList(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateHuelseCount(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The bore's cutter in the chamber's body, for the connection chamber of that index only
+    /// and only for a bore wider than 0.001 mm; the overlap is the chamber's inner radius.
+    virtual void AddKammerSubtrahendAnschluss(nlib::TOCC_Assembly* AParent, int32_t AKammerIndex);
+    /// The sleeves' cut-outs in the chamber of that index.
+    virtual void AddKammerSubtrahendDurchf(nlib::TOCC_Assembly* AParent, int32_t AKammerIndex);
+    bool IterateBohrung(const Tk40BohrungMethod& AMethode) override;
+    /// As IterateBohrung, but false as soon as the bore value, the sleeve list or a sleeve's
+    /// bore value is not valid.
+    virtual bool IterateValidBohrung(const Tk40BohrungMethod& AMethode);
+
     /// The nozzle's absolute placement.
     void ValidateMatrixA(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// End A moved by the length beyond the offset along its local Z.
+    void ValidateMatrixB(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSattelHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSattelFertigungOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The water in the bore minus what the sleeves take out of their chambers.
+    void ValidateLichtesVolumen(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The nozzle's cross-section and both circles of every sleeve, taken from the surface.
+    void ValidateAussenFlaeche(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The bore seen from the side (moved back by the offset) and every sleeve.
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    /// From above the nozzle group lies at the depth of end A.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AData) override;
+    /// The sleeves in an assembly "Hülsen".
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+
+    /// Sets 0; false while the sleeve list is not valid; true with 0 beyond the sleeves;
+    /// otherwise the diameter of the sleeve at that place (false while it is not valid).
+    bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const;
+    /// The largest sleeve diameter, 0 without sleeves.
+    bool ValidGetHuelseMaxDurchm(double& ADurchm) const;
+
+    nlib::TNLSVDouble* GetSVOffset() const override { return FSVOffset; }
+    nlib::TNLSVDouble* GetSVUeberstand() const override { return FSVUeberstand; }
+    nlib::TNLSVDouble* GetSVAnschlussLaenge() const override { return FSVAnschlussLaenge; }
+    nlib::TNLSVDouble* GetSVStutzenDurchm() const override { return FSVStutzenDurchm; }
+    nlib::TNLSVDouble* GetSVStutzenWandst() const override { return FSVStutzenWandst; }
+    nlib::TNLSVDouble* GetSVStutzenInnenDurchm() const override { return FSVStutzenInnenDurchm; }
+    nlib::TNLSVDouble* GetSVBohrungWandst() const override { return FSVBohrungWandst; }
+    nlib::TNLSVDouble* GetSVAufsatzDurchm() const override { return FSVAufsatzDurchm; }
+    nlib::TNLActionSuperValue* GetSVBohrung1() const override { return FSVBohrung1; }
+    Tk40Bohrung* GetBohrung1() const override;
+
+    nlib::TNLSVDouble* SVOffset() const { return FSVOffset; }
+    nlib::TNLSVDouble* SVUeberstand() const { return FSVUeberstand; }
+    nlib::TNLSVDouble* SVAnschlussLaenge() const { return FSVAnschlussLaenge; }
+    nlib::TNLSVDouble* SVStutzenDurchm() const { return FSVStutzenDurchm; }
+    nlib::TNLSVDouble* SVStutzenWandst() const { return FSVStutzenWandst; }
+    nlib::TNLSVDouble* SVStutzenInnenDurchm() const { return FSVStutzenInnenDurchm; }
+    nlib::TNLSVDouble* SVAufsatzDurchm() const { return FSVAufsatzDurchm; }
+    nlib::TNLSVDouble* SVBohrungWandst() const { return FSVBohrungWandst; }
+    nlib::TNLActionSuperValue* SVBohrung1() const { return FSVBohrung1; }
+    Tk40SVHuelseList* SVHuelseList() const { return FSVHuelseList; }
+    nlib::TNLSVInteger* SVHuelseCount() const { return FSVHuelseCount; }
+    Tk40Bohrung* Bohrung1() const { return GetBohrung1(); }
+    int32_t HuelseCount() const;
+    Tk40Huelse* Huelse(int32_t AIndex) const;
+
+protected:
+    /// The square bore rule: a bore of the class (set-on, double-chamber set-on or through) in
+    /// the connection or the set-on chamber, none without chamber; false while an input waits.
+    bool MakeVierkantBohrung(nlib::TNLSuperValue* ASender, const nlib::TypeInfo& AClass, bool AAufsatz);
+
+private:
+    void BohrungStep(Tk40Bohrung* ABohrung, bool& AAbort);
+
+    nlib::TNLSVDouble* FSVOffset;
+    nlib::TNLSVDouble* FSVUeberstand;
+    nlib::TNLSVDouble* FSVAnschlussLaenge;
+    nlib::TNLSVDouble* FSVStutzenDurchm;
+    nlib::TNLSVDouble* FSVStutzenWandst;
+    nlib::TNLSVDouble* FSVStutzenInnenDurchm;
+    nlib::TNLSVDouble* FSVAufsatzDurchm;
+    nlib::TNLSVDouble* FSVBohrungWandst;
+    nlib::TNLActionSuperValue* FSVBohrung1;
+    Tk40SVHuelseList* FSVHuelseList;
+    nlib::TNLSVInteger* FSVHuelseCount;
+    /// The abort flag of the running IterateValidBohrung.
+    bool tmpAbort = false;
+    const Tk40BohrungMethod* tmpMethode = nullptr;
 };
 
-/// The connection on the shell of a round-tube chamber.
-class Tk40RundrohrStuAnschluss : public Tk40StuAnschluss {
+/// The connection on the shell of a round-tube chamber: how the nozzle tube joins the tube
+/// (set on or passed through, with or without saddle, or a T piece of equal diameters) is
+/// asked of the parts database unless the user fixed it; it chooses the bore, the offset of a
+/// tube passed through the wall and the saddle the next segment inherits.
+class Ik40RundrohrStuAnschluss : public virtual Ik40StuAnschluss {
+public:
+    virtual tdb40::TSVRundrohrAnschlussTyp* GetSVRundrohrAnschlussTyp() const = 0;
+
+protected:
+    ~Ik40RundrohrStuAnschluss() = default;
+};
+
+class Tk40RundrohrStuAnschluss : public Tk40StuAnschluss, public Ik40RundrohrStuAnschluss {
     NL_OBJECT(Tk40RundrohrStuAnschluss, Tk40StuAnschluss)
 public:
-    using Tk40StuAnschluss::Tk40StuAnschluss;
+    explicit Tk40RundrohrStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    void ValidateSattelHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateSattelFertigungOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    virtual void ValidateRundrohrAnschlussTypEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    virtual void ValidateRundrohrAnschlussTyp(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    tdb40::TSVRundrohrAnschlussTyp* GetSVRundrohrAnschlussTyp() const override { return FSVRundrohrAnschlussTyp; }
+    tdb40::TSVRundrohrAnschlussTypEnum* SVRundrohrAnschlussTypEnum() const { return FSVRundrohrAnschlussTypEnum; }
+    tdb40::TSVRundrohrAnschlussTyp* SVRundrohrAnschlussTyp() const { return FSVRundrohrAnschlussTyp; }
+
+    /// The display text of the kind; writing a text of the choice list sets that kind, an
+    /// empty text returns to the database's kind.
+    QString RundrohrAnschlTypText() const;
+    void SetRundrohrAnschlTypText(const QString& AText);
+    void RTTI_Lookup_RundrohrAnschlTypText(QStringList& AList);
+    /// The text's default state is the kind's automatic mode.
+    void RTTI_ValueState_RundrohrAnschlTypText(nlib::TNLValueStateRec& AValueState);
+
+protected:
+    /// The round-tube bore rule: the bore class of the kind in the connection chamber.
+    bool MakeRundrohrBohrung(nlib::TNLSuperValue* ASender);
+
+private:
+    tdb40::TSVRundrohrAnschlussTypEnum* FSVRundrohrAnschlussTypEnum;
+    tdb40::TSVRundrohrAnschlussTyp* FSVRundrohrAnschlussTyp;
 };
 
-/// The connection on the shell of a round separator.
+/// The connection on the shell of a round separator: a connection nozzle whose nozzle tube
+/// passes through the vessel gets a saddled through-bore sized for the tube.
 class Tk40HYSRundrohrStuAnschluss : public Tk40RundrohrStuAnschluss {
     NL_OBJECT(Tk40HYSRundrohrStuAnschluss, Tk40RundrohrStuAnschluss)
 public:
     using Tk40RundrohrStuAnschluss::Tk40RundrohrStuAnschluss;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection of a round-tube TypQ distributor passing other chambers.
@@ -47,6 +198,8 @@ class Tk40VierkantStuAnschluss : public Tk40StuAnschluss {
     NL_OBJECT(Tk40VierkantStuAnschluss, Tk40StuAnschluss)
 public:
     using Tk40StuAnschluss::Tk40StuAnschluss;
+    /// A set-on bore in the connection chamber.
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection on a square separator.
@@ -54,6 +207,8 @@ class Tk40HYSVierkantStuAnschluss : public Tk40VierkantStuAnschluss {
     NL_OBJECT(Tk40HYSVierkantStuAnschluss, Tk40VierkantStuAnschluss)
 public:
     using Tk40VierkantStuAnschluss::Tk40VierkantStuAnschluss;
+    /// A through-bore sized for the nozzle tube when the tube passes through the vessel.
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection reaching the other chamber of a double chamber through an intermediate tube.
@@ -82,6 +237,8 @@ class Tk40VierkantAutoStuAnschluss : public Tk40AutoStuAnschluss {
     NL_OBJECT(Tk40VierkantAutoStuAnschluss, Tk40AutoStuAnschluss)
 public:
     using Tk40AutoStuAnschluss::Tk40AutoStuAnschluss;
+    /// A set-on bore in the chamber the nozzle sits on.
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection of a LUNOX nozzle of fixed connection diameter.
@@ -89,6 +246,8 @@ class Tk40LunoxAutoStuAnschluss : public Tk40AutoStuAnschluss {
     NL_OBJECT(Tk40LunoxAutoStuAnschluss, Tk40AutoStuAnschluss)
 public:
     using Tk40AutoStuAnschluss::Tk40AutoStuAnschluss;
+    /// The double chamber's outer set-on bore in the chamber the nozzle sits on.
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection of an automatic nozzle reaching the other chamber of a double chamber.

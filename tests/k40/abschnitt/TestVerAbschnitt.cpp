@@ -15,6 +15,8 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40PositionList)
 
@@ -159,6 +161,14 @@ bool TestHuelseStutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurc
 {
     ADurchm = AKammerIndex >= 0 && AKammerIndex < 2 ? Huelse[size_t(AKammerIndex)] : 0;
     return true;
+}
+
+void TestHuelseStutzen::ValidateStutzenTypEnum(TNLSuperValue*, bool& AValid)
+{
+    GetSVStutzenTypEnum()->Clear();
+    for (int32_t i = 0; i <= int32_t(tdb40::TStutzenTyp::stOvalflansch); ++i)
+        GetSVStutzenTypEnum()->Add(tdb40::TStutzenTyp(i), tdb40::StutzenTypText(tdb40::TStutzenTyp(i)));
+    AValid = true;
 }
 
 TestAbschlussStutzen::TestAbschlussStutzen(TNLCustomNode* parent) : Tk40ExtraStutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}

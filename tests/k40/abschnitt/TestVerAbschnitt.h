@@ -132,6 +132,8 @@ public:
     ~TestHuelseStutzen() override;
     bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
     bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
+    /// Every nozzle type is offered, so that a test may set any.
+    void ValidateStutzenTypEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
     int32_t GetCount() const override { return 2; }
     nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
     TestStuAbschluss* Abschluss() const { return m_abschluss; }

@@ -555,8 +555,14 @@ TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
     EXPECT_EQ(p->GetAbschnittList()->SVStutzenAnzahl()->TypedValue(), 3);
 
     // The first enabled automatic nozzle of the exact class in section order; a derived
-    // class, another ID or a disabled nozzle is not found.
+    // class, another ID or a disabled nozzle is not found. New nozzles are enabled: switched
+    // off first.
     Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
+                Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(false);
+    }));
     EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), nullptr);
     ASSERT_TRUE(Change([&] {
         for (int32_t i = 0; i < 2; ++i)

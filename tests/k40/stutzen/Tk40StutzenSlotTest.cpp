@@ -3,6 +3,7 @@
 // stored form, read back, under old field names and damaged.
 
 #include "k40/K40Fixtures.h"
+#include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
@@ -40,6 +41,8 @@
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "nlib/core/RttiRegistration.h"
 
 #include <QBuffer>
 
@@ -50,6 +53,24 @@
 using namespace Qt::StringLiterals;
 
 namespace k40::test {
+
+/// A distributor's extra nozzle that offers every nozzle type, so that the slot rules can be
+/// run over types no product would offer on its side.
+class TestTypStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(TestTypStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateStutzenTypEnum(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        SVStutzenTypEnum()->Clear();
+        for (int32_t i = 0; i <= int32_t(tdb40::TStutzenTyp::stOvalflansch); ++i)
+            SVStutzenTypEnum()->Add(tdb40::TStutzenTyp(i), tdb40::StutzenTypText(tdb40::TStutzenTyp(i)));
+        AValid = true;
+    }
+};
+
+NL_REGISTER_CLASS(TestTypStutzen, "K40StutzenTest") {}
+
 namespace {
 
 using nlib::TNLCustomNode;
@@ -264,9 +285,9 @@ TEST_F(K40StutzenImProdukt, TheSlotRulesChooseTheConnectionByTypeSidePassThrough
         }
     };
     auto* v = Product<TestVerteiler>(V::vtNone);
-    run(v, AddStutzen(v, TNLSide::Above), verteiler, std::size(verteiler));
+    run(v, AddStutzen<TestTypStutzen>(v, TNLSide::Above), verteiler, std::size(verteiler));
     auto* h = Product<TestHYS>(V::vtNone);
-    run(h, AddStutzen(h, TNLSide::Above), hys, std::size(hys));
+    run(h, AddStutzen<TestTypStutzen>(h, TNLSide::Above), hys, std::size(hys));
 
     // A product that cannot tell its type leaves the connection waiting: the change fails and
     // the nozzle keeps what it had.
@@ -285,7 +306,7 @@ TEST_F(K40StutzenImProdukt, TheSlotRulesChooseTheConnectionByTypeSidePassThrough
 TEST_F(K40StutzenImProdukt, TheEndPieceAndTheReducerAfterTheBendFollowTheNozzleType)
 {
     auto* p = Product<TestVerteiler>(TVerteilerTyp::vtTypQ);
-    Tk40Stutzen* s = AddStutzen(p, TNLSide::Above, TStutzenTyp::stFlansch);
+    Tk40Stutzen* s = AddStutzen<TestTypStutzen>(p, TNLSide::Above, TStutzenTyp::stFlansch);
     const struct {
         TStutzenTyp typ;
         bool reduziert;
@@ -316,6 +337,8 @@ TEST_F(K40StutzenImProdukt, TheEndPieceAndTheReducerAfterTheBendFollowTheNozzleT
         SCOPED_TRACE(int(c.typ));
         ASSERT_TRUE(Change([&] {
             s->SVStutzenTyp()->SetTypedValue(c.typ);
+            // Only a nozzle passing other chambers keeps a reduction.
+            s->SVKammerDurchf()->SetTypedValue(true);
             s->SVReduziert()->SetTypedValue(c.reduziert);
         })) << dialog.Seen.join(u'\n').toStdString();
         TNLCustomNode* jetzt = s->AbschlussSegment();
@@ -697,3 +720,7 @@ TEST_F(K40StutzenGespeichert, ADamagedNozzleStreamEndsInTheReadError)
 
 } // namespace
 } // namespace k40::test
+
+namespace kp7test {
+void RegisterStutzenTestTypes() { RegisterSamplePhase<k40::test::TestTypStutzen>(u"K40StutzenTest"); }
+} // namespace kp7test

@@ -59,8 +59,9 @@ TEST_F(K40Stutzen, WithoutSegmentsTheSegmentLookupsAnswerNothingAndNoBoreIsVisit
     Ik40StuAbschluss* abschluss = reinterpret_cast<Ik40StuAbschluss*>(this);
     EXPECT_FALSE(intf->ValidGetAbschlussSegmentIntf(abschluss));
     EXPECT_EQ(abschluss, nullptr);
+    // The sleeves wait for the connection's value too.
     double durchm = -1;
-    EXPECT_TRUE(intf->ValidGetHuelseDurchm(0, durchm));
+    EXPECT_FALSE(intf->ValidGetHuelseDurchm(0, durchm));
     EXPECT_EQ(durchm, 0);
     // The chamber waits for the chamber index.
     Ik40Kammer* kammer = nullptr;
@@ -72,8 +73,12 @@ TEST_F(K40Stutzen, WithoutSegmentsTheSegmentLookupsAnswerNothingAndNoBoreIsVisit
     abschluss = reinterpret_cast<Ik40StuAbschluss*>(this);
     EXPECT_TRUE(intf->ValidGetAbschlussSegmentIntf(abschluss));
     EXPECT_EQ(abschluss, nullptr);
-    EXPECT_TRUE(stutzen->IterateBohrung(Tk40BohrungMethod(this, &K40Stutzen::Bohrung)));
-    EXPECT_TRUE(stutzen->IterateStutzenBohrung(Tk40StutzenBohrungMethod(this, &K40Stutzen::StutzenBohrung)));
+    durchm = -1;
+    EXPECT_TRUE(intf->ValidGetHuelseDurchm(0, durchm));
+    EXPECT_EQ(durchm, 0);
+    // Without a connection there is nothing to walk: the bore iterations answer false.
+    EXPECT_FALSE(stutzen->IterateBohrung(Tk40BohrungMethod(this, &K40Stutzen::Bohrung)));
+    EXPECT_FALSE(stutzen->IterateStutzenBohrung(Tk40StutzenBohrungMethod(this, &K40Stutzen::StutzenBohrung)));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(intf->GetSVKammerIndex()->GetCaption(), u"Kammerindex"_s);
     EXPECT_EQ(intf->GetSVDimension()->GetCaption(), u"Dimension"_s);

@@ -10,6 +10,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "tdb40/TDB40File.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/TNLCustomStyle.h"
