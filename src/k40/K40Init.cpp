@@ -19,6 +19,8 @@
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
@@ -211,6 +213,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnKammerVerbindung();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
+    RegisterTypesOfTk40VerAbschnitt();
+    RegisterTypesOfTk40VerAbschnittList();
     RegisterTypesOfTk40Kammer();
     RegisterTypesOfTk40KammerList();
     RegisterTypesOfTk40KammerVerbindung();

@@ -646,6 +646,7 @@ namespace kp7test {
 // The distributor and spindle-height tests' own classes.
 void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
+void RegisterVerAbschnittTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -662,6 +663,7 @@ void RegisterK40TestTypes()
     k40::test::RegisterAbschnKammerTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
+    RegisterVerAbschnittTestTypes();
 }
 
 } // namespace kp7test

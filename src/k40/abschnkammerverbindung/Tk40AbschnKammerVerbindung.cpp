@@ -15,6 +15,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/ScopeExit.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <memory>
 
@@ -86,6 +87,12 @@ void Tk40AbschnKammerVerbindung::AddGraphic2D(TNLSight ASight, TNLGraphicGroup& 
                 AKammerGroup.Add(g.release());
             }
     }
+}
+
+void Tk40AbschnKammerVerbindung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    if (AGraphicData.Kammer)
+        AddGraphic2D(AGraphicData.Sight, *AGraphicData.Kammer);
 }
 
 void Tk40AbschnKammerVerbindung::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)

@@ -6,6 +6,7 @@
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
