@@ -37,6 +37,7 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40TemplateInsertList.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
@@ -139,6 +140,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40AufbauElementGrp();
     RegisterTypesOfTk40AufbauTemplateList();
     RegisterTypesOfTk40AufbauTemplateListList();
+    RegisterTypesOfTk40TemplateInsertList();
     // Insulation and consoles of the product and its sections.
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();

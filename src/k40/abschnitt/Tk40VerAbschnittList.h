@@ -3,6 +3,7 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/aufbau/Tk40TemplateInsertList.h"
 
 #include <functional>
 
@@ -13,14 +14,6 @@ class TNLDeepSortingGraphicGroup;
 namespace k40 {
 
 class Ik40VerAbschnitt;
-
-/// A cell of the build-up element grid: the column of a top-row distance nozzle over the whole
-/// distributor and the row of an element in that nozzle's column.
-struct TAufbauPos {
-    int32_t Col = 0;
-    int32_t Row = 0;
-    friend bool operator==(const TAufbauPos&, const TAufbauPos&) = default;
-};
 
 using Tk40VerAbschnittMethod = std::function<void(Tk40VerAbschnitt* AAbschnitt, bool& AAbort)>;
 using Tk40VerAbschnittIntfMethod = std::function<void(Ik40VerAbschnitt* AAbschnitt, bool& AAbort)>;

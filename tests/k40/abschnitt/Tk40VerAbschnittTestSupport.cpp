@@ -9,6 +9,7 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
