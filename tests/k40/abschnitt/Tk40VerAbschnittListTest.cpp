@@ -5,6 +5,7 @@
 #include "k40/K40Fixtures.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -14,6 +15,7 @@
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
@@ -263,6 +265,56 @@ TEST_F(K40VerAbschnittList, TheTemplateInsertListFindsItsCellAndDrawsItsDragImag
     EXPECT_EQ(vorlage.OffsetCol(), 7);
     ASSERT_NE(vorlage.GetBitmap(20), nullptr);
     EXPECT_EQ(vorlage.GetBitmap(20)->Width(), 0);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnittList, TheSelectionPrefersChamberEndsToChambersAndChambersToConnections)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    nlib::TNLCustomNode* verbindung = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(verbindung, nullptr);
+    ASSERT_NE(a->GetAbschnKammerList(), nullptr);
+    ASSERT_GT(a->GetAbschnKammerList()->GetCount(), 0);
+    nlib::TNLCustomNode* kammer = a->GetAbschnKammerList()->GetItem(0);
+    // The test product's chambers choose no ends: an end of its own stands for one (the
+    // priority goes by class).
+    std::unique_ptr<nlib::TObject> eigenesEnde{nlib::TNLTypeDefList::CreateObject(TypeOf<Tk40AbschnKammerEnde>(), &modul)};
+    auto* ende = dynamic_cast<nlib::TNLCustomNode*>(eigenesEnde.get());
+    ASSERT_NE(ende, nullptr);
+    nlib::TNLCustomNode* stutzen = a->GetPrimaryList()->GetItem(0);
+    nlib::TNLCustomNode* anderes = a->GetEndeLinks();
+    struct Fall {
+        const char* name;
+        std::vector<nlib::TNLCustomNode*> treffer;
+        std::vector<nlib::TNLCustomNode*> bleiben;
+    };
+    const Fall faelle[] = {
+        {"Ende vor Kammer", {kammer, ende, verbindung}, {ende}},
+        {"Kammer vor Verbindung", {verbindung, kammer}, {kammer}},
+        {"Verbindung vor Unbekanntem", {anderes, verbindung}, {verbindung}},
+        {"Stutzen vor allem", {ende, stutzen, verbindung}, {stutzen}},
+        {"nur Unbekanntes", {anderes}, {anderes}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<nlib::TNLCustomNode*> liste = f.treffer;
+        ende->SetState(nlib::TNLObjectState::osSelected, false);
+        p->SetSelection(liste);
+        EXPECT_EQ(liste, f.bleiben);
+        for (nlib::TNLCustomNode* n : f.treffer)
+            EXPECT_EQ(n->GetSelected(), std::find(f.bleiben.begin(), f.bleiben.end(), n) != f.bleiben.end());
+    }
 }
 
 } // namespace
