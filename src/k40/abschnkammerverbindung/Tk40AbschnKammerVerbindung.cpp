@@ -8,6 +8,7 @@
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLSVPosList.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -126,6 +127,21 @@ void Tk40AbschnKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHan
     for (int32_t i = 0; i < PositionListCount(); ++i)
         if (Ik40KammerVerbindung* verbindung = KammerVerbindung(i))
             verbindung->FillArtikelData(AArtikelHandler, PositionList(i)->SVPositionList()->TypedValue().GetCount());
+}
+
+void Tk40SVAbschnKammerVerbindung::SetObjectClass(const TypeInfo* objectClass)
+{
+    if (IsPrepare() && objectClass == GetPrepareObjectClass())
+        return;
+    if (IsPrepare() && objectClass == GetCurrentObjectClass()) {
+        InChange([&] {
+            InitPrepareValue();
+            if (Tk40AbschnKammerVerbindung* verbindung = TypedPrepareObject())
+                SuperValueHandler().PrepareNode(verbindung, true);
+        });
+        return;
+    }
+    TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>::SetObjectClass(objectClass);
 }
 
 NL_REGISTER_CLASS(Tk40AbschnKammerVerbindung, "K40.AbschnKammerVerbindung")

@@ -85,6 +85,11 @@ class Tk40SVAbschnKammerVerbindung : public nlib::TNLObjectSuperValueT<Tk40Absch
     NL_OBJECT(Tk40SVAbschnKammerVerbindung, nlib::TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>)
 public:
     using nlib::TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>::TNLObjectSuperValueT;
+
+    /// The section asks for its connection kind in every pass: the object it holds in the
+    /// running update stays (with what was set in it), and asking for the committed class
+    /// takes the committed object back, so one set from outside gives way in the same update.
+    void SetObjectClass(const nlib::TypeInfo* objectClass) override;
 };
 
 void RegisterTypesOfTk40AbschnKammerVerbindung();

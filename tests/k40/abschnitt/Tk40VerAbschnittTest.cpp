@@ -12,6 +12,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
+#include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
@@ -462,6 +463,37 @@ TEST_F(K40VerAbschnitt, TheDistributorMakesManifoldSectionsInItsSectionList)
     double a1 = -1, a2 = -1;
     p->GetFirstPrimaryEntries(anzahl, a1, a2);
     EXPECT_EQ(anzahl, 1);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSectionHolds)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->PositionListCount(), 1);
+    ASSERT_TRUE(Change([&] { v->PositionList(0)->SVPosWidth()->SetTypedValue(35); })) << Seen();
+    ASSERT_TRUE(Change([&] { a->GetSVAbschnKammerVerbindung()->SetObjectClass(&TypeOf<Tk40AbschnKammerVerbindungRundrohr>()); }))
+        << Seen();
+    // The value system copies the object in each update: the kind and its settings stay.
+    v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(&v->ClassType(), &TypeOf<Tk40AbschnKammerVerbindungVierkant>());
+    EXPECT_DOUBLE_EQ(v->PositionList(0)->SVPosWidth()->TypedValue(), 35);
+    // A kind without connection frees it.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQKessel); })) << Seen();
+    EXPECT_EQ(a->GetAbschnKammerVerbindung(), nullptr);
+    EXPECT_EQ(a->GetItem(9), nullptr);
 }
 
 } // namespace
