@@ -27,6 +27,7 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/math/TNLSVPoint3D.h"
@@ -494,6 +495,33 @@ TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSecti
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQKessel); })) << Seen();
     EXPECT_EQ(a->GetAbschnKammerVerbindung(), nullptr);
     EXPECT_EQ(a->GetItem(9), nullptr);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, AnEndAnswersTheFirstNozzleOnItsFace)
+{
+    auto* p = Run({1000});
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add());
+        s->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Right);
+        s->SVKammerIndex()->SetTypedValue(0);
+    })) << Seen();
+    Tk40Stutzen* rechts = a->GetExtraList()->GetListItem(0);
+    Ik40Stutzen* gefunden = nullptr;
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(gefunden));
+    EXPECT_EQ(gefunden, static_cast<Ik40Stutzen*>(rechts));
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(0, gefunden));
+    EXPECT_EQ(gefunden, static_cast<Ik40Stutzen*>(rechts));
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(1, gefunden));
+    EXPECT_EQ(gefunden, nullptr);
+    ASSERT_TRUE(a->GetEndeLinks()->ValidGetFirstStutzenIntf(gefunden));
+    EXPECT_EQ(gefunden, nullptr);
 }
 
 } // namespace
