@@ -10,7 +10,13 @@
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/Rtti.h"
@@ -59,6 +65,15 @@ public:
     nlib::TNLCustomNode* GetOwner() const override { return m_owner; }
     nlib::TNLCustomNode* GetUpdateRoot() override { return this; }
     void SetTDB(nlib::TNLOwner* tdb) { m_owner->SetSubOwner(tdb); }
+    // The product is the list's child here, not held by the module's product value.
+    int32_t GetCount() const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetCount(); }
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetItem(AIndex); }
+    bool GetIsItemValid(int32_t) const override { return true; }
+    const nlib::TypeInfo* DefaultChildClass() const override { return &nlib::TypeOf<nlib::TNLCustomNode>(); }
+    Ik40Product* GetProductIntf() const override
+    {
+        return GetCount() > 0 ? dynamic_cast<Ik40Product*>(GetItem(0)) : nullptr;
+    }
 
 private:
     nlib::TNLOwner* m_owner;
@@ -135,6 +150,106 @@ void ChangeTargetThroughput(benchmark::State& state)
 }
 
 BENCHMARK(ChangeTargetThroughput)->Unit(benchmark::kMillisecond);
+
+/// A new distributor with three sections (angle links between them) of `n` top-row distance
+/// nozzles each; none when it does not validate.
+Tk40Verteiler* DistributorWithSections(BenchModul& modul, int32_t n, benchmark::State& state)
+{
+    auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
+    if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
+        state.SkipWithError("the new distributor did not validate");
+        return nullptr;
+    }
+    nlib::TNLSuperValue::BeginUpdate(&modul);
+    p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+    p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+    if (!nlib::TNLSuperValue::EndUpdate()) {
+        state.SkipWithError("the sections were refused");
+        return nullptr;
+    }
+    nlib::TNLSuperValue::BeginUpdate(&modul);
+    for (int32_t s = 0; s < 3; ++s)
+        if (auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s)))
+            for (int32_t i = 0; i < n; ++i)
+                a->GetSVPrimaryList()->Insert(0, &nlib::TypeOf<Tk40AbstStutzen>());
+    if (!nlib::TNLSuperValue::EndUpdate()) {
+        state.SkipWithError("the nozzles were refused");
+        return nullptr;
+    }
+    return p;
+}
+
+// The product drawing of three sections of 30 top nozzles with every drawing part, built anew
+// per step (what a view does after each change). Goal (Release): under 50 ms. The nozzles and
+// their segments draw little of their own yet, so this measures the product's groups, the
+// sections, section chambers, ends, links and rows with the nozzles' layers.
+void CreateGraphic2DThreeSectionsOf30(benchmark::State& state)
+{
+    StartUp();
+    static TVerteilerBenchDemo demo;
+    BenchModul modul;
+    modul.SetTDB(demo.Tdb);
+    Tk40Verteiler* p = DistributorWithSections(modul, 30, state);
+    if (!p)
+        return;
+    tdb40::Tk40GraphicParts alle;
+    for (int32_t i = 0; i < 32; ++i)
+        alle.Include(tdb40::Tk40GraphicPart(i));
+    const auto sicht = nlib::TNLSight(state.range(0));
+    int64_t elemente = 0;
+    for (auto _ : state) {
+        std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g{p->CreateGraphic2D(sicht, alle)};
+        elemente = g ? g->Count() : 0;
+        benchmark::DoNotOptimize(g.get());
+    }
+    state.counters["nozzles"] = double(p->GetAbschnittList()->GetStutzenCount({tdb40::Tk40StutzenListMode::Primary}));
+    state.counters["groups"] = double(elemente);
+}
+
+BENCHMARK(CreateGraphic2DThreeSectionsOf30)
+    ->Arg(int(nlib::TNLSight::Front))
+    ->Arg(int(nlib::TNLSight::Above))
+    ->Unit(benchmark::kMillisecond);
+
+// One drag cycle of a template of three cells over the build-up element grid of 100 columns
+// (two sections of 50 top nozzles) and 10 rows: reset the insert offsets, test each cell,
+// reset the previews, insert the preview cells and draw the preview. Goal (Release): under 16 ms.
+void AufbauDragCycle100x10(benchmark::State& state)
+{
+    StartUp();
+    static TVerteilerBenchDemo demo;
+    BenchModul modul;
+    modul.SetTDB(demo.Tdb);
+    Tk40Verteiler* p = DistributorWithSections(modul, 50, state);
+    if (!p)
+        return;
+    auto* liste = dynamic_cast<Tk40VerAbschnittList*>(p->GetAbschnittList());
+    if (!liste) {
+        state.SkipWithError("no distributor section list");
+        return;
+    }
+    for (int32_t c = 0; c < 160; ++c)
+        if (Tk40AufbauElementGrp* g = liste->GetAufbauelementGrp(c))
+            for (int32_t r = 0; r < 10; ++r)
+                g->ElementList()->Add();
+    liste->BeginPreview();
+    int32_t spalte = 0;
+    for (auto _ : state) {
+        spalte = (spalte + 1) % 100;
+        liste->ResetCanInsertHeightOffset();
+        bool frei = true;
+        for (int32_t k = 0; k < 3; ++k)
+            frei = liste->CanAufbauelementInsert(spalte + k, 5, true) && frei;
+        liste->ResetPreviewInsert(true);
+        if (frei)
+            for (int32_t k = 0; k < 3; ++k)
+                liste->AufbauelementPreviewInsert(spalte + k, 5, 1, QStringLiteral("Kugelhahn"));
+        benchmark::DoNotOptimize(liste->GetPreviewAufbauelementeGraphic());
+    }
+    liste->EndPreview();
+}
+
+BENCHMARK(AufbauDragCycle100x10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

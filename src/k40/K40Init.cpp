@@ -19,6 +19,8 @@
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40AbschnittEndeVerbindung.h"
@@ -35,6 +37,7 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/aufbau/Tk40TemplateInsertList.h"
 #include "k40/aufbau/Tk40Aufbau.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40AufbauTemplateList.h"
@@ -151,6 +154,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40AufbauElementGrp();
     RegisterTypesOfTk40AufbauTemplateList();
     RegisterTypesOfTk40AufbauTemplateListList();
+    RegisterTypesOfTk40TemplateInsertList();
     // Insulation and consoles of the product and its sections.
     RegisterTypesOfTK40Isolierung();
     RegisterTypesOfTk40IsoAbschn();
@@ -231,6 +235,8 @@ void RegisterK40Types()
     RegisterTypesOfTk40AbschnKammerVerbindung();
     RegisterTypesOfTk40Abschnitt();
     RegisterTypesOfTk40AbschnittList();
+    RegisterTypesOfTk40VerAbschnitt();
+    RegisterTypesOfTk40VerAbschnittList();
     RegisterTypesOfTk40Kammer();
     RegisterTypesOfTk40KammerList();
     RegisterTypesOfTk40KammerVerbindung();

@@ -688,6 +688,7 @@ void RegisterStuAbschlussTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
 void RegisterBohrungTestTypes();
+void RegisterVerAbschnittTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -714,6 +715,7 @@ void RegisterK40TestTypes()
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();
     RegisterBohrungTestTypes();
+    RegisterVerAbschnittTestTypes();
 }
 
 } // namespace kp7test

@@ -1,5 +1,7 @@
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
+
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -99,6 +101,15 @@ void Tk40AbschnittEnde::ValidatePrimaryOutsideStuPos(TNLSuperValue* ASender, boo
 void Tk40AbschnittEnde::ValidateSecondaryOutsideStuPos(TNLSuperValue* ASender, bool& AValid)
 {
     SetDefaultPosition(ASender, AValid);
+}
+
+bool Tk40AbschnittEnde::ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) { return ValidGetFirstStutzenIntf(-1, AStutzen); }
+
+bool Tk40AbschnittEnde::ValidGetFirstStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen)
+{
+    AStutzen = nullptr;
+    auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    return abschnitt && abschnitt->ValidGetFirstStutzenIntf(FSeite, AKammerIndex, AStutzen);
 }
 
 void TSVAbschnittEnde::SetObjectClass(const TypeInfo* objectClass)

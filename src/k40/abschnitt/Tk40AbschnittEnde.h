@@ -28,6 +28,10 @@ public:
     virtual nlib::TNLSVDouble* GetSVMFIsoBlechOffset() const = 0;
     virtual tdb40::Tk40SVPosition3D* GetSVPrimaryOutsideStuPos() const = 0;
     virtual tdb40::Tk40SVPosition3D* GetSVSecondaryOutsideStuPos() const = 0;
+    /// The first nozzle standing on this end's face (of the chamber; -1 any), as the section
+    /// answers it for the end's side; false while a needed value is not valid.
+    virtual bool ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) = 0;
+    virtual bool ValidGetFirstStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
 
 protected:
     ~Ik40AbschnittEnde() = default;
@@ -51,6 +55,8 @@ public:
     nlib::TNLSVDouble* GetSVMFIsoBlechOffset() const override { return FSVMFIsoBlechOffset; }
     tdb40::Tk40SVPosition3D* GetSVPrimaryOutsideStuPos() const override { return FSVPrimaryOutsideStuPos; }
     tdb40::Tk40SVPosition3D* GetSVSecondaryOutsideStuPos() const override { return FSVSecondaryOutsideStuPos; }
+    bool ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) override;
+    bool ValidGetFirstStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen) override;
 
     /// In a distributor the definition's end distance of this side; 0 elsewhere and while the
     /// distributor links no definition.

@@ -8,6 +8,7 @@
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLSVPosList.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -15,6 +16,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/ScopeExit.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <memory>
 
@@ -88,6 +90,12 @@ void Tk40AbschnKammerVerbindung::AddGraphic2D(TNLSight ASight, TNLGraphicGroup& 
     }
 }
 
+void Tk40AbschnKammerVerbindung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    if (AGraphicData.Kammer)
+        AddGraphic2D(AGraphicData.Sight, *AGraphicData.Kammer);
+}
+
 void Tk40AbschnKammerVerbindung::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
 {
     AGraphicData.BeginAssembly(QStringLiteral("KammerVerbindung"));
@@ -119,6 +127,21 @@ void Tk40AbschnKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHan
     for (int32_t i = 0; i < PositionListCount(); ++i)
         if (Ik40KammerVerbindung* verbindung = KammerVerbindung(i))
             verbindung->FillArtikelData(AArtikelHandler, PositionList(i)->SVPositionList()->TypedValue().GetCount());
+}
+
+void Tk40SVAbschnKammerVerbindung::SetObjectClass(const TypeInfo* objectClass)
+{
+    if (IsPrepare() && objectClass == GetPrepareObjectClass())
+        return;
+    if (IsPrepare() && objectClass == GetCurrentObjectClass()) {
+        InChange([&] {
+            InitPrepareValue();
+            if (Tk40AbschnKammerVerbindung* verbindung = TypedPrepareObject())
+                SuperValueHandler().PrepareNode(verbindung, true);
+        });
+        return;
+    }
+    TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>::SetObjectClass(objectClass);
 }
 
 NL_REGISTER_CLASS(Tk40AbschnKammerVerbindung, "K40.AbschnKammerVerbindung")

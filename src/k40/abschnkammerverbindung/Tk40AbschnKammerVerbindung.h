@@ -11,6 +11,10 @@ class TNLSuperValue;
 class Tk40GraphicData3D;
 } // namespace nlib
 
+namespace tdb40 {
+struct Tk40GraphicData2D;
+}
+
 namespace k40 {
 
 class Ik40KammerVerbindung;
@@ -44,6 +48,8 @@ public:
     /// For the sights Above and Front: the connection part of each pair at each of its points,
     /// moved there (and to the pair's height from the front), added to the chamber group.
     void AddGraphic2D(nlib::TNLSight ASight, nlib::TNLGraphicGroup& AKammerGroup);
+    /// The same into the chamber group of the section's drawing context (nothing without one).
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
     /// "KammerVerbindung", inside it one assembly per pair and in that "Pos. 1", "Pos. 2" ...
     /// at the points, each holding the pair's connection part.
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData);
@@ -79,6 +85,11 @@ class Tk40SVAbschnKammerVerbindung : public nlib::TNLObjectSuperValueT<Tk40Absch
     NL_OBJECT(Tk40SVAbschnKammerVerbindung, nlib::TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>)
 public:
     using nlib::TNLObjectSuperValueT<Tk40AbschnKammerVerbindung>::TNLObjectSuperValueT;
+
+    /// The section asks for its connection kind in every pass: the object it holds in the
+    /// running update stays (with what was set in it), and asking for the committed class
+    /// takes the committed object back, so one set from outside gives way in the same update.
+    void SetObjectClass(const nlib::TypeInfo* objectClass) override;
 };
 
 void RegisterTypesOfTk40AbschnKammerVerbindung();

@@ -1,6 +1,7 @@
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
+#include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/TNLListNodeSuperValueTRtti.h"
@@ -151,7 +152,33 @@ void Tk40KammerVerbindungPositionList::ValidateForbiddenRangeList(TNLSuperValue*
         verboten.EndUpdate();
         return;
     }
-    verboten.IncWidth(SVPosWidth()->TypedValue());
+    const double b = SVPosWidth()->TypedValue();
+    verboten.IncWidth(b);
+    // The section's ends: a whole point stays inside both chamber pieces of the pair.
+    Ik40AbschnKammerList* kammern = nullptr;
+    if (!abschnitt->ValidGetAbschnKammerListIntf(kammern)) {
+        verboten.EndUpdate();
+        return;
+    }
+    auto* knoten = dynamic_cast<TNLCustomNode*>(kammern);
+    const int32_t anzahl = knoten ? knoten->GetCount() : 0;
+    for (int32_t c : {Index(), Index() + 1}) {
+        Ik40AbschnKammer* kammer = c < anzahl ? kammern->GetAbschnKammerIntf(c) : nullptr;
+        if (!kammer)
+            continue;
+        if (ASender->CheckAbort({kammer->GetSVLowX(), kammer->GetSVHighX(), kammer->GetSVAbschnittLaenge()})) {
+            verboten.EndUpdate();
+            return;
+        }
+        const double laenge = kammer->GetSVAbschnittLaenge()->TypedValue();
+        const double links = 2 * kammer->GetSVLowX()->TypedValue() + b;
+        const double rechts = 2 * (laenge - kammer->GetSVHighX()->TypedValue()) + b;
+        // A chamber reaching beyond the end by more than half a point forbids nothing there.
+        if (links > 0)
+            verboten.Add(TNLRange{0, links});
+        if (rechts > 0)
+            verboten.Add(TNLRange{laenge, rechts});
+    }
     verboten.EndUpdate();
     static_cast<TNLSVRangeList*>(ASender)->SetTypedValue(verboten);
     AValid = true;

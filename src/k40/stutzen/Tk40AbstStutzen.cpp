@@ -1,6 +1,8 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 
+#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "nlib/core/TNLSVInteger.h"
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -13,6 +15,26 @@ Tk40CustomAbstStutzen::Tk40CustomAbstStutzen(TNLCustomNode* parent)
     : Tk40Stutzen(parent), FSVMinAbstand(new TNLSVDouble(this)), FSVSollAbstand(new TNLSVDouble(this, nullptr, true)),
       FSVIstAbstand(new TNLSVDouble(this))
 {
+}
+
+void Tk40CustomAbstStutzen::ValidateStutzenNr(TNLSuperValue* ASender, bool& AValid)
+{
+    const bool reihe = ListMode() == tdb40::Tk40StutzenListMode::Primary || ListMode() == tdb40::Tk40StutzenListMode::Secondary;
+    Ik40VerAbschnitt* abschnitt = reihe ? FindParentIntfOrNil<Ik40VerAbschnitt>() : nullptr;
+    TNLSVInteger* erste = !abschnitt                                                ? nullptr
+                          : ListMode() == tdb40::Tk40StutzenListMode::Primary ? abschnitt->GetSVFirstPrimaryStuNr()
+                                                                                    : abschnitt->GetSVFirstSecondaryStuNr();
+    if (!erste) {
+        Tk40Stutzen::ValidateStutzenNr(ASender, AValid);
+        return;
+    }
+    // The predecessor is read in every pass: a reordered row changes it without changing a value.
+    auto* prev = dynamic_cast<Tk40Stutzen*>(PrevSibling());
+    TNLSVInteger* vorher = prev ? prev->SVStutzenNr() : erste;
+    if (ASender->CheckAbort(vorher))
+        return;
+    SVStutzenNr()->SetTypedValue(vorher->TypedValue() + 1);
+    AValid = true;
 }
 
 Tk40AbstStutzen::Tk40AbstStutzen(TNLCustomNode* parent)

@@ -36,6 +36,10 @@ public:
     nlib::TNLSVDouble* GetSVSollAbstand() const override { return FSVSollAbstand; }
     nlib::TNLSVDouble* GetSVIstAbstand() const override { return FSVIstAbstand; }
 
+    /// In a row of a distributor section: the first nozzle takes the row's first number + 1,
+    /// each further one its predecessor's + 1; elsewhere as every nozzle.
+    void ValidateStutzenNr(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
 private:
     nlib::TNLSVDouble* FSVMinAbstand;
     nlib::TNLSVDouble* FSVSollAbstand;

@@ -23,6 +23,11 @@ public:
     nlib::TNLSVDouble* SVEndabstDifferenz() const { return FSVEndabstDifferenz; }
     nlib::TNLSVDouble* GetSVEndabstDifferenz() const override { return FSVEndabstDifferenz; }
 
+    /// With x the section's difference of the rows' lengths: in the top row -x when x < 0, in
+    /// the bottom row x when x > 0, else 0; it waits while x is not valid, and keeps what it
+    /// holds outside a distributor section.
+    void ValidateEndabstDifferenz(nlib::TNLSuperValue* ASender, bool& AValid);
+
 private:
     nlib::TNLSVDouble* FSVAbsolutMinAbstand;
     nlib::TNLSVDouble* FSVEndabstDifferenz;

@@ -4,6 +4,10 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
@@ -157,11 +161,28 @@ TNLCustomNode* Tk40Verteiler::GetItem(int32_t index) const
     return Tk40Product::GetItem(index);
 }
 
-const TypeInfo& Tk40Verteiler::AbschnittListClass() const { return TypeOf<Tk40AbschnittList>(); }
+const TypeInfo& Tk40Verteiler::AbschnittListClass() const { return TypeOf<Tk40VerAbschnittList>(); }
 
 const TypeInfo& Tk40Verteiler::KammerListClass() const { return TypeOf<Tk40KammerListVer>(); }
 
-const TypeInfo& Tk40Verteiler::VerAbschnittClass() const { return TypeOf<Tk40Abschnitt>(); }
+const TypeInfo& Tk40Verteiler::VerAbschnittClass() const { return TypeOf<Tk40VerAbschnitt>(); }
+
+void Tk40Verteiler::GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const
+{
+    AAnzahl = 0;
+    AAbstand1 = AAbstand2 = 0;
+    auto* abschnitt = dynamic_cast<Tk40VerAbschnitt*>(GetFirstAbschnitt());
+    Tk40PrimaryStutzenList* reihe = abschnitt ? abschnitt->GetPrimaryList() : nullptr;
+    if (!reihe)
+        return;
+    AAnzahl = reihe->GetCount();
+    if (AAnzahl > 1)
+        if (Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(1))
+            AAbstand1 = s->SVIstAbstand()->TypedValue();
+    if (AAnzahl > 2)
+        if (Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(2))
+            AAbstand2 = s->SVIstAbstand()->TypedValue();
+}
 
 TK40Isolierung* Tk40Verteiler::GetIsolierung() { return FVerIsolierung; }
 

@@ -59,6 +59,8 @@ public:
     const nlib::TypeInfo& KammerListClass() const override;
     /// The class of the sections the distributor makes.
     virtual const nlib::TypeInfo& VerAbschnittClass() const;
+    /// The first section's top row: its item count and the actual distances of items 1 and 2.
+    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override;
     TK40Isolierung* GetIsolierung() override;
     /// The definition's size value rounded down to a multiple of 5; 0 without a definition.
     int32_t GetDimension() override;

@@ -61,6 +61,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
 #include "TestSupport.h"

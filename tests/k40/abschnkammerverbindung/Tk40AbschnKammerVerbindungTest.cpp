@@ -213,23 +213,24 @@ TEST_F(K40AbschnKammerVerbindung, SleevesKeepThePointsAway)
         std::vector<double> punkte;
     };
     const Fall faelle[] = {
-        // 80 of the wider sleeve and 40 of a point: 440 to 560; 400 is still free.
+        // 80 of the wider sleeve and 40 of a point: 440 to 560; 400 is still free. The chamber
+        // pieces end at the section's ends: no point centre within half a point of them.
         {"a sleeve between the nozzles",
          {kOben200, kOben600, {nlib::TNLSide::Under, TStutzenTyp::stEntleerung, 500, 0, 60, 80}},
-         {{440, 560}},
+         {{-20, 20}, {440, 560}, {980, 1020}},
          Tk40PositionAKind::A1,
          {200, 400, 600}},
         // Under the first nozzle no point fits: the start steps inwards to half-way.
         {"a sleeve on the first nozzle",
          {{nlib::TNLSide::Above, TStutzenTyp::stFlansch, 200, 200, 80, 60}, kOben600},
-         {{140, 260}},
+         {{-20, 20}, {140, 260}, {980, 1020}},
          Tk40PositionAKind::A1h,
          {400, 600}},
         // A drain and a nozzle underneath give no candidates; the sleeves of both merge.
         {"overlapping sleeves, uncounted nozzles",
          {kOben200, kOben600, {nlib::TNLSide::Under, TStutzenTyp::stFlansch, 800, 0, 40, 0},
           {nlib::TNLSide::Above, TStutzenTyp::stEntleerung, 850, 50, 0, 40}},
-         {{760, 890}},
+         {{-20, 20}, {760, 890}, {980, 1020}},
          Tk40PositionAKind::A1,
          {200, 400, 600}},
     };

@@ -1,0 +1,321 @@
+// The distributor's section list on the demo database: the build-up element grid over the top
+// rows, the insert test and the preview protocol with its suspended notification, the grid
+// drawings, the outlet text, and the template being dragged onto the grid.
+
+#include "k40/K40Fixtures.h"
+#include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
+
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/aufbau/Tk40TemplateInsertList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "nlib/core/TNLCustomObject.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TCanvas.h"
+#include "nlib/graphics/TNLCanvasPainter.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using namespace tdb40;
+
+/// Records the change events of one object.
+struct ChangeRecorder {
+    std::vector<nlib::TNLChangeMode> Modes;
+    void Changed(nlib::TNLCustomObject*, nlib::TNLChangeMode AMode, int32_t, const QString&) { Modes.push_back(AMode); }
+};
+
+class K40VerAbschnittList : public VerAbschnittFixture {
+protected:
+    /// Two sections whose top rows hold the counts of distance nozzles.
+    VerAbschnittVerteiler* Grid(int32_t a, int32_t b)
+    {
+        auto* p = Run({1000, 500});
+        EXPECT_TRUE(Change([&] {
+            for (int32_t i = 0; i < a; ++i)
+                Abschnitt(p, 0)->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+            for (int32_t i = 0; i < b; ++i)
+                Abschnitt(p, 1)->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        })) << Seen();
+        return p;
+    }
+    static Tk40AbstStutzen* Reihe(VerAbschnittVerteiler* p, int32_t abschnitt, int32_t i)
+    {
+        return dynamic_cast<Tk40AbstStutzen*>(Abschnitt(p, abschnitt)->GetPrimaryList()->GetItem(i));
+    }
+    static TCustomDimension* Dimension(nlib::TNLCustomNode* node, int32_t wert)
+    {
+        if (auto* d = dynamic_cast<TCustomDimension*>(node); d && d->Wert() == wert)
+            return d;
+        for (int32_t i = 0; i < node->GetCount(); ++i)
+            if (nlib::TNLCustomNode* child = node->GetItem(i))
+                if (TCustomDimension* d = Dimension(child, wert))
+                    return d;
+        return nullptr;
+    }
+};
+
+TEST_F(K40VerAbschnittList, TheGridColumnsAreTheTopRowsWithEmptyEndDistanceColumns)
+{
+    auto* p = Grid(3, 2);
+    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    ASSERT_NE(liste, nullptr);
+    const std::vector<Tk40AbstStutzen*> soll = {Reihe(p, 0, 0), Reihe(p, 0, 1), Reihe(p, 0, 2), nullptr,
+                                                Reihe(p, 1, 0), Reihe(p, 1, 1), nullptr, nullptr};
+    for (int32_t c = 0; c < int32_t(soll.size()); ++c)
+        EXPECT_EQ(liste->GetStutzen(c), soll[size_t(c)]) << c;
+    EXPECT_EQ(liste->GetStutzen(-1), nullptr);
+    EXPECT_EQ(liste->GetAufbauelementGrp(TAufbauPos{4, 0}), Reihe(p, 1, 0)->AufbauElementGrp());
+    EXPECT_EQ(liste->GetAufbauelementGrp(3), nullptr);
+    // Rows are the elements of the column; none outside them.
+    Reihe(p, 0, 1)->AufbauElementGrp()->ElementList()->Add();
+    EXPECT_EQ(liste->GetAufbauelement({1, 0}), Reihe(p, 0, 1)->AufbauElementGrp()->GetAufbauElement(0));
+    EXPECT_EQ(liste->GetAufbauelement({1, 1}), nullptr);
+    EXPECT_EQ(liste->GetAufbauelement({1, -1}), nullptr);
+    EXPECT_EQ(liste->GetAufbauelement({3, 0}), nullptr);
+    EXPECT_EQ(liste->GetStutzenCount({Tk40StutzenListMode::Primary}), 5);
+    EXPECT_FALSE(liste->CanAufbauelementInsert(3, 0, false));
+    // A template's cells falling into one column are accepted one below the other.
+    liste->ResetCanInsertHeightOffset();
+    EXPECT_TRUE(liste->CanAufbauelementInsert(0, 0, false));
+    EXPECT_TRUE(liste->CanAufbauelementInsert(0, 1, false));
+    EXPECT_FALSE(liste->CanAufbauelementInsert(0, 3, false));
+}
+
+TEST_F(K40VerAbschnittList, APreviewSuspendsNotificationUntilItEndsWithOneRefresh)
+{
+    auto* p = Grid(2, 1);
+    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    ChangeRecorder recorder;
+    nlib::TNLChangeSlotObject slot(liste);
+    slot.OnChangeEvent = nlib::TNLChangeEvent(&recorder, &ChangeRecorder::Changed);
+    const int vorher = nlib::TNLCustomObject::UpdateSuspension();
+    liste->ClearAufbauelementSelection();
+    liste->BeginPreview();
+    EXPECT_EQ(nlib::TNLCustomObject::UpdateSuspension(), vorher + 1);
+    // A second begin suspends nothing more.
+    liste->BeginPreview();
+    EXPECT_EQ(nlib::TNLCustomObject::UpdateSuspension(), vorher + 1);
+    liste->ResetCanInsertHeightOffset();
+    // Columns 0 and 1 are the first section's, 2 its end distance, 3 the second section's.
+    ASSERT_TRUE(liste->CanAufbauelementInsert(3, 0, false));
+    liste->ResetPreviewInsert(false);
+    liste->AufbauelementPreviewInsert(3, 0, 1, u"Kugelhahn"_s);
+    liste->AufbauelementPreviewInsert(2, 0, 1, u"ins Leere"_s);
+    Tk40AufbauElementGrp* gruppe = Reihe(p, 1, 0)->AufbauElementGrp();
+    EXPECT_EQ(gruppe->PreviewList()->GetCount(), 1);
+    EXPECT_EQ(gruppe->GetAufbauElementCount(), 0);
+    liste->TakeOverPreview();
+    ASSERT_EQ(gruppe->GetAufbauElementCount(), 1);
+    EXPECT_FALSE(gruppe->GetAufbauElement(0)->GetSelected());
+    EXPECT_TRUE(recorder.Modes.empty());
+    liste->EndPreview();
+    EXPECT_EQ(nlib::TNLCustomObject::UpdateSuspension(), vorher);
+    EXPECT_EQ(recorder.Modes, (std::vector{nlib::TNLChangeMode::cmBeginUpdate, nlib::TNLChangeMode::cmEndUpdate}));
+    EXPECT_EQ(gruppe->PreviewList()->GetCount(), 0);
+    // An end without a preview changes nothing.
+    liste->EndPreview();
+    EXPECT_EQ(nlib::TNLCustomObject::UpdateSuspension(), vorher);
+    EXPECT_EQ(recorder.Modes.size(), 2u);
+    // Selected elements go, with one refresh.
+    gruppe->GetAufbauElement(0)->SetState(nlib::TNLObjectState::osSelected, true);
+    recorder.Modes.clear();
+    liste->DeleteSelectedElements();
+    EXPECT_EQ(gruppe->GetAufbauElementCount(), 0);
+    ASSERT_GE(recorder.Modes.size(), 2u);
+    EXPECT_EQ(recorder.Modes.back(), nlib::TNLChangeMode::cmEndUpdate);
+    EXPECT_EQ(recorder.Modes[recorder.Modes.size() - 2], nlib::TNLChangeMode::cmBeginUpdate);
+    // A list freed during a preview leaves notification running.
+    liste->BeginPreview();
+    Clear();
+    EXPECT_EQ(nlib::TNLCustomObject::UpdateSuspension(), vorher);
+}
+
+TEST_F(K40VerAbschnittList, TheGridDrawingHasAMinimalFrameAndIsCached)
+{
+    auto* p = Grid(1, 0);
+    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    Reihe(p, 0, 0)->AufbauElementGrp()->ElementList()->Add();
+    nlib::TNLDeepSortingGraphicGroup* g = liste->GetAufbauelementeGraphic();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(liste->GetAufbauelementeGraphic(), g);
+    EXPECT_EQ(g->BrushID(), 2);
+    EXPECT_EQ(g->PenID(), 1);
+    const nlib::TNLRect2d r = g->OuterRect();
+    EXPECT_GE(r.Right, 1000);
+    EXPECT_GE(r.Top, 700);
+    liste->InvalidateGraphic();
+    nlib::TNLDeepSortingGraphicGroup* neu = liste->GetAufbauelementeGraphic();
+    ASSERT_NE(neu, nullptr);
+    // The preview drawing shows the preview lists and is built on each call.
+    liste->BeginPreview();
+    liste->AufbauelementPreviewInsert(0, 1, 1, u"Kugelhahn"_s);
+    nlib::TNLDeepSortingGraphicGroup* vorschau = liste->GetPreviewAufbauelementeGraphic();
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_GE(vorschau->OuterRect().Right, 1000);
+    EXPECT_NE(liste->GetPreviewAufbauelementeGraphic(), nullptr);
+    liste->EndPreview();
+}
+
+TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
+{
+    TCustomDimension* dn50 = Dimension(TDB()->Root(), 50);
+    TCustomDimension* dn25 = Dimension(TDB()->Root(), 25);
+    ASSERT_NE(dn50, nullptr);
+    ASSERT_NE(dn25, nullptr);
+    auto* p = Grid(3, 0);
+    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+    struct Stutzen {
+        TStutzenTyp typ;
+        TCustomDimension* dim;
+    };
+    const Stutzen stutzen[] = {{TStutzenTyp::stFlansch, dn50}, {TStutzenTyp::stGewinde, dn25}, {TStutzenTyp::stFlansch, dn50}};
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 3; ++i) {
+            Tk40AbstStutzen* s = Reihe(p, 0, i);
+            s->SVEnabled()->SetTypedValue(true);
+            s->SVStutzenTyp()->SetTypedValue(stutzen[i].typ);
+            s->SVDimension()->SetTypedObject(stutzen[i].dim);
+            s->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn16);
+        }
+    })) << Seen();
+    const QString soll = u"3 Abgänge davon:\r\n"_s + u"   Flansch\r\n"_s + u"      2 x  "_s + dn50->GetShortTitle() + u"/"_s +
+                         NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s + u"   Gewinde\r\n"_s + u"      1 x  "_s +
+                         dn25->GetShortTitle() + u"\r\n"_s;
+    EXPECT_EQ(liste->GetArtikelBez(), soll);
+    // A loose flange's line ends after its title; disabled nozzles, nozzles without dimension
+    // and vents are not counted.
+    ASSERT_TRUE(Change([&] {
+        Reihe(p, 0, 0)->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stLosflansch);
+        Reihe(p, 0, 1)->SVEnabled()->SetTypedValue(false);
+        Reihe(p, 0, 2)->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stEntlueftung);
+    })) << Seen();
+    EXPECT_EQ(liste->GetArtikelBez(), u"1 Abgänge davon:\r\n   Losflansch\r\n      1 x  "_s + dn50->GetShortTitle() + u"\r\n"_s);
+    ASSERT_TRUE(Change([&] { Reihe(p, 0, 0)->SVDimension()->SetTypedObject(nullptr); })) << Seen();
+    EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+}
+
+TEST_F(K40VerAbschnittList, TheTemplateInsertListFindsItsCellAndDrawsItsDragImage)
+{
+    Tk40TemplateInsertList vorlage;
+    EXPECT_EQ(vorlage.OffsetCol(), -1);
+    EXPECT_EQ(vorlage.HotspotRow(), -1);
+    EXPECT_EQ(vorlage.Width(), 0);
+    EXPECT_EQ(vorlage.InsertPoint().X, 1000000);
+    struct Fall {
+        int32_t x;
+        int32_t col;
+    };
+    for (auto [x, col] : {Fall{0, -1}, Fall{99, 0}, Fall{100, 1}, Fall{250, 2}}) {
+        vorlage.SetInsertPoint({x, x});
+        EXPECT_EQ(vorlage.GetInsertCol(), col) << x;
+        EXPECT_EQ(vorlage.GetInsertPos(), (TAufbauPos{col, col})) << x;
+    }
+    vorlage.Add(2, 3, Tk40AufbauTyp(1), u"Kugelhahn"_s);
+    vorlage.Add(3, 3, Tk40AufbauTyp(1), u"Kugelhahn"_s);
+    vorlage.Normalize();
+    vorlage.SetOffsetCol(7);
+    EXPECT_EQ(vorlage.Width(), 2);
+    EXPECT_EQ(vorlage.Height(), 1);
+    vorlage.SetCanInsert(1, true);
+    EXPECT_TRUE(vorlage.Cell(1)->GetEnabled());
+    vorlage.SetCanInsert(1, false);
+    EXPECT_FALSE(vorlage.Cell(1)->GetEnabled());
+    // The drawing follows the insert point by the hot spot.
+    vorlage.SetInsertPoint({300, 400});
+    std::unique_ptr<nlib::TNLGraphicGroup> g{vorlage.GetGraphic()};
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->HiddenOuterRect());
+    std::unique_ptr<nlib::TNLGraphicGroup> ohne{vorlage.Tk40AufbauTemplateList::GetGraphic()};
+    g->SetHiddenOuterRect(false);
+    const nlib::TNLRect2d a = g->OuterRect();
+    const nlib::TNLRect2d b = ohne->OuterRect();
+    ASSERT_FALSE(b.IsInvalid());
+    EXPECT_DOUBLE_EQ(a.Left - b.Left, 300 - vorlage.HotspotCol() * 100.0);
+    EXPECT_DOUBLE_EQ(a.Top - b.Top, 400 - vorlage.HotspotRow() * 100.0);
+    nlib::TBitmap* bild = vorlage.GetBitmap(20);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Width(), 40);
+    EXPECT_EQ(bild->Height(), 20);
+    EXPECT_EQ(vorlage.Painter()->Bitmap(), bild);
+    // Clear keeps the offsets.
+    vorlage.Clear();
+    EXPECT_EQ(vorlage.GetCount(), 0);
+    EXPECT_EQ(vorlage.Width(), 0);
+    EXPECT_EQ(vorlage.HotspotCol(), 0);
+    EXPECT_EQ(vorlage.OffsetCol(), 7);
+    ASSERT_NE(vorlage.GetBitmap(20), nullptr);
+    EXPECT_EQ(vorlage.GetBitmap(20)->Width(), 0);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnittList, TheSelectionPrefersChamberEndsToChambersAndChambersToConnections)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    nlib::TNLCustomNode* verbindung = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(verbindung, nullptr);
+    ASSERT_NE(a->GetAbschnKammerList(), nullptr);
+    ASSERT_GT(a->GetAbschnKammerList()->GetCount(), 0);
+    nlib::TNLCustomNode* kammer = a->GetAbschnKammerList()->GetItem(0);
+    // The test product's chambers choose no ends: an end of its own stands for one (the
+    // priority goes by class).
+    std::unique_ptr<nlib::TObject> eigenesEnde{nlib::TNLTypeDefList::CreateObject(TypeOf<Tk40AbschnKammerEnde>(), &modul)};
+    auto* ende = dynamic_cast<nlib::TNLCustomNode*>(eigenesEnde.get());
+    ASSERT_NE(ende, nullptr);
+    nlib::TNLCustomNode* stutzen = a->GetPrimaryList()->GetItem(0);
+    nlib::TNLCustomNode* anderes = a->GetEndeLinks();
+    struct Fall {
+        const char* name;
+        std::vector<nlib::TNLCustomNode*> treffer;
+        std::vector<nlib::TNLCustomNode*> bleiben;
+    };
+    const Fall faelle[] = {
+        {"Ende vor Kammer", {kammer, ende, verbindung}, {ende}},
+        {"Kammer vor Verbindung", {verbindung, kammer}, {kammer}},
+        {"Verbindung vor Unbekanntem", {anderes, verbindung}, {verbindung}},
+        {"Stutzen vor allem", {ende, stutzen, verbindung}, {stutzen}},
+        {"nur Unbekanntes", {anderes}, {anderes}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<nlib::TNLCustomNode*> liste = f.treffer;
+        ende->SetState(nlib::TNLObjectState::osSelected, false);
+        p->SetSelection(liste);
+        EXPECT_EQ(liste, f.bleiben);
+        for (nlib::TNLCustomNode* n : f.treffer)
+            EXPECT_EQ(n->GetSelected(), std::find(f.bleiben.begin(), f.bleiben.end(), n) != f.bleiben.end());
+    }
+}
+
+} // namespace
+} // namespace k40::test

@@ -1,0 +1,528 @@
+// The distributor section on the demo database: the rows with their end-distance nozzles,
+// count limits and class conversion, the numbering over the whole distributor, lengths and
+// end distances, the classes of its parts and automatic nozzles, iterations, trimming, and
+// the distributor that makes these sections.
+
+#include "k40/K40Fixtures.h"
+#include "k40/abschnitt/TestVerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
+
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
+#include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AutoStuClassList.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/math/TNLSVPoint3D.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using namespace tdb40;
+
+class K40VerAbschnitt : public VerAbschnittFixture {};
+
+TEST_F(K40VerAbschnitt, FixedSpacingLimitsTheTopRowByDefinitionAndLunoxKind)
+{
+    struct Fall {
+        bool fix;
+        TLunoxTyp lunox;
+        int32_t minimum;
+        int32_t maximum;
+    };
+    const Fall faelle[] = {
+        {true, TLunoxTyp::ctSULinks, 4, 8},
+        {true, TLunoxTyp::ctSURechts, 4, 8},
+        {true, TLunoxTyp::ctOben, 6, 10},
+        {false, TLunoxTyp::ctSULinks, 0, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.lunox) * 10 + int(f.fix));
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(f.fix);
+            v->GetSVLunoxTyp()->SetTypedValue(f.lunox);
+        });
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        EXPECT_EQ(a->GetSVMinPrimStuAnzahl()->TypedValue(), f.minimum);
+        EXPECT_EQ(a->GetSVMaxPrimStuAnzahl()->TypedValue(), f.maximum);
+        // The row is filled to the minimum with the kind's nozzles and ends with its end distance.
+        Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+        ASSERT_EQ(oben->GetCount(), f.minimum + 1);
+        for (int32_t i = 0; i < f.minimum; ++i)
+            EXPECT_EQ(&oben->GetItem(i)->ClassType(), &TypeOf<Tk40LUNOXAbstStutzen>()) << i;
+        EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(oben->GetItem(f.minimum)), nullptr);
+        ASSERT_EQ(a->GetSecondaryList()->GetCount(), 1);
+        EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(a->GetSecondaryList()->GetItem(0)), nullptr);
+        Clear();
+    }
+}
+
+TEST_F(K40VerAbschnitt, SmallDefinitionLimitsStayAtZeroAndTheCutKeepsTheEndDistance)
+{
+    auto* def = dynamic_cast<TEinkammerFixDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerFixDef>(), &modul));
+    ASSERT_NE(def, nullptr);
+    Halte(def);
+    def->SetMinPrimaryStutzenCount(1);
+    def->SetMaxPrimaryStutzenCount(1);
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(def);
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammerFix);
+        v->GetSVIsFixAbstand()->SetTypedValue(true);
+        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctSURechts);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(a->GetSVMinPrimStuAnzahl()->TypedValue(), 0);
+    EXPECT_EQ(a->GetSVMaxPrimStuAnzahl()->TypedValue(), 0);
+    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40FixAbstStutzen>()); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Die Anzahl der Stutzen (ohne Kesselanschluss) ist auf 0 begrenzt "_s)) << Seen();
+    ASSERT_EQ(a->GetPrimaryList()->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(a->GetPrimaryList()->GetItem(0)), nullptr);
+}
+
+TEST_F(K40VerAbschnitt, TooManyTopNozzlesAskAndLoseTheFirstOnes)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+        v->GetSVIsFixAbstand()->SetTypedValue(true);
+        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctOben);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_EQ(a->GetPrimaryList()->GetStutzenCount(), 6);
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 6; i < 12; ++i)
+            a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40LUNOXAbstStutzen>());
+        for (int32_t i = 0; i < 12; ++i)
+            a->GetPrimaryList()->GetAbstStutzen(i)->SVSollAbstand()->SetTypedValue(100.0 + i);
+    })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Die Anzahl der Stutzen (ohne Kesselanschluss) ist auf 10 begrenzt "_s)) << Seen();
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_EQ(oben->GetStutzenCount(), 10);
+    EXPECT_DOUBLE_EQ(oben->GetAbstStutzen(0)->SVSollAbstand()->TypedValue(), 102);
+    EXPECT_DOUBLE_EQ(oben->GetAbstStutzen(9)->SVSollAbstand()->TypedValue(), 111);
+}
+
+TEST_F(K40VerAbschnitt, AFixedKindConvertsTheTopRowKeepingItsValues)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 3; ++i) {
+            a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
+            a->GetPrimaryList()->GetAbstStutzen(i)->SVSollAbstand()->SetTypedValue(100.0 * (i + 1));
+        }
+        a->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+    })) << Seen();
+    ASSERT_EQ(&a->GetPrimaryList()->GetItem(0)->ClassType(), &TypeOf<Tk40AbstStutzen>());
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammerFix); })) << Seen();
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_EQ(oben->GetCount(), 4);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(&oben->GetItem(i)->ClassType(), &TypeOf<Tk40FixAbstStutzen>()) << i;
+        EXPECT_DOUBLE_EQ(oben->GetAbstStutzen(i)->SVSollAbstand()->TypedValue(), 100.0 * (i + 1)) << i;
+        EXPECT_FALSE(oben->GetAbstStutzen(i)->SVSollAbstand()->AutoMode()) << i;
+    }
+    EXPECT_EQ(&oben->GetItem(3)->ClassType(), &TypeOf<Tk40EndabstandStutzen>());
+    EXPECT_EQ(&a->GetSecondaryList()->GetItem(0)->ClassType(), &TypeOf<Tk40AbstStutzen>());
+}
+
+TEST_F(K40VerAbschnitt, NozzlesAreNumberedTopRowsThenBottomRowsThenExtraNozzles)
+{
+    auto* p = Run({1000, 500});
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    Tk40VerAbschnitt* b = Abschnitt(p, 1);
+    ASSERT_TRUE(Change([&] {
+        a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        b->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        b->GetSVExtraList()->Add();
+    })) << Seen();
+    auto nr = [](Tk40AbstandStutzenList* r, int32_t i) { return r->GetListItem(i)->SVStutzenNr()->TypedValue(); };
+    EXPECT_EQ(nr(a->GetPrimaryList(), 0), 1);
+    EXPECT_EQ(nr(a->GetPrimaryList(), 1), 2);
+    EXPECT_EQ(nr(b->GetPrimaryList(), 0), 3);
+    EXPECT_EQ(nr(a->GetSecondaryList(), 0), 4);
+    EXPECT_EQ(b->GetExtraList()->GetListItem(0)->SVStutzenNr()->TypedValue(), 5);
+    struct Wert {
+        nlib::TNLSVInteger* wert;
+        int32_t soll;
+    };
+    for (auto [wert, soll] : {Wert{a->GetSVFirstPrimaryStuNr(), 0}, Wert{a->GetSVLastPrimaryStuNr(), 2},
+                              Wert{b->GetSVFirstPrimaryStuNr(), 2}, Wert{b->GetSVLastPrimaryStuNr(), 3},
+                              Wert{a->GetSVFirstSecondaryStuNr(), 3}, Wert{a->GetSVLastSecondaryStuNr(), 4},
+                              Wert{b->GetSVFirstSecondaryStuNr(), 4}, Wert{b->GetSVLastSecondaryStuNr(), 4},
+                              Wert{a->GetSVFirstExtraStuNr(), 4}, Wert{b->GetSVFirstExtraStuNr(), 4},
+                              Wert{b->GetSVLastExtraStuNr(), 5}, Wert{a->GetSVAufbauColOffset(), 0},
+                              Wert{b->GetSVAufbauColOffset(), 3}})
+        EXPECT_EQ(wert->TypedValue(), soll);
+    // A top row of only its end distance still takes a column.
+    auto* q = Run({1000, 500});
+    EXPECT_EQ(Abschnitt(q, 1)->GetSVAufbauColOffset()->TypedValue(), 1);
+    EXPECT_EQ(Abschnitt(q, 0)->GetSVLastPrimaryStuNr()->TypedValue(), 0);
+}
+
+TEST_F(K40VerAbschnitt, EmptyRowsGiveTheEndDistancesAsLengthAndAWarning)
+{
+    auto* p = Run({1000});
+    Definition(p, 80, 120);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    EXPECT_DOUBLE_EQ(a->GetSVEndabstandLinks()->TypedValue(), 80);
+    EXPECT_DOUBLE_EQ(a->GetSVEndabstandRechts()->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(a->GetSVStandardLaenge()->TypedValue(), 200);
+    EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), 0);
+    EXPECT_TRUE(dialog.Has(u"msWarning|Es sind keine Stutzen vorhanden."_s)) << Seen();
+    // Automatic and end-distance nozzles are not counted.
+    ASSERT_TRUE(Change([&] {
+        a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVExtraList()->Add();
+    })) << Seen();
+    EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), 2);
+}
+
+TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
+{
+    auto* p = Run({1000, 500, 800}, VerLink::Verbindung, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+    });
+    ASSERT_EQ(p->GetSVKammerCount()->TypedValue(), 2);
+    Tk40VerAbschnitt* b = Abschnitt(p, 1);
+    const Tk40AutoStuClassList klassen = b->GetSVAutoStuClassList()->TypedValue();
+    const std::vector<std::pair<const nlib::TypeInfo*, int32_t>> soll = {
+        {&TypeOf<Tk40VierkantDependVerbindungAutoStutzen>(), 0}, {&TypeOf<Tk40VierkantDependVerbindungAutoStutzen>(), 1},
+        {&TypeOf<Tk40VierkantLeadingVerbindungAutoStutzen>(), 0}, {&TypeOf<Tk40VierkantLeadingVerbindungAutoStutzen>(), 1},
+        {&TypeOf<Tk40VerEntleerungAutoStutzen>(), 0}, {&TypeOf<Tk40VerEntleerungAutoStutzen>(), 1},
+    };
+    ASSERT_EQ(klassen.GetCount(), int32_t(soll.size()));
+    for (int32_t i = 0; i < klassen.GetCount(); ++i) {
+        EXPECT_EQ(klassen.GetAutoStuClass(i), soll[size_t(i)].first) << i;
+        EXPECT_EQ(klassen.GetAutoStuID(i), soll[size_t(i)].second) << i;
+    }
+    EXPECT_EQ(Abschnitt(p, 0)->GetSVAutoStuClassList()->TypedValue().GetCount(), 4);
+    // The nozzles follow the list; another update keeps the list and its nozzles.
+    ASSERT_EQ(b->GetAutoList()->GetCount(), 6);
+    Tk40AutoStutzen* erster = b->GetAutoList()->GetAutoStutzen(0);
+    ASSERT_TRUE(Change([&] { b->GetSVExtraList()->Add(); })) << Seen();
+    EXPECT_FALSE(b->GetSVAutoStuClassList()->IsChanged());
+    EXPECT_EQ(b->GetAutoList()->GetAutoStutzen(0), erster);
+    // The chamber index of an automatic nozzle is the nozzles' own rule; here the test sets it.
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 6; ++i)
+            b->GetAutoList()->GetAutoStutzen(i)->SVKammerIndex()->SetTypedValue(i % 2);
+    })) << Seen();
+    Tk40LeadingVerbindungAutoStutzen* leading = nullptr;
+    Tk40DependVerbindungAutoStutzen* depend = nullptr;
+    ASSERT_TRUE(b->ValidGetLeadingVerbindungStutzen(1, leading));
+    EXPECT_EQ(leading, b->GetAutoList()->GetAutoStutzen(3));
+    ASSERT_TRUE(b->ValidGetDependVerbindungStutzen(0, depend));
+    EXPECT_EQ(depend, b->GetAutoList()->GetAutoStutzen(0));
+    EXPECT_FALSE(Abschnitt(p, 0)->ValidGetDependVerbindungStutzen(0, depend));
+    EXPECT_EQ(depend, nullptr);
+    EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(2, leading));
+}
+
+TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)
+{
+    struct Fall {
+        TLunoxTyp lunox;
+        std::vector<const nlib::TypeInfo*> klassen;
+    };
+    const Fall faelle[] = {
+        {TLunoxTyp::ctSULinks,
+         {&TypeOf<Tk40LUNOXKesselanschlussAutoStutzen>(), &TypeOf<Tk40LUNOXKesselanschlussAutoStutzen>(),
+          &TypeOf<Tk40LUNOXEntleerungAutoStutzen>(), &TypeOf<Tk40LUNOXEntleerungAutoStutzen>()}},
+        {TLunoxTyp::ctOben, {&TypeOf<Tk40LUNOXEntleerungAutoStutzen>(), &TypeOf<Tk40LUNOXEntleerungAutoStutzen>()}},
+        {TLunoxTyp::ctNone,
+         {&TypeOf<Tk40VerAutoAnschlussStutzen>(), &TypeOf<Tk40VerAutoAnschlussStutzen>(),
+          &TypeOf<Tk40VerAutoAnschlussStutzen>(), &TypeOf<Tk40VerAutoAnschlussStutzen>()}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.lunox));
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+            v->GetSVLunoxTyp()->SetTypedValue(f.lunox);
+        });
+        const Tk40AutoStuClassList klassen = Abschnitt(p, 0)->GetSVAutoStuClassList()->TypedValue();
+        ASSERT_EQ(klassen.GetCount(), int32_t(f.klassen.size()));
+        for (int32_t i = 0; i < klassen.GetCount(); ++i)
+            EXPECT_EQ(klassen.GetAutoStuClass(i), f.klassen[size_t(i)]) << i;
+        Clear();
+    }
+}
+
+TEST_F(K40VerAbschnitt, TheKindChoosesTheChamberConnectionAndTheChildren)
+{
+    struct Fall {
+        TVerteilerTyp typ;
+        const nlib::TypeInfo* klasse;
+    };
+    const Fall faelle[] = {
+        {TVerteilerTyp::vtTypQ, &TypeOf<Tk40AbschnKammerVerbindungVierkant>()},
+        {TVerteilerTyp::vtRundrohrQ, &TypeOf<Tk40AbschnKammerVerbindungRundrohr>()},
+        {TVerteilerTyp::vtTypQKessel, nullptr},
+        {TVerteilerTyp::vtEinkammer, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) { v->GetSVVerteilerTyp()->SetTypedValue(f.typ); });
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
+        EXPECT_EQ(v ? &v->ClassType() : nullptr, f.klasse);
+        ASSERT_EQ(a->GetCount(), 10);
+        EXPECT_EQ(a->GetItem(7), a->GetPrimaryList());
+        EXPECT_EQ(a->GetItem(8), a->GetSecondaryList());
+        EXPECT_EQ(a->GetItem(9), v);
+        EXPECT_EQ(a->GetItem(5), a->GetExtraList());
+        EXPECT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(a->GetEndeLinks()), nullptr);
+        EXPECT_NE(dynamic_cast<Tk40VerExtraStutzenList*>(a->GetExtraList()), nullptr);
+        EXPECT_NE(dynamic_cast<Tk40VerAutoStutzenList*>(a->GetAutoList()), nullptr);
+        Clear();
+    }
+}
+
+/// Records the nozzles a walk meets and aborts at the given call.
+struct Besuch {
+    std::vector<Ik40Stutzen*> Gesehen;
+    int32_t AbbruchBei = -1;
+    void Stutzen(Ik40Stutzen* AStutzen, bool& AAbort)
+    {
+        Gesehen.push_back(AStutzen);
+        AAbort = int32_t(Gesehen.size()) == AbbruchBei;
+    }
+};
+
+TEST_F(K40VerAbschnitt, RowWalksNeverMeetTheEndDistanceNozzle)
+{
+    auto* p = Run({1000});
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVPrimaryList()->Insert(1, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetSVExtraList()->Add();
+    })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        for (Tk40StutzenList* l : {static_cast<Tk40StutzenList*>(a->GetPrimaryList()), static_cast<Tk40StutzenList*>(a->GetSecondaryList()),
+                                   static_cast<Tk40StutzenList*>(a->GetExtraList())})
+            for (int32_t i = 0; i < l->GetCount(); ++i)
+                l->GetListItem(i)->SVEnabled()->SetTypedValue(true);
+        a->GetPrimaryList()->GetListItem(1)->SVEnabled()->SetTypedValue(false);
+    })) << Seen();
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Tk40Stutzen* unten = a->GetSecondaryList()->GetListItem(0);
+    Tk40Stutzen* extra = a->GetExtraList()->GetListItem(0);
+    struct Fall {
+        const char* name;
+        std::function<bool(Besuch&)> lauf;
+        std::vector<Ik40Stutzen*> soll;
+    };
+    const Tk40StutzenIntfMethod* m = nullptr;
+    (void)m;
+    const Fall faelle[] = {
+        {"Intf", [&](Besuch& b) { return a->IterateStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
+         {oben->GetListItem(0), oben->GetListItem(1), unten, extra}},
+        {"Abstand", [&](Besuch& b) { return a->IterateAbstandStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
+         {oben->GetListItem(0), oben->GetListItem(1), unten}},
+        {"Secondary", [&](Besuch& b) { return a->IterateValidSecondaryStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
+         {unten}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Besuch b;
+        EXPECT_TRUE(f.lauf(b));
+        EXPECT_EQ(b.Gesehen, f.soll);
+        Besuch abbruch;
+        abbruch.AbbruchBei = 1;
+        EXPECT_FALSE(f.lauf(abbruch));
+        EXPECT_EQ(abbruch.Gesehen.size(), 1u);
+    }
+    // The enabled walk passes the disabled nozzle by.
+    struct Aktiv {
+        std::vector<Tk40Stutzen*> Gesehen;
+        void Stutzen(Tk40Stutzen* AStutzen, bool&) { Gesehen.push_back(AStutzen); }
+    } aktiv;
+    EXPECT_TRUE(a->IterateStutzen(Tk40StutzenMethod(&aktiv, &Aktiv::Stutzen)));
+    EXPECT_EQ(aktiv.Gesehen, (std::vector<Tk40Stutzen*>{oben->GetListItem(0), unten, extra}));
+    EXPECT_EQ(a->GetStutzenCount({Tk40StutzenListMode::Primary}), 2);
+    EXPECT_EQ(a->GetStutzenCount({Tk40StutzenListMode::Primary, Tk40StutzenListMode::Secondary, Tk40StutzenListMode::Extra}), 4);
+}
+
+TEST_F(K40VerAbschnitt, LinearTrimSpreadsEachRowsOwnShare)
+{
+    auto* p = Run({1000});
+    Definition(p, 50, 50);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    // Top row: nozzles at 50, 350, 650 and its end at 1050; bottom row: 50, 250 and its end at 350.
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 3; ++i)
+            a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
+        for (int32_t i = 0; i < 2; ++i)
+            a->GetSVSecondaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
+    })) << Seen();
+    auto setze = [](Tk40AbstandStutzenList* r, const std::vector<double>& x) {
+        double vorher = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            r->GetAbstStutzen(int32_t(i))->GetSVAbsLoc()->SetTypedValue(nlib::TNLPoint3D{x[i], 0, 0});
+            r->GetAbstStutzen(int32_t(i))->SVIstAbstand()->SetTypedValue(x[i] - vorher);
+            vorher = x[i];
+        }
+    };
+    ASSERT_TRUE(Change([&] {
+        setze(a->GetPrimaryList(), {50, 350, 650, 1050});
+        setze(a->GetSecondaryList(), {50, 250, 350});
+    })) << Seen();
+    ASSERT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 1050);
+    // New length 2050: f = (2050 - 100) / 950. The top row's gaps grow by (f - 1) x 950 / 2,
+    // the bottom row's single gap by (f - 1) x 250 / 1: each row keeps its share of the change.
+    a->Trim(2050, Tk40TrimMode::Linear);
+    const double f = (2050.0 - 100) / 950;
+    EXPECT_DOUBLE_EQ(a->GetPrimaryList()->GetAbstStutzen(1)->SVSollAbstand()->TypedValue(), std::round(300 + (f - 1) * 950 / 2));
+    EXPECT_DOUBLE_EQ(a->GetSecondaryList()->GetAbstStutzen(1)->SVSollAbstand()->TypedValue(), std::round(200 + (f - 1) * 250));
+    // A section whose length is its end distances only is left alone.
+    auto* q = Run({1000});
+    Definition(q, 50, 50);
+    Abschnitt(q, 0)->Trim(3000, Tk40TrimMode::Proportional);
+    EXPECT_DOUBLE_EQ(Abschnitt(q, 0)->GetSVLaenge()->TypedValue(), 100);
+}
+
+TEST_F(K40VerAbschnitt, ASectionReadBackKeepsItsRowsAndValues)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) { v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        a->GetPrimaryList()->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(77);
+    })) << Seen();
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(a);
+    // Made as the stream makes it, so the section's own list classes stand.
+    std::unique_ptr<Tk40VerAbschnitt> geladen{
+        dynamic_cast<Tk40VerAbschnitt*>(nlib::TNLTypeDefList::CreateObject(TypeOf<Tk40VerAbschnitt>(), &modul))};
+    ASSERT_NE(geladen, nullptr);
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = geladen.get();
+    reader.Load(object, &modul);
+    ASSERT_EQ(geladen->GetPrimaryList()->GetCount(), 2);
+    EXPECT_EQ(&geladen->GetPrimaryList()->GetItem(0)->ClassType(), &TypeOf<Tk40AbstStutzen>());
+    EXPECT_DOUBLE_EQ(geladen->GetPrimaryList()->GetAbstStutzen(0)->SVSollAbstand()->TypedValue(), 77);
+    EXPECT_EQ(geladen->GetSVFirstSecondaryStuNr()->TypedValue(), a->GetSVFirstSecondaryStuNr()->TypedValue());
+    ASSERT_NE(geladen->GetAbschnKammerVerbindung(), nullptr);
+    EXPECT_EQ(&geladen->GetAbschnKammerVerbindung()->ClassType(), &TypeOf<Tk40AbschnKammerVerbindungVierkant>());
+}
+
+TEST_F(K40VerAbschnitt, TheDistributorMakesManifoldSectionsInItsSectionList)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_NE(dynamic_cast<Tk40VerAbschnittList*>(p->GetAbschnittList()), nullptr);
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetFirstAbschnitt());
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->GetPrimaryList()->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(a->GetPrimaryList()->GetItem(0)), nullptr);
+    int32_t anzahl = -1;
+    double a1 = -1, a2 = -1;
+    p->GetFirstPrimaryEntries(anzahl, a1, a2);
+    EXPECT_EQ(anzahl, 1);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSectionHolds)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
+    });
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->PositionListCount(), 1);
+    ASSERT_TRUE(Change([&] { v->PositionList(0)->SVPosWidth()->SetTypedValue(35); })) << Seen();
+    ASSERT_TRUE(Change([&] { a->GetSVAbschnKammerVerbindung()->SetObjectClass(&TypeOf<Tk40AbschnKammerVerbindungRundrohr>()); }))
+        << Seen();
+    // The value system copies the object in each update: the kind and its settings stay.
+    v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(&v->ClassType(), &TypeOf<Tk40AbschnKammerVerbindungVierkant>());
+    EXPECT_DOUBLE_EQ(v->PositionList(0)->SVPosWidth()->TypedValue(), 35);
+    // A kind without connection frees it.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQKessel); })) << Seen();
+    EXPECT_EQ(a->GetAbschnKammerVerbindung(), nullptr);
+    EXPECT_EQ(a->GetItem(9), nullptr);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, AnEndAnswersTheFirstNozzleOnItsFace)
+{
+    auto* p = Run({1000});
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add());
+        s->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Right);
+        s->SVKammerIndex()->SetTypedValue(0);
+    })) << Seen();
+    Tk40Stutzen* rechts = a->GetExtraList()->GetListItem(0);
+    Ik40Stutzen* gefunden = nullptr;
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(gefunden));
+    EXPECT_EQ(gefunden, static_cast<Ik40Stutzen*>(rechts));
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(0, gefunden));
+    EXPECT_EQ(gefunden, static_cast<Ik40Stutzen*>(rechts));
+    ASSERT_TRUE(a->GetEndeRechts()->ValidGetFirstStutzenIntf(1, gefunden));
+    EXPECT_EQ(gefunden, nullptr);
+    ASSERT_TRUE(a->GetEndeLinks()->ValidGetFirstStutzenIntf(gefunden));
+    EXPECT_EQ(gefunden, nullptr);
+}
+
+} // namespace
+} // namespace k40::test
