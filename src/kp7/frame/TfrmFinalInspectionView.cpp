@@ -206,10 +206,17 @@ void TfrmFinalInspectionView::updMessages()
     tlMessage->clear();
     if (!FProject)
         return;
+    FProject->Validate();
+    FillGroups();
+}
+
+void TfrmFinalInspectionView::FillGroups()
+{
     FErrorCountSum = 0;
     FWarningCountSum = 0;
     FInfoCountSum = 0;
-    FProject->Validate();
+    if (!FProject)
+        return;
     AddGroup(u"Projekdaten"_s, FProject->MessageList());
     for (int32_t i = 0; i < FProject->GetCount(); ++i) {
         k40::Tk40Modul* modul = FProject->GetModul(i);
@@ -306,8 +313,28 @@ void TfrmFinalInspectionView::tlMessageClick()
     const QTreeWidgetItem* node = tlMessage->currentItem();
     if (!node || !node->parent())
         return;
-    if (TNLMessage* message = NodeMessage(node))
+    // The rows point into the lists as they were at the last fill; a message removed since
+    // (or a module gone) is not asked for, so nothing freed is touched.
+    TNLMessage* message = NodeMessage(node);
+    if (message && IsListedNow(NodeMessageList(node->parent()), message))
         PostShowMessagePlace(message);
+}
+
+bool TfrmFinalInspectionView::IsListedNow(const TNLMessageList* list, const TNLMessage* message) const
+{
+    if (!FProject || !list || !message)
+        return false;
+    bool known = list == FProject->MessageList();
+    for (int32_t i = 0; !known && i < FProject->GetCount(); ++i) {
+        const k40::Tk40Modul* modul = FProject->GetModul(i);
+        known = modul && modul->MessageList() == list;
+    }
+    if (!known)
+        return false;
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (list->GetListItem(i) == message)
+            return true;
+    return false;
 }
 
 TNLMessage* TfrmFinalInspectionView::NodeMessage(const QTreeWidgetItem* node)

@@ -44,6 +44,9 @@ public:
     void updMain() override;
     /// Validates the project and lists its messages and every module's, grouped.
     void updMessages();
+    /// The groups of the project's and the modules' lists as they stand, after the rows
+    /// (without validating again); the sums start from 0.
+    void FillGroups();
     /// The headline from the sums of the last fill; the list is hidden when there is nothing to see.
     /// Without a project the headline stays as it is.
     void updHint();
@@ -77,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The list is still the project's or one of its modules' and holds the message.
+    bool IsListedNow(const nlib::TNLMessageList* list, const nlib::TNLMessage* message) const;
+
     k40::Tk40Project* FProject = nullptr;
     int32_t FErrorCountSum = 0;
     int32_t FWarningCountSum = 0;

@@ -269,6 +269,23 @@ TEST_F(FinalInspectionTest, AMessageFreedBeforeTheRequestRunsIsNotShown)
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(FinalInspectionTest, RowsOfMessagesGoneSinceTheFillAskForNothing)
+{
+    AddModul(project, u"Verteiler"_qs, {{MS::msError, u"e"_qs}, {MS::msInfo, u"i"_qs}});
+    AddModul(project, u"Weiche"_qs, {{MS::msWarning, u"w"_qs}});
+    Show();
+    Refresh();
+    // The model changed without a refresh yet: a message removed, a whole module deleted.
+    project.GetModul(0)->MessageList()->Delete(0);
+    project.Delete(1);
+    Click(Group(0)->child(0));
+    Click(Group(1)->child(0));
+    EXPECT_TRUE(shown.empty());
+    // The row of the message that stayed still asks.
+    Click(Group(0)->child(1));
+    EXPECT_EQ(shown, std::vector<TNLMessage*>{project.GetModul(0)->MessageList()->GetListItem(0)});
+}
+
 TEST_F(FinalInspectionTest, GroupsStayOpenAndMessageRowsShowTheHand)
 {
     AddModul(project, u"Verteiler"_qs, {{MS::msWarning, u"w"_qs}});
