@@ -1,8 +1,11 @@
 #include "kp7/frame/TfrmFinalInspectionView.h"
 
 #include "k40/appl/Tk40Modul.h"
+#include "k40/appl/TKommissionData.h"
 #include "k40/appl/Tk40Project.h"
+#include "kp7/data/Tkp7ProjectData.h"
 #include "kp7/frame/ShowMessagePlace.h"
+#include "nlib/app/TNLAddress.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/ui/TNLFormattedLabel.h"
 
@@ -191,6 +194,57 @@ TEST_F(FinalInspectionTest, ProjectDataComeFirstAndModulesNumberFromOne)
     EXPECT_EQ(view.InfoCountSum(), 1);
     EXPECT_EQ(view.ErrorCountSum(), 0);
     EXPECT_EQ(view.lHInt->Caption(), kWarningHint);
+}
+
+/// A project with the program's project data, whose checks the validation runs.
+class DataProject : public k40::Tk40Project {
+public:
+    DataProject() : m_data(new kp7::Tkp7ProjectData(this)) {}
+    ~DataProject() override { delete m_data; }
+    k40::TK40ProjectData* GetProjectData() const override { return m_data; }
+    kp7::Tkp7ProjectData* Data() const { return m_data; }
+
+private:
+    kp7::Tkp7ProjectData* m_data;
+};
+
+void Complete(TNLAddress& address)
+{
+    address.SetName1(u"Muster GmbH"_qs);
+    address.SetStrNr(u"Hauptstraße 1"_qs);
+    address.SetPLZ(u"12345"_qs);
+    address.SetOrt(u"Musterstadt"_qs);
+}
+
+TEST(FinalInspection, EachRefreshValidatesTheProjectDataAgain)
+{
+    DataProject project;
+    auto* modul = new NamedModul(&project, u"Verteiler"_qs);
+    project.Add(modul);
+    TfrmFinalInspectionView view;
+    view.SetData(&project);
+    QApplication::processEvents();
+    // Sender, recipient and commission are missing: three errors of the project data.
+    ASSERT_EQ(view.tlMessage->topLevelItemCount(), 1);
+    QTreeWidgetItem* group = view.tlMessage->topLevelItem(0);
+    EXPECT_EQ(group->text(TfrmFinalInspectionView::tlcCaption), u"Projekdaten"_qs);
+    EXPECT_EQ(group->data(TfrmFinalInspectionView::tlcState, Qt::DisplayRole).toInt(), int(MS::msError));
+    QStringList captions;
+    for (int i = 0; i < group->childCount(); ++i)
+        captions << group->child(i)->text(TfrmFinalInspectionView::tlcCaption);
+    EXPECT_EQ(captions, (QStringList{u"Absender"_qs, u"Empfänger"_qs, u"Kommission"_qs}));
+    EXPECT_EQ(view.ErrorCountSum(), 3);
+    EXPECT_EQ(view.lHInt->Caption(), kErrorHint);
+
+    Complete(*project.Data()->Absender());
+    Complete(*project.Data()->Empfaenger());
+    project.Data()->KommissionData()->SetKommission(u"Neubau Halle 3"_qs);
+    view.UpdateMain();
+    QApplication::processEvents();
+    EXPECT_EQ(view.tlMessage->topLevelItemCount(), 0);
+    EXPECT_EQ(project.MessageList()->GetCount(), 0);
+    EXPECT_EQ(view.lHInt->Caption(), kCorrectHint);
+    EXPECT_FALSE(view.tlMessage->isVisibleTo(&view));
 }
 
 TEST_F(FinalInspectionTest, DesignTextUntilTheFirstRefreshAndOnlyProjectsAreShown)
