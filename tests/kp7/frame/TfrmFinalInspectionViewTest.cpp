@@ -10,7 +10,9 @@
 #include "nlib/ui/TNLFormattedLabel.h"
 
 #include <QApplication>
+#include <QAbstractItemDelegate>
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -385,6 +387,35 @@ TEST_F(FinalInspectionTest, RowsAreDrawnOnTheListBackground)
             red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_TRUE(red);
+}
+
+TEST_F(FinalInspectionTest, AMessageRowTurnsGreyWhileTheMouseIsOverIt)
+{
+    AddModul(project, u"Verteiler"_qs, {{MS::msInfo, u"i"_qs}});
+    Show();
+    Refresh();
+    QTreeWidgetItem* row = Group(0)->child(0);
+    const QModelIndex index = view.tlMessage->indexFromItem(row);
+    const QRect rect(0, 0, view.tlMessage->viewport()->width(), view.tlMessageGetNodeHeight(row));
+    struct Case {
+        bool Hot;
+        QColor Fill;
+    };
+    for (const Case& c : {Case{false, QColor(Qt::white)}, Case{true, QColor(240, 240, 240)}}) {
+        SCOPED_TRACE(c.Hot);
+        QImage image(rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        QStyleOptionViewItem option;
+        option.rect = rect;
+        option.state = QStyle::State_Enabled | (c.Hot ? QStyle::State_MouseOver : QStyle::State_None);
+        QPainter painter(&image);
+        view.tlMessage->itemDelegate()->paint(&painter, option, index);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(rect.center().x(), rect.bottom() - 6), c.Fill);
+        // The whole cell is drawn: the corners lie on the background.
+        EXPECT_EQ(image.pixelColor(0, 0), TfrmFinalInspectionView::BackgroundColor());
+        EXPECT_EQ(image.pixelColor(rect.right(), rect.bottom()), TfrmFinalInspectionView::BackgroundColor());
+    }
 }
 
 } // namespace
