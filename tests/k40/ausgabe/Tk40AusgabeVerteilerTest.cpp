@@ -2,6 +2,7 @@
 // saw list and total weight, and its output group saved and read back gives the same lists.
 
 #include "k40/K40Fixtures.h"
+#include "tdb40/TDB40File.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"

@@ -4,6 +4,9 @@
 // lines and the DXF they end up in.
 
 #include "k40/K40Fixtures.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "k40/abschnitt/TestVerAbschnitt.h"
 #include "TestSupport.h"
 #include "nlib/math/ScriptedRandom.h"

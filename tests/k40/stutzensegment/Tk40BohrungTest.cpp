@@ -3,6 +3,7 @@
 // bore iteration through interfaces.
 
 #include "k40/K40Fixtures.h"
+#include "nlib/core/TNLSVBoolean.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
