@@ -11,6 +11,8 @@
 // nozzles per section). Goal: under 100 ms for 60, the larger at most 2.5 times that.
 #include <benchmark/benchmark.h>
 
+#include "K40BenchDemo.h"
+
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Tk40Modul.h"
@@ -120,29 +122,7 @@ void StartUp()
     (void)started;
 }
 
-/// The demo database written by its generator, entered for the planning program.
-struct TAusgabeBenchDemo {
-    QTemporaryDir Dir;
-    tdb40::TTDB40* Tdb = nullptr;
-
-    TAusgabeBenchDemo()
-    {
-        QString message;
-        QTextStream err(&message);
-        if (tdb40demo::RunMakeDemoTDB({Dir.path()}, tdb40demo::DemoTables(), err) != 0) {
-            err.flush();
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-            std::abort();
-        }
-        std::unique_ptr<tdb40::Tk40TDBQuery> query;
-        std::unique_ptr<tdb40::TTDB40> tdb =
-            tdb40::LoadTDB40(QString(), QDir(Dir.path()).filePath(tdb40demo::DemoTDBFileName()),
-                             [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-        Tdb = tdb.get();
-        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
-                                 std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb), std::move(query)));
-    }
-};
+using TAusgabeBenchDemo = k40::bench::TK40BenchDemo;
 
 TAusgabeBenchDemo& Demo()
 {

@@ -7,6 +7,8 @@
 // Goal (Release): under 500 ms per change to mineral fibre (ms_per_change).
 #include <benchmark/benchmark.h>
 
+#include "K40BenchDemo.h"
+
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
@@ -181,29 +183,7 @@ void StartUp()
     (void)started;
 }
 
-/// The demo database written by its generator, entered for the planning program.
-struct TMFIsoBenchDemo {
-    QTemporaryDir Dir;
-    tdb40::TTDB40* Tdb = nullptr;
-
-    TMFIsoBenchDemo()
-    {
-        QString message;
-        QTextStream err(&message);
-        if (tdb40demo::RunMakeDemoTDB({Dir.path()}, tdb40demo::DemoTables(), err) != 0) {
-            err.flush();
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-            std::abort();
-        }
-        std::unique_ptr<tdb40::Tk40TDBQuery> query;
-        std::unique_ptr<tdb40::TTDB40> tdb =
-            tdb40::LoadTDB40(QString(), QDir(Dir.path()).filePath(tdb40demo::DemoTDBFileName()),
-                             [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-        Tdb = tdb.get();
-        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
-                                 std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb), std::move(query)));
-    }
-};
+using TMFIsoBenchDemo = k40::bench::TK40BenchDemo;
 
 /// Takes every update over that has no strict error, as the user would answer the questions
 /// (the sections warn that they have no nozzles yet, a search without division warns too).
