@@ -69,6 +69,20 @@ void EPVerteiler::ValidateIsDoppelkammer(nlib::TNLSuperValue*, bool& AValid)
     AValid = true;
 }
 
+tdb40::TTDBRoot* EPVerteiler::GetTDBRoot() const { return DemoTDBFixture::TDB()->Root(); }
+
+bool EPVerteiler::ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert)
+{
+    ADimWert = 1000;
+    return true;
+}
+
+bool EPVerteiler::ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert)
+{
+    ADimWert = 1000;
+    return true;
+}
+
 void EPStutzen::ValidateAnschlussSegment(nlib::TNLSuperValue*, bool& AValid)
 {
     SVAnschlussSegment()->SetObjectClass(&nlib::TypeOf<TestAnschluss>());
@@ -83,6 +97,33 @@ void EPStutzen::ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AVa
     }
     SVAbschlussSegment()->SetObjectClass(AbschlussKlasse);
     AValid = true;
+}
+
+void EPStutzen::ValidateStutzenTyp(nlib::TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->IsUserChanged()) {
+        AValid = true;
+        return;
+    }
+    Tk40VerExtraStutzen::ValidateStutzenTyp(ASender, AValid);
+}
+
+void EPStutzen::ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->IsUserChanged()) {
+        AValid = true;
+        return;
+    }
+    Tk40VerExtraStutzen::ValidateDimension(ASender, AValid);
+}
+
+void EPStutzen::ValidateReduziert(nlib::TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->IsUserChanged()) {
+        AValid = true;
+        return;
+    }
+    Tk40VerExtraStutzen::ValidateReduziert(ASender, AValid);
 }
 
 TestAnschluss* EPStutzen::Anschluss() const { return dynamic_cast<TestAnschluss*>(AnschlussSegment()); }

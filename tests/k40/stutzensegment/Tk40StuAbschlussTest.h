@@ -24,6 +24,11 @@ public:
     void ValidateWerkstoffTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateRohrTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateIsDoppelkammer(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The nozzle offers its dimensions from the demo database whatever the application type,
+    /// and no definition limits them: the tests choose any dimension of the type.
+    tdb40::TTDBRoot* GetTDBRoot() const override;
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
+    bool ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
 
     tdb40::TWerkstoffTyp Werkstoff = tdb40::TWerkstoffTyp::wsStahl;
     tdb40::TRohrTyp RohrTyp = tdb40::TRohrTyp::rtNahtlNormalwSiederohr;
@@ -37,6 +42,12 @@ public:
     void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The class the test sets in place of the nozzle's own end-piece rule.
     void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The type, the dimension and the reduction the test writes stand, whatever the nozzle
+    /// offers: the end pieces are tested also on types (drain, vent, oval flange come from an
+    /// automatic nozzle's definition), sizes and kinds the nozzle's own rules would not choose.
+    void ValidateStutzenTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateReduziert(nlib::TNLSuperValue* ASender, bool& AValid) override;
     TestAnschluss* Anschluss() const;
 
     const nlib::TypeInfo* AbschlussKlasse = nullptr;
