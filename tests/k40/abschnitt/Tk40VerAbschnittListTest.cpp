@@ -19,6 +19,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -177,8 +178,10 @@ TEST_F(K40VerAbschnittList, TheGridDrawingHasAMinimalFrameAndIsCached)
 
 TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
 {
-    TCustomDimension* dn50 = Dimension(TDB()->Root(), 50);
-    TCustomDimension* dn25 = Dimension(TDB()->Root(), 25);
+    // Each type offers the sizes of its own list: flanges the tube sizes, threads the thread sizes.
+    TDimensionGrp* dimensionen = TDB()->Root()->BasicGrp()->DimensionGrp();
+    TCustomDimension* dn50 = Dimension(dimensionen->RohrDimensionList(), 50);
+    TCustomDimension* dn25 = Dimension(dimensionen->GewindeDimensionList(), 25);
     ASSERT_NE(dn50, nullptr);
     ASSERT_NE(dn25, nullptr);
     auto* p = Grid(3, 0);
@@ -193,6 +196,9 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
         for (int32_t i = 0; i < 3; ++i) {
             Tk40AbstStutzen* s = Reihe(p, 0, i);
             s->SVEnabled()->SetTypedValue(true);
+            // The test distributor has no definition to limit the sizes; the nozzle's own
+            // upper limit, set by hand, stands instead.
+            s->SVMaxDimWert()->SetTypedValue(100);
             s->SVStutzenTyp()->SetTypedValue(stutzen[i].typ);
             s->SVDimension()->SetTypedObject(stutzen[i].dim);
             s->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn16);
@@ -202,15 +208,15 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
                          NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s + u"   Gewinde\r\n"_s + u"      1 x  "_s +
                          dn25->GetShortTitle() + u"\r\n"_s;
     EXPECT_EQ(liste->GetArtikelBez(), soll);
-    // A loose flange's line ends after its title; disabled nozzles, nozzles without dimension
-    // and vents are not counted.
+    // Disabled nozzles and nozzles left without a size are not counted. (A distance nozzle
+    // offers neither loose flanges nor vents, and always takes a size while its list has one.)
+    ASSERT_TRUE(Change([&] { Reihe(p, 0, 1)->SVEnabled()->SetTypedValue(false); })) << Seen();
+    EXPECT_EQ(liste->GetArtikelBez(), u"2 Abgänge davon:\r\n   Flansch\r\n      2 x  "_s + dn50->GetShortTitle() + u"/"_s +
+                                          NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s);
     ASSERT_TRUE(Change([&] {
-        Reihe(p, 0, 0)->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stLosflansch);
-        Reihe(p, 0, 1)->SVEnabled()->SetTypedValue(false);
-        Reihe(p, 0, 2)->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stEntlueftung);
+        Reihe(p, 0, 0)->SVMaxDimWert()->SetTypedValue(0);
+        Reihe(p, 0, 2)->SVMaxDimWert()->SetTypedValue(0);
     })) << Seen();
-    EXPECT_EQ(liste->GetArtikelBez(), u"1 Abgänge davon:\r\n   Losflansch\r\n      1 x  "_s + dn50->GetShortTitle() + u"\r\n"_s);
-    ASSERT_TRUE(Change([&] { Reihe(p, 0, 0)->SVDimension()->SetTypedObject(nullptr); })) << Seen();
     EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
 }
 
