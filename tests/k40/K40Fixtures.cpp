@@ -437,7 +437,11 @@ bool TestDimWert(TestVerteiler* AVerteiler, int32_t AKammerIndex, int32_t& ADimW
     if (!def)
         return true;
     Tk40Kammer* kammer = nullptr;
-    if (!AVerteiler->ValidGetKammer(AKammerIndex, kammer) || !kammer || kammer->GetSVKammerDefIndex()->IsInvalid())
+    if (!AVerteiler->ValidGetKammer(AKammerIndex, kammer))
+        return false;
+    if (!kammer)
+        return true; // no chamber of that index: no limit, as on a product without a definition
+    if (kammer->GetSVKammerDefIndex()->IsInvalid())
         return false;
     ADimWert = AWert(def, kammer->GetSVKammerDefIndex()->TypedValue());
     return true;

@@ -945,7 +945,9 @@ bool Tk40Product::ValidGetKammer(int32_t AIndex, Tk40Kammer*& AKammer) const
     Tk40KammerList* list = nullptr;
     if (!ValidGetKammerList(list))
         return false;
-    if (AIndex != -1 && list)
+    // A nozzle keeps its chamber index where the product has no chambers to choose from: an
+    // index outside the list is no chamber, not a fault.
+    if (list && list->IsValidIndex(AIndex))
         AKammer = list->GetListItem(AIndex);
     return true;
 }

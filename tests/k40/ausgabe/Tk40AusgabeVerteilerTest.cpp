@@ -89,37 +89,48 @@ TEST_F(K40AusgabeVerteiler, ASingleChamberDistributorsCutListPartsSawListAndWeig
     Tk40AusgabeGrp* grp = modul.AusgabeGrp();
     Tk40MaterialAusgabeGrp* material = grp->MaterialAusgabeGrp();
 
-    // The cut list: one chain of the one chamber, the chamber piece of the section's length
-    // (the plain section's ends add no offset).
+    // The chamber is closed at both ends by a square end cap of 16 mm plate on the tube's face,
+    // so the tube is the section's length less both caps.
+    const double kappe = 16;
+    const double rohrLaenge = 1500 - 2 * kappe;
+
+    // The cut list: one chain of the one chamber, the chamber piece between the caps, cut square.
     TK40FertProfilzuschnitt* zuschnitt = grp->AusgabeFertigung()->Profilzuschnitt();
     ASSERT_EQ(zuschnitt->GetCount(), 1);
     EXPECT_EQ(zuschnitt->GetListItem(0)->GetName(), u"Kammer 1 Abschn A"_s);
     ASSERT_EQ(zuschnitt->GetListItem(0)->GetCount(), 1);
-    EXPECT_EQ(zuschnitt->GetListItem(0)->GetListItem(0)->GetName(), u"Kammer 1500mm 0° XY"_s);
-    EXPECT_DOUBLE_EQ(zuschnitt->GetListItem(0)->GetGesamtLaenge(), 1500);
+    EXPECT_EQ(zuschnitt->GetListItem(0)->GetListItem(0)->GetName(), u"Kammer 1468mm 0° XZ"_s);
+    EXPECT_DOUBLE_EQ(zuschnitt->GetListItem(0)->GetGesamtLaenge(), rohrLaenge);
 
-    // The parts list: the chamber tube of the chosen single chamber, 1500 mm and one saw cut of
-    // the default kerf; its weight is the tube's weight per metre times that length.
+    // The parts list: the chamber tube of the chosen single chamber, its length and one saw cut
+    // of the default kerf, its weight the tube's weight per metre times that length; then the two
+    // caps, 200 x 200 x 16 mm of steel.
     Tk40ArtikelList* stueck = material->Stueckliste();
-    ASSERT_EQ(stueck->GetCount(), 1) << Dump(stueck).toStdString();
+    ASSERT_EQ(stueck->GetCount(), 2) << Dump(stueck).toStdString();
     Tk40Artikel* rohr = stueck->Artikel(0);
     TTDBBauteil* teil = rohr->GetTDBBauteil();
     ASSERT_NE(teil, nullptr);
     const double kerf = material->GetDefaultSchnittBreite();
-    const double laenge = 1500 + kerf;
+    const double laenge = rohrLaenge + kerf;
     EXPECT_EQ(rohr->GetAnzahlText(), u"1"_s);
     EXPECT_EQ(rohr->GetGroesseText(), QString::number(laenge, 'f', 0) + u" mm"_s);
     const double kgProMeter = teil->SpezifischesGewicht().ValueAs(u"kg/m");
     ASSERT_GT(kgProMeter, 0);
     EXPECT_NEAR(rohr->GetGesamtGewicht().ValueAs(u"kg"), kgProMeter * laenge / 1000, 1e-9);
+    Tk40Artikel* kappen = stueck->Artikel(1);
+    ASSERT_NE(kappen->GetTDBBauteil(), nullptr);
+    EXPECT_EQ(kappen->GetTDBBauteil()->ArtikelNr(), u"DEMO-EBO-Q-S-200x200x16"_s);
+    EXPECT_EQ(kappen->GetAnzahlText(), u"2"_s);
+    const double kappenKg = 2 * 0.2 * 0.2 * (kappe / 1000) * 7850;
+    EXPECT_NEAR(kappen->GetGesamtGewicht().ValueAs(u"kg"), kappenKg, 1e-9);
     EXPECT_TRUE(material->GetSummeGewichtValid());
-    EXPECT_NEAR(material->GetSummeGewicht().ValueAs(u"kg"), kgProMeter * laenge / 1000, 1e-9);
+    EXPECT_NEAR(material->GetSummeGewicht().ValueAs(u"kg"), kgProMeter * laenge / 1000 + kappenKg, 1e-9);
 
-    // The saw list: the piece sawn at 1500 mm.
+    // The saw list: the tube sawn between the caps.
     Tk40ArtikelList* saege = material->Saegeliste();
     ASSERT_EQ(saege->GetCount(), 1) << Dump(saege).toStdString();
     EXPECT_EQ(saege->Artikel(0)->GetTDBBauteil(), teil);
-    EXPECT_EQ(saege->Artikel(0)->GetGroesseText(), u"1500 mm"_s);
+    EXPECT_EQ(saege->Artikel(0)->GetGroesseText(), u"1468 mm"_s);
 
     // Saved and read back, the output group gives the same lists.
     const QString vorher = Dump(stueck) + u"|"_s + Dump(saege) + u"|"_s + Dump(material->ProductArtikelList());
