@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace kp7 {
 
 using nlib::NLib5GroupBox::TNLGroupBox;
@@ -107,12 +109,25 @@ void TfrmKP7Bemerkungen::SetVisibleLines(int lines)
     const QFontMetrics metrics(mBemerkungen->font());
     const int frame = 2 * mBemerkungen->frameWidth() + int(2 * mBemerkungen->document()->documentMargin());
     mBemerkungen->setFixedHeight(lines * metrics.lineSpacing() + frame);
-    gbBemerkungen->setMinimumHeight(0);
-    const int height = gbBemerkungen->Header().Size() + gbBemerkungen->findChild<QWidget*>(QStringLiteral("pContent"))
-                                                              ->sizeHint()
-                                                              .height();
+    AdjustHeight();
+}
+
+void TfrmKP7Bemerkungen::AdjustHeight()
+{
+    // The box is as high as memo and hint need at the frame's width (the hint wraps).
+    auto* content = gbBemerkungen->findChild<QWidget*>(QStringLiteral("pContent"));
+    const int available = std::max(content->width(), this->width() - 16);
+    const int contentHeight = content->layout()->hasHeightForWidth() ? content->layout()->totalHeightForWidth(available)
+                                                                     : content->sizeHint().height();
+    const int height = gbBemerkungen->Header().Size() + contentHeight;
     gbBemerkungen->setMinimumHeight(height);
     gbBemerkungen->SetHeight(height);
+}
+
+void TfrmKP7Bemerkungen::resizeEvent(QResizeEvent* event)
+{
+    TNLCustomFrame::resizeEvent(event);
+    AdjustHeight();
 }
 
 void TfrmKP7Bemerkungen::updMain()
@@ -121,17 +136,18 @@ void TfrmKP7Bemerkungen::updMain()
     m_refreshing = true;
     if (m_productData) {
         mBemerkungen->setPlainText(m_productData->Bemerkungen());
-        SetVisibleLines(kProductLines);
         gbBemerkungen->Header().SetCaption(QStringLiteral("Bemerkungen zum Produkt"));
         lHinweis->setText(ProductHint());
+        SetVisibleLines(kProductLines);
     } else if (m_projectData) {
         mBemerkungen->setPlainText(m_projectData->Bemerkungen());
-        SetVisibleLines(kProjectLines);
         gbBemerkungen->Header().SetCaption(QStringLiteral("Bemerkungen zum gesamten Projekt"));
         lHinweis->setText(ProjectHint());
+        SetVisibleLines(kProjectLines);
     } else {
         mBemerkungen->clear();
         lHinweis->clear();
+        AdjustHeight();
     }
     m_refreshing = false;
 }

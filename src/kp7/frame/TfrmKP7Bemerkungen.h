@@ -45,8 +45,12 @@ public:
     QLabel* lHinweis = nullptr;
     QLabel* iHinweis = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void SetVisibleLines(int lines);
+    void AdjustHeight();
 
     Tkp7ProjectData* m_projectData = nullptr;
     Tkp7ProductData* m_productData = nullptr;
