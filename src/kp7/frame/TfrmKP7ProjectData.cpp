@@ -173,21 +173,19 @@ TfrmKP7ProjectData::TfrmKP7ProjectData(QWidget* owner) : TNLCustomFrame(owner, Q
     QObject::connect(bSaveAsDefault, &QPushButton::clicked, this, [this] { bSaveAsDefaultClick(); });
 }
 
-TfrmKP7ProjectData::~TfrmKP7ProjectData()
-{
-    if (FProjectData)
-        FProjectData->ChangeSignal().Disconnect(nlib::TNLChangeEvent(this, &TfrmKP7ProjectData::DataChange));
-}
+TfrmKP7ProjectData::~TfrmKP7ProjectData() = default;
 
 void TfrmKP7ProjectData::SetData(nlib::TObject* data)
 {
-    if (FProjectData)
-        FProjectData->ChangeSignal().Disconnect(nlib::TNLChangeEvent(this, &TfrmKP7ProjectData::DataChange));
+    // The slot lives on an object of its own: whichever goes first, project data or frame, the
+    // connection goes with it.
+    m_dataSlot.reset();
     FProjectData = dynamic_cast<Tkp7ProjectData*>(data);
     TNLCustomFrame::SetData(FProjectData);
     if (FProjectData) {
         FProject = FProjectData->FindParent<k40::Tk40Project>();
-        FProjectData->ChangeSignal().Connect(this, &TfrmKP7ProjectData::DataChange);
+        m_dataSlot = std::make_unique<nlib::TNLChangeSlotObject>(FProjectData);
+        m_dataSlot->OnChangeEvent = nlib::TNLChangeEvent(this, &TfrmKP7ProjectData::DataChange);
         frmAnschrift->SetData(FProjectData->Absender());
         frmEmpfaenger->SetData(FProjectData->Empfaenger());
         frmLieferanschrift->SetData(FProjectData->Lieferanschrift());

@@ -4,6 +4,8 @@
 
 #include "nlib/core/TNLCustomObject.h"
 
+#include <memory>
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -85,6 +87,7 @@ private:
 
     Tkp7ProjectData* FProjectData = nullptr;
     k40::Tk40Project* FProject = nullptr;
+    std::unique_ptr<nlib::TNLChangeSlotObject> m_dataSlot;
     bool m_refreshing = false;
 };
 

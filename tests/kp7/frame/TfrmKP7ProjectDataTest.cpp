@@ -304,3 +304,26 @@ TEST_F(ProjectDataTest, OnlyProjectDataIsShownAndInsideABracketNothingIsWritten)
 
 } // namespace
 } // namespace tfrmkp7projectdatatest
+
+namespace tfrmkp7projectdatatest {
+namespace {
+
+TEST_F(ProjectDataTest, AProjectThatGoesBeforeThePageLeavesNothingBehind)
+{
+    auto page = std::make_unique<TfrmKP7ProjectData>();
+    {
+        Tkp7Project* other = nullptr;
+        TNLFileItem* otherItem = New(&other);
+        page->SetData(other->KP7ProjectData());
+        QApplication::processEvents();
+        EXPECT_EQ(page->Project(), other);
+        otherItem->SetModified(false);
+        ASSERT_TRUE(docs.Close(otherItem));
+    }
+    // The page is freed after its project: its change slot went with the project data.
+    page.reset();
+    EXPECT_EQ(view.Project(), project);
+}
+
+} // namespace
+} // namespace tfrmkp7projectdatatest
