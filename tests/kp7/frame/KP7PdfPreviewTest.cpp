@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
 #include <QProcess>
@@ -513,6 +514,29 @@ TEST_F(PdfPreviewTest, TheLetterIsFollowedByEveryFrontViewInModuleOrder)
         expected << u"H"_qs;
     EXPECT_EQ(views, expected);
     EXPECT_GT(views.count(u"H"_qs), 0);
+
+    // Navigation and fit modes of the viewer.
+    QPdfPageNavigator* navigator = view.dxPDFViewer1->pageNavigator();
+    view.bLastPage->Click();
+    EXPECT_EQ(navigator->currentPage(), int(pages.size()) - 1);
+    view.bFirstPage->Click();
+    EXPECT_EQ(navigator->currentPage(), 0);
+    view.bNextPage->Click();
+    view.bNextPage->Click();
+    view.bPrevPage->Click();
+    EXPECT_EQ(navigator->currentPage(), 1);
+    view.bPrevPage->Click();
+    view.bPrevPage->Click();
+    EXPECT_EQ(navigator->currentPage(), 0) << "no page before the first";
+    view.bFitWidth->Click();
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    view.bWholePage->Click();
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitInView);
+    view.bActualSize->Click();
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.0);
+    view.bZoomIn->Click();
+    EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.25);
 
     // The order: same pages under its own title.
     view.rbBestellung->click();
