@@ -11,6 +11,7 @@
 #include "nlib/core/TNLSuperValue.h"
 #include "tdb40/TDB40File.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -67,6 +68,8 @@ void KP7ViewFixture::Shoot(QWidget& AWidget, const QString& AName)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
+    // The layouts settle in posted events.
+    QCoreApplication::processEvents();
     AWidget.grab().save(dir + u'/' + AName + QStringLiteral(".png"));
 }
 

@@ -4,6 +4,7 @@
 // parts database, whose distributors are planned through the model's own value updates.
 
 #include "kp7/data/KP7Fixtures.h"
+#include "tdb40/types/K40Types.h"
 
 #include <QString>
 
