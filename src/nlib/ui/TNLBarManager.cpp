@@ -156,8 +156,13 @@ void TNLBarItem::SyncAction()
     m_action->setEnabled(m_enabled);
     m_action->setVisible(m_visible != TNLBarItemVisible::ivNever);
     m_action->setIcon(m_manager->Image(m_imageIndex));
-    m_action->setCheckable(m_buttonStyle == TNLBarButtonStyle::bsChecked);
-    m_action->setChecked(m_down);
+    // Plain buttons leave the check state alone: even an unchanged setChecked announces a
+    // change of the action to everything that shows it.
+    const bool checkable = m_buttonStyle == TNLBarButtonStyle::bsChecked;
+    if (m_action->isCheckable() != checkable)
+        m_action->setCheckable(checkable);
+    if (checkable && m_action->isChecked() != m_down)
+        m_action->setChecked(m_down);
 }
 
 void TNLBarItem::FillMenu(QMenu* menu)
