@@ -271,5 +271,33 @@ TEST_F(KP7ProductView, AChangeOfTheModuleRedrawsOnceTheBracketCloses)
     EXPECT_EQ(Painter()->PaintCount(), emptied) << "no longer following the module";
 }
 
+/// The nodes below ANode with the selected state.
+int SelectedBelow(TNLCustomNode* ANode)
+{
+    int n = 0;
+    for (int32_t i = 0; i < ANode->GetCount(); ++i)
+        if (TNLCustomNode* child = ANode->GetItem(i))
+            n += (child->GetSelected() ? 1 : 0) + SelectedBelow(child);
+    return n;
+}
+
+TEST_F(KP7ProductView, ARubberBandOverTheDrawingSelectsInTheProductAndRedraws)
+{
+    view.SetData(Product());
+    ASSERT_EQ(SelectedBelow(Product()), 0);
+    const QRect box = Painter()->PaintBox1->rect();
+    const TNLShiftState none{Qt::NoModifier, Qt::LeftButton};
+    const int paints = Painter()->PaintCount();
+    Painter()->PaintBox1MouseDown(Qt::LeftButton, none, box.left() + 1, box.top() + 1);
+    Painter()->PaintBox1MouseMove(none, box.right() - 1, box.bottom() - 1);
+    Painter()->PaintBox1MouseUp(Qt::LeftButton, {Qt::NoModifier, Qt::NoButton}, box.right() - 1, box.bottom() - 1);
+    EXPECT_GT(SelectedBelow(Product()), 0) << "the objects of the highest priority hit";
+    EXPECT_GT(Painter()->PaintCount(), paints);
+    ASSERT_NE(Painter()->Graphic(), nullptr) << "the drawing was rebuilt with the selection";
+    // An empty band clears the selection.
+    view.SelectionChanged({});
+    EXPECT_EQ(SelectedBelow(Product()), 0);
+}
+
 } // namespace
 } // namespace kp7
