@@ -19,6 +19,7 @@
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TNLPainter.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/util/TNLHistory.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
@@ -297,6 +298,35 @@ TEST_F(KP7ProductView, ARubberBandOverTheDrawingSelectsInTheProductAndRedraws)
     // An empty band clears the selection.
     view.SelectionChanged({});
     EXPECT_EQ(SelectedBelow(Product()), 0);
+}
+
+TEST_F(KP7ProductView, TheViewButtonsSetModesAndShowThePaintersState)
+{
+    view.SetData(Product());
+    struct Case {
+        TNLBarItem* Click;
+        TNLViewMode View;
+        TNLMouseMode Mouse;
+        bool Fit, Zoom, Move, Select;
+    };
+    const Case cases[] = {
+        {view.bZoom, TNLViewMode::vmZoom, TNLMouseMode::mmZoom, false, true, false, false},
+        {view.bMove, TNLViewMode::vmZoom, TNLMouseMode::mmMoveView, false, false, true, false},
+        {view.bSelect, TNLViewMode::vmZoom, TNLMouseMode::mmSelect, false, false, false, true},
+        {view.bFit, TNLViewMode::vmFit, TNLMouseMode::mmSelect, true, false, false, true},
+        {view.bFit, TNLViewMode::vmFit, TNLMouseMode::mmSelect, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Click->Caption().toStdString());
+        c.Click->Click();
+        EXPECT_EQ(Painter()->ViewMode(), c.View);
+        EXPECT_EQ(Painter()->MouseMode(), c.Mouse);
+        EXPECT_EQ(view.bFit->Down(), c.Fit);
+        EXPECT_EQ(view.bZoom->Down(), c.Zoom);
+        EXPECT_EQ(view.bMove->Down(), c.Move);
+        EXPECT_EQ(view.bSelect->Down(), c.Select);
+        EXPECT_TRUE(view.bSelect->Enabled());
+    }
 }
 
 } // namespace
