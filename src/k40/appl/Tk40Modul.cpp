@@ -5,6 +5,8 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
+#include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/product/Tk40Product.h"
 #include "nlib/core/RttiRegistration.h"
@@ -152,6 +154,10 @@ bool Tk40Modul::IterateAusschrTextArtikel(const Tk40AusschrTextArtikelMethod& AM
     for (int32_t i = 0; i < grp->GetCount(); ++i)
         if (auto* texte = dynamic_cast<Ik40AusschrTextArtikelGrp*>(grp->GetItem(i)))
             return texte->IterateAusschrTextArtikel(AMethod);
+    // The system's output group holds the articles in its tender-text group's article group.
+    if (TK40AusschreibungstextGrp* texte = grp->AusschreibungstextGrp())
+        if (TK40AusschrTextArtikelGrp* artikel = texte->ArtikelGrp())
+            return artikel->IterateAusschrTextArtikel(AMethod);
     return true;
 }
 

@@ -87,6 +87,26 @@ void TNLBarItem::SetImageIndex(int index)
     SyncAction();
 }
 
+void TNLBarItem::SetButtonStyle(TNLBarButtonStyle style)
+{
+    m_buttonStyle = style;
+    SyncAction();
+}
+
+void TNLBarItem::SetDown(bool down)
+{
+    if (down && m_groupIndex > 0)
+        for (int i = 0; i < m_manager->ItemCount(); ++i) {
+            TNLBarItem* other = m_manager->Item(i);
+            if (other != this && other->m_groupIndex == m_groupIndex && other->m_down) {
+                other->m_down = false;
+                other->SyncAction();
+            }
+        }
+    m_down = down;
+    SyncAction();
+}
+
 void TNLBarItem::AddLink(TNLBarItem* item, bool beginGroup) { m_links.push_back({item, beginGroup, nullptr}); }
 
 void TNLBarItem::ClearLinks() { m_links.clear(); }
@@ -104,6 +124,14 @@ void TNLBarItem::Click(int listIndex)
         return;
     if (m_kind == TNLBarItemKind::ListItem)
         m_itemIndex = listIndex;
+    if (m_buttonStyle == TNLBarButtonStyle::bsChecked) {
+        if (m_groupIndex == 0 || !m_down)
+            SetDown(!m_down);
+        else if (AllowAllUp)
+            SetDown(false);
+        else
+            SyncAction(); // the action toggled itself; the group's button stays down
+    }
     if (OnClick)
         OnClick(this);
 }
@@ -128,6 +156,13 @@ void TNLBarItem::SyncAction()
     m_action->setEnabled(m_enabled);
     m_action->setVisible(m_visible != TNLBarItemVisible::ivNever);
     m_action->setIcon(m_manager->Image(m_imageIndex));
+    // Plain buttons leave the check state alone: even an unchanged setChecked announces a
+    // change of the action to everything that shows it.
+    const bool checkable = m_buttonStyle == TNLBarButtonStyle::bsChecked;
+    if (m_action->isCheckable() != checkable)
+        m_action->setCheckable(checkable);
+    if (checkable && m_action->isChecked() != m_down)
+        m_action->setChecked(m_down);
 }
 
 void TNLBarItem::FillMenu(QMenu* menu)

@@ -25,6 +25,9 @@ enum class TNLBarItemKind : uint8_t { LargeButton, Button, SubItem, ListItem, Se
 /// ivNever keeps an item out of every bar and menu.
 enum class TNLBarItemVisible : uint8_t { ivAlways, ivNever };
 enum class TNLBarDockingStyle : uint8_t { dsNone, dsTop };
+/// bsChecked makes a button a check button: it keeps a down state, shared with the buttons of
+/// its group (GroupIndex > 0) like radio buttons.
+enum class TNLBarButtonStyle : uint8_t { bsDefault, bsChecked };
 
 /// One place of an item on a toolbar, in a sub-menu or a pop-up menu; never owns the item.
 /// Origin is the bar manager whose merge put the link there (none for links of its own).
@@ -62,6 +65,18 @@ public:
     int LargeImageIndex() const { return m_largeImageIndex; }
     void SetLargeImageIndex(int index) { m_largeImageIndex = index; }
 
+    TNLBarButtonStyle ButtonStyle() const { return m_buttonStyle; }
+    void SetButtonStyle(TNLBarButtonStyle style);
+    /// The down state of a check button. Setting it down releases the other buttons of the
+    /// same group of the manager; no click is run.
+    bool Down() const { return m_down; }
+    void SetDown(bool down);
+    /// 0: no group.
+    int GroupIndex() const { return m_groupIndex; }
+    void SetGroupIndex(int index) { m_groupIndex = index; }
+    /// Whether a click may release the down button of a group (leaving none down).
+    bool AllowAllUp = false;
+
     /// The caller's data (a document type of the new-document buttons).
     const void* Data = nullptr;
     /// Runs on a click (list item: after ItemIndex was set to the entry).
@@ -80,7 +95,8 @@ public:
     /// The drop-down menu of a large button (not owned; the bar manager owns its menus).
     TNLBarPopupMenu* DropDownMenu = nullptr;
 
-    /// Runs a click as the user's: ItemIndex first for a list item, then OnClick.
+    /// Runs a click as the user's: ItemIndex first for a list item, the down state of a check
+    /// button (toggled; in a group pressed, released only with AllowAllUp), then OnClick.
     void Click(int listIndex = -1);
     /// The shared action, made on first use.
     QAction* Action();
@@ -99,6 +115,9 @@ private:
     bool m_enabled = true;
     int m_imageIndex = -1;
     int m_largeImageIndex = -1;
+    TNLBarButtonStyle m_buttonStyle = TNLBarButtonStyle::bsDefault;
+    bool m_down = false;
+    int m_groupIndex = 0;
     std::vector<TNLBarItemLink> m_links;
     QStringList m_items;
     int m_itemIndex = -1;

@@ -3,6 +3,7 @@
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/ui/TNLRibbonWidget.h"
 
+#include <QAction>
 #include <QToolButton>
 #include <QWidget>
 
@@ -259,6 +260,55 @@ TEST(TNLBarHandlerTest, RibbonWidgetShowsContextTabsAndSwitchesOnClick)
     EXPECT_EQ(widget.Buttons().size(), 1u);
     f.Handler->Unmerge();
     EXPECT_EQ(widget.TabPlaces().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Check buttons: a plain one toggles; a group's keeps one button down (released by a click only
+// with AllowAllUp); the shared action shows the state; setting a button down runs no click.
+TEST(TNLBarItemCheckTest, GroupButtonsAreRadioButtonsAndTheActionShowsTheirState)
+{
+    TNLBarManager bm;
+    auto add = [&](const QString& name, int group) {
+        TNLBarItem* item = bm.AddItem(TNLBarItemKind::LargeButton, name, name);
+        item->SetButtonStyle(TNLBarButtonStyle::bsChecked);
+        item->SetGroupIndex(group);
+        return item;
+    };
+    TNLBarItem* plain = add(u"plain"_s, 0);
+    TNLBarItem* a = add(u"a"_s, 1);
+    TNLBarItem* b = add(u"b"_s, 1);
+    TNLBarItem* other = add(u"other"_s, 2);
+    int clicks = 0;
+    a->OnClick = [&](TNLBarItem*) { ++clicks; };
+    other->SetDown(true);
+    a->SetDown(true);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(a->Action()->isCheckable());
+    EXPECT_TRUE(a->Action()->isChecked());
+
+    struct Step {
+        TNLBarItem* Click;
+        bool Plain, A, B;
+    };
+    const Step steps[] = {{plain, true, true, false}, {plain, false, true, false}, {b, false, false, true},
+                          {b, false, false, true}, {a, false, true, false}};
+    for (const Step& s : steps) {
+        s.Click->Action()->trigger();
+        EXPECT_EQ(plain->Down(), s.Plain);
+        EXPECT_EQ(a->Down(), s.A);
+        EXPECT_EQ(b->Down(), s.B);
+        EXPECT_EQ(b->Action()->isChecked(), s.B);
+        EXPECT_TRUE(other->Down()) << "another group stays as it is";
+    }
+    EXPECT_EQ(clicks, 1);
+    a->AllowAllUp = true;
+    a->Click();
+    EXPECT_FALSE(a->Down());
+    EXPECT_FALSE(b->Down());
+    EXPECT_FALSE(bm.AddItem(TNLBarItemKind::Button, u"x"_s)->Action()->isCheckable());
 }
 
 } // namespace
