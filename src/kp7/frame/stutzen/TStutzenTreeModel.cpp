@@ -219,7 +219,7 @@ QVariant TStutzenTreeModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return row->Text[size_t(column)].isEmpty() ? QVariant() : QVariant(row->Text[size_t(column)]);
     case Qt::CheckStateRole:
-        if (row->HasCheck && column == TfrmK40StutzenList::colName)
+        if (row->HasCheck && column == FCheckColumn)
             return row->Checked ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::BackgroundRole:
@@ -270,7 +270,7 @@ Qt::ItemFlags TStutzenTreeModel::flags(const QModelIndex& index) const
         return f;
     if (!FReadOnly && FEditable[size_t(column)] && FFrame->ColumnEditor(column) != TStutzenEditor::None)
         f |= Qt::ItemIsEditable;
-    if (row->HasCheck && column == TfrmK40StutzenList::colName)
+    if (row->HasCheck && column == FCheckColumn)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }

@@ -37,6 +37,9 @@ public:
     void SetColumnEditable(int AColumn, bool AValue) { FEditable[size_t(AColumn)] = AValue; }
     bool ColumnEditable(int AColumn) const { return FEditable[size_t(AColumn)]; }
     void SetGroupCheckBoxes(bool AValue) { FGroupCheckBoxes = AValue; }
+    /// The nozzle column that carries the check boxes: the first one shown.
+    void SetCheckColumn(int AColumn) { FCheckColumn = AColumn; }
+    int CheckColumn() const { return FCheckColumn; }
 
     /// The update bracket: the texts filled inside are announced once at its end.
     void BeginUpdate() { ++FUpdateCount; }
@@ -74,6 +77,7 @@ private:
     std::array<bool, 16> FEditable{};
     bool FReadOnly = false;
     bool FGroupCheckBoxes = false;
+    int FCheckColumn = 0;
     int FUpdateCount = 0;
     bool FDirty = false;
     int FRowsCreated = 0;

@@ -391,6 +391,10 @@ void TfrmK40StutzenList::updColumns()
         FModel->SetColumnEditable(c, !list->GetColumnReadOnly(kind));
     }
     FModel->SetGroupCheckBoxes(IsAutoList());
+    int first = 0;
+    while (first < cColumnCount - 1 && cxTreeList1->isColumnHidden(first + 1))
+        ++first;
+    FModel->SetCheckColumn(first);
     cxTreeList1->setRootIsDecorated(IsAbschnittShow());
     cxTreeList1->header()->resizeSection(0, cIndicatorWidth + (IsAbschnittShow() ? cxTreeList1->indentation() : 0));
 }

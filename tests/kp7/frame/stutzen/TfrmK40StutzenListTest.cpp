@@ -464,6 +464,7 @@ TEST_F(StutzenGrid, TheFirstNozzleOfASectionMovedUpLandsAtTheEndOfThePreviousSec
     ASSERT_EQ(Row(0)->GetCount(), 3);
     ASSERT_EQ(Row(1)->GetCount(), 4);
     Focus(1, 0, TfrmK40StutzenList::colDimension);
+    Shoot(g, u"stutzen-sections.png"_s);
     QTest::keyClick(g.TreeList(), Qt::Key_Up, Qt::ControlModifier);
     RunPosted();
     ASSERT_EQ(Row(0)->GetCount(), 4);
@@ -506,7 +507,8 @@ TEST_F(StutzenGrid, TheAutomaticListHasNoCommandsAndItsBoxesSwitchEnabled)
 
     auto* first = dynamic_cast<k40::Tk40AutoStutzen*>(Row(0, LM::Auto)->GetListItem(0));
     ASSERT_NE(first, nullptr);
-    const QModelIndex box = Node(0, 0, TfrmK40StutzenList::colName);
+    const QModelIndex box = g.Model()->index(0, g.Model()->CheckColumn() + 1);
+    EXPECT_FALSE(g.TreeList()->isColumnHidden(box.column()));
     ASSERT_TRUE(g.Model()->flags(box).testFlag(Qt::ItemIsUserCheckable));
     const bool was = first->SVEnabled()->TypedValue();
     EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), was ? Qt::Checked : Qt::Unchecked);
