@@ -138,6 +138,7 @@ TfrmK40StutzenList::TfrmK40StutzenList(QWidget* owner, const QString& name)
     cxTreeList1->setUniformRowHeights(true);
     cxTreeList1->setAllColumnsShowFocus(false);
     cxTreeList1->setExpandsOnDoubleClick(false);
+    cxTreeList1->setIndentation(14);
     cxTreeList1->header()->setSectionsMovable(false);
     cxTreeList1->header()->setSectionResizeMode(QHeaderView::Stretch);
     cxTreeList1->header()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -396,7 +397,8 @@ void TfrmK40StutzenList::updColumns()
         ++first;
     FModel->SetCheckColumn(first);
     cxTreeList1->setRootIsDecorated(IsAbschnittShow());
-    cxTreeList1->header()->resizeSection(0, cIndicatorWidth + (IsAbschnittShow() ? cxTreeList1->indentation() : 0));
+    // Under section rows the nozzle rows sit two indentations in; the number keeps its width.
+    cxTreeList1->header()->resizeSection(0, cIndicatorWidth + (IsAbschnittShow() ? 2 * cxTreeList1->indentation() : 0));
 }
 
 void TfrmK40StutzenList::updTree()
@@ -564,8 +566,11 @@ void TfrmK40StutzenList::CheckBoxToggled(const QModelIndex& ANode, bool AChecked
 {
     if (IsUpdating())
         return;
-    if (auto* stutzen = dynamic_cast<k40::Tk40AutoStutzen*>(GetNodeStutzen(ANode)))
+    if (auto* stutzen = dynamic_cast<k40::Tk40AutoStutzen*>(GetNodeStutzen(ANode))) {
         stutzen->SVEnabled()->SetTypedValue(AChecked);
+        // The box shows what the model took, also when it refused the change.
+        Upd(&TfrmK40StutzenList::updData);
+    }
 }
 
 // -- changes ------------------------------------------------------------------------------------

@@ -515,6 +515,7 @@ TEST_F(StutzenGrid, TheAutomaticListHasNoCommandsAndItsBoxesSwitchEnabled)
     g.Model()->setData(box, was ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     first = dynamic_cast<k40::Tk40AutoStutzen*>(Row(0, LM::Auto)->GetListItem(0));
     EXPECT_EQ(first->SVEnabled()->TypedValue(), !was);
+    EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), was ? Qt::Unchecked : Qt::Checked);
     Shoot(g, u"stutzen-auto.png"_s);
 }
 
