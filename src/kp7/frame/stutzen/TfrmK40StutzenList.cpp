@@ -577,14 +577,18 @@ void TfrmK40StutzenList::CheckBoxToggled(const QModelIndex& ANode, bool AChecked
 
 void TfrmK40StutzenList::BeginStutzenChange()
 {
-    if (k40::Tk40Product* product = Product())
+    if (k40::Tk40Product* product = Product()) {
         TNLSuperValue::BeginUpdate(product->GetUpdateRoot());
+        ++FOpenChanges;
+    }
 }
 
 void TfrmK40StutzenList::EndStutzenChange()
 {
-    if (!Product())
+    // Only a bracket this frame opened is closed, also when its product went meanwhile.
+    if (FOpenChanges == 0)
         return;
+    --FOpenChanges;
     TNLSuperValue::EndUpdate();
     // The refill waits for the queued call; by then the frame may show another product or none,
     // and that product's own main refresh fills the grid.

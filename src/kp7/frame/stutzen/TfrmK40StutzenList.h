@@ -204,6 +204,7 @@ private:
     TStutzenTreeModel* FModel;
     TStutzenTreeDelegate* FDelegate;
     int32_t FDataGeneration = 0;
+    int32_t FOpenChanges = 0;
     bool FInFocusChange = false;
 };
 

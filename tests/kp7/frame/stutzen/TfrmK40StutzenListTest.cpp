@@ -636,5 +636,47 @@ TEST_F(StutzenGrid, TheBarCarriesTheCommandsAndTheTrimButtonHidesInAReadOnlyGrid
     EXPECT_FALSE(g.bStuInsert->Enabled());
 }
 
+TEST_F(StutzenGrid, TheKeysOfTheGridAreTakenOrPassedOnByTheirModifiers)
+{
+    Plan({2});
+    TestGrid& g = Show(LM::Primary);
+    Focus(0, 0, TfrmK40StutzenList::colDimension);
+    EXPECT_EQ(g.GetCurrentObject(), Row(0)->GetListItem(0));
+    struct Case {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        bool Taken;
+    };
+    // Without an open editor; none of these changes the rows.
+    const Case cases[] = {
+        {Qt::Key_Asterisk, Qt::NoModifier, true}, {Qt::Key_Plus, Qt::NoModifier, true},
+        {Qt::Key_C, Qt::ControlModifier, true},   {Qt::Key_V, Qt::ControlModifier, true},
+        {Qt::Key_Insert, Qt::ShiftModifier, true}, {Qt::Key_Insert, Qt::ControlModifier, true},
+        {Qt::Key_Return, Qt::ControlModifier, true}, {Qt::Key_Right, Qt::ControlModifier, true},
+        {Qt::Key_X, Qt::AltModifier, true},        {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, true},
+        {Qt::Key_A, Qt::NoModifier, false},        {Qt::Key_Down, Qt::NoModifier, false},
+        {Qt::Key_A, Qt::ShiftModifier, false},     {Qt::Key_A, Qt::ControlModifier, false},
+    };
+    const int32_t count = Row(0)->GetCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Key << " " << int(c.Mods));
+        EXPECT_EQ(g.HandleKey(c.Key, c.Mods, false, nullptr), c.Taken);
+        EXPECT_EQ(Row(0)->GetCount(), count);
+    }
+    // With an open editor: Up and Down are the editor's, other modifiers than Ctrl are taken.
+    QLineEdit editor;
+    EXPECT_TRUE(g.HandleKey(Qt::Key_Up, Qt::NoModifier, true, &editor));
+    EXPECT_FALSE(g.HandleKey(Qt::Key_A, Qt::NoModifier, true, &editor));
+    EXPECT_FALSE(g.HandleKey(Qt::Key_A, Qt::ControlModifier, true, &editor));
+    EXPECT_TRUE(g.HandleKey(Qt::Key_A, Qt::AltModifier, true, &editor));
+    // Esc clears the selection in the model.
+    ASSERT_TRUE(Row(0)->GetListItem(0)->GetSelected());
+    EXPECT_TRUE(g.HandleKey(Qt::Key_Escape, Qt::NoModifier, false, nullptr));
+    EXPECT_FALSE(Row(0)->GetListItem(0)->GetSelected());
+    // Without a focused row the current object is the list of the section.
+    g.TreeList()->setCurrentIndex(QModelIndex());
+    EXPECT_EQ(g.GetCurrentObject(), Row(0));
+}
+
 } // namespace
 } // namespace tfrmk40stutzenlisttest
