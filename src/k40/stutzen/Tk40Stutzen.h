@@ -14,6 +14,7 @@
 #include <functional>
 
 namespace nlib {
+class TNLEnumSuperValue;
 class TNLSuperValue;
 class TNLSVBoolean;
 class TNLSVColor;
@@ -46,6 +47,7 @@ class TSVStutzenTypEnum;
 class TTDBRoot;
 class Tk40SVBogenMode;
 class Tk40SVBogenModeEnum;
+struct Tk40CellStyle;
 struct Tk40GraphicData2D;
 using TSVAutoStutzenDefLink = nlib::TNLLinkSuperValueT<TAutoStutzenDef>;
 using TSVDimensionEnum = nlib::TNLLinkEnumSuperValueT<TCustomDimension>;
@@ -352,6 +354,22 @@ public:
     static QString BogenModeText(tdb40::Tk40BogenMode AMode, nlib::TNLSide ASide);
     /// The text of the nozzle's bend mode on its side.
     QString GetBogenModeText() const;
+
+    // -- the nozzle grid's cells, by column kind (their plain answers; the nozzle kinds refine
+    // single texts)
+    /// Empty below number 1, else the number.
+    virtual QString GetStutzenNrText() const;
+    virtual QString GetCellText(tdb40::Tk40StutzenColumnTyp AColumn);
+    virtual bool GetCellEnabled(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// The value a cell shows; none for the columns without one.
+    virtual nlib::TNLSuperValue* GetCellSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// The choices a cell offers; none for the columns without.
+    virtual nlib::TNLEnumSuperValue* GetCellEnumSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// The automatic mode of the value behind the cell; false for the columns without one.
+    virtual bool GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    virtual void SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue);
+    /// Bold for user values, grey on light grey when disabled, heights against their minimum.
+    virtual tdb40::Tk40CellStyle GetCellStyle(tdb40::Tk40StutzenColumnTyp AColumn) const;
 
     /// Drawing, 3-D model and chamber cut-outs: nothing is added yet.
     virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
