@@ -1,0 +1,342 @@
+#include "kp7/frame/TfrmKP7VerteilerView.h"
+
+#include "KP7ModelViewFixtures.h"
+
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
+#include "k40/konsole/Tk40VerKonsoleGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "kp7/frame/TfrmKP7Grundkoerper.h"
+#include "kp7/frame/TfrmKP7Isolierung.h"
+#include "kp7/frame/TfrmKP7Konsolen.h"
+#include "kp7/frame/TfrmKP7VerteilerTabView.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueT.h"
+#include "nlib/ui/TNLBarHandler.h"
+#include "nlib/ui/TNLBarManager.h"
+#include "nlib/ui/TNLcxSVMVC.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kp7;
+using nlib::TypeOf;
+using tdb40::Tk40GraphicPart;
+using tdb40::TIsolierungTyp;
+using tdb40::TVerwendung;
+
+// The file's own scope: its helpers keep their short names beside the sources built with it.
+namespace tfrmkp7verteilerviewtest {
+
+namespace {
+
+/// The nozzle tabs as the nozzle tab view offers them, each an empty page that remembers the
+/// selection it was given.
+class TestStutzenPage : public nlib::TNLCustomFrame {
+public:
+    using nlib::TNLCustomFrame::TNLCustomFrame;
+    void SetSelection(const QString& selection) override { Selection = selection; }
+    QString Selection;
+};
+class TestStutzenTabView : public nlib::TfrmTabViewController {
+public:
+    explicit TestStutzenTabView(QWidget* owner) : nlib::TfrmTabViewController(owner) {}
+    void RegisterViews() override
+    {
+        for (const QString& caption : {u"Oben"_s, u"Unten"_s, u"Extra"_s, u"Auto"_s})
+            RegisterViewClass(caption, nlib::FrameClassOf<TestStutzenPage>(), 0);
+    }
+};
+
+/// The manifold view on a manifold with two sections, a nozzle in each row of the first.
+class VerteilerView : public test::KP7ModelViewTest {
+protected:
+    VerteilerView()
+    {
+        TfrmKP7VerteilerTabView::StutzenTabViewClass() = nlib::FrameClassOf<TestStutzenTabView>();
+        verteiler = AddVerteiler();
+        view = std::make_unique<TfrmKP7VerteilerView>();
+        view->resize(1200, 900);
+        view->show();
+        view->SetData(verteiler);
+        QApplication::processEvents();
+    }
+    ~VerteilerView() override
+    {
+        view.reset();
+        TfrmKP7VerteilerTabView::StutzenTabViewClass() = nlib::FrameClassOf<nlib::TNLCustomFrame>();
+    }
+    k40::Tk40VerAbschnitt* Abschnitt() const
+    {
+        return dynamic_cast<k40::Tk40VerAbschnitt*>(verteiler->GetFirstAbschnitt());
+    }
+    void AddRows()
+    {
+        nlib::TNLSuperValue::BeginUpdate(verteiler->GetUpdateRoot());
+        Abschnitt()->GetSVPrimaryList()->Insert(0, &TypeOf<k40::Tk40AbstStutzen>());
+        Abschnitt()->GetSVSecondaryList()->Insert(0, &TypeOf<k40::Tk40AbstStutzen>());
+        nlib::TNLSuperValue::EndUpdate();
+        QApplication::processEvents();
+    }
+    nlib::TfrmTabViewController* Tabs() const { return view->GetTabView(); }
+    QString ActiveTab() const { return Tabs()->GetViewCaption(Tabs()->ActiveIndex()); }
+
+    test::TestDrawingFactory drawings;
+    Tkp7Verteiler* verteiler = nullptr;
+    std::unique_ptr<TfrmKP7VerteilerView> view;
+};
+
+TEST_F(VerteilerView, TheTabsHoldTheManifoldsFrames)
+{
+    nlib::TfrmTabViewController* tabs = Tabs();
+    ASSERT_EQ(tabs->GetViewCount(), 4);
+    const std::pair<QString, int> expected[] = {{u"Grundk."_s, 2}, {u"Isolierung"_s, 3}, {u"Konsolen"_s, 4}, {u"Stutzen"_s, 5}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tabs->GetViewCaption(i), expected[i].first);
+        EXPECT_EQ(tabs->GetViewTag(i), expected[i].second);
+    }
+    EXPECT_EQ(ActiveTab(), u"Grundk."_s);
+    auto* grundk = dynamic_cast<TfrmKP7Grundkoerper*>(tabs->ActiveFrame());
+    ASSERT_NE(grundk, nullptr);
+    EXPECT_EQ(grundk->K40Verteiler(), verteiler);
+    view->SetSelection(u"Isolierung\\"_s);
+    auto* iso = dynamic_cast<TfrmKP7Isolierung*>(tabs->ActiveFrame());
+    ASSERT_NE(iso, nullptr);
+    EXPECT_EQ(iso->K40Verteiler(), verteiler);
+    EXPECT_EQ(view->GetCurrentObject(), verteiler->GetIsolierung());
+    view->SetSelection(u"Konsolen\\"_s);
+    auto* konsolen = dynamic_cast<TfrmKP7Konsolen*>(tabs->ActiveFrame());
+    ASSERT_NE(konsolen, nullptr);
+    EXPECT_EQ(view->GetCurrentObject(), verteiler->GetKonsoleGrp());
+    EXPECT_EQ(view->GetSelection(), u"Konsolen\\"_s);
+
+    // The drawing area shows the product drawing view with the manifold.
+    ASSERT_NE(drawings.Last, nullptr);
+    EXPECT_EQ(drawings.Last->Product, verteiler);
+    EXPECT_EQ(drawings.Last->Context, u"Verteiler"_s);
+    EXPECT_TRUE(drawings.Last->Sides[0] && drawings.Last->Sides[1]);
+    EXPECT_FALSE(drawings.Last->Sides[2] || drawings.Last->Sides[3]);
+
+    // Anything but a manifold is none.
+    view->SetData(project);
+    QApplication::processEvents();
+    EXPECT_EQ(view->K40Verteiler(), nullptr);
+    EXPECT_EQ(drawings.Last->Product, nullptr);
+    EXPECT_FALSE(drawings.Last->Merged);
+}
+
+TEST_F(VerteilerView, TheSwitchesFollowAndSetThePreviewParts)
+{
+    AddRows();
+    view->updButtons();
+    // Every switch shows its part, greyed where the product does not offer it.
+    for (const TfrmK40VerteilerView::TViewItem& v : view->ViewItems()) {
+        SCOPED_TRACE(v.Item->Name().toStdString());
+        EXPECT_EQ(v.Item->Enabled(), verteiler->GetPreviewPartEnabled(v.Part));
+        EXPECT_EQ(TfrmK40VerteilerView::ItemChecked(v.Item), verteiler->GetPreviewPart(v.Part));
+    }
+    EXPECT_EQ(view->ViewItem(u"bViewIsoMFFalz"_s)->Visible(), nlib::TNLBarItemVisible::ivNever);
+    EXPECT_EQ(view->ViewItem(u"bViewKonsoleHoehe"_s)->Caption(), u"Konsoen Höhe"_s);
+    EXPECT_EQ(view->ViewItem(u"bViewIsoBreiteHoehe"_s)->Hint(), u"Breite oder Höhe"_s);
+
+    // Nozzles off: the drawing is rebuilt without them, their details greyed and kept.
+    nlib::TNLBarItem* stutzen = view->ViewItem(u"bViewStutzen"_s);
+    nlib::TNLBarItem* nr = view->ViewItem(u"bViewStuNr"_s);
+    ASSERT_TRUE(stutzen->Enabled());
+    const bool nrBefore = verteiler->GetPreviewPart(Tk40GraphicPart::StuNr);
+    const int cleared = drawings.Last->Cleared;
+    stutzen->Action()->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(verteiler->GetPreviewPart(Tk40GraphicPart::Stutzen));
+    EXPECT_FALSE(nr->Enabled());
+    EXPECT_EQ(verteiler->GetPreviewPart(Tk40GraphicPart::StuNr), nrBefore);
+    EXPECT_EQ(drawings.Last->Cleared, cleared + 1);
+    stutzen->Action()->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(verteiler->GetPreviewPart(Tk40GraphicPart::Stutzen));
+    EXPECT_TRUE(nr->Enabled());
+
+    // The bars go to the tab "Ansicht" in the manifold's context.
+    for (const char* bar : {"barAnsicht", "barKammer", "barStutzen", "barArmatur", "barKonsole", "barIsolierung"}) {
+        const int i = view->ChildBarHandler()->IndexOfBar(QString::fromLatin1(bar));
+        ASSERT_GE(i, 0) << bar;
+        EXPECT_EQ(view->ChildBarHandler()->TabContextArray()[size_t(i)].Tab, u"Ansicht"_s);
+        EXPECT_EQ(view->ChildBarHandler()->TabContextArray()[size_t(i)].Context, u"Verteiler"_s);
+    }
+}
+
+TEST_F(VerteilerView, AClickInTheDrawingBringsTheTabOfThePart)
+{
+    AddRows();
+    k40::Tk40VerAbschnitt* a = Abschnitt();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->GetSecondaryList()->GetCount(), 1);
+    struct Case {
+        const char* Name;
+        nlib::TNLCustomNode* Hit;
+        QString Tab;
+        QString Inner;
+    };
+    const Case cases[] = {
+        {"bottom row", a->GetSecondaryList()->GetItem(0), u"Stutzen"_s, u"Unten"_s},
+        {"top row", a->GetPrimaryList()->GetItem(0), u"Stutzen"_s, u"Oben"_s},
+        {"console", a->GetKonsoleAbschn(), u"Konsolen"_s, {}},
+        {"section", a, u"Stutzen"_s, u"Oben"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NE(c.Hit, nullptr);
+        view->SetSelection(u"Grundk.\\"_s);
+        drawings.Last->Click({c.Hit});
+        QApplication::processEvents();
+        EXPECT_EQ(ActiveTab(), c.Tab);
+        if (!c.Inner.isEmpty()) {
+            auto* inner = dynamic_cast<nlib::TfrmTabViewController*>(Tabs()->ActiveFrame());
+            ASSERT_NE(inner, nullptr);
+            EXPECT_EQ(inner->GetViewCaption(inner->ActiveIndex()), c.Inner);
+        }
+    }
+    // Hit nothing the view knows: the tab stays.
+    view->SetSelection(u"Isolierung\\"_s);
+    drawings.Last->Click({verteiler->GetProductData()});
+    EXPECT_EQ(ActiveTab(), u"Isolierung"_s);
+    EXPECT_EQ(view->GetViewPath(nullptr), QString());
+}
+
+TEST_F(VerteilerView, PageUpAndDownStepTheManifoldAndTheNozzleTabs)
+{
+    view->LevelPageDown(3);
+    EXPECT_EQ(ActiveTab(), u"Isolierung"_s);
+    view->LevelPageDown(3);
+    view->LevelPageDown(3);
+    EXPECT_EQ(ActiveTab(), u"Stutzen"_s);
+    view->LevelPageDown(3);
+    EXPECT_EQ(ActiveTab(), u"Stutzen"_s);
+    auto* inner = dynamic_cast<nlib::TfrmTabViewController*>(Tabs()->ActiveFrame());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->ActiveIndex(), 0);
+    view->LevelPageDown(4);
+    view->LevelPageDown(4);
+    EXPECT_EQ(inner->GetViewCaption(inner->ActiveIndex()), u"Extra"_s);
+    view->LevelPageUp(4);
+    EXPECT_EQ(inner->GetViewCaption(inner->ActiveIndex()), u"Unten"_s);
+    view->LevelPageUp(3);
+    EXPECT_EQ(ActiveTab(), u"Konsolen"_s);
+    // Level 4 on a frame that is no tab view does nothing.
+    view->LevelPageUp(4);
+    EXPECT_EQ(ActiveTab(), u"Konsolen"_s);
+}
+
+TEST_F(VerteilerView, TheInsulationHintWarnsSanitaryManifoldsThatAreNotVapourTight)
+{
+    view->SetSelection(u"Isolierung\\"_s);
+    auto* frame = dynamic_cast<TfrmKP7Isolierung*>(Tabs()->ActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    k40::TK40Isolierung* iso = verteiler->GetIsolierung();
+    auto* choices = iso->GetSVIsolierungTypEnum();
+    EXPECT_EQ(frame->gbIsolierung->isVisible(), choices->GetCount() > 0);
+    struct Case {
+        TVerwendung Use;
+        TIsolierungTyp Typ;
+        bool Hint;
+    };
+    const Case cases[] = {{TVerwendung::veHeizung, TIsolierungTyp::itPU1, false},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itPU1, true},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itPU2, true},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itMF60, true},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itMF100, true},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itStandard, false},
+                          {TVerwendung::veSanitaer, TIsolierungTyp::itOhne, false},
+                          {TVerwendung::veSanitaerFix, TIsolierungTyp::itPU1, true},
+                          {TVerwendung::veKuehlung, TIsolierungTyp::itMF60, false}};
+    int tried = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Use) << " " << int(c.Typ));
+        verteiler->GetSVVerwendung()->SetTypedValue(c.Use);
+        if (!choices->GetItemByValue(c.Typ))
+            continue; // not offered for this use
+        // Through the insulation's radio button.
+        for (QAbstractButton* b : frame->MVCIsolierung()->Buttons())
+            if (choices->GetTypedItem(b->property("Tag").toInt())->TypedValue() == c.Typ)
+                b->click();
+        QApplication::processEvents();
+        if (iso->GetSVIsolierungTyp()->TypedValue() != c.Typ)
+            continue;
+        ++tried;
+        EXPECT_EQ(frame->pIsolierungInfo->isVisible(), c.Hint);
+    }
+    EXPECT_GE(tried, 4);
+    // The usage changes under a chosen PU insulation: the hint follows at once.
+    verteiler->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer);
+    iso->GetSVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itPU1);
+    QApplication::processEvents();
+    ASSERT_EQ(iso->GetSVIsolierungTyp()->TypedValue(), TIsolierungTyp::itPU1);
+    EXPECT_TRUE(frame->pIsolierungInfo->isVisible());
+    verteiler->GetSVVerwendung()->SetTypedValue(TVerwendung::veHeizung);
+    QApplication::processEvents();
+    if (iso->GetSVIsolierungTyp()->TypedValue() == TIsolierungTyp::itPU1)
+        EXPECT_FALSE(frame->pIsolierungInfo->isVisible());
+}
+
+TEST_F(VerteilerView, AnEmptyInsulationListHidesItsGroup)
+{
+    TfrmKP7Isolierung frame;
+    frame.SetData(verteiler);
+    frame.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.gbIsolierung->isVisible());
+    // The same frame on a manifold outside a module offers nothing to choose.
+    std::unique_ptr<Tkp7Verteiler> alone(
+        dynamic_cast<Tkp7Verteiler*>(nlib::TypeOf<Tkp7Verteiler>().Create()));
+    ASSERT_NE(alone, nullptr);
+    frame.SetData(alone.get());
+    QApplication::processEvents();
+    EXPECT_EQ(frame.gbIsolierung->isVisible(), alone->GetIsolierung()->GetSVIsolierungTypEnum()->GetCount() > 0);
+    frame.SetData(nullptr);
+    EXPECT_FALSE(frame.pIsolierungInfo->isVisible());
+}
+
+TEST_F(VerteilerView, TheConsoleTabChoosesTheConsoleDefinition)
+{
+    view->SetSelection(u"Konsolen\\"_s);
+    auto* frame = dynamic_cast<TfrmKP7Konsolen*>(Tabs()->ActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    k40::Tk40VerKonsoleGrp* grp = frame->KonsoleGrp();
+    ASSERT_NE(grp, nullptr);
+    QList<QAbstractButton*> buttons = frame->MVCKonsolenTyp()->Buttons();
+    ASSERT_GE(buttons.size(), 1);
+    buttons.last()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->MVCKonsolenTyp()->GetItemIndex(), int(buttons.size()) - 1);
+    EXPECT_TRUE(buttons.last()->isChecked());
+}
+
+TEST_F(VerteilerView, Screenshot)
+{
+    AddRows();
+    view->updButtons();
+    drawings.Last->UpdateGraphic();
+    test::Shoot(*view, u"VerteilerView"_s);
+    view->SetSelection(u"Isolierung\\"_s);
+    test::Shoot(*view, u"VerteilerViewIsolierung"_s);
+    view->SetSelection(u"Konsolen\\"_s);
+    test::Shoot(*view, u"VerteilerViewKonsolen"_s);
+}
+
+} // namespace
+
+} // namespace tfrmkp7verteilerviewtest
