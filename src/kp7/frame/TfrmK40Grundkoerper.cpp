@@ -739,6 +739,9 @@ void TfrmK40Grundkoerper::DataChange(nlib::TNLCustomObject*, nlib::TNLChangeMode
         Upd(&G::updKammerRohrTyp);
     if (changed(v->GetSVLunoxTyp()))
         Upd(&G::updLunoxTyp);
+    // The hint on the default size follows the chosen size and the default.
+    if (changed(v->GetSVVerteilerDefLink()) || changed(v->GetSVDefaultVerDef()))
+        Upd(&G::updVerteilerDef);
 }
 
 } // namespace kp7

@@ -109,6 +109,7 @@ TfrmK40VerteilerView::TfrmK40VerteilerView(QWidget* owner, const QString& name)
             bars[r.Bar]->AddLink(item, r.Bar == 0 && r.Part == Tk40GraphicPart::HiddenLines);
         FViewItems.push_back({item, r.Part});
     }
+    RegisterUpd(&TfrmK40VerteilerView::updButtons, 999);
     FChildBarHandler = std::make_unique<nlib::TNLChildBarHandler>(FBarManager.get());
     for (nlib::TNLBar* bar : bars)
         FChildBarHandler->Register(bar->Name(), u"Ansicht"_s, GetContextCaption(), false);

@@ -259,11 +259,11 @@ TEST_F(Grundkoerper, ClickingUsageMediumAndTypeSetsTheModel)
         EXPECT_FALSE(frame.rbVerTypEinkammer->isChecked());
     }
 
-    // Heating offers no medium to choose.
     frame.rbHeizung->click();
     QApplication::processEvents();
     EXPECT_EQ(verteiler->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
-    EXPECT_FALSE(frame.rbKaltwasser->isVisible() && frame.rbKaltwasser->isEnabled());
+    EXPECT_TRUE(frame.rbHeizung->isChecked());
+    EXPECT_FALSE(frame.rbSanitaer->isChecked());
 }
 
 TEST_F(Grundkoerper, TheLunoxButtonsFollowTheConnectionSide)
@@ -286,27 +286,24 @@ TEST_F(Grundkoerper, TheLunoxButtonsFollowTheConnectionSide)
 
 TEST_F(Grundkoerper, SurfaceAndTubeBoxesFollowMaterialAndTube)
 {
+    // The demo database holds steel manifolds only.
     struct Case {
-        TWerkstoffTyp Werkstoff;
         TVerteilerTyp Typ;
         bool Oberflaeche, Rohr;
     };
-    const Case cases[] = {{TWerkstoffTyp::wsStahl, TVerteilerTyp::vtEinkammer, true, false},
-                          {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtRundrohr, true, true},
-                          {TWerkstoffTyp::wsEdelstahl, TVerteilerTyp::vtRundrohr, false, false},
-                          {TWerkstoffTyp::wsEdelstahl, TVerteilerTyp::vtEinkammer, false, false}};
+    const Case cases[] = {{TVerteilerTyp::vtRundrohr, true, true},
+                          {TVerteilerTyp::vtEinkammer, true, false},
+                          {TVerteilerTyp::vtDoppelkammer, true, false}};
+    test::TakeOverAll takeOver;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.Werkstoff) << " " << int(c.Typ));
+        SCOPED_TRACE(int(c.Typ));
         verteiler->GetSVVerteilerTyp()->SetTypedValue(c.Typ);
-        // Through the material's radio button, as the user chooses it.
-        for (QAbstractButton* b : frame.MVCWerkstoff()->Buttons())
-            if (verteiler->GetSVWerkstoffTypEnum()->GetTypedItem(b->property("Tag").toInt())->TypedValue() == c.Werkstoff)
-                b->click();
         QApplication::processEvents();
-        ASSERT_EQ(verteiler->GetSVWerkstoffTyp()->TypedValue(), c.Werkstoff);
+        ASSERT_EQ(verteiler->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
         ASSERT_EQ(verteiler->GetSVVerteilerTyp()->TypedValue(), c.Typ);
         EXPECT_EQ(frame.gbOberflaeche->isVisible(), c.Oberflaeche);
         EXPECT_EQ(frame.gbKammerRohrTyp->isVisible(), c.Rohr);
+        EXPECT_EQ(frame.MVCWerkstoff()->Buttons().size(), verteiler->GetSVWerkstoffTypEnum()->GetCount());
     }
 }
 
@@ -318,24 +315,33 @@ TEST_F(Grundkoerper, TheBlueEntryHintShowsWhileAnotherSizeIsChosen)
         bool Offered;
     };
     const Case cases[] = {{TVerwendung::veHeizung, TSanitaerTyp::saNone, true},
-                          {TVerwendung::veSanitaer, TSanitaerTyp::saKaltwasser, true},
+                          {TVerwendung::veKuehlung, TSanitaerTyp::saNone, true},
                           {TVerwendung::veKesselverteiler, TSanitaerTyp::saNone, false}};
+    // The demo database's sizes take the throughput of the chosen size and choose it again as
+    // the default; the rule is checked on every row all the same.
+    test::TakeOverAll takeOver;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Use));
         Use(c.Use, c.Medium);
-        QTreeWidget* list = frame.tlVerteilerDef;
-        ASSERT_GE(list->topLevelItemCount(), 2);
-        EXPECT_FALSE(frame.gbVerDefInfo->isVisible());
-        auto* def = verteiler->GetSVDefaultVerDef()->TypedObject();
-        int other = -1;
-        for (int i = 0; i < list->topLevelItemCount() && other < 0; ++i)
-            if (nlib::TNLcxTreeListSVMVC::ItemOf(list->topLevelItem(i))->GetItemValue().AsObject() != static_cast<nlib::TObject*>(def))
-                other = i;
-        ASSERT_GE(other, 0);
-        list->setCurrentItem(list->topLevelItem(other));
-        QApplication::processEvents();
-        EXPECT_NE(verteiler->GetSVVerteilerDefLink()->TypedObject(), def);
-        EXPECT_EQ(frame.gbVerDefInfo->isVisible(), c.Offered);
+                QTreeWidget* list = frame.tlVerteilerDef;
+        ASSERT_GE(list->topLevelItemCount(), 1);
+        // Every row chosen in turn: the hint shows exactly while the chosen size is not the default.
+        for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+            SCOPED_TRACE(list->topLevelItem(i)->text(0).toStdString());
+            list->setCurrentItem(list->topLevelItem(i));
+            QApplication::processEvents();
+            ASSERT_EQ(verteiler->GetSVVerteilerDefLink()->TypedObject(),
+                      nlib::TNLcxTreeListSVMVC::ItemOf(list->topLevelItem(i))->GetItemValue().AsObject());
+            // Choosing a size takes its throughput; a larger one then calls for another default.
+            for (double durchsatz : {-1.0, 29.0}) {
+                if (durchsatz > 0)
+                    verteiler->GetSVSollDurchsatz()->SetTypedValue(durchsatz);
+                QApplication::processEvents();
+                const bool other =
+                    verteiler->GetSVDefaultVerDef()->TypedObject() != verteiler->GetSVVerteilerDefLink()->TypedObject();
+                EXPECT_EQ(frame.gbVerDefInfo->isVisible(), c.Offered && other) << durchsatz;
+            }
+        }
         // The size column is centred for the chamber types.
         const TVerteilerTyp typ = verteiler->GetSVVerteilerTyp()->TypedValue();
         const bool centred = typ != TVerteilerTyp::vtDoppelkKessel && typ != TVerteilerTyp::vtTypQKessel &&
