@@ -48,7 +48,7 @@ namespace {
 constexpr int kPanelMargin = 2;
 constexpr int kTypPanelHeight = 44;
 constexpr int kLunoxPanelHeight = 156;
-constexpr int kColumnWidth = 200;
+constexpr int kColumnWidth = 220;
 const char* const kTag = "Tag";
 
 int TagOf(const QObject* AObject) { return AObject ? AObject->property(kTag).toInt() : -1; }
@@ -156,19 +156,20 @@ TfrmK40Grundkoerper::TfrmK40Grundkoerper(QWidget* owner, const QString& name)
     columns->setSpacing(8);
     sbMain->setWidget(content);
 
-    auto newColumn = [&] {
+    auto newColumn = [&](int AWidth) {
         auto* column = new QWidget(content);
         auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        column->setFixedWidth(kColumnWidth);
+        column->setFixedWidth(AWidth);
         columns->addWidget(column, 0, Qt::AlignTop);
         return column;
     };
-    BuildVerwendung(newColumn());
-    BuildBetriebsdaten(newColumn());
-    BuildVerteilerTyp(newColumn());
-    BuildKammergroesse(newColumn());
+    BuildVerwendung(newColumn(kColumnWidth));
+    // The operating data carry their labels beside the fields.
+    BuildBetriebsdaten(newColumn(kColumnWidth + 40));
+    BuildVerteilerTyp(newColumn(kColumnWidth));
+    BuildKammergroesse(newColumn(kColumnWidth));
     columns->addStretch(1);
 
     FMVCBetriebsdruck = std::make_unique<nlib::TNLcxSpinEditSVMVC>(eBetriebsdruck);
@@ -232,12 +233,15 @@ void TfrmK40Grundkoerper::BuildVerwendung(QWidget* column)
     addMedium(rbWarmwasser, u"rbWarmwasser"_s, u"Warmwasser"_s, TSanitaerTyp::saWarmwasser);
     ++row;
     addMedium(rbZirkulation, u"rbZirkulation"_s, u"Kombination"_s, TSanitaerTyp::saZirkulation);
+    ++row;
+    // Beside "Kombination" in the form; below it here, where the column is narrow.
     lZirkulation = new QLabel(u"Warmwasser\nZirkulation"_s, gbVerwendung);
     lZirkulation->setObjectName(u"lZirkulation"_s);
+    lZirkulation->setIndent(22);
     QFont small = lZirkulation->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     lZirkulation->setFont(small);
-    layout->addWidget(lZirkulation, row++, 2);
+    layout->addWidget(lZirkulation, row++, 1);
     addUse(rbKesselverteiler, u"rbKesselverteiler"_s, u"Kesselverteiler"_s, TVerwendung::veKesselverteiler);
     addUse(rbLunox, u"rbLunox"_s, u"LUNOX"_s, TVerwendung::veLunox);
     addUse(rbSanitaerFix, u"rbSanitaerFix"_s, u"Sanitär Fixabst."_s, TVerwendung::veSanitaerFix);
@@ -270,14 +274,15 @@ void TfrmK40Grundkoerper::BuildBetriebsdaten(QWidget* column)
     lPruefdruck->setObjectName(u"lPruefdruck"_s);
     layout->addWidget(lPruefdruck, 3, 0, 1, 3);
     for (nlib::TNLSpinEdit* e : {eBetriebsdruck, eBetriebstemp, eDurchsatz})
-        e->setFixedWidth(80);
+        e->setFixedWidth(76);
+    layout->setColumnStretch(0, 1);
     column->layout()->addWidget(gbBetriebsdaten);
 
     gbWerkstoff = NewGroupBox(column, u"gbWerkstoff"_s, u"Werkstoff"_s, 0);
     gbOberflaeche = NewGroupBox(column, u"gbOberflaeche"_s, u"Oberfläche"_s, 0);
     gbKammerRohrTyp = NewGroupBox(column, u"gbKammerRohrTyp"_s, u"Rohrausführung"_s, 0);
     for (QGroupBox* g : {gbWerkstoff, gbOberflaeche, gbKammerRohrTyp}) {
-        g->setFixedWidth(kColumnWidth);
+        g->setFixedWidth(kColumnWidth + 40);
         column->layout()->addWidget(g);
     }
 }
@@ -358,7 +363,10 @@ void TfrmK40Grundkoerper::BuildKammergroesse(QWidget* column)
     tlVerteilerDef->setIndentation(0);
     tlVerteilerDef->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Vertical grid lines between the two columns.
-    tlVerteilerDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"_s);
+    tlVerteilerDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"
+                                  u"QTreeView::item:selected { background: #3874d8; color: white; }"_s);
+    tlVerteilerDef->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tlVerteilerDef->header()->setSectionResizeMode(QHeaderView::Stretch);
     tlVerteilerDef->setMinimumHeight(240);
     layout->addWidget(tlVerteilerDef);
 

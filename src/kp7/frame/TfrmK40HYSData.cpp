@@ -96,7 +96,8 @@ TfrmK40HYSData::TfrmK40HYSData(QWidget* owner, const QString& name)
     tlHYSDef->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tlHYSDef->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tlHYSDef->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tlHYSDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"_s);
+    tlHYSDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"
+                            u"QTreeView::item:selected { background: #3874d8; color: white; }"_s);
     tlHYSDef->header()->setSectionResizeMode(QHeaderView::Stretch);
     tlHYSDef->setMinimumHeight(180);
     frame->addWidget(tlHYSDef, 1);

@@ -31,7 +31,7 @@ TfrmK40HYSView::TfrmK40HYSView(QWidget* owner, const QString& name)
     auto* standard = new QVBoxLayout(tsStandard);
     standard->setContentsMargins(0, 0, 0, 0);
     pcMain->addTab(tsStandard, u"Standard"_s);
-    pcMain->setMinimumWidth(320);
+    pcMain->setMinimumWidth(400);
     Splitter1->addWidget(pcMain);
 
     auto* right = new QWidget(Splitter1);

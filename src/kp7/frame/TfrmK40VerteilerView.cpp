@@ -147,6 +147,7 @@ void TfrmK40VerteilerView::PlaceTabView(QWidget* ATabView)
     Splitter1->addWidget(ATabView);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({500, 400});
 }
 
 void TfrmK40VerteilerView::SetData(nlib::TObject* data)

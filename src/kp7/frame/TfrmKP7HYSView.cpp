@@ -19,6 +19,8 @@ void TfrmKP7HYSView::SetData(nlib::TObject* data)
 {
     TfrmK40HYSView::SetData(data);
     frmKP7HYSData1->SetData(K40HYS());
+    // The inherited step refreshed before the settings had their separator.
+    frmKP7HYSData1->UpdateMain();
 }
 
 void TfrmKP7HYSView::updMain()

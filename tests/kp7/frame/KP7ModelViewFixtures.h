@@ -9,6 +9,7 @@
 #include "kp7/data/Tkp7HYS.h"
 #include "kp7/data/Tkp7Project.h"
 #include "kp7/data/Tkp7Verteiler.h"
+#include "kp7/doc/TKP7StyleSheet.h"
 #include "kp7/frame/IKP7ProductDrawing.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSuperValueHandler.h"
@@ -113,6 +114,9 @@ public:
             return;
         tdb40::Tk40GraphicParts parts = Product->GetPreviewParts() * Product->GetPreviewPartsEnabled();
         parts.Include(tdb40::Tk40GraphicPart::ScreenMode);
+        Product->ResetStyleSheet();
+        Painter->SetStyleSheet(KP7ScreenStyleSheet());
+        Painter->UpdateMain();
         Painter->SetGraphic(Product->GetGraphic2D(nlib::TNLSight::Front, parts));
     }
     void SetContextCaption(const QString& ACaption) override { Context = ACaption; }
