@@ -9,6 +9,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "kp7/frame/TfrmKP7HYSView.h"
 
+#include "k40/hys/Tk40HYS.h"
 #include "kp7/frame/TfrmKP7HYSData.h"
 
 #include <QLayout>

@@ -52,7 +52,7 @@ protected:
     int ExecModal() override
     {
         ++ModalCalls;
-        setResult(mrNone);
+        setResult(nlib::mrNone);
         show();
         QApplication::processEvents();
         Answer(*this);

@@ -47,7 +47,7 @@ public:
 protected:
     int ExecModal() override
     {
-        setResult(mrNone);
+        setResult(nlib::mrNone);
         show();
         QApplication::processEvents();
         Answer(*this);
