@@ -23,6 +23,9 @@
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLcxSVMVC.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
@@ -61,6 +64,33 @@ public:
         for (const QString& caption : {u"Oben"_s, u"Unten"_s, u"Extra"_s, u"Auto"_s})
             RegisterViewClass(caption, nlib::FrameClassOf<TestStutzenPage>(), 0);
     }
+};
+
+/// While it lives the catalogue offers every insulation definition it holds (the demo
+/// database's are switched off); it switches them back when it goes.
+class OfferInsulations {
+public:
+    OfferInsulations() { Walk(test::KP7DemoTDBFixture::TDB()->Root()); }
+    ~OfferInsulations()
+    {
+        for (tdb40::TIsoDef* def : m_switched)
+            def->SetEnabled(false);
+    }
+    size_t Count() const { return m_switched.size(); }
+
+private:
+    void Walk(nlib::TNLCustomNode* ANode)
+    {
+        if (!ANode)
+            return;
+        if (auto* def = dynamic_cast<tdb40::TIsoDef*>(ANode); def && !def->Enabled()) {
+            def->SetEnabled(true);
+            m_switched.push_back(def);
+        }
+        for (int32_t i = 0; i < ANode->GetCount(); ++i)
+            Walk(ANode->GetItem(i));
+    }
+    std::vector<tdb40::TIsoDef*> m_switched;
 };
 
 /// The manifold view on a manifold with two sections, a nozzle in each row of the first.
@@ -274,6 +304,55 @@ TEST_F(VerteilerView, TheInsulationTabOffersTheChoicesAndTheHint)
         EXPECT_FALSE(frame->pIsolierungInfo->isVisible());
         EXPECT_EQ(frame->GetCurrentObject(), iso);
     }
+}
+
+TEST_F(VerteilerView, TheInsulationHintWarnsSanitaryManifoldsThatAreNotVapourTight)
+{
+    OfferInsulations offered;
+    ASSERT_GT(offered.Count(), 0u);
+    // A change of the usage refills the choices from the catalogue.
+    verteiler->GetSVVerwendung()->SetTypedValue(TVerwendung::veKuehlung);
+    view->SetSelection(u"Isolierung\\"_s);
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<TfrmKP7Isolierung*>(Tabs()->ActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    k40::TK40Isolierung* iso = verteiler->GetIsolierung();
+    auto* choices = iso->GetSVIsolierungTypEnum();
+    struct Case {
+        TVerwendung Use;
+        tdb40::TSanitaerTyp Medium;
+        TIsolierungTyp Typ;
+        bool Hint;
+    };
+    const Case cases[] = {{TVerwendung::veHeizung, tdb40::TSanitaerTyp::saNone, TIsolierungTyp::itMF60, false},
+                          {TVerwendung::veSanitaer, tdb40::TSanitaerTyp::saWarmwasser, TIsolierungTyp::itMF60, true},
+                          {TVerwendung::veSanitaer, tdb40::TSanitaerTyp::saWarmwasser, TIsolierungTyp::itMF100, true},
+                          {TVerwendung::veSanitaer, tdb40::TSanitaerTyp::saWarmwasser, TIsolierungTyp::itNone, false},
+                          {TVerwendung::veHeizung, tdb40::TSanitaerTyp::saNone, TIsolierungTyp::itMF100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Use) << " " << int(c.Typ));
+        verteiler->GetSVVerwendung()->SetTypedValue(c.Use);
+        if (c.Medium != tdb40::TSanitaerTyp::saNone)
+            verteiler->GetSVSanitaerTyp()->SetTypedValue(c.Medium);
+        QApplication::processEvents();
+        ASSERT_NE(choices->GetItemByValue(c.Typ), nullptr);
+        // Through the insulation's radio button.
+        for (QAbstractButton* b : frame->MVCIsolierung()->Buttons())
+            if (choices->GetTypedItem(b->property("Tag").toInt())->TypedValue() == c.Typ)
+                b->click();
+        QApplication::processEvents();
+        ASSERT_EQ(iso->GetSVIsolierungTyp()->TypedValue(), c.Typ);
+        EXPECT_EQ(frame->pIsolierungInfo->isVisible(), c.Hint);
+    }
+    // The usage changes, in one update, under the mineral fibre chosen for heating: the hint
+    // comes at once.
+    nlib::TNLSuperValue::BeginUpdate(verteiler->GetUpdateRoot());
+    verteiler->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer);
+    verteiler->GetSVSanitaerTyp()->SetTypedValue(tdb40::TSanitaerTyp::saWarmwasser);
+    nlib::TNLSuperValue::EndUpdate();
+    QApplication::processEvents();
+    ASSERT_EQ(iso->GetSVIsolierungTyp()->TypedValue(), TIsolierungTyp::itMF100);
+    EXPECT_TRUE(frame->pIsolierungInfo->isVisible());
 }
 
 TEST_F(VerteilerView, TheConsoleTabChoosesTheConsoleDefinition)
