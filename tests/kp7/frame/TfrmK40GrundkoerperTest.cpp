@@ -3,7 +3,10 @@
 #include "KP7ModelViewFixtures.h"
 
 #include "k40/appl/Tk40Project.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
@@ -317,9 +320,15 @@ TEST_F(Grundkoerper, TheBlueEntryHintShowsWhileAnotherSizeIsChosen)
     const Case cases[] = {{TVerwendung::veHeizung, TSanitaerTyp::saNone, true},
                           {TVerwendung::veKuehlung, TSanitaerTyp::saNone, true},
                           {TVerwendung::veKesselverteiler, TSanitaerTyp::saNone, false}};
-    // The demo database's sizes take the throughput of the chosen size and choose it again as
-    // the default; the rule is checked on every row all the same.
+    // Choosing a size takes its throughput; with nozzles on the manifold the size no longer
+    // follows the throughput, so a larger throughput calls for another default.
     test::TakeOverAll takeOver;
+    nlib::TNLSuperValue::BeginUpdate(verteiler->GetUpdateRoot());
+    dynamic_cast<k40::Tk40VerAbschnitt*>(verteiler->GetFirstAbschnitt())
+        ->GetSVPrimaryList()
+        ->Insert(0, &nlib::TypeOf<k40::Tk40AbstStutzen>());
+    nlib::TNLSuperValue::EndUpdate();
+    int shown = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Use));
         Use(c.Use, c.Medium);
@@ -332,7 +341,6 @@ TEST_F(Grundkoerper, TheBlueEntryHintShowsWhileAnotherSizeIsChosen)
             QApplication::processEvents();
             ASSERT_EQ(verteiler->GetSVVerteilerDefLink()->TypedObject(),
                       nlib::TNLcxTreeListSVMVC::ItemOf(list->topLevelItem(i))->GetItemValue().AsObject());
-            // Choosing a size takes its throughput; a larger one then calls for another default.
             for (double durchsatz : {-1.0, 29.0}) {
                 if (durchsatz > 0)
                     verteiler->GetSVSollDurchsatz()->SetTypedValue(durchsatz);
@@ -340,6 +348,7 @@ TEST_F(Grundkoerper, TheBlueEntryHintShowsWhileAnotherSizeIsChosen)
                 const bool other =
                     verteiler->GetSVDefaultVerDef()->TypedObject() != verteiler->GetSVVerteilerDefLink()->TypedObject();
                 EXPECT_EQ(frame.gbVerDefInfo->isVisible(), c.Offered && other) << durchsatz;
+                shown += frame.gbVerDefInfo->isVisible();
             }
         }
         // The size column is centred for the chamber types.
@@ -347,9 +356,8 @@ TEST_F(Grundkoerper, TheBlueEntryHintShowsWhileAnotherSizeIsChosen)
         const bool centred = typ != TVerteilerTyp::vtDoppelkKessel && typ != TVerteilerTyp::vtTypQKessel &&
                              typ != TVerteilerTyp::vtEinkammerFix && typ != TVerteilerTyp::vtDoppelkLunox;
         EXPECT_EQ(bool(list->topLevelItem(0)->textAlignment(0) & Qt::AlignHCenter), centred);
-        verteiler->GetSVVerDefAutoMode()->SetTypedValue(true);
-        QApplication::processEvents();
     }
+    EXPECT_GE(shown, 2);
 }
 
 TEST_F(Grundkoerper, EnteringAFieldMarksItInTheProject)
