@@ -270,7 +270,8 @@ TdlgCalcDurchsatz* TfrmK40HYSData::CalcDurchsatzDialog()
     if (FCalcDurchsatzDialog)
         return FCalcDurchsatzDialog;
     if (!FOwnCalcDurchsatzDialog)
-        FOwnCalcDurchsatzDialog = std::make_unique<TdlgCalcDurchsatz>(window());
+        // Its own window, owned here: the frame may go before or after the window it sits in.
+        FOwnCalcDurchsatzDialog = std::make_unique<TdlgCalcDurchsatz>(nullptr);
     return FOwnCalcDurchsatzDialog.get();
 }
 
