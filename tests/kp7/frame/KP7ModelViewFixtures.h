@@ -158,8 +158,9 @@ inline void Shoot(QWidget& AWidget, const QString& AName)
     const QPixmap shot = AWidget.grab();
     EXPECT_FALSE(shot.isNull());
     const QString dir = qEnvironmentVariable("KP7_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(dir).filePath(AName + QStringLiteral(".png"))));
+    }
 }
 
 } // namespace kp7::test

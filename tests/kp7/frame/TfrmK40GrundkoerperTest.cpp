@@ -227,9 +227,11 @@ TEST_F(Grundkoerper, TheUsageLaysOutTheTypePanelsWithTheirPictures)
             }
         }
         // The hidden panels' buttons stand for no type.
-        for (int p = 0; p < P::vpCount; ++p)
-            if (radios[p] && !frame.pVerTyp[p]->isVisible())
+        for (int p = 0; p < P::vpCount; ++p) {
+            if (radios[p] && !frame.pVerTyp[p]->isVisible()) {
                 EXPECT_EQ(radios[p]->property("Tag").toInt(), -1);
+            }
+        }
     }
 }
 

@@ -133,6 +133,15 @@ TEST_F(HYSView, TheDataFrameBindsTheSeparatorAndShowsItsTestPressure)
     EXPECT_EQ(data->lPruefdruck->text(),
               TfrmK40Grundkoerper::PruefdruckText(hys->GetSVPruefdruck()->TypedValue()).replace(u"\r\n"_s, u"\n"_s));
 
+    // A change made elsewhere reaches the frame through its module, and leaves no bracket open.
+    data->tlHYSDef->setFocus();
+    hys->GetSVBetriebsdruck()->SetTypedValue(10.0);
+    QApplication::processEvents();
+    EXPECT_FALSE(data->IsUpdating());
+    EXPECT_EQ(data->lPruefdruck->text(),
+              TfrmK40Grundkoerper::PruefdruckText(hys->GetSVPruefdruck()->TypedValue()).replace(u"\r\n"_s, u"\n"_s));
+    EXPECT_EQ(data->eBetriebsdruck->text(), u"10 bar"_s);
+
     struct Case {
         double Durchsatz;
         QString Shown;
