@@ -92,7 +92,13 @@ void TfrmK40Isolierung::updMain()
     Upd(&TfrmK40Isolierung::updIsolierung);
 }
 
-void TfrmK40Isolierung::updIsolierung() { Upd(&TfrmK40Isolierung::updInfo); }
+void TfrmK40Isolierung::updIsolierung()
+{
+    // A usage without insulations empties the choices while the tab is shown: the group follows.
+    if (k40::TK40Isolierung* iso = Isolierung())
+        gbIsolierung->setVisible(iso->GetSVIsolierungTypEnum()->GetCount() > 0);
+    Upd(&TfrmK40Isolierung::updInfo);
+}
 
 void TfrmK40Isolierung::updInfo()
 {

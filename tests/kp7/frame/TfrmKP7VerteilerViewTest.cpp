@@ -288,13 +288,13 @@ TEST_F(VerteilerView, TheInsulationTabOffersTheChoicesAndTheHint)
                           {TVerwendung::veKuehlung, tdb40::TSanitaerTyp::saNone, false},
                           {TVerwendung::veSanitaer, tdb40::TSanitaerTyp::saKaltwasser, false},
                           {TVerwendung::veHeizung, tdb40::TSanitaerTyp::saNone, true}};
+    view->SetSelection(u"Isolierung\\"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Use));
         verteiler->GetSVVerwendung()->SetTypedValue(c.Use);
         if (c.Medium != tdb40::TSanitaerTyp::saNone)
             verteiler->GetSVSanitaerTyp()->SetTypedValue(c.Medium);
-        view->SetSelection(u"Grundk.\\"_s);
-        view->SetSelection(u"Isolierung\\"_s);
+        // The tab stays shown while the usage changes.
         QApplication::processEvents();
         auto* frame = dynamic_cast<TfrmKP7Isolierung*>(Tabs()->ActiveFrame());
         ASSERT_NE(frame, nullptr);
