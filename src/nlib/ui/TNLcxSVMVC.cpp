@@ -20,6 +20,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace nlib {
 
 QColor QColorOf(TColor color)
@@ -102,6 +104,17 @@ protected:
 
 // -- TNLSpinEdit
 
+namespace {
+/// The leading number of a mask ("0.00" of "0.00 m³/h").
+QString NumberMaskPart(const QString& mask)
+{
+    int n = 0;
+    while (n < mask.size() && QStringView(u"0#.,").contains(mask[n]))
+        ++n;
+    return n > 0 ? mask.left(n) : QStringLiteral("0");
+}
+} // namespace
+
 TNLSpinEdit::TNLSpinEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::editingFinished, this, Guarded([this] {
@@ -118,16 +131,55 @@ TValue TNLSpinEdit::EditValue() const
     if (t.isEmpty())
         return {};
     const QLocale locale;
+    const bool ranged = m_min <= m_max;
     bool ok = false;
     const qlonglong n = locale.toLongLong(t, &ok);
-    if (ok)
-        return TValue::From<int64_t>(int64_t(n));
+    if (ok) {
+        if (!ranged)
+            return TValue::From<int64_t>(int64_t(n));
+        return TValue::From<int64_t>(int64_t(std::clamp(double(n), m_min, m_max)));
+    }
     double d = locale.toDouble(t, &ok);
+    // The own masks write the program's decimal separator, which the user's locale may not use.
+    if (!ok)
+        ok = TryStrToFloat(t, d);
     if (!ok)
         d = QLocale::c().toDouble(t, &ok);
     if (!ok)
         throw EConvertError(QStringLiteral("\"%1\" ist kein gültiger Zahlenwert").arg(t));
+    if (ranged)
+        d = std::clamp(d, m_min, m_max);
     return TValue::From<double>(d);
+}
+
+void TNLSpinEdit::SetFloatFormats(const QString& displayMask, const QString& editMask)
+{
+    m_floatDisplayMask = displayMask;
+    m_floatEditMask = editMask;
+    Show();
+}
+
+void TNLSpinEdit::SetRange(double min, double max)
+{
+    m_min = min;
+    m_max = max;
+}
+
+void TNLSpinEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!isModified())
+        Show();
+    if (m_maxInputLength > 0)
+        setMaxLength(m_maxInputLength);
+}
+
+void TNLSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    setMaxLength(32767);
+    if (!isModified())
+        Show();
 }
 
 void TNLSpinEdit::SetEditValue(const TValue& value)
@@ -147,7 +199,15 @@ void TNLSpinEdit::Show()
     QString t;
     if (!m_value.IsEmpty()) {
         const bool isFloat = m_value.Kind() == TTypeKind::tkFloat;
-        if (!m_displayFormat.isEmpty())
+        const double number = isFloat ? m_value.AsFloat() : double(m_value.AsOrdinal());
+        const QString& mask = hasFocus() ? m_floatEditMask : m_floatDisplayMask;
+        if (!mask.isEmpty())
+            t = FormatFloat(mask, number);
+        // A display format without "%" is a number mask ("0 bar"); while editing the number
+        // stands alone, so that the text reads back.
+        else if (!m_displayFormat.isEmpty() && !m_displayFormat.contains(u'%'))
+            t = FormatFloat(hasFocus() ? NumberMaskPart(m_displayFormat) : m_displayFormat, number);
+        else if (!m_displayFormat.isEmpty())
             t = isFloat ? Format(m_displayFormat, {m_value.AsFloat()}) : Format(m_displayFormat, {(long long)m_value.AsOrdinal()});
         else
             t = isFloat ? QLocale().toString(m_value.AsFloat(), 'g', 15) : QString::number(m_value.AsOrdinal());

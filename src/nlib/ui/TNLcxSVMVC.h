@@ -38,14 +38,36 @@ public:
     void SetEditValue(const TValue& value);
     QString DisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString& format);
+    /// The control's own number masks (FormatFloat: "0.00 m³/h" shown, "0.00" while it has the
+    /// focus); while set they take precedence over the display format the binding passes on.
+    void SetFloatFormats(const QString& displayMask, const QString& editMask);
+    QString FloatDisplayMask() const { return m_floatDisplayMask; }
+    QString FloatEditMask() const { return m_floatEditMask; }
+    /// The range a finished edit is clamped to; no range while AMin > AMax (the start).
+    void SetRange(double min, double max);
+    double MinValue() const { return m_min; }
+    double MaxValue() const { return m_max; }
+    /// The most characters typed while it has the focus (0: no limit); the text shown with its
+    /// unit may be longer.
+    void SetMaxInputLength(int length) { m_maxInputLength = length; }
+    int MaxInputLength() const { return m_maxInputLength; }
 
     /// Called when an edit is finished (return or focus leaving) and the text changed.
     std::function<void()> OnEditValueChanged;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Show();
     TValue m_value;
     QString m_displayFormat;
+    QString m_floatDisplayMask;
+    QString m_floatEditMask;
+    double m_min = 0;
+    double m_max = -1;
+    int m_maxInputLength = 0;
 };
 
 /// A combo box filled with the enum value's item names; the selection is the value.

@@ -8,6 +8,7 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
+#include "nlib/util/Format.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -312,6 +314,61 @@ TEST_F(BindingTest, RefillEventsDoNotWriteBackAndASecondBindingTakesTheValueOver
     EXPECT_EQ(second.currentIndex(), 0);
     first.setCurrentIndex(2); // the freed binding's connection is gone
     EXPECT_EQ(Model.Zahl->TypedValue(), 10);
+}
+
+TEST(SpinEdit, NumberMasksShowTheUnitAndEditTheNumberAlone)
+{
+    const TFormatSettings saved = DefaultFormatSettings();
+    SetDefaultFormatSettings(TFormatSettings::DeDE());
+    struct Case {
+        QString Format;
+        QString DisplayMask, EditMask;
+        double Value;
+        QString Shown, Edited;
+    };
+    const Case cases[] = {
+        {u"0 bar"_qs, {}, {}, 6, u"6 bar"_qs, u"6"_qs},            // the value's own mask
+        {u"0.0 °C"_qs, {}, {}, 7.25, u"7,3 °C"_qs, u"7,3"_qs},
+        {u"0 bar"_qs, u"0.00 m³/h"_qs, u"0.00"_qs, 4.5, u"4,50 m³/h"_qs, u"4,50"_qs}, // the control's masks first
+        {u"%d mm"_qs, {}, {}, 5, u"5 mm"_qs, u"5 mm"_qs},          // printf formats stay as they were
+    };
+    QWidget window;
+    QLineEdit other(&window);
+    TNLSpinEdit edit(&window);
+    window.show();
+    window.activateWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Format.toStdString());
+        other.setFocus();
+        edit.SetEditValue({});
+        edit.SetDisplayFormat(c.Format);
+        edit.SetFloatFormats(c.DisplayMask, c.EditMask);
+        edit.SetEditValue(c.Format.contains(u'%') ? TValue::From<int64_t>(int64_t(c.Value)) : TValue::From<double>(c.Value));
+        QApplication::processEvents();
+        EXPECT_EQ(edit.text(), c.Shown);
+        edit.setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(edit.text(), c.Edited);
+    }
+    // What the masks write reads back, within the range.
+    edit.SetEditValue({});
+    edit.SetDisplayFormat(u"0 bar"_qs);
+    edit.SetFloatFormats(u"0.00 m³/h"_qs, u"0.00"_qs);
+    edit.SetRange(0, 5);
+    edit.setText(u"4,75"_qs);
+    EXPECT_DOUBLE_EQ(edit.EditValue().AsFloat(), 4.75);
+    edit.setText(u"12"_qs);
+    EXPECT_EQ(edit.EditValue().AsOrdinal(), 5);
+    // The typing limit holds only while the field has the focus.
+    edit.SetMaxInputLength(2);
+    other.setFocus();
+    QApplication::processEvents();
+    edit.SetEditValue(TValue::From<double>(4.5));
+    EXPECT_EQ(edit.text(), u"4,50 m³/h"_qs);
+    edit.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(edit.maxLength(), 2);
+    SetDefaultFormatSettings(saved);
 }
 
 TEST(ApplyEnumItemState, WithoutAnItemHidesWhateverTheSkipSetSays)
