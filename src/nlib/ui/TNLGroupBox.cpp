@@ -165,6 +165,8 @@ TNLHeader::TNLHeader(TNLCustomPanel* owner)
     ApplyPanelLook(m_color, m_font);
 }
 
+QCheckBox* TNLHeader::CheckBox() const { return m_checkBox; }
+
 TNLHeader::~TNLHeader()
 {
     delete m_checkBox.data();

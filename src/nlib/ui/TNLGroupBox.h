@@ -65,7 +65,7 @@ public:
     TNLCustomPanel* Panel() const { return m_panel; }
     TNLHeaderLabel* Label() const { return m_label; }
     QToolButton* Button() const { return m_button; }
-    QCheckBox* CheckBox() const { return m_checkBox; }
+    QCheckBox* CheckBox() const;
 
     Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment alignment);
