@@ -195,18 +195,18 @@ TNLBarItem* TKP7PdfPreviewFrame::AddOutputButton(const QString& AName, const QSt
 TNLBarItem* TKP7PdfPreviewFrame::AddToggle(const QString& AName, const QString& ACaption)
 {
     TNLBarItem* item = m_barManager->AddItem(TNLBarItemKind::Button, AName, ACaption);
-    item->Action()->setCheckable(true);
+    item->SetButtonStyle(nlib::TNLBarButtonStyle::bsChecked);
     return item;
 }
 
-bool TKP7PdfPreviewFrame::ColorDown() const { return bDocColor->Action()->isChecked(); }
+bool TKP7PdfPreviewFrame::ColorDown() const { return bDocColor->Down(); }
 
-bool TKP7PdfPreviewFrame::MonochromeDown() const { return bDocMonochrome->Action()->isChecked(); }
+bool TKP7PdfPreviewFrame::MonochromeDown() const { return bDocMonochrome->Down(); }
 
 void TKP7PdfPreviewFrame::SetColorDown(bool AColor)
 {
-    bDocColor->Action()->setChecked(AColor);
-    bDocMonochrome->Action()->setChecked(!AColor);
+    bDocColor->SetDown(AColor);
+    bDocMonochrome->SetDown(!AColor);
 }
 
 void TKP7PdfPreviewFrame::BeginRebuild()

@@ -102,7 +102,7 @@ TfrmK40VerteilerView::TfrmK40VerteilerView(QWidget* owner, const QString& name)
         nlib::TNLBarItem* item = FBarManager->AddItem(nlib::TNLBarItemKind::Button, QString::fromUtf16(r.Name),
                                                       QString::fromUtf16(r.Caption));
         item->SetHint(QString::fromUtf16(r.Hint ? r.Hint : r.Caption));
-        item->Action()->setCheckable(true);
+        item->SetButtonStyle(nlib::TNLBarButtonStyle::bsChecked);
         item->OnClick = [this](nlib::TNLBarItem*) { bViewClick(); };
         if (r.Linked)
             // The two switches of the inherited bar open a column of their own.
@@ -134,12 +134,12 @@ nlib::TNLBarItem* TfrmK40VerteilerView::ViewItem(const QString& AName) const
     return nullptr;
 }
 
-bool TfrmK40VerteilerView::ItemChecked(nlib::TNLBarItem* AItem) { return AItem && AItem->Action()->isChecked(); }
+bool TfrmK40VerteilerView::ItemChecked(nlib::TNLBarItem* AItem) { return AItem && AItem->Down(); }
 
 void TfrmK40VerteilerView::SetItemChecked(nlib::TNLBarItem* AItem, bool AChecked)
 {
     if (AItem)
-        AItem->Action()->setChecked(AChecked);
+        AItem->SetDown(AChecked);
 }
 
 void TfrmK40VerteilerView::PlaceTabView(QWidget* ATabView)

@@ -226,7 +226,7 @@ void TfrmKP7Dokumente::updButtons()
         return;
     for (const auto& toggle : m_toggles) {
         toggle.Item->SetEnabled(product->GetDocumentPartEnabled(toggle.Part));
-        toggle.Item->Action()->setChecked(product->GetDocumentPart(toggle.Part));
+        toggle.Item->SetDown(product->GetDocumentPart(toggle.Part));
     }
 }
 
@@ -251,7 +251,7 @@ void TfrmKP7Dokumente::bViewClick()
         return;
     for (const auto& toggle : m_toggles)
         if (product->GetDocumentPartEnabled(toggle.Part))
-            product->SetDocumentPart(toggle.Part, toggle.Item->Action()->isChecked());
+            product->SetDocumentPart(toggle.Part, toggle.Item->Down());
     product->InvalidateGraphic();
     Upd(&TfrmKP7Dokumente::updPDF, &TfrmKP7Dokumente::updButtons);
 }
