@@ -332,6 +332,7 @@ void TfrmK40ProductView::SelectionChanged(const QList<nlib::TObject*>& ASelectLi
         if (auto* node = dynamic_cast<nlib::TNLCustomNode*>(o))
             nodes.push_back(node);
     FProduct->SetSelection(nodes);
+    SelectionTaken(nodes);
     Upd(&TfrmK40ProductView::updGraphic, &TfrmK40ProductView::updButtons);
 }
 

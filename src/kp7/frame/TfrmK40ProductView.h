@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <memory>
+#include <vector>
 
 class QTabWidget;
 class QVBoxLayout;
@@ -99,6 +100,8 @@ public:
     nlib::TNLBarItem* bCopyAsEMF = nullptr;
 
 protected:
+    /// After the product took a selection from the drawing: the nodes it kept.
+    virtual void SelectionTaken(std::vector<nlib::TNLCustomNode*>& AList) {}
     nlib::TNLChildBarHandler* ChildBarHandler() const { return FChildBarHandler.get(); }
     /// The frame's column; it holds tcPainter, descendants may put it into a splitter.
     QVBoxLayout* MainLayout() const { return FMainLayout; }
