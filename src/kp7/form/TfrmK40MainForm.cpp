@@ -360,8 +360,15 @@ void TfrmK40MainForm::FileHandlerChanged(TNLCustomObject* sender, TNLChangeMode 
         }
         return;
     }
-    if (!sender || dynamic_cast<TNLFileItem*>(sender))
+    if (!sender)
         return;
+    if (dynamic_cast<TNLFileItem*>(sender)) {
+        // Undo and redo give the document a new data object, and the old one goes right after
+        // this report: tree and view let go of it now.
+        if (mode == TNLChangeMode::cmValue && valueName == u"Data"_s)
+            Upd(&F::updPageList, &F::updPageIndex, &F::updPageData);
+        return;
+    }
     switch (mode) {
     case TNLChangeMode::cmBeginUpdate: BeginUpd(); break;
     case TNLChangeMode::cmEndUpdate: EndUpd(); break;

@@ -16,6 +16,7 @@
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TValue.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
@@ -400,15 +401,33 @@ QStringList TemplateNames(k40::Tk40Project* templates)
     return names;
 }
 
-// The whole state of one module into another, through the object stream.
-void CopyModulState(k40::Tk40Modul* from, k40::Tk40Modul* to, k40::Tk40Project* toProject)
+QByteArray ModulState(k40::Tk40Modul* modul)
 {
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
-    TNLIO::Save(&stream, from, TNLStreamTyp::Bin);
-    stream.seek(0);
-    TObject* object = to;
-    TNLIO::Load(&stream, object, toProject, TNLIO::NoVersionLimit);
+    TNLIO::Save(&stream, modul, TNLStreamTyp::Bin);
+    return stream.data();
+}
+
+// A module of the project at the index made from a stored state: a bare module that the state
+// fills, so that no product is made only to be replaced. Validated by its own update.
+k40::Tk40Modul* InsertModulState(k40::Tk40Project* project, int32_t index, const QByteArray& state)
+{
+    auto* modul = static_cast<k40::Tk40Modul*>(project->Insert(index));
+    try {
+        QBuffer stream;
+        stream.setData(state);
+        stream.open(QIODevice::ReadOnly);
+        TObject* object = modul;
+        const bool enabled = SuperValueHandler().Enabled();
+        SuperValueHandler().SetEnabled(false);
+        ScopeExit restore([enabled] { SuperValueHandler().SetEnabled(enabled); });
+        TNLIO::Load(&stream, object, project, TNLIO::NoVersionLimit);
+    } catch (...) {
+        project->Delete(project->IndexOf(modul));
+        throw;
+    }
+    return modul;
 }
 
 } // namespace
@@ -431,18 +450,18 @@ void TfrmK40MainView::bSaveTemplateClick()
     } else if (!dialogs.AskTemplateName(names, name)) {
         return;
     }
-    k40::Tk40Modul* target = nullptr;
     const int existing = int(names.indexOf(name));
-    if (existing < 0) {
-        target = templateProject->InsertModul(-1, modul->GetProductTyp());
-    } else {
-        if (UserInterface().MessageBox(Format(u"Möchten Sie die Vorlage \"%s\" überschreiben?", {name}),
-                                       TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbAbort})
-            != mrYes)
-            return;
-        target = templateProject->GetModul(existing);
-    }
-    CopyModulState(modul, target, templateProject);
+    if (existing >= 0
+        && UserInterface().MessageBox(Format(u"Möchten Sie die Vorlage \"%s\" überschreiben?", {name}),
+                                      TMsgDlgType::mtConfirmation, TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbAbort})
+               != mrYes)
+        return;
+    const QByteArray state = ModulState(modul);
+    const int32_t index = existing >= 0 ? existing : templateProject->GetCount();
+    if (existing >= 0)
+        templateProject->Delete(existing);
+    k40::Tk40Modul* target = InsertModulState(templateProject, index, state);
+    (void)target->Update();
     target->SetBezeichnung(name);
     SaveTemplates();
 }
@@ -484,15 +503,24 @@ void TfrmK40MainView::InsertTemplateClick(int index)
     if (!templateProject || !project || index < 0 || index >= templateProject->GetCount())
         return;
     k40::Tk40Modul* source = templateProject->GetModul(index);
-    k40::Tk40Modul* current = GetModul();
-    const int32_t position = current ? project->IndexOf(current) + 1 : -1;
-    InChangeBracket([&](TK40FileHandler* handler) {
-        handler->Insert(position, source->GetProductTyp());
-        k40::Tk40Modul* inserted = project->GetModul(handler->ModulIndex());
-        CopyModulState(source, inserted, project);
-        handler->ResetModulHelperList();
-        (void)inserted->Update();
-    });
+    auto* current = dynamic_cast<k40::Tk40Product*>(CurrentObject());
+    k40::Tk40Modul* currentModul = current ? dynamic_cast<k40::Tk40Modul*>(current->Parent()) : GetModul();
+    const int32_t position = currentModul && project->IndexOf(currentModul) >= 0 ? project->IndexOf(currentModul) + 1
+                                                                              : project->GetCount();
+    // The template goes in as a pasted module: through the module clipboard, whose content is
+    // given back afterwards.
+    QBuffer* clipboard = k40::TK40ApplData::ClipBoard;
+    if (!clipboard)
+        return;
+    const QByteArray kept = clipboard->data();
+    const auto setClipboard = [clipboard](const QByteArray& bytes) {
+        clipboard->close();
+        clipboard->setData(bytes);
+        clipboard->open(QIODevice::ReadWrite);
+    };
+    setClipboard(ModulState(source));
+    ScopeExit restore([&] { setClipboard(kept); });
+    InChangeBracket([position](TK40FileHandler* handler) { handler->Paste(position); });
 }
 
 void TfrmK40MainView::bEditTemplateClick()
