@@ -18,6 +18,7 @@
 #include "nlib/util/Exception.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
