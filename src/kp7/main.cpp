@@ -105,8 +105,9 @@ int main(int argc, char** argv)
             windows.Create();
             // Without a window manager "maximised" means nothing: the screen's size is taken first.
             if (QScreen* screen = QGuiApplication::primaryScreen())
-                windows.MainForm->resize(screen->availableGeometry().size());
-            windows.MainForm->showMaximized();
+                windows.MainForm->setGeometry(screen->availableGeometry());
+            windows.MainForm->show();
+            windows.MainForm->setWindowState(windows.MainForm->windowState() | Qt::WindowMaximized);
             result = app.exec();
         }
         application->Finalize();

@@ -26,6 +26,8 @@
 #include "nlib/ui/TNLFormattedLabel.h"
 #include "nlib/ui/TNLPanel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -401,6 +403,49 @@ TEST_F(KP7MainForm, TitleAndStatusPanelsNameTheDocumentUserAndDatabase)
     EXPECT_EQ(Form->StatusPanel(3).Text, u"TDB40 Revision 1"_s);
     EXPECT_EQ(Form->StatusPanel(4).Text, k40::TK40ApplData::UserName);
     EXPECT_TRUE(Form->StatusPanel(5).Text.contains(Application().ApplVersionText()));
+}
+
+} // namespace
+} // namespace kp7::test
+
+namespace kp7::test {
+namespace {
+
+TEST_F(KP7MainForm, AProjectSavedAndOpenedAgainKeepsItsModules)
+{
+    TKP7FileHandler* handler = NewProject();
+    InsertModul(101);
+    InsertModul(102);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    Form->tlProjectEdited(project->child(0), u"HK Nord"_s);
+    Form->tlProjectEdited(project, u"Neubau Halle 3"_s);
+    const QString file = Appl() + u"Projekte/Halle 3.kp7"_s;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    UI.DialogAnswers = {file};
+    ASSERT_TRUE(Form->DoSaveAs());
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(handler->FileName(), file);
+    if (const QString dir = qEnvironmentVariable("KP7_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(QDir(dir).filePath(u"Halle 3.kp7"_s));
+        QFile::copy(file, QDir(dir).filePath(u"Halle 3.kp7"_s));
+    }
+    ASSERT_TRUE(Form->DoClose());
+    Settle();
+    EXPECT_EQ(Form->tlProject->topLevelItemCount(), 0);
+
+    ASSERT_TRUE(Form->DoOpenFile(file));
+    Settle();
+    auto* opened = dynamic_cast<TKP7FileHandler*>(Application().FileHandler().ActiveFileItem()->Data());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->Project()->GetCount(), 2);
+    EXPECT_EQ(opened->Project()->GetModul(0)->GetProductTyp(), tdb40::Tk40ProductTyp::Verteiler);
+    EXPECT_EQ(opened->Project()->GetModul(1)->GetProductTyp(), tdb40::Tk40ProductTyp::HYS);
+    EXPECT_EQ(opened->Project()->GetModul(0)->Bezeichnung(), u"HK Nord"_s);
+    EXPECT_EQ(opened->Project()->GetProjectData()->Bezeichnung(), u"Neubau Halle 3"_s);
+    ASSERT_EQ(Form->tlProject->topLevelItemCount(), 1);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(Form->windowTitle(), TfrmKP7MainForm::TitleText() + u"  - \""_s + file + u"\""_s);
+    QFile::remove(file);
 }
 
 } // namespace
