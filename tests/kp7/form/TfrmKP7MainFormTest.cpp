@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -329,6 +330,14 @@ TEST_F(KP7MainForm, PageKeysMoveTheTreeOnLevelOneAndReachTheMainViewOtherwise)
     Form->FormKeyDown(Qt::Key_PageUp, Qt::ShiftModifier | Qt::ControlModifier);
     Settle();
     EXPECT_EQ(Form->tlProject->currentItem(), project);
+
+    // A real key press on a control of the window takes the same way, before the control.
+    QTest::keyClick(Form->tlProject, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(0));
+    QTest::keyClick(Form->tlProject, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(1));
 }
 
 TEST_F(KP7MainForm, AMessageAboutAValueOfTheThirdModuleFocusesItsNode)
