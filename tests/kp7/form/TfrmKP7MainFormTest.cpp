@@ -453,6 +453,7 @@ TEST_F(KP7MainForm, AProjectSavedAndOpenedAgainKeepsItsModules)
     EXPECT_EQ(opened->Project()->GetProjectData()->Bezeichnung(), u"Neubau Halle 3"_s);
     ASSERT_EQ(Form->tlProject->topLevelItemCount(), 1);
     EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 2);
+    EXPECT_FALSE(Application().FileHandler().ActiveFileItem()->Modified()) << "opening and showing change nothing";
     EXPECT_EQ(Form->windowTitle(), TfrmKP7MainForm::TitleText() + u"  - \""_s + file + u"\""_s);
     QFile::remove(file);
 }
