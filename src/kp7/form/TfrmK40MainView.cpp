@@ -153,14 +153,17 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     RegisterUpd(&TfrmK40MainView::updCaption, 0);
     RegisterUpd(&TfrmK40MainView::updMessage, 0);
     RegisterUpd(&TfrmK40MainView::updButtons, 0);
-    RestoreFromIniFile(ViewSettingsPath());
+    if (!ViewSettingsPath().isEmpty())
+        RestoreFromIniFile(ViewSettingsPath());
     setFont(TK40DM::Styles().sStandard.Font);
     pCaption->hide();
 }
 
 TfrmK40MainView::~TfrmK40MainView()
 {
-    GuardedCall([this] { StoreToIniFile(ViewSettingsPath()); });
+    // Without the application's folder (a view shown on its own) there is no settings file.
+    if (!ViewSettingsPath().isEmpty())
+        GuardedCall([this] { StoreToIniFile(ViewSettingsPath()); });
     if (FChildBarHandler)
         FChildBarHandler->Unmerge();
     FChildBarHandler.reset();
