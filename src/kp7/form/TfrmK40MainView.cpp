@@ -240,10 +240,7 @@ void TfrmK40MainView::updCaption()
                                                hys ? u"Betriebsdruck"_s : u"Betr. Druck"_s));
     lTemp->SetCaption(FormatCaptionFigure(0, ValueOf(product->GetSVBetriebstemp()), u"°C"_s, u"Temperatur"_s));
     const double volumen = ValueOf(product->SVLichtesVolumen());
-    if (volumen < 1000000000.0)
-        lVolumen->SetCaption(FormatCaptionFigure(0, volumen / 1000000.0, u"l"_s, u"Volumen"_s));
-    else
-        lVolumen->SetCaption(FormatCaptionFigure(2, volumen / 1000000000.0, u"m³"_s, u"Volumen"_s));
+    lVolumen->SetCaption(VolumeFigure(volumen));
     const double flaeche = ValueOf(DoubleValueOf(product, u"SVAussenFlaeche"));
     lOberfl->SetCaption(FormatCaptionFigure(1, flaeche / 1000000.0, u"m²"_s, u"Oberfläche"_s));
     lVolumen->setToolTip(hys ? QString() : Format(u"%.2f mm³", {volumen}));
@@ -264,6 +261,13 @@ void TfrmK40MainView::updCaption()
     QPalette pal = lGewicht->palette();
     pal.setColor(QPalette::WindowText, valid ? palette().color(QPalette::WindowText) : QColor(Qt::red));
     lGewicht->setPalette(pal);
+}
+
+QString TfrmK40MainView::VolumeFigure(double cubicMillimetres)
+{
+    if (cubicMillimetres < 1000000000.0)
+        return FormatCaptionFigure(0, cubicMillimetres / 1000000.0, u"l"_s, u"Volumen"_s);
+    return FormatCaptionFigure(2, cubicMillimetres / 1000000000.0, u"m³"_s, u"Volumen"_s);
 }
 
 QString TfrmK40MainView::MessageText(int infos, int warnings, int errors)

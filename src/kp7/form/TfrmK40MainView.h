@@ -87,6 +87,8 @@ public:
 
     /// "[SIZE=14]%.*f %s[/SIZE]\r\n[SIZE=8]%s[/SIZE]" in the user's number format.
     static QString FormatCaptionFigure(int decimals, double value, const QString& unit, const QString& caption);
+    /// The clear volume: litres below 10⁹ mm³, else cubic metres with two decimals.
+    static QString VolumeFigure(double cubicMillimetres);
     /// "Es sind %s vorhanden." of the counted states, the highest first; empty for none.
     static QString MessageText(int infos, int warnings, int errors);
 

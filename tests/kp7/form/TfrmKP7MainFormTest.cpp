@@ -185,6 +185,11 @@ TEST_F(KP7MainForm, FiguresAreFormattedWithTheirUnitAndCaption)
               u"[SIZE=14]1500 mm[/SIZE]\r\n[SIZE=8]Länge[/SIZE]"_s);
     EXPECT_EQ(TfrmK40MainView::FormatCaptionFigure(2, 1.0, u"m³"_s, u"Volumen"_s),
               u"[SIZE=14]1,00 m³[/SIZE]\r\n[SIZE=8]Volumen[/SIZE]"_s);
+    for (const auto& [volume, text] : std::vector<std::pair<double, QString>>{
+             {1000000000.0, u"[SIZE=14]1,00 m³"_s}, {999999999.0, u"[SIZE=14]1000 l"_s}, {2500000.0, u"[SIZE=14]3 l"_s}}) {
+        SCOPED_TRACE(volume);
+        EXPECT_TRUE(TfrmK40MainView::VolumeFigure(volume).startsWith(text)) << TfrmK40MainView::VolumeFigure(volume).toStdString();
+    }
 }
 
 TEST_F(KP7MainForm, TheMessageButtonCountsInfosWarningsAndErrorsHighestFirst)
