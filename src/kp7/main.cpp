@@ -22,6 +22,8 @@
 #include "nlib/ui/NLibUIInit.h"
 #include "nlib/ui/TNLGuardedApplication.h"
 #include "nlib/ui/TdlgOwnerInspector.h"
+#include "nlib/app/INLUserInterface.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/StartUp.h"
 #include "tdb40/TDB40Init.h"
@@ -97,6 +99,11 @@ int main(int argc, char** argv)
         QCoreApplication::installTranslator(&qtTranslator);
 
     int result = 0;
+    // A command that fails tells the user why; the program goes on.
+    nlib::ScopedSlot<nlib::TNLExceptionHandler> exceptionHandler{
+        nlib::ApplicationExceptionHandlerSlot(), [](const nlib::Exception& e) {
+            nlib::UserInterface().MessageBox(e.Message(), nlib::TMsgDlgType::mtError, nlib::TMsgDlgButtons{nlib::TMsgDlgBtn::mbOK});
+        }};
     try {
         nlib::StartUpLibraries(kUnits);
         auto application = std::make_unique<kp7::TKP7Application>();
