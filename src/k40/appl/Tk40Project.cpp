@@ -7,6 +7,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValueHandler.h"
@@ -45,6 +46,9 @@ void Tk40Project::Setup()
 
 bool Tk40Project::Validate()
 {
+    // The list is derived from the project, not part of what is stored: refilling it is no
+    // change of the document (an opened project would otherwise count as changed).
+    TNLSuspendNotification quiet;
     FMessageList->Clear();
     Validate(FMessageList);
     return FMessageList->GetCount() == 0;

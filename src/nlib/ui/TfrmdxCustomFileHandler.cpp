@@ -11,6 +11,8 @@
 #include "nlib/util/Format.h"
 #include "nlib/util/TNLHistory.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -223,32 +225,8 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
     QFont statusFont = bar->font();
     statusFont.setPointSizeF(statusFont.pointSizeF() * 0.8);
     bar->setFont(statusFont);
-    for (size_t i = 0; i < m_panels.size(); ++i) {
-        auto* panel = new QWidget(bar);
-        auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(2, 0, 2, 0);
-        row->setSpacing(2);
-        auto* image = new QLabel(panel);
-        image->setObjectName(u"image"_s);
-        image->setFixedSize(16, 16);
-        image->hide();
-        row->addWidget(image);
-        QLabel* text = i == 2 ? new TElidedLabel(panel) : new QLabel(panel);
-        text->setObjectName(u"text"_s);
-        if (i != 2) {
-            text->setAlignment(Qt::AlignCenter);
-            text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        }
-        row->addWidget(text, 1);
-        if (m_panels[i].Width > 0) {
-            // At least the panel's width; wider when the font needs it, so a date stays whole.
-            panel->setMinimumWidth(m_panels[i].Width);
-            bar->addPermanentWidget(panel, 0);
-        } else {
-            bar->addPermanentWidget(panel, 1);
-        }
-        m_panelWidgets.push_back(panel);
-    }
+    for (size_t i = 0; i < m_panels.size(); ++i)
+        m_panelWidgets.push_back(MakePanelWidget(int(i), int(i)));
     // The permanent widgets line up in insertion order; the path panel stretches.
 
     m_dropFiles->OnDrop = TNLDragDropEvent(this, &F::DropFilesDrop);
@@ -819,6 +797,50 @@ void TfrmdxCustomFileHandler::updPageName()
         m_tcMain->SetTabCaption(i, m_fileHandler->GetFileItem(i)->GetName());
 }
 
+QWidget* TfrmdxCustomFileHandler::MakePanelWidget(int index, int position)
+{
+    QStatusBar* bar = statusBar();
+    auto* panel = new QWidget(bar);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(2);
+    auto* image = new QLabel(panel);
+    image->setObjectName(u"image"_s);
+    image->setFixedSize(16, 16);
+    image->hide();
+    row->addWidget(image);
+    const bool path = m_panels[size_t(index)].Width == 0;
+    QLabel* text = path ? new TElidedLabel(panel) : new QLabel(panel);
+    text->setObjectName(u"text"_s);
+    if (!path) {
+        text->setAlignment(Qt::AlignCenter);
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    row->addWidget(text, 1);
+    if (!path) {
+        // At least the panel's width; wider when the font needs it, so a date stays whole.
+        panel->setMinimumWidth(m_panels[size_t(index)].Width);
+        bar->insertPermanentWidget(position, panel, 0);
+    } else {
+        bar->insertPermanentWidget(position, panel, 1);
+    }
+    return panel;
+}
+
+void TfrmdxCustomFileHandler::InsertStatusPanel(int index, int width)
+{
+    index = std::clamp(index, 0, int(m_panels.size()));
+    m_panels.insert(m_panels.begin() + index, TNLStatusPanel{{}, -1, TColor(0), std::max(width, 1)});
+    m_panelWidgets.insert(m_panelWidgets.begin() + index, MakePanelWidget(index, index));
+}
+
+void TfrmdxCustomFileHandler::SetStatusPanelWidth(int index, int width)
+{
+    m_panels[size_t(index)].Width = width;
+    if (width > 0)
+        m_panelWidgets[size_t(index)]->setMinimumWidth(width);
+}
+
 void TfrmdxCustomFileHandler::SetPanel(int index, const QString& text, int image, TColor color)
 {
     TNLStatusPanel& p = m_panels[size_t(index)];
@@ -878,7 +900,7 @@ void TfrmdxCustomFileHandler::updStatusBar()
         }
         version += appl->ApplVersionText();
     }
-    SetPanel(3, version, -1, color);
+    SetPanel(int(m_panels.size()) - 1, version, -1, color);
 }
 
 void TfrmdxCustomFileHandler::SetButton(TNLBarItem* item, TNLFileActionTyp action)

@@ -192,6 +192,7 @@ public:
     TNLBarManager* BarManager() const { return m_barManager.get(); }
     TNLDropFiles* DropFiles() const { return m_dropFiles.get(); }
     const TNLStatusPanel& StatusPanel(int index) const { return m_panels[size_t(index)]; }
+    int StatusPanelCount() const { return int(m_panels.size()); }
     QWidget* StatusPanelWidget(int index) const;
     TNLBarItem *bNew, *bNewMenu, *bOpen, *bOpenWithHistory, *bRescent, *bSaveMenu, *bSaveCurrent, *bSaveAs,
         *bSaveAll, *bCloseMenu, *bCloseCurrent, *bCloseOther, *bCloseAll, *bExit, *bViewMenu, *bOptions;
@@ -212,6 +213,11 @@ protected:
     void SetTopWidget(QWidget* widget);
     /// Frees the cached frames; the derived form calls it once its bar merging is gone.
     void FreeViews();
+    /// One panel more at the index, of at least that width; the program version stays in the
+    /// last panel.
+    void InsertStatusPanel(int index, int width);
+    void SetStatusPanelWidth(int index, int width);
+    void SetPanel(int index, const QString& text, int image, TColor color = TColor(0));
 
 private:
     template <class T>
@@ -224,7 +230,7 @@ private:
     void ClickByKey(TNLBarItem* item);
     /// Ctrl+Tab and Ctrl+Shift+Tab: the next or previous document, round the end.
     void StepDocument(int step);
-    void SetPanel(int index, const QString& text, int image, TColor color = TColor(0));
+    QWidget* MakePanelWidget(int index, int position);
     void SetButton(TNLBarItem* item, TNLFileActionTyp action);
     void ClearNewEntries();
     void ClearHistoryEntries();

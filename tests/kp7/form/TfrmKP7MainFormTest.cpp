@@ -1,0 +1,467 @@
+// The program's main form and main view on the demo parts database, offscreen: the welcome page
+// and the project tree with the documents, the views a node registers, the caption and message
+// button of a module, the product and template commands, keyboard navigation, the place of a
+// message, the tree's cards and renaming, undo and the window's title and status panels.
+
+#include "KP7ProgramFixture.h"
+
+#include "k40/appl/TK40ProjectData.h"
+#include "k40/appl/Tk40Modul.h"
+#include "k40/appl/Tk40Project.h"
+#include "k40/appl/Tk40TDBData.h"
+#include "k40/product/Tk40Product.h"
+#include "kp7/appl/TKP7Application.h"
+#include "kp7/data/TKP7ApplData.h"
+#include "kp7/data/TKP7FileData.h"
+#include "kp7/data/TKP7FileHandler.h"
+#include "kp7/form/TfrmKP7MainForm.h"
+#include "kp7/form/TfrmKP7MainView.h"
+#include "kp7/frame/TfrmFinalInspectionView.h"
+#include "nlib/app/TNLFileHandler.h"
+#include "nlib/app/TNLFileItem.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/ui/TNLBarManager.h"
+#include "nlib/ui/TNLFormattedLabel.h"
+#include "nlib/ui/TNLPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QSplitter>
+#include <QTreeWidget>
+
+using namespace nlib;
+using namespace Qt::StringLiterals;
+
+namespace kp7::test {
+namespace {
+
+using tdb40::Tk40ProductTyp;
+
+class KP7MainForm : public KP7ProgramFixture {};
+
+QStringList Captions(const std::vector<TKP7ViewEntry>& views)
+{
+    QStringList c;
+    for (const TKP7ViewEntry& e : views)
+        c.append(QString::fromUtf16(e.Caption));
+    return c;
+}
+
+QList<int> Tags(const std::vector<TKP7ViewEntry>& views)
+{
+    QList<int> t;
+    for (const TKP7ViewEntry& e : views)
+        t.append(e.Tag);
+    return t;
+}
+
+TEST_F(KP7MainForm, TheRegistrationTablesNameEveryViewOfANode)
+{
+    EXPECT_EQ(Captions(TfrmKP7MainView::ProjectViews()),
+              (QStringList{u"Projektdaten"_s, u"Artikelliste"_s, u"Ausschreibungstext"_s, u"Bemerkungen"_s, u"Prüfung"_s,
+                           u"Anfrage/Bestellung"_s}));
+    EXPECT_EQ(Tags(TfrmKP7MainView::ProjectViews()), (QList<int>{0, 1, 2, 3, 19, 20}));
+    EXPECT_EQ(QString::fromUtf16(TfrmKP7MainView::ProjectViews()[4].Hint), u"Ergebnis der abschließenden Prüfung"_s);
+    EXPECT_EQ(Captions(TfrmKP7MainView::VerteilerViews()),
+              (QStringList{u"Verteiler"_s, u"Verteileraufbau"_s, u"Artikelliste"_s, u"Ausschr. Text"_s, u"Bemerkungen"_s,
+                           u"Dokumente"_s, u"Zeichnung"_s}));
+    EXPECT_EQ(Tags(TfrmKP7MainView::VerteilerViews()), (QList<int>{9, 18, 1, 2, 3, 4, 8}));
+    EXPECT_EQ(Captions(TfrmKP7MainView::HYSViews()).size(), 6);
+    EXPECT_EQ(Captions(TfrmKP7MainView::HYSViews()).first(), u"HYS"_s);
+    EXPECT_FALSE(Captions(TfrmKP7MainView::HYSViews()).contains(u"Verteileraufbau"_s));
+    EXPECT_EQ(Tags(TfrmKP7MainView::HYSViews()), (QList<int>{10, 1, 2, 3, 4, 8}));
+}
+
+// The views registered are the rows whose frame the program has.
+int FramedRows(const std::vector<TKP7ViewEntry>& views)
+{
+    int n = 0;
+    for (const TKP7ViewEntry& e : views)
+        n += e.ViewClass ? 1 : 0;
+    return n;
+}
+
+TEST_F(KP7MainForm, TheFirstDocumentHidesTheWelcomePageAndClosingTheLastShowsIt)
+{
+    EXPECT_TRUE(Form->pWellcome->isVisible());
+    EXPECT_FALSE(Form->spProject->isVisible());
+    EXPECT_FALSE(Form->lInfoCaption->text().isEmpty()) << "the application's info lines";
+    Shoot(*Form, u"mainform-welcome"_s);
+
+    TKP7FileHandler* handler = NewProject();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(Form->pWellcome->isVisible());
+    EXPECT_TRUE(Form->spProject->isVisible());
+    ASSERT_EQ(Form->tlProject->topLevelItemCount(), 1);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 0);
+
+    // The project node: the project's views, no caption panel, no message button.
+    TfrmKP7MainView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentViews(), &TfrmKP7MainView::ProjectViews());
+    EXPECT_EQ(view->GetViewCount(), FramedRows(TfrmKP7MainView::ProjectViews()));
+    EXPECT_FALSE(view->pCaption->isVisible());
+    EXPECT_FALSE(view->bMessage->isVisible());
+    ASSERT_GE(view->GetViewCount(), 1);
+    EXPECT_NE(dynamic_cast<TfrmFinalInspectionView*>(view->ActiveFrame()), nullptr);
+    EXPECT_EQ(view->ActiveFrame()->Data(), handler->Project());
+
+    ASSERT_TRUE(Application().FileHandler().Close(Application().FileHandler().ActiveFileItem()));
+    Settle();
+    EXPECT_TRUE(Form->pWellcome->isVisible());
+    EXPECT_EQ(Form->tlProject->topLevelItemCount(), 0);
+}
+
+TEST_F(KP7MainForm, InsertedModulesAppearInTheTreeAndRegisterTheirProductsViews)
+{
+    TKP7FileHandler* handler = NewProject();
+    ASSERT_NE(handler, nullptr);
+    k40::Tk40Modul* verteiler = InsertModul(101);
+    ASSERT_NE(verteiler, nullptr);
+    EXPECT_EQ(verteiler->GetProductTyp(), Tk40ProductTyp::Verteiler);
+    k40::Tk40Modul* hys = InsertModul(102);
+    ASSERT_NE(hys, nullptr);
+    EXPECT_EQ(hys->GetProductTyp(), Tk40ProductTyp::HYS);
+    EXPECT_EQ(handler->Project()->IndexOf(hys), 1) << "after the current module";
+
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    ASSERT_EQ(project->childCount(), 2);
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(1)) << "the inserted module is selected";
+    TfrmKP7MainView* view = View();
+    EXPECT_EQ(view->CurrentViews(), &TfrmKP7MainView::HYSViews());
+    EXPECT_TRUE(view->pCaption->isVisible());
+
+    Form->tlProject->setCurrentItem(project->child(0));
+    Settle();
+    EXPECT_EQ(view->GetModul(), verteiler);
+    EXPECT_EQ(view->CurrentViews(), &TfrmKP7MainView::VerteilerViews());
+    EXPECT_EQ(view->GetViewCount(), FramedRows(TfrmKP7MainView::VerteilerViews()));
+    EXPECT_TRUE(view->lProdukt->Caption().startsWith(u"[B][SIZE=20]"_s)) << view->lProdukt->Caption().toStdString();
+    EXPECT_TRUE(view->lLaenge->Caption().endsWith(u"[SIZE=8]Länge[/SIZE]"_s));
+
+    Form->tlProject->setCurrentItem(project);
+    Settle();
+    EXPECT_EQ(view->GetModul(), nullptr);
+    EXPECT_EQ(view->CurrentViews(), &TfrmKP7MainView::ProjectViews());
+    EXPECT_FALSE(view->pCaption->isVisible());
+    Form->tlProject->setCurrentItem(project->child(0));
+    Shoot(*Form, u"mainform-two-modules"_s);
+}
+
+TEST_F(KP7MainForm, AModuleWithoutProductTypeRegistersNoView)
+{
+    TKP7FileHandler* handler = NewProject();
+    handler->Insert(-1, Tk40ProductTyp::None);
+    Settle();
+    TfrmKP7MainView* view = View();
+    ASSERT_NE(view->GetModul(), nullptr);
+    EXPECT_EQ(view->CurrentViews(), nullptr);
+    EXPECT_EQ(view->GetViewCount(), 0);
+}
+
+TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
+{
+    NewProject();
+    k40::Tk40Modul* modul = InsertModul(101);
+    ASSERT_NE(modul, nullptr);
+    TfrmKP7MainView* view = View();
+    for (const auto& [count, prefix] : std::vector<std::pair<int, QString>>{{3, u"3 x "_s}, {2, u"2 x "_s}, {1, QString()}}) {
+        SCOPED_TRACE(count);
+        modul->Product()->GetProductData()->SetAnzahl(count);
+        view->updCaption();
+        EXPECT_EQ(view->lProdukt->Caption(), u"[B][SIZE=20]"_s + prefix + modul->Product()->GetName() + u"[/B][/SIZE]"_s);
+    }
+}
+
+TEST_F(KP7MainForm, FiguresAreFormattedWithTheirUnitAndCaption)
+{
+    EXPECT_EQ(TfrmK40MainView::FormatCaptionFigure(0, 1500, u"mm"_s, u"Länge"_s),
+              u"[SIZE=14]1500 mm[/SIZE]\r\n[SIZE=8]Länge[/SIZE]"_s);
+    EXPECT_EQ(TfrmK40MainView::FormatCaptionFigure(2, 1.0, u"m³"_s, u"Volumen"_s),
+              u"[SIZE=14]1,00 m³[/SIZE]\r\n[SIZE=8]Volumen[/SIZE]"_s);
+    for (const auto& [volume, text] : std::vector<std::pair<double, QString>>{
+             {1000000000.0, u"[SIZE=14]1,00 m³"_s}, {999999999.0, u"[SIZE=14]1000 l"_s}, {2500000.0, u"[SIZE=14]3 l"_s}}) {
+        SCOPED_TRACE(volume);
+        EXPECT_TRUE(TfrmK40MainView::VolumeFigure(volume).startsWith(text)) << TfrmK40MainView::VolumeFigure(volume).toStdString();
+    }
+}
+
+TEST_F(KP7MainForm, TheMessageButtonCountsInfosWarningsAndErrorsHighestFirst)
+{
+    struct Case {
+        int Infos, Warnings, Errors;
+        QString Text;
+    };
+    for (const Case& c : std::vector<Case>{{1, 2, 3, u"Es sind 3 Fehler, 2 Warnungen, 1 Infos vorhanden."_s},
+                                           {0, 1, 0, u"Es sind 1 Warnungen vorhanden."_s},
+                                           {2, 0, 1, u"Es sind 1 Fehler, 2 Infos vorhanden."_s},
+                                           {0, 0, 0, QString()}}) {
+        SCOPED_TRACE(c.Text.toStdString());
+        EXPECT_EQ(TfrmK40MainView::MessageText(c.Infos, c.Warnings, c.Errors), c.Text);
+    }
+
+    NewProject();
+    k40::Tk40Modul* modul = InsertModul(101);
+    ASSERT_NE(modul, nullptr);
+    TfrmKP7MainView* view = View();
+    TNLMessageList* list = modul->MessageList();
+    list->DeleteAll();
+    list->AddQuestion(modul, u"Frage"_s, u"Soll das so?"_s);
+    view->updMessage();
+    EXPECT_FALSE(view->bMessage->isVisible()) << "questions are not counted";
+    list->AddStrictError(modul, u"Fehler"_s, u"So nicht."_s);
+    view->updMessage();
+    EXPECT_TRUE(view->bMessage->isVisible()) << "a strict error is an error";
+    EXPECT_EQ(view->bMessage->text(), u"Es sind 1 Fehler vorhanden."_s);
+    EXPECT_TRUE(view->bMessage->font().bold());
+    list->DeleteAll();
+    view->updMessage();
+    EXPECT_FALSE(view->bMessage->isVisible());
+}
+
+TEST_F(KP7MainForm, PasteNeedsTheModuleClipboardAndCopyFillsIt)
+{
+    TKP7FileHandler* handler = NewProject();
+    TfrmKP7MainView* view = View();
+    view->updButtons();
+    EXPECT_FALSE(view->bPasteProduct->Enabled());
+    EXPECT_FALSE(view->bCopyProduct->Enabled()) << "no module";
+    EXPECT_TRUE(view->bInsertVerteiler->Enabled());
+    InsertModul(101);
+    EXPECT_TRUE(view->bCopyProduct->Enabled());
+    EXPECT_FALSE(view->bPasteProduct->Enabled());
+    view->bCopyProductClick();
+    EXPECT_TRUE(view->bPasteProduct->Enabled());
+    view->bPasteProductClick();
+    Settle();
+    EXPECT_EQ(handler->Project()->GetCount(), 2);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 2);
+}
+
+TEST_F(KP7MainForm, DeletingAProductAsksAndNoKeepsIt)
+{
+    TKP7FileHandler* handler = NewProject();
+    InsertModul(101);
+    TfrmKP7MainView* view = View();
+    UI.Answers = {mrNo};
+    view->bDeleteProductClick();
+    ASSERT_EQ(UI.Messages.size(), 1u);
+    EXPECT_EQ(UI.Messages[0].Text, u"Möchten Sie das aktuelle Produkt wirklich löschen?"_s);
+    EXPECT_EQ(handler->Project()->GetCount(), 1);
+    UI.Answers = {mrYes};
+    view->bDeleteProductClick();
+    Settle();
+    EXPECT_EQ(handler->Project()->GetCount(), 0);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(KP7MainForm, OverwritingATemplateAnsweredAbortKeepsTheTemplates)
+{
+    NewProject();
+    k40::Tk40Modul* modul = InsertModul(101);
+    ASSERT_NE(modul, nullptr);
+    TKP7TemplateFileData* templates = TKP7ApplData::ProductTemplate;
+    ASSERT_NE(templates, nullptr);
+    k40::Tk40Project* list = templates->K40Project();
+    ASSERT_NE(list, nullptr);
+    list->DeleteAll();
+    QString answer = u"Heizung Nord"_s;
+    QStringList asked;
+    TemplateDialogs().AskTemplateName = [&](const QStringList& names, QString& name) {
+        asked = names;
+        name = answer;
+        return true;
+    };
+    TfrmKP7MainView* view = View();
+    view->bSaveTemplateClick();
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetModul(0)->Bezeichnung(), u"Heizung Nord"_s);
+    EXPECT_TRUE(QFileInfo::exists(Application().ProductTemplateFileName()));
+
+    modul->SetBezeichnung(u"geändert"_s);
+    UI.Answers = {mrAbort};
+    view->bSaveTemplateClick();
+    EXPECT_EQ(asked, QStringList{u"Heizung Nord"_s});
+    ASSERT_EQ(UI.Messages.size(), 1u);
+    EXPECT_EQ(UI.Messages[0].Text, u"Möchten Sie die Vorlage \"Heizung Nord\" überschreiben?"_s);
+    EXPECT_EQ(list->GetCount(), 1);
+
+    // The menu lists the templates; inserting one makes a module of its kind.
+    view->pmTemplatePopup();
+    EXPECT_EQ(view->TemplateMenuCaptions(), QStringList{u"Heizung Nord"_s});
+    view->InsertTemplateClick(0);
+    Settle();
+    EXPECT_EQ(view->GetProject()->GetCount(), 2);
+    EXPECT_EQ(view->GetModul()->Bezeichnung(), u"Heizung Nord"_s);
+    TemplateDialogs() = {};
+    list->DeleteAll();
+}
+
+TEST_F(KP7MainForm, PageKeysMoveTheTreeOnLevelOneAndReachTheMainViewOtherwise)
+{
+    struct Case {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool Consumed;
+    };
+    for (const Case& c : std::vector<Case>{{Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier, true},
+                                           {Qt::Key_PageUp, Qt::AltModifier | Qt::ControlModifier, true},
+                                           {Qt::Key_PageDown, Qt::ControlModifier, true},
+                                           {Qt::Key_PageUp, Qt::AltModifier, true},
+                                           {Qt::Key_PageDown, Qt::NoModifier, false},
+                                           {Qt::Key_PageDown, Qt::ShiftModifier, false},
+                                           {Qt::Key_Down, Qt::ControlModifier, false}}) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(Form->FormKeyDown(c.Key, c.Modifiers), c.Consumed);
+    }
+    Settle();
+
+    NewProject();
+    InsertModul(101);
+    InsertModul(101);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    Form->tlProject->setCurrentItem(project);
+    Settle();
+    Form->FormKeyDown(Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(0));
+    EXPECT_EQ(View()->GetModul(), View()->GetProject()->GetModul(0));
+    Form->FormKeyDown(Qt::Key_PageUp, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project);
+
+    // A real key press on a control of the window takes the same way, before the control.
+    QTest::keyClick(Form->tlProject, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(0));
+    QTest::keyClick(Form->tlProject, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(1));
+}
+
+TEST_F(KP7MainForm, AMessageAboutAValueOfTheThirdModuleFocusesItsNode)
+{
+    TKP7FileHandler* handler = NewProject();
+    for (int i = 0; i < 3; ++i)
+        InsertModul(101);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    Form->tlProject->setCurrentItem(project);
+    Settle();
+    k40::Tk40Modul* third = handler->Project()->GetModul(2);
+    TNLMessage message(third->SVLock(), TNLMessageState::msWarning, u"Der Auftrag ist gesperrt."_s, false);
+    Form->ShowMessagePlace(&message);
+    Settle();
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(2));
+    EXPECT_EQ(View()->GetModul(), third);
+
+    TNLMessage none(static_cast<TObject*>(nullptr), TNLMessageState::msWarning, u"x"_s, u"y"_s, false);
+    Form->ShowMessagePlace(&none);
+    Form->ShowMessagePlace(nullptr);
+    EXPECT_EQ(Form->tlProject->currentItem(), project->child(2));
+}
+
+TEST_F(KP7MainForm, CardsAskForAMissingDesignationAndRenamingFillsIt)
+{
+    TKP7FileHandler* handler = NewProject();
+    k40::Tk40Modul* modul = InsertModul(101);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    QTreeWidgetItem* node = project->child(0);
+    TKP7TreeCard card = TfrmKP7MainForm::CardOf(node);
+    EXPECT_TRUE(card.Valid);
+    EXPECT_EQ(card.Caption, u"Verteilerbezeichnung"_s);
+    EXPECT_TRUE(card.Value.isEmpty());
+    EXPECT_EQ(card.Name, modul->GetName());
+    EXPECT_EQ(TfrmKP7MainForm::CardOf(project).Caption, u"Projektbezeichnung"_s);
+
+    Form->tlProjectEdited(node, u"HK Nord"_s);
+    EXPECT_EQ(modul->Bezeichnung(), u"HK Nord"_s);
+    const QString fileName = Application().FileHandler().ActiveFileItem()->GetName();
+    Form->tlProjectEdited(project, u"Neubau Halle 3"_s);
+    EXPECT_EQ(handler->Project()->GetProjectData()->Bezeichnung(), u"Neubau Halle 3"_s);
+    EXPECT_EQ(Application().FileHandler().ActiveFileItem()->GetName(), fileName) << "not the file name";
+    EXPECT_EQ(TfrmKP7MainForm::CardOf(project).Value, u"Neubau Halle 3"_s);
+    Shoot(*Form->tlProject, u"project-tree-cards"_s);
+}
+
+TEST_F(KP7MainForm, UndoFollowsTheDocumentsHistory)
+{
+    TKP7FileHandler* handler = NewProject();
+    EXPECT_FALSE(Form->bUndo->Enabled());
+    InsertModul(101);
+    InsertModul(102);
+    Form->updButtons();
+    ASSERT_TRUE(Form->bUndo->Enabled());
+    EXPECT_FALSE(Form->bRedo->Enabled());
+    EXPECT_EQ(handler->Project()->GetCount(), 2);
+    Form->bUndoClick();
+    Settle();
+    auto* now = dynamic_cast<TKP7FileHandler*>(Application().FileHandler().ActiveFileItem()->Data());
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->Project()->GetCount(), 1);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(Form->bRedo->Enabled());
+}
+
+TEST_F(KP7MainForm, TitleAndStatusPanelsNameTheDocumentUserAndDatabase)
+{
+    EXPECT_EQ(Form->windowTitle(), TfrmKP7MainForm::TitleText());
+    ASSERT_EQ(Form->StatusPanelCount(), 6);
+    NewProject();
+    EXPECT_EQ(Form->windowTitle(), TfrmKP7MainForm::TitleText() + u"  - \"neue KORplan7 Datei\""_s);
+    EXPECT_EQ(Form->StatusPanel(3).Text, u"TDB40 Revision 1"_s);
+    EXPECT_EQ(Form->StatusPanel(4).Text, k40::TK40ApplData::UserName);
+    EXPECT_TRUE(Form->StatusPanel(5).Text.contains(Application().ApplVersionText()));
+}
+
+} // namespace
+} // namespace kp7::test
+
+namespace kp7::test {
+namespace {
+
+TEST_F(KP7MainForm, AProjectSavedAndOpenedAgainKeepsItsModules)
+{
+    TKP7FileHandler* handler = NewProject();
+    InsertModul(101);
+    InsertModul(102);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    Form->tlProjectEdited(project->child(0), u"HK Nord"_s);
+    Form->tlProjectEdited(project, u"Neubau Halle 3"_s);
+    const QString file = Appl() + u"Projekte/Halle 3.kp7"_s;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    UI.DialogAnswers = {file};
+    ASSERT_TRUE(Form->DoSaveAs());
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(handler->FileName(), file);
+    if (const QString dir = qEnvironmentVariable("KP7_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QFile::remove(QDir(dir).filePath(u"Halle 3.kp7"_s));
+        QFile::copy(file, QDir(dir).filePath(u"Halle 3.kp7"_s));
+    }
+    ASSERT_TRUE(Form->DoClose());
+    Settle();
+    EXPECT_EQ(Form->tlProject->topLevelItemCount(), 0);
+
+    ASSERT_TRUE(Form->DoOpenFile(file));
+    Settle();
+    auto* opened = dynamic_cast<TKP7FileHandler*>(Application().FileHandler().ActiveFileItem()->Data());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->Project()->GetCount(), 2);
+    EXPECT_EQ(opened->Project()->GetModul(0)->GetProductTyp(), tdb40::Tk40ProductTyp::Verteiler);
+    EXPECT_EQ(opened->Project()->GetModul(1)->GetProductTyp(), tdb40::Tk40ProductTyp::HYS);
+    EXPECT_EQ(opened->Project()->GetModul(0)->Bezeichnung(), u"HK Nord"_s);
+    EXPECT_EQ(opened->Project()->GetProjectData()->Bezeichnung(), u"Neubau Halle 3"_s);
+    ASSERT_EQ(Form->tlProject->topLevelItemCount(), 1);
+    EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 2);
+    EXPECT_FALSE(Application().FileHandler().ActiveFileItem()->Modified()) << "opening and showing change nothing";
+    EXPECT_EQ(Form->windowTitle(), TfrmKP7MainForm::TitleText() + u"  - \""_s + file + u"\""_s);
+    QFile::remove(file);
+}
+
+} // namespace
+} // namespace kp7::test
