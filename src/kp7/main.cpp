@@ -6,9 +6,16 @@
 #include "kp7/appl/KP7UIInit.h"
 #include "kp7/appl/TKP7Application.h"
 #include "kp7/data/KP7Init.h"
+#include "kp7/data/TK40FileData.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
+#include "kp7/dlg/TdlgProductTemplate.h"
+#include "kp7/dlg/TdlgTemplateName.h"
 #include "kp7/form/TKP7Dialogs.h"
+#include "kp7/form/TfrmK40MainView.h"
 #include "kp7/form/TfrmKP7MainForm.h"
+#include "kp7/frame/TKP7ProductDrawing.h"
+#include "kp7/frame/stutzen/TdlgLaengeTrimmen.h"
+#include "kp7/frame/stutzen/TfrmK40VerStutzenList.h"
 #include "kp7/frame/TK40DM.h"
 #include "kp7/frame/TdlgK40HInt.h"
 #include "kp7/frame/TdlgSuperValueMessage.h"
@@ -55,6 +62,9 @@ struct TProgramWindows {
     std::unique_ptr<kp7::TdlgSuperValueMessage> SuperValueMessage;
     std::unique_ptr<nlib::TdlgOccDocumentProgress> OccDocumentProgress;
     std::unique_ptr<nlib::TdlgOwnerInspector> OwnerInspector;
+    std::unique_ptr<kp7::TdlgTemplateName> TemplateName;
+    std::unique_ptr<kp7::TdlgProductTemplate> ProductTemplate;
+    std::unique_ptr<kp7::TdlgLaengeTrimmen> LaengeTrimmen;
 
     void Create()
     {
@@ -70,9 +80,27 @@ struct TProgramWindows {
         dialogs.K40HInt = K40HInt.get();
         dialogs.SuperValueMessage = SuperValueMessage.get();
         dialogs.OwnerInspector = OwnerInspector.get();
+        TemplateName = std::make_unique<kp7::TdlgTemplateName>(MainForm.get());
+        ProductTemplate = std::make_unique<kp7::TdlgProductTemplate>(MainForm.get());
+        LaengeTrimmen = std::make_unique<kp7::TdlgLaengeTrimmen>(MainForm.get());
+        kp7::TK40TemplateDialogs& templates = kp7::TemplateDialogs();
+        templates.AskTemplateName = [this](const QStringList& names, QString& name) {
+            TemplateName->SetList(names);
+            return TemplateName->Execute(name);
+        };
+        templates.EditTemplates = [this](kp7::TK40FileData* data) { return ProductTemplate->Execute(data); };
+        kp7::TfrmK40VerStutzenList::dlgLaengeTrimmen = LaengeTrimmen.get();
+        // The manifold and separator views draw through the product view and hold the nozzle grid.
+        kp7::InstallModelViewParts();
     }
     ~TProgramWindows()
     {
+        kp7::UninstallModelViewParts();
+        kp7::TfrmK40VerStutzenList::dlgLaengeTrimmen = nullptr;
+        kp7::TemplateDialogs() = {};
+        LaengeTrimmen.reset();
+        ProductTemplate.reset();
+        TemplateName.reset();
         kp7::KP7Dialogs() = {};
         OwnerInspector.reset();
         OccDocumentProgress.reset();

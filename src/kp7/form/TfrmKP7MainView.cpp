@@ -12,6 +12,16 @@
 #include "kp7/data/Tkp7Modul.h"
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 #include "kp7/frame/TfrmFinalInspectionView.h"
+#include "kp7/frame/TfrmK40AuTextArtikelProduct.h"
+#include "kp7/frame/TfrmK40AuTextArtikelProject.h"
+#include "kp7/frame/TfrmK40AusgabeAuText.h"
+#include "kp7/frame/TfrmKP7AnfrageBestellung.h"
+#include "kp7/frame/TfrmKP7Bemerkungen.h"
+#include "kp7/frame/TfrmKP7Dokumente.h"
+#include "kp7/frame/TfrmKP7HYSView.h"
+#include "kp7/frame/TfrmKP7OccView.h"
+#include "kp7/frame/TfrmKP7ProjectData.h"
+#include "kp7/frame/TfrmKP7VerteilerView.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/ui/TNLPanel.h"
 
@@ -34,12 +44,12 @@ const std::vector<TKP7ViewEntry>& TfrmKP7MainView::ProjectViews()
 {
     using D = TKP7ViewData;
     static const std::vector<TKP7ViewEntry> views{
-        {u"Projektdaten", kNoFrame, 0, u"Projekt", D::ProjectData},
-        {u"Artikelliste", kNoFrame, 1, u"Artikelliste", D::Project},
-        {u"Ausschreibungstext", kNoFrame, 2, u"Ausschreibungstext", D::Project},
-        {u"Bemerkungen", kNoFrame, 3, u"Bemerkungen", D::ProjectData},
+        {u"Projektdaten", FrameClassOf<TfrmKP7ProjectData>(), 0, u"Projekt", D::ProjectData},
+        {u"Artikelliste", FrameClassOf<TfrmK40AuTextArtikelProject>(), 1, u"Artikelliste", D::Project},
+        {u"Ausschreibungstext", FrameClassOf<TfrmK40AusgabeAuText>(), 2, u"Ausschreibungstext", D::Project},
+        {u"Bemerkungen", FrameClassOf<TfrmKP7Bemerkungen>(), 3, u"Bemerkungen", D::ProjectData},
         {u"Prüfung", FrameClassOf<TfrmFinalInspectionView>(), 19, u"Ergebnis der abschließenden Prüfung", D::Project},
-        {u"Anfrage/Bestellung", kNoFrame, 20, u"Anfrage/Bestellung", D::Project},
+        {u"Anfrage/Bestellung", FrameClassOf<TfrmKP7AnfrageBestellung>(), 20, u"Anfrage/Bestellung", D::Project},
     };
     return views;
 }
@@ -51,11 +61,11 @@ std::vector<TKP7ViewEntry> ProductRows()
 {
     using D = TKP7ViewData;
     return {
-        {u"Artikelliste", kNoFrame, 1, u"Artikelliste", D::AuTextGrp},
-        {u"Ausschr. Text", kNoFrame, 2, u"Ausschreibungstext", D::AuTextGrp},
-        {u"Bemerkungen", kNoFrame, 3, u"Bemerkungen", D::ProductData},
-        {u"Dokumente", kNoFrame, 4, u"Dokumente", D::DocumentGrp},
-        {u"Zeichnung", kNoFrame, 8, u"3D-Zeichnung", D::Modul},
+        {u"Artikelliste", FrameClassOf<TfrmK40AuTextArtikelProduct>(), 1, u"Artikelliste", D::AuTextGrp},
+        {u"Ausschr. Text", FrameClassOf<TfrmK40AusgabeAuText>(), 2, u"Ausschreibungstext", D::AuTextGrp},
+        {u"Bemerkungen", FrameClassOf<TfrmKP7Bemerkungen>(), 3, u"Bemerkungen", D::ProductData},
+        {u"Dokumente", FrameClassOf<TfrmKP7Dokumente>(), 4, u"Dokumente", D::DocumentGrp},
+        {u"Zeichnung", FrameClassOf<TfrmKP7OccView>(), 8, u"3D-Zeichnung", D::Modul},
     };
 }
 
@@ -66,7 +76,7 @@ const std::vector<TKP7ViewEntry>& TfrmKP7MainView::VerteilerViews()
     using D = TKP7ViewData;
     static const std::vector<TKP7ViewEntry> views = [] {
         std::vector<TKP7ViewEntry> v{
-            {u"Verteiler", kNoFrame, 9, u"Verteiler Modell", D::Product},
+            {u"Verteiler", FrameClassOf<TfrmKP7VerteilerView>(), 9, u"Verteiler Modell", D::Product},
             {u"Verteileraufbau", kNoFrame, 18, u"Verteileraufbau", D::Product},
         };
         for (const TKP7ViewEntry& e : ProductRows())
@@ -80,7 +90,7 @@ const std::vector<TKP7ViewEntry>& TfrmKP7MainView::HYSViews()
 {
     using D = TKP7ViewData;
     static const std::vector<TKP7ViewEntry> views = [] {
-        std::vector<TKP7ViewEntry> v{{u"HYS", kNoFrame, 10, u"HYS Modell", D::Product}};
+        std::vector<TKP7ViewEntry> v{{u"HYS", FrameClassOf<TfrmKP7HYSView>(), 10, u"HYS Modell", D::Product}};
         for (const TKP7ViewEntry& e : ProductRows())
             v.push_back(e);
         return v;

@@ -17,6 +17,7 @@
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
 #include "kp7/frame/TfrmFinalInspectionView.h"
+#include "kp7/frame/TfrmKP7ProjectData.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/core/TNLMessage.h"
@@ -109,8 +110,9 @@ TEST_F(KP7MainForm, TheFirstDocumentHidesTheWelcomePageAndClosingTheLastShowsIt)
     EXPECT_FALSE(view->pCaption->isVisible());
     EXPECT_FALSE(view->bMessage->isVisible());
     ASSERT_GE(view->GetViewCount(), 1);
-    EXPECT_NE(dynamic_cast<TfrmFinalInspectionView*>(view->ActiveFrame()), nullptr);
-    EXPECT_EQ(view->ActiveFrame()->Data(), handler->Project());
+    // The first view of a project is its project-data page.
+    EXPECT_NE(dynamic_cast<TfrmKP7ProjectData*>(view->ActiveFrame()), nullptr);
+    EXPECT_EQ(view->ActiveFrame()->Data(), handler->Project()->GetProjectData());
 
     ASSERT_TRUE(Application().FileHandler().Close(Application().FileHandler().ActiveFileItem()));
     Settle();
