@@ -693,6 +693,7 @@ void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
 void RegisterBohrungTestTypes();
 void RegisterVerAbschnittTestTypes();
+void RegisterDurchfuehrungTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -720,6 +721,7 @@ void RegisterK40TestTypes()
     RegisterStutzenRegelTestTypes();
     RegisterBohrungTestTypes();
     RegisterVerAbschnittTestTypes();
+    RegisterDurchfuehrungTestTypes();
 }
 
 } // namespace kp7test
