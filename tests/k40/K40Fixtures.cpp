@@ -694,6 +694,7 @@ void RegisterStutzenRegelTestTypes();
 void RegisterBohrungTestTypes();
 void RegisterVerAbschnittTestTypes();
 void RegisterDurchfuehrungTestTypes();
+void RegisterReduzierungBogenTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -722,6 +723,7 @@ void RegisterK40TestTypes()
     RegisterBohrungTestTypes();
     RegisterVerAbschnittTestTypes();
     RegisterDurchfuehrungTestTypes();
+    RegisterReduzierungBogenTestTypes();
 }
 
 } // namespace kp7test
