@@ -391,11 +391,11 @@ void Tk40AutoStutzenHuelse::ValidateIstLaenge(TNLSuperValue* ASender, bool& AVal
         HuelseSetDouble(ASender, AValid, 0);
         return;
     }
-    if (!stutzen->ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!stutzen->ValidGetAufsatzKammerIntf(kammer))
         return;
-    if (ASender->CheckAbort(kammer->GetSVHoehe()))
+    if (kammer && ASender->CheckAbort(kammer->GetSVHoehe()))
         return;
-    HuelseSetDouble(ASender, AValid, kammer->GetSVHoehe()->TypedValue());
+    HuelseSetDouble(ASender, AValid, kammer ? kammer->GetSVHoehe()->TypedValue() : 0.0);
 }
 
 void Tk40AutoStutzenHuelse::ValidateDurchm(TNLSuperValue* ASender, bool& AValid)

@@ -253,8 +253,13 @@ void Tk40RundrohrStirnReduzierSegment::ValidateCalcReduzierung(TNLSuperValue* AS
         return;
     }
     Ik40Kammer* kammer = nullptr;
-    if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
+    if (!ValidGetAnschlussKammerIntf(kammer))
         return;
+    if (!kammer) {
+        SVCalcReduzierung()->SetAction(nullptr);
+        AValid = true;
+        return;
+    }
     Ik40Stutzen* stutzen = Stutzen();
     Ik40Product* product = Product();
     if (ASender->CheckAbort({product->GetSVWerkstoffTyp(), kammer->GetSVHoehe(), stutzen->GetSVDimension(),

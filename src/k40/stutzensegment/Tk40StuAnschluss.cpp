@@ -272,11 +272,13 @@ void Tk40StuAnschluss::SetCalc(TNLActionSuperValue* AValue, TNLSVAction* ACalc)
 bool Tk40StuAnschluss::StirnBohrungWandst(TNLSuperValue* ASender)
 {
     Ik40AbschnKammerEndeEndboden* ende = nullptr;
-    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende) || !ende)
+    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende))
         return false;
-    if (ASender->CheckAbort(ende->GetSVEndbodenWandst()))
+    // An end without end cap has no plate to bore: the wall is 0 rather than a value that
+    // never becomes valid.
+    if (ende && ASender->CheckAbort(ende->GetSVEndbodenWandst()))
         return false;
-    FSVBohrungWandst->SetTypedValue(ende->GetSVEndbodenWandst()->TypedValue());
+    FSVBohrungWandst->SetTypedValue(ende ? ende->GetSVEndbodenWandst()->TypedValue() : 0.0);
     return true;
 }
 

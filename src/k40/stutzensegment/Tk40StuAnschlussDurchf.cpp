@@ -81,11 +81,11 @@ double PlattenTiefe(Tk40StuAnschluss* ASegment)
 void ZwischenblechWandst(Tk40StuAnschluss* ASegment, TNLSuperValue* ASender, bool& AValid)
 {
     Ik40Kammer* kammer = nullptr;
-    if (!ASegment->Product()->ValidGetFirstKammerIntf(kammer) || !kammer)
+    if (!ASegment->Product()->ValidGetFirstKammerIntf(kammer))
         return;
-    if (ASender->CheckAbort(kammer->GetSVZwischenblWandst()))
+    if (kammer && ASender->CheckAbort(kammer->GetSVZwischenblWandst()))
         return;
-    DurchfSetDouble(ASender, AValid, kammer->GetSVZwischenblWandst()->TypedValue());
+    DurchfSetDouble(ASender, AValid, kammer ? kammer->GetSVZwischenblWandst()->TypedValue() : 0.0);
 }
 
 /// The second bore's walk after the connection's.
@@ -104,8 +104,14 @@ bool AussenBohrung(Tk40StuAnschluss* ASegment, TNLSuperValue* ASender, bool& AVa
                    std::initializer_list<TNLSuperValue*> AInputs, bool AMitRohr, double ADurchm, double AWandst)
 {
     Ik40Kammer* kammer = nullptr;
-    if (!ASegment->ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!ASegment->ValidGetAufsatzKammerIntf(kammer))
         return false;
+    // Without the chamber the nozzle sits on there is no wall to bore.
+    if (!kammer) {
+        AValue->SetAction(nullptr);
+        AValid = true;
+        return true;
+    }
     Ik40Product* product = ASegment->Product();
     Ik40Stutzen* stutzen = ASegment->Stutzen();
     if (ASender->CheckAbort({product->GetSVWerkstoffTyp(), kammer->GetSVBreite(), kammer->GetSVHoehe(),
@@ -165,8 +171,13 @@ void Tk40DoppelkammerStuAnschluss::ValidateBohrungWandst(TNLSuperValue* ASender,
 void Tk40DoppelkammerStuAnschluss::ValidateCalcZwischenrohr(TNLSuperValue* ASender, bool& AValid)
 {
     Ik40Kammer* kammer = nullptr;
-    if (!ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!ValidGetAufsatzKammerIntf(kammer))
         return;
+    if (!kammer) {
+        FSVCalcZwischenrohr->SetAction(nullptr);
+        AValid = true;
+        return;
+    }
     Ik40Product* product = Product();
     if (ASender->CheckAbort({product->GetSVWerkstoffTyp(), kammer->GetSVHoehe(), Stutzen()->GetSVReduziert(), SVDurchmB(),
                              SVWandstB()}))
@@ -211,8 +222,13 @@ void Tk40DoppelkammerStuAnschluss::ValidateBohrung1(TNLSuperValue* ASender, bool
         return;
     }
     Ik40Kammer* kammer = nullptr;
-    if (!ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!ValidGetAufsatzKammerIntf(kammer))
         return;
+    if (!kammer) {
+        SVBohrung1()->SetAction(nullptr);
+        AValid = true;
+        return;
+    }
     Ik40Product* product = Product();
     if (ASender->CheckAbort({FSVCalcZwischenrohr, product->GetSVWerkstoffTyp(), kammer->GetSVBreite(), kammer->GetSVHoehe(),
                              kammer->GetSVWandst(), SVBohrungWandst(), FSVIstZwischenrohrLaenge}))
@@ -333,8 +349,12 @@ void Tk40DoppelkammerAutoStuAnschluss::ValidateOffset(TNLSuperValue* ASender, bo
         return;
     }
     Ik40Kammer* kammer = nullptr;
-    if (!ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!ValidGetAufsatzKammerIntf(kammer))
         return;
+    if (!kammer) {
+        DurchfSetDouble(ASender, AValid, a);
+        return;
+    }
     if (ASender->CheckAbort({kammer->GetSVHoehe(), kammer->GetSVZwischenblWandst()}))
         return;
     DurchfSetDouble(ASender, AValid, a + kammer->GetSVHoehe()->TypedValue() - kammer->GetSVZwischenblWandst()->TypedValue());
@@ -362,8 +382,13 @@ void Tk40DoppelkammerAutoStuAnschluss::ValidateBohrungWandst(TNLSuperValue* ASen
 void Tk40DoppelkammerAutoStuAnschluss::ValidateBohrung1(TNLSuperValue* ASender, bool& AValid)
 {
     Ik40Kammer* kammer = nullptr;
-    if (!ValidGetAufsatzKammerIntf(kammer) || !kammer)
+    if (!ValidGetAufsatzKammerIntf(kammer))
         return;
+    if (!kammer) {
+        SVBohrung1()->SetAction(nullptr);
+        AValid = true;
+        return;
+    }
     Ik40Product* product = Product();
     Ik40Stutzen* stutzen = Stutzen();
     if (ASender->CheckAbort({product->GetSVWerkstoffTyp(), kammer->GetSVBreite(), kammer->GetSVHoehe(),
@@ -497,8 +522,12 @@ void MultiOffset(Tk40StuAnschluss* ASegment, TNLSuperValue* ASender, bool& AVali
         return;
     }
     Ik40Kammer* kammer = nullptr;
-    if (!ASegment->ValidGetAnschlussKammerIntf(kammer) || !kammer)
+    if (!ASegment->ValidGetAnschlussKammerIntf(kammer))
         return;
+    if (!kammer) {
+        DurchfSetDouble(ASender, AValid, 0);
+        return;
+    }
     if (seite == TNLSide::Above) {
         Ik40Product* product = ASegment->Product();
         if (ASender->CheckAbort({product->GetSVKammerHoehe(), kammer->GetSVHighZ()}))
@@ -555,11 +584,11 @@ void Tk40MultiRundrohrStuAnschluss::ValidateOffset(TNLSuperValue* ASender, bool&
     double wand = 0;
     if (typ == TRundrohrAnschlussTyp::Durchgef || typ == TRundrohrAnschlussTyp::DurchgefSattel) {
         Ik40Kammer* kammer = nullptr;
-        if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
+        if (!ValidGetAnschlussKammerIntf(kammer))
             return;
-        if (ASender->CheckAbort(kammer->GetSVWandst()))
+        if (kammer && ASender->CheckAbort(kammer->GetSVWandst()))
             return;
-        wand = kammer->GetSVWandst()->TypedValue();
+        wand = kammer ? kammer->GetSVWandst()->TypedValue() : 0.0;
     }
     MultiOffset(this, ASender, AValid, wand);
 }
@@ -677,8 +706,12 @@ void Tk40MultikammerAutoStuAnschluss::ValidateOffset(TNLSuperValue* ASender, boo
     }
     Ik40Kammer* aufsatz = nullptr;
     Ik40Kammer* anschluss = nullptr;
-    if (!ValidGetAufsatzKammerIntf(aufsatz) || !aufsatz || !ValidGetAnschlussKammerIntf(anschluss) || !anschluss)
+    if (!ValidGetAufsatzKammerIntf(aufsatz) || !ValidGetAnschlussKammerIntf(anschluss))
         return;
+    if (!aufsatz || !anschluss) {
+        DurchfSetDouble(ASender, AValid, 0);
+        return;
+    }
     TNLSVDouble* abstand = seite == TNLSide::Above ? aufsatz->GetSVAbstand() : anschluss->GetSVAbstand();
     if (ASender->CheckAbort({aufsatz->GetSVHoehe(), abstand}))
         return;
@@ -826,8 +859,13 @@ void Tk40DoppelkammerStirnAutoStuAnschluss::ValidateOffset(TNLSuperValue*, bool&
 void Tk40HYSStandfussAnschluss::ValidateOffset(TNLSuperValue* ASender, bool& AValid)
 {
     Ik40AbschnKammerEndeEndboden* ende = nullptr;
-    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende) || !ende)
+    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende))
         return;
+    // A foot without an end-cap end stands on nothing to measure.
+    if (!ende) {
+        DurchfSetDouble(ASender, AValid, 0);
+        return;
+    }
     TSVDimensionLinkValue* dimension = Stutzen()->GetSVDimension();
     if (ASender->CheckAbort({ende->GetSVCalcEndboden(), dimension}))
         return;
