@@ -123,7 +123,33 @@ public:
     void ValidateStutzenTyp(nlib::TNLSuperValue*, bool& AValid) override { AValid = true; }
 };
 
+/// An extra nozzle whose direct mode and heights are what the test sets.
+class StirnStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(StirnStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateRundrohrDirektMode(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVRundrohrDirektMode()->SetTypedValue(Direkt);
+        AValid = true;
+    }
+    void ValidateSollHoehe(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVSollHoehe()->SetTypedValue(SollHoehe);
+        AValid = true;
+    }
+    void ValidateAbsMinHoehe(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVAbsMinHoehe()->SetTypedValue(AbsMinHoehe);
+        AValid = true;
+    }
+    bool Direkt = false;
+    double SollHoehe = 120;
+    double AbsMinHoehe = 150;
+};
+
 NL_REGISTER_CLASS(TypStutzen, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(StirnStutzen, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(DurchfVerteiler, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(FesteHuelse, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(HuelseAnschluss, "K40DurchfuehrungTest") {}
@@ -530,13 +556,40 @@ TEST_F(K40Durchfuehrung, WithoutAnIntermediateTubeTheConnectionReports211)
     EXPECT_DOUBLE_EQ(calc.IstLaenge(), 0);
 }
 
+// On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B
+// at end A, the offset what the height falls short of its absolute minimum.
+TEST_F(K40Durchfuehrung, ARoundEndFaceNozzleInDirectModeHasNoLengthAndTheHeightShortfallAsOffset)
+{
+    Produkt(TVerteilerTyp::vtRundrohr, u"RR-168"_s, 0);
+    for (const auto& [direkt, offset] : {std::pair{true, 30.0}, std::pair{false, 0.0}}) {
+        SCOPED_TRACE(direkt);
+        ASSERT_TRUE(Change([&] {
+            while (Abschnitt()->GetExtraList()->GetCount() > 0)
+                Abschnitt()->GetSVExtraList()->Delete(0);
+            auto* s = static_cast<StirnStutzen*>(Abschnitt()->GetSVExtraList()->Add(&TypeOf<StirnStutzen>()));
+            s->Direkt = direkt;
+            s->SVVerteilerSeite()->SetTypedValue(TNLSide::Left);
+            s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        })) << Seen();
+        Tk40Stutzen* s = S(0);
+        auto* an = dynamic_cast<Tk40RundrohrStirnStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), offset);
+        EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), 0);
+        if (direkt)
+            EXPECT_EQ(an->SVMatrixB()->TypedValue().ToText(), an->SVMatrixA()->TypedValue().ToText());
+        // The old reducer value is only kept to be read.
+        EXPECT_EQ(an->SVCalcReduzierungObsolet()->Action(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace k40::test
 
 namespace kp7test {
 void RegisterDurchfuehrungTestTypes()
 {
-    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::TypStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
+    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::TypStutzen, k40::test::StirnStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
                         k40::test::HuelseStutzen>(u"K40DurchfuehrungTest");
 }
 } // namespace kp7test
