@@ -25,7 +25,12 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Node.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -363,6 +368,27 @@ TEST_F(K40Durchfuehrung, TheSleeveRulesFollowTheNozzleTypeAndTheTestPressureAgai
         EXPECT_DOUBLE_EQ(h->SVAbsPosZ()->TypedValue(), h->TempKammer()->GetSVHighZ()->TypedValue());
         EXPECT_DOUBLE_EQ(h->SVRelPosZ()->TypedValue(),
                          h->TempKammer()->GetSVHighZ()->TypedValue() - p->GetSVKammerHoehe()->TypedValue());
+        // The sleeves in an assembly of their own, each part placed at its chamber's wall less
+        // its length plus the overhang; from the front both bores and the part.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        an->MakeGraphic3D(data);
+        ASSERT_EQ(doc.Root()->GetCount(), 1);
+        auto* huelsen = dynamic_cast<nlib::TOCC_Assembly*>(doc.Root()->GetItem(0));
+        ASSERT_NE(huelsen, nullptr);
+        EXPECT_EQ(huelsen->GetName(), QString::fromUtf8("Hülsen"));
+        ASSERT_EQ(huelsen->GetCount(), an->HuelseCount());
+        for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+            Tk40Huelse* h = an->Huelse(i);
+            auto* teil = dynamic_cast<nlib::TOCC_Node*>(huelsen->GetItem(i));
+            ASSERT_NE(teil, nullptr);
+            EXPECT_DOUBLE_EQ(teil->PosZ(),
+                             h->SVRelPosZ()->TypedValue() - h->SVIstLaenge()->TypedValue() + h->SVOffset()->TypedValue());
+            std::unique_ptr<nlib::TNLGraphicGroup> vorne(h->CreateGraphic(nlib::TNLSight::Front, 1));
+            EXPECT_EQ(vorne->Count(), 3);
+            std::unique_ptr<nlib::TNLGraphicGroup> oben(h->CreateGraphic(nlib::TNLSight::Above, 1));
+            EXPECT_EQ(oben->Count(), 1);
+        }
         // The nozzle tube starts at its own chamber, 10 mm overhang.
         Ik40Kammer* eigene = nullptr;
         ASSERT_TRUE(s->ValidGetAnschlussKammerIntf(eigene));
