@@ -41,6 +41,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -580,6 +581,50 @@ TEST_F(K40Durchfuehrung, WithoutAnIntermediateTubeTheConnectionReports211)
         EXPECT_EQ(e.Message(), u"Bauteil \"Rohr\" konnte nicht ermittelt werden."_s);
     }
     EXPECT_DOUBLE_EQ(calc.IstLaenge(), 0);
+}
+
+// The automatic kinds take their tube and sleeve from the automatic-nozzle definition; a
+// nozzle without a feed-through definition reports 101 on the tube's link and on each sleeve's.
+TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101)
+{
+    const struct {
+        TVerteilerTyp typ;
+        int32_t kammern;
+        bool multi;
+    } faelle[] = {{TVerteilerTyp::vtTypQKessel, 3, true}, {TVerteilerTyp::vtDoppelkKessel, 2, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        TearDown();
+        SetUp();
+        Produkt(f.typ, {}, f.kammern);
+        Tk40Stutzen* s = Neu(TNLSide::Above, f.kammern - 1);
+        EXPECT_TRUE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+        auto enthaelt101 = [](nlib::TNLSuperValue* v) {
+            const auto& ids = v->CurrentErrorIDs();
+            return std::find(ids.begin(), ids.end(), 101) != ids.end();
+        };
+        if (f.multi) {
+            auto* an = dynamic_cast<Tk40MultikammerAutoStuAnschluss*>(s->AnschlussSegment());
+            ASSERT_NE(an, nullptr);
+            EXPECT_TRUE(enthaelt101(an->SVBauDurchfLink()));
+            EXPECT_EQ(an->SVBauDurchfLink()->TypedObject(), nullptr);
+            EXPECT_DOUBLE_EQ(an->SVDurchfLaenge()->TypedValue(), 0);
+            EXPECT_EQ(Kammern(an), (std::vector<int32_t>{0, 1}));
+            for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+                auto* h = dynamic_cast<Tk40AutoStutzenHuelse*>(an->Huelse(i));
+                ASSERT_NE(h, nullptr);
+                EXPECT_TRUE(enthaelt101(h->SVBauHuelseLink()));
+                EXPECT_DOUBLE_EQ(h->SVDurchm()->TypedValue(), 0);
+            }
+        } else {
+            auto* an = dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(s->AnschlussSegment());
+            ASSERT_NE(an, nullptr);
+            EXPECT_TRUE(enthaelt101(an->SVBauRohrLink()));
+            // Without a tube both bores are sized for the nozzle tube.
+            ASSERT_NE(an->Bohrung2(), nullptr);
+            EXPECT_DOUBLE_EQ(an->Bohrung2()->GetStutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
+        }
+    }
 }
 
 // On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B
