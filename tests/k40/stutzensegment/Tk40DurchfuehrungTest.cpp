@@ -35,6 +35,8 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
@@ -564,6 +566,30 @@ TEST_F(K40Durchfuehrung, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberH
         ASSERT_EQ(artikel.Calls.size(), 2);
         EXPECT_EQ(artikel.Calls[0], u"AddArtikel(part, 1, "_s + QString::number(h + f.plus) + u", Q, 2)"_s);
     }
+}
+
+// A reduced nozzle takes a conical intermediate tube: its far end is the narrow one.
+TEST_F(K40Durchfuehrung, AConicalIntermediateTubeNarrowsAtItsFarEnd)
+{
+    TestModul m;
+    m.SetTDB(TDB());
+    auto* product = m.AddChild<DurchfVerteiler>();
+    tdb40::TBauZwischenrohrKonischLinkList* liste =
+        TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->RohrFormteileGrp()->ZwischenrohrKonischList();
+    ASSERT_GT(liste->GetCount(), 0);
+    auto* konisch = dynamic_cast<tdb40::TBauZwischenrohrKonisch*>(liste->GetItem(0));
+    ASSERT_NE(konisch, nullptr);
+    Tk40CalcZwischenrohr calc(product, TWerkstoffTyp::wsStahl, konisch->Durchm(), konisch->InnenDurchm(),
+                              konisch->Laenge() - 10, konisch->Laenge() + 10, konisch->Laenge(), true);
+    calc.Execute();
+    auto* gefunden = dynamic_cast<tdb40::TBauZwischenrohrKonisch*>(calc.Rohr());
+    ASSERT_NE(gefunden, nullptr);
+    EXPECT_DOUBLE_EQ(calc.IstLaenge(), gefunden->Laenge());
+    EXPECT_DOUBLE_EQ(calc.Durchm(), gefunden->Durchm());
+    EXPECT_DOUBLE_EQ(calc.Durchm2(), gefunden->Durchm2());
+    EXPECT_LT(calc.Durchm2(), calc.Durchm());
+    EXPECT_DOUBLE_EQ(calc.InnenDurchm2(), gefunden->InnenDurchm2());
+    EXPECT_DOUBLE_EQ(calc.Wandst2(), calc.Wandst());
 }
 
 // No intermediate tube of the nozzle's diameter: 211 on the tube's value.
