@@ -286,7 +286,7 @@ bool Tk40StuAnschluss::MakeHuelseList(TNLSuperValue* ASender, bool& AValid, Tk40
 {
     Ik40Stutzen* stutzen = Stutzen();
     Ik40Product* product = Product();
-    if (ASender->CheckAbort(AValid, {stutzen->GetSVVerteilerSeite(), stutzen->GetSVKammerIndex(),
+    if (ASender->CheckAbort(AValid, {stutzen->GetSVVerteilerSeite(), stutzen->GetSVKammerIndex(), product->GetSVKammerCount(),
                                      AReachX ? stutzen->GetSVAbsX() : nullptr}))
         return AValid;
     const TNLSide seite = stutzen->GetSVVerteilerSeite()->TypedValue();
