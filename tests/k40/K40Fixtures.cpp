@@ -693,6 +693,8 @@ void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
 void RegisterBohrungTestTypes();
 void RegisterVerAbschnittTestTypes();
+void RegisterDurchfuehrungTestTypes();
+void RegisterReduzierungBogenTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -720,6 +722,8 @@ void RegisterK40TestTypes()
     RegisterStutzenRegelTestTypes();
     RegisterBohrungTestTypes();
     RegisterVerAbschnittTestTypes();
+    RegisterDurchfuehrungTestTypes();
+    RegisterReduzierungBogenTestTypes();
 }
 
 } // namespace kp7test

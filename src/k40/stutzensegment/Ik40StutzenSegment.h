@@ -13,6 +13,7 @@
 
 namespace nlib {
 class TNLActionSuperValue;
+class TNLSuperValue;
 class TNLSVBoolean;
 class TNLSVDouble;
 class TNLSVInteger;
@@ -107,12 +108,33 @@ protected:
 
 /// A reducer segment of a nozzle (slots 1 and 3).
 class Ik40ReduzierungSegment : public virtual Ik40StutzenSegment {
+public:
+    virtual nlib::TNLActionSuperValue* GetSVCalcReduzierung() const { return nullptr; }
+
 protected:
     ~Ik40ReduzierungSegment() = default;
 };
 
 /// The bend segment of a nozzle (slot 2).
 class Ik40BogenSegment : public virtual Ik40StutzenSegment {
+public:
+    virtual nlib::TNLSuperValue* GetSVBogenRadiusTypEnum() const { return nullptr; }
+    virtual nlib::TNLSuperValue* GetSVDefaultBogenRadiusTyp() const { return nullptr; }
+    virtual nlib::TNLSuperValue* GetSVBogenRadiusTyp() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVBogenWinkel() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVMinAusladungDaemmung() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVMinAusladungEindringung() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVMinAusladungAnschluss() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVMinAusladung() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVSollAusladung() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVIstAusladung() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVBogenRadius() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVMinLaenge() const { return nullptr; }
+    virtual nlib::TNLSVDouble* GetSVRohrLaenge() const { return nullptr; }
+    virtual nlib::TNLActionSuperValue* GetSVCalcBogen() const { return nullptr; }
+    virtual nlib::TNLActionSuperValue* GetSVCalcRohr() const { return nullptr; }
+    virtual tdb40::Tk40SVPosition3D* GetSVPositionC() const { return nullptr; }
+
 protected:
     ~Ik40BogenSegment() = default;
 };

@@ -1,5 +1,7 @@
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 
+#include "k40/abschnkammer/Ik40AbschnKammer.h"
+#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
@@ -37,6 +39,7 @@
 #include <cmath>
 #include <numbers>
 #include <type_traits>
+#include <vector>
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40StuAnschluss)
 
@@ -220,10 +223,10 @@ void Tk40StuAnschluss::ValidateLichtesVolumen(TNLSuperValue* ASender, bool& AVal
         volumen = KreisFlaeche(bohrung->Durchm()) * bohrung->Wandst();
     for (int32_t i = 0; i < HuelseCount(); ++i) {
         Tk40Huelse* huelse = Huelse(i);
-        if (ASender->CheckAbort({huelse->SVDurchm(), huelse->SVKammerIndex()}))
+        if (ASender->CheckAbort(huelse->SVDurchm()))
             return;
         Ik40Kammer* kammer = nullptr;
-        if (!ValidGetKammerIntf(huelse->SVKammerIndex()->TypedValue(), kammer) || !kammer)
+        if (!ValidGetKammerIntf(huelse->KammerIndex(), kammer) || !kammer)
             return;
         if (ASender->CheckAbort(kammer->GetSVLichteHoehe()))
             return;
@@ -249,6 +252,80 @@ void Tk40StuAnschluss::ValidateAussenFlaeche(TNLSuperValue* ASender, bool& AVali
 }
 
 // -- sleeves and bores
+
+void Tk40StuAnschluss::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler)
+{
+    for (int32_t i = 0; i < HuelseCount(); ++i)
+        Huelse(i)->FillArtikelData(AArtikelHandler);
+}
+
+void Tk40StuAnschluss::SetCalc(TNLActionSuperValue* AValue, TNLSVAction* ACalc)
+{
+    // A segment outside a product has no material to look parts up for.
+    if (ACalc && !ACalc->FindParentIntfOrNil<Ik40Product>()) {
+        delete ACalc;
+        ACalc = nullptr;
+    }
+    AValue->SetAction(ACalc);
+}
+
+bool Tk40StuAnschluss::StirnBohrungWandst(TNLSuperValue* ASender)
+{
+    Ik40AbschnKammerEndeEndboden* ende = nullptr;
+    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende))
+        return false;
+    // An end without end cap has no plate to bore: the wall is 0 rather than a value that
+    // never becomes valid.
+    if (ende && ASender->CheckAbort(ende->GetSVEndbodenWandst()))
+        return false;
+    FSVBohrungWandst->SetTypedValue(ende ? ende->GetSVEndbodenWandst()->TypedValue() : 0.0);
+    return true;
+}
+
+bool Tk40StuAnschluss::MakeHuelseList(TNLSuperValue* ASender, bool& AValid, Tk40Huelse* (*AMake)(int32_t), bool AReachX)
+{
+    Ik40Stutzen* stutzen = Stutzen();
+    Ik40Product* product = Product();
+    if (ASender->CheckAbort(AValid, {stutzen->GetSVVerteilerSeite(), stutzen->GetSVKammerIndex(), product->GetSVKammerCount(),
+                                     AReachX ? stutzen->GetSVAbsX() : nullptr}))
+        return AValid;
+    const TNLSide seite = stutzen->GetSVVerteilerSeite()->TypedValue();
+    const int32_t k = stutzen->GetSVKammerIndex()->TypedValue();
+    std::vector<int32_t> kammern;
+    if (seite == TNLSide::Above) {
+        for (int32_t i = 0; i < k; ++i)
+            kammern.push_back(i);
+    } else if (seite == TNLSide::Under) {
+        if (ASender->CheckAbort(product->GetSVKammerCount()))
+            return false;
+        for (int32_t i = product->GetSVKammerCount()->TypedValue() - 1; i > k; --i)
+            kammern.push_back(i);
+    } else {
+        AValid = true;
+        return true;
+    }
+    if (AReachX) {
+        const double x = stutzen->GetSVAbsX()->TypedValue();
+        std::vector<int32_t> erreicht;
+        for (int32_t i : kammern) {
+            Ik40AbschnKammer* abschnKammer = nullptr;
+            if (!ValidGetAbschnKammerIntf(i, abschnKammer))
+                return false;
+            if (!abschnKammer)
+                continue;
+            if (ASender->CheckAbort({abschnKammer->GetSVLowX(), abschnKammer->GetSVHighX()}))
+                return false;
+            if (abschnKammer->GetSVLowX()->TypedValue() <= x && x <= abschnKammer->GetSVHighX()->TypedValue())
+                erreicht.push_back(i);
+        }
+        kammern = erreicht;
+    }
+    FSVHuelseList->Clear();
+    for (int32_t i : kammern)
+        FSVHuelseList->Add(AMake(i));
+    AValid = true;
+    return true;
+}
 
 bool Tk40StuAnschluss::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const
 {
@@ -714,18 +791,13 @@ NL_REGISTER_CLASS(Tk40RundrohrStuAnschluss, "K40.StuSeg.Anschluss.Rundrohr")
     c.Method(u"RTTI_ValueState_RundrohrAnschlTypText", &C::RTTI_ValueState_RundrohrAnschlTypText);
 }
 NL_REGISTER_CLASS(Tk40HYSRundrohrStuAnschluss, "K40.StuSeg.Anschluss.Rundrohr.HYS") {}
-NL_REGISTER_CLASS(Tk40MultiRundrohrStuAnschluss, "K40.StuSeg.Anschluss.MultiRundrohr") {}
 NL_REGISTER_CLASS(Tk40VierkantStuAnschluss, "K40.StuSeg.Anschluss.Vierkant") {}
 NL_REGISTER_CLASS(Tk40HYSVierkantStuAnschluss, "K40.StuSeg.Anschluss.Vierkant.HYS") {}
-NL_REGISTER_CLASS(Tk40DoppelkammerStuAnschluss, "K40.StuSeg.Anschluss.Doppelkammer") {}
 NL_REGISTER_CLASS(Tk40MultikammerStuAnschluss, "K40.StuSeg.Anschluss.Multikammer") {}
 NL_REGISTER_CLASS(Tk40AutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu") {}
 NL_REGISTER_CLASS(Tk40VierkantAutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu.Vierkant") {}
 NL_REGISTER_CLASS(Tk40LunoxAutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu.Lunox") {}
-NL_REGISTER_CLASS(Tk40DoppelkammerAutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu.Doppelkammer") {}
-NL_REGISTER_CLASS(Tk40MultikammerAutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu.Multikammer") {}
 NL_REGISTER_CLASS(Tk40StirnStuAnschluss, "K40.StuSeg.Anschluss.Stirn") {}
-NL_REGISTER_CLASS(Tk40RundrohrStirnStuAnschluss, "K40.StuSeg.Anschluss.Stirn.Rundrohr") {}
 NL_REGISTER_CLASS(Tk40HYSRundrohrStirnStuAnschluss, "K40.StuSeg.Anschluss.Stirn.Rundrohr.HYS") {}
 NL_REGISTER_CLASS(Tk40VierkantStirnStuAnschluss, "K40.StuSeg.Anschluss.Stirn.Vierkant") {}
 NL_REGISTER_CLASS(Tk40DoppelkammerStirnStuAnschluss, "K40.StuSeg.Anschluss.Stirn.Doppelkammer") {}
@@ -736,8 +808,11 @@ NL_REGISTER_CLASS(Tk40DoppelkammerStirnAutoStuAnschluss, "K40.StuSeg.Anschluss.A
 NL_REGISTER_CLASS(Tk40MultikammerStirnAutoStuAnschluss, "K40.StuSeg.Anschluss.AutoStu.Stirn.Multikammer") {}
 NL_REGISTER_CLASS(Tk40HYSStandfussAnschluss, "K40.StuSeg.Anschluss.HYSStandfuss") {}
 
+void RegisterTypesOfTk40StuAnschlussDurchf();
+
 void RegisterTypesOfTk40StuAnschluss()
 {
+    RegisterTypesOfTk40StuAnschlussDurchf();
     TypeOf<Tk40StuAnschluss>();
     TypeOf<Tk40RundrohrStuAnschluss>();
     TypeOf<Tk40HYSRundrohrStuAnschluss>();

@@ -7,11 +7,15 @@
 
 namespace nlib {
 class TNLActionSuperValue;
+class TNLSVAction;
+template<class T>
+class TNLLinkSuperValueT;
 class TNLSVInteger;
 class TOCC_Assembly;
 } // namespace nlib
 
 namespace tdb40 {
+class TBauCustomRohr;
 class TSVRundrohrAnschlussTyp;
 class TSVRundrohrAnschlussTypEnum;
 } // namespace tdb40
@@ -21,6 +25,7 @@ class TSVRundrohrAnschlussTypEnum;
 
 namespace k40 {
 
+class Tk40CalcZwischenrohr;
 class Tk40Huelse;
 class Tk40SVHuelseList;
 
@@ -76,6 +81,9 @@ public:
     /// The sleeves in an assembly "Hülsen".
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
 
+    /// The sleeves' articles.
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+
     /// Sets 0; false while the sleeve list is not valid; true with 0 beyond the sleeves;
     /// otherwise the diameter of the sleeve at that place (false while it is not valid).
     bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const;
@@ -112,6 +120,14 @@ protected:
     /// The square bore rule: a bore of the class (set-on, double-chamber set-on or through) in
     /// the connection or the set-on chamber, none without chamber; false while an input waits.
     bool MakeVierkantBohrung(nlib::TNLSuperValue* ASender, const nlib::TypeInfo& AClass, bool AAufsatz);
+    /// The end cap's wall thickness of the nozzle's chamber end; false while it waits.
+    bool StirnBohrungWandst(nlib::TNLSuperValue* ASender);
+    /// The sleeves for the chambers the nozzle passes on its face: from the top down to its
+    /// chamber, from the bottom up to it; none on other sides (the list stays). Only chambers
+    /// whose section chamber reaches the nozzle's X get one when asked.
+    bool MakeHuelseList(nlib::TNLSuperValue* ASender, bool& AValid, Tk40Huelse* (*AMake)(int32_t AKammerIndex), bool AReachX);
+    /// Sets the calculation into the value (which runs it) unless the segment is outside a product.
+    static void SetCalc(nlib::TNLActionSuperValue* AValue, nlib::TNLSVAction* ACalc);
 
 private:
     void BohrungStep(Tk40Bohrung* ABohrung, bool& AAbort);
@@ -187,10 +203,36 @@ public:
 };
 
 /// The connection of a round-tube TypQ distributor passing other chambers.
+/// The nozzle tube starts at its own chamber, behind the sleeves, and is a catalogue tube cut
+/// to the nozzle's target connection length (only above 5 mm).
 class Tk40MultiRundrohrStuAnschluss : public Tk40RundrohrStuAnschluss {
     NL_OBJECT(Tk40MultiRundrohrStuAnschluss, Tk40RundrohrStuAnschluss)
 public:
-    using Tk40RundrohrStuAnschluss::Tk40RundrohrStuAnschluss;
+    explicit Tk40MultiRundrohrStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    int32_t GetCount() const override;
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    nlib::TNLSVDouble* SVSollLaenge() const { return FSVSollLaenge; }
+    nlib::TNLActionSuperValue* SVCalcRohr() const { return FSVCalcRohr; }
+    nlib::TNLSVDouble* SVRohrLaenge() const { return FSVRohrLaenge; }
+
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateHuelseList(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateAufsatzDurchm(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+
+private:
+    void ValidateSollLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateCalcRohr(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateRohrLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLSVDouble* FSVSollLaenge;
+    nlib::TNLActionSuperValue* FSVCalcRohr;
+    nlib::TNLSVDouble* FSVRohrLaenge;
 };
 
 /// The connection on a flat wall of a square chamber.
@@ -212,17 +254,58 @@ public:
 };
 
 /// The connection reaching the other chamber of a double chamber through an intermediate tube.
+/// It owns two bores: the first in the partition plate (the tube stands on it when it is no
+/// longer than the chamber, else passes it), the second in the outer wall of the chamber it
+/// sits on. The tube is looked up for the chamber's height, on the upper chamber within the
+/// definition's offsets.
 class Tk40DoppelkammerStuAnschluss : public Tk40VierkantStuAnschluss {
     NL_OBJECT(Tk40DoppelkammerStuAnschluss, Tk40VierkantStuAnschluss)
 public:
-    using Tk40VierkantStuAnschluss::Tk40VierkantStuAnschluss;
+    explicit Tk40DoppelkammerStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLActionSuperValue* SVCalcZwischenrohr() const { return FSVCalcZwischenrohr; }
+    nlib::TNLActionSuperValue* SVBohrung2() const { return FSVBohrung2; }
+    nlib::TNLSVDouble* SVIstZwischenrohrLaenge() const { return FSVIstZwischenrohrLaenge; }
+    Tk40Bohrung* Bohrung2() const;
+    /// False while the action value is not valid; the action when it is an intermediate tube.
+    bool ValidGetCalcZwischenrohr(Tk40CalcZwischenrohr*& ACalcZwischenrohr) const;
+
+    /// The depth of the partition plate below end A: the set-on chamber's height less the
+    /// plate; 0 without chamber.
+    double GetOffset() const override;
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrungWandst(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    virtual void ValidateBohrung2(nlib::TNLSuperValue* ASender, bool& AValid);
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    void AddKammerSubtrahendAnschluss(nlib::TOCC_Assembly* AParent, int32_t AKammerIndex) override;
+    bool IterateBohrung(const Tk40BohrungMethod& AMethode) override;
+    bool IterateValidBohrung(const Tk40BohrungMethod& AMethode) override;
+
+private:
+    void ValidateCalcZwischenrohr(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateIstZwischenrohrLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLActionSuperValue* FSVCalcZwischenrohr;
+    nlib::TNLActionSuperValue* FSVBohrung2;
+    nlib::TNLSVDouble* FSVIstZwischenrohrLaenge;
 };
 
 /// The connection of a square TypQ distributor passing other chambers.
+/// The nozzle tube starts at its own chamber behind a square sleeve for every chamber passed.
 class Tk40MultikammerStuAnschluss : public Tk40VierkantStuAnschluss {
     NL_OBJECT(Tk40MultikammerStuAnschluss, Tk40VierkantStuAnschluss)
 public:
     using Tk40VierkantStuAnschluss::Tk40VierkantStuAnschluss;
+
+    int32_t GetCount() const override;
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// 10 mm.
+    void ValidateUeberstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateHuelseList(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// Base of the connections of automatic nozzles.
@@ -251,31 +334,93 @@ public:
 };
 
 /// The connection of an automatic nozzle reaching the other chamber of a double chamber.
+/// It feeds the tube its definition names through the chamber it sits on.
 class Tk40DoppelkammerAutoStuAnschluss : public Tk40VierkantAutoStuAnschluss {
     NL_OBJECT(Tk40DoppelkammerAutoStuAnschluss, Tk40VierkantAutoStuAnschluss)
 public:
-    using Tk40VierkantAutoStuAnschluss::Tk40VierkantAutoStuAnschluss;
+    explicit Tk40DoppelkammerAutoStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLLinkSuperValueT<tdb40::TBauCustomRohr>* SVBauRohrLink() const { return FSVBauRohrLink; }
+    nlib::TNLActionSuperValue* SVBohrung2() const { return FSVBohrung2; }
+    Tk40Bohrung* Bohrung2() const;
+
+    /// As the connection of a double chamber.
+    double GetOffset() const override;
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrungWandst(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    virtual void ValidateBohrung2(nlib::TNLSuperValue* ASender, bool& AValid);
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+    void AddKammerSubtrahendAnschluss(nlib::TOCC_Assembly* AParent, int32_t AKammerIndex) override;
+    bool IterateBohrung(const Tk40BohrungMethod& AMethode) override;
+    bool IterateValidBohrung(const Tk40BohrungMethod& AMethode) override;
+
+private:
+    void ValidateBauRohrLink(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLLinkSuperValueT<tdb40::TBauCustomRohr>* FSVBauRohrLink;
+    nlib::TNLActionSuperValue* FSVBohrung2;
 };
 
 /// The connection of an automatic nozzle of a TypQ boiler distributor passing other chambers.
+/// It feeds the tube its definition names through the chambers it passes, each with the
+/// definition's sleeve.
 class Tk40MultikammerAutoStuAnschluss : public Tk40VierkantAutoStuAnschluss {
     NL_OBJECT(Tk40MultikammerAutoStuAnschluss, Tk40VierkantAutoStuAnschluss)
 public:
-    using Tk40VierkantAutoStuAnschluss::Tk40VierkantAutoStuAnschluss;
+    explicit Tk40MultikammerAutoStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    int32_t GetCount() const override;
+    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+
+    nlib::TNLLinkSuperValueT<tdb40::TBauCustomRohr>* SVBauDurchfLink() const { return FSVBauDurchfLink; }
+    nlib::TNLSVDouble* SVDurchfLaenge() const { return FSVDurchfLaenge; }
+
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateHuelseList(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    nlib::TNLGraphicGroup* MakeSegmentGraphic(nlib::TNLSight ASight, nlib::TNLSight ASegmentSight) override;
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler) override;
+
+private:
+    void ValidateBauDurchfLink(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateDurchfLaenge(nlib::TNLSuperValue* ASender, bool& AValid);
+
+    nlib::TNLLinkSuperValueT<tdb40::TBauCustomRohr>* FSVBauDurchfLink;
+    nlib::TNLSVDouble* FSVDurchfLaenge;
 };
 
 /// The connection on an end face.
+/// The end plate is bored like a square wall, through the end cap's thickness.
 class Tk40StirnStuAnschluss : public Tk40StuAnschluss {
     NL_OBJECT(Tk40StirnStuAnschluss, Tk40StuAnschluss)
 public:
     using Tk40StuAnschluss::Tk40StuAnschluss;
+    void ValidateBohrungWandst(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection on the end face of a round-tube chamber.
+/// In direct mode the nozzle sits in the tube end itself: the segment has no length and its
+/// offset is what the nozzle's height falls short of its absolute minimum. A reducer action of
+/// earlier models is kept only to be read.
 class Tk40RundrohrStirnStuAnschluss : public Tk40StirnStuAnschluss {
     NL_OBJECT(Tk40RundrohrStirnStuAnschluss, Tk40StirnStuAnschluss)
 public:
-    using Tk40StirnStuAnschluss::Tk40StirnStuAnschluss;
+    explicit Tk40RundrohrStirnStuAnschluss(nlib::TNLCustomNode* parent = nullptr);
+
+    nlib::TNLActionSuperValue* SVCalcReduzierungObsolet() const { return FSVCalcReduzierungObsolet; }
+
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateIstLaenge(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateMatrixB(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+private:
+    nlib::TNLActionSuperValue* FSVCalcReduzierungObsolet;
 };
 
 /// The connection of a round separator's drain on its end face.
@@ -283,6 +428,8 @@ class Tk40HYSRundrohrStirnStuAnschluss : public Tk40RundrohrStirnStuAnschluss {
     NL_OBJECT(Tk40HYSRundrohrStirnStuAnschluss, Tk40RundrohrStirnStuAnschluss)
 public:
     using Tk40RundrohrStirnStuAnschluss::Tk40RundrohrStirnStuAnschluss;
+    /// The cutter with half the wall as overlap, whatever chamber asks.
+    void AddKammerSubtrahendAnschluss(nlib::TOCC_Assembly* AParent, int32_t AKammerIndex) override;
 };
 
 /// The connection on the end face of a square chamber.
@@ -307,10 +454,13 @@ public:
 };
 
 /// The connection of an automatic nozzle on an end face.
+/// Bored as the end face of a planned nozzle.
 class Tk40StirnAutoStuAnschluss : public Tk40AutoStuAnschluss {
     NL_OBJECT(Tk40StirnAutoStuAnschluss, Tk40AutoStuAnschluss)
 public:
     using Tk40AutoStuAnschluss::Tk40AutoStuAnschluss;
+    void ValidateBohrungWandst(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateBohrung1(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection of an automatic nozzle on a square end face.
@@ -325,6 +475,8 @@ class Tk40DoppelkammerStirnAutoStuAnschluss : public Tk40VierkantStirnAutoStuAns
     NL_OBJECT(Tk40DoppelkammerStirnAutoStuAnschluss, Tk40VierkantStirnAutoStuAnschluss)
 public:
     using Tk40VierkantStirnAutoStuAnschluss::Tk40VierkantStirnAutoStuAnschluss;
+    /// Keeps the offset it holds; this kind never computes one.
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 /// The connection of an automatic nozzle on a TypQ end face.
@@ -339,6 +491,10 @@ class Tk40HYSStandfussAnschluss : public Tk40StirnStuAnschluss {
     NL_OBJECT(Tk40HYSStandfussAnschluss, Tk40StirnStuAnschluss)
 public:
     using Tk40StirnStuAnschluss::Tk40StirnStuAnschluss;
+    /// Where a tube of the dimension's diameter, centred, meets the dished bottom head: the
+    /// head's width less the mean height of the meeting line; 0 when it does not meet it.
+    /// Error 111 without head part.
+    void ValidateOffset(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 using TSVStuAnschluss = nlib::TNLObjectSuperValueT<Tk40StuAnschluss>;

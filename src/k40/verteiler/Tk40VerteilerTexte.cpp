@@ -18,6 +18,7 @@
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 

@@ -155,7 +155,8 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
         double bogenSattel;
     } cases[] = {
         {"straight", false, 60.3, 4.5, 0},
-        {"bent", true, 0, 0, 4.5},
+        // The bend's end A is its catalogue bend's.
+        {"bent", true, 60.3, 0, 4.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +180,7 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
         Tk40BogenSegment* bogen = s->BogenSegment();
         ASSERT_EQ(bogen != nullptr, c.bogen);
         EXPECT_DOUBLE_EQ(anschluss->SVDurchmB()->TypedValue(), c.anschlussDurchmB);
-        EXPECT_DOUBLE_EQ(anschluss->SVWandstB()->TypedValue(), c.bogen ? 0 : 2.9);
+        EXPECT_DOUBLE_EQ(anschluss->SVWandstB()->TypedValue(), c.bogen ? bogen->SVWandstA()->TypedValue() : 2.9);
         // An end piece is straight: its end B is as wide as its end A, the wall follows the
         // base rule of the last segment.
         EXPECT_DOUBLE_EQ(abschluss->SVDurchmB()->TypedValue(), 60.3);

@@ -1,0 +1,692 @@
+// Nozzles that pass other chambers, on distributors of the demo database: the sleeves of the
+// multi-chamber connections, the intermediate tube of a double chamber, the catalogue actions
+// behind them, and the end faces.
+
+#include "k40/K40Fixtures.h"
+#include "TestSupport.h"
+
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/calculate/Tk40CalcHuelse.h"
+#include "k40/calculate/Tk40CalcRohr.h"
+#include "k40/calculate/Tk40CalcZwischenrohr.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
+#include "k40/stutzensegment/Tk40BohrungVierkant.h"
+#include "k40/stutzensegment/Tk40Huelse.h"
+#include "nlib/core/ESuperValue.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Node.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
+#include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/productdef/TDB40ProductDefHuelse.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+
+/// A distributor whose operating pressure, chamber width and kind are what the test sets; it
+/// plans on the demo database.
+class DurchfVerteiler : public TestVerteiler {
+    NL_OBJECT(DurchfVerteiler, TestVerteiler)
+public:
+    using TestVerteiler::TestVerteiler;
+
+    tdb40::TTDBRoot* GetTDBRoot() const override { return DemoTDBFixture::TDB()->Root(); }
+    void ValidateBetriebsdruck(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVBetriebsdruck()->SetTypedValue(6);
+        AValid = true;
+    }
+    bool ValidGetMinDimWert(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 0;
+        return true;
+    }
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+};
+
+/// A sleeve of 120 mm outer diameter, whatever it crosses.
+class FesteHuelse : public Tk40Huelse {
+    NL_OBJECT(FesteHuelse, Tk40Huelse)
+public:
+    using Tk40Huelse::Tk40Huelse;
+    void ValidateDurchm(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        SVDurchm()->SetTypedValue(120);
+        AValid = true;
+    }
+};
+
+/// A test connection with one such sleeve through chamber 0.
+class HuelseAnschluss : public TestAnschluss {
+    NL_OBJECT(HuelseAnschluss, TestAnschluss)
+public:
+    using TestAnschluss::TestAnschluss;
+    void ValidateHuelseList(nlib::TNLSuperValue* ASender, bool& AValid) override
+    {
+        if (ASender->CheckAbort(AValid))
+            return;
+        SVHuelseList()->Clear();
+        SVHuelseList()->Add(new FesteHuelse(nullptr, 0));
+        AValid = true;
+    }
+};
+
+/// A test nozzle whose connection is a HuelseAnschluss.
+class HuelseStutzen : public TestStutzen {
+    NL_OBJECT(HuelseStutzen, TestStutzen)
+public:
+    using TestStutzen::TestStutzen;
+    void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLObjectSuperValue*>(ASender)->SetObjectClass(&nlib::TypeOf<HuelseAnschluss>());
+        AValid = true;
+    }
+};
+
+/// An extra nozzle whose type is the one it was set to, also a type no list offers it (a drain
+/// or vent of the product's automatic nozzles).
+class TypStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(TypStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateStutzenTyp(nlib::TNLSuperValue*, bool& AValid) override { AValid = true; }
+};
+
+/// An extra nozzle whose direct mode and heights are what the test sets.
+class StirnStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(StirnStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateRundrohrDirektMode(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVRundrohrDirektMode()->SetTypedValue(Direkt);
+        AValid = true;
+    }
+    void ValidateSollHoehe(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVSollHoehe()->SetTypedValue(SollHoehe);
+        AValid = true;
+    }
+    void ValidateAbsMinHoehe(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVAbsMinHoehe()->SetTypedValue(AbsMinHoehe);
+        AValid = true;
+    }
+    bool Direkt = false;
+    double SollHoehe = 120;
+    double AbsMinHoehe = 150;
+};
+
+NL_REGISTER_CLASS(TypStutzen, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(StirnStutzen, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(DurchfVerteiler, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(FesteHuelse, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(HuelseAnschluss, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(HuelseStutzen, "K40DurchfuehrungTest") {}
+
+namespace {
+
+using nlib::TNLSide;
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using tdb40::TStutzenTyp;
+using tdb40::TVerteilerTyp;
+using tdb40::TWerkstoffTyp;
+
+tdb40::TCustomVerteilerDef* DefinitionNamed(nlib::TNLCustomNode* n, const QString& name)
+{
+    if (auto* d = dynamic_cast<tdb40::TCustomVerteilerDef*>(n); d && d->GetName() == name)
+        return d;
+    if (dynamic_cast<tdb40::TTDBBauteilGrp*>(n))
+        return nullptr;
+    for (int32_t i = 0; i < n->GetCount(); ++i)
+        if (nlib::TNLCustomNode* c = n->GetItem(i))
+            if (tdb40::TCustomVerteilerDef* d = DefinitionNamed(c, name))
+                return d;
+    return nullptr;
+}
+
+/// Counts the bores of a walk.
+struct BohrungZaehler {
+    int32_t Anzahl = 0;
+    void Eine(Tk40Bohrung*, bool&) { ++Anzahl; }
+};
+
+class K40Durchfuehrung : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+        p = modul.AddChild<DurchfVerteiler>();
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+
+    /// The product of the kind with a 1000 mm section: by definition name, else with the count
+    /// of chambers.
+    void Produkt(TVerteilerTyp typ, const QString& definition, int32_t kammern, double pruefdruck = 10)
+    {
+        p->VerteilerTyp = typ;
+        ASSERT_TRUE(Change([&] {
+            if (!definition.isEmpty())
+                p->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), definition));
+            else
+                p->GetSVDefaultKammerCount()->SetTypedValue(kammern);
+            p->GetSVPruefdruck()->SetTypedValue(pruefdruck);
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&TypeOf<TestAbschnitt>());
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        })) << Seen();
+        ASSERT_TRUE(Change([&] { Abschnitt()->GetSVLaenge()->SetTypedValue(1000); })) << Seen();
+    }
+    Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
+    Tk40Stutzen* S(int32_t AIndex) const { return Abschnitt()->GetExtraList()->GetListItem(AIndex); }
+    Tk40Stutzen* Neu(TNLSide side, int32_t kammer, double relX = 500, TStutzenTyp typ = TStutzenTyp::stFlansch,
+                     const nlib::TypeInfo& cls = TypeOf<Tk40VerExtraStutzen>())
+    {
+        Tk40Abschnitt* a = Abschnitt();
+        EXPECT_TRUE(Change([&] {
+            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&cls));
+            s->SVVerteilerSeite()->SetTypedValue(side);
+            s->SVStutzenTyp()->SetTypedValue(typ);
+            s->SVKammerIndex()->SetTypedValue(kammer);
+            s->SVRelX()->SetTypedValue(relX);
+        })) << Seen();
+        return a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
+    }
+    static std::vector<int32_t> Kammern(Tk40StuAnschluss* an)
+    {
+        std::vector<int32_t> k;
+        for (int32_t i = 0; i < an->HuelseCount(); ++i)
+            k.push_back(an->Huelse(i)->KammerIndex());
+        return k;
+    }
+
+    RecordingMessageDialog dialog;
+    TestModul modul;
+    DurchfVerteiler* p = nullptr;
+};
+
+// Every chamber between the face and the nozzle's chamber gets a sleeve, from the face inwards,
+// with a bore in each of its walls, the near one on the nozzle's side.
+TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesInTheOrderFromItsFace)
+{
+    const struct {
+        TNLSide seite;
+        int32_t kammern;
+        int32_t kammer;
+        double relX;
+        std::vector<int32_t> huelsen;
+    } faelle[] = {
+        {TNLSide::Above, 3, 2, 500, {0, 1}},
+        {TNLSide::Under, 4, 1, 500, {3, 2}},
+        {TNLSide::Above, 3, 0, 500, {}},
+        // Beyond the section no chamber reaches the nozzle.
+        {TNLSide::Above, 3, 2, -50, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.seite) << " " << f.kammern << " " << f.kammer << " " << f.relX);
+        TearDown();
+        SetUp();
+        Produkt(TVerteilerTyp::vtTypQ, {}, f.kammern);
+        Tk40Stutzen* s = Neu(f.seite, f.kammer, f.relX);
+        ASSERT_NE(s->AnschlussSegment(), nullptr);
+        if (f.kammer == 0)
+            continue;
+        auto* an = dynamic_cast<Tk40MultikammerStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_NE(an, nullptr) << s->AnschlussSegment()->ClassType().Name().toStdString();
+        EXPECT_EQ(Kammern(an), f.huelsen);
+        // The sleeve list is the connection's last child.
+        EXPECT_EQ(an->GetItem(an->GetCount() - 1), an->SVHuelseList()->List());
+        EXPECT_EQ(an->SVHuelseCount()->TypedValue(), int32_t(f.huelsen.size()));
+        const TNLSide gegen = f.seite == TNLSide::Above ? TNLSide::Under : TNLSide::Above;
+        for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+            Tk40Huelse* h = an->Huelse(i);
+            EXPECT_EQ(&h->ClassType(), &TypeOf<Tk40VierkantHuelse>());
+            EXPECT_EQ(h->GetName(), QString::fromUtf8("Hülse Kammer %1").arg(h->KammerIndex() + 1));
+            ASSERT_NE(h->Bohrung1(), nullptr);
+            ASSERT_NE(h->Bohrung2(), nullptr);
+            EXPECT_EQ(&h->Bohrung1()->ClassType(), &TypeOf<Tk40BohrungVierkantHuelse>());
+            EXPECT_EQ(h->Bohrung1()->GetSide(), f.seite);
+            EXPECT_EQ(h->Bohrung2()->GetSide(), gegen);
+            EXPECT_EQ(h->Bohrung1()->GetKammerIndex(), h->KammerIndex());
+        }
+        // The bore walk: the connection's bore, then both of every sleeve.
+        BohrungZaehler z;
+        EXPECT_TRUE(an->IterateBohrung(Tk40BohrungMethod(&z, &BohrungZaehler::Eine)));
+        EXPECT_EQ(z.Anzahl, 1 + 2 * an->HuelseCount());
+        if (f.huelsen.empty())
+            continue;
+        // The crossed chamber is cut twice; another chamber not at all.
+        nlib::TOCC_Assembly teile;
+        an->AddKammerSubtrahendDurchf(&teile, f.huelsen[0]);
+        EXPECT_EQ(teile.GetCount(), 2);
+        nlib::TOCC_Assembly keine;
+        an->AddKammerSubtrahendDurchf(&keine, f.kammer);
+        EXPECT_EQ(keine.GetCount(), 0);
+        // Each sleeve hands in its part under its name.
+        RecordingArtikelHandler artikel;
+        an->FillArtikelData(&artikel);
+        ASSERT_EQ(artikel.Calls.size(), f.huelsen.size());
+        EXPECT_EQ(artikel.Calls[0], u"AddCalculateArtikel(part, "_s + an->Huelse(0)->GetName() + u")"_s);
+    }
+}
+
+// The sleeve rules of the TypQ definition: the drain rules for drains and vents, below the
+// limit pressure the rule "from the limit", at or above it the rule "up to the limit".
+TEST_F(K40Durchfuehrung, TheSleeveRulesFollowTheNozzleTypeAndTheTestPressureAgainstTheLimit)
+{
+    const struct {
+        double pruefdruck;
+        TStutzenTyp typ;
+        double aussen; // UeberstandAussen of the rule that applies
+        const char16_t* regel;
+    } faelle[] = {
+        {16, TStutzenTyp::stFlansch, 5, u"Bis 16 bar"},
+        {15.9, TStutzenTyp::stFlansch, 10, u"Ab 16 bar"},
+        {16, TStutzenTyp::stEntleerung, 3, u"Bis 16 bar"},
+        {10, TStutzenTyp::stEntlueftung, 6, u"Ab 16 bar"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.pruefdruck << " " << int(f.typ));
+        TearDown();
+        SetUp();
+        Produkt(TVerteilerTyp::vtTypQ, u"TQ-1"_s, 0, f.pruefdruck);
+        Tk40Stutzen* s = Neu(TNLSide::Above, 1, 500, f.typ, TypeOf<TypStutzen>());
+        ASSERT_EQ(s->SVStutzenTyp()->TypedValue(), f.typ);
+        auto* an = dynamic_cast<Tk40MultikammerStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        ASSERT_EQ(an->HuelseCount(), 1);
+        Tk40Huelse* h = an->Huelse(0);
+        EXPECT_TRUE(h->SVTempData()->TypedValue());
+        ASSERT_NE(h->TempLaengeHuelseDef(), nullptr);
+        EXPECT_EQ(h->TempLaengeHuelseDef()->GetName(), QString::fromUtf16(f.regel));
+        EXPECT_EQ(h->TempHuelseDef() == h->TempHuelseDefGrp()->Entleerung(),
+                  f.typ == TStutzenTyp::stEntleerung || f.typ == TStutzenTyp::stEntlueftung);
+        const double hoehe = h->TempKammer()->GetSVHoehe()->TypedValue();
+        const double innen = h->TempLaengeHuelseDef()->UeberstandInnen();
+        EXPECT_DOUBLE_EQ(h->SVOffset()->TypedValue(), f.aussen);
+        EXPECT_DOUBLE_EQ(h->SVSollLaenge()->TypedValue(), hoehe + f.aussen + innen);
+        // The sleeve's part: the nozzle tube plus the allowance inside, at least the minimum.
+        auto* calc = dynamic_cast<Tk40CalcHuelse*>(static_cast<Tk40StandardHuelse*>(h)->SVCalcHuelse()->Action());
+        ASSERT_NE(calc, nullptr);
+        EXPECT_DOUBLE_EQ(calc->SollInnenDurchm(), an->SVStutzenDurchm()->TypedValue() + h->TempDurchmesserHuelseDef()->Zugabe());
+        EXPECT_DOUBLE_EQ(calc->MinAussenDurchm(), h->TempDurchmesserHuelseDef()->MindestDurchm());
+        EXPECT_DOUBLE_EQ(h->SVDurchm()->TypedValue(), calc->IstDurchm());
+        // The top face lies the chamber's top below the product's height.
+        EXPECT_DOUBLE_EQ(h->SVAbsPosZ()->TypedValue(), h->TempKammer()->GetSVHighZ()->TypedValue());
+        EXPECT_DOUBLE_EQ(h->SVRelPosZ()->TypedValue(),
+                         h->TempKammer()->GetSVHighZ()->TypedValue() - p->GetSVKammerHoehe()->TypedValue());
+        // The sleeves in an assembly of their own, each part placed at its chamber's wall less
+        // its length plus the overhang; from the front both bores and the part.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        an->MakeGraphic3D(data);
+        ASSERT_EQ(doc.Root()->GetCount(), 1);
+        auto* huelsen = dynamic_cast<nlib::TOCC_Assembly*>(doc.Root()->GetItem(0));
+        ASSERT_NE(huelsen, nullptr);
+        EXPECT_EQ(huelsen->GetName(), QString::fromUtf8("Hülsen"));
+        ASSERT_EQ(huelsen->GetCount(), an->HuelseCount());
+        for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+            Tk40Huelse* h = an->Huelse(i);
+            auto* teil = dynamic_cast<nlib::TOCC_Node*>(huelsen->GetItem(i));
+            ASSERT_NE(teil, nullptr);
+            EXPECT_DOUBLE_EQ(teil->PosZ(),
+                             h->SVRelPosZ()->TypedValue() - h->SVIstLaenge()->TypedValue() + h->SVOffset()->TypedValue());
+            std::unique_ptr<nlib::TNLGraphicGroup> vorne(h->CreateGraphic(nlib::TNLSight::Front, 1));
+            EXPECT_EQ(vorne->Count(), 3);
+            std::unique_ptr<nlib::TNLGraphicGroup> oben(h->CreateGraphic(nlib::TNLSight::Above, 1));
+            EXPECT_EQ(oben->Count(), 1);
+        }
+        // The nozzle tube starts at its own chamber, 10 mm overhang.
+        Ik40Kammer* eigene = nullptr;
+        ASSERT_TRUE(s->ValidGetAnschlussKammerIntf(eigene));
+        EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(),
+                         p->GetSVKammerHoehe()->TypedValue() - eigene->GetSVHighZ()->TypedValue());
+        EXPECT_DOUBLE_EQ(an->SVUeberstand()->TypedValue(), 10);
+    }
+}
+
+// The connection takes the nozzle's cross-section and both circles of every sleeve from the
+// surface.
+TEST_F(K40Durchfuehrung, ASleeveOf120OnAConnectionOf100TakesTwoCirclesFromTheSurface)
+{
+    Produkt(TVerteilerTyp::vtEinkammer, {}, 1);
+    Tk40Stutzen* s = nullptr;
+    ASSERT_TRUE(Change([&] {
+        s = static_cast<Tk40Stutzen*>(Abschnitt()->GetSVExtraList()->Add(&TypeOf<HuelseStutzen>()));
+        s->SVVerteilerSeite()->SetTypedValue(TNLSide::Above);
+        s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+    })) << Seen();
+    auto* st = static_cast<HuelseStutzen*>(Abschnitt()->GetExtraList()->GetListItem(0));
+    ASSERT_TRUE(Change([&] { st->Abschluss()->DurchmA = 100; st->Abschluss()->SVDurchmA()->SetIsChanged(true); })) << Seen();
+    auto* an = static_cast<HuelseAnschluss*>(st->AnschlussSegment());
+    ASSERT_EQ(an->HuelseCount(), 1);
+    EXPECT_DOUBLE_EQ(an->SVStutzenDurchm()->TypedValue(), 100);
+    EXPECT_NEAR(an->SVAussenFlaeche()->TypedValue(), -30473.45, 0.005);
+    double d = 0;
+    EXPECT_TRUE(an->ValidGetHuelseMaxDurchm(d));
+    EXPECT_DOUBLE_EQ(d, 120);
+}
+
+// The sleeve part: a fixed sleeve within the length tolerance is one piece; a tube is cut to
+// the target length with a saw job; nothing fits: 251.
+TEST_F(K40Durchfuehrung, TheSleeveCalculationTakesAFixedSleeveOrCutsATube)
+{
+    TestModul m;
+    m.SetTDB(TDB());
+    auto* product = m.AddChild<DurchfVerteiler>();
+    const tdb40::TRohrTyp rohrTyp = tdb40::TRohrTyp::rtNahtlNormalwSiederohr;
+    // The demo sleeves are 100 mm long: 98 +- 5 reaches them.
+    Tk40CalcHuelse fix(product, TWerkstoffTyp::wsStahl, rohrTyp, 50, 0, 98, 5);
+    fix.Execute();
+    ASSERT_NE(fix.Rohr(), nullptr);
+    EXPECT_TRUE(fix.IsHuelse());
+    EXPECT_DOUBLE_EQ(fix.IstLaenge(), 100);
+    EXPECT_GE(fix.Rohr()->GetInnenDurchm(), 50);
+    RecordingArtikelHandler a1;
+    fix.FillArtikelData(&a1, u"Q"_s);
+    EXPECT_EQ(a1.Calls, QStringList{u"AddArtikel(part, 1, Q, 0)"_s});
+
+    Tk40CalcHuelse rohr(product, TWerkstoffTyp::wsStahl, rohrTyp, 50, 0, 150, 5);
+    rohr.Execute();
+    ASSERT_NE(rohr.Rohr(), nullptr);
+    EXPECT_FALSE(rohr.IsHuelse());
+    EXPECT_DOUBLE_EQ(rohr.IstLaenge(), 150);
+    RecordingArtikelHandler a2;
+    rohr.FillArtikelData(&a2, u"Q"_s);
+    const QString d = QString::number(rohr.Rohr()->GetDurchm(), 'g', 12);
+    EXPECT_EQ(a2.Calls, (QStringList{u"AddArtikel(part, 1, 150, Q, 0)"_s, u"AddSaegenJob(nil, "_s + d + u", "_s + d + u")"_s}));
+
+    Tk40CalcHuelse keine(product, TWerkstoffTyp::wsStahl, rohrTyp, 5000, 0, 150, 5);
+    try {
+        keine.Execute();
+        ADD_FAILURE() << "no error";
+    } catch (const nlib::ESVError& e) {
+        EXPECT_EQ(e.ErrorID(), 251);
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Bauteil \"Hülse\" konnte nicht ermittelt werden."));
+    }
+    EXPECT_EQ(keine.Rohr(), nullptr);
+    EXPECT_DOUBLE_EQ(keine.IstLaenge(), 0);
+}
+
+// A straight tube of exactly the nozzle's outer diameter, cut to length; 251 without.
+TEST_F(K40Durchfuehrung, TheTubeCalculationCutsATubeOfTheNozzleDiameter)
+{
+    TestModul m;
+    m.SetTDB(TDB());
+    auto* product = m.AddChild<DurchfVerteiler>();
+    const tdb40::TRohrTyp rohrTyp = tdb40::TRohrTyp::rtNahtlNormalwSiederohr;
+    Tk40CalcRohr rohr(product, TWerkstoffTyp::wsStahl, rohrTyp, 60.3, 40);
+    rohr.Execute();
+    ASSERT_NE(rohr.Rohr(), nullptr);
+    EXPECT_DOUBLE_EQ(rohr.Durchm(), 60.3);
+    EXPECT_DOUBLE_EQ(rohr.IstLaenge(), 40);
+    EXPECT_NEAR(rohr.LichtesVolumen(), std::numbers::pi / 4 * rohr.InnenDurchm() * rohr.InnenDurchm() * 40, 1e-6);
+    RecordingArtikelHandler a;
+    rohr.FillArtikelData(&a, u"Q"_s);
+    ASSERT_EQ(a.Calls.size(), 3);
+    EXPECT_EQ(a.Calls[0], u"AddArtikel(part, 1, 40, Q, 0)"_s);
+    EXPECT_EQ(a.Calls[1], u"AddSaegenJob(nil, 60.3)"_s);
+    EXPECT_TRUE(a.Calls[2].startsWith(u"AddRundschweissmaschineJob(nil"_s)) << a.Calls[2].toStdString();
+
+    Tk40CalcRohr negativ(product, TWerkstoffTyp::wsStahl, rohrTyp, 60.3, -5);
+    negativ.Execute();
+    EXPECT_DOUBLE_EQ(negativ.IstLaenge(), 0);
+    RecordingArtikelHandler keinArtikel;
+    negativ.FillArtikelData(&keinArtikel, u"Q"_s);
+    EXPECT_TRUE(keinArtikel.Calls.isEmpty());
+
+    Tk40CalcRohr keins(product, TWerkstoffTyp::wsStahl, rohrTyp, 61, 40);
+    try {
+        keins.Execute();
+        ADD_FAILURE() << "no error";
+    } catch (const nlib::ESVError& e) {
+        EXPECT_EQ(e.ErrorID(), 251);
+        EXPECT_EQ(e.Message(), u"Bauteil \"Rohr\" konnte nicht ermittelt werden."_s);
+    }
+}
+
+// A double chamber: on the lower chamber the tube is as long as the chamber is high and stands
+// on the partition plate; on the upper one the definition's offsets apply, and a tube longer
+// than the chamber passes the plate.
+TEST_F(K40Durchfuehrung, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberHeight)
+{
+    auto* dk = dynamic_cast<tdb40::TDoppelkammerDef*>(DefinitionNamed(TDB()->Root(), u"DK-1"_s));
+    ASSERT_NE(dk, nullptr);
+    const double minAlt = dk->MinZwRohHoeheOffset(), maxAlt = dk->MaxZwRohHoeheOffset(), optAlt = dk->OptZwRohHoeheOffset();
+    struct Zurueck {
+        tdb40::TDoppelkammerDef* dk;
+        double min, max, opt;
+        ~Zurueck()
+        {
+            dk->SetMinZwRohHoeheOffset(min);
+            dk->SetMaxZwRohHoeheOffset(max);
+            dk->SetOptZwRohHoeheOffset(opt);
+        }
+    } zurueck{dk, minAlt, maxAlt, optAlt};
+    dk->SetMinZwRohHoeheOffset(0);
+    dk->SetMaxZwRohHoeheOffset(2);
+    dk->SetOptZwRohHoeheOffset(1);
+    Produkt(TVerteilerTyp::vtDoppelkammer, u"DK-1"_s, 0);
+    // Under, connected to chamber 0: it sits on chamber 1.
+    Tk40Stutzen* unten = Neu(TNLSide::Under, 0);
+    Tk40Stutzen* oben = Neu(TNLSide::Above, 1);
+    unten = S(0);
+    const struct {
+        Tk40Stutzen* s;
+        double plus; // over the chamber height
+        const nlib::TypeInfo* platte;
+    } faelle[] = {
+        {unten, 0, &TypeOf<Tk40BohrungDoppelkammerAufgesetzt>()},
+        {oben, 1, &TypeOf<Tk40BohrungVierkantDurchgefuehrt>()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.plus);
+        auto* an = dynamic_cast<Tk40DoppelkammerStuAnschluss*>(f.s->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        Ik40Kammer* aufsatz = nullptr;
+        ASSERT_TRUE(an->ValidGetAufsatzKammerIntf(aufsatz));
+        const double h = aufsatz->GetSVHoehe()->TypedValue();
+        Tk40CalcZwischenrohr* calc = nullptr;
+        ASSERT_TRUE(an->ValidGetCalcZwischenrohr(calc));
+        ASSERT_NE(calc, nullptr) << Seen();
+        EXPECT_DOUBLE_EQ(calc->MinLaenge(), h);
+        EXPECT_DOUBLE_EQ(calc->MaxLaenge(), h + 2 * f.plus);
+        EXPECT_DOUBLE_EQ(calc->OptLaenge(), h + f.plus);
+        EXPECT_DOUBLE_EQ(an->SVIstZwischenrohrLaenge()->TypedValue(), h + f.plus);
+        ASSERT_NE(an->Bohrung1(), nullptr);
+        EXPECT_EQ(&an->Bohrung1()->ClassType(), f.platte);
+        EXPECT_EQ(an->Bohrung1()->GetKammerIndex(), 0);
+        EXPECT_EQ(an->Bohrung1()->GetSide(), TNLSide::Under);
+        ASSERT_NE(an->Bohrung2(), nullptr);
+        EXPECT_EQ(&an->Bohrung2()->ClassType(), &TypeOf<Tk40BohrungVierkantDurchgefuehrt>());
+        EXPECT_EQ(an->Bohrung2()->GetSide(), f.s->SVVerteilerSeite()->TypedValue());
+        // The first bore lies at the partition plate.
+        EXPECT_DOUBLE_EQ(an->GetOffset(), h - aufsatz->GetSVZwischenblWandst()->TypedValue());
+        BohrungZaehler z;
+        EXPECT_TRUE(an->IterateValidBohrung(Tk40BohrungMethod(&z, &BohrungZaehler::Eine)));
+        EXPECT_EQ(z.Anzahl, 2);
+        RecordingArtikelHandler artikel;
+        calc->FillArtikelData(&artikel, u"Q"_s);
+        ASSERT_EQ(artikel.Calls.size(), 2);
+        EXPECT_EQ(artikel.Calls[0], u"AddArtikel(part, 1, "_s + QString::number(h + f.plus) + u", Q, 2)"_s);
+    }
+}
+
+// A reduced nozzle takes a conical intermediate tube: its far end is the narrow one.
+TEST_F(K40Durchfuehrung, AConicalIntermediateTubeNarrowsAtItsFarEnd)
+{
+    TestModul m;
+    m.SetTDB(TDB());
+    auto* product = m.AddChild<DurchfVerteiler>();
+    tdb40::TBauZwischenrohrKonischLinkList* liste =
+        TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->RohrFormteileGrp()->ZwischenrohrKonischList();
+    ASSERT_GT(liste->GetCount(), 0);
+    auto* konisch = dynamic_cast<tdb40::TBauZwischenrohrKonisch*>(liste->GetItem(0));
+    ASSERT_NE(konisch, nullptr);
+    Tk40CalcZwischenrohr calc(product, TWerkstoffTyp::wsStahl, konisch->Durchm(), konisch->InnenDurchm(),
+                              konisch->Laenge() - 10, konisch->Laenge() + 10, konisch->Laenge(), true);
+    calc.Execute();
+    auto* gefunden = dynamic_cast<tdb40::TBauZwischenrohrKonisch*>(calc.Rohr());
+    ASSERT_NE(gefunden, nullptr);
+    EXPECT_DOUBLE_EQ(calc.IstLaenge(), gefunden->Laenge());
+    EXPECT_DOUBLE_EQ(calc.Durchm(), gefunden->Durchm());
+    EXPECT_DOUBLE_EQ(calc.Durchm2(), gefunden->Durchm2());
+    EXPECT_LT(calc.Durchm2(), calc.Durchm());
+    EXPECT_DOUBLE_EQ(calc.InnenDurchm2(), gefunden->InnenDurchm2());
+    EXPECT_DOUBLE_EQ(calc.Wandst2(), calc.Wandst());
+}
+
+// No intermediate tube of the nozzle's diameter: 211 on the tube's value.
+TEST_F(K40Durchfuehrung, WithoutAnIntermediateTubeTheConnectionReports211)
+{
+    TestModul m;
+    m.SetTDB(TDB());
+    auto* product = m.AddChild<DurchfVerteiler>();
+    Tk40CalcZwischenrohr calc(product, TWerkstoffTyp::wsStahl, 5000, 4990, 100, 100, 100, false);
+    try {
+        calc.Execute();
+        ADD_FAILURE() << "no error";
+    } catch (const nlib::ESVError& e) {
+        EXPECT_EQ(e.ErrorID(), 211);
+        EXPECT_EQ(e.Message(), u"Bauteil \"Rohr\" konnte nicht ermittelt werden."_s);
+    }
+    EXPECT_DOUBLE_EQ(calc.IstLaenge(), 0);
+}
+
+// The automatic kinds take their tube and sleeve from the automatic-nozzle definition; a
+// nozzle without a feed-through definition reports 101 on the tube's link and on each sleeve's.
+TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101)
+{
+    const struct {
+        TVerteilerTyp typ;
+        int32_t kammern;
+        bool multi;
+    } faelle[] = {{TVerteilerTyp::vtTypQKessel, 3, true}, {TVerteilerTyp::vtDoppelkKessel, 2, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        TearDown();
+        SetUp();
+        Produkt(f.typ, {}, f.kammern);
+        Tk40Stutzen* s = Neu(TNLSide::Above, f.kammern - 1);
+        EXPECT_TRUE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+        auto enthaelt101 = [](nlib::TNLSuperValue* v) {
+            const auto& ids = v->CurrentErrorIDs();
+            return std::find(ids.begin(), ids.end(), 101) != ids.end();
+        };
+        if (f.multi) {
+            auto* an = dynamic_cast<Tk40MultikammerAutoStuAnschluss*>(s->AnschlussSegment());
+            ASSERT_NE(an, nullptr);
+            EXPECT_TRUE(enthaelt101(an->SVBauDurchfLink()));
+            EXPECT_EQ(an->SVBauDurchfLink()->TypedObject(), nullptr);
+            EXPECT_DOUBLE_EQ(an->SVDurchfLaenge()->TypedValue(), 0);
+            EXPECT_EQ(Kammern(an), (std::vector<int32_t>{0, 1}));
+            for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+                auto* h = dynamic_cast<Tk40AutoStutzenHuelse*>(an->Huelse(i));
+                ASSERT_NE(h, nullptr);
+                EXPECT_TRUE(enthaelt101(h->SVBauHuelseLink()));
+                EXPECT_DOUBLE_EQ(h->SVDurchm()->TypedValue(), 0);
+            }
+        } else {
+            auto* an = dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(s->AnschlussSegment());
+            ASSERT_NE(an, nullptr);
+            EXPECT_TRUE(enthaelt101(an->SVBauRohrLink()));
+            // Without a tube both bores are sized for the nozzle tube.
+            ASSERT_NE(an->Bohrung2(), nullptr);
+            EXPECT_DOUBLE_EQ(an->Bohrung2()->GetStutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
+        }
+    }
+}
+
+// On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B
+// at end A, the offset what the height falls short of its absolute minimum.
+TEST_F(K40Durchfuehrung, ARoundEndFaceNozzleInDirectModeHasNoLengthAndTheHeightShortfallAsOffset)
+{
+    Produkt(TVerteilerTyp::vtRundrohr, u"RR-168"_s, 0);
+    for (const auto& [direkt, offset] : {std::pair{true, 30.0}, std::pair{false, 0.0}}) {
+        SCOPED_TRACE(direkt);
+        ASSERT_TRUE(Change([&] {
+            while (Abschnitt()->GetExtraList()->GetCount() > 0)
+                Abschnitt()->GetSVExtraList()->Delete(0);
+            auto* s = static_cast<StirnStutzen*>(Abschnitt()->GetSVExtraList()->Add(&TypeOf<StirnStutzen>()));
+            s->Direkt = direkt;
+            s->SVVerteilerSeite()->SetTypedValue(TNLSide::Left);
+            s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        })) << Seen();
+        Tk40Stutzen* s = S(0);
+        auto* an = dynamic_cast<Tk40RundrohrStirnStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), offset);
+        EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), 0);
+        if (direkt)
+            EXPECT_EQ(an->SVMatrixB()->TypedValue().ToText(), an->SVMatrixA()->TypedValue().ToText());
+        // The old reducer value is only kept to be read.
+        EXPECT_EQ(an->SVCalcReduzierungObsolet()->Action(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace kp7test {
+void RegisterDurchfuehrungTestTypes()
+{
+    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::TypStutzen, k40::test::StirnStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
+                        k40::test::HuelseStutzen>(u"K40DurchfuehrungTest");
+}
+} // namespace kp7test
