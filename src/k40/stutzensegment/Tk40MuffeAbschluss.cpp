@@ -7,10 +7,13 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
 using namespace nlib;
