@@ -60,6 +60,10 @@ public:
     nlib::TNLValueRelationship GetAbstandStatus() const override;
     nlib::TNLValueRelationship AbstandStatus() const { return GetAbstandStatus(); }
 
+    /// The smallest distance a rounds up to: whole 10 mm, up only when a exceeds a multiple
+    /// of 10 by more than 1 mm.
+    static double RundeAbsolutMinAbstand(double a);
+
     /// Whether the nozzle is the first child of its row.
     bool IsFirstInRow() const;
     /// The previous child of the row; none for the first.
@@ -90,9 +94,6 @@ protected:
     /// Whether a computed value was written from outside the validation (in this update, or
     /// as a manual value before): it stands, valid; as for every nozzle value.
     static bool GesetztVonAussen(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// The smallest distance a rounds up to: whole 10 mm, up only when a exceeds a multiple
-    /// of 10 by more than 1 mm.
-    static double RundeAbsolutMinAbstand(double a);
     /// MinLichteweiteEndabstand of the distributor's definition: false while the definition
     /// is not valid, 0 for a definition without it.
     bool ValidGetMinLichteweiteEndabstand(nlib::TNLSuperValue* ASender, double& AWert) const;
