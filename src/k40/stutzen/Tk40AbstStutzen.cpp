@@ -2,6 +2,7 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
@@ -30,6 +31,12 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/math/TNLPoint2d.h"
+#include "nlib/math/TNLSVPoint3D.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+#include "tdb40/types/Tk40Position3D.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -381,6 +388,122 @@ void Tk40CustomAbstStutzen::ValidateReduziert(TNLSuperValue* ASender, bool& AVal
 }
 
 QString Tk40CustomAbstStutzen::GetAbstandText() const { return QString::asprintf("%.0f", FSVIstAbstand->TypedValue()); }
+
+// -- distance measures
+
+namespace {
+
+bool IstGesetzt(const tdb40::Tk40Position3D& APos)
+{
+    const TNLPoint3D& b = APos.Basis;
+    return std::abs(b.X) > 1e-8 || std::abs(b.Y) > 1e-8 || std::abs(b.Z) > 1e-8;
+}
+
+/// Straight measures of the rows: no extra distance, 0.5 mm space.
+TNLMeasure* Abstandsmass(TNLMeasure* AMass)
+{
+    if (AMass) {
+        AMass->SetExtraDist(0, TNLScaleUnit::suMillimeter);
+        AMass->SetSpace(0.5, TNLScaleUnit::suMillimeter);
+    }
+    return AMass;
+}
+
+} // namespace
+
+int32_t Tk40CustomAbstStutzen::ReihenTag() const
+{
+    switch (SVVerteilerSeite()->TypedValue()) {
+    case TNLSide::Above:
+        return 1;
+    case TNLSide::Under:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void Tk40CustomAbstStutzen::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    Tk40Stutzen::MakeGraphic2D(AGraphicData);
+    doMakeGraphic2DMeasure(AGraphicData);
+}
+
+void Tk40CustomAbstStutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    using tdb40::Tk40GraphicPart;
+    if (!AGraphicData.Measure)
+        return;
+    // In a customer drawing without ascending measures an outside nozzle at the row's end
+    // takes the first or last gap: the row measures to it instead.
+    if (AGraphicData.Parts.Contains(Tk40GraphicPart::KundeMode) && !AGraphicData.Parts.Contains(Tk40GraphicPart::StuSteigend)) {
+        const TNLCustomNode* reihe = Parent();
+        auto* abschnitt = FindParentIntfOrNil<Ik40VerAbschnitt>();
+        Ik40AbschnittEnde* ende = nullptr;
+        if (reihe && abschnitt && Index() == 0) {
+            if (abschnitt->IsFirstAbschnitt())
+                abschnitt->ValidGetAbschnittEndeIntf(TNLSide::Left, ende);
+            else if (Ik40VerAbschnitt* vorher = abschnitt->PrevVerAbschnittIntf())
+                vorher->ValidGetAbschnittEndeIntf(TNLSide::Right, ende);
+        } else if (reihe && abschnitt && Index() == reihe->GetCount() - 1) {
+            abschnitt->ValidGetAbschnittEndeIntf(TNLSide::Right, ende);
+        }
+        const TNLSide seite = SVVerteilerSeite()->TypedValue();
+        tdb40::Tk40SVPosition3D* pos = !ende                   ? nullptr
+                                       : seite == TNLSide::Above ? ende->GetSVPrimaryOutsideStuPos()
+                                       : seite == TNLSide::Under ? ende->GetSVSecondaryOutsideStuPos()
+                                                                 : nullptr;
+        if (pos && IstGesetzt(pos->TypedValue()))
+            return;
+    }
+    const double x = SVAbsLoc()->TypedValue().X;
+    TNLGraphicGroup* gruppe = AGraphicData.Measure->AddGroup();
+    if (AGraphicData.Parts.Contains(Tk40GraphicPart::StuKette))
+        doMakeGraphic2DKette(gruppe, TNLPoint2d(x - FSVIstAbstand->TypedValue(), 0), TNLPoint2d(x, 0), AGraphicData.MeasureLevel);
+    if (AGraphicData.Parts.Contains(Tk40GraphicPart::StuSteigend))
+        doMakeGraphic2DSteigend(gruppe, TNLPoint2d(0, 0), TNLPoint2d(x, 0), AGraphicData.MeasureLevel);
+}
+
+TNLMeasure* Tk40CustomAbstStutzen::doMakeGraphic2DKette(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
+                                                        const TNLPoint2d& APointB, int32_t ALevel)
+{
+    TNLGraphicGroup* gruppe = AGroup->AddGroup();
+    gruppe->SetTag(ReihenTag());
+    switch (GetAbstandStatus()) {
+    case TNLValueRelationship::LessThan:
+        gruppe->SetFontID(4);
+        break;
+    case TNLValueRelationship::GreaterThan:
+        gruppe->SetFontID(5);
+        break;
+    case TNLValueRelationship::Equals:
+        gruppe->SetFontID(3);
+        break;
+    }
+    switch (SVVerteilerSeite()->TypedValue()) {
+    case TNLSide::Above:
+        return Abstandsmass(gruppe->AddMeasure(APointA, APointB, ALevel));
+    case TNLSide::Under:
+        return Abstandsmass(gruppe->AddMeasure(APointB, APointA, ALevel));
+    default:
+        return nullptr;
+    }
+}
+
+TNLMeasure* Tk40CustomAbstStutzen::doMakeGraphic2DSteigend(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
+                                                           const TNLPoint2d& APointB, int32_t ALevel)
+{
+    TNLGraphicGroup* gruppe = AGroup->AddGroup();
+    gruppe->SetTag(ReihenTag());
+    switch (SVVerteilerSeite()->TypedValue()) {
+    case TNLSide::Above:
+        return Abstandsmass(gruppe->AddAscendingMeasure(APointA, APointB, ALevel));
+    case TNLSide::Under:
+        return Abstandsmass(gruppe->AddDescendingMeasure(APointB, APointA, ALevel));
+    default:
+        return nullptr;
+    }
+}
 
 // -- the real nozzle of a row
 

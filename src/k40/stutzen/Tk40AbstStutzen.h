@@ -2,6 +2,12 @@
 
 #include "k40/stutzen/Tk40Stutzen.h"
 
+namespace nlib {
+class TNLGraphicGroup;
+class TNLMeasure;
+struct TNLPoint2d;
+} // namespace nlib
+
 namespace tdb40 {
 class TSVLunoxAnschlussTyp;
 }
@@ -89,6 +95,23 @@ public:
 
     /// The actual distance as the grid's distance column shows it.
     QString GetAbstandText() const;
+
+    /// The nozzle's drawing, then its distance measures.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    /// The distance measures in a sub-group of the measure group: the chain measure from the
+    /// predecessor and the ascending measure from the section start, each when switched on;
+    /// nothing in a customer drawing where the row's end measures take the first or last gap.
+    virtual void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGraphicData);
+    /// One chain measure in a sub-group with the row's tag, its font telling the distance
+    /// status (4 below the target, 5 above, 3 on it); the lower row measures from B to A.
+    virtual nlib::TNLMeasure* doMakeGraphic2DKette(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                                   const nlib::TNLPoint2d& APointB, int32_t ALevel);
+    /// One ascending measure (the lower row: descending from B to A) in a sub-group with the
+    /// row's tag.
+    virtual nlib::TNLMeasure* doMakeGraphic2DSteigend(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                                      const nlib::TNLPoint2d& APointB, int32_t ALevel);
+    /// The tag of the row's drawing groups: 1 on the upper side, 2 on the lower, 0 elsewhere.
+    int32_t ReihenTag() const;
 
 protected:
     /// Whether a computed value was written from outside the validation (in this update, or

@@ -3,8 +3,9 @@
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace nlib {
+class TNLGraphicGroup;
 class TNLSuperValue;
-}
+} // namespace nlib
 
 namespace k40 {
 
@@ -89,7 +90,25 @@ public:
     virtual void ValidateGroundZPos(nlib::TNLSuperValue* ASender, bool& AValid);
     virtual void ValidateMinSpindelHoehe(nlib::TNLSuperValue* ASender, bool& AValid);
 
+    /// Nothing without a real nozzle; else the nozzles with their distance measures, the
+    /// measure level one further out when chains or ascending measures are drawn, the
+    /// spindle-height line and, with the chain, the end measures.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    /// The row pieces; nothing in this class.
+    virtual void doMakeGraphic2DSpindelHoehe(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void doMakeGraphic2DOutsideStuPos(tdb40::Tk40GraphicData2D& AGraphicData, bool& ALinks, bool& ARechts)
+    {
+        ALinks = ARechts = false;
+    }
+    virtual void doMakeGraphic2DStirnLinks(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void doMakeGraphic2DStirnRechts(tdb40::Tk40GraphicData2D& AGraphicData) {}
+
 protected:
+    /// The shared pieces of the two rows (primary: the upper side).
+    void SpindelHoeheMasse(tdb40::Tk40GraphicData2D& AGraphicData, bool APrimary);
+    void OutsideStuPosMasse(tdb40::Tk40GraphicData2D& AGraphicData, bool APrimary, bool& ALinks, bool& ARechts);
+    void StirnMass(tdb40::Tk40GraphicData2D& AGraphicData, bool APrimary, bool ALinks);
+
     /// The section's value of this row; none outside a distributor section.
     nlib::TNLSuperValue* ReihenWert() const;
 
@@ -114,6 +133,10 @@ public:
     bool GetIsItemValid(int32_t AIndex) const override;
     /// The height of the chambers.
     void ValidateGroundZPos(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void doMakeGraphic2DSpindelHoehe(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void doMakeGraphic2DOutsideStuPos(tdb40::Tk40GraphicData2D& AGraphicData, bool& ALinks, bool& ARechts) override;
+    void doMakeGraphic2DStirnLinks(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void doMakeGraphic2DStirnRechts(tdb40::Tk40GraphicData2D& AGraphicData) override;
 };
 
 /// The lower row of a manifold section.
@@ -123,6 +146,10 @@ public:
     explicit Tk40SecondaryStutzenList(nlib::TNLCustomNode* parent = nullptr);
     /// The bottom of the chambers: 0.
     void ValidateGroundZPos(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void doMakeGraphic2DSpindelHoehe(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void doMakeGraphic2DOutsideStuPos(tdb40::Tk40GraphicData2D& AGraphicData, bool& ALinks, bool& ARechts) override;
+    void doMakeGraphic2DStirnLinks(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    void doMakeGraphic2DStirnRechts(tdb40::Tk40GraphicData2D& AGraphicData) override;
 };
 
 void RegisterTypesOfTk40AbstandStutzenList();
