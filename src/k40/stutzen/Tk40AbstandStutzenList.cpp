@@ -227,7 +227,7 @@ void Tk40AbstandStutzenList::ValidateMinSpindelHoehe(TNLSuperValue* ASender, boo
 
 namespace {
 
-bool IstGesetzt(const tdb40::Tk40Position3D& APos)
+bool AussenGesetzt(const tdb40::Tk40Position3D& APos)
 {
     const TNLPoint3D& b = APos.Basis;
     return std::abs(b.X) > 1e-8 || std::abs(b.Y) > 1e-8 || std::abs(b.Z) > 1e-8;
@@ -332,7 +332,7 @@ void Tk40AbstandStutzenList::OutsideStuPosMasse(tdb40::Tk40GraphicData2D& AGraph
     if (!kunde) {
         tdb40::Tk40SVPosition3D* r = OutsidePos(rechts, APrimary);
         Ik40VerAbschnitt* naechster = abschnitt->NextVerAbschnittIntf();
-        if (r && IstGesetzt(r->TypedValue()) && naechster) {
+        if (r && AussenGesetzt(r->TypedValue()) && naechster) {
             const double n = naechster->GetSVAbsPositionA()->TypedValue().Basis.X;
             if (APrimary)
                 Reihenmass(gruppe->AddMeasure(TNLPoint2d(b - a, 0), TNLPoint2d(n - a, 0), 1));
@@ -344,7 +344,7 @@ void Tk40AbstandStutzenList::OutsideStuPosMasse(tdb40::Tk40GraphicData2D& AGraph
     }
     const double erster = GetFirstAbstStutzen()->SVAbsX()->TypedValue();
     const double letzter = GetLastAbstStutzen()->SVAbsX()->TypedValue();
-    if (tdb40::Tk40SVPosition3D* l = OutsidePos(links, APrimary); l && IstGesetzt(l->TypedValue())) {
+    if (tdb40::Tk40SVPosition3D* l = OutsidePos(links, APrimary); l && AussenGesetzt(l->TypedValue())) {
         const double lx = l->TypedValue().Basis.X - a;
         if (APrimary)
             Reihenmass(gruppe->AddMeasure(TNLPoint2d(lx, 0), TNLPoint2d(erster, 0), 1));
@@ -352,7 +352,7 @@ void Tk40AbstandStutzenList::OutsideStuPosMasse(tdb40::Tk40GraphicData2D& AGraph
             Reihenmass(gruppe->AddMeasure(TNLPoint2d(erster, 0), TNLPoint2d(lx, 0), 1));
         ALinks = true;
     }
-    if (tdb40::Tk40SVPosition3D* r = OutsidePos(rechts, APrimary); r && IstGesetzt(r->TypedValue())) {
+    if (tdb40::Tk40SVPosition3D* r = OutsidePos(rechts, APrimary); r && AussenGesetzt(r->TypedValue())) {
         const double rx = r->TypedValue().Basis.X - a;
         if (APrimary)
             Reihenmass(gruppe->AddMeasure(TNLPoint2d(letzter, 0), TNLPoint2d(rx, 0), 1));

@@ -18,6 +18,9 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -249,6 +252,71 @@ TEST_F(K40AbstStutzen, TheRowsShowTheirColumnsAndHeights)
     EXPECT_EQ(a->GetPrimaryList()->SVMinSpindelHoehe()->TypedValue(), 0);
     EXPECT_EQ(a->GetSecondaryList()->SVGroundZPos()->TypedValue(), 0);
     EXPECT_TRUE(a->GetPrimaryList()->SVGroundZPos()->IsValid());
+}
+
+/// A measure found in a drawing with the tag and font of the nearest groups that set them.
+struct Mass {
+    nlib::TNLMeasureKind Kind;
+    double Ax;
+    double Bx;
+    int32_t Level;
+    int32_t Tag;
+    int32_t Font;
+    bool operator==(const Mass&) const = default;
+};
+
+void Sammle(const nlib::TNLGraphicGroup* AGruppe, int32_t ATag, int32_t AFont, std::vector<Mass>& AMasse)
+{
+    for (int32_t i = 0; i < AGruppe->Count(); ++i) {
+        nlib::TNLGraphicElement* e = AGruppe->GetGraphic(i);
+        if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+            Sammle(g, g->Tag() ? g->Tag() : ATag, g->FontID() > 0 ? g->FontID() : AFont, AMasse);
+        else if (auto* m = dynamic_cast<nlib::TNLMeasure*>(e))
+            AMasse.push_back({m->Kind(), m->PointA().X, m->PointB().X, m->Level(), ATag, AFont});
+    }
+}
+
+TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 1);
+    // Top row: 50, then a target below the minimum of 20 (font 5); bottom row: 50 on target.
+    Ziele(a->GetPrimaryList(), {50, 10});
+    Ziele(a->GetSecondaryList(), {50});
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_EQ(oben->GetAbstStutzen(1)->SVIstAbstand()->TypedValue(), 20);
+    const double ende = oben->SVLaenge()->TypedValue();
+    nlib::TNLGraphicGroup stutzen;
+    nlib::TNLGraphicGroup masse;
+    tdb40::Tk40GraphicData2D data;
+    data.Sight = nlib::TNLSight::Front;
+    data.CurAbschn = a->AbschnittIndex();
+    data.Stutzen = &stutzen;
+    data.Measure = &masse;
+    for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::StuKette, Tk40GraphicPart::StuSteigend})
+        data.Parts.Include(teil);
+    oben->MakeGraphic2D(data);
+    EXPECT_EQ(data.MeasureLevel, 2) << "later measures lie one level further out";
+    a->GetSecondaryList()->MakeGraphic2D(data);
+    EXPECT_EQ(data.MeasureLevel, 3);
+    std::vector<Mass> gefunden;
+    Sammle(&masse, 0, 0, gefunden);
+    using K = nlib::TNLMeasureKind;
+    const double unten = a->GetSecondaryList()->SVLaenge()->TypedValue();
+    const std::vector<Mass> soll = {
+        {K::Direct, 0, 50, 1, 1, 3},      {K::Ascending, 0, 50, 1, 1, 0},
+        {K::Direct, 50, 70, 1, 1, 5},     {K::Ascending, 0, 70, 1, 1, 0},
+        {K::Direct, 70, ende, 1, 1, 3},   {K::Ascending, 0, ende, 1, 1, 0},
+        {K::Direct, 50, 0, 2, 2, 3},      {K::Descending, 50, 0, 2, 2, 0},
+        {K::Direct, unten, 50, 2, 2, 3},  {K::Descending, unten, 0, 2, 2, 0},
+    };
+    EXPECT_EQ(gefunden, soll);
+    // A row without real nozzles draws nothing.
+    Tk40VerAbschnitt* leer = Reihen(0, 0);
+    nlib::TNLGraphicGroup nichts;
+    data.Measure = &nichts;
+    data.CurAbschn = leer->AbschnittIndex();
+    leer->GetPrimaryList()->MakeGraphic2D(data);
+    EXPECT_EQ(nichts.Count(), 0);
 }
 
 class K40FixAbstStutzen : public VerAbschnittFixture {
