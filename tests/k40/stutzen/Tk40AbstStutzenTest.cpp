@@ -239,6 +239,22 @@ TEST_F(K40AbstStutzen, ARowOfOnlyItsEndDistanceHasNoRealNozzleAndNoLength)
     EXPECT_TRUE(oben->GetIsItemValid(0));
 }
 
+TEST_F(K40AbstStutzen, AnAutomaticTrimToTheStandardLengthReturnsTheTargetsToAutomatic)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 0);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Ziele(oben, {50, 300});
+    Tk40CustomAbstStutzen* zweiter = oben->GetAbstStutzen(1);
+    ASSERT_FALSE(zweiter->SVSollAbstand()->AutoMode());
+    const double standard = oben->SVStandardLaenge()->TypedValue();
+    ASSERT_LT(standard, oben->SVLaenge()->TypedValue());
+    a->Trim(standard, tdb40::Tk40TrimMode::Auto);
+    EXPECT_TRUE(zweiter->SVSollAbstand()->AutoMode());
+    EXPECT_EQ(zweiter->SVSollAbstand()->TypedValue(), zweiter->SVMinAbstand()->TypedValue());
+    // The first nozzle keeps the target it was given.
+    EXPECT_FALSE(oben->GetAbstStutzen(0)->SVSollAbstand()->AutoMode());
+}
+
 TEST_F(K40AbstStutzen, TheRowsShowTheirColumnsAndHeights)
 {
     Tk40VerAbschnitt* a = Reihen(1, 1);
