@@ -538,6 +538,15 @@ bool Tk40AbstStutzen::GetIsItemValid(int32_t AIndex) const
 
 Ik40AufbauElementGrp* Tk40AbstStutzen::GetAufbauElementGrpIntf() const { return FAufbauElementGrp; }
 
+bool Tk40AbstStutzen::RTTI_Visible_SVBlindflansch() const { return SVStutzenTyp()->TypedValue() == TStutzenTyp::stFlansch; }
+
+bool Tk40AbstStutzen::RTTI_Visible_SVMinHoeheTypQMontage() const
+{
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    tdb40::TSVVerteilerTyp* typ = verteiler ? verteiler->GetSVVerteilerTyp() : nullptr;
+    return typ && (typ->TypedValue() == TVerteilerTyp::vtTypQ || typ->TypedValue() == TVerteilerTyp::vtRundrohrQ);
+}
+
 void Tk40AbstStutzen::ValidateSollAbstandRand(TNLSuperValue* ASender, bool& AValid)
 {
     if (GesetztVonAussen(ASender, AValid))
@@ -1015,6 +1024,43 @@ NL_REGISTER_CLASS(Tk40AbstStutzen, "K40.Stutzen.Abstand")
         .template Attr<DetailLevelAttribute>(TNLDetailLevel::dl1, TNLDetailLevel::dlDefault);
     AbstandProperty(c.Property(u"SVMinAbstand", &C::SVMinAbstand), u"Mindest", 205);
     c.Method(u"RTTI_Visible_SVMinAbstandArm", &C::RTTI_Visible_SVMinAbstandArm);
+    // The nozzle's own values on the page of a row nozzle.
+    const auto seite = [&](const char16_t* name, auto getter, const char16_t* kategorie, int32_t sort, const char16_t* caption,
+                           const char16_t* format) {
+        auto p = c.Property(name, getter);
+        p.template Attr<CategoryAttribute>(kategorie, sort).template Attr<CaptionAttribute>(caption, u"");
+        if (format)
+            p.template Attr<FormatAttribute>(format);
+        return p;
+    };
+    const auto dl = [](auto&& p) { p.template Attr<DetailLevelAttribute>(TNLDetailLevel::dl1, TNLDetailLevel::dlDefault); };
+    seite(u"SVBogenMode", &C::SVBogenMode, u"Bogen", 160, u"Bogenrichtung", nullptr);
+    seite(u"SVHoeheOffset", &C::SVHoeheOffset, u"Bogen", 160, u"Höhe Offset", u"0.0 mm");
+    seite(u"SVBlindflansch", &C::SVBlindflansch, u"Erweitert", 170, u"Blindflansch", nullptr);
+    dl(seite(u"SVAbsMinHoehe", &C::SVAbsMinHoehe, u"Höhe", 180, u"Absolute Mindesthöhe", u"0.00 mm").template Attr<ReadOnlyAttribute>());
+    dl(seite(u"SVMinHoeheStu", &C::SVMinHoeheStu, u"Höhe", 180, u"Mindest Stutzen", u"0.00 mm").template Attr<ReadOnlyAttribute>());
+    dl(seite(u"SVMinHoeheArm", &C::SVMinHoeheArm, u"Höhe", 180, u"Mindest Armatur", u"0.00 mm").template Attr<ReadOnlyAttribute>());
+    dl(seite(u"SVMinHoeheTypQMontage", &C::SVMinHoeheTypQMontage, u"Höhe", 180, u"Mindest TypQ Montageabstand", u"0.00 mm")
+           .template Attr<ReadOnlyAttribute>());
+    seite(u"SVMinHoehe", &C::SVMinHoehe, u"Höhe", 180, u"Mindest Gesamt", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    seite(u"SVSollHoehe", &C::SVSollHoehe, u"Höhe", 180, u"Soll", u"0.00 mm");
+    seite(u"SVIstHoehe", &C::SVIstHoehe, u"Höhe", 180, u"Ist", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    seite(u"SVAbsX", &C::SVAbsX, u"Position", 190, u"X abs", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    seite(u"SVAbsY", &C::SVAbsY, u"Position", 190, u"Y abs", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    seite(u"SVAbsZ", &C::SVAbsZ, u"Position", 190, u"Z abs", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    dl(seite(u"SVRotA", &C::SVRotA, u"Position", 190, u"Drehung um X", u"0.0°").template Attr<ReadOnlyAttribute>());
+    dl(seite(u"SVRotB", &C::SVRotB, u"Position", 190, u"Drehung um Y", u"0.0°").template Attr<ReadOnlyAttribute>());
+    dl(seite(u"SVRotC", &C::SVRotC, u"Position", 190, u"Drehung um Z", u"0.0°").template Attr<ReadOnlyAttribute>());
+    seite(u"SVMinSpindelHoehe", &C::SVMinSpindelHoehe, u"Spindelhöhe", 220, u"Min. Spindelhöhe", u"0.00 mm");
+    seite(u"SVSollSpindelHoehe", &C::SVSollSpindelHoehe, u"Spindelhöhe", 220, u"Soll Spindelhöhe", u"0.00 mm");
+    seite(u"SVIstSpindelHoehe", &C::SVIstSpindelHoehe, u"Spindelhöhe", 220, u"Ist Spindelhöhe", u"0.00 mm");
+    c.Method(u"RTTI_Visible_SVMinHoeheArm", &C::RTTI_Visible_SVMinHoeheArm);
+    c.Method(u"RTTI_Visible_SVMinSpindelHoehe", &C::RTTI_Visible_SVMinSpindelHoehe);
+    c.Method(u"RTTI_Visible_SVSollSpindelHoehe", &C::RTTI_Visible_SVSollSpindelHoehe);
+    c.Method(u"RTTI_Visible_SVIstSpindelHoehe", &C::RTTI_Visible_SVIstSpindelHoehe);
+    c.Method(u"RTTI_Visible_SVHoeheOffset", &C::RTTI_Visible_SVHoeheOffset);
+    c.Method(u"RTTI_Visible_SVBlindflansch", &C::RTTI_Visible_SVBlindflansch);
+    c.Method(u"RTTI_Visible_SVMinHoeheTypQMontage", &C::RTTI_Visible_SVMinHoeheTypQMontage);
 }
 NL_REGISTER_CLASS(Tk40FixAbstStutzen, "K40.Stutzen.Abstand.Fix") {}
 NL_REGISTER_CLASS(Tk40LUNOXAbstStutzen, "K40.Stutzen.Abstand.LUNOX")

@@ -165,6 +165,13 @@ public:
     void ValidateSollAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
     bool RTTI_Visible_SVMinAbstandArm() const { return IsArmaturExists(); }
+    bool RTTI_Visible_SVMinHoeheArm() const { return IsArmaturExists(); }
+    bool RTTI_Visible_SVMinSpindelHoehe() const { return IsArmaturExists(); }
+    bool RTTI_Visible_SVSollSpindelHoehe() const { return IsArmaturExists(); }
+    bool RTTI_Visible_SVIstSpindelHoehe() const { return IsArmaturExists(); }
+    bool RTTI_Visible_SVHoeheOffset() const { return IsBogenExists(); }
+    bool RTTI_Visible_SVBlindflansch() const;
+    bool RTTI_Visible_SVMinHoeheTypQMontage() const;
 
 private:
     Tk40AufbauElementGrp* FAufbauElementGrp = nullptr;
