@@ -36,6 +36,9 @@
 #include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
+
+#include <type_traits>
 
 using namespace nlib;
 using namespace tdb40;
@@ -607,6 +610,50 @@ void DemoVerteiler(const TDemoContext& ctx)
     grp.Setup();
 }
 
+namespace {
+
+// The row places of the kinds with fixed spacing: flanged or threaded nozzles up to DN 50, a
+// DN 40 PN 6 flange by default, 150 mm apart and 120 mm high, as a manufacturer's fixed row.
+constexpr int32_t kReiheMaxDim = 50;
+constexpr int32_t kReiheDefaultDN = 40;
+constexpr double kReiheAbstand = 150;
+constexpr double kReiheLaenge = 120;
+
+void ReihenPlatz(const TDemoContext& ctx, TAutoStutzenDef* place)
+{
+    if (!place)
+        return;
+    place->SetSeite(TNLSide::Above);
+    place->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+    place->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+    place->SetMaxDim(kReiheMaxDim);
+    if (auto dim = ctx.RohrDims.find(kReiheDefaultDN); dim != ctx.RohrDims.end())
+        place->DefaultDimensionLink()->SetTypedObject(dim->second);
+    place->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn16});
+    place->SetDefaultNenndruck(TNenndruckTyp::pn06);
+    place->SetAbstand(kReiheAbstand);
+    place->SetDefaultlaenge(kReiheLaenge);
+}
+
+template<class Grp, class Liste>
+void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
+{
+    for (int32_t i = 0; i < liste.GetCount(); ++i) {
+        auto* def = dynamic_cast<TCustomVerteilerDef*>(liste.GetItem(i));
+        auto* places = def ? dynamic_cast<Grp*>(def->AutoStutzenDefGrp()) : nullptr;
+        if (!places)
+            continue;
+        if constexpr (std::is_same_v<Grp, TEinkammerFixAutoStuDefGrp>) {
+            ReihenPlatz(ctx, places->StutzenDef());
+        } else {
+            ReihenPlatz(ctx, places->StutzenDefVL());
+            ReihenPlatz(ctx, places->StutzenDefRL());
+        }
+    }
+}
+
+} // namespace
+
 void DemoVerteilerFix(const TDemoContext& ctx)
 {
     TVerteilerDefGrp& grp = *ctx.Root.VerteilerGrp();
@@ -626,6 +673,12 @@ void DemoVerteilerFix(const TDemoContext& ctx)
                 place->SetMaxDim(50);
             }
     }
+    // The rows of these kinds take type, dimension, distance and height from their places.
+    const TVerteilerDefWSGrp& stahl = *grp.StahlVerteilerDefGrp();
+    ReihenPlaetze<TEinkammerFixAutoStuDefGrp>(ctx, *stahl.EinkammerFixList());
+    ReihenPlaetze<TDoppelkKesselAutoStuDefGrp>(ctx, *stahl.DoppelkKesselList());
+    ReihenPlaetze<TDoppelkLunoxAutoStuDefGrp>(ctx, *stahl.DoppelkLunoxList());
+    ReihenPlaetze<TTypQKesselAutoStuDefGrp>(ctx, *stahl.TypQKesselList());
     // The places the setups made (chambers, insulations) now get their parts.
     VerteilerAusstattung(ctx, *grp.StahlVerteilerDefGrp(), false);
     VerteilerAusstattung(ctx, *grp.EdelstahlVerteilerDefGrp(), true);

@@ -632,8 +632,10 @@ protected:
     /// The automatic-nozzle definition the nozzle is linked to, or none.
     tdb40::TAutoStutzenDef* AutoStutzenDef() const;
 
-private:
+    /// The class of the segment in the slot of the value; none empties the slot.
     void SetSegmentClass(nlib::TNLSuperValue* ASender, const nlib::TypeInfo* AClass);
+
+private:
     /// Copies the connection's value of the same meaning; without connection 0.
     void CopyFromAnschluss(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40StuAnschluss::*AValue)() const);
 

@@ -281,8 +281,6 @@ namespace {
 
 TEST_F(K40VerAbschnittList, TheSelectionPrefersChamberEndsToChambersAndChambersToConnections)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
         v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
         v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());

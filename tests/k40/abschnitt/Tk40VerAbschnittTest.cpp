@@ -53,8 +53,6 @@ class K40VerAbschnitt : public VerAbschnittFixture {};
 
 TEST_F(K40VerAbschnitt, FixedSpacingLimitsTheTopRowByDefinitionAndLunoxKind)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     struct Fall {
         bool fix;
         TLunoxTyp lunox;
@@ -114,8 +112,6 @@ TEST_F(K40VerAbschnitt, SmallDefinitionLimitsStayAtZeroAndTheCutKeepsTheEndDista
 
 TEST_F(K40VerAbschnitt, TooManyTopNozzlesAskAndLoseTheFirstOnes)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
         v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
         v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
@@ -220,8 +216,6 @@ TEST_F(K40VerAbschnitt, EmptyRowsGiveTheEndDistancesAsLengthAndAWarning)
 
 TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     auto* p = Run({1000, 500, 800}, VerLink::Verbindung, [&](VerAbschnittVerteiler* v) {
         v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
         v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
@@ -264,8 +258,6 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
 
 TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     struct Fall {
         TLunoxTyp lunox;
         std::vector<const nlib::TypeInfo*> klassen;
@@ -482,8 +474,6 @@ namespace {
 
 TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSectionHolds)
 {
-    GTEST_SKIP() << "the LUNOX double chamber's row nozzles find no dimension to offer yet (\"Auswahlliste ist leer.\"): "
-                    "waits for the rows placed by distance";
     auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
         v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
         v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());

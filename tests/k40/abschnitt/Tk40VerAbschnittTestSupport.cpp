@@ -28,6 +28,15 @@ VerAbschnittVerteiler::VerAbschnittVerteiler(TNLCustomNode* parent)
 
 const TypeInfo& VerAbschnittVerteiler::AbschnittListClass() const { return TypeOf<Tk40VerAbschnittList>(); }
 
+void VerAbschnittVerteiler::ValidateBetriebsdruck(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->IsUserChanged() || !ASender->IsInit()) {
+        AValid = true;
+        return;
+    }
+    TestArtVerteiler::ValidateBetriebsdruck(ASender, AValid);
+}
+
 Tk40VerAbschnittList* VerAbschnittVerteiler::VerAbschnittList() const { return dynamic_cast<Tk40VerAbschnittList*>(GetAbschnittList()); }
 
 void VerAbschnittFixture::SetUp()

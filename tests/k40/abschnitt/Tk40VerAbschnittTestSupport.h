@@ -36,6 +36,8 @@ public:
     tdb40::TSVLunoxTyp* GetSVLunoxTyp() const override { return m_svLunoxTyp; }
     nlib::TNLSVBoolean* GetSVIsLiegend() const override { return m_svIsLiegend; }
     Tk40VerAbschnittList* VerAbschnittList() const;
+    /// The operating pressure a test sets stands; 6 bar until then.
+    void ValidateBetriebsdruck(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
 private:
     tdb40::TSVLunoxTyp* m_svLunoxTyp;

@@ -1,0 +1,449 @@
+// The nozzles of a distributor's rows on the demo database: distances and their limits, the
+// first nozzle's edge target, the build-up group of the top row, the end-distance nozzle that
+// evens out the rows, and the fixed-spacing and LUNOX nozzles that follow their definition.
+
+#include "k40/K40Fixtures.h"
+#include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
+
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/stutzensegment/Tk40LunoxAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVIntegerEnum.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+namespace {
+
+using nlib::TNLValueRelationship;
+using nlib::TypeOf;
+using namespace tdb40;
+
+class K40AbstStutzen : public VerAbschnittFixture {
+protected:
+    /// A distributor of one section 1000 long with the end distances, its rows holding the
+    /// counts of nozzles.
+    Tk40VerAbschnitt* Reihen(int32_t oben, int32_t unten, double links = 50, double rechts = 50)
+    {
+        p = Run({1000});
+        Definition(p, links, rechts);
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        EXPECT_TRUE(Change([&] {
+            for (int32_t i = 0; i < oben; ++i)
+                a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
+            for (int32_t i = 0; i < unten; ++i)
+                a->GetSVSecondaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
+        })) << Seen();
+        return a;
+    }
+    /// What a first nozzle keeps clear of the left end besides half its diameter: the
+    /// definition's clear distance (the test definition makes no chambers whose ends add theirs).
+    double LinksFrei() const
+    {
+        auto* def = dynamic_cast<TVerteilerDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
+        return def ? def->MinLichteweiteEndabstand() : 0.0;
+    }
+    /// The targets of a row set by the user, child by child.
+    void Ziele(Tk40AbstandStutzenList* reihe, const std::vector<double>& soll)
+    {
+        ASSERT_TRUE(Change([&] {
+            for (size_t i = 0; i < soll.size(); ++i)
+                reihe->GetAbstStutzen(int32_t(i))->SVSollAbstand()->SetTypedValue(soll[i]);
+        })) << Seen();
+    }
+
+    VerAbschnittVerteiler* p = nullptr;
+};
+
+TEST_F(K40AbstStutzen, TheAbsoluteMinimumRoundsUpToTenMillimetresWithOneMillimetreTolerance)
+{
+    const std::pair<double, double> faelle[] = {{74.3, 80}, {70.9, 70}, {101.0, 100}, {101.5, 110}, {100.0, 100}, {0, 0}};
+    for (auto [a, soll] : faelle)
+        EXPECT_EQ(Tk40CustomAbstStutzen::RundeAbsolutMinAbstand(a), soll) << a;
+}
+
+TEST_F(K40AbstStutzen, TheNeighboursDiametersGiveTheAbsoluteMinimum)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 0);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_TRUE(Change([&] {
+        oben->GetAbstStutzen(0)->SVAufsatzDurchm()->SetTypedValue(60.3);
+        oben->GetAbstStutzen(1)->SVAufsatzDurchm()->SetTypedValue(48.3);
+    })) << Seen();
+    // (48.3 + 60.3) / 2 + 20 = 74.3, rounded up to 80.
+    EXPECT_EQ(oben->GetAbstStutzen(1)->SVAbsolutMinAbstand()->TypedValue(), 80);
+    // The first nozzle keeps half its diameter and the chamber end's clearance from the left end.
+    const double frei = LinksFrei();
+    ASSERT_GT(frei, 0);
+    EXPECT_EQ(oben->GetAbstStutzen(0)->SVAbsolutMinAbstand()->TypedValue(),
+              Tk40CustomAbstStutzen::RundeAbsolutMinAbstand(60.3 / 2 + frei));
+}
+
+TEST_F(K40AbstStutzen, TheActualDistanceHoldsTheTargetBetweenTheMinimumAndTenMetres)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 0);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Tk40CustomAbstStutzen* zweiter = oben->GetAbstStutzen(1);
+    ASSERT_TRUE(Change([&] { zweiter->SVAufsatzDurchm()->SetTypedValue(60.3); })) << Seen();
+    // The first stands at the left end distance 50; the second at least 60.3/2 + 20 -> 50 after it.
+    ASSERT_EQ(oben->GetAbstStutzen(0)->SVRelX()->TypedValue(), 50);
+    ASSERT_EQ(zweiter->SVAbsolutMinAbstand()->TypedValue(), 50);
+    struct Fall {
+        double soll;
+        double sollDanach;
+        double ist;
+        TNLValueRelationship status;
+    };
+    const Fall faelle[] = {
+        {20, 20, 50, TNLValueRelationship::GreaterThan},
+        {12000, 12000, 10000, TNLValueRelationship::LessThan},
+        {300, 300, 300, TNLValueRelationship::Equals},
+        {-5, 0, 50, TNLValueRelationship::GreaterThan},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.soll);
+        ASSERT_TRUE(Change([&] { zweiter->SVSollAbstand()->SetTypedValue(f.soll); })) << Seen();
+        EXPECT_EQ(zweiter->SVSollAbstand()->TypedValue(), f.sollDanach);
+        EXPECT_EQ(zweiter->SVIstAbstand()->TypedValue(), f.ist);
+        EXPECT_EQ(zweiter->GetAbstandStatus(), f.status);
+        EXPECT_EQ(zweiter->SVRelX()->TypedValue(), 50 + f.ist);
+        EXPECT_EQ(zweiter->GetAbstandText(), QString::number(f.ist));
+    }
+    // On the first nozzle a user target above 10 m becomes 10 m.
+    ASSERT_TRUE(Change([&] { oben->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(12000); })) << Seen();
+    EXPECT_EQ(oben->GetAbstStutzen(0)->SVSollAbstand()->TypedValue(), 10000);
+}
+
+TEST_F(K40AbstStutzen, TheFirstNozzleStandsAtTheLargerOfTheLeftEndDistanceAndItsMinimum)
+{
+    // The edge target is the larger of the left end distance and the absolute minimum.
+    for (double links : {300.0, 10.0}) {
+        SCOPED_TRACE(links);
+        Tk40VerAbschnitt* a = Reihen(2, 0, links, 50);
+        Tk40CustomAbstStutzen* erster = a->GetPrimaryList()->GetAbstStutzen(0);
+        ASSERT_TRUE(Change([&] { erster->SVAufsatzDurchm()->SetTypedValue(60.3); })) << Seen();
+        const double minimum = erster->SVAbsolutMinAbstand()->TypedValue();
+        ASSERT_GT(minimum, 10);
+        ASSERT_LT(minimum, 300);
+        const double soll = std::max(links, minimum);
+        auto* abst = dynamic_cast<Tk40AbstStutzen*>(erster);
+        ASSERT_NE(abst, nullptr);
+        EXPECT_EQ(abst->SVSollAbstandRand()->TypedValue(), soll);
+        EXPECT_EQ(erster->SVSollAbstand()->TypedValue(), soll);
+        EXPECT_EQ(erster->SVRelX()->TypedValue(), soll);
+        EXPECT_TRUE(erster->SVSollAbstand()->AutoMode());
+        Clear();
+    }
+}
+
+TEST_F(K40AbstStutzen, WithoutTwoValvesTheValveMinimumIsZeroAndTheDimensionsSetTheMinimum)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 0);
+    auto* zweiter = dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(1));
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_FALSE(zweiter->SVArmaturExists()->TypedValue());
+    EXPECT_EQ(zweiter->SVMinAbstandArm()->TypedValue(), 0);
+    // Each dimension's MinAbst adds up; the automatic target of a further nozzle is its minimum.
+    TCustomDimension* vorher = a->GetPrimaryList()->GetAbstStutzen(0)->SVDimension()->TypedObject();
+    TCustomDimension* eigene = zweiter->SVDimension()->TypedObject();
+    const double summe = (vorher ? vorher->MinAbst() : 0.0) + (eigene ? eigene->MinAbst() : 0.0);
+    EXPECT_EQ(zweiter->SVMinAbstandDim()->TypedValue(), summe);
+    EXPECT_EQ(zweiter->SVMinAbstand()->TypedValue(), summe);
+    EXPECT_EQ(zweiter->SVSollAbstand()->TypedValue(), summe);
+    auto* erster = dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(0));
+    EXPECT_EQ(erster->SVMinAbstandDim()->TypedValue(), 0);
+    EXPECT_EQ(erster->SVMinAbstandArm()->TypedValue(), 0);
+}
+
+TEST_F(K40AbstStutzen, OnlyTopRowNozzlesCarryTheirBuildUpGroupAsTheLastChild)
+{
+    Tk40VerAbschnitt* a = Reihen(1, 1);
+    auto* oben = dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(0));
+    auto* unten = dynamic_cast<Tk40AbstStutzen*>(a->GetSecondaryList()->GetAbstStutzen(0));
+    ASSERT_NE(oben, nullptr);
+    ASSERT_NE(unten, nullptr);
+    EXPECT_EQ(oben->GetCount(), cStutzenSegmentCount + 1);
+    EXPECT_EQ(unten->GetCount(), cStutzenSegmentCount);
+    ASSERT_NE(oben->GetAufbauElementGrpIntf(), nullptr);
+    EXPECT_EQ(oben->GetItem(cStutzenSegmentCount), oben->AufbauElementGrp());
+    EXPECT_EQ(unten->GetAufbauElementGrpIntf(), nullptr);
+    EXPECT_EQ(unten->GetItem(cStutzenSegmentCount), nullptr);
+    // The rows give the sides.
+    EXPECT_EQ(oben->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Above);
+    EXPECT_EQ(unten->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Under);
+}
+
+TEST_F(K40AbstStutzen, TheEndDistanceNozzlesEvenOutTheRows)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 2);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Tk40SecondaryStutzenList* unten = a->GetSecondaryList();
+    Ziele(oben, {50, 750});
+    Ziele(unten, {50, 850});
+    ASSERT_EQ(oben->SVLaengeOhneLiEnde()->TypedValue(), 800);
+    ASSERT_EQ(unten->SVLaengeOhneLiEnde()->TypedValue(), 900);
+    auto* endeOben = dynamic_cast<Tk40EndabstandStutzen*>(oben->GetAbstStutzen(2));
+    auto* endeUnten = dynamic_cast<Tk40EndabstandStutzen*>(unten->GetAbstStutzen(2));
+    ASSERT_NE(endeOben, nullptr);
+    ASSERT_NE(endeUnten, nullptr);
+    EXPECT_EQ(endeOben->SVEndabstDifferenz()->TypedValue(), 100);
+    EXPECT_EQ(endeUnten->SVEndabstDifferenz()->TypedValue(), 0);
+    EXPECT_EQ(oben->SVLaenge()->TypedValue(), 950);
+    EXPECT_EQ(unten->SVLaenge()->TypedValue(), 950);
+    EXPECT_EQ(a->GetSVLaenge()->TypedValue(), 950);
+    // The pseudo nozzle is named by its row and has nothing of a real nozzle.
+    EXPECT_EQ(endeUnten->GetName(), u"Endabstand Unterer"_s);
+    EXPECT_EQ(endeOben->GetName(), u"Endabstand Oberer"_s);
+    EXPECT_EQ(endeOben->GetCount(), 0);
+    EXPECT_EQ(endeOben->SVStutzenTyp()->TypedValue(), TStutzenTyp::stEndAbstand);
+    EXPECT_EQ(endeOben->SVStutzenTypEnum()->GetCount(), 0);
+    EXPECT_FALSE(endeOben->SVKammerIndexEnum()->Enabled());
+    EXPECT_EQ(endeOben->SVAnschlussSegment()->UntypedObject(), nullptr);
+    EXPECT_TRUE(endeOben->GetCellEnabled(Tk40StutzenColumnTyp::Abstand));
+    EXPECT_FALSE(endeOben->GetCellEnabled(Tk40StutzenColumnTyp::Dimension));
+    // The row counts its real nozzles only.
+    EXPECT_EQ(oben->GetStutzenCount(), 2);
+    EXPECT_EQ(oben->GetLastAbstStutzen(), oben->GetAbstStutzen(1));
+    EXPECT_EQ(oben->GetFirstAbstStutzen(), oben->GetAbstStutzen(0));
+    // The standard length adds the minima: the first nozzle's target and the end distance.
+    EXPECT_EQ(oben->SVStandardLaenge()->TypedValue(), 50 + oben->GetAbstStutzen(1)->SVMinAbstand()->TypedValue() + 50);
+}
+
+TEST_F(K40AbstStutzen, ARowOfOnlyItsEndDistanceHasNoRealNozzleAndNoLength)
+{
+    Tk40VerAbschnitt* a = Reihen(0, 0, 80, 120);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_EQ(oben->GetCount(), 1);
+    EXPECT_EQ(oben->GetStutzenCount(), 0);
+    EXPECT_EQ(oben->GetFirstAbstStutzen(), nullptr);
+    EXPECT_EQ(oben->GetLastAbstStutzen(), nullptr);
+    EXPECT_EQ(oben->SVLaengeOhneLiEnde()->TypedValue(), 0);
+    EXPECT_EQ(oben->SVLaenge()->TypedValue(), oben->GetAbstStutzen(0)->SVAbsX()->TypedValue());
+    // The section then takes its two end distances.
+    EXPECT_EQ(a->GetSVLaenge()->TypedValue(), 200);
+    EXPECT_TRUE(oben->GetIsItemValid(0));
+}
+
+TEST_F(K40AbstStutzen, AnAutomaticTrimToTheStandardLengthReturnsTheTargetsToAutomatic)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 0);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Ziele(oben, {50, 300});
+    Tk40CustomAbstStutzen* zweiter = oben->GetAbstStutzen(1);
+    ASSERT_FALSE(zweiter->SVSollAbstand()->AutoMode());
+    const double standard = oben->SVStandardLaenge()->TypedValue();
+    ASSERT_LT(standard, oben->SVLaenge()->TypedValue());
+    a->Trim(standard, tdb40::Tk40TrimMode::Auto);
+    EXPECT_TRUE(zweiter->SVSollAbstand()->AutoMode());
+    EXPECT_EQ(zweiter->SVSollAbstand()->TypedValue(), zweiter->SVMinAbstand()->TypedValue());
+    // The first nozzle keeps the target it was given.
+    EXPECT_FALSE(oben->GetAbstStutzen(0)->SVSollAbstand()->AutoMode());
+}
+
+TEST_F(K40AbstStutzen, TheRowsShowTheirColumnsAndHeights)
+{
+    Tk40VerAbschnitt* a = Reihen(1, 1);
+    for (Tk40AbstandStutzenList* reihe : {static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList()),
+                                          static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList())})
+        for (Tk40StutzenColumnTyp spalte : {Tk40StutzenColumnTyp::Armatur, Tk40StutzenColumnTyp::Spindelhoehe,
+                                            Tk40StutzenColumnTyp::Hoehe, Tk40StutzenColumnTyp::Abstand,
+                                            Tk40StutzenColumnTyp::ArmaturBeschr})
+            EXPECT_TRUE(reihe->GetColumnVisible(spalte)) << int(spalte);
+    // Without valves the rows need no spindle height; the bottom row is drawn from 0.
+    EXPECT_EQ(a->GetPrimaryList()->SVMinSpindelHoehe()->TypedValue(), 0);
+    EXPECT_EQ(a->GetSecondaryList()->SVGroundZPos()->TypedValue(), 0);
+    EXPECT_TRUE(a->GetPrimaryList()->SVGroundZPos()->IsValid());
+}
+
+/// A measure found in a drawing with the tag and font of the nearest groups that set them.
+struct Mass {
+    nlib::TNLMeasureKind Kind;
+    double Ax;
+    double Bx;
+    int32_t Level;
+    int32_t Tag;
+    int32_t Font;
+    bool operator==(const Mass&) const = default;
+};
+
+void Sammle(const nlib::TNLGraphicGroup* AGruppe, int32_t ATag, int32_t AFont, std::vector<Mass>& AMasse)
+{
+    for (int32_t i = 0; i < AGruppe->Count(); ++i) {
+        nlib::TNLGraphicElement* e = AGruppe->GetGraphic(i);
+        if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+            Sammle(g, g->Tag() ? g->Tag() : ATag, g->FontID() > 0 ? g->FontID() : AFont, AMasse);
+        else if (auto* m = dynamic_cast<nlib::TNLMeasure*>(e))
+            AMasse.push_back({m->Kind(), m->PointA().X, m->PointB().X, m->Level(), ATag, AFont});
+    }
+}
+
+TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 1);
+    // Top row: 50, then a target below the minimum of 20 (font 5); bottom row: 50 on target.
+    Ziele(a->GetPrimaryList(), {50, 10});
+    Ziele(a->GetSecondaryList(), {50});
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    ASSERT_EQ(oben->GetAbstStutzen(1)->SVIstAbstand()->TypedValue(), 20);
+    const double ende = oben->SVLaenge()->TypedValue();
+    nlib::TNLGraphicGroup stutzen;
+    nlib::TNLGraphicGroup masse;
+    tdb40::Tk40GraphicData2D data;
+    data.Sight = nlib::TNLSight::Front;
+    data.CurAbschn = a->AbschnittIndex();
+    data.Stutzen = &stutzen;
+    data.Measure = &masse;
+    for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::StuKette, Tk40GraphicPart::StuSteigend})
+        data.Parts.Include(teil);
+    oben->MakeGraphic2D(data);
+    EXPECT_EQ(data.MeasureLevel, 2) << "later measures lie one level further out";
+    a->GetSecondaryList()->MakeGraphic2D(data);
+    EXPECT_EQ(data.MeasureLevel, 3);
+    std::vector<Mass> gefunden;
+    Sammle(&masse, 0, 0, gefunden);
+    using K = nlib::TNLMeasureKind;
+    const double unten = a->GetSecondaryList()->SVLaenge()->TypedValue();
+    const std::vector<Mass> soll = {
+        {K::Direct, 0, 50, 1, 1, 3},      {K::Ascending, 0, 50, 1, 1, 0},
+        {K::Direct, 50, 70, 1, 1, 5},     {K::Ascending, 0, 70, 1, 1, 0},
+        {K::Direct, 70, ende, 1, 1, 3},   {K::Ascending, 0, ende, 1, 1, 0},
+        {K::Direct, 50, 0, 2, 2, 3},      {K::Descending, 50, 0, 2, 2, 0},
+        {K::Direct, unten, 50, 2, 2, 3},  {K::Descending, unten, 0, 2, 2, 0},
+    };
+    EXPECT_EQ(gefunden, soll);
+    // A row without real nozzles draws nothing.
+    Tk40VerAbschnitt* leer = Reihen(0, 0);
+    nlib::TNLGraphicGroup nichts;
+    data.Measure = &nichts;
+    data.CurAbschn = leer->AbschnittIndex();
+    leer->GetPrimaryList()->MakeGraphic2D(data);
+    EXPECT_EQ(nichts.Count(), 0);
+}
+
+class K40FixAbstStutzen : public VerAbschnittFixture {
+protected:
+    Tk40VerAbschnitt* Lunox(TLunoxTyp ALunox, bool ADefaultMode = true)
+    {
+        p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(VerAbschnittFixture::Lunox());
+            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+            v->GetSVLunoxTyp()->SetTypedValue(ALunox);
+            if (nlib::TNLSVBoolean* modus = v->GetSVKammerIndexDefaultMode())
+                modus->SetTypedValue(ADefaultMode);
+        });
+        return Abschnitt(p, 0);
+    }
+    Tk40LUNOXAbstStutzen* Stutzen(Tk40VerAbschnitt* a, int32_t i)
+    {
+        return dynamic_cast<Tk40LUNOXAbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(i));
+    }
+
+    VerAbschnittVerteiler* p = nullptr;
+};
+
+TEST_F(K40FixAbstStutzen, LunoxRowsAlternateTheChambersByTheConnectionSide)
+{
+    struct Fall {
+        TLunoxTyp lunox;
+        int32_t erste;
+    };
+    for (const Fall f : {Fall{TLunoxTyp::ctSURechts, 1}, Fall{TLunoxTyp::ctSULinks, 0}, Fall{TLunoxTyp::ctOben, 0}}) {
+        SCOPED_TRACE(int(f.lunox));
+        Tk40VerAbschnitt* a = Lunox(f.lunox);
+        ASSERT_NE(Stutzen(a, 0), nullptr);
+        EXPECT_EQ(Stutzen(a, 0)->SVKammerIndex()->TypedValue(), f.erste);
+        EXPECT_EQ(Stutzen(a, 1)->SVKammerIndex()->TypedValue(), 1 - f.erste);
+        EXPECT_EQ(Stutzen(a, 2)->SVKammerIndex()->TypedValue(), f.erste);
+        Clear();
+    }
+}
+
+TEST_F(K40FixAbstStutzen, LunoxNozzlesFollowTheirPlaceAndTheLunoxConnection)
+{
+    Tk40VerAbschnitt* a = Lunox(TLunoxTyp::ctSULinks);
+    Tk40LUNOXAbstStutzen* erster = Stutzen(a, 0);
+    Tk40LUNOXAbstStutzen* zweiter = Stutzen(a, 1);
+    ASSERT_NE(zweiter, nullptr);
+    // Type, dimension and spacing from the place: a DN 40 flange 150 apart, the first at its edge.
+    EXPECT_EQ(zweiter->SVStutzenTyp()->TypedValue(), TStutzenTyp::stFlansch);
+    ASSERT_NE(zweiter->SVDimension()->TypedObject(), nullptr);
+    EXPECT_EQ(zweiter->SVDimension()->TypedObject()->Wert(), 40);
+    EXPECT_EQ(zweiter->SVDefaultAbstand()->TypedValue(), 150);
+    EXPECT_EQ(zweiter->SVSollAbstand()->TypedValue(), 150);
+    EXPECT_EQ(erster->SVDefaultAbstand()->TypedValue(), 0);
+    EXPECT_FALSE(zweiter->GetCellEnabled(Tk40StutzenColumnTyp::Abstand));
+    EXPECT_TRUE(zweiter->GetCellEnabled(Tk40StutzenColumnTyp::Dimension));
+    // The fixed-diameter LUNOX connection: the LUNOX end piece; through the top chamber the
+    // double-chamber automatic connection.
+    EXPECT_EQ(zweiter->SVLunoxAnschlussTyp()->TypedValue(), TLunoxAnschlussTyp::catFixDurchm);
+    EXPECT_NE(dynamic_cast<Tk40LunoxFlanschAbschluss*>(zweiter->AbschlussSegment()), nullptr);
+    Tk40LUNOXAbstStutzen* unten = zweiter->SVKammerDurchf()->TypedValue() ? zweiter : erster;
+    Tk40LUNOXAbstStutzen* oben = unten == zweiter ? erster : zweiter;
+    EXPECT_NE(dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(unten->AnschlussSegment()), nullptr);
+    EXPECT_NE(dynamic_cast<Tk40LunoxAutoStuAnschluss*>(oben->AnschlussSegment()), nullptr);
+    // A type the place does not offer goes back to the place's type, in automatic mode.
+    ASSERT_TRUE(Change([&] { zweiter->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stMuffe); })) << Seen();
+    EXPECT_EQ(zweiter->SVStutzenTyp()->TypedValue(), TStutzenTyp::stFlansch);
+    EXPECT_TRUE(zweiter->SVStutzenTyp()->AutoMode());
+}
+
+TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndTheStrictErrorNamesPn16)
+{
+    Tk40VerAbschnitt* a = Lunox(TLunoxTyp::ctSULinks);
+    Tk40LUNOXAbstStutzen* s = Stutzen(a, 1);
+    ASSERT_NE(s, nullptr);
+    struct Fall {
+        double druck;
+        std::vector<TNenndruckTyp> stufen;
+    };
+    const Fall faelle[] = {{8, {TNenndruckTyp::pn16}}, {6.5, {TNenndruckTyp::pn06, TNenndruckTyp::pn16}}, {16.5, {TNenndruckTyp::pn16}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.druck);
+        ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.druck); })) << Seen();
+        std::vector<TNenndruckTyp> angeboten;
+        for (int32_t i = 0; i < s->SVNenndruckEnum()->GetCount(); ++i)
+            angeboten.push_back(s->SVNenndruckEnum()->GetTypedValue(i));
+        EXPECT_EQ(angeboten, f.stufen);
+        EXPECT_EQ(s->SVNenndruckEnum()->Enabled(), f.stufen.size() > 1);
+    }
+    dialog.Seen.clear();
+    EXPECT_FALSE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(20); }));
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Der Betriebsdruck von 20 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
+        << Seen();
+    // Rolled back: the last pressure stands.
+    EXPECT_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16.5);
+}
+
+TEST_F(K40FixAbstStutzen, OnFixedSpacingTheEndDistanceFollowsTheSectionEnd)
+{
+    Tk40VerAbschnitt* a = Lunox(TLunoxTyp::ctOben);
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    auto* ende = dynamic_cast<Tk40EndabstandStutzen*>(oben->GetAbstStutzen(oben->GetCount() - 1));
+    ASSERT_NE(ende, nullptr);
+    EXPECT_FALSE(ende->SVSollAbstand()->Enabled());
+    EXPECT_TRUE(ende->SVSollAbstand()->AutoMode());
+    Ik40AbschnittEnde* rechts = nullptr;
+    ASSERT_TRUE(a->ValidGetAbschnittEndeIntf(nlib::TNLSide::Right, rechts));
+    ASSERT_NE(rechts, nullptr);
+    EXPECT_EQ(ende->SVSollAbstand()->TypedValue(), rechts->GetSVDefaultStuAbstand()->TypedValue());
+}
+
+} // namespace
+} // namespace k40::test
