@@ -33,6 +33,12 @@ void CopyAufbauTemplate(const Tk40AufbauTemplateList& ASource, Tk40AufbauTemplat
 
 namespace {
 
+void CopyNamedTemplate(const Tk40AufbauTemplateList& ASource, Tk40AufbauTemplateList& ATarget)
+{
+    CopyAufbauTemplate(ASource, ATarget);
+    ATarget.SetName(const_cast<Tk40AufbauTemplateList&>(ASource).GetName());
+}
+
 QListWidget* NewList(QWidget* parent, const QString& name)
 {
     auto* list = new QListWidget(parent);
@@ -119,7 +125,14 @@ void TdlgElementVorlagen::LoadFromData()
     TNLCustomDialog::LoadFromData();
     FList = dynamic_cast<k40::Tk40TemplateInsertList*>(Data());
     FTempList = dynamic_cast<k40::Tk40TemplateInsertList*>(TempData());
-    FUserTemplate = k40::TK40ApplData::UserAufbauTemplate;
+    FUserTemplateCopy.reset();
+    FUserTemplate = nullptr;
+    if (Tk40AufbauTemplateListList* program = k40::TK40ApplData::UserAufbauTemplate) {
+        FUserTemplateCopy = std::make_unique<Tk40AufbauTemplateListList>();
+        FUserTemplate = FUserTemplateCopy.get();
+        for (int32_t i = 0; i < program->GetCount(); ++i)
+            CopyNamedTemplate(*program->Template(i), *static_cast<Tk40AufbauTemplateList*>(FUserTemplate->Add()));
+    }
     FApplTemplate = k40::TK40ApplData::ApplAufbauTemplate;
     FCurTemplateList = nullptr;
     Refresh();
@@ -127,14 +140,20 @@ void TdlgElementVorlagen::LoadFromData()
 
 void TdlgElementVorlagen::SaveToData()
 {
+    if (FList) {
+        if (FCurTemplateList)
+            CopyAufbauTemplate(*FCurTemplateList, *FList);
+        else
+            FList->Clear();
+    }
+    if (Tk40AufbauTemplateListList* program = k40::TK40ApplData::UserAufbauTemplate; program && FUserTemplate) {
+        program->Clear();
+        for (int32_t i = 0; i < FUserTemplate->GetCount(); ++i)
+            CopyNamedTemplate(*FUserTemplate->Template(i), *static_cast<Tk40AufbauTemplateList*>(program->Add()));
+    }
+    FCurTemplateList = nullptr;
     // The user's templates are written even unchanged: the file is the dialog's outcome.
     k40::TK40ApplData::SaveUserAufbauTemplate();
-    if (!FList)
-        return;
-    if (FCurTemplateList)
-        CopyAufbauTemplate(*FCurTemplateList, *FList);
-    else
-        FList->Clear();
 }
 
 void TdlgElementVorlagen::FinishExecute()
@@ -142,6 +161,9 @@ void TdlgElementVorlagen::FinishExecute()
     frmGraphicView1->SetGraphic(nullptr);
     FTempGroup.reset();
     TNLCustomDialog::FinishExecute();
+    FCurTemplateList = nullptr;
+    FUserTemplate = nullptr;
+    FUserTemplateCopy.reset();
     FList = nullptr;
     FTempList = nullptr;
 }

@@ -65,6 +65,8 @@ private:
 
     k40::Tk40TemplateInsertList* FList = nullptr;
     k40::Tk40TemplateInsertList* FTempList = nullptr;
+    /// The dialog's own copy of the user's templates: they change in the program only on OK.
+    std::unique_ptr<k40::Tk40AufbauTemplateListList> FUserTemplateCopy;
     k40::Tk40AufbauTemplateListList* FUserTemplate = nullptr;
     k40::Tk40AufbauTemplateListList* FApplTemplate = nullptr;
     k40::Tk40AufbauTemplateList* FCurTemplateList = nullptr;

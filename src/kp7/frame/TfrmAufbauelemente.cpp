@@ -834,10 +834,15 @@ void TfrmAufbauelemente::PaintBox1MouseDown(Qt::MouseButton AButton, TNLShiftSta
             FinishDrag(false, X, Y);
         return;
     }
+    // A right press alone starts no band: its release labels, which needs the mouse state
+    // at rest. With the left button held it is the two-button pan of the painter view.
+    if (AButton == Qt::RightButton && AShift.Buttons == Qt::RightButton) {
+        if (FTextEdit)
+            FTextEdit->hide();
+        return;
+    }
     TfrmCustomPainterView::PaintBox1MouseDown(AButton, AShift, X, Y);
     k40::Tk40VerAbschnittList* list = AbschnittList();
-    if (AButton == Qt::RightButton && FTextEdit)
-        FTextEdit->hide();
     if (AButton != Qt::LeftButton || !list || list->GetStutzenCount({tdb40::Tk40StutzenListMode::Primary}) < 1 ||
         MouseMode() != TNLMouseMode::mmSelect)
         return;
