@@ -73,10 +73,14 @@ TdlgElementVorlagen::TdlgElementVorlagen(QWidget* owner) : TNLCustomDialog(owner
     applColumn->addWidget(tlKORVATemplates);
     row->addWidget(splitter, 1);
 
-    auto* right = new QVBoxLayout();
+    auto* rightPanel = new QWidget(this);
+    rightPanel->setObjectName(QStringLiteral("pRight"));
+    rightPanel->setFixedWidth(240);
+    auto* right = new QVBoxLayout(rightPanel);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(8);
     auto button = [this, right](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(caption, right->parentWidget());
         b->setObjectName(name);
         b->setAutoDefault(false);
         right->addWidget(b);
@@ -86,13 +90,13 @@ TdlgElementVorlagen::TdlgElementVorlagen(QWidget* owner) : TNLCustomDialog(owner
     bDelete = button(QStringLiteral("bDelete"), QStringLiteral("Löschen"));
     bUp = button(QStringLiteral("bUp"), QStringLiteral("Auf"));
     bDown = button(QStringLiteral("bDown"), QStringLiteral("Ab"));
-    frmGraphicView1 = new nlib::TfrmGraphicView(this, QStringLiteral("frmGraphicView1"));
+    frmGraphicView1 = new nlib::TfrmGraphicView(rightPanel, QStringLiteral("frmGraphicView1"));
     frmGraphicView1->setMinimumSize(200, 200);
     right->addWidget(frmGraphicView1, 1);
     bOK = button(QStringLiteral("bOK"), QStringLiteral("OK"));
     bOK->setDefault(true);
     bCancel = button(QStringLiteral("bCancel"), QStringLiteral("Abbrechen"));
-    row->addLayout(right);
+    row->addWidget(rightPanel);
 
     connect(bAdd, &QPushButton::clicked, this, [this] { bAddClick(); });
     connect(bDelete, &QPushButton::clicked, this, [this] { bDeleteClick(); });
@@ -101,9 +105,13 @@ TdlgElementVorlagen::TdlgElementVorlagen(QWidget* owner) : TNLCustomDialog(owner
     connect(bOK, &QPushButton::clicked, this, [this] { done(nlib::mrOk); });
     connect(bCancel, &QPushButton::clicked, this, [this] { done(nlib::mrAbort); });
     for (QListWidget* list : {tlUserTemplates, tlKORVATemplates})
-        connect(list, &QListWidget::currentRowChanged, this, [this, list](int r) {
-            if (!FRefreshing)
-                ChooseRow(list, r);
+        // The selection chooses, not the current row: a list taking the focus makes its
+        // first row current without the user choosing it.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (FRefreshing)
+                return;
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            ChooseRow(list, chosen.isEmpty() ? -1 : list->row(chosen.first()));
         });
     connect(tlUserTemplates, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { NameEdited(item); });
 
@@ -226,6 +234,7 @@ void TdlgElementVorlagen::ShowPreview()
 {
     FTempGroup.reset(FCurTemplateList ? FCurTemplateList->GetGraphic() : nullptr);
     frmGraphicView1->SetGraphic(FTempGroup.get());
+    frmGraphicView1->UpdateMain();
 }
 
 void TdlgElementVorlagen::NameEdited(QListWidgetItem* AItem)

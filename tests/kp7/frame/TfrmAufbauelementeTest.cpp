@@ -26,6 +26,7 @@
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLBitmapDragObject.h"
 #include "nlib/ui/TNLGallery.h"
+#include "nlib/ui/TfrmGraphicView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -573,6 +574,8 @@ TEST_F(AufbauVorlagen, UserTemplatesAreAddedRenamedMovedDeletedAndSavedOnOK)
         d->tlUserTemplates->setCurrentRow(0);
         EXPECT_EQ(d->tlKORVATemplates->currentRow(), -1);
         EXPECT_EQ(d->CurTemplateList(), d->UserTemplate()->Template(0));
+        RunPosted();
+        EXPECT_NE(d->frmGraphicView1->Graphic(), nullptr);
         Shoot(*d, u"aufbau_template_dialog"_qs);
         return int(nlib::mrOk);
     });
