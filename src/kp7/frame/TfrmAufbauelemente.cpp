@@ -11,6 +11,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/ui/TNLBarHandler.h"
@@ -278,23 +279,26 @@ TNLRect2d TfrmAufbauelemente::GetWorldRect()
 {
     if (FLockScale)
         return FPrevWorldRect;
-    FPrevWorldRect = TfrmCustomGraphicPainterView::GetWorldRect();
+    k40::Tk40VerAbschnittList* list = AbschnittList();
+    TNLGraphicGroup* graphic = list ? list->GetAufbauelementeGraphic() : nullptr;
+    FPrevWorldRect = graphic ? graphic->OuterRect() : TNLRect2d(0, 0, 0, 0);
     return FPrevWorldRect;
 }
 
 bool TfrmAufbauelemente::DoBeginPaint()
 {
+    // The list's own drawing is painted, not a copy of it: a deep copy on every step of a
+    // drag costs more than the whole rest of the step.
     FInsertGraphic.reset();
+    FPaintGraphic = nullptr;
     if (k40::Tk40VerAbschnittList* list = AbschnittList()) {
         if (InnerDragMode() != TNLDragMode::dmNone) {
-            SetGraphic(list->GetPreviewAufbauelementeGraphic());
+            FPaintGraphic = list->GetPreviewAufbauelementeGraphic();
             if (MouseMode() == TNLMouseMode::mmInsert)
                 FInsertGraphic.reset(FInsertList->GetGraphic());
         } else {
-            SetGraphic(list->GetAufbauelementeGraphic());
+            FPaintGraphic = list->GetAufbauelementeGraphic();
         }
-    } else {
-        SetGraphic(nullptr);
     }
     SetDeviceMargin(TNLRect2d(10, 10, 10, 10));
     return TfrmCustomGraphicPainterView::DoBeginPaint();
@@ -302,9 +306,48 @@ bool TfrmAufbauelemente::DoBeginPaint()
 
 void TfrmAufbauelemente::DoPaintContent()
 {
-    TfrmCustomGraphicPainterView::DoPaintContent();
+    if (FPaintGraphic)
+        FPaintGraphic->Paint(Painter());
     if (FInsertGraphic)
         FInsertGraphic->Paint(Painter());
+}
+
+void TfrmAufbauelemente::UpdateViewPoint()
+{
+    k40::Tk40VerAbschnittList* list = AbschnittList();
+    if (!list || !list->GetAufbauelementeGraphic())
+        return;
+    const TNLRect2d w = GetWorldRect();
+    TNLPoint2d vp = ViewPoint();
+    switch (ViewMode()) {
+    case TNLViewMode::vmFit: vp = w.CenterPoint(); break;
+    case TNLViewMode::vmFitWidth: vp.X = w.CenterX(); break;
+    case TNLViewMode::vmFitHeight: vp.Y = w.CenterY(); break;
+    default: break;
+    }
+    SetViewPointX(vp.X);
+    SetViewPointY(vp.Y);
+    SetZoomField(std::min(std::max(Zoom(), MinZoom()), MaxZoom()));
+}
+
+void TfrmAufbauelemente::DoEndPaint()
+{
+    TfrmCustomGraphicPainterView::DoEndPaint();
+    FPaintGraphic = nullptr;
+}
+
+void TfrmAufbauelemente::DoSelectRect()
+{
+    k40::Tk40VerAbschnittList* list = AbschnittList();
+    TNLGraphicGroup* graphic = list ? list->GetAufbauelementeGraphic() : nullptr;
+    if (!graphic)
+        return;
+    QList<TObject*> selected;
+    graphic->GetSelectData(RubberBandWorldRect(), [&selected](TObject* data) {
+        if (dynamic_cast<TNLCustomNode*>(data))
+            selected.append(data);
+    });
+    SelectionChanged(this, selected);
 }
 
 void TfrmAufbauelemente::DoInnerDragModeChange(TNLDragMode AMode)

@@ -63,6 +63,9 @@ public:
     nlib::TNLRect2d GetWorldRect() override;
     bool DoBeginPaint() override;
     void DoPaintContent() override;
+    void DoEndPaint() override;
+    void UpdateViewPoint() override;
+    void DoSelectRect() override;
     void DoMouseStateChange(nlib::TNLMouseState) override {}
     void DoInnerDragModeChange(nlib::TNLDragMode AMode) override;
     void DoInnerDragStateChange(nlib::TNLDragState) override {}
@@ -178,6 +181,8 @@ private:
     nlib::TNLRect2d FIgnoreSelfRect;
     std::unique_ptr<nlib::TNLBitmapDragObject> FDragObject;
     std::unique_ptr<nlib::TNLGraphicGroup> FInsertGraphic;
+    /// The section list's drawing of the paint under way (owned by the list).
+    nlib::TNLGraphicGroup* FPaintGraphic = nullptr;
     bool FDropAccepted = false;
     /// Counts the data changes, so that a queued start of an older data does nothing.
     uint64_t FDataGeneration = 0;
