@@ -30,6 +30,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +408,44 @@ TEST_F(AufbauDrag, AQueuedStartOfOlderDataDoesNothing)
     EXPECT_FALSE(List()->IsPreviewRunning());
 }
 
+TEST_F(AufbauDrag, ClicksAndListsSelectElementsAndNozzlesOnlyBeforeElements)
+{
+    Plan();
+    k40::TK40AufbauElement* a = List()->GetAufbauelement({0, 0});
+    k40::TK40AufbauElement* b = List()->GetAufbauelement({2, 0});
+    k40::Tk40AbstStutzen* s1 = List()->GetStutzen(1);
+    // A click on an element chooses it alone; with Control held the choice grows.
+    QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Cell(0, 0));
+    EXPECT_TRUE(a->GetSelected());
+    KeyDown(view.get(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::mouseClick(Box(), Qt::LeftButton, Qt::ControlModifier, Cell(2, 0));
+    KeyUp(view.get(), Qt::Key_Control);
+    EXPECT_TRUE(a->GetSelected());
+    EXPECT_TRUE(b->GetSelected());
+    QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, Cell(2, 0));
+    EXPECT_FALSE(a->GetSelected());
+    EXPECT_TRUE(b->GetSelected());
+
+    struct Case {
+        const char* name;
+        QList<TObject*> list;
+        bool a, b, s1;
+    };
+    const Case cases[] = {
+        {"nozzle first", {s1, a}, true, false, true},
+        {"nozzle after an element", {a, s1}, true, false, false},
+        {"elements", {a, b}, true, true, false},
+        {"nothing", {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->SelectionChanged(view.get(), c.list);
+        EXPECT_EQ(a->GetSelected(), c.a);
+        EXPECT_EQ(b->GetSelected(), c.b);
+        EXPECT_EQ(s1->GetSelected(), c.s1);
+    }
+}
+
 TEST_F(AufbauDrag, DeleteRemovesTheSelection)
 {
     Plan();
@@ -467,6 +507,33 @@ TEST_F(AufbauDrag, ARightClickLabelsTheElementOrTheNozzleOfTheBand)
     QApplication::sendEvent(edit->cxTextEdit1, &leave);
     EXPECT_FALSE(edit->isVisible());
     EXPECT_EQ(e->GetTitle(), u"neu"_qs);
+}
+
+TEST(TdlgTextEditHIntClipboard, CopyAndPasteFollowSelectionAndClipboardAndKeepThePointerInside)
+{
+    TdlgTextEditHInt edit;
+    edit.show();
+    edit.cxTextEdit1->setText(u"Heizkreis 1"_qs);
+    QApplication::clipboard()->clear();
+    edit.cxTextEdit1->deselect();
+    edit.pmClipboardPopup();
+    EXPECT_FALSE(edit.miCopy->isEnabled());
+    EXPECT_FALSE(edit.miPaste->isEnabled());
+    edit.cxTextEdit1->setSelection(0, 9);
+    edit.pmClipboardPopup();
+    EXPECT_TRUE(edit.miCopy->isEnabled());
+    // The pointer below the edit is brought back into the window.
+    const QRect g = edit.frameGeometry();
+    QCursor::setPos(g.center().x(), g.bottom() + 40);
+    edit.CopyClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Heizkreis"_qs);
+    EXPECT_LT(QCursor::pos().y(), g.bottom());
+    edit.pmClipboardPopup();
+    EXPECT_TRUE(edit.miPaste->isEnabled());
+    edit.cxTextEdit1->setSelection(10, 1);
+    edit.PasteClick();
+    EXPECT_EQ(edit.cxTextEdit1->text(), u"Heizkreis Heizkreis"_qs);
+    QApplication::clipboard()->clear();
 }
 
 /// The template dialog with the test's steps in place of the modal loop.
