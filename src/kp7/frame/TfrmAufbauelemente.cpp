@@ -240,6 +240,9 @@ void TfrmAufbauelemente::SetData(TObject* data)
     auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(data);
     if (verteiler != FVerteiler || !verteiler)
         ++FDataGeneration;
+    // A drag over the old grid ends with it, so that its preview does not outlive the data.
+    if (FDragObject && verteiler != FVerteiler)
+        FinishDrag(false, 0, 0);
     FChangeSlot.reset();
     FVerteiler = verteiler;
     TfrmCustomGraphicPainterView::SetData(verteiler);

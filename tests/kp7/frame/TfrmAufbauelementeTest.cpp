@@ -406,6 +406,18 @@ TEST_F(AufbauDrag, AQueuedStartOfOlderDataDoesNothing)
     QTest::mouseRelease(Box(), Qt::LeftButton, Qt::NoModifier, Cell(0, 0));
     EXPECT_EQ(view->DragObject(), nullptr);
     EXPECT_FALSE(List()->IsPreviewRunning());
+
+    // Other data during a drag ends it and its preview.
+    view->SetData(verteiler);
+    RunPosted();
+    view->PaintView();
+    view->Gallery()->ClickItem(view->GalleryItem(110));
+    ASSERT_NE(view->DragObject(), nullptr);
+    EXPECT_TRUE(List()->IsPreviewRunning());
+    view->SetData(nullptr);
+    EXPECT_EQ(view->DragObject(), nullptr);
+    EXPECT_FALSE(List()->IsPreviewRunning());
+    EXPECT_EQ(view->InnerDragMode(), TNLDragMode::dmNone);
 }
 
 TEST_F(AufbauDrag, ClicksAndListsSelectElementsAndNozzlesOnlyBeforeElements)
