@@ -64,6 +64,9 @@ TdlgElementVorlagen::TdlgElementVorlagen(QWidget* owner) : TNLCustomDialog(owner
     userColumn->setContentsMargins(0, 0, 0, 0);
     userColumn->addWidget(new QLabel(QStringLiteral("Benutzer Vorlagen"), userBox));
     tlUserTemplates = NewList(userBox, QStringLiteral("tlUserTemplates"));
+    // A double click chooses and nothing more; a name is edited by a click on the chosen row
+    // or its key.
+    tlUserTemplates->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     userColumn->addWidget(tlUserTemplates);
     auto* applBox = new QWidget(splitter);
     auto* applColumn = new QVBoxLayout(applBox);
