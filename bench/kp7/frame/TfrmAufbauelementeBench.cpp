@@ -126,12 +126,13 @@ void DragOverStep(benchmark::State& state)
     const auto b = at(30);
     std::vector<double> ms;
     bool flip = false;
+    const int paints = view.PaintCount();
     for (auto _ : state) {
         const auto p = flip ? a : b;
         flip = !flip;
         const auto start = std::chrono::steady_clock::now();
+        // The step repaints by itself (the paint is marked outside any update bracket).
         view.PaintBox1DragOver(p.first, p.second);
-        view.PaintView();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
@@ -140,6 +141,7 @@ void DragOverStep(benchmark::State& state)
         state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
     }
     state.counters["accepted"] = view.DropAccepted() ? 1 : 0;
+    state.counters["paints_per_step"] = ms.empty() ? 0 : double(view.PaintCount() - paints) / double(ms.size());
     view.SetData(nullptr);
 }
 
