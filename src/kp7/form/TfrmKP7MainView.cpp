@@ -11,6 +11,7 @@
 #include "kp7/data/TKP7FileHandler.h"
 #include "kp7/data/Tkp7Modul.h"
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
+#include "kp7/frame/TfrmAufbauelemente.h"
 #include "kp7/frame/TfrmFinalInspectionView.h"
 #include "kp7/frame/TfrmK40AuTextArtikelProduct.h"
 #include "kp7/frame/TfrmK40AuTextArtikelProject.h"
@@ -30,14 +31,6 @@ using namespace Qt::StringLiterals;
 using tdb40::Tk40ProductTyp;
 
 namespace kp7 {
-
-namespace {
-
-// A view whose frame the program does not have yet: left out of the navigation until its
-// frame class is named here.
-const TNLCustomFrameClass kNoFrame{};
-
-} // namespace
 
 // The registration tables. Adding a view is naming its frame class in its row.
 const std::vector<TKP7ViewEntry>& TfrmKP7MainView::ProjectViews()
@@ -77,7 +70,7 @@ const std::vector<TKP7ViewEntry>& TfrmKP7MainView::VerteilerViews()
     static const std::vector<TKP7ViewEntry> views = [] {
         std::vector<TKP7ViewEntry> v{
             {u"Verteiler", FrameClassOf<TfrmKP7VerteilerView>(), 9, u"Verteiler Modell", D::Product},
-            {u"Verteileraufbau", kNoFrame, 18, u"Verteileraufbau", D::Product},
+            {u"Verteileraufbau", FrameClassOf<TfrmAufbauelemente>(), 18, u"Verteileraufbau", D::Product},
         };
         for (const TKP7ViewEntry& e : ProductRows())
             v.push_back(e);
