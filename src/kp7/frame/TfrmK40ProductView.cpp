@@ -17,6 +17,7 @@
 #include "nlib/util/TNLHistory.h"
 
 #include <QFileInfo>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -179,6 +180,12 @@ void TfrmK40ProductView::updMain()
         FChildBarHandler->Unmerge();
     }
     frmK40GraphicPainterView1->UpdateMain();
+    Upd(&TfrmK40ProductView::updGraphic, &TfrmK40ProductView::updButtons);
+}
+
+void TfrmK40ProductView::showEvent(QShowEvent* AEvent)
+{
+    nlib::TNLCustomFrame::showEvent(AEvent);
     Upd(&TfrmK40ProductView::updGraphic, &TfrmK40ProductView::updButtons);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QShowEvent;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -100,6 +101,9 @@ public:
     nlib::TNLBarItem* bCopyAsEMF = nullptr;
 
 protected:
+    /// A drawing is made only while the painter is visible: one skipped while the view was
+    /// hidden is made when it shows.
+    void showEvent(QShowEvent* AEvent) override;
     /// After the product took a selection from the drawing: the nodes it kept.
     virtual void SelectionTaken(std::vector<nlib::TNLCustomNode*>& AList) {}
     nlib::TNLChildBarHandler* ChildBarHandler() const { return FChildBarHandler.get(); }

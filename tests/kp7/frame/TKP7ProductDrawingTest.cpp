@@ -6,6 +6,7 @@
 #include "KP7ModelViewFixtures.h"
 
 #include "kp7/frame/TfrmKP7VerteilerTabView.h"
+#include "kp7/frame/TfrmK40GraphicPainterView.h"
 #include "kp7/frame/TfrmKP7VerteilerView.h"
 #include "kp7/frame/stutzen/TfrmKP7StutzenTabView.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
@@ -31,16 +32,18 @@ TEST_F(ProgramVerteilerView, DrawsThroughTheProductViewAndListsTheNozzlesOnTheir
 {
     Tkp7Verteiler* verteiler = AddVerteiler();
     ASSERT_NE(verteiler, nullptr);
+    // The main view hands a view its data before it shows it.
     TfrmKP7VerteilerView view;
     view.resize(1200, 900);
-    view.show();
     view.SetData(verteiler);
+    view.show();
     QApplication::processEvents();
 
     auto* drawing = dynamic_cast<TKP7ProductDrawing*>(view.Drawing());
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetProduct(), verteiler);
     EXPECT_EQ(drawing->GetContextCaption(), u"Verteiler"_s);
+    EXPECT_NE(drawing->frmK40GraphicPainterView1->Graphic(), nullptr);
     // A manifold is drawn from the front and from above only.
     EXPECT_EQ(drawing->bVorderansicht->Visible(), nlib::TNLBarItemVisible::ivAlways);
     EXPECT_EQ(drawing->bDraufsicht->Visible(), nlib::TNLBarItemVisible::ivAlways);
