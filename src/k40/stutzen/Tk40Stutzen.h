@@ -14,6 +14,7 @@
 #include <functional>
 
 namespace nlib {
+class TNLEnumSuperValue;
 class TNLSuperValue;
 class TNLSVBoolean;
 class TNLSVColor;
@@ -46,6 +47,7 @@ class TSVStutzenTypEnum;
 class TTDBRoot;
 class Tk40SVBogenMode;
 class Tk40SVBogenModeEnum;
+struct Tk40CellStyle;
 struct Tk40GraphicData2D;
 using TSVAutoStutzenDefLink = nlib::TNLLinkSuperValueT<TAutoStutzenDef>;
 using TSVDimensionEnum = nlib::TNLLinkEnumSuperValueT<TCustomDimension>;
@@ -248,12 +250,16 @@ public:
 
     /// The highest nominal-pressure stage offered: PN 40, under atKP7 PN 16.
     virtual int32_t MaxNenndruckIndex() const;
-    QString GetNameShort() const override { return {}; }
-    QString GetNameLong() const override { return {}; }
-    QString GetCaptionSuffixShort() const override { return {}; }
-    QString GetCaptionSuffixLong() const override { return {}; }
-    QString GetCaptionShort() const override { return {}; }
-    QString GetCaptionLong() const override { return {}; }
+    /// "Stu." and "Stutzen".
+    QString GetNameShort() const override;
+    QString GetNameLong() const override;
+    /// " %s (%s)" of the number text and the short (long) side text.
+    QString GetCaptionSuffixShort() const override;
+    QString GetCaptionSuffixLong() const override;
+    QString GetCaptionShort() const override;
+    QString GetCaptionLong() const override;
+    /// "%d. %s-Stutzen" of the place in the list (from 1) and the list's word.
+    QString GetName() override;
 
     virtual void ValidateVisible(nlib::TNLSuperValue* ASender, bool& AValid);
     virtual void ValidateEnabled(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -353,6 +359,61 @@ public:
     /// The text of the nozzle's bend mode on its side.
     QString GetBogenModeText() const;
 
+    // -- names, texts and grid cells. The views ask these and never read the values directly;
+    // the nozzle kinds override single texts.
+
+    /// With an automatic-nozzle definition a blank and the definition's name, else GetName.
+    virtual QString GetStutzenName();
+    /// Empty below number 1.
+    virtual QString GetStutzenNrText() const;
+    virtual QString GetVerteilerSeiteText() const;
+    virtual QString GetVerteilerSeiteShortText() const;
+    /// Whether the side is automatic, as "True" or "False".
+    virtual QString GetVerteilerSeiteAutoText() const;
+    virtual QString GetStutzenTypText() const;
+    virtual QString GetStutzenTypShortText() const;
+    /// The dimension's short title; empty without dimension.
+    virtual QString GetDimensionText() const;
+    /// The dimension text with the fractions as single characters and without blanks.
+    QString ShortDimensionText() const;
+    virtual QString GetAnschlussDurchmText() const;
+    virtual QString GetNenndruckShortText() const;
+    /// The valve segment's texts; empty without valve segment.
+    virtual QString GetArmaturText() const;
+    virtual QString GetArmaturShortText() const;
+    virtual void SetArmaturText(const QString& AText);
+    /// The valve segment's free description; empty without valve segment.
+    QString ArmaturBeschr() const;
+    void SetArmaturBeschr(const QString& AText);
+    virtual QString GetSollHoeheText() const;
+    virtual QString GetIstHoeheText() const;
+    virtual QString GetSollHoeheAutoText() const;
+    /// The actual spindle height when a valve exists, else empty.
+    virtual QString GetSpindelHoheText() const;
+    /// The connection chamber's name (short name); empty for the end-distance kind and while
+    /// the chamber is not available.
+    virtual QString GetKammerIndexText() const;
+    virtual QString GetKammerIndexShortText() const;
+    /// Empty here; the distance and alignment kinds answer them.
+    virtual QString GetAbstandText() const;
+    virtual QString GetRelAlignLaengsText() const;
+    virtual QString GetRelPosOffLaengsText() const;
+
+    /// The grid cell of a column: its text, whether it may be edited, the value behind it, the
+    /// choice list it offers and whether that value is automatic. Columns without such a value
+    /// answer none (and false).
+    virtual QString GetCellText(tdb40::Tk40StutzenColumnTyp AColumn);
+    virtual bool GetCellEnabled(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    virtual nlib::TNLSuperValue* GetCellSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    virtual nlib::TNLEnumSuperValue* GetCellEnumSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    virtual bool GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// Sets the automatic mode of the column's value; a column without one is ignored.
+    virtual void SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue);
+    /// User values bold; disabled cells grey; heights below their minimum red, above blue.
+    virtual tdb40::Tk40CellStyle GetCellStyle(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// The cell of the nozzle table of printed documents.
+    virtual QString GetDocCellText(tdb40::Tk40DocStuColTyp AColumn) const;
+
     /// Drawing, 3-D model and chamber cut-outs: nothing is added yet.
     virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
     virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
@@ -448,8 +509,8 @@ public:
     nlib::TNLSVDouble* GetSVAbsY() const override { return FSVAbsY; }
     nlib::TNLSVDouble* GetSVAbsZ() const override { return FSVAbsZ; }
     nlib::TNLSVBoolean* GetSVBlindflansch() const override { return FSVBlindflansch; }
-    nlib::TNLSuperValue* GetSVCustomArmaturEnum() const override { return nullptr; }
-    nlib::TNLSuperValue* GetSVCustomArmatur() const override { return nullptr; }
+    nlib::TNLSuperValue* GetSVCustomArmaturEnum() const override;
+    nlib::TNLSuperValue* GetSVCustomArmatur() const override;
     nlib::TNLSVDouble* GetSVAbstIsoVorne() const override { return FSVAbstIsoVorne; }
     nlib::TNLSVDouble* GetSVAbstIsoHinten() const override { return FSVAbstIsoHinten; }
     nlib::TNLSVBoolean* GetSVArmaturExists() const override { return FSVArmaturExists; }
@@ -459,7 +520,8 @@ public:
     nlib::TNLSuperValue* GetSegmentSuperValue(int32_t AIndex) const override;
     /// The product's parts-database root; none without product.
     tdb40::TTDBRoot* GetTDBRoot() const override;
-    int32_t GetKammerBrushID() const override { return 0; }
+    /// The chamber's brush style: the chamber index + 1000.
+    int32_t GetKammerBrushID() const override;
 
     bool ValidGetKammerIntf(int32_t AKammerIndex, Ik40Kammer*& AKammer) const override;
     bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const override;
