@@ -60,6 +60,7 @@ class Ik40AbschnKammerEnde;
 class Ik40AbschnKammerEndeEndboden;
 class Ik40Kammer;
 class Ik40Product;
+class Ik40SpindelHoehe;
 class Ik40StuAbschluss;
 class Ik40Stutzen;
 class Tk40ArmaturSegment;
@@ -358,6 +359,10 @@ public:
     static QString BogenModeText(tdb40::Tk40BogenMode AMode, nlib::TNLSide ASide);
     /// The text of the nozzle's bend mode on its side.
     QString GetBogenModeText() const;
+
+    /// The distributor's spindle-height target for the nozzle's side: above the primary, under
+    /// the secondary, an end face bent up (down) the primary (secondary); none otherwise.
+    Ik40SpindelHoehe* GetSpindelHoeheIntf() const;
 
     // -- names, texts and grid cells. The views ask these and never read the values directly;
     // the nozzle kinds override single texts.
@@ -677,6 +682,9 @@ protected:
     tdb40::TAutoStutzenDef* AutoStutzenDef() const;
 
 private:
+    /// The shortest lengths of end piece, reducer after the bend and (with the bend) the bend,
+    /// summed; false while one is pending.
+    bool ValidGetSegmentLaengen(nlib::TNLSuperValue* ASender, bool AMitBogen, double& AMinLaenge);
     void SetSegmentClass(nlib::TNLSuperValue* ASender, const nlib::TypeInfo* AClass);
     /// Copies the connection's value of the same meaning; without connection 0.
     void CopyFromAnschluss(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40StuAnschluss::*AValue)() const);

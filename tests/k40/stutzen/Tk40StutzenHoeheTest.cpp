@@ -1,0 +1,469 @@
+// A nozzle with its real segments on a distributor of the demo database: heights, spindle
+// heights and the valve segment.
+
+#include "k40/K40Fixtures.h"
+#include "TestSupport.h"
+
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/calculate/Tk40CalcArmatur.h"
+#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
+#include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLSuperValueT.h"
+#include "nlib/math/TNLSVMatrix3D.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/param/TDB40ParamValues.h"
+#include "nlib/util/Format.h"
+#include "nlib/math/TNLMatrix3D.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40Position3D.h"
+
+#include <algorithm>
+#include <functional>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace k40::test {
+
+/// The spindle-height target of one side and whether the distributor keeps a fixed spacing.
+class HSpindel : public nlib::TNLNode, public Ik40SpindelHoehe {
+    NL_OBJECT(HSpindel, nlib::TNLNode)
+public:
+    explicit HSpindel(nlib::TNLCustomNode* parent = nullptr)
+        : nlib::TNLNode(parent), FHoehe(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &HSpindel::Keep))),
+          FFix(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &HSpindel::Keep)))
+    {
+    }
+    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
+    nlib::TNLSVBoolean* GetSVLUNOXMode() const override { return nullptr; }
+    nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* GetSVSchaltRichtung() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVMinHoehe() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVHoehe() const override { return FHoehe; }
+    nlib::TNLSVDouble* GetSVFlanschToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVGewindeToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVPressfToleranz() const override { return nullptr; }
+
+    nlib::TNLSVDouble* FHoehe;
+    nlib::TNLSVBoolean* FFix;
+};
+
+/// A distributor allowing valves, on the demo database, with the insulation the test sets and
+/// the spindle-height target of HSpindel on both sides.
+class HVerteiler : public TestVerteiler {
+    NL_OBJECT(HVerteiler, TestVerteiler)
+public:
+    using TestVerteiler::TestVerteiler;
+    tdb40::TTDBRoot* GetTDBRoot() const override { return DemoTDBFixture::TDB()->Root(); }
+    void ValidateArmaturEnabled(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVArmaturEnabled()->SetTypedValue(true);
+        AValid = true;
+    }
+    void ValidateIsolierDicke(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVIsolierDicke()->SetTypedValue(Isolierung);
+        AValid = true;
+    }
+    bool ValidGetMinDimWert(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 0;
+        return true;
+    }
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    nlib::TNLSVBoolean* GetSVIsFixAbstand() const override { return Spindel ? Spindel->FFix : nullptr; }
+    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel; }
+    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return Spindel; }
+
+    double Isolierung = 0;
+    HSpindel* Spindel = nullptr;
+};
+
+/// An extra nozzle whose valve slot takes the product's valve-segment class.
+class HStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(HStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateArmaturSegment(nlib::TNLSuperValue* ASender, bool& AValid) override
+    {
+        Ik40Product* product = FindParentIntfOrNil<Ik40Product>();
+        static_cast<nlib::TNLObjectSuperValue*>(ASender)->SetObjectClass(product ? product->DefaultArmaturSegmentClass() : nullptr);
+        AValid = true;
+    }
+};
+
+NL_REGISTER_CLASS(HSpindel, "K40StutzenHoeheTest") {}
+NL_REGISTER_CLASS(HVerteiler, "K40StutzenHoeheTest") {}
+NL_REGISTER_CLASS(HStutzen, "K40StutzenHoeheTest") {}
+
+namespace {
+
+using nlib::TNLSide;
+using nlib::TNLSuperValue;
+using nlib::TypeOf;
+using tdb40::TNenndruckTyp;
+using tdb40::TSchaltrichtung;
+using tdb40::TStutzenTyp;
+
+/// The errors and questions of the last update with whether each was hidden (the product's
+/// notes on its throughput are left out).
+struct HiddenDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+    {
+        Seen.clear();
+        ATakeOver = true;
+        for (int32_t i = 0; i < AList->GetCount(); ++i) {
+            const nlib::TNLMessage* m = AList->GetListItem(i);
+            if (m->State() == nlib::TNLMessageState::msInfo || m->State() == nlib::TNLMessageState::msWarning)
+                continue;
+            Seen << (m->Hidden() ? u"hidden|"_s : u"shown|"_s) + m->Message();
+            if (m->State() == nlib::TNLMessageState::msStrictError)
+                ATakeOver = false;
+        }
+    }
+};
+
+class K40StutzenHoehe : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HiddenDialog::Show);
+        spindel = modul.AddChild<HSpindel>();
+        p = modul.AddChild<HVerteiler>();
+        p->Spindel = spindel;
+        p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        EXPECT_TRUE(Change([&] {
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&TypeOf<TestAbschnitt>());
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        })) << Seen();
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
+    Tk40Stutzen* S(int32_t AIndex) const { return Abschnitt()->GetExtraList()->GetListItem(AIndex); }
+    /// A new nozzle of the side, type and tube or thread size (by its nominal value).
+    Tk40Stutzen* Neu(TNLSide seite, TStutzenTyp typ, int32_t dn)
+    {
+        Tk40Abschnitt* a = Abschnitt();
+        EXPECT_TRUE(Change([&] {
+            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<HStutzen>()));
+            s->SVVerteilerSeite()->SetTypedValue(seite);
+            s->SVStutzenTyp()->SetTypedValue(typ);
+            s->SVDimension()->SetTypedObject(Dim(typ, dn));
+        })) << Seen();
+        Tk40Stutzen* s = a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
+        EXPECT_NE(s->SVDimension()->TypedObject(), nullptr);
+        return s;
+    }
+    static tdb40::TCustomDimension* Dim(TStutzenTyp typ, int32_t wert)
+    {
+        tdb40::TDimensionGrp* grp = TDB()->Root()->BasicGrp()->DimensionGrp();
+        const nlib::TNLCustomNode* list = typ == TStutzenTyp::stGewinde || typ == TStutzenTyp::stMuffe
+            ? static_cast<const nlib::TNLCustomNode*>(grp->GewindeDimensionList())
+            : grp->RohrDimensionList();
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (auto* d = dynamic_cast<tdb40::TCustomDimension*>(list->GetItem(i)); d && d->Wert() == wert)
+                return d;
+        return nullptr;
+    }
+    static Tk40SimpleArmaturSegment* Armatur(Tk40Stutzen* s) { return dynamic_cast<Tk40SimpleArmaturSegment*>(s->ArmaturSegment()); }
+    /// Chooses the first standard the nozzle offers.
+    bool ErsteNorm(Tk40Stutzen* s)
+    {
+        Tk40SimpleArmaturSegment* a = Armatur(s);
+        if (!a || a->SVArmaturNormEnum()->GetCount() == 0)
+            return false;
+        return Change([&] { a->SVArmaturNorm()->SetTypedObject(a->SVArmaturNormEnum()->TypedItems(0)->GetTypedObject()); });
+    }
+
+    HiddenDialog dialog;
+    TestModul modul;
+    HVerteiler* p = nullptr;
+    HSpindel* spindel = nullptr;
+};
+
+static double Zugabe(double (tdb40::TTDB40StutzenParamGrp::*AParam)() const)
+{
+    return (DemoTDBFixture::TDB()->Root()->ParamGrp()->StutzenParamGrp()->*AParam)();
+}
+
+TEST_F(K40StutzenHoehe, AFlangeWithoutValveTakesItsMinimumAndAUserHeightBelowItIsRaisedSilently)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    EXPECT_FALSE(s->SVArmaturExists()->TypedValue());
+    EXPECT_DOUBLE_EQ(s->SVHoeheOffset()->TypedValue(), 0);
+    // The welding-neck flange's height plus the flange allowance.
+    const double flansch = s->AbschlussSegment()->SVMinLaenge()->TypedValue();
+    EXPECT_GT(flansch, 0);
+    EXPECT_DOUBLE_EQ(s->SVAbsMinHoehe()->TypedValue(), flansch);
+    EXPECT_DOUBLE_EQ(s->SVMinHoeheStu()->TypedValue(), flansch + Zugabe(&tdb40::TTDB40StutzenParamGrp::FlanschMindesthoehenzugabe));
+    EXPECT_DOUBLE_EQ(s->SVMinHoehe()->TypedValue(), s->SVMinHoeheStu()->TypedValue());
+    EXPECT_TRUE(s->SVSollHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(), s->SVMinHoehe()->TypedValue());
+    // The end piece reaches the target: the actual height is the target.
+    EXPECT_NEAR(s->SVIstHoehe()->TypedValue(), s->SVSollHoehe()->TypedValue(), 1e-9);
+    EXPECT_DOUBLE_EQ(s->SVStutzenLaenge()->TypedValue(), s->SVIstHoehe()->TypedValue() + s->SVHoeheOffset()->TypedValue());
+    // The catalogue's flanged-nozzle lengths, once each, in the German format.
+    ASSERT_GT(s->SVDefaultStutzenHoeheEnum()->GetCount(), 1);
+    for (int32_t i = 1; i < s->SVDefaultStutzenHoeheEnum()->GetCount(); ++i)
+        EXPECT_LT(s->SVDefaultStutzenHoeheEnum()->GetTypedValue(i - 1), s->SVDefaultStutzenHoeheEnum()->GetTypedValue(i));
+    const double erste = s->SVDefaultStutzenHoeheEnum()->GetTypedValue(0);
+    EXPECT_EQ(s->SVDefaultStutzenHoeheEnum()->GetItem(0)->Name(), nlib::Format(u"%.1f", {erste}));
+    EXPECT_TRUE(s->SVDefaultStutzenHoeheEnum()->GetItem(0)->Name().contains(u','));
+
+    // A user height below the absolute minimum is raised to it, without a message.
+    ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(10); })) << Seen();
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
+    EXPECT_FALSE(s->SVSollHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(), flansch - s->SVHoeheOffset()->TypedValue());
+    // Above it the user's height stands and the end piece follows.
+    ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(250); })) << Seen();
+    EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(), 250);
+    EXPECT_NEAR(s->SVIstHoehe()->TypedValue(), 250, 1e-9);
+    EXPECT_EQ(s->GetIstHoeheText(), u"250"_s);
+}
+
+TEST_F(K40StutzenHoehe, InsulationRaisesTheMinimumASocketUnderInsulationTakesItsThickness)
+{
+    p->Isolierung = 40;
+    ASSERT_TRUE(Change([&] { p->GetSVIsolierDicke()->SetIsChanged(true); })) << Seen();
+    ASSERT_DOUBLE_EQ(p->GetSVIsolierDicke()->TypedValue(), 40);
+    Tk40Stutzen* muffe = Neu(TNLSide::Above, TStutzenTyp::stMuffe, 40);
+    EXPECT_DOUBLE_EQ(muffe->SVMinHoeheStu()->TypedValue(), 40);
+    Tk40Stutzen* flansch = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    EXPECT_DOUBLE_EQ(flansch->SVMinHoeheStu()->TypedValue(),
+                     Zugabe(&tdb40::TTDB40StutzenParamGrp::FlanschMindesthoehenzugabe) + 40
+                         + flansch->AbschlussSegment()->SVMinLaenge()->TypedValue());
+}
+
+TEST_F(K40StutzenHoehe, AFrontFlangeNeverOffersAValveAChosenStandardIs301AndCleared)
+{
+    Tk40Stutzen* oben = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_NE(Armatur(oben), nullptr);
+    ASSERT_GT(Armatur(oben)->SVArmaturNormEnum()->GetCount(), 0);
+    tdb40::TTDB40StdArmaturNorm* norm = Armatur(oben)->SVArmaturNormEnum()->TypedItems(0)->GetTypedObject();
+    Tk40Stutzen* vorne = Neu(TNLSide::Front, TStutzenTyp::stFlansch, 50);
+    Tk40SimpleArmaturSegment* a = Armatur(vorne);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->SVEnabled()->TypedValue());
+    EXPECT_EQ(a->SVArmaturNormEnum()->GetCount(), 0);
+    EXPECT_FALSE(vorne->GetCellEnabled(tdb40::Tk40StutzenColumnTyp::Spindelhoehe));
+    const QString text = u"Armatur ist hier nicht möglich (%1)."_s.arg(norm->GetName());
+    ASSERT_TRUE(Change([&] { a->SVArmaturNorm()->SetTypedObject(norm); })) << Seen();
+    EXPECT_EQ(dialog.Seen, QStringList{u"shown|"_s + text});
+    EXPECT_EQ(a->SVArmaturNorm()->TypedObject(), nullptr);
+    EXPECT_FALSE(a->SVExists()->TypedValue());
+    EXPECT_EQ(a->SVArmaturState()->TypedValue(), tdb40::TArmaturState::None);
+    EXPECT_FALSE(vorne->SVArmaturExists()->TypedValue());
+    // The same change again: the code was reported at the last update, the message is hidden.
+    ASSERT_TRUE(Change([&] { a->SVArmaturNorm()->SetTypedObject(norm); })) << Seen();
+    EXPECT_EQ(dialog.Seen, QStringList{u"hidden|"_s + text});
+}
+
+TEST_F(K40StutzenHoehe, AStandardValveGivesItsSizesTextsAndHalfItsHeightAsSpindleHeight)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    Tk40SimpleArmaturSegment* a = Armatur(s);
+    auto* calc = dynamic_cast<Tk40CalcStandardArmatur*>(a->SVCalcArmatur()->Action());
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc->Armatur(), nullptr);
+    EXPECT_TRUE(a->SVExists()->TypedValue());
+    EXPECT_EQ(a->SVArmaturState()->TypedValue(), tdb40::TArmaturState::Simple);
+    EXPECT_TRUE(s->SVArmaturExists()->TypedValue());
+    EXPECT_DOUBLE_EQ(a->SVArmaturHoehe()->TypedValue(), calc->Armatur()->Hoehe());
+    EXPECT_DOUBLE_EQ(a->SVArmaturBreite()->TypedValue(), calc->Armatur()->Breite());
+    EXPECT_DOUBLE_EQ(a->SVIstLaenge()->TypedValue(), a->SVArmaturHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(a->SVSpindelhoehe()->TypedValue(), a->SVArmaturHoehe()->TypedValue() / 2);
+    EXPECT_DOUBLE_EQ(s->SVArmaturSpindelHoehe()->TypedValue(), a->SVSpindelhoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(s->SVIstSpindelHoehe()->TypedValue(), s->SVIstHoehe()->TypedValue() + a->SVSpindelhoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(s->SVMinSpindelHoehe()->TypedValue(), s->SVMinHoehe()->TypedValue() + a->SVSpindelhoehe()->TypedValue());
+    EXPECT_NE(a->SVEN_558_1()->TypedValue(), tdb40::TEN_558_1::None);
+    EXPECT_GT(s->SVNormSpindelHoehe()->TypedValue(), 0);
+    // The texts and cells of the nozzle show the valve.
+    const QString name = a->SVArmaturNormEnum()->TypedItems(0)->Name();
+    EXPECT_EQ(s->GetArmaturText(), name);
+    EXPECT_EQ(s->GetDocCellText(tdb40::Tk40DocStuColTyp::Armatur), name);
+    EXPECT_EQ(s->GetCellEnumSuperValue(tdb40::Tk40StutzenColumnTyp::Armatur), a->SVArmaturNormEnum());
+    EXPECT_TRUE(s->GetCellEnabled(tdb40::Tk40StutzenColumnTyp::Armatur));
+    EXPECT_TRUE(s->GetCellEnabled(tdb40::Tk40StutzenColumnTyp::Spindelhoehe));
+    EXPECT_EQ(s->GetSpindelHoheText(), nlib::Format(u"%.0f", {s->SVIstSpindelHoehe()->TypedValue()}));
+    // Turned, the simple segment still takes half the height.
+    ASSERT_TRUE(Change([&] { a->SVGedreht()->SetTypedValue(true); })) << Seen();
+    EXPECT_DOUBLE_EQ(a->SVSpindelhoehe()->TypedValue(), a->SVArmaturHoehe()->TypedValue() / 2);
+    // An unknown name clears the choice, a known one chooses it.
+    ASSERT_TRUE(Change([&] { s->SetArmaturText(u"keine solche Norm"_s); })) << Seen();
+    EXPECT_EQ(a->SVArmaturNorm()->TypedObject(), nullptr);
+    EXPECT_FALSE(s->SVArmaturExists()->TypedValue());
+    EXPECT_EQ(s->GetSpindelHoheText(), QString());
+    ASSERT_TRUE(Change([&] { s->SetArmaturText(name); })) << Seen();
+    EXPECT_TRUE(s->SVArmaturExists()->TypedValue());
+    s->SetArmaturBeschr(u"Absperrklappe"_s);
+    EXPECT_EQ(s->GetCellText(tdb40::Tk40StutzenColumnTyp::ArmaturBeschr), u"Absperrklappe"_s);
+}
+
+TEST_F(K40StutzenHoehe, TheOperatingElementProjectsBySwitchingDirection)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    Tk40SimpleArmaturSegment* a = Armatur(s);
+    const double l = static_cast<Tk40CalcArmatur*>(a->SVCalcArmatur()->Action())->BedienElemLaenge();
+    ASSERT_GT(l, 0);
+    const struct {
+        TSchaltrichtung richtung;
+        double links, rechts, unten;
+    } faelle[] = {
+        {TSchaltrichtung::UntenRechts, 0, l, l},
+        {TSchaltrichtung::RechtsOben, 0, l, 0},
+        {TSchaltrichtung::ObenLinks, l, 0, 0},
+        {TSchaltrichtung::LinksUnten, l, 0, l},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.richtung));
+        ASSERT_TRUE(Change([&] { a->SVSchaltRichtung()->SetTypedValue(f.richtung); })) << Seen();
+        EXPECT_DOUBLE_EQ(a->SVBedienElemLinks()->TypedValue(), f.links);
+        EXPECT_DOUBLE_EQ(a->SVBedienElemRechts()->TypedValue(), f.rechts);
+        EXPECT_DOUBLE_EQ(a->SVBedienElemUnten()->TypedValue(), f.unten);
+    }
+    // A lever pointing up adds no operating-element minimum.
+    EXPECT_DOUBLE_EQ(s->SVMinHoeheArm()->TypedValue(), 0);
+    ASSERT_TRUE(Change([&] { a->SVSchaltRichtung()->SetTypedValue(TSchaltrichtung::RechtsOben); })) << Seen();
+    EXPECT_DOUBLE_EQ(s->SVMinHoeheArm()->TypedValue(), 0);
+    // The user's direction stays when the section's default changes.
+    EXPECT_FALSE(a->SVSchaltRichtung()->AutoMode());
+}
+
+TEST_F(K40StutzenHoehe, TheValveStartsTheScrewInDepthBackAndIsTurnedOnTheRightEndFace)
+{
+    Tk40Stutzen* g = Neu(TNLSide::Above, TStutzenTyp::stGewinde, 40);
+    const double tiefe = g->SVEinschraubtiefe()->TypedValue();
+    ASSERT_GT(tiefe, 0);
+    ASSERT_NE(Armatur(g), nullptr);
+    const nlib::TNLPoint3D ende = g->AbschlussSegment()->SVPositionB()->TypedValue().Basis;
+    const nlib::TNLPoint3D start = Armatur(g)->SVPositionA()->TypedValue().Basis;
+    EXPECT_NEAR(start.Distance(ende), tiefe, 1e-9);
+    EXPECT_NEAR(ende.Z - start.Z, tiefe, 1e-9);
+
+    Tk40Stutzen* r = Neu(TNLSide::Right, TStutzenTyp::stFlansch, 50);
+    ASSERT_NE(Armatur(r), nullptr);
+    const nlib::TNLMatrix3D b = r->AbschlussSegment()->SVMatrixB()->TypedValue();
+    const nlib::TNLMatrix3D erwartet = nlib::TNLMatrix3D::CreateRotationZ(std::numbers::pi) * b;
+    const nlib::TNLMatrix3D a = Armatur(r)->SVMatrixA()->TypedValue();
+    for (const nlib::TNLPoint3D& q : {nlib::TNLPoint3D(0, 0, 0), nlib::TNLPoint3D(1, 0, 0), nlib::TNLPoint3D(0, 1, 0), nlib::TNLPoint3D(0, 0, 1)})
+        EXPECT_NEAR((q * a).Distance(q * erwartet), 0, 1e-9);
+    // The turn acts in the valve's own frame: its local x points against the end piece's.
+    EXPECT_NEAR((nlib::TNLPoint3D(1, 0, 0) * a).Distance(nlib::TNLPoint3D(-1, 0, 0) * b), 0, 1e-9);
+}
+
+TEST_F(K40StutzenHoehe, SpindleTargetsTakeTheNearestOfferedHeightTheFirstOfEquals)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    nlib::TNLSVDoubleEnum* angebot = s->SVDefaultSpindelHoeheEnum();
+    ASSERT_GE(angebot->GetCount(), 2);
+    const double h0 = angebot->GetTypedValue(0), h1 = angebot->GetTypedValue(1);
+    EXPECT_DOUBLE_EQ(h0, s->SVDefaultStutzenHoeheEnum()->GetTypedValue(0) + Armatur(s)->SVSpindelhoehe()->TypedValue());
+    const struct {
+        bool fix;
+        double ziel, soll;
+    } faelle[] = {
+        {true, h0 + (h1 - h0) * 0.3, h0},
+        {true, (h0 + h1) / 2, h0},
+        {true, h0 + (h1 - h0) * 0.7, h1},
+        {false, h0 + 3.5, h0 + 3.5},
+        {false, 0, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        ASSERT_TRUE(Change([&] {
+            spindel->FFix->SetTypedValue(f.fix);
+            spindel->FHoehe->SetTypedValue(f.ziel);
+        })) << Seen();
+        EXPECT_TRUE(s->SVSollSpindelHoehe()->AutoMode());
+        // No target: the minimum spindle height.
+        EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), f.soll < 0 ? s->SVMinSpindelHoehe()->TypedValue() : f.soll);
+        // The target height follows the spindle height.
+        EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(),
+                         std::max(s->SVSollSpindelHoehe()->TypedValue() - s->SVArmaturSpindelHoehe()->TypedValue(), 0.0));
+    }
+}
+
+TEST_F(K40StutzenHoehe, TheTargetHeightAndTheTargetSpindleHeightSteerEachOther)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    const double sp = s->SVArmaturSpindelHoehe()->TypedValue();
+    ASSERT_TRUE(Change([&] { s->SVSollSpindelHoehe()->SetTypedValue(500); })) << Seen();
+    EXPECT_FALSE(s->SVSollSpindelHoehe()->AutoMode());
+    EXPECT_TRUE(s->SVSollHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(), 500 - sp);
+    ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(300); })) << Seen();
+    EXPECT_FALSE(s->SVSollHoehe()->AutoMode());
+    EXPECT_TRUE(s->SVSollSpindelHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), 300 + sp);
+    // And back: the spindle height by hand again leads.
+    ASSERT_TRUE(Change([&] { s->SVSollSpindelHoehe()->SetTypedValue(450); })) << Seen();
+    EXPECT_TRUE(s->SVSollHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(), 450 - sp);
+    // A negative spindle target by hand becomes 0.
+    ASSERT_TRUE(Change([&] { s->SVSollSpindelHoehe()->SetTypedValue(-5); })) << Seen();
+    EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), 0);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace kp7test {
+void RegisterStutzenHoeheTestTypes()
+{
+    RegisterSamplePhase<k40::test::HSpindel, k40::test::HVerteiler, k40::test::HStutzen>(u"K40StutzenHoeheTest");
+}
+} // namespace kp7test
