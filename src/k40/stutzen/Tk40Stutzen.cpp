@@ -1,6 +1,16 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "nlib/math/TNLRect2d.h"
+#include "tdb40/types/Tk40Position3D.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -59,6 +69,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <span>
@@ -3085,6 +3096,278 @@ QString Tk40Stutzen::GetDocCellText(tdb40::Tk40DocStuColTyp AColumn) const
         break;
     }
     return {};
+}
+
+// -- drawing, 3-D model, chamber cut-outs
+
+namespace {
+
+/// A placement value of a segment by its property name; none without such a value.
+tdb40::Tk40SVPosition3D* SegmentPosition(TNLCustomNode* ASegment, QStringView AName)
+{
+    if (!ASegment || !ASegment->ClassType().FindProperty(AName))
+        return nullptr;
+    return dynamic_cast<tdb40::Tk40SVPosition3D*>(ASegment->GetSuperValue(AName.toString()));
+}
+
+/// The font style of a dimension by its value against the minimum: 4 below, 3 equal, 5 above.
+int32_t MassFont(double AIst, double AMin)
+{
+    const int c = CompareValue(AIst, AMin);
+    return c < 0 ? 4 : (c == 0 ? 3 : 5);
+}
+
+} // namespace
+
+void Tk40Stutzen::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    doMakeGraphic2DDeep(AGraphicData);
+    doMakeGraphic2DSegmente(AGraphicData);
+    doMakeGraphic2DHiddenLines(AGraphicData);
+    doMakeGraphic2DMeasure(AGraphicData);
+    doMakeGraphic2DSelection(AGraphicData);
+}
+
+void Tk40Stutzen::doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D& AData)
+{
+    double deep = 0;
+    switch (AData.Sight) {
+    case TNLSight::Above:
+        deep = FSVAbsZ->TypedValue();
+        break;
+    case TNLSight::Under:
+        deep = -FSVAbsZ->TypedValue();
+        break;
+    case TNLSight::Front:
+        deep = -FSVAbsY->TypedValue();
+        break;
+    default:
+        return;
+    }
+    const auto d = int32_t(std::lround(deep));
+    if (AData.Stutzen)
+        AData.Stutzen->SetDeep(d);
+    if (AData.Armatur)
+        AData.Armatur->SetDeep(d);
+}
+
+void Tk40Stutzen::doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D& AData)
+{
+    for (int32_t i = 0; i < cStutzenSegmentCount; ++i)
+        if (auto* segment = dynamic_cast<Tk40StutzenSegment*>(GetItem(i)))
+            segment->MakeGraphic2D(AData);
+}
+
+void Tk40Stutzen::doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Stutzen || !AData.Parts.Contains(tdb40::Tk40GraphicPart::HiddenLines))
+        return;
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    const bool abgewandt = (seite == TNLSide::Behind && AData.Sight == TNLSight::Front)
+        || (seite == TNLSide::Above && AData.Sight == TNLSight::Under) || (seite == TNLSide::Under && AData.Sight == TNLSight::Above);
+    if (!abgewandt)
+        return;
+    auto* kopie = dynamic_cast<TNLGraphicGroup*>(TNLIO::Clone(AData.Stutzen));
+    if (!kopie)
+        return;
+    Ik40KammerList* kammern = nullptr;
+    if (Ik40Product* product = ProductOrNil(); product && product->ValidGetKammerListIntf(kammern) && kammern) {
+        if (AData.Sight == TNLSight::Above)
+            kopie->ChangeDeep(kammern->GetSVHoehe()->TypedValue(), -1);
+        else if (AData.Sight == TNLSight::Under)
+            kopie->ChangeDeep(-kammern->GetSVHoehe()->TypedValue(), -1);
+        else
+            kopie->ChangeDeep(kammern->GetSVMaxBreite()->TypedValue(), -1);
+    }
+    kopie->IterateGroup([](TNLGraphicGroup* AGroup) {
+        AGroup->SetPenID(5);
+        AGroup->SetBrushID(1);
+    });
+    AData.Stutzen->Add(kopie);
+}
+
+void Tk40Stutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Measure)
+        return;
+    TNLGraphicGroup* group = AData.Measure->AddGroup();
+    const TNLPoint3D p0 = FSVAbsLoc->TypedValue();
+    TNLPoint3D pc = p0;
+    if (tdb40::Tk40SVPosition3D* c = SegmentPosition(BogenSegment(), u"SVPositionC"))
+        pc = c->TypedValue().Basis;
+    TNLPoint3D pb = p0;
+    TNLVector3D nb(0, 0, 1, 0);
+    if (Tk40StuAbschluss* abschluss = AbschlussSegment()) {
+        pb = abschluss->SVPositionB()->TypedValue().Basis;
+        nb = abschluss->SVPositionB()->TypedValue().Normale;
+    }
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    const bool mitArmatur = armatur && armatur->SVExists()->TypedValue();
+    TNLPoint3D va = pb, vb = pb;
+    if (mitArmatur) {
+        va = armatur->SVPositionA()->TypedValue().Basis;
+        vb = armatur->SVPositionB()->TypedValue().Basis;
+    }
+    TNLPoint3D vm((va.X + vb.X) / 2, (va.Y + vb.Y) / 2, (va.Z + vb.Z) / 2);
+    const double a = AnschlussSegment() ? AnschlussSegment()->SVDurchmB()->TypedValue() / 2 + 0.5 : 0.0;
+    const double b = AbschlussSegment() ? AbschlussSegment()->SVDurchmB()->TypedValue() / 2 + 0.5 : 0.0;
+    TNLMatrix3D sicht = TNLMatrix3D::Identity();
+    if (AData.Sight == TNLSight::Above)
+        sicht = TNLMatrix3D::CreateRotationX(std::numbers::pi / 2);
+    else if (AData.Sight == TNLSight::Under)
+        sicht = TNLMatrix3D::CreateRotationX(-std::numbers::pi / 2);
+    const auto zu2D = [&](const TNLPoint3D& APunkt) {
+        const TNLPoint3D q = APunkt * sicht;
+        return TNLPoint2d(q.X, q.Z);
+    };
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    const bool umgekehrt = seite == TNLSide::Under || seite == TNLSide::Front || seite == TNLSide::Right;
+    const auto mass = [&](TNLGraphicGroup* AGroup, const TNLPoint3D& A, const TNLPoint3D& B, double AAbstand) {
+        TNLPoint2d pa = zu2D(A), pbb = zu2D(B);
+        if (std::hypot(pa.X - pbb.X, pa.Y - pbb.Y) < 0.01)
+            return;
+        if (umgekehrt)
+            std::swap(pa, pbb);
+        auto* m = new TNLMeasure(pa, pbb, 1);
+        m->SetExtraDist(AAbstand, TNLScaleUnit::suWorld);
+        AGroup->Add(m);
+    };
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuNr) && FSVStutzenNr->TypedValue() > 0)
+        group->Add(new TNLLabel(zu2D(p0), QString::number(FSVStutzenNr->TypedValue())));
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuDim)) {
+        const TNLVector3D n = nb * sicht;
+        double x = std::abs(n.X) <= 1e-12 ? 0.0 : n.X;
+        double y = std::abs(n.Z) <= 1e-12 ? 0.0 : n.Z;
+        if (std::abs(x) <= 1e-6 && std::abs(y) <= 1e-6) {
+            x = 0;
+            y = 1;
+        }
+        double w = std::atan2(y, x) * 180 / std::numbers::pi;
+        if (w < 0)
+            w += 360;
+        TNLAlign align = TNLAlign::aCenterTop;
+        double winkel = 90;
+        if (w >= 45 && w <= 135) {
+            align = TNLAlign::aCenterBottom;
+            winkel = 0;
+        } else if (w >= 135 && w <= 225) {
+            align = TNLAlign::aCenterBottom;
+            winkel = 90;
+        } else if (w >= 225 && w <= 315) {
+            align = TNLAlign::aCenterTop;
+            winkel = 0;
+        }
+        group->AddText(zu2D(pb), ShortDimensionText(), align, winkel);
+    }
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuHoehe)) {
+        TNLGraphicGroup* hoehe = group->AddGroup();
+        hoehe->SetFontID(MassFont(FSVIstHoehe->TypedValue(), FSVMinHoehe->TypedValue()));
+        mass(hoehe, pb, pc, b);
+    }
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuAusladung) && BogenSegment())
+        mass(group, p0, pc, a);
+    if (mitArmatur) {
+        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::ArmaturHoehe))
+            mass(group, vb, va, b);
+        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::Spindelhoehe)) {
+            Ik40SpindelHoehe* spindel = GetSpindelHoeheIntf();
+            const double ziel = spindel && spindel->GetSVHoehe() ? spindel->GetSVHoehe()->TypedValue() : 0.0;
+            if (std::abs(FSVIstSpindelHoehe->TypedValue() - ziel) > 2) {
+                TNLGraphicGroup* sp = group->AddGroup();
+                sp->SetFontID(MassFont(FSVIstSpindelHoehe->TypedValue(), FSVMinSpindelHoehe->TypedValue()));
+                mass(sp, pc, vm, b);
+            }
+        }
+    }
+}
+
+void Tk40Stutzen::doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Selection || !AData.Stutzen || !GetState(TNLObjectState::osSelected))
+        return;
+    const TNLRect2d r = AData.Stutzen->OuterRect();
+    if (r.IsInvalid())
+        return;
+    AData.Selection->AddPolyline({TNLPoint2d(r.Left, r.Top), TNLPoint2d(r.Right, r.Top), TNLPoint2d(r.Right, r.Bottom),
+                                  TNLPoint2d(r.Left, r.Bottom), TNLPoint2d(r.Left, r.Top)});
+}
+
+void Tk40Stutzen::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
+{
+    AGraphicData.BeginAssembly(GetName());
+    TOCC_Assembly* knoten = AGraphicData.CurAssembly();
+    knoten->SetArrangeMode(TOCC_ArrangeMode::Serial);
+    knoten->SetColor(FSVKammerColor->TypedValue());
+    const TNLPoint3D loc = FSVAbsLoc->TypedValue();
+    knoten->SetPosX(loc.X);
+    knoten->SetPosY(loc.Y);
+    knoten->SetPosZ(loc.Z);
+    double ra = 0, rb = 0, rc = 0;
+    FSVAbsMat->TypedValue().CardanAnglesDeg(ra, rb, rc);
+    knoten->SetRotA(ra);
+    knoten->SetRotB(rb);
+    knoten->SetRotC(rc);
+    TNLMatrix3D m = FSVAbsMat->TypedValue();
+    // The valve is drawn as a symbol only; it has no 3-D body.
+    for (int32_t i = 0; i < cStutzenSegmentCount - 1; ++i) {
+        auto* segment = dynamic_cast<Tk40StutzenSegment*>(GetItem(i));
+        if (!segment)
+            continue;
+        AGraphicData.BeginAssembly(segment->GetShortName());
+        TOCC_Assembly* teil = AGraphicData.CurAssembly();
+        segment->MakeGraphic3D(AGraphicData);
+        const TNLMatrix3D a = segment->SVMatrixA()->TypedValue();
+        const TNLMatrix3D r = a * m.Inverse();
+        m = a;
+        teil->SetPosX(r.m41);
+        teil->SetPosY(r.m42);
+        teil->SetPosZ(r.m43);
+        double sa = 0, sb = 0, sc = 0;
+        r.CardanAnglesDeg(sa, sb, sc);
+        teil->SetRotA(sa);
+        teil->SetRotB(sb);
+        teil->SetRotC(sc);
+        AGraphicData.EndAssembly(true);
+    }
+    AGraphicData.EndAssembly(false);
+}
+
+void Tk40Stutzen::AddKammerSubtrahend(TOCC_Assembly* AAssembly, TNLSides ASides, int32_t AKammerIndex)
+{
+    if (!ASides.Contains(FSVVerteilerSeite->TypedValue()))
+        return;
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetKammerIntf(AKammerIndex, kammer) || !kammer)
+        return;
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    if (!anschluss)
+        return;
+    const TNLPoint3D l = FSVAbsLoc->TypedValue();
+    double ra = 0, rb = 0, rc = 0;
+    FSVAbsMat->TypedValue().CardanAnglesDeg(ra, rb, rc);
+    const double lowZ = kammer->GetSVLowZ()->TypedValue();
+    auto* knoten = AAssembly->AddNew<TOCC_Assembly>(GetName());
+    knoten->SetPosX(l.X);
+    knoten->SetPosY(l.Y);
+    knoten->SetPosZ(l.Z - lowZ);
+    knoten->SetRotA(ra);
+    knoten->SetRotB(rb);
+    knoten->SetRotC(rc);
+    auto* anschl = knoten->AddNew<TOCC_Assembly>(QStringLiteral("Anschluss"));
+    anschl->SetPosZ(-anschluss->SVOffset()->TypedValue());
+    anschluss->AddKammerSubtrahendAnschluss(anschl, AKammerIndex);
+    // The sleeves stand on the chamber's floor: the floor point carried into the nozzle's turn.
+    TNLPoint3D p(0, 0, lowZ - l.Z);
+    const double grad = std::numbers::pi / 180;
+    p = (p - l) * TNLMatrix3D::CreateRotationX(ra * grad) + l;
+    p = (p - l) * TNLMatrix3D::CreateRotationY(rb * grad) + l;
+    p = (p - l) * TNLMatrix3D::CreateRotationZ(rc * grad) + l;
+    auto* huelse = knoten->AddNew<TOCC_Assembly>(QStringLiteral("Hülse"));
+    huelse->SetPosZ(p.Z);
+    huelse->SetRotA(-ra);
+    huelse->SetRotB(-rb);
+    huelse->SetRotC(-rc);
+    anschluss->AddKammerSubtrahendDurchf(huelse, AKammerIndex);
 }
 
 namespace {

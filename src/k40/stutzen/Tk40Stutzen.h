@@ -419,10 +419,19 @@ public:
     /// The cell of the nozzle table of printed documents.
     virtual QString GetDocCellText(tdb40::Tk40DocStuColTyp AColumn) const;
 
-    /// Drawing, 3-D model and chamber cut-outs: nothing is added yet.
-    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
-    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
-    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) {}
+    /// The nozzle in a 2-D view: its depth, its segments, the hidden-line copy, its labels and
+    /// dimensions and the selection frame, step by step.
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
+    virtual void doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData);
+    /// A serial assembly named by the nozzle at its placement, one sub-assembly per segment.
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData);
+    /// The bodies the chamber of the index cuts out for this nozzle: the connection's and the
+    /// pass-through cut-outs, when the nozzle's side is among the sides.
+    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex);
 
     /// Each bore of the connection; true when no call aborted, false without connection.
     bool IterateBohrung(const Tk40BohrungMethod& AMethod);

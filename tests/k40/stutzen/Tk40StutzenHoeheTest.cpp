@@ -9,6 +9,7 @@
 #include "k40/calculate/Tk40CalcArmatur.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
@@ -24,6 +25,14 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/math/TNLSVMatrix3D.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40ParamGrp.h"
@@ -129,6 +138,7 @@ NL_REGISTER_CLASS(HStutzen, "K40StutzenHoeheTest") {}
 namespace {
 
 using nlib::TNLSide;
+using nlib::TNLSight;
 using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using tdb40::TNenndruckTyp;
@@ -456,6 +466,184 @@ TEST_F(K40StutzenHoehe, TheTargetHeightAndTheTargetSpindleHeightSteerEachOther)
     // A negative spindle target by hand becomes 0.
     ASSERT_TRUE(Change([&] { s->SVSollSpindelHoehe()->SetTypedValue(-5); })) << Seen();
     EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), 0);
+}
+
+// The totals list each valve name once, without regard to case, and leave valve segments
+// without a chosen valve out: no bare ", " in the tender texts.
+TEST_F(K40StutzenHoehe, TheTotalsNameTheChosenValvesOnly)
+{
+    Tk40Stutzen* mit = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(mit)) << Seen();
+    Tk40Stutzen* ohne = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_NE(Armatur(ohne), nullptr);
+    Tk40Stutzen* auchMit = Neu(TNLSide::Under, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(auchMit)) << Seen();
+    // Each change makes the list's nozzles anew.
+    mit = S(0);
+    ohne = S(1);
+    auchMit = S(2);
+    ASSERT_EQ(ohne->GetArmaturText(), QString());
+    Tk40StutzenSummen summen;
+    summen.Clear();
+    for (Tk40Stutzen* s : {mit, ohne, auchMit})
+        ASSERT_TRUE(summen.ValidAddStutzenData(s));
+    EXPECT_EQ(summen.GetFlanschArmaturenText(), mit->GetArmaturText());
+    EXPECT_EQ(summen.GetGewindeArmaturenText(), QString());
+    ASSERT_EQ(summen.GetStutzenDataCount(TStutzenTyp::stFlansch), 1);
+    EXPECT_EQ(summen.GetStutzenData(TStutzenTyp::stFlansch, 0).Count, 3);
+}
+
+/// A drawing of one nozzle in a sight, into groups of its own.
+struct Zeichen2D {
+    explicit Zeichen2D(nlib::TNLSight ASight, std::initializer_list<tdb40::Tk40GraphicPart> AParts = {})
+    {
+        data.Clear();
+        data.Sight = ASight;
+        for (tdb40::Tk40GraphicPart part : AParts)
+            data.Parts.Include(part);
+        data.Stutzen = &stutzen;
+        data.Armatur = &armatur;
+        data.Measure = &measure;
+    }
+    /// The groups of the tree (the root too), depth first.
+    static void Gruppen(nlib::TNLGraphicGroup* AGroup, std::vector<nlib::TNLGraphicGroup*>& AInto)
+    {
+        AInto.push_back(AGroup);
+        for (int32_t i = 0; i < AGroup->Count(); ++i)
+            if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(AGroup->GetGraphic(i)))
+                Gruppen(g, AInto);
+    }
+    template<class T>
+    static std::vector<T*> Alle(nlib::TNLGraphicGroup* AGroup)
+    {
+        std::vector<nlib::TNLGraphicGroup*> gruppen;
+        Gruppen(AGroup, gruppen);
+        std::vector<T*> r;
+        for (nlib::TNLGraphicGroup* g : gruppen)
+            for (int32_t i = 0; i < g->Count(); ++i)
+                if (auto* t = dynamic_cast<T*>(g->GetGraphic(i)))
+                    r.push_back(t);
+        return r;
+    }
+    nlib::TNLGraphicGroup stutzen;
+    nlib::TNLGraphicGroup armatur;
+    nlib::TNLGraphicGroup measure;
+    tdb40::Tk40GraphicData2D data;
+};
+
+// A top nozzle seen from below is drawn a second time into its own group with pen 5 and
+// brush 1; seen from above it is not.
+TEST_F(K40StutzenHoehe, OnlyANozzleFacingAwayGetsItsHiddenLineCopy)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    const struct {
+        TNLSight sight;
+        bool kopie;
+    } faelle[] = {{TNLSight::Under, true}, {TNLSight::Above, false}, {TNLSight::Front, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.sight));
+        Zeichen2D bild(f.sight, {tdb40::Tk40GraphicPart::HiddenLines});
+        s->MakeGraphic2D(bild.data);
+        const int32_t segmente = bild.stutzen.Count() - (f.kopie ? 1 : 0);
+        ASSERT_GT(segmente, 0);
+        ASSERT_EQ(bild.stutzen.Count(), segmente + (f.kopie ? 1 : 0));
+        if (!f.kopie)
+            continue;
+        auto* kopie = dynamic_cast<nlib::TNLGraphicGroup*>(bild.stutzen.GetGraphic(bild.stutzen.Count() - 1));
+        ASSERT_NE(kopie, nullptr);
+        std::vector<nlib::TNLGraphicGroup*> gruppen;
+        Zeichen2D::Gruppen(kopie, gruppen);
+        ASSERT_GT(gruppen.size(), 1u);
+        // Every group nested in the copy.
+        gruppen.erase(gruppen.begin());
+        for (nlib::TNLGraphicGroup* g : gruppen) {
+            EXPECT_EQ(g->PenID(), 5);
+            EXPECT_EQ(g->BrushID(), 1);
+        }
+    }
+}
+
+// The dimension text turns with the outlet: up and down upright, sideways turned by 90°.
+TEST_F(K40StutzenHoehe, TheDimensionLabelFollowsTheOutletTheNumberIsLabelled)
+{
+    const struct {
+        TNLSide seite;
+        nlib::TNLAlign align;
+        double winkel;
+    } faelle[] = {
+        {TNLSide::Above, nlib::TNLAlign::aCenterBottom, 0},
+        {TNLSide::Under, nlib::TNLAlign::aCenterTop, 0},
+        {TNLSide::Right, nlib::TNLAlign::aCenterTop, 90},
+        {TNLSide::Left, nlib::TNLAlign::aCenterBottom, 90},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.seite));
+        Tk40Stutzen* s = Neu(f.seite, TStutzenTyp::stFlansch, 50);
+        Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::StuDim, tdb40::Tk40GraphicPart::StuNr});
+        s->MakeGraphic2D(bild.data);
+        const auto texte = Zeichen2D::Alle<nlib::TNLTextGraphic>(&bild.measure);
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(texte[0]->Text(), u"DN50"_s);
+        EXPECT_EQ(texte[0]->Align(), f.align);
+        EXPECT_DOUBLE_EQ(texte[0]->AngleDeg(), f.winkel);
+        EXPECT_EQ(Zeichen2D::Alle<nlib::TNLLabel>(&bild.measure).size(), s->SVStutzenNr()->TypedValue() > 0 ? 1u : 0u);
+    }
+    // Without the switch no label.
+    Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::StuDim});
+    S(0)->MakeGraphic2D(bild.data);
+    EXPECT_TRUE(Zeichen2D::Alle<nlib::TNLLabel>(&bild.measure).empty());
+}
+
+// The valve's symbol goes into the valve group; its spindle height is dimensioned only when it
+// is more than 2 mm off the distributor's target.
+TEST_F(K40StutzenHoehe, TheSpindleHeightIsDimensionedOnlyOffTheTarget)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(300); })) << Seen();
+    const double ist = s->SVIstSpindelHoehe()->TypedValue();
+    const struct {
+        double ziel;
+        size_t masse;
+    } faelle[] = {{ist + 1.5, 1}, {ist - 2, 1}, {ist + 10, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        ASSERT_TRUE(Change([&] { spindel->FHoehe->SetTypedValue(f.ziel); })) << Seen();
+        ASSERT_DOUBLE_EQ(s->SVIstSpindelHoehe()->TypedValue(), ist);
+        Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::Spindelhoehe, tdb40::Tk40GraphicPart::ArmaturHoehe});
+        s->MakeGraphic2D(bild.data);
+        EXPECT_GT(bild.armatur.Count(), 0);
+        EXPECT_EQ(Zeichen2D::Alle<nlib::TNLMeasure>(&bild.measure).size(), f.masse);
+    }
+}
+
+// The nozzle's scene: a serial assembly named by the nozzle, one per segment that builds a
+// part, none for the valve.
+TEST_F(K40StutzenHoehe, TheSceneHasOneAssemblyPerBuildingSegment)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    s->MakeGraphic3D(data);
+    ASSERT_EQ(doc.Root()->GetCount(), 1);
+    auto* knoten = dynamic_cast<nlib::TOCC_Assembly*>(doc.Root()->GetItem(0));
+    ASSERT_NE(knoten, nullptr);
+    EXPECT_EQ(knoten->GetName(), s->GetName());
+    EXPECT_EQ(knoten->ArrangeMode(), nlib::TOCC_ArrangeMode::Serial);
+    EXPECT_EQ(knoten->GetColor(), s->SVKammerColor()->TypedValue());
+    EXPECT_DOUBLE_EQ(knoten->PosZ(), s->SVAbsLoc()->TypedValue().Z);
+    QStringList namen;
+    for (int32_t i = 0; i < knoten->GetCount(); ++i)
+        namen << knoten->GetItem(i)->GetName();
+    EXPECT_FALSE(namen.contains(u"Armatur"_s)) << namen.join(u',').toStdString();
+    EXPECT_TRUE(namen.contains(u"Abschluß"_s)) << namen.join(u',').toStdString();
+    // A nozzle outside any segment still leaves its own assembly.
+    Tk40Stutzen* leer = Neu(TNLSide::Above, TStutzenTyp::stNone, 50);
+    nlib::TOCC_Document doc2;
+    nlib::Tk40GraphicData3D data2(&doc2);
+    leer->MakeGraphic3D(data2);
+    EXPECT_EQ(doc2.Root()->GetCount(), 1);
 }
 
 } // namespace
