@@ -12,6 +12,9 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLSVAction.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
@@ -47,6 +50,8 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40Position3D.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 #include <functional>
@@ -644,6 +649,58 @@ TEST_F(K40StutzenHoehe, TheSceneHasOneAssemblyPerBuildingSegment)
     nlib::Tk40GraphicData3D data2(&doc2);
     leer->MakeGraphic3D(data2);
     EXPECT_EQ(doc2.Root()->GetCount(), 1);
+}
+
+// A module read back from the object stream is complete: its valve stands before validation,
+// and validating it without a change reports nothing and keeps every result.
+TEST_F(K40StutzenHoehe, AReloadedModuleValidatesWithoutMessagesAndKeepsItsResults)
+{
+    Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(S(0))) << Seen();
+    Neu(TNLSide::Under, TStutzenTyp::stGewinde, 40);
+    ASSERT_TRUE(Change([&] { S(1)->SVSollHoehe()->SetTypedValue(180); })) << Seen();
+    const double hoehe = S(0)->SVIstHoehe()->TypedValue();
+    const double spindel0 = S(0)->SVIstSpindelHoehe()->TypedValue();
+    const QString text = S(0)->GetArmaturText();
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(p);
+    const QByteArray bytes = buffer.data();
+    const auto typ = p->VerteilerTyp;
+    modul.Delete(modul.IndexOf(p));
+    p = nullptr;
+
+    QBuffer lesen;
+    lesen.setData(bytes);
+    lesen.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&lesen);
+    nlib::TObject* object = nullptr;
+    reader.Load(object, &modul);
+    p = dynamic_cast<HVerteiler*>(object);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(modul.Add(static_cast<nlib::TNLCustomNode*>(p)), p);
+    p->VerteilerTyp = typ;
+    p->Spindel = spindel;
+    Tk40SimpleArmaturSegment* armatur = Armatur(S(0));
+    ASSERT_NE(armatur, nullptr);
+    nlib::TNLSVAction* vorher = armatur->SVCalcArmatur()->Action();
+    ASSERT_NE(vorher, nullptr);
+    // The stored results stand before any validation.
+    EXPECT_NE(static_cast<Tk40CalcArmatur*>(vorher)->Armatur(), nullptr);
+    const tdb40::TTDB40Armatur* gespeichert = static_cast<Tk40CalcArmatur*>(vorher)->Armatur();
+    dialog.Seen.clear();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
+    // The same valve with the same results.
+    ASSERT_NE(Armatur(S(0))->SVCalcArmatur()->Action(), nullptr);
+    EXPECT_EQ(static_cast<Tk40CalcArmatur*>(Armatur(S(0))->SVCalcArmatur()->Action())->Armatur(), gespeichert);
+    EXPECT_DOUBLE_EQ(S(0)->SVIstHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(S(0)->SVIstSpindelHoehe()->TypedValue(), spindel0);
+    EXPECT_EQ(S(0)->GetArmaturText(), text);
+    EXPECT_FALSE(S(1)->SVSollHoehe()->AutoMode());
+    EXPECT_DOUBLE_EQ(S(1)->SVSollHoehe()->TypedValue(), 180);
 }
 
 } // namespace
