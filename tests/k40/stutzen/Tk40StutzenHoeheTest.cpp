@@ -29,6 +29,10 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -52,6 +56,11 @@
 #include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -701,6 +710,67 @@ TEST_F(K40StutzenHoehe, AReloadedModuleValidatesWithoutMessagesAndKeepsItsResult
     EXPECT_EQ(S(0)->GetArmaturText(), text);
     EXPECT_FALSE(S(1)->SVSollHoehe()->AutoMode());
     EXPECT_DOUBLE_EQ(S(1)->SVSollHoehe()->TypedValue(), 180);
+}
+
+// The front view of a top flange with its valve, written by the DXF painter and read back by
+// an independent reader: as wide as the flange, ending at the nozzle's height; and painted
+// into a bitmap.
+TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    s = S(0);
+    Zeichen2D bild(TNLSight::Front);
+    s->MakeGraphic2D(bild.data);
+    ASSERT_GT(bild.stutzen.Count(), 0);
+    ASSERT_GT(bild.armatur.Count(), 0);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const double r = s->AbschlussSegment()->SVDurchmB()->TypedValue() / 2;
+    const double oben = l.Z + s->SVIstHoehe()->TypedValue();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"stutzen.dxf"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        bild.stutzen.SaveAsDXF(&out, u"0"_s, nullptr, nlib::TNLRect2d(1, 1, 1, 1));
+    }
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys, ezdxf\nfrom ezdxf import bbox\n"
+              "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+              "print('%.3f %.3f %.3f' % (e.extmin.x, e.extmax.x, e.extmax.y))\n"_s,
+              file});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_NEAR(w[0].toDouble(), l.X - r, 0.01);
+    EXPECT_NEAR(w[1].toDouble(), l.X + r, 0.01);
+    EXPECT_NEAR(w[2].toDouble(), oben, 0.01);
+
+    // The bitmap: both groups painted, ink in the picture.
+    nlib::TNLGraphicGroup alles;
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.stutzen)));
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.armatur)));
+    const int bw = 400, bh = 600;
+    nlib::TNLBitmapPainter painter(bw, bh, 96, nlib::ScreenStyleSheet());
+    painter.BeginPaint();
+    const nlib::TNLRect2d welt(l.X - 300, oben + 300, l.X + 300, l.Z - 300);
+    painter.SetWorldTransformation(nlib::TNLRect2d(0, 0, bw, bh), nlib::TNLRect2d(0, 0, 0, 0), welt, nlib::TNLAlign::aCenter,
+                                   nlib::TNLPoint2d(welt.CenterX(), welt.CenterY()), 1.0);
+    alles.Paint(&painter);
+    painter.EndPaint();
+    const QImage& image = painter.Bitmap()->Image();
+    int tinte = 0;
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                ++tinte;
+    EXPECT_GT(tinte, 500);
+    if (const QByteArray dump = qgetenv("KP7_PNG_DUMP_DIR"); !dump.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-vorne.png"_s));
 }
 
 } // namespace
