@@ -52,7 +52,7 @@ public:
 
     /// The choice list of the valve and the value holding the choice; none here.
     virtual nlib::TNLEnumSuperValue* GetSVCustomArmaturEnum() const { return nullptr; }
-    virtual nlib::TNLSuperValue* GetSVCustomArmatur() const { return nullptr; }
+    nlib::TNLSuperValue* GetSVCustomArmatur() const override { return nullptr; }
     /// The name of the chosen valve; empty here, and setting it does nothing.
     virtual QString GetArmaturText() const { return {}; }
     virtual void SetArmaturText(const QString& AText) {}
@@ -108,20 +108,20 @@ public:
     tdb40::TSVEN_558_1* SVEN_558_1() const { return FSVEN_558_1; }
 
     // -- Ik40ArmaturSegment
-    nlib::TNLSVBoolean* GetSVEnabled() const { return FSVEnabled; }
-    nlib::TNLSVBoolean* GetSVExists() const { return FSVExists; }
-    nlib::TNLActionSuperValue* GetSVCalcArmatur() const { return FSVCalcArmatur; }
-    TSVSchaltrichtung* GetSVSchaltRichtung() const { return FSVSchaltRichtung; }
-    nlib::TNLSVBoolean* GetSVGedreht() const { return FSVGedreht; }
-    nlib::TNLSVDouble* GetSVBedienElemLinks() const { return FSVBedienElemLinks; }
-    nlib::TNLSVDouble* GetSVBedienElemRechts() const { return FSVBedienElemRechts; }
-    nlib::TNLSVDouble* GetSVBedienElemUnten() const { return FSVBedienElemUnten; }
-    nlib::TNLSVDouble* GetSVAusladungMin() const { return FSVAusladungMin; }
-    nlib::TNLSVDouble* GetSVAusladungMax() const { return FSVAusladungMax; }
-    nlib::TNLSVDouble* GetSVArmaturBreite() const { return FSVArmaturBreite; }
-    nlib::TNLSVDouble* GetSVArmaturHoehe() const { return FSVArmaturHoehe; }
-    nlib::TNLSVDouble* GetSVSpindelhoehe() const { return FSVSpindelhoehe; }
-    tdb40::TSVEN_558_1* GetSVEN_558_1() const { return FSVEN_558_1; }
+    nlib::TNLSVBoolean* GetSVEnabled() const override { return FSVEnabled; }
+    nlib::TNLSVBoolean* GetSVExists() const override { return FSVExists; }
+    nlib::TNLActionSuperValue* GetSVCalcArmatur() const override { return FSVCalcArmatur; }
+    TSVSchaltrichtung* GetSVSchaltRichtung() const override { return FSVSchaltRichtung; }
+    nlib::TNLSVBoolean* GetSVGedreht() const override { return FSVGedreht; }
+    nlib::TNLSVDouble* GetSVBedienElemLinks() const override { return FSVBedienElemLinks; }
+    nlib::TNLSVDouble* GetSVBedienElemRechts() const override { return FSVBedienElemRechts; }
+    nlib::TNLSVDouble* GetSVBedienElemUnten() const override { return FSVBedienElemUnten; }
+    nlib::TNLSVDouble* GetSVAusladungMin() const override { return FSVAusladungMin; }
+    nlib::TNLSVDouble* GetSVAusladungMax() const override { return FSVAusladungMax; }
+    nlib::TNLSVDouble* GetSVArmaturBreite() const override { return FSVArmaturBreite; }
+    nlib::TNLSVDouble* GetSVArmaturHoehe() const override { return FSVArmaturHoehe; }
+    nlib::TNLSVDouble* GetSVSpindelhoehe() const override { return FSVSpindelhoehe; }
+    tdb40::TSVEN_558_1* GetSVEN_558_1() const override { return FSVEN_558_1; }
 
 private:
     /// The operating element's length when the direction is one of the two, else 0.
