@@ -35,7 +35,10 @@
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/occ/NLib5OccTypes.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
@@ -771,6 +774,67 @@ TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
     EXPECT_GT(tinte, 500);
     if (const QByteArray dump = qgetenv("KP7_PNG_DUMP_DIR"); !dump.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-vorne.png"_s));
+}
+
+/// The nozzle tests with the 3-D kernel loaded as the program loads it, its files in a folder
+/// of the test's own.
+class K40StutzenHoeheOcc : public K40StutzenHoehe {
+protected:
+    void SetUp() override
+    {
+        K40StutzenHoehe::SetUp();
+        nlib::ShutdownOcc();
+        ASSERT_TRUE(QDir(m_media.path()).mkpath(u"BREP"_s));
+        nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), m_media.path() + u'/');
+        ASSERT_TRUE(nlib::OccProxy() != nullptr);
+    }
+    void TearDown() override
+    {
+        K40StutzenHoehe::TearDown();
+        nlib::ShutdownOcc();
+    }
+    QTemporaryDir m_media;
+    QTemporaryDir m_dir;
+};
+
+// A top flange with its valve, built by the kernel: written as STEP, and as STL read back by an
+// independent reader, around the nozzle's axis.
+TEST_F(K40StutzenHoeheOcc, TheSceneWrittenByTheKernelStandsOnTheNozzlesAxis)
+{
+    Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(ErsteNorm(S(0))) << Seen();
+    Tk40Stutzen* s = S(0);
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    s->MakeGraphic3D(data);
+    const QString step = m_dir.filePath(u"stutzen.step"_s);
+    doc.Save(step, nlib::TOCC_FileType::STEP);
+    QFile stepFile(step);
+    ASSERT_TRUE(stepFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stepFile.readAll().contains("ISO-10303-21"));
+    const QString stl = m_dir.filePath(u"stutzen.stl"_s);
+    doc.Save(stl, nlib::TOCC_FileType::STL);
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+              "print('%.2f %.2f %.2f %.2f %.2f' % (m.x.min(), m.x.max(), m.y.min(), m.y.max(), m.z.max()))"_s,
+              stl});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList z = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(z.size(), 5);
+    // The flange's body comes from the catalogue's shape files, which this folder does not
+    // hold: the kernel builds the tube under the flange, DN 50 across, around the nozzle's
+    // axis up to the tube's length.
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    ASSERT_GT(flansch->SVRohrLaenge()->TypedValue(), 3);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const double r = s->SVDimDurchm()->TypedValue() / 2;
+    const double erwartet[5] = {l.X - r, l.X + r, l.Y - r, l.Y + r, l.Z + flansch->SVRohrLaenge()->TypedValue()};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(z[i].toDouble(), erwartet[i], 0.5) << i;
 }
 
 } // namespace
