@@ -1,5 +1,7 @@
 #include "k40/K40Fixtures.h"
 
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/core/TNLSVInteger.h"
@@ -454,6 +456,8 @@ bool TestVerteiler::ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerI
                        [&](tdb40::TVerteilerDef* d, int32_t i) { return d->GetMaxDimWertHigh(ASide, i); });
 }
 
+const nlib::TypeInfo* TestVerteiler::DefaultArmaturSegmentClass() { return &nlib::TypeOf<Tk40SimpleArmaturSegment>(); }
+
 bool TestVerteiler::ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert)
 {
     return TestDimWert(this, AKammerIndex, ADimWert,
@@ -695,6 +699,7 @@ void RegisterBohrungTestTypes();
 void RegisterVerAbschnittTestTypes();
 void RegisterDurchfuehrungTestTypes();
 void RegisterReduzierungBogenTestTypes();
+void RegisterStutzenHoeheTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -724,6 +729,7 @@ void RegisterK40TestTypes()
     RegisterVerAbschnittTestTypes();
     RegisterDurchfuehrungTestTypes();
     RegisterReduzierungBogenTestTypes();
+    RegisterStutzenHoeheTestTypes();
 }
 
 } // namespace kp7test

@@ -388,6 +388,8 @@ public:
     /// a distributor definition, false while the definition or the chamber is pending.
     bool ValidGetMaxDimWertHigh(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
     bool ValidGetMaxDimWertLow(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) override;
+    /// The planning distributor's valve segment.
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override;
 };
 
 /// A square connection whose length, end-A sizes and saddle are what the test sets.

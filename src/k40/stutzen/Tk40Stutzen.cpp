@@ -1,6 +1,24 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "nlib/math/TNLRect2d.h"
+#include "tdb40/types/Tk40Position3D.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "nlib/core/TNLIO.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/TDB40ArmaturGrp.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/param/TDB40ParamValues.h"
+#include "nlib/math/TNLPosList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/kammer/Tk40Kammer.h"
@@ -37,17 +55,25 @@
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
+#include "nlib/math/NLib5Math.h"
+#include "nlib/core/TNLEnumSuperValue.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
+#include "tdb40/types/K40Constants.h"
 #include "tdb40/types/K40EnumSuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
+#include <vector>
 
 using namespace nlib;
 
@@ -247,28 +273,6 @@ void Tk40Stutzen::Init(Tk40Stutzen* APrevStutzen)
 
 // -- values whose rules come with their topics: until then each keeps what it holds
 
-void Tk40Stutzen::ValidateDefaultStutzenHoeheEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateAbsMinHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinHoeheStu(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinHoeheArm(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinHoeheTypQMontage(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSollHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateIstHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateEinschraubtiefe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateHoeheOffset(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateStutzenLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateDefaultSpindelHoeheEnum(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateNormSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateMinSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSollSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateIstSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateArmaturExists(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateArmaturSpindelHoehe(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSollAnschlussLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSollPostReduzLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-void Tk40Stutzen::ValidateSollAbschlussLaenge(TNLSuperValue*, bool& AValid) { AValid = true; }
-
 namespace {
 
 /// Whether a computed value was written from outside the validation (in this update or as
@@ -282,6 +286,800 @@ bool SetFromOutside(TNLSuperValue* ASender, bool& AValid)
 }
 
 } // namespace
+
+// -- heights and spindle heights
+
+namespace {
+
+/// A length value of a segment by its property name; none without segment or when the
+/// segment's kind has no such value (it then counts as 0).
+TNLSVDouble* SegmentDouble(TNLCustomNode* ASegment, QStringView AName)
+{
+    if (!ASegment || !ASegment->ClassType().FindProperty(AName))
+        return nullptr;
+    return dynamic_cast<TNLSVDouble*>(ASegment->GetSuperValue(AName.toString()));
+}
+
+double ValueOr0(const TNLSVDouble* AValue) { return AValue ? AValue->TypedValue() : 0.0; }
+
+/// The outlet direction of a bent nozzle: 0 none, else axis 1..3 (x, y, z) with its sign.
+struct TBogenRichtung {
+    int Achse = 0;
+    int Vorzeichen = 1;
+};
+
+TBogenRichtung BogenRichtungOf(TNLSide ASide, tdb40::Tk40BogenMode AMode)
+{
+    using tdb40::Tk40BogenMode;
+    if (AMode == Tk40BogenMode::None)
+        return {};
+    // Per side the directions of C0, C90, C180, C270 as signed axes (1 x, 2 y, 3 z).
+    static const int kTabelle[6][4] = {
+        {+1, +2, -1, -2}, // Above
+        {+1, -2, -1, +2}, // Under
+        {+1, +3, -1, -3}, // Front
+        {+1, -3, -1, +3}, // Behind
+        {+3, +2, -3, -2}, // Left
+        {+3, -2, -3, +2}, // Right
+    };
+    const auto side = size_t(ASide);
+    if (side >= 6)
+        return {};
+    const int r = kTabelle[side][int(AMode) - 1];
+    return {r < 0 ? -r : r, r < 0 ? -1 : 1};
+}
+
+/// The minimum-height allowance of a nozzle type.
+double MindesthoehenZugabe(tdb40::TTDBRoot* ARoot, TStutzenTyp ATyp)
+{
+    tdb40::TTDB40ParamGrp* param = ARoot ? ARoot->ParamGrp() : nullptr;
+    tdb40::TTDB40StutzenParamGrp* p = param ? param->StutzenParamGrp() : nullptr;
+    if (!p)
+        return 0;
+    switch (ATyp) {
+    case TStutzenTyp::stFlansch:
+    case TStutzenTyp::stLosflansch:
+    case TStutzenTyp::stOvalflansch:
+        return p->FlanschMindesthoehenzugabe();
+    case TStutzenTyp::stGewinde:
+        return p->GewindeMindesthoehenzugabe();
+    case TStutzenTyp::stRohr:
+    case TStutzenTyp::stNutrohr:
+        return p->RohrMindesthoehenzugabe();
+    case TStutzenTyp::stPressfitting:
+        return p->PressfMindesthoehenzugabe();
+    case TStutzenTyp::stMuffe:
+    case TStutzenTyp::stEntleerung:
+    case TStutzenTyp::stEntlueftung:
+        return p->MuffeMindesthoehenzugabe();
+    default:
+        return 0;
+    }
+}
+
+bool IsSpindelTyp(TStutzenTyp ATyp)
+{
+    return ATyp == TStutzenTyp::stFlansch || ATyp == TStutzenTyp::stLosflansch || ATyp == TStutzenTyp::stGewinde
+        || ATyp == TStutzenTyp::stPressfitting;
+}
+
+} // namespace
+
+void Tk40Stutzen::ValidateHoeheOffset(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVBogenMode, FSVVerteilerSeite, FSVRundrohrDirektMode}))
+        return;
+    const bool direkt = FSVRundrohrDirektMode->TypedValue();
+    const TBogenRichtung r = BogenRichtungOf(FSVVerteilerSeite->TypedValue(), FSVBogenMode->TypedValue());
+    Ik40Product* product = ProductOrNil();
+    double offset = 0;
+    switch (r.Achse) {
+    case 0:
+        if (!direkt) {
+            Ik40AbschnKammerEnde* ende = nullptr;
+            if (!ValidGetAbschnKammerEndeIntf(ende))
+                return;
+            if (ende) {
+                if (ASender->CheckAbort(ende->GetSVKammerOffset()))
+                    return;
+                offset = -ende->GetSVKammerOffset()->TypedValue();
+            }
+        }
+        break;
+    case 1: {
+        if (ASender->CheckAbort(FSVAbsX))
+            return;
+        if (r.Vorzeichen < 0) {
+            offset = FSVAbsX->TypedValue();
+        } else {
+            Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+            TNLSVDouble* laenge = abschnitt ? abschnitt->GetSVLaenge() : nullptr;
+            if (ASender->CheckAbort(laenge))
+                return;
+            offset = ValueOr0(laenge) - FSVAbsX->TypedValue();
+        }
+        break;
+    }
+    case 2: {
+        TNLSVDouble* breite = product ? product->GetSVKammerBreite() : nullptr;
+        if (ASender->CheckAbort(breite))
+            return;
+        offset = ValueOr0(breite) / 2;
+        if (!direkt) {
+            if (ASender->CheckAbort(FSVAbsY))
+                return;
+            offset += r.Vorzeichen < 0 ? FSVAbsY->TypedValue() : -FSVAbsY->TypedValue();
+        }
+        break;
+    }
+    case 3: {
+        if (r.Vorzeichen < 0) {
+            if (!direkt) {
+                if (ASender->CheckAbort(FSVAbsZ))
+                    return;
+                offset = FSVAbsZ->TypedValue();
+            }
+        } else {
+            TNLSVDouble* hoehe = product ? product->GetSVKammerHoehe() : nullptr;
+            if (ASender->CheckAbort(hoehe))
+                return;
+            offset = ValueOr0(hoehe);
+            if (!direkt) {
+                if (ASender->CheckAbort(FSVAbsZ))
+                    return;
+                offset -= FSVAbsZ->TypedValue();
+            }
+        }
+        break;
+    }
+    }
+    FSVHoeheOffset->SetTypedValue(offset);
+    AValid = true;
+}
+
+bool Tk40Stutzen::ValidGetSegmentLaengen(TNLSuperValue* ASender, bool AMitBogen, double& AMinLaenge)
+{
+    // End piece, reducer after the bend and (with a bend) the bend, each waited for.
+    AMinLaenge = 0;
+    std::vector<TNLSuperValue*> werte{FSVAbschlussSegment, FSVPostReduzierSegment};
+    if (AMitBogen)
+        werte.push_back(FSVBogenSegment);
+    if (ASender->CheckAbort(werte))
+        return false;
+    for (TNLCustomNode* segment : {static_cast<TNLCustomNode*>(AbschlussSegment()), static_cast<TNLCustomNode*>(PostReduzierSegment()),
+                                   AMitBogen ? static_cast<TNLCustomNode*>(BogenSegment()) : nullptr}) {
+        TNLSVDouble* min = SegmentDouble(segment, u"SVMinLaenge");
+        if (ASender->CheckAbort(min))
+            return false;
+        AMinLaenge += ValueOr0(min);
+    }
+    return true;
+}
+
+void Tk40Stutzen::ValidateAbsMinHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVBogenMode))
+        return;
+    const bool bogen = FSVBogenMode->TypedValue() != tdb40::Tk40BogenMode::None;
+    double summe = 0;
+    if (!ValidGetSegmentLaengen(ASender, bogen, summe))
+        return;
+    if (bogen) {
+        if (ASender->CheckAbort(FSVHoeheOffset))
+            return;
+        summe -= FSVHoeheOffset->TypedValue();
+    }
+    FSVAbsMinHoehe->SetTypedValue(summe);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMinHoeheStu(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVBogenMode))
+        return;
+    if (FSVBogenMode->TypedValue() != tdb40::Tk40BogenMode::None) {
+        double summe = 0;
+        if (!ValidGetSegmentLaengen(ASender, true, summe) || ASender->CheckAbort(FSVHoeheOffset))
+            return;
+        FSVMinHoeheStu->SetTypedValue(summe - FSVHoeheOffset->TypedValue());
+        AValid = true;
+        return;
+    }
+    Ik40Product* product = ProductOrNil();
+    TNLSuperValue* def = product ? product->GetSVCustomVerteilerDef() : nullptr;
+    TNLSuperValue* kammern = product ? product->GetSVKammerList() : nullptr;
+    TNLSVDouble* iso = product ? product->GetSVIsolierDicke() : nullptr;
+    if (ASender->CheckAbort({def, kammern, iso, FSVKammerIndex, FSVVerteilerSeite, FSVStutzenTyp, FSVAbschlussSegment,
+                             FSVPostReduzierSegment}))
+        return;
+    const TStutzenTyp typ = FSVStutzenTyp->TypedValue();
+    double zugabe = MindesthoehenZugabe(GetTDBRoot(), typ);
+    Ik40AbschnKammerEnde* ende = nullptr;
+    if (!ValidGetAbschnKammerEndeIntf(ende))
+        return;
+    if (auto* rr = dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende)) {
+        if (ASender->CheckAbort(rr->GetSVEndbodenRundrohrTyp()))
+            return;
+        if (rr->GetSVEndbodenRundrohrTyp()->TypedValue() == tdb40::Tk40EndbodenRundrohrTyp::Direkt)
+            zugabe = 0;
+    }
+    TNLSVDouble* rMin = SegmentDouble(PostReduzierSegment(), u"SVMinLaenge");
+    TNLSVDouble* eMin = SegmentDouble(AbschlussSegment(), u"SVMinLaenge");
+    if (ASender->CheckAbort({rMin, eMin}))
+        return;
+    const double r = ValueOr0(rMin);
+    const double e = ValueOr0(eMin);
+    const double dicke = ValueOr0(iso);
+    auto* verteilerDef = product ? product->GetSVCustomVerteilerDef()->TypedObject() : nullptr;
+    double result = std::max({zugabe + dicke + e, zugabe + r + e, verteilerDef ? verteilerDef->MinStutzenHoehe() : 0.0});
+    if (typ == TStutzenTyp::stMuffe && dicke > 0)
+        result = dicke;
+    FSVMinHoeheStu->SetTypedValue(result);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMinHoeheArm(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVBogenMode))
+        return;
+    if (FSVBogenMode->TypedValue() != tdb40::Tk40BogenMode::None) {
+        if (ASender->CheckAbort(FSVHoeheOffset))
+            return;
+        FSVMinHoeheArm->SetTypedValue(-FSVHoeheOffset->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    if (!FSVArmaturExists->TypedValue()) {
+        if (ASender->CheckAbort(AValid))
+            return;
+        FSVMinHoeheArm->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(FSVVerteilerSeite))
+        return;
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    if (seite != TNLSide::Above && seite != TNLSide::Under) {
+        FSVMinHoeheArm->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(FSVArmaturSegment))
+        return;
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    double result = 0;
+    if (armatur) {
+        if (ASender->CheckAbort({armatur->SVSchaltRichtung(), armatur->SVAusladungMin(), FSVAbstIsoVorne}))
+            return;
+        const tdb40::TSchaltrichtung richtung = armatur->SVSchaltRichtung()->TypedValue();
+        tdb40::TTDBRoot* root = GetTDBRoot();
+        tdb40::TTDB40ArmaturParamGrp* param = root && root->ParamGrp() ? root->ParamGrp()->ArmaturParamGrp() : nullptr;
+        const double abstIsoAusl = param ? param->AbstIsoAusl() : 0;
+        const double abstIsoHebel = param ? param->AbstIsoHebel() : 0;
+        if (richtung != tdb40::TSchaltrichtung::RechtsOben && richtung != tdb40::TSchaltrichtung::ObenLinks
+            && armatur->SVAusladungMin()->TypedValue() < FSVAbstIsoVorne->TypedValue() + abstIsoAusl) {
+            Ik40Product* product = ProductOrNil();
+            TNLSVDouble* iso = product ? product->GetSVIsolierDicke() : nullptr;
+            if (ASender->CheckAbort({iso, armatur->SVSpindelhoehe(), armatur->SVBedienElemUnten()}))
+                return;
+            result = armatur->SVBedienElemUnten()->TypedValue() - armatur->SVSpindelhoehe()->TypedValue() + abstIsoHebel
+                + ValueOr0(iso);
+        }
+    }
+    FSVMinHoeheArm->SetTypedValue(result);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMinHoeheTypQMontage(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVHoeheOffset))
+        return;
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>()) {
+        if (TNLSuperValue* typ = verteiler->GetSVVerteilerTyp()) {
+            if (ASender->CheckAbort(typ))
+                return;
+            const TVerteilerTyp t = verteiler->GetSVVerteilerTyp()->TypedValue();
+            if (t == TVerteilerTyp::vtTypQ || t == TVerteilerTyp::vtTypQKessel || t == TVerteilerTyp::vtRundrohrQ) {
+                Ik40Product* product = ProductOrNil();
+                if (ASender->CheckAbort(product ? product->GetSVKammerBreite() : nullptr))
+                    return;
+            }
+        }
+    }
+    FSVMinHoeheTypQMontage->SetTypedValue(-FSVHoeheOffset->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMinHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVMinHoeheStu, FSVMinHoeheArm, FSVMinHoeheTypQMontage}))
+        return;
+    FSVMinHoehe->SetTypedValue(
+        std::max({FSVMinHoeheStu->TypedValue(), FSVMinHoeheArm->TypedValue(), FSVMinHoeheTypQMontage->TypedValue()}));
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultStutzenHoeheEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    FSVDefaultStutzenHoeheEnum->Clear();
+    if (ASender->CheckAbort({FSVBogenMode, FSVReduziert}))
+        return;
+    if (FSVBogenMode->TypedValue() != tdb40::Tk40BogenMode::None || FSVReduziert->TypedValue()) {
+        AValid = true;
+        return;
+    }
+    Ik40Product* product = ProductOrNil();
+    tdb40::TSVWerkstoffTyp* werkstoff = product ? product->GetSVWerkstoffTyp() : nullptr;
+    if (ASender->CheckAbort({werkstoff, FSVStutzenTyp, FSVDimension, FSVNenndruck}))
+        return;
+    tdb40::TTDBRoot* root = GetTDBRoot();
+    if (werkstoff && root && root->BauteilGrp()) {
+        std::vector<double> laengen;
+        root->BauteilGrp()->FillStutzenLaengen(werkstoff->TypedValue(), FSVStutzenTyp->TypedValue(), FSVDimension->TypedObject(),
+                                               FSVNenndruck->TypedValue(), 0, laengen);
+        TNLPosList positionen;
+        positionen.Add(std::span<const double>(laengen.data(), laengen.size()));
+        positionen.ClearEquals();
+        for (int i = 0; i < positionen.GetCount(); ++i)
+            FSVDefaultStutzenHoeheEnum->Add(positionen[i], Format(u"%.1f", {positionen[i]}));
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateSollHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    if (FSVArmaturExists->TypedValue()) {
+        // Whichever of the two targets the user set last leads; the other follows.
+        if (FSVSollSpindelHoehe->IsUserChanged() && !FSVSollSpindelHoehe->AutoMode() && !FSVSollHoehe->AutoMode()
+            && !FSVSollHoehe->IsUserChanged())
+            FSVSollHoehe->SetAutoMode(true);
+        if (ASender->CheckAbort(FSVHoeheOffset))
+            return;
+        const double min = -FSVHoeheOffset->TypedValue();
+        if (FSVSollHoehe->AutoMode()) {
+            if (ASender->CheckAbort({FSVSollSpindelHoehe, FSVArmaturSpindelHoehe, FSVEinschraubtiefe}))
+                return;
+            FSVSollHoehe->SetTypedValue(std::max(FSVSollSpindelHoehe->TypedValue() - FSVArmaturSpindelHoehe->TypedValue()
+                                                     + FSVEinschraubtiefe->TypedValue(),
+                                                 min));
+        } else {
+            FSVSollHoehe->SetTypedValue(std::max(min, FSVSollHoehe->TypedValue()));
+        }
+        AValid = true;
+        return;
+    }
+    if (FSVSollHoehe->AutoMode()) {
+        if (ASender->CheckAbort(FSVMinHoehe))
+            return;
+        FSVSollHoehe->SetTypedValue(FSVMinHoehe->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(FSVRundrohrDirektMode))
+        return;
+    if (!FSVRundrohrDirektMode->TypedValue()) {
+        if (ASender->CheckAbort({FSVAbsMinHoehe, FSVHoeheOffset}))
+            return;
+        FSVSollHoehe->SetTypedValue(
+            std::max(FSVAbsMinHoehe->TypedValue() - FSVHoeheOffset->TypedValue(), FSVSollHoehe->TypedValue()));
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateIstHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVHoeheOffset, FSVAnschlussSegment, FSVPreReduzierSegment, FSVBogenSegment, FSVPostReduzierSegment,
+                             FSVAbschlussSegment}))
+        return;
+    const double offset = FSVHoeheOffset->TypedValue();
+    double h = -offset;
+    if (Tk40StuAnschluss* anschluss = AnschlussSegment()) {
+        if (ASender->CheckAbort({anschluss->SVOffset(), anschluss->SVIstLaenge()}))
+            return;
+        h += anschluss->SVIstLaenge()->TypedValue() - anschluss->SVOffset()->TypedValue();
+    }
+    if (Tk40StutzenSegment* pre = PreReduzierSegment()) {
+        if (ASender->CheckAbort(pre->SVIstLaenge()))
+            return;
+        h += pre->SVIstLaenge()->TypedValue();
+    }
+    if (Tk40StutzenSegment* bogen = BogenSegment()) {
+        TNLSVDouble* radius = SegmentDouble(bogen, u"SVBogenRadius");
+        if (ASender->CheckAbort(radius))
+            return;
+        h = ValueOr0(radius) - offset;
+    }
+    if (Tk40StutzenSegment* post = PostReduzierSegment()) {
+        if (ASender->CheckAbort(post->SVIstLaenge()))
+            return;
+        h += post->SVIstLaenge()->TypedValue();
+    }
+    if (Tk40StutzenSegment* abschluss = AbschlussSegment()) {
+        if (ASender->CheckAbort(abschluss->SVIstLaenge()))
+            return;
+        h += abschluss->SVIstLaenge()->TypedValue();
+    }
+    FSVIstHoehe->SetTypedValue(h);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateEinschraubtiefe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVDimension))
+        return;
+    auto* gewinde = dynamic_cast<tdb40::TGewindeDimension*>(FSVDimension->TypedObject());
+    FSVEinschraubtiefe->SetTypedValue(gewinde ? gewinde->Bezugsebene() : 0.0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateStutzenLaenge(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVIstHoehe, FSVHoeheOffset}))
+        return;
+    FSVStutzenLaenge->SetTypedValue(FSVIstHoehe->TypedValue() + FSVHoeheOffset->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateSollAbschlussLaenge(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVBogenMode))
+        return;
+    double l = 0;
+    if (FSVBogenMode->TypedValue() == tdb40::Tk40BogenMode::None) {
+        if (ASender->CheckAbort(FSVRundrohrDirektMode))
+            return;
+        if (FSVRundrohrDirektMode->TypedValue()) {
+            if (ASender->CheckAbort(FSVAbsMinHoehe))
+                return;
+            FSVSollAbschlussLaenge->SetTypedValue(FSVAbsMinHoehe->TypedValue());
+            AValid = true;
+            return;
+        }
+        if (ASender->CheckAbort({FSVSollHoehe, FSVHoeheOffset, FSVAnschlussSegment, FSVPreReduzierSegment, FSVPostReduzierSegment}))
+            return;
+        l = FSVSollHoehe->TypedValue() + FSVHoeheOffset->TypedValue();
+        if (Tk40StuAnschluss* anschluss = AnschlussSegment()) {
+            if (ASender->CheckAbort({anschluss->SVOffset(), anschluss->SVIstLaenge()}))
+                return;
+            l += anschluss->SVOffset()->TypedValue() - anschluss->SVIstLaenge()->TypedValue();
+        }
+        for (Tk40StutzenSegment* red : {static_cast<Tk40StutzenSegment*>(PreReduzierSegment()), static_cast<Tk40StutzenSegment*>(PostReduzierSegment())})
+            if (red) {
+                if (ASender->CheckAbort(red->SVIstLaenge()))
+                    return;
+                l -= red->SVIstLaenge()->TypedValue();
+            }
+    } else {
+        if (ASender->CheckAbort({FSVSollHoehe, FSVBogenSegment, FSVPostReduzierSegment}))
+            return;
+        l = FSVSollHoehe->TypedValue();
+        if (Tk40StutzenSegment* bogen = BogenSegment()) {
+            TNLSVDouble* radius = SegmentDouble(bogen, u"SVBogenRadius");
+            if (ASender->CheckAbort({FSVHoeheOffset, radius}))
+                return;
+            l += FSVHoeheOffset->TypedValue() - ValueOr0(radius);
+        }
+        if (Tk40StutzenSegment* post = PostReduzierSegment()) {
+            if (ASender->CheckAbort(post->SVIstLaenge()))
+                return;
+            l -= post->SVIstLaenge()->TypedValue();
+        }
+    }
+    if (ASender->CheckAbort(AValid))
+        return;
+    FSVSollAbschlussLaenge->SetTypedValue(l);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateSollPostReduzLaenge(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVSollHoehe, FSVAbschlussSegment, FSVBogenSegment}))
+        return;
+    Tk40StuAbschluss* abschluss = AbschlussSegment();
+    if (!abschluss) {
+        FSVSollPostReduzLaenge->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (Tk40StutzenSegment* bogen = BogenSegment()) {
+        TNLSVDouble* radius = SegmentDouble(bogen, u"SVBogenRadius");
+        if (ASender->CheckAbort({radius, abschluss->SVMinLaenge()}))
+            return;
+        FSVSollPostReduzLaenge->SetTypedValue(
+            std::max(0.0, FSVSollHoehe->TypedValue() - ValueOr0(radius) - abschluss->SVMinLaenge()->TypedValue()));
+    } else {
+        if (ASender->CheckAbort({FSVAnschlussOffset, abschluss->SVMinLaenge()}))
+            return;
+        FSVSollPostReduzLaenge->SetTypedValue(std::max(
+            0.0, FSVSollHoehe->TypedValue() - abschluss->SVMinLaenge()->TypedValue() + FSVAnschlussOffset->TypedValue()));
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateSollAnschlussLaenge(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVBogenSegment))
+        return;
+    if (Tk40StutzenSegment* bogen = BogenSegment()) {
+        TNLSVDouble* ausladung = SegmentDouble(bogen, u"SVSollAusladung");
+        if (ASender->CheckAbort({FSVAnschlussSegment, ausladung, bogen->SVIstLaenge()}))
+            return;
+        Tk40StuAnschluss* anschluss = AnschlussSegment();
+        if (anschluss && ASender->CheckAbort(anschluss->SVOffset()))
+            return;
+        FSVSollAnschlussLaenge->SetTypedValue(ValueOr0(ausladung) - bogen->SVIstLaenge()->TypedValue()
+                                              + (anschluss ? anschluss->SVOffset()->TypedValue() : 0.0));
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort({FSVSollHoehe, FSVAnschlussSegment, FSVPostReduzierSegment, FSVAbschlussSegment}))
+        return;
+    Tk40StutzenSegment* post = PostReduzierSegment();
+    if (!post) {
+        FSVSollAnschlussLaenge->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    Tk40StuAbschluss* abschluss = AbschlussSegment();
+    if (ASender->CheckAbort({post->SVIstLaenge(), abschluss ? abschluss->SVIstLaenge() : nullptr,
+                             anschluss ? anschluss->SVOffset() : nullptr}))
+        return;
+    const double offset = anschluss ? anschluss->SVOffset()->TypedValue() : 0.0;
+    const double a = FSVSollHoehe->TypedValue() - post->SVIstLaenge()->TypedValue()
+        - (abschluss ? abschluss->SVIstLaenge()->TypedValue() : 0.0) + offset;
+    FSVSollAnschlussLaenge->SetTypedValue(std::max(a, offset + 10));
+    AValid = true;
+}
+
+// -- valve values
+
+void Tk40Stutzen::ValidateArmaturExists(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVArmaturSegment))
+        return;
+    if (Tk40ArmaturSegment* armatur = ArmaturSegment()) {
+        if (ASender->CheckAbort(armatur->SVExists()))
+            return;
+        FSVArmaturExists->SetTypedValue(armatur->SVExists()->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid))
+        return;
+    FSVArmaturExists->SetTypedValue(false);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateArmaturSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    if (FSVArmaturExists->TypedValue() && armatur) {
+        if (ASender->CheckAbort({FSVArmaturSegment, armatur->SVSpindelhoehe()}))
+            return;
+        FSVArmaturSpindelHoehe->SetTypedValue(armatur->SVSpindelhoehe()->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(AValid))
+        return;
+    FSVArmaturSpindelHoehe->SetTypedValue(0);
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateNormSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    if (!FSVArmaturExists->TypedValue()) {
+        FSVNormSpindelHoehe->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort({FSVArmaturSegment, FSVStutzenTyp}))
+        return;
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    switch (FSVStutzenTyp->TypedValue()) {
+    case TStutzenTyp::stFlansch: {
+        if (ASender->CheckAbort({FSVNenndruck, armatur ? armatur->SVEN_558_1() : nullptr}))
+            return;
+        tdb40::TTDBRoot* root = GetTDBRoot();
+        tdb40::TTDB40StandardArmaturGrp* std = root && root->ArmaturGrp() ? root->ArmaturGrp()->StandardArmaturGrp() : nullptr;
+        const tdb40::TEN_558_1 reihe = armatur ? armatur->SVEN_558_1()->TypedValue() : tdb40::TEN_558_1::None;
+        FSVNormSpindelHoehe->SetTypedValue(std && std->FlanschArmaturNormList()
+                                               ? std->FlanschArmaturNormList()->GetSpindelHoehe(reihe, FSVNenndruck->TypedValue())
+                                               : 0.0);
+        break;
+    }
+    case TStutzenTyp::stLosflansch:
+    case TStutzenTyp::stGewinde:
+    case TStutzenTyp::stPressfitting:
+        break;
+    default:
+        FSVNormSpindelHoehe->SetTypedValue(0);
+        break;
+    }
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateMinSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVMinHoehe, FSVArmaturSpindelHoehe, FSVEinschraubtiefe}))
+        return;
+    FSVMinSpindelHoehe->SetTypedValue(FSVMinHoehe->TypedValue() + FSVArmaturSpindelHoehe->TypedValue()
+                                      - FSVEinschraubtiefe->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateIstSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (SetFromOutside(ASender, AValid))
+        return;
+    if (ASender->CheckAbort({FSVIstHoehe, FSVArmaturSpindelHoehe, FSVEinschraubtiefe}))
+        return;
+    FSVIstSpindelHoehe->SetTypedValue(FSVIstHoehe->TypedValue() + FSVArmaturSpindelHoehe->TypedValue()
+                                      - FSVEinschraubtiefe->TypedValue());
+    AValid = true;
+}
+
+void Tk40Stutzen::ValidateDefaultSpindelHoeheEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    FSVDefaultSpindelHoeheEnum->Clear();
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    if (FSVArmaturExists->TypedValue() && verteiler) {
+        if (ASender->CheckAbort({verteiler->GetSVVerteilerTyp(), FSVDefaultStutzenHoeheEnum, FSVArmaturSpindelHoehe, FSVStutzenTyp,
+                                 FSVDimension}))
+            return;
+        double v = FSVArmaturSpindelHoehe->TypedValue();
+        if (std::abs(v) > 1e-12) {
+            if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stGewinde)
+                if (auto* gewinde = dynamic_cast<tdb40::TGewindeDimension*>(FSVDimension->TypedObject()))
+                    v -= gewinde->Bezugsebene();
+            for (int32_t i = 0; i < FSVDefaultStutzenHoeheEnum->GetCount(); ++i) {
+                const double h = FSVDefaultStutzenHoeheEnum->GetTypedValue(i) + v;
+                FSVDefaultSpindelHoeheEnum->Add(h, Format(u"%.1f", {h}));
+            }
+        }
+    }
+    AValid = true;
+}
+
+Ik40SpindelHoehe* Tk40Stutzen::GetSpindelHoeheIntf() const
+{
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    if (!verteiler)
+        return nullptr;
+    switch (FSVVerteilerSeite->TypedValue()) {
+    case TNLSide::Above:
+        return verteiler->GetPrimarySpindelHoeheIntf();
+    case TNLSide::Under:
+        return verteiler->GetSecondarySpindelHoeheIntf();
+    case TNLSide::Left:
+    case TNLSide::Right:
+        if (FSVBogenMode->TypedValue() == tdb40::Tk40BogenMode::C0)
+            return verteiler->GetPrimarySpindelHoeheIntf();
+        if (FSVBogenMode->TypedValue() == tdb40::Tk40BogenMode::C180)
+            return verteiler->GetSecondarySpindelHoeheIntf();
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void Tk40Stutzen::ValidateSollSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
+{
+    if (FSVSollHoehe->IsUserChanged() && !FSVSollHoehe->AutoMode() && !FSVSollSpindelHoehe->AutoMode()
+        && !FSVSollSpindelHoehe->IsUserChanged())
+        FSVSollSpindelHoehe->SetAutoMode(true);
+    if (ASender->CheckAbort(FSVArmaturExists))
+        return;
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    bool ohne = !FSVArmaturExists->TypedValue();
+    if (!ohne) {
+        if (ASender->CheckAbort(FSVStutzenTyp))
+            return;
+        ohne = !IsSpindelTyp(FSVStutzenTyp->TypedValue()) || !verteiler;
+    }
+    if (ohne) {
+        if (ASender->CheckAbort(AValid))
+            return;
+        FSVSollSpindelHoehe->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (!FSVSollSpindelHoehe->AutoMode()) {
+        if (ASender->CheckAbort(AValid))
+            return;
+        if (FSVSollSpindelHoehe->TypedValue() < 0)
+            FSVSollSpindelHoehe->SetTypedValue(0);
+        AValid = true;
+        return;
+    }
+    if (!FSVSollHoehe->AutoMode()) {
+        if (ASender->CheckAbort({FSVSollHoehe, FSVArmaturSpindelHoehe}))
+            return;
+        FSVSollSpindelHoehe->SetTypedValue(FSVSollHoehe->TypedValue() + FSVArmaturSpindelHoehe->TypedValue());
+        AValid = true;
+        return;
+    }
+    Ik40SpindelHoehe* spindel = GetSpindelHoeheIntf();
+    if (!spindel) {
+        if (ASender->CheckAbort(FSVMinSpindelHoehe))
+            return;
+        FSVSollSpindelHoehe->SetTypedValue(FSVMinSpindelHoehe->TypedValue());
+        AValid = true;
+        return;
+    }
+    if (ASender->CheckAbort(spindel->GetSVHoehe()))
+        return;
+    const double ziel = spindel->GetSVHoehe()->TypedValue();
+    if (std::abs(ziel) <= 1e-12) {
+        if (ASender->CheckAbort(FSVMinSpindelHoehe))
+            return;
+        FSVSollSpindelHoehe->SetTypedValue(FSVMinSpindelHoehe->TypedValue());
+        AValid = true;
+        return;
+    }
+    double a = ziel;
+    TNLSVBoolean* fix = verteiler->GetSVIsFixAbstand();
+    if (ASender->CheckAbort(fix))
+        return;
+    if (fix && fix->TypedValue()) {
+        if (ASender->CheckAbort(FSVDefaultSpindelHoeheEnum))
+            return;
+        double best = 1000000;
+        for (int32_t i = 0; i < FSVDefaultSpindelHoeheEnum->GetCount(); ++i) {
+            const double h = FSVDefaultSpindelHoeheEnum->GetTypedValue(i);
+            if (std::abs(h - ziel) < best) {
+                best = std::abs(h - ziel);
+                a = h;
+            }
+        }
+    }
+    FSVSollSpindelHoehe->SetTypedValue(a);
+    AValid = true;
+}
+
 
 // -- state (chamber assignment and placement)
 //
@@ -908,8 +1706,12 @@ void Tk40Stutzen::ValidateRundrohrDirektMode(TNLSuperValue* ASender, bool& AVali
                 Ik40AbschnKammerEnde* ende = nullptr;
                 if (!ValidGetAbschnKammerEndeIntf(ende))
                     return;
-                // Only a round-tube end cap of the kind "Direkt" takes the nozzle directly; the
-                // chamber ends do not tell their end-cap kind yet.
+                // Only a round-tube end cap of the kind "Direkt" takes the nozzle directly.
+                if (auto* rr = dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende)) {
+                    if (ASender->CheckAbort(rr->GetSVEndbodenRundrohrTyp()))
+                        return;
+                    direkt = rr->GetSVEndbodenRundrohrTyp()->TypedValue() == tdb40::Tk40EndbodenRundrohrTyp::Direkt;
+                }
             }
         }
     }
@@ -1905,6 +2707,669 @@ QString Tk40Stutzen::GetNenndruckText() const
 }
 
 
+// -- names, texts and grid cells
+
+namespace {
+
+/// The single side letters of the printed nozzle tables, in side order.
+QString SideLetter(TNLSide ASide)
+{
+    static const char16_t* const kLetters[] = {u"O", u"U", u"V", u"H", u"L", u"R"};
+    const auto i = size_t(ASide);
+    return i < std::size(kLetters) ? QString::fromUtf16(kLetters[i]) : QString();
+}
+
+QString BoolText(bool AValue) { return AValue ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool IsFlanschTyp(TStutzenTyp ATyp) { return ATyp == TStutzenTyp::stFlansch || ATyp == TStutzenTyp::stLosflansch; }
+
+/// The cell colour of a height against its minimum: red below, blue above, else unchanged.
+void HoeheColor(double AIst, double AMin, tdb40::Tk40CellStyle& AStyle)
+{
+    const int c = CompareValue(AIst, AMin);
+    if (c < 0)
+        AStyle.TextColor = TColor(255);
+    else if (c > 0)
+        AStyle.TextColor = TColor(0xFF0000);
+}
+
+} // namespace
+
+QString Tk40Stutzen::GetNameShort() const { return QStringLiteral("Stu."); }
+QString Tk40Stutzen::GetNameLong() const { return QStringLiteral("Stutzen"); }
+
+QString Tk40Stutzen::GetCaptionSuffixShort() const
+{
+    return Format(u" %s (%s)", {GetStutzenNrText(), tdb40::SideShortText(FSVVerteilerSeite->TypedValue())});
+}
+
+QString Tk40Stutzen::GetCaptionSuffixLong() const
+{
+    return Format(u" %s (%s)", {GetStutzenNrText(), tdb40::SideText(FSVVerteilerSeite->TypedValue())});
+}
+
+QString Tk40Stutzen::GetCaptionShort() const { return GetNameShort() + GetCaptionSuffixShort(); }
+QString Tk40Stutzen::GetCaptionLong() const { return GetNameLong() + GetCaptionSuffixLong(); }
+
+QString Tk40Stutzen::GetName()
+{
+    return Format(u"%d. %s-Stutzen", {Index() + 1, tdb40::StutzenListModeText(FListMode)});
+}
+
+QString Tk40Stutzen::GetStutzenName()
+{
+    if (tdb40::TAutoStutzenDef* def = AutoStutzenDef())
+        return u' ' + def->GetName();
+    return GetName();
+}
+
+int32_t Tk40Stutzen::GetKammerBrushID() const { return FSVKammerIndex->TypedValue() + 1000; }
+
+QString Tk40Stutzen::GetStutzenNrText() const
+{
+    const int32_t nr = FSVStutzenNr->TypedValue();
+    return nr < 1 ? QString() : QString::number(nr);
+}
+
+QString Tk40Stutzen::GetVerteilerSeiteText() const { return tdb40::SideText(FSVVerteilerSeite->TypedValue()); }
+QString Tk40Stutzen::GetVerteilerSeiteShortText() const { return GetVerteilerSeiteText(); }
+QString Tk40Stutzen::GetVerteilerSeiteAutoText() const { return BoolText(FSVVerteilerSeite->AutoMode()); }
+QString Tk40Stutzen::GetStutzenTypText() const { return tdb40::StutzenTypText(FSVStutzenTyp->TypedValue()); }
+QString Tk40Stutzen::GetStutzenTypShortText() const { return tdb40::StutzenTypShortText(FSVStutzenTyp->TypedValue()); }
+
+QString Tk40Stutzen::GetDimensionText() const
+{
+    tdb40::TCustomDimension* dim = FSVDimension->TypedObject();
+    return dim ? dim->ShortTitle() : QString();
+}
+
+QString Tk40Stutzen::ShortDimensionText() const
+{
+    QString text = GetDimensionText();
+    text.replace(QStringLiteral("1/4"), QStringLiteral("¼"));
+    text.replace(QStringLiteral("1/2"), QStringLiteral("½"));
+    text.replace(QStringLiteral("3/4"), QStringLiteral("¾"));
+    text.remove(u' ');
+    return text;
+}
+
+QString Tk40Stutzen::GetAnschlussDurchmText() const { return Format(u"%.1f", {FSVAnschlussDurchm->TypedValue()}); }
+
+QString Tk40Stutzen::GetNenndruckShortText() const
+{
+    if (FSVStutzenTyp->TypedValue() != TStutzenTyp::stFlansch)
+        return {};
+    return tdb40::NenndruckShortText(FSVNenndruck->TypedValue());
+}
+
+QString Tk40Stutzen::GetArmaturText() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->GetArmaturText() : QString();
+}
+
+QString Tk40Stutzen::GetArmaturShortText() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->GetArmaturShortText() : QString();
+}
+
+void Tk40Stutzen::SetArmaturText(const QString& AText)
+{
+    if (Tk40ArmaturSegment* armatur = ArmaturSegment())
+        armatur->SetArmaturText(AText);
+}
+
+QString Tk40Stutzen::ArmaturBeschr() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->Description() : QString();
+}
+
+void Tk40Stutzen::SetArmaturBeschr(const QString& AText)
+{
+    if (Tk40ArmaturSegment* armatur = ArmaturSegment())
+        armatur->SetDescription(AText);
+}
+
+TNLSuperValue* Tk40Stutzen::GetSVCustomArmaturEnum() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->GetSVCustomArmaturEnum() : nullptr;
+}
+
+TNLSuperValue* Tk40Stutzen::GetSVCustomArmatur() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->GetSVCustomArmatur() : nullptr;
+}
+
+QString Tk40Stutzen::GetSollHoeheText() const { return Format(u"%.0f", {FSVSollHoehe->TypedValue()}); }
+QString Tk40Stutzen::GetIstHoeheText() const { return Format(u"%.0f", {FSVIstHoehe->TypedValue()}); }
+QString Tk40Stutzen::GetSollHoeheAutoText() const { return BoolText(FSVSollHoehe->AutoMode()); }
+
+QString Tk40Stutzen::GetSpindelHoheText() const
+{
+    if (!IsArmaturExists())
+        return {};
+    return Format(u"%.0f", {FSVIstSpindelHoehe->TypedValue()});
+}
+
+QString Tk40Stutzen::GetKammerIndexText() const
+{
+    if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stEndAbstand)
+        return {};
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
+        return {};
+    return kammer->GetSVKammerName()->TypedValue();
+}
+
+QString Tk40Stutzen::GetKammerIndexShortText() const
+{
+    if (FSVStutzenTyp->TypedValue() == TStutzenTyp::stEndAbstand)
+        return {};
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
+        return {};
+    return kammer->GetSVKammerShortName()->TypedValue();
+}
+
+QString Tk40Stutzen::GetAbstandText() const { return {}; }
+QString Tk40Stutzen::GetRelAlignLaengsText() const { return {}; }
+QString Tk40Stutzen::GetRelPosOffLaengsText() const { return {}; }
+
+QString Tk40Stutzen::GetCellText(tdb40::Tk40StutzenColumnTyp AColumn)
+{
+    using C = tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case C::Name:
+        return GetStutzenName();
+    case C::StutzenTyp:
+        return GetStutzenTypText();
+    case C::Dimension:
+        return GetDimensionText();
+    case C::Nenndruck:
+        return GetNenndruckText();
+    case C::Armatur:
+        return GetArmaturText();
+    case C::Spindelhoehe:
+        return GetSpindelHoheText();
+    case C::Hoehe:
+        return GetIstHoeheText();
+    case C::KammerIndex:
+        return GetKammerIndexText();
+    case C::Abstand:
+        return GetAbstandText();
+    case C::VerteilerSeite:
+        return GetVerteilerSeiteText();
+    case C::Ausrichtung:
+        return GetRelAlignLaengsText();
+    case C::PosOffset:
+        return GetRelPosOffLaengsText();
+    case C::ArmaturBeschr:
+        return ArmaturBeschr();
+    case C::BogenMode:
+        return GetBogenModeText();
+    case C::None:
+    case C::Ausladung:
+        break;
+    }
+    return {};
+}
+
+bool Tk40Stutzen::GetCellEnabled(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    using C = tdb40::Tk40StutzenColumnTyp;
+    const TStutzenTyp typ = FSVStutzenTyp->TypedValue();
+    switch (AColumn) {
+    case C::None:
+    case C::Name:
+        return false;
+    case C::Nenndruck:
+        return IsFlanschTyp(typ);
+    case C::Armatur:
+    case C::ArmaturBeschr: {
+        if (!IsFlanschTyp(typ) && typ != TStutzenTyp::stGewinde && typ != TStutzenTyp::stPressfitting)
+            return false;
+        Ik40Product* product = ProductOrNil();
+        return product && product->GetSVArmaturEnabled()->TypedValue();
+    }
+    case C::Spindelhoehe:
+        return FSVArmaturExists->TypedValue();
+    case C::StutzenTyp:
+    case C::Dimension:
+    case C::Hoehe:
+    case C::KammerIndex:
+    case C::Abstand:
+    case C::VerteilerSeite:
+    case C::Ausrichtung:
+    case C::PosOffset:
+    case C::Ausladung:
+    case C::BogenMode:
+        return true;
+    }
+    return false;
+}
+
+TNLSuperValue* Tk40Stutzen::GetCellSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    using C = tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case C::StutzenTyp:
+        return FSVStutzenTyp;
+    case C::Dimension:
+        return FSVDimension;
+    case C::Nenndruck:
+        return FSVNenndruck;
+    case C::Spindelhoehe:
+        return FSVIstSpindelHoehe;
+    case C::Hoehe:
+        return FSVIstHoehe;
+    case C::KammerIndex:
+        return FSVKammerIndex;
+    case C::VerteilerSeite:
+        return FSVVerteilerSeite;
+    case C::BogenMode:
+        return FSVBogenMode;
+    default:
+        return nullptr;
+    }
+}
+
+TNLEnumSuperValue* Tk40Stutzen::GetCellEnumSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    using C = tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case C::StutzenTyp:
+        return FSVStutzenTypEnum;
+    case C::Dimension:
+        return FSVDimensionEnum;
+    case C::Nenndruck:
+        return FSVNenndruckEnum;
+    case C::Armatur: {
+        Tk40ArmaturSegment* armatur = ArmaturSegment();
+        return armatur ? armatur->GetSVCustomArmaturEnum() : nullptr;
+    }
+    case C::Spindelhoehe:
+        return FSVDefaultSpindelHoeheEnum;
+    case C::Hoehe:
+        return FSVDefaultStutzenHoeheEnum;
+    case C::KammerIndex:
+        return FSVKammerIndexEnum;
+    case C::BogenMode:
+        return FSVBogenModeEnum;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+/// The value whose automatic mode a grid column shows and sets; none for the others.
+TNLSuperValue* AutoModeValueOf(const Tk40Stutzen& AStutzen, tdb40::Tk40StutzenColumnTyp AColumn)
+{
+    using C = tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case C::StutzenTyp:
+        return AStutzen.SVStutzenTyp();
+    case C::Dimension:
+        return AStutzen.SVDimension();
+    case C::Nenndruck:
+        return AStutzen.SVNenndruck();
+    case C::Armatur:
+        return AStutzen.GetSVCustomArmatur();
+    case C::Spindelhoehe:
+        return AStutzen.SVSollSpindelHoehe();
+    case C::Hoehe:
+        return AStutzen.SVSollHoehe();
+    case C::KammerIndex:
+        return AStutzen.SVKammerIndex();
+    case C::VerteilerSeite:
+        return AStutzen.SVVerteilerSeite();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool Tk40Stutzen::GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    TNLSuperValue* value = AutoModeValueOf(*this, AColumn);
+    return value && value->AutoMode();
+}
+
+void Tk40Stutzen::SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue)
+{
+    if (TNLSuperValue* value = AutoModeValueOf(*this, AColumn))
+        value->SetAutoMode(AValue);
+}
+
+tdb40::Tk40CellStyle Tk40Stutzen::GetCellStyle(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    tdb40::Tk40CellStyle style;
+    if (!GetCellAutoMode(AColumn))
+        style.TextStyle.Include(TFontStyle::fsBold);
+    if (GetCellEnabled(AColumn)) {
+        style.TextColor = TColor(0);
+        style.BKColor = TColor(0xFFFFFF);
+    } else {
+        style.TextColor = TColor(0x808080);
+        style.BKColor = TColor(0xF0F0F0);
+    }
+    if (AColumn == tdb40::Tk40StutzenColumnTyp::Spindelhoehe && IsArmaturExists())
+        HoeheColor(FSVIstSpindelHoehe->TypedValue(), FSVMinSpindelHoehe->TypedValue(), style);
+    else if (AColumn == tdb40::Tk40StutzenColumnTyp::Hoehe)
+        HoeheColor(FSVIstHoehe->TypedValue(), FSVMinHoehe->TypedValue(), style);
+    return style;
+}
+
+QString Tk40Stutzen::GetDocCellText(tdb40::Tk40DocStuColTyp AColumn) const
+{
+    using D = tdb40::Tk40DocStuColTyp;
+    switch (AColumn) {
+    case D::Seite:
+        return SideLetter(FSVVerteilerSeite->TypedValue());
+    case D::Index:
+        return GetStutzenNrText();
+    case D::StuTyp:
+        return GetStutzenTypShortText();
+    case D::Dimension:
+        return GetDimensionText();
+    case D::AnschlussDurchm:
+        return GetAnschlussDurchmText();
+    case D::Nenndruck:
+        return GetNenndruckShortText();
+    case D::Armatur:
+        return GetArmaturShortText();
+    case D::Laenge:
+        return GetIstHoeheText();
+    case D::SpindelHoehe:
+        return GetSpindelHoheText();
+    case D::Kammer:
+        return GetKammerIndexShortText();
+    case D::Abstand:
+        return GetAbstandText();
+    case D::None:
+    case D::Ausladung:
+        break;
+    }
+    return {};
+}
+
+// -- drawing, 3-D model, chamber cut-outs
+
+namespace {
+
+/// A placement value of a segment by its property name; none without such a value.
+tdb40::Tk40SVPosition3D* SegmentPosition(TNLCustomNode* ASegment, QStringView AName)
+{
+    if (!ASegment || !ASegment->ClassType().FindProperty(AName))
+        return nullptr;
+    return dynamic_cast<tdb40::Tk40SVPosition3D*>(ASegment->GetSuperValue(AName.toString()));
+}
+
+/// The font style of a dimension by its value against the minimum: 4 below, 3 equal, 5 above.
+int32_t MassFont(double AIst, double AMin)
+{
+    const int c = CompareValue(AIst, AMin);
+    return c < 0 ? 4 : (c == 0 ? 3 : 5);
+}
+
+} // namespace
+
+void Tk40Stutzen::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
+{
+    doMakeGraphic2DDeep(AGraphicData);
+    doMakeGraphic2DSegmente(AGraphicData);
+    doMakeGraphic2DHiddenLines(AGraphicData);
+    doMakeGraphic2DMeasure(AGraphicData);
+    doMakeGraphic2DSelection(AGraphicData);
+}
+
+void Tk40Stutzen::doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D& AData)
+{
+    double deep = 0;
+    switch (AData.Sight) {
+    case TNLSight::Above:
+        deep = FSVAbsZ->TypedValue();
+        break;
+    case TNLSight::Under:
+        deep = -FSVAbsZ->TypedValue();
+        break;
+    case TNLSight::Front:
+        deep = -FSVAbsY->TypedValue();
+        break;
+    default:
+        return;
+    }
+    const auto d = int32_t(std::lround(deep));
+    if (AData.Stutzen)
+        AData.Stutzen->SetDeep(d);
+    if (AData.Armatur)
+        AData.Armatur->SetDeep(d);
+}
+
+void Tk40Stutzen::doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D& AData)
+{
+    for (int32_t i = 0; i < cStutzenSegmentCount; ++i)
+        if (auto* segment = dynamic_cast<Tk40StutzenSegment*>(GetItem(i)))
+            segment->MakeGraphic2D(AData);
+}
+
+void Tk40Stutzen::doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Stutzen || !AData.Parts.Contains(tdb40::Tk40GraphicPart::HiddenLines))
+        return;
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    const bool abgewandt = (seite == TNLSide::Behind && AData.Sight == TNLSight::Front)
+        || (seite == TNLSide::Above && AData.Sight == TNLSight::Under) || (seite == TNLSide::Under && AData.Sight == TNLSight::Above);
+    if (!abgewandt)
+        return;
+    auto* kopie = dynamic_cast<TNLGraphicGroup*>(TNLIO::Clone(AData.Stutzen));
+    if (!kopie)
+        return;
+    Ik40KammerList* kammern = nullptr;
+    if (Ik40Product* product = ProductOrNil(); product && product->ValidGetKammerListIntf(kammern) && kammern) {
+        if (AData.Sight == TNLSight::Above)
+            kopie->ChangeDeep(kammern->GetSVHoehe()->TypedValue(), -1);
+        else if (AData.Sight == TNLSight::Under)
+            kopie->ChangeDeep(-kammern->GetSVHoehe()->TypedValue(), -1);
+        else
+            kopie->ChangeDeep(kammern->GetSVMaxBreite()->TypedValue(), -1);
+    }
+    kopie->IterateGroup([](TNLGraphicGroup* AGroup) {
+        AGroup->SetPenID(5);
+        AGroup->SetBrushID(1);
+    });
+    AData.Stutzen->Add(kopie);
+}
+
+void Tk40Stutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Measure)
+        return;
+    TNLGraphicGroup* group = AData.Measure->AddGroup();
+    const TNLPoint3D p0 = FSVAbsLoc->TypedValue();
+    TNLPoint3D pc = p0;
+    if (tdb40::Tk40SVPosition3D* c = SegmentPosition(BogenSegment(), u"SVPositionC"))
+        pc = c->TypedValue().Basis;
+    TNLPoint3D pb = p0;
+    TNLVector3D nb(0, 0, 1, 0);
+    if (Tk40StuAbschluss* abschluss = AbschlussSegment()) {
+        pb = abschluss->SVPositionB()->TypedValue().Basis;
+        nb = abschluss->SVPositionB()->TypedValue().Normale;
+    }
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    const bool mitArmatur = armatur && armatur->SVExists()->TypedValue();
+    TNLPoint3D va = pb, vb = pb;
+    if (mitArmatur) {
+        va = armatur->SVPositionA()->TypedValue().Basis;
+        vb = armatur->SVPositionB()->TypedValue().Basis;
+    }
+    TNLPoint3D vm((va.X + vb.X) / 2, (va.Y + vb.Y) / 2, (va.Z + vb.Z) / 2);
+    const double a = AnschlussSegment() ? AnschlussSegment()->SVDurchmB()->TypedValue() / 2 + 0.5 : 0.0;
+    const double b = AbschlussSegment() ? AbschlussSegment()->SVDurchmB()->TypedValue() / 2 + 0.5 : 0.0;
+    TNLMatrix3D sicht = TNLMatrix3D::Identity();
+    if (AData.Sight == TNLSight::Above)
+        sicht = TNLMatrix3D::CreateRotationX(std::numbers::pi / 2);
+    else if (AData.Sight == TNLSight::Under)
+        sicht = TNLMatrix3D::CreateRotationX(-std::numbers::pi / 2);
+    const auto zu2D = [&](const TNLPoint3D& APunkt) {
+        const TNLPoint3D q = APunkt * sicht;
+        return TNLPoint2d(q.X, q.Z);
+    };
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    const bool umgekehrt = seite == TNLSide::Under || seite == TNLSide::Front || seite == TNLSide::Right;
+    const auto mass = [&](TNLGraphicGroup* AGroup, const TNLPoint3D& A, const TNLPoint3D& B, double AAbstand) {
+        TNLPoint2d pa = zu2D(A), pbb = zu2D(B);
+        if (std::hypot(pa.X - pbb.X, pa.Y - pbb.Y) < 0.01)
+            return;
+        if (umgekehrt)
+            std::swap(pa, pbb);
+        auto* m = new TNLMeasure(pa, pbb, 1);
+        m->SetExtraDist(AAbstand, TNLScaleUnit::suWorld);
+        AGroup->Add(m);
+    };
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuNr) && FSVStutzenNr->TypedValue() > 0)
+        group->Add(new TNLLabel(zu2D(p0), QString::number(FSVStutzenNr->TypedValue())));
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuDim)) {
+        const TNLVector3D n = nb * sicht;
+        double x = std::abs(n.X) <= 1e-12 ? 0.0 : n.X;
+        double y = std::abs(n.Z) <= 1e-12 ? 0.0 : n.Z;
+        if (std::abs(x) <= 1e-6 && std::abs(y) <= 1e-6) {
+            x = 0;
+            y = 1;
+        }
+        double w = std::atan2(y, x) * 180 / std::numbers::pi;
+        if (w < 0)
+            w += 360;
+        TNLAlign align = TNLAlign::aCenterTop;
+        double winkel = 90;
+        if (w >= 45 && w <= 135) {
+            align = TNLAlign::aCenterBottom;
+            winkel = 0;
+        } else if (w >= 135 && w <= 225) {
+            align = TNLAlign::aCenterBottom;
+            winkel = 90;
+        } else if (w >= 225 && w <= 315) {
+            align = TNLAlign::aCenterTop;
+            winkel = 0;
+        }
+        group->AddText(zu2D(pb), ShortDimensionText(), align, winkel);
+    }
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuHoehe)) {
+        TNLGraphicGroup* hoehe = group->AddGroup();
+        hoehe->SetFontID(MassFont(FSVIstHoehe->TypedValue(), FSVMinHoehe->TypedValue()));
+        mass(hoehe, pb, pc, b);
+    }
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuAusladung) && BogenSegment())
+        mass(group, p0, pc, a);
+    if (mitArmatur) {
+        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::ArmaturHoehe))
+            mass(group, vb, va, b);
+        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::Spindelhoehe)) {
+            Ik40SpindelHoehe* spindel = GetSpindelHoeheIntf();
+            const double ziel = spindel && spindel->GetSVHoehe() ? spindel->GetSVHoehe()->TypedValue() : 0.0;
+            if (std::abs(FSVIstSpindelHoehe->TypedValue() - ziel) > 2) {
+                TNLGraphicGroup* sp = group->AddGroup();
+                sp->SetFontID(MassFont(FSVIstSpindelHoehe->TypedValue(), FSVMinSpindelHoehe->TypedValue()));
+                mass(sp, pc, vm, b);
+            }
+        }
+    }
+}
+
+void Tk40Stutzen::doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData)
+{
+    if (!AData.Selection || !AData.Stutzen || !GetState(TNLObjectState::osSelected))
+        return;
+    const TNLRect2d r = AData.Stutzen->OuterRect();
+    if (r.IsInvalid())
+        return;
+    AData.Selection->AddPolyline({TNLPoint2d(r.Left, r.Top), TNLPoint2d(r.Right, r.Top), TNLPoint2d(r.Right, r.Bottom),
+                                  TNLPoint2d(r.Left, r.Bottom), TNLPoint2d(r.Left, r.Top)});
+}
+
+void Tk40Stutzen::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
+{
+    AGraphicData.BeginAssembly(GetName());
+    TOCC_Assembly* knoten = AGraphicData.CurAssembly();
+    knoten->SetArrangeMode(TOCC_ArrangeMode::Serial);
+    knoten->SetColor(FSVKammerColor->TypedValue());
+    const TNLPoint3D loc = FSVAbsLoc->TypedValue();
+    knoten->SetPosX(loc.X);
+    knoten->SetPosY(loc.Y);
+    knoten->SetPosZ(loc.Z);
+    double ra = 0, rb = 0, rc = 0;
+    FSVAbsMat->TypedValue().CardanAnglesDeg(ra, rb, rc);
+    knoten->SetRotA(ra);
+    knoten->SetRotB(rb);
+    knoten->SetRotC(rc);
+    TNLMatrix3D m = FSVAbsMat->TypedValue();
+    // The valve is drawn as a symbol only; it has no 3-D body.
+    for (int32_t i = 0; i < cStutzenSegmentCount - 1; ++i) {
+        auto* segment = dynamic_cast<Tk40StutzenSegment*>(GetItem(i));
+        if (!segment)
+            continue;
+        AGraphicData.BeginAssembly(segment->GetShortName());
+        TOCC_Assembly* teil = AGraphicData.CurAssembly();
+        segment->MakeGraphic3D(AGraphicData);
+        const TNLMatrix3D a = segment->SVMatrixA()->TypedValue();
+        const TNLMatrix3D r = a * m.Inverse();
+        m = a;
+        teil->SetPosX(r.m41);
+        teil->SetPosY(r.m42);
+        teil->SetPosZ(r.m43);
+        double sa = 0, sb = 0, sc = 0;
+        r.CardanAnglesDeg(sa, sb, sc);
+        teil->SetRotA(sa);
+        teil->SetRotB(sb);
+        teil->SetRotC(sc);
+        AGraphicData.EndAssembly(true);
+    }
+    AGraphicData.EndAssembly(false);
+}
+
+void Tk40Stutzen::AddKammerSubtrahend(TOCC_Assembly* AAssembly, TNLSides ASides, int32_t AKammerIndex)
+{
+    if (!ASides.Contains(FSVVerteilerSeite->TypedValue()))
+        return;
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetKammerIntf(AKammerIndex, kammer) || !kammer)
+        return;
+    Tk40StuAnschluss* anschluss = AnschlussSegment();
+    if (!anschluss)
+        return;
+    const TNLPoint3D l = FSVAbsLoc->TypedValue();
+    double ra = 0, rb = 0, rc = 0;
+    FSVAbsMat->TypedValue().CardanAnglesDeg(ra, rb, rc);
+    const double lowZ = kammer->GetSVLowZ()->TypedValue();
+    auto* knoten = AAssembly->AddNew<TOCC_Assembly>(GetName());
+    knoten->SetPosX(l.X);
+    knoten->SetPosY(l.Y);
+    knoten->SetPosZ(l.Z - lowZ);
+    knoten->SetRotA(ra);
+    knoten->SetRotB(rb);
+    knoten->SetRotC(rc);
+    auto* anschl = knoten->AddNew<TOCC_Assembly>(QStringLiteral("Anschluss"));
+    anschl->SetPosZ(-anschluss->SVOffset()->TypedValue());
+    anschluss->AddKammerSubtrahendAnschluss(anschl, AKammerIndex);
+    // The sleeves stand on the chamber's floor: the floor point carried into the nozzle's turn.
+    TNLPoint3D p(0, 0, lowZ - l.Z);
+    const double grad = std::numbers::pi / 180;
+    p = (p - l) * TNLMatrix3D::CreateRotationX(ra * grad) + l;
+    p = (p - l) * TNLMatrix3D::CreateRotationY(rb * grad) + l;
+    p = (p - l) * TNLMatrix3D::CreateRotationZ(rc * grad) + l;
+    auto* huelse = knoten->AddNew<TOCC_Assembly>(QStringLiteral("Hülse"));
+    huelse->SetPosZ(p.Z);
+    huelse->SetRotA(-ra);
+    huelse->SetRotB(-rb);
+    huelse->SetRotC(-rc);
+    anschluss->AddKammerSubtrahendDurchf(huelse, AKammerIndex);
+}
+
 namespace {
 
 template<class B>
@@ -2141,6 +3606,30 @@ NL_REGISTER_CLASS(Tk40Stutzen, "K40.Stutzen")
     c.Property(u"IsArmaturExists", &C::IsArmaturExists).Attr<ReadOnlyAttribute>();
     c.Property(u"IsBogenExists", &C::IsBogenExists).Attr<ReadOnlyAttribute>();
     c.Property(u"BogenModeText", &C::GetBogenModeText).Attr<ReadOnlyAttribute>();
+    c.Property(u"StutzenName", &C::GetStutzenName).Attr<ReadOnlyAttribute>();
+    c.Property(u"StutzenNrText", &C::GetStutzenNrText).Attr<ReadOnlyAttribute>();
+    c.Property(u"VerteilerSeiteText", &C::GetVerteilerSeiteText).Attr<ReadOnlyAttribute>();
+    c.Property(u"VerteilerSeiteShortText", &C::GetVerteilerSeiteShortText).Attr<ReadOnlyAttribute>();
+    c.Property(u"VerteilerSeiteAutoText", &C::GetVerteilerSeiteAutoText).Attr<ReadOnlyAttribute>();
+    c.Property(u"StutzenTypText", &C::GetStutzenTypText).Attr<ReadOnlyAttribute>();
+    c.Property(u"StutzenTypShortText", &C::GetStutzenTypShortText).Attr<ReadOnlyAttribute>();
+    c.Property(u"DimensionText", &C::GetDimensionText).Attr<ReadOnlyAttribute>();
+    c.Property(u"ShortDimensionText", &C::ShortDimensionText).Attr<ReadOnlyAttribute>();
+    c.Property(u"AnschlussDurchmText", &C::GetAnschlussDurchmText).Attr<ReadOnlyAttribute>();
+    c.Property(u"NenndruckText", &C::GetNenndruckText).Attr<ReadOnlyAttribute>();
+    c.Property(u"NenndruckShortText", &C::GetNenndruckShortText).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturText", &C::GetArmaturText, &C::SetArmaturText);
+    c.Property(u"ArmaturShortText", &C::GetArmaturShortText).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturBeschr", &C::ArmaturBeschr, &C::SetArmaturBeschr);
+    c.Property(u"SollHoeheText", &C::GetSollHoeheText).Attr<ReadOnlyAttribute>();
+    c.Property(u"IstHoeheText", &C::GetIstHoeheText).Attr<ReadOnlyAttribute>();
+    c.Property(u"SollHoeheAutoText", &C::GetSollHoeheAutoText).Attr<ReadOnlyAttribute>();
+    c.Property(u"SpindelHoheText", &C::GetSpindelHoheText).Attr<ReadOnlyAttribute>();
+    c.Property(u"KammerIndexText", &C::GetKammerIndexText).Attr<ReadOnlyAttribute>();
+    c.Property(u"KammerIndexShortText", &C::GetKammerIndexShortText).Attr<ReadOnlyAttribute>();
+    c.Property(u"AbstandText", &C::GetAbstandText).Attr<ReadOnlyAttribute>();
+    c.Property(u"RelAlignLaengsText", &C::GetRelAlignLaengsText).Attr<ReadOnlyAttribute>();
+    c.Property(u"RelPosOffLaengsText", &C::GetRelPosOffLaengsText).Attr<ReadOnlyAttribute>();
     c.Method(u"RTTI_Visible_AnschlussSegment", &C::RTTI_Visible_AnschlussSegment);
     c.Method(u"RTTI_Visible_PreReduzierSegment", &C::RTTI_Visible_PreReduzierSegment);
     c.Method(u"RTTI_Visible_BogenSegment", &C::RTTI_Visible_BogenSegment);

@@ -60,6 +60,7 @@ class Ik40AbschnKammerEnde;
 class Ik40AbschnKammerEndeEndboden;
 class Ik40Kammer;
 class Ik40Product;
+class Ik40SpindelHoehe;
 class Ik40StuAbschluss;
 class Ik40Stutzen;
 class Tk40ArmaturSegment;
@@ -250,12 +251,16 @@ public:
 
     /// The highest nominal-pressure stage offered: PN 40, under atKP7 PN 16.
     virtual int32_t MaxNenndruckIndex() const;
-    QString GetNameShort() const override { return {}; }
-    QString GetNameLong() const override { return {}; }
-    QString GetCaptionSuffixShort() const override { return {}; }
-    QString GetCaptionSuffixLong() const override { return {}; }
-    QString GetCaptionShort() const override { return {}; }
-    QString GetCaptionLong() const override { return {}; }
+    /// "Stu." and "Stutzen".
+    QString GetNameShort() const override;
+    QString GetNameLong() const override;
+    /// " %s (%s)" of the number text and the short (long) side text.
+    QString GetCaptionSuffixShort() const override;
+    QString GetCaptionSuffixLong() const override;
+    QString GetCaptionShort() const override;
+    QString GetCaptionLong() const override;
+    /// "%d. %s-Stutzen" of the place in the list (from 1) and the list's word.
+    QString GetName() override;
 
     virtual void ValidateVisible(nlib::TNLSuperValue* ASender, bool& AValid);
     virtual void ValidateEnabled(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -355,26 +360,78 @@ public:
     /// The text of the nozzle's bend mode on its side.
     QString GetBogenModeText() const;
 
-    // -- the nozzle grid's cells, by column kind (their plain answers; the nozzle kinds refine
-    // single texts)
-    /// Empty below number 1, else the number.
+    /// The distributor's spindle-height target for the nozzle's side: above the primary, under
+    /// the secondary, an end face bent up (down) the primary (secondary); none otherwise.
+    Ik40SpindelHoehe* GetSpindelHoeheIntf() const;
+
+    // -- names, texts and grid cells. The views ask these and never read the values directly;
+    // the nozzle kinds override single texts.
+
+    /// With an automatic-nozzle definition a blank and the definition's name, else GetName.
+    virtual QString GetStutzenName();
+    /// Empty below number 1.
     virtual QString GetStutzenNrText() const;
+    virtual QString GetVerteilerSeiteText() const;
+    virtual QString GetVerteilerSeiteShortText() const;
+    /// Whether the side is automatic, as "True" or "False".
+    virtual QString GetVerteilerSeiteAutoText() const;
+    virtual QString GetStutzenTypText() const;
+    virtual QString GetStutzenTypShortText() const;
+    /// The dimension's short title; empty without dimension.
+    virtual QString GetDimensionText() const;
+    /// The dimension text with the fractions as single characters and without blanks.
+    QString ShortDimensionText() const;
+    virtual QString GetAnschlussDurchmText() const;
+    virtual QString GetNenndruckShortText() const;
+    /// The valve segment's texts; empty without valve segment.
+    virtual QString GetArmaturText() const;
+    virtual QString GetArmaturShortText() const;
+    virtual void SetArmaturText(const QString& AText);
+    /// The valve segment's free description; empty without valve segment.
+    QString ArmaturBeschr() const;
+    void SetArmaturBeschr(const QString& AText);
+    virtual QString GetSollHoeheText() const;
+    virtual QString GetIstHoeheText() const;
+    virtual QString GetSollHoeheAutoText() const;
+    /// The actual spindle height when a valve exists, else empty.
+    virtual QString GetSpindelHoheText() const;
+    /// The connection chamber's name (short name); empty for the end-distance kind and while
+    /// the chamber is not available.
+    virtual QString GetKammerIndexText() const;
+    virtual QString GetKammerIndexShortText() const;
+    /// Empty here; the distance and alignment kinds answer them.
+    virtual QString GetAbstandText() const;
+    virtual QString GetRelAlignLaengsText() const;
+    virtual QString GetRelPosOffLaengsText() const;
+
+    /// The grid cell of a column: its text, whether it may be edited, the value behind it, the
+    /// choice list it offers and whether that value is automatic. Columns without such a value
+    /// answer none (and false).
     virtual QString GetCellText(tdb40::Tk40StutzenColumnTyp AColumn);
     virtual bool GetCellEnabled(tdb40::Tk40StutzenColumnTyp AColumn) const;
-    /// The value a cell shows; none for the columns without one.
     virtual nlib::TNLSuperValue* GetCellSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
-    /// The choices a cell offers; none for the columns without.
     virtual nlib::TNLEnumSuperValue* GetCellEnumSuperValue(tdb40::Tk40StutzenColumnTyp AColumn) const;
-    /// The automatic mode of the value behind the cell; false for the columns without one.
     virtual bool GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// Sets the automatic mode of the column's value; a column without one is ignored.
     virtual void SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue);
-    /// Bold for user values, grey on light grey when disabled, heights against their minimum.
+    /// User values bold; disabled cells grey; heights below their minimum red, above blue.
     virtual tdb40::Tk40CellStyle GetCellStyle(tdb40::Tk40StutzenColumnTyp AColumn) const;
+    /// The cell of the nozzle table of printed documents.
+    virtual QString GetDocCellText(tdb40::Tk40DocStuColTyp AColumn) const;
 
-    /// Drawing, 3-D model and chamber cut-outs: nothing is added yet.
-    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
-    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) {}
-    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex) {}
+    /// The nozzle in a 2-D view: its depth, its segments, the hidden-line copy, its labels and
+    /// dimensions and the selection frame, step by step.
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData);
+    virtual void doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData);
+    virtual void doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData);
+    /// A serial assembly named by the nozzle at its placement, one sub-assembly per segment.
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData);
+    /// The bodies the chamber of the index cuts out for this nozzle: the connection's and the
+    /// pass-through cut-outs, when the nozzle's side is among the sides.
+    virtual void AddKammerSubtrahend(nlib::TOCC_Assembly* AAssembly, nlib::TNLSides ASides, int32_t AKammerIndex);
 
     /// Each bore of the connection; true when no call aborted, false without connection.
     bool IterateBohrung(const Tk40BohrungMethod& AMethod);
@@ -466,8 +523,8 @@ public:
     nlib::TNLSVDouble* GetSVAbsY() const override { return FSVAbsY; }
     nlib::TNLSVDouble* GetSVAbsZ() const override { return FSVAbsZ; }
     nlib::TNLSVBoolean* GetSVBlindflansch() const override { return FSVBlindflansch; }
-    nlib::TNLSuperValue* GetSVCustomArmaturEnum() const override { return nullptr; }
-    nlib::TNLSuperValue* GetSVCustomArmatur() const override { return nullptr; }
+    nlib::TNLSuperValue* GetSVCustomArmaturEnum() const override;
+    nlib::TNLSuperValue* GetSVCustomArmatur() const override;
     nlib::TNLSVDouble* GetSVAbstIsoVorne() const override { return FSVAbstIsoVorne; }
     nlib::TNLSVDouble* GetSVAbstIsoHinten() const override { return FSVAbstIsoHinten; }
     nlib::TNLSVBoolean* GetSVArmaturExists() const override { return FSVArmaturExists; }
@@ -477,7 +534,8 @@ public:
     nlib::TNLSuperValue* GetSegmentSuperValue(int32_t AIndex) const override;
     /// The product's parts-database root; none without product.
     tdb40::TTDBRoot* GetTDBRoot() const override;
-    int32_t GetKammerBrushID() const override { return 0; }
+    /// The chamber's brush style: the chamber index + 1000.
+    int32_t GetKammerBrushID() const override;
 
     bool ValidGetKammerIntf(int32_t AKammerIndex, Ik40Kammer*& AKammer) const override;
     bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) const override;
@@ -636,6 +694,9 @@ protected:
     void SetSegmentClass(nlib::TNLSuperValue* ASender, const nlib::TypeInfo* AClass);
 
 private:
+    /// The shortest lengths of end piece, reducer after the bend and (with the bend) the bend,
+    /// summed; false while one is pending.
+    bool ValidGetSegmentLaengen(nlib::TNLSuperValue* ASender, bool AMitBogen, double& AMinLaenge);
     /// Copies the connection's value of the same meaning; without connection 0.
     void CopyFromAnschluss(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSVDouble* (Tk40StuAnschluss::*AValue)() const);
 

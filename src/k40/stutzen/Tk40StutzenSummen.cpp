@@ -1,5 +1,7 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -128,7 +130,8 @@ bool Tk40StutzenSummen::ValidAddStutzenData(Tk40Stutzen* AStutzen)
         if (!AStutzen->SVEnabled()->TypedValue())
             return true;
     }
-    if (!AStutzen->SVStutzenTyp()->IsValid() || !AStutzen->SVDimension()->IsValid() || !AStutzen->SVNenndruck()->IsValid())
+    if (!AStutzen->SVStutzenTyp()->IsValid() || !AStutzen->SVDimension()->IsValid() || !AStutzen->SVNenndruck()->IsValid()
+        || !AStutzen->SVArmaturSegment()->IsValid())
         return false;
     const tdb40::TStutzenTyp typ = AStutzen->SVStutzenTyp()->TypedValue();
     const size_t slot = SummenSlot(typ);
@@ -147,6 +150,17 @@ bool Tk40StutzenSummen::ValidAddStutzenData(Tk40Stutzen* AStutzen)
     if (SummenIsFlansch(typ) && pn != tdb40::TNenndruckTyp::pnNone) {
         name += QStringLiteral(" / ") + tdb40::NenndruckText(pn);
         FNenndruecke.Include(pn);
+    }
+    // A valve segment without a chosen valve names nothing: an empty name would put a bare
+    // ", " into the tender texts and documents.
+    if (Tk40ArmaturSegment* armatur = AStutzen->ArmaturSegment()) {
+        const QString text = armatur->ArmaturText();
+        if (!text.isEmpty()) {
+            if (SummenIsFlansch(typ))
+                AddArmatur(FFlanschArmatur, text);
+            else if (typ == tdb40::TStutzenTyp::stGewinde)
+                AddArmatur(FGewindeArmatur, text);
+        }
     }
     AddData(typ, key, name, 1);
     return true;

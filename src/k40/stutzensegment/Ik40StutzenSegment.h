@@ -18,15 +18,20 @@ class TNLSVBoolean;
 class TNLSVDouble;
 class TNLSVInteger;
 class TNLSVMatrix3D;
+class TNLSuperValue;
 template<class T>
 class TNLLinkSuperValueT;
+template<class T>
+class TNLSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
 class TBauMuffe;
 class TBauSchutzkappe;
+class TSVEN_558_1;
 class TSVKammerTyp;
 class Tk40SVPosition3D;
+enum class TSchaltrichtung : uint8_t;
 } // namespace tdb40
 
 namespace k40 {
@@ -139,8 +144,26 @@ protected:
     ~Ik40BogenSegment() = default;
 };
 
-/// The valve segment of a nozzle (slot 5).
+/// The valve segment of a nozzle (slot 5): its values, each the value object itself.
 class Ik40ArmaturSegment : public virtual Ik40StutzenSegment {
+public:
+    virtual nlib::TNLSVBoolean* GetSVEnabled() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVExists() const = 0;
+    virtual nlib::TNLActionSuperValue* GetSVCalcArmatur() const = 0;
+    virtual nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* GetSVSchaltRichtung() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVGedreht() const = 0;
+    virtual nlib::TNLSVDouble* GetSVBedienElemLinks() const = 0;
+    virtual nlib::TNLSVDouble* GetSVBedienElemRechts() const = 0;
+    virtual nlib::TNLSVDouble* GetSVBedienElemUnten() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAusladungMin() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAusladungMax() const = 0;
+    /// The value holding the valve choice; none in the plain segment.
+    virtual nlib::TNLSuperValue* GetSVCustomArmatur() const = 0;
+    virtual nlib::TNLSVDouble* GetSVArmaturBreite() const = 0;
+    virtual nlib::TNLSVDouble* GetSVArmaturHoehe() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSpindelhoehe() const = 0;
+    virtual tdb40::TSVEN_558_1* GetSVEN_558_1() const = 0;
+
 protected:
     ~Ik40ArmaturSegment() = default;
 };

@@ -81,8 +81,9 @@ TRohrDimension* Tk40FlanschAbschluss::RohrDimension() const { return dynamic_cas
 void Tk40FlanschAbschluss::ValidateVorschweissFlanschLink(TNLSuperValue* ASender, bool& AValid)
 {
     Ik40Stutzen* stutzen = Stutzen();
-    if (ASender->CheckAbort(AValid, {WerkstoffValue(), stutzen->GetSVDimension(),
-                                     stutzen->GetSVNenndruck(), FSVExistsFlanschStutzen}))
+    // Not waiting for the flanged nozzle: its lookup rests on the target length, which rests
+    // on the nozzle's minimum height and so on this flange's height.
+    if (ASender->CheckAbort(AValid, {WerkstoffValue(), stutzen->GetSVDimension(), stutzen->GetSVNenndruck()}))
         return;
     TRohrDimension* dim = RohrDimension();
     Tk40TDBQuery* query = TDBQuery();
@@ -91,10 +92,6 @@ void Tk40FlanschAbschluss::ValidateVorschweissFlanschLink(TNLSuperValue* ASender
                                                      stutzen->GetSVNenndruck()->TypedValue())
                      : nullptr;
     FSVVorschweissFlanschLink->SetTypedObject(flansch);
-    // Neither a flanged nozzle nor a flange: the nozzle would end open and its material list
-    // would lack the flange, so the planner is told.
-    if (dim && !flansch && !FSVExistsFlanschStutzen->TypedValue())
-        ASender->Error(202, QStringLiteral("Bauteil \"Vorschweißflansch\" konnte nicht ermittelt werden."));
     AValid = true;
 }
 
@@ -143,6 +140,10 @@ void Tk40FlanschAbschluss::ValidateRohrLaenge(TNLSuperValue* ASender, bool& AVal
     double laenge = 0;
     if (!FSVExistsFlanschStutzen->TypedValue()) {
         TBauVorschweissFlansch* flansch = FSVVorschweissFlanschLink->TypedObject();
+        // Neither a flanged nozzle nor a flange: the nozzle would end open and its material
+        // list would lack the flange, so the planner is told.
+        if (!flansch && RohrDimension())
+            ASender->Error(202, QStringLiteral("Bauteil \"Vorschweißflansch\" konnte nicht ermittelt werden."));
         const double x = SVSollLaenge()->TypedValue() - (flansch ? flansch->GesamtHoehe() : 0.0);
         laenge = x > cFlanschMinRohrLaenge ? x : 0;
     }

@@ -457,7 +457,8 @@ std::vector<std::pair<int32_t, double>> AutoStutzen(Tk40Abschnitt* a)
     std::vector<std::pair<int32_t, double>> r;
     for (int32_t i = 0; i < a->GetAutoList()->GetCount(); ++i) {
         Tk40AutoStutzen* s = a->GetAutoList()->GetAutoStutzen(i);
-        r.emplace_back(s->AutoStuID(), s->SVSollHoehe()->TypedValue());
+        // A nozzle's own height setting shows where it went; a new one follows its minimum.
+        r.emplace_back(s->AutoStuID(), s->SVSollHoehe()->AutoMode() ? 0.0 : s->SVSollHoehe()->TypedValue());
     }
     return r;
 }
