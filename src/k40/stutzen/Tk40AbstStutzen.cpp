@@ -423,15 +423,10 @@ int32_t Tk40CustomAbstStutzen::ReihenTag() const
     }
 }
 
-void Tk40CustomAbstStutzen::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
-{
-    Tk40Stutzen::MakeGraphic2D(AGraphicData);
-    doMakeGraphic2DMeasure(AGraphicData);
-}
-
 void Tk40CustomAbstStutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGraphicData)
 {
     using tdb40::Tk40GraphicPart;
+    Tk40Stutzen::doMakeGraphic2DMeasure(AGraphicData);
     if (!AGraphicData.Measure)
         return;
     // In a customer drawing without ascending measures an outside nozzle at the row's end

@@ -96,12 +96,11 @@ public:
     /// The actual distance as the grid's distance column shows it.
     QString GetAbstandText() const;
 
-    /// The nozzle's drawing, then its distance measures.
-    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
-    /// The distance measures in a sub-group of the measure group: the chain measure from the
+    /// The nozzle's own measures, then the distance measures in a sub-group of the measure
+    /// group: the chain measure from the
     /// predecessor and the ascending measure from the section start, each when switched on;
     /// nothing in a customer drawing where the row's end measures take the first or last gap.
-    virtual void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGraphicData);
+    void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGraphicData) override;
     /// One chain measure in a sub-group with the row's tag, its font telling the distance
     /// status (4 below the target, 5 above, 3 on it); the lower row measures from B to A.
     virtual nlib::TNLMeasure* doMakeGraphic2DKette(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
