@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "K40BenchDemo.h"
+#include "K40BenchModul.h"
 
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
@@ -29,60 +30,15 @@
 #include "tdb40/TDB40Init.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
-NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
-
 namespace k40::reihenbench {
 
-/// A module keeping its links in an owner that reads the database's objects.
-class BenchModul : public Tk40Modul {
-    NL_OBJECT(BenchModul, Tk40Modul)
-public:
-    explicit BenchModul(nlib::TNLCustomNode* parent = nullptr) : Tk40Modul(parent), m_owner(new nlib::TNLOwner)
-    {
-        SetProductTyp(tdb40::Tk40ProductTyp::Verteiler);
-    }
-    ~BenchModul() override
-    {
-        FreeAusgabeGrp();
-        DeleteAll();
-        delete m_owner;
-    }
-    nlib::TNLCustomNode* GetOwner() const override { return m_owner; }
-    nlib::TNLCustomNode* GetUpdateRoot() override { return this; }
-    void SetTDB(nlib::TNLOwner* tdb) { m_owner->SetSubOwner(tdb); }
-    int32_t GetCount() const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetCount(); }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetItem(AIndex); }
-    bool GetIsItemValid(int32_t) const override { return true; }
-    const nlib::TypeInfo* DefaultChildClass() const override { return &nlib::TypeOf<nlib::TNLCustomNode>(); }
-    Ik40Product* GetProductIntf() const override { return GetCount() > 0 ? dynamic_cast<Ik40Product*>(GetItem(0)) : nullptr; }
-
-private:
-    nlib::TNLOwner* m_owner;
-};
-
 namespace {
-
-void StartUp()
-{
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp,     &nlib::kNLibMathStartUp,
-                                                       &nlib::kNLibAppStartUp,      &nlib::kNLibGraphicsStartUp,
-                                                       &nlib::kNLibOccStartUp,      &tdb40::kTDB40StartUp,
-                                                       &kK40StartUp};
-    static const bool started = [] {
-        nlib::StartUpLibraries(units);
-        nlib::TypeRegistry::BeginRegistration(u"K40ReihenBench");
-        nlib::TypeOf<BenchModul>();
-        nlib::TypeRegistry::EndRegistration();
-        return true;
-    }();
-    (void)started;
-}
 
 constexpr int32_t cReihe = 25;
 
 /// A new distributor whose section holds two rows of 25 flanged nozzles; none when it does not
 /// validate.
-Tk40VerAbschnitt* ZweiReihen(BenchModul& modul, benchmark::State& state)
+Tk40VerAbschnitt* ZweiReihen(bench::TK40BenchModul& modul, benchmark::State& state)
 {
     auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
     if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
@@ -117,9 +73,9 @@ Tk40VerAbschnitt* ZweiReihen(BenchModul& modul, benchmark::State& state)
 
 void TrimProportionalOfOneRow(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40VerAbschnitt* a = ZweiReihen(modul, state);
     if (!a)
@@ -138,9 +94,9 @@ BENCHMARK(TrimProportionalOfOneRow)->Unit(benchmark::kMillisecond);
 
 void InsertAtTheFrontOfARow(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40VerAbschnitt* a = ZweiReihen(modul, state);
     if (!a)
@@ -165,7 +121,5 @@ void InsertAtTheFrontOfARow(benchmark::State& state)
 BENCHMARK(InsertAtTheFrontOfARow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-NL_REGISTER_CLASS(BenchModul, "K40ReihenBench") {}
 
 } // namespace k40::reihenbench

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "K40BenchDemo.h"
+#include "K40BenchModul.h"
 
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
@@ -43,54 +44,9 @@
 
 #include <memory>
 
-NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
-
 namespace k40::stutzenkomplettbench {
 
-/// A module keeping its links in an owner that reads the database's objects.
-class BenchModul : public Tk40Modul {
-    NL_OBJECT(BenchModul, Tk40Modul)
-public:
-    explicit BenchModul(nlib::TNLCustomNode* parent = nullptr) : Tk40Modul(parent), m_owner(new nlib::TNLOwner)
-    {
-        SetProductTyp(tdb40::Tk40ProductTyp::Verteiler);
-    }
-    ~BenchModul() override
-    {
-        FreeAusgabeGrp();
-        DeleteAll();
-        delete m_owner;
-    }
-    nlib::TNLCustomNode* GetOwner() const override { return m_owner; }
-    nlib::TNLCustomNode* GetUpdateRoot() override { return this; }
-    void SetTDB(nlib::TNLOwner* tdb) { m_owner->SetSubOwner(tdb); }
-    int32_t GetCount() const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetCount(); }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override { return nlib::TNLListNode<nlib::TNLCustomNode>::GetItem(AIndex); }
-    bool GetIsItemValid(int32_t) const override { return true; }
-    const nlib::TypeInfo* DefaultChildClass() const override { return &nlib::TypeOf<nlib::TNLCustomNode>(); }
-    Ik40Product* GetProductIntf() const override { return GetCount() > 0 ? dynamic_cast<Ik40Product*>(GetItem(0)) : nullptr; }
-
-private:
-    nlib::TNLOwner* m_owner;
-};
-
 namespace {
-
-void StartUp()
-{
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp,     &nlib::kNLibMathStartUp,
-                                                       &nlib::kNLibAppStartUp,      &nlib::kNLibGraphicsStartUp,
-                                                       &nlib::kNLibOccStartUp,      &tdb40::kTDB40StartUp,
-                                                       &kK40StartUp};
-    static const bool started = [] {
-        nlib::StartUpLibraries(units);
-        nlib::TypeRegistry::BeginRegistration(u"K40StutzenKomplettBench");
-        nlib::TypeOf<BenchModul>();
-        nlib::TypeRegistry::EndRegistration();
-        return true;
-    }();
-    (void)started;
-}
 
 constexpr int32_t kStutzen = 200;
 
@@ -117,7 +73,7 @@ void Setze(Tk40Stutzen* s, int32_t i, tdb40::TTDB40* ATdb)
 }
 
 /// A distributor whose one section holds the 200 nozzles; none when it does not validate.
-Tk40Abschnitt* Section(BenchModul& modul, tdb40::TTDB40* ATdb, benchmark::State& state)
+Tk40Abschnitt* Section(bench::TK40BenchModul& modul, tdb40::TTDB40* ATdb, benchmark::State& state)
 {
     auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
     if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
@@ -137,11 +93,11 @@ Tk40Abschnitt* Section(BenchModul& modul, tdb40::TTDB40* ATdb, benchmark::State&
 
 void ValidateSection(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
     for (auto _ : state) {
         state.PauseTiming();
-        auto modul = std::make_unique<BenchModul>();
+        auto modul = std::make_unique<bench::TK40BenchModul>();
         modul->SetTDB(demo.Tdb);
         state.ResumeTiming();
         if (!Section(*modul, demo.Tdb, state))
@@ -156,9 +112,9 @@ BENCHMARK(ValidateSection)->Unit(benchmark::kMillisecond);
 
 void ChangeDimension(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40Abschnitt* a = Section(modul, demo.Tdb, state);
     if (!a)
@@ -179,9 +135,9 @@ BENCHMARK(ChangeDimension)->Unit(benchmark::kMillisecond);
 
 void InsertNozzle(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40Abschnitt* a = Section(modul, demo.Tdb, state);
     if (!a)
@@ -204,9 +160,9 @@ BENCHMARK(InsertNozzle)->Unit(benchmark::kMillisecond);
 
 void FrontView(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40Abschnitt* a = Section(modul, demo.Tdb, state);
     if (!a)
@@ -233,9 +189,9 @@ BENCHMARK(FrontView)->Unit(benchmark::kMillisecond);
 
 void Scene3D(benchmark::State& state)
 {
-    StartUp();
+    bench::StartUpK40Bench();
     static k40::bench::TK40BenchDemo demo;
-    BenchModul modul;
+    bench::TK40BenchModul modul;
     modul.SetTDB(demo.Tdb);
     Tk40Abschnitt* a = Section(modul, demo.Tdb, state);
     if (!a)
@@ -251,7 +207,5 @@ void Scene3D(benchmark::State& state)
 BENCHMARK(Scene3D)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-NL_REGISTER_CLASS(BenchModul, "K40StutzenKomplettBench") {}
 
 } // namespace k40::stutzenkomplettbench
