@@ -21,6 +21,7 @@
 #include "nlib/util/ExceptionHandler.h"
 #include "tdb40/types/TDB40Constants.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -207,7 +208,16 @@ void TfrmAufbauelemente::BuildGallery()
         FGalleryTags.emplace_back(item, e.Tag);
     }
     g->EndUpdate();
-    g->OnItemClick = [this](TNLGalleryItem* item) { AufbauelementClickEvent(item); };
+    g->OnItemClick = [this, g](TNLGalleryItem* item) {
+        // A pick from the ribbon's drop-down closes it.
+        if (auto* menu = qobject_cast<QMenu*>(g->parentWidget()))
+            menu->close();
+        AufbauelementClickEvent(item);
+    };
+    // The ribbon's sub-item drops the gallery down.
+    sbAufbauElement->DropDownWidget = g;
+    sbAufbauElement->OnPopup = [this] { giAufbauElementPopup(); };
+    sbAufbauElement->OnCloseUp = [this] { giAufbauElementCloseUp(); };
 }
 
 Tk40AufbauTyp TfrmAufbauelemente::AufbauTypOfTag(int ATag)

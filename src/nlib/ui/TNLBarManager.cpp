@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWidgetAction>
 
 #include <algorithm>
 
@@ -165,9 +166,57 @@ void TNLBarItem::SyncAction()
         m_action->setChecked(m_down);
 }
 
+namespace {
+
+/// Shows a widget it does not own in a menu: the menu borrows it while it is open and gives
+/// it back parentless, so clearing or deleting the menu never deletes the widget.
+class TBorrowedWidgetAction : public QWidgetAction {
+public:
+    TBorrowedWidgetAction(QObject* parent, QWidget* widget) : QWidgetAction(parent), m_widget(widget) {}
+    // The base deletes the widgets it made; this one is only given back.
+    ~TBorrowedWidgetAction() override
+    {
+        if (m_widget)
+            releaseWidget(m_widget);
+    }
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        if (!m_widget)
+            return nullptr;
+        m_widget->setParent(parent);
+        m_widget->show();
+        return m_widget;
+    }
+    void deleteWidget(QWidget* widget) override
+    {
+        if (widget && widget == m_widget) {
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace
+
 void TNLBarItem::FillMenu(QMenu* menu)
 {
     menu->clear();
+    if (DropDownWidget) {
+        if (OnPopup)
+            OnPopup();
+        menu->addAction(new TBorrowedWidgetAction(menu, DropDownWidget));
+        QObject::connect(menu, &QMenu::aboutToHide, menu, Guarded([this] {
+                             if (OnCloseUp)
+                                 OnCloseUp();
+                         }),
+                         Qt::SingleShotConnection);
+        return;
+    }
     if (m_kind == TNLBarItemKind::ListItem) {
         for (int i = 0; i < m_items.size(); ++i) {
             QAction* a = menu->addAction(m_items[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace nlib {
 
@@ -94,6 +96,12 @@ public:
     void SetItemIndex(int index) { m_itemIndex = index; }
     /// The drop-down menu of a large button (not owned; the bar manager owns its menus).
     TNLBarPopupMenu* DropDownMenu = nullptr;
+    /// A widget a sub-item drops down in place of its links (a gallery). Not owned: while the
+    /// menu shows it the menu is its parent, afterwards it has none. OnPopup runs before it
+    /// shows, OnCloseUp when the menu closes.
+    QWidget* DropDownWidget = nullptr;
+    std::function<void()> OnPopup;
+    std::function<void()> OnCloseUp;
 
     /// Runs a click as the user's: ItemIndex first for a list item, the down state of a check
     /// button (toggled; in a group pressed, released only with AllowAllUp), then OnClick.

@@ -28,6 +28,7 @@
 #include "nlib/ui/TNLGallery.h"
 #include "nlib/ui/TfrmGraphicView.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -254,10 +255,19 @@ TEST_F(AufbauView, GridGeometryAndGalleryTags)
     EXPECT_EQ(view->GalleryItem(421)->Description, u"Rückschlag-klappe"_qs);
     EXPECT_EQ(view->GalleryItem(421)->Group()->Caption, u"Pumpen"_qs);
     EXPECT_EQ(view->Gallery()->GroupCount(), 4);
-    view->giAufbauElementPopup();
+    // The ribbon's sub-item drops the gallery down with 20 columns and closes it up to 6; the
+    // gallery stays the view's.
+    auto* menu = new QMenu;
+    view->sbAufbauElement->FillMenu(menu);
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(view->Gallery()->parentWidget(), menu);
     EXPECT_EQ(view->GalleryColumnCount(), 20);
-    view->giAufbauElementCloseUp();
+    menu->hide();
+    QApplication::processEvents();
     EXPECT_EQ(view->GalleryColumnCount(), 6);
+    delete menu;
+    EXPECT_EQ(view->Gallery()->parentWidget(), nullptr);
 }
 
 TEST_F(AufbauDrag, AGalleryClickInsertsOnceOrWithShiftAgainAndAgain)
