@@ -659,10 +659,20 @@ void Tk40AbstStutzen::ValidateMinAbstand(TNLSuperValue* ASender, bool& AValid)
     if (GesetztVonAussen(ASender, AValid))
         return;
     if (IsFirstInRow()) {
-        // The first nozzle's minimum is the target it stands at as the pass finds it.
+        // The first nozzle's minimum is the target it stands at. An automatic target is the edge
+        // target, taken from there: read from the target itself before the target is validated,
+        // a nozzle just inserted would give the row a standard length short of its edge distance,
+        // and nothing would validate it again once the target settles.
         if (ASender->CheckAbort(FSVSollAbstandRand))
             return;
-        SVMinAbstand()->SetTypedValue(SVSollAbstand()->TypedValue());
+        TNLSVDouble* soll = SVSollAbstand();
+        if (soll->AutoMode()) {
+            SVMinAbstand()->SetTypedValue(FSVSollAbstandRand->TypedValue());
+        } else {
+            if (ASender->CheckAbort(soll))
+                return;
+            SVMinAbstand()->SetTypedValue(soll->TypedValue());
+        }
         AValid = true;
         return;
     }

@@ -158,7 +158,9 @@ TfrmAufbauelemente::TfrmAufbauelemente(QWidget* owner)
     bDeleteElement = bars->AddItem(TNLBarItemKind::LargeButton, QStringLiteral("bDeleteElement"), QStringLiteral("Löschen"));
     bDeleteElement->OnClick = [this](TNLBarItem*) { bDeleteElementClick(); };
     cbKeepInsert = bars->AddItem(TNLBarItemKind::Button, QStringLiteral("cbKeepInsert"), QStringLiteral("Mehrfach"));
-    cbKeepInsert->Action()->setCheckable(true);
+    // A check button of the bar: the bar keeps its state, which a sync of the item's action
+    // would otherwise reset on an action made checkable by hand.
+    cbKeepInsert->SetButtonStyle(TNLBarButtonStyle::bsChecked);
     cbKeepInsert->OnClick = [this](TNLBarItem*) { cbKeepInsertPropertiesEditValueChanged(); };
     barBefehle->AddLink(bVorlagen);
     barBefehle->AddLink(bDeleteElement);
@@ -395,11 +397,10 @@ void TfrmAufbauelemente::updButtons()
     });
     bDeleteElement->SetEnabled(n >= 1 && anySelected && InnerDragMode() == TNLDragMode::dmNone);
     cbKeepInsert->SetEnabled(n >= 1);
-    cbKeepInsert->Action()->setEnabled(n >= 1);
     sbAufbauElement->SetEnabled(n >= 1);
     giAufbauElement->setEnabled(n >= 1);
     if (n >= 1) {
-        cbKeepInsert->Action()->setChecked(FInsertMode == TNLInsertMode::imKeep);
+        cbKeepInsert->SetDown(FInsertMode == TNLInsertMode::imKeep);
         if (MouseMode() != TNLMouseMode::mmInsert)
             if (TNLGalleryItem* checked = giAufbauElement->CheckedItem())
                 giAufbauElement->SetChecked(checked, false);
@@ -503,13 +504,13 @@ void TfrmAufbauelemente::AufbauelementClickEvent(TNLGalleryItem* AItem)
             tag = t;
     const bool shift = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
     FInitialInsertMode =
-        (cbKeepInsert->Action()->isChecked() || shift) ? TNLInsertMode::imKeep : TNLInsertMode::imOnce;
+        (cbKeepInsert->Down() || shift) ? TNLInsertMode::imKeep : TNLInsertMode::imOnce;
     StartInsert(AufbauTypOfTag(tag), FInitialInsertMode, TNLInsertState::isNone);
 }
 
 void TfrmAufbauelemente::cbKeepInsertPropertiesEditValueChanged()
 {
-    const TNLInsertMode mode = cbKeepInsert->Action()->isChecked() ? TNLInsertMode::imKeep : TNLInsertMode::imOnce;
+    const TNLInsertMode mode = cbKeepInsert->Down() ? TNLInsertMode::imKeep : TNLInsertMode::imOnce;
     FInitialInsertMode = mode;
     SetInsertMode(mode);
     setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -321,6 +322,35 @@ TEST_F(K40VerAbschnittList, TheSelectionPrefersChamberEndsToChambersAndChambersT
         for (nlib::TNLCustomNode* n : f.treffer)
             EXPECT_EQ(n->GetSelected(), std::find(f.bleiben.begin(), f.bleiben.end(), n) != f.bleiben.end());
     }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+// Nozzles inserted at the front in one update: the new first nozzle's automatic minimum is its
+// edge target, and the row's standard length (the sum of the minima) counts it at once.
+TEST_F(K40VerAbschnittList, NozzlesInsertedAtTheFrontGiveTheStandardLengthOfTheirMinima)
+{
+    auto* p = Run({1000});
+    Definition(p, 80, 120);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    ASSERT_TRUE(Change([&] {
+        for (int k = 0; k < 3; ++k)
+            a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+    })) << Seen();
+    auto* row = a->GetPrimaryList();
+    auto* first = dynamic_cast<Tk40AbstStutzen*>(row->GetListItem(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->SVSollAbstandRand()->TypedValue(), 80);
+    EXPECT_DOUBLE_EQ(first->SVMinAbstand()->TypedValue(), first->SVSollAbstandRand()->TypedValue());
+    double summe = 0;
+    for (int32_t i = 0; i < row->GetCount(); ++i)
+        summe += dynamic_cast<Tk40CustomAbstStutzen*>(row->GetListItem(i))->SVMinAbstand()->TypedValue();
+    EXPECT_DOUBLE_EQ(row->GetSVStandardLaenge()->TypedValue(), summe);
+    EXPECT_DOUBLE_EQ(a->GetSVStandardLaenge()->TypedValue(), summe);
 }
 
 } // namespace

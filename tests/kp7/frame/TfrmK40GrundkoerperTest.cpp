@@ -395,15 +395,19 @@ TEST_F(Grundkoerper, TheCalculatorIsOfferedForFourUsagesAndSetsTheThroughput)
         TSanitaerTyp Medium;
         bool Offered;
     };
-    const Case cases[] = {{TVerwendung::veHeizung, TSanitaerTyp::saNone, true},
+    // The sanitary use comes first: the fixed-spacing kinds bring their row nozzles, and with
+    // nozzles the sanitary medium turns to circulation, a kind the demo database has no stainless
+    // definition of, so the model would refuse the use. The sanitary use with fixed spacing is
+    // refused on the demo database for the same reason (no stainless fixed-spacing kind).
+    const Case cases[] = {{TVerwendung::veSanitaer, TSanitaerTyp::saKaltwasser, false},
+                          {TVerwendung::veHeizung, TSanitaerTyp::saNone, true},
                           {TVerwendung::veKuehlung, TSanitaerTyp::saNone, true},
                           {TVerwendung::veKesselverteiler, TSanitaerTyp::saNone, true},
-                          {TVerwendung::veLunox, TSanitaerTyp::saNone, true},
-                          {TVerwendung::veSanitaer, TSanitaerTyp::saKaltwasser, false},
-                          {TVerwendung::veSanitaerFix, TSanitaerTyp::saNone, false}};
+                          {TVerwendung::veLunox, TSanitaerTyp::saNone, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Use));
         Use(c.Use, c.Medium);
+        ASSERT_EQ(verteiler->GetSVVerwendung()->TypedValue(), c.Use);
         EXPECT_EQ(frame.bCalcDurchsatz->isVisible(), c.Offered);
     }
     EXPECT_EQ(frame.bCalcDurchsatz->toolTip(), u"Berechnet Durchsatz aus \nLeistung und Temperaturdifferenz."_s);
