@@ -132,9 +132,9 @@ TEST_F(DemoTDBTest, ListsAreFilledFromTheStandardsTables)
     for (TBauFlanschGrp* grp : {Bauteile().StahlBauteilGrp()->FlanschGrp(), Bauteile().EdelStahlBauteilGrp()->FlanschGrp()}) {
         for (TNenndruckTyp pn : {TNenndruckTyp::pn06, TNenndruckTyp::pn16, TNenndruckTyp::pn40}) {
             SCOPED_TRACE(int(pn));
-            EXPECT_EQ(grp->VorschweissFlanschGrp()->GetPNList(pn)->GetCount(), 14);
-            EXPECT_EQ(grp->BlindFlanschGrp()->GetPNList(pn)->GetCount(), 14);
-            EXPECT_EQ(grp->LosFlanschGrp()->GetPNList(pn)->GetCount(), 14);
+            EXPECT_EQ(grp->VorschweissFlanschGrp()->GetPNList(pn)->GetCount(), 15);
+            EXPECT_EQ(grp->BlindFlanschGrp()->GetPNList(pn)->GetCount(), 15);
+            EXPECT_EQ(grp->LosFlanschGrp()->GetPNList(pn)->GetCount(), 15);
         }
     }
     TBauEndbodenGrp& ebo = *Bauteile().StahlBauteilGrp()->EndbodenGrp();
