@@ -979,7 +979,7 @@ void TfrmK40StutzenList::doDelete()
     }
 }
 
-void TfrmK40StutzenList::doMoveUp()
+void TfrmK40StutzenList::doMove(bool (TfrmK40StutzenList::*AMove)(int32_t&, int32_t&))
 {
     if (!FListMode || FReadOnly || !Product())
         return;
@@ -990,26 +990,14 @@ void TfrmK40StutzenList::doMoveUp()
         EndListCommand();
         EndStutzenChange();
     });
-    if (MoveStutzenUp(FFocusedAbschnIndex, FFocusedStuIndex))
+    if ((this->*AMove)(FFocusedAbschnIndex, FFocusedStuIndex))
         if (k40::Tk40Stutzen* stutzen = GetStutzen(FFocusedAbschnIndex, FFocusedStuIndex))
             stutzen->SetState(TNLObjectState::osSelected, true);
 }
 
-void TfrmK40StutzenList::doMoveDown()
-{
-    if (!FListMode || FReadOnly || !Product())
-        return;
-    FFocusedAbschnIndex = CurAbschnIndex();
-    FFocusedStuIndex = CurStuIndex();
-    BeginStutzenChange();
-    ScopeExit end([this] {
-        EndListCommand();
-        EndStutzenChange();
-    });
-    if (MoveStutzenDown(FFocusedAbschnIndex, FFocusedStuIndex))
-        if (k40::Tk40Stutzen* stutzen = GetStutzen(FFocusedAbschnIndex, FFocusedStuIndex))
-            stutzen->SetState(TNLObjectState::osSelected, true);
-}
+void TfrmK40StutzenList::doMoveUp() { doMove(&TfrmK40StutzenList::MoveStutzenUp); }
+
+void TfrmK40StutzenList::doMoveDown() { doMove(&TfrmK40StutzenList::MoveStutzenDown); }
 
 void TfrmK40StutzenList::doCancel()
 {

@@ -138,6 +138,8 @@ public:
     void doDelete();
     void doMoveUp();
     void doMoveDown();
+    /// A move of the current nozzle in one change bracket; the moved nozzle stays selected.
+    void doMove(bool (TfrmK40StutzenList::*AMove)(int32_t&, int32_t&));
     void doCancel();
     /// Copy and paste of nozzles have their keys but no behaviour.
     void doCopy() {}
