@@ -112,8 +112,8 @@ TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData
         doc->SetMonochrome(AData.Monochrome);
         TNLGraphicDocument* built = doc->Doc();
         if (!merged) {
-            // The first document's copy: a new document holding copies of its sections alone
-            // (a copy of the whole document object does not carry the frames' drawings).
+            // A new document without its blank first page, so the first merged section starts
+            // on page 1.
             merged = std::make_unique<TNLGraphicDocument>();
             merged->SetStyleSheet(built->StyleSheet());
             static_cast<TNLDocumentSectionList*>(merged->GetSection(0)->Parent())->Delete(0);

@@ -153,7 +153,7 @@ std::unique_ptr<TKP7DocAnschreiben> TfrmKP7AnfrageBestellung::BuildDocument()
     letter->SetMonochrome(MonochromeDown());
     letter->SetStyleSheet(sheet);
     // The front views are appended to the letter's own graphic document, which lives as long as
-    // the letter: a clone of it would not carry the letter's drawn texts.
+    // the letter.
     nlib::TNLGraphicDocument* result = letter->Doc();
     if (!result)
         return nullptr;

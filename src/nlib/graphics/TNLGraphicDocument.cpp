@@ -635,6 +635,20 @@ void TNLGraphicDocument::Merge(TNLGraphicDocument* AGraphicDocument)
     RenumberSections();
 }
 
+void TNLGraphicDocument::RTTI_PostLoad(TNLReader&)
+{
+    if (SectionCount() == 0) {
+        NewSection();
+        return;
+    }
+    m_activeSectionIndex = SectionCount() - 1;
+    TNLDocumentSection* s = ActiveSection();
+    if (s->GetCount() == 0)
+        s->Add(new TNLGraphicPage(s));
+    m_activePageIndex = s->GetCount() - 1;
+    RenumberSections();
+}
+
 void TNLGraphicDocument::PreparePageText(TNLPainter*, QString& AText)
 {
     if (AText.isEmpty())
@@ -748,4 +762,10 @@ NL_REGISTER_CLASS(TNLDocumentSection, "NLib5.Document.Graphic")
     c.Field(u"FFirstPageNo", &C::m_firstPageNo).IO();
 }
 NL_REGISTER_CLASS(TNLDocumentSectionList, "NLib5.Document.Graphic") {}
-NL_REGISTER_CLASS(TNLGraphicDocument, "NLib5.Document.Graphic") {}
+// The sections are the document's content: without them a copy through the object stream
+// would be a blank document.
+NL_REGISTER_CLASS(TNLGraphicDocument, "NLib5.Document.Graphic")
+{
+    c.Field(u"FDocumentSectionList", &TNLGraphicDocument::m_documentSectionList).IO();
+    c.Method(u"RTTI_PostLoad", &TNLGraphicDocument::RTTI_PostLoad);
+}

@@ -17,6 +17,7 @@ class TGraphic;
 class TNLGraphicGroup;
 class TNLGraphicTable;
 class TNLGraphicDocument;
+class TNLReader;
 class TNLDocumentSection;
 class TNLGraphicPage;
 
@@ -397,6 +398,10 @@ public:
                  double APageGap) override;
 
     void PreparePageText(TNLPainter* ASender, QString& AText);
+
+    /// A document read from a stream (or copied through one) ends on its last page, as a
+    /// document does after it was drawn; one read without sections gets its empty first page.
+    void RTTI_PostLoad(TNLReader& AReader);
 
 private:
     friend class TNLGraphicPage; // sets the number of the page it previews

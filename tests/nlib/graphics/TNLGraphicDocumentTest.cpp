@@ -9,6 +9,7 @@
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLPenGraphic.h"
 #include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/core/TNLIO.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 
@@ -318,6 +319,29 @@ TEST(TNLGraphicDocument, MergedPagesPaintLikeTheirOriginals)
     EXPECT_GT(original[0].size(), 20);
     EXPECT_EQ(merged[1], original[0]);
     EXPECT_EQ(merged[2], original[1]);
+}
+
+TEST(TNLGraphicDocument, ACopyThroughTheObjectStreamPaintsLikeItsOriginal)
+{
+    TNLGraphicDocument source;
+    source.SetHeaderHeight(15);
+    source.ActiveSection()->Header()->Text(0, 0, TNLAlign::aLeftTop, 50, u"Kopfzeile"_s);
+    source.ActivePage()->Content()->Text(0, 0, u"erste"_s);
+    NextContent(source)->Text(0, 0, u"zweite"_s);
+    source.NewSection();
+    source.ActivePage()->Content()->Text(0, 0, u"dritte"_s);
+
+    std::unique_ptr<TObject> copied(TNLIO::Clone(&source));
+    auto* copy = dynamic_cast<TNLGraphicDocument*>(copied.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->SectionCount(), 2);
+    EXPECT_EQ(copy->PageCount(), 3) << "no blank page ahead of the copied ones";
+    EXPECT_EQ(copy->GetSection(1)->FirstPageNo(), 3);
+    EXPECT_EQ(PageCalls(*copy), PageCalls(source));
+    // Drawing goes on where the original would: on its last page.
+    EXPECT_EQ(copy->ActivePage(), copy->GetPage(3));
+    copy->NextPage();
+    EXPECT_EQ(copy->PageCount(), 4);
 }
 
 TEST(TNLGraphicDocument, PreviewShowsEachPageWithItsOwnNumberOnItsSheet)
