@@ -12,6 +12,7 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -20,10 +21,13 @@
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -333,6 +337,110 @@ TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
     data.CurAbschn = leer->AbschnittIndex();
     leer->GetPrimaryList()->MakeGraphic2D(data);
     EXPECT_EQ(nichts.Count(), 0);
+}
+
+/// A text of a drawing with the tag of the nearest group that sets one.
+struct Text {
+    QString Inhalt;
+    double X;
+    double Y;
+    nlib::TNLAlign Align;
+    double Winkel;
+    int32_t Tag;
+    bool operator==(const Text&) const = default;
+};
+
+void SammleTexte(const nlib::TNLGraphicGroup* AGruppe, int32_t ATag, std::vector<Text>& ATexte)
+{
+    for (int32_t i = 0; i < AGruppe->Count(); ++i) {
+        nlib::TNLGraphicElement* e = AGruppe->GetGraphic(i);
+        if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+            SammleTexte(g, g->Tag() ? g->Tag() : ATag, ATexte);
+        else if (auto* t = dynamic_cast<nlib::TNLTextGraphic*>(e); t && !dynamic_cast<nlib::TNLLabel*>(e))
+            ATexte.push_back({t->Text(), t->Point().X, t->Point().Y, t->Align(), t->AngleDeg(), ATag});
+    }
+}
+
+// Each real nozzle writes its dimension on the row's axis at its x: the top row above it (tag
+// 1), the bottom row below (tag 2); the end-distance nozzle writes and labels nothing.
+TEST_F(K40AbstStutzen, TheRowsWriteTheirDimensionsOnTheAxisTheEndDistanceNothing)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 1);
+    nlib::TNLGraphicGroup stutzen;
+    nlib::TNLGraphicGroup masse;
+    tdb40::Tk40GraphicData2D data;
+    data.Sight = nlib::TNLSight::Front;
+    data.CurAbschn = a->AbschnittIndex();
+    data.Stutzen = &stutzen;
+    data.Measure = &masse;
+    for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::StuDim, Tk40GraphicPart::StuNr, Tk40GraphicPart::StuHoehe})
+        data.Parts.Include(teil);
+    a->GetPrimaryList()->MakeGraphic2D(data);
+    a->GetSecondaryList()->MakeGraphic2D(data);
+    std::vector<Text> gefunden;
+    SammleTexte(&masse, 0, gefunden);
+    std::vector<Text> soll;
+    for (Tk40AbstandStutzenList* reihe : {static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList()),
+                                          static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList())}) {
+        const bool oben = reihe == a->GetPrimaryList();
+        for (int32_t i = 0; i < reihe->GetStutzenCount(); ++i) {
+            Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(i);
+            soll.push_back({s->ShortDimensionText(), s->SVAbsX()->TypedValue(), 0,
+                            oben ? nlib::TNLAlign::aCenterBottom : nlib::TNLAlign::aCenterTop, 0, oben ? 1 : 2});
+        }
+    }
+    EXPECT_EQ(gefunden, soll);
+    // Labels only for the real nozzles, and their numbers.
+    size_t labels = 0;
+    std::function<void(const nlib::TNLGraphicGroup*)> zaehle = [&](const nlib::TNLGraphicGroup* g) {
+        for (int32_t i = 0; i < g->Count(); ++i) {
+            if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(i)))
+                zaehle(sub);
+            else if (dynamic_cast<nlib::TNLLabel*>(g->GetGraphic(i)))
+                ++labels;
+        }
+    };
+    zaehle(&masse);
+    EXPECT_EQ(labels, 3u);
+
+    // The property page of a row nozzle without valve or bend hides the valve and bend entries;
+    // the overhang counts as default and stays writable.
+    Tk40CustomAbstStutzen* erster = a->GetPrimaryList()->GetAbstStutzen(0);
+    for (const char16_t* name : {u"ArmaturHoehe", u"ArmaturBreite", u"ArmaturMinAusladung", u"ArmaturMaxAusladung",
+                                 u"ArmaturHandradDurchm", u"ArmaturHebelLaenge", u"SVArmaturSchaltRichtung",
+                                 u"ArmaturDef", u"Ausladung", u"BogenSegment01", u"ReduzierungSegment01"})
+        EXPECT_FALSE(nlib::RttiPropertyVisible(erster, name)) << QString::fromUtf16(name).toStdString();
+    EXPECT_TRUE(nlib::RttiPropertyVisible(erster, u"ArmaturText"));
+    nlib::TNLValueStateRec zustand;
+    EXPECT_TRUE(nlib::RttiPropertyValueState(erster, u"Ausladung", zustand));
+    EXPECT_TRUE(zustand.Default);
+    EXPECT_FALSE(zustand.ReadOnly);
+    EXPECT_EQ(erster->ArmaturHoehe(), 0);
+    EXPECT_EQ(erster->SVArmaturSchaltRichtung(), nullptr);
+
+    // The end-distance nozzle: nothing of its own on the drawing, no heights, only its distance
+    // column editable, and its fixed type never automatic.
+    auto* ende = dynamic_cast<Tk40EndabstandStutzen*>(a->GetPrimaryList()->GetAbstStutzen(2));
+    ASSERT_NE(ende, nullptr);
+    nlib::TNLGraphicGroup eigene;
+    nlib::TNLGraphicGroup eigeneMasse;
+    data.Stutzen = &eigene;
+    data.Measure = &eigeneMasse;
+    data.Parts.Exclude(Tk40GraphicPart::StuKette);
+    ende->MakeGraphic2D(data);
+    EXPECT_EQ(eigene.Count(), 0);
+    std::vector<Text> keine;
+    SammleTexte(&eigeneMasse, 0, keine);
+    EXPECT_TRUE(keine.empty());
+    EXPECT_EQ(ende->GetSollHoeheText(), QString());
+    EXPECT_EQ(ende->GetIstHoeheText(), QString());
+    EXPECT_EQ(ende->GetCellText(Tk40StutzenColumnTyp::Hoehe), QString());
+    EXPECT_FALSE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::StutzenTyp));
+    EXPECT_TRUE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::Abstand));
+    ASSERT_TRUE(Change([&] { ende->SVSollAbstand()->SetTypedValue(400); })) << Seen();
+    EXPECT_FALSE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::Abstand));
+    ASSERT_TRUE(Change([&] { ende->SetCellAutoMode(Tk40StutzenColumnTyp::Abstand, true); })) << Seen();
+    EXPECT_TRUE(ende->SVSollAbstand()->AutoMode());
 }
 
 class K40FixAbstStutzen : public VerAbschnittFixture {
