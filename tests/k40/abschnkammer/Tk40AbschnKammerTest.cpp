@@ -1358,6 +1358,28 @@ TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
     // The other side stays single.
     EXPECT_EQ(Ende<DK>(p, 0, 1, true)->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
 
+    // A nozzle lies in the closure when it stands on the closed chamber nearer than the closure
+    // distance to that end: bottom nozzles sit on chamber 1, top ones on chamber 0.
+    const struct {
+        nlib::TNLSide Seite;
+        double X;
+        bool Innen;
+    } lagen[] = {
+        {nlib::TNLSide::Under, abstand - 5, true},
+        {nlib::TNLSide::Under, abstand + 5, false},
+        {nlib::TNLSide::Above, abstand - 5, false},
+        {nlib::TNLSide::Under, 1000 - abstand + 5, false},
+    };
+    for (const auto& l : lagen) {
+        SCOPED_TRACE(l.X);
+        Tk40Stutzen* s = EndStutzen(p, 0, l.Seite, l.Seite == nlib::TNLSide::Under ? 1 : 0, 50, 60.3);
+        ASSERT_TRUE(Change([&] { s->SVAbsX()->SetTypedValue(l.X); })) << Seen();
+        ASSERT_DOUBLE_EQ(s->SVAbsX()->TypedValue(), l.X);
+        EXPECT_EQ(s->SVInEndbodenverschluss()->TypedValue(), l.Innen);
+        ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Delete(Abschnitt(p, 0)->GetExtraList()->GetCount() - 1); }))
+            << Seen();
+    }
+
     // Chamber 0 cuts the passage of chamber 1's closure through the partition plate.
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D data(&doc);
