@@ -24,6 +24,11 @@
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "k40/stutzensegment/Tk40StutzenSegment.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/util/Exception.h"
@@ -44,6 +49,7 @@
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/math/TNLRect2d.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -1281,6 +1287,64 @@ TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
     rechts = Ende<RR>(p, 0, 0, true);
     EXPECT_DOUBLE_EQ(rechts->GetSVKammerOffset()->TypedValue(), 5);
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 905);
+}
+
+// On a tube chamber the segment right after the connection draws its tube with the saddle cut
+// of the connection's round-tube bore; a tube without saddle is drawn plainly.
+TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSaddleCut)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Above, 0, 50, 60.3);
+    ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch); })) << Seen();
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    ASSERT_TRUE(s->ValidGetAnschlussBohrungRundrohr(bohrung)) << Seen();
+    ASSERT_NE(bohrung, nullptr);
+    Tk40StutzenSegment* abschluss = s->AbschlussSegment();
+    ASSERT_NE(abschluss, nullptr);
+    const double sattel = abschluss->SVSattelHoehe()->TypedValue();
+    ASSERT_GT(sattel, 1);
+    EXPECT_DOUBLE_EQ(sattel, s->AnschlussSegment()->SVSattelHoehe()->TypedValue());
+    tdb40::TBauRohr* rohr = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        for (int32_t i = 0; i < n->GetCount() && !rohr; ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i)) {
+                auto* r = dynamic_cast<tdb40::TBauRohr*>(c);
+                if (r && std::abs(r->Durchm() - 60.3) < 1e-9)
+                    rohr = r;
+                else
+                    suche(c);
+            }
+    };
+    suche(TDB()->Root());
+    ASSERT_NE(rohr, nullptr);
+    // The length of the tube's bore outline: a saddle adds its curves to it.
+    const auto punkte = [](nlib::TNLGraphicGroup* g) {
+        std::unique_ptr<nlib::TNLGraphicGroup> halter(g);
+        EXPECT_NE(g, nullptr);
+        auto* sub = g && g->Count() > 1 ? dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(1)) : nullptr;
+        auto* p = sub && sub->Count() > 0 ? dynamic_cast<nlib::TNLPolygon*>(sub->GetGraphic(0)) : nullptr;
+        return p ? p->Perimeter() : -1.0;
+    };
+    const int32_t brush = s->GetKammerBrushID();
+    const double gerade = punkte(rohr->GetGraphic(nlib::TNLSight::Front, 100, brush));
+    ASSERT_GT(gerade, 0);
+    // The kind fixed to a saddle on the chamber.
+    auto* an = dynamic_cast<Tk40RundrohrStuAnschluss*>(s->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    ASSERT_TRUE(Change([&] { an->SetRundrohrAnschlTypText(tdb40::RundrohrAnschlussTypText(tdb40::TRundrohrAnschlussTyp::AufgesetztSattel)); }))
+        << Seen();
+    ASSERT_TRUE(s->ValidGetAnschlussBohrungRundrohr(bohrung));
+    ASSERT_NE(bohrung, nullptr);
+    ASSERT_EQ(bohrung->RundrohrAnschlussTyp(), tdb40::TRundrohrAnschlussTyp::AufgesetztSattel);
+    abschluss = s->AbschlussSegment();
+    ASSERT_GT(abschluss->SVSattelHoehe()->TypedValue(), 1);
+    const double mitSattel = punkte(rohr->GetGraphic(nlib::TNLSight::Front, 100, brush, bohrung->RundrohrAnschlussTyp(),
+                                                      bohrung->KammerDurchm(), bohrung->KammerWandst()));
+    EXPECT_GT(mitSattel, gerade + 1);
+    EXPECT_DOUBLE_EQ(punkte(abschluss->GetRohrGraphic(nlib::TNLSight::Front, rohr, 100)), mitSattel);
+    // Seen from above there is no saddle to draw.
+    EXPECT_DOUBLE_EQ(punkte(abschluss->GetRohrGraphic(nlib::TNLSight::Above, rohr, 100)),
+              punkte(rohr->GetGraphic(nlib::TNLSight::Above, 100, brush)));
 }
 
 TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
