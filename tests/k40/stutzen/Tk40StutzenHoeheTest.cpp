@@ -11,6 +11,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -661,6 +662,28 @@ TEST_F(K40StutzenHoehe, TheSceneHasOneAssemblyPerBuildingSegment)
     nlib::Tk40GraphicData3D data2(&doc2);
     leer->MakeGraphic3D(data2);
     EXPECT_EQ(doc2.Root()->GetCount(), 1);
+}
+
+// A segment's calculation builds its part into the build context's current assembly and hands
+// the node back; no action, no part.
+TEST_F(K40StutzenHoehe, ACalculationBuildsItsPartIntoTheCurrentAssembly)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stGewinde, 25);
+    auto* gewinde = dynamic_cast<Tk40GewindeAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(gewinde, nullptr);
+    nlib::TNLSVAction* calc = gewinde->SVCalcGewindeStutzen()->Action();
+    ASSERT_NE(calc, nullptr) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    data.BeginAssembly(u"Test"_s);
+    nlib::TOCC_Assembly* ziel = data.CurAssembly();
+    EXPECT_EQ(Tk40StutzenSegment::AddCalcGraphic3D(data, nullptr), nullptr);
+    EXPECT_EQ(ziel->GetCount(), 0);
+    nlib::TOCC_Node* node = Tk40StutzenSegment::AddCalcGraphic3D(data, calc);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(ziel->GetCount(), 1);
+    EXPECT_EQ(ziel->GetItem(0), node);
+    data.EndAssembly(false);
 }
 
 // A module read back from the object stream is complete: its valve stands before validation,
