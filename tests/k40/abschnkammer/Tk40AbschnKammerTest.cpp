@@ -24,6 +24,7 @@
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/math/TNLSVMatrix3D.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -1287,6 +1288,33 @@ TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
     rechts = Ende<RR>(p, 0, 0, true);
     EXPECT_DOUBLE_EQ(rechts->GetSVKammerOffset()->TypedValue(), 5);
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 905);
+}
+
+// An end-face nozzle's frame stands on its chamber end: outward along x, at the end's centre
+// height, the end's offset beyond the section's end (the left one before its start).
+TEST_F(K40AbschnKammerEnde, AnEndFaceNozzlesFrameStandsOnTheChamberEndsOffset)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {2000}, {Kind::Abschluss, Kind::Abschluss});
+    for (RR* e : {Ende<RR>(p, 0, 0, false), Ende<RR>(p, 0, 0, true)})
+        ASSERT_TRUE(Change([&] { e->GetSVKammerOffset()->SetTypedValue(30); })) << Seen();
+    const struct {
+        nlib::TNLSide Seite;
+        double X;
+        double Achse; // the frame's z axis along x
+    } faelle[] = {{nlib::TNLSide::Right, 2030, 1}, {nlib::TNLSide::Left, -30, -1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.Seite));
+        Tk40Stutzen* s = EndStutzen(p, 0, f.Seite, 0, 50, 60.3);
+        RR* ende = Ende<RR>(p, 0, 0, f.Seite == nlib::TNLSide::Right);
+        ASSERT_DOUBLE_EQ(ende->GetSVKammerOffset()->TypedValue(), 30);
+        const nlib::TNLMatrix3D m = s->SVRefMat()->TypedValue();
+        EXPECT_DOUBLE_EQ(m.m41, f.X);
+        EXPECT_DOUBLE_EQ(m.m42, 0);
+        EXPECT_DOUBLE_EQ(m.m43, ende->GetSVCenterZ()->TypedValue());
+        EXPECT_DOUBLE_EQ(m.m31, f.Achse);
+        EXPECT_DOUBLE_EQ(m.m33, 0);
+        ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Delete(0); })) << Seen();
+    }
 }
 
 // On a tube chamber the segment right after the connection draws its tube with the saddle cut

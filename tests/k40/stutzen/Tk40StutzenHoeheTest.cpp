@@ -612,6 +612,64 @@ TEST_F(K40StutzenHoehe, TheDimensionLabelFollowsTheOutletTheNumberIsLabelled)
     EXPECT_TRUE(Zeichen2D::Alle<nlib::TNLLabel>(&bild.measure).empty());
 }
 
+// The dimension text by the outlet's direction: up and down upright, right and left turned by
+// 90; a direction of (almost) nothing counts as up.
+TEST_F(K40StutzenHoehe, TheDimensionTextTurnsByTheOutletsAngle)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    const double w350 = 350 * std::numbers::pi / 180;
+    const struct {
+        double x, y;
+        nlib::TNLAlign align;
+        double winkel;
+    } faelle[] = {
+        {0, 1, nlib::TNLAlign::aCenterBottom, 0},
+        {0, -1, nlib::TNLAlign::aCenterTop, 0},
+        {1, 0, nlib::TNLAlign::aCenterTop, 90},
+        {std::cos(w350), std::sin(w350), nlib::TNLAlign::aCenterTop, 90},
+        {-1, 0, nlib::TNLAlign::aCenterBottom, 90},
+        {std::cos(std::numbers::pi / 4), std::sin(std::numbers::pi / 4), nlib::TNLAlign::aCenterBottom, 0},
+        {1e-7, -1e-7, nlib::TNLAlign::aCenterBottom, 0},
+        {1e-13, -1, nlib::TNLAlign::aCenterTop, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << ", " << f.y);
+        nlib::TNLGraphicGroup gruppe;
+        s->doMakeGraphic2DStuDim(&gruppe, nlib::TNLPoint2d(10, 20), nlib::TNLPoint2d(f.x, f.y));
+        const auto texte = Zeichen2D::Alle<nlib::TNLTextGraphic>(&gruppe);
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(texte[0]->Text(), s->ShortDimensionText());
+        EXPECT_DOUBLE_EQ(texte[0]->Point().X, 10);
+        EXPECT_DOUBLE_EQ(texte[0]->Point().Y, 20);
+        EXPECT_EQ(texte[0]->Align(), f.align);
+        EXPECT_DOUBLE_EQ(texte[0]->AngleDeg(), f.winkel);
+    }
+}
+
+// The height's measure carries font 3 on the minimum and 5 above it.
+TEST_F(K40StutzenHoehe, TheHeightMeasuresFontTellsTheHeightAgainstItsMinimum)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    for (const auto& [hoch, font] : {std::pair{false, 3}, std::pair{true, 5}}) {
+        SCOPED_TRACE(font);
+        if (hoch)
+            ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(s->SVMinHoehe()->TypedValue() + 50); })) << Seen();
+        Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::StuHoehe});
+        s->MakeGraphic2D(bild.data);
+        std::vector<int32_t> fonts;
+        std::function<void(const nlib::TNLGraphicGroup*)> suche = [&](const nlib::TNLGraphicGroup* g) {
+            for (int32_t i = 0; i < g->Count(); ++i) {
+                if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(i)))
+                    suche(sub);
+                else if (dynamic_cast<nlib::TNLMeasure*>(g->GetGraphic(i)))
+                    fonts.push_back(g->FontID());
+            }
+        };
+        suche(&bild.measure);
+        EXPECT_EQ(fonts, std::vector<int32_t>{font});
+    }
+}
+
 // The valve's symbol goes into the valve group; its spindle height is dimensioned only when it
 // is more than 2 mm off the distributor's target.
 TEST_F(K40StutzenHoehe, TheSpindleHeightIsDimensionedOnlyOffTheTarget)
