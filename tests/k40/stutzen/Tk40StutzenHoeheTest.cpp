@@ -12,6 +12,7 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -916,6 +917,54 @@ TEST_F(K40StutzenHoeheOcc, TheSceneWrittenByTheKernelStandsOnTheNozzlesAxis)
     const double erwartet[5] = {l.X - r, l.X + r, l.Y - r, l.Y + r, l.Z + flansch->SVRohrLaenge()->TypedValue()};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(z[i].toDouble(), erwartet[i], 0.5) << i;
+}
+
+// A bent top flange: the scene through the kernel, read back as STL, reaches out along the
+// bend's direction.
+TEST_F(K40StutzenHoeheOcc, ABentNozzlesSceneReachesOutAlongTheBend)
+{
+    // Bends are planned outside KORplan 7 only.
+    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(Change([&] {
+        s->SVBogenMode()->SetAutoMode(false);
+        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+    })) << Seen();
+    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    s->MakeGraphic3D(data);
+    const QString stl = m_dir.filePath(u"bogen.stl"_s);
+    doc.Save(stl, nlib::TOCC_FileType::STL);
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+              "print('%.2f %.2f %.2f %.2f %.2f %.2f' % (m.x.min(), m.x.max(), m.y.min(), m.y.max(), m.z.min(), m.z.max()))"_s,
+              stl});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList z = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(z.size(), 6);
+    // Hand-computed: the straight tube up from the nozzle's place, the 90 degree bend of radius r
+    // turning to +x (its outer wall at r + D/2 about its centre), then the flange's tube (the
+    // flange body itself comes from shape files this folder does not hold).
+    auto* bogen = static_cast<Tk40BogenSegment*>(s->BogenSegment());
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const double d = s->SVDimDurchm()->TypedValue();
+    const double r = bogen->SVBogenRadius()->TypedValue();
+    const double gerade = bogen->SVRohrLaenge()->TypedValue();
+    const double flanschRohr = flansch->SVRohrLaenge()->TypedValue() > 3 ? flansch->SVRohrLaenge()->TypedValue() : 0.0;
+    ASSERT_NEAR(s->Ausladung(), gerade + r, 1e-9);
+    const double erwartet[6] = {l.X - d / 2, l.X + r + flanschRohr, l.Y - d / 2, l.Y + d / 2, l.Z, l.Z + gerade + r + d / 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(z[i].toDouble(), erwartet[i], 0.5) << i;
+    // The flange's outlet lies at the bend's overhang above the place, pointing along +x.
+    const tdb40::Tk40Position3D aus = flansch->SVPositionB()->TypedValue();
+    EXPECT_NEAR(aus.Basis.Z, l.Z + s->Ausladung(), 1e-6);
+    EXPECT_NEAR(aus.Normale.X, 1, 1e-9);
 }
 
 } // namespace
