@@ -12,6 +12,8 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "k40/kammer/Tk40Kammer.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
@@ -743,6 +745,44 @@ TEST_F(K40StutzenHoehe, ACalculationBuildsItsPartIntoTheCurrentAssembly)
     ASSERT_EQ(ziel->GetCount(), 1);
     EXPECT_EQ(ziel->GetItem(0), node);
     data.EndAssembly(false);
+}
+
+// The chamber's cut-outs of a nozzle: one assembly named by the nozzle at its place over the
+// chamber's floor, holding the connection's bore ("Anschluss", the offset back) and the
+// pass-through cut-outs ("Hülse"); nothing for another side or a chamber the product lacks.
+TEST_F(K40StutzenHoehe, TheChamberCutsTheConnectionsBoreAtTheNozzlesPlace)
+{
+    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(1); })) << Seen();
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_NE(s->AnschlussSegment(), nullptr);
+    nlib::TOCC_Document doc;
+    nlib::TOCC_Assembly* wurzel = doc.Root();
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Under, TNLSide::Front}, 0);
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Above}, 7);
+    EXPECT_EQ(wurzel->GetCount(), 0);
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Above, TNLSide::Under}, 0);
+    ASSERT_EQ(wurzel->GetCount(), 1);
+    auto* knoten = dynamic_cast<nlib::TOCC_Assembly*>(wurzel->GetItem(0));
+    ASSERT_NE(knoten, nullptr);
+    EXPECT_EQ(knoten->GetName(), s->GetName());
+    Ik40Kammer* kammer = nullptr;
+    ASSERT_TRUE(s->ValidGetKammerIntf(0, kammer));
+    ASSERT_NE(kammer, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    EXPECT_DOUBLE_EQ(knoten->PosX(), l.X);
+    EXPECT_DOUBLE_EQ(knoten->PosY(), l.Y);
+    EXPECT_DOUBLE_EQ(knoten->PosZ(), l.Z - kammer->GetSVLowZ()->TypedValue());
+    ASSERT_EQ(knoten->GetCount(), 2);
+    auto* anschluss = dynamic_cast<nlib::TOCC_Assembly*>(knoten->GetItem(0));
+    auto* huelse = dynamic_cast<nlib::TOCC_Assembly*>(knoten->GetItem(1));
+    ASSERT_NE(anschluss, nullptr);
+    ASSERT_NE(huelse, nullptr);
+    EXPECT_EQ(anschluss->GetName(), u"Anschluss"_s);
+    EXPECT_EQ(huelse->GetName(), u"Hülse"_s);
+    EXPECT_DOUBLE_EQ(anschluss->PosZ(), -s->AnschlussSegment()->SVOffset()->TypedValue());
+    // The bore's cutter is in the connection's assembly; a nozzle on one chamber passes none.
+    EXPECT_GT(anschluss->GetCount(), 0);
+    EXPECT_EQ(huelse->GetCount(), 0);
 }
 
 // A module read back from the object stream is complete: its valve stands before validation,
