@@ -30,6 +30,7 @@
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/util/Exception.h"
@@ -1373,6 +1374,31 @@ TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSadd
     // Seen from above there is no saddle to draw.
     EXPECT_DOUBLE_EQ(punkte(abschluss->GetRohrGraphic(nlib::TNLSight::Above, rohr, 100)),
               punkte(rohr->GetGraphic(nlib::TNLSight::Above, 100, brush)));
+
+    // The connection draws its bore from the side, the offset down into the chamber; from above
+    // it draws no bore.
+    Tk40Bohrung* b1 = an->GetBohrung1();
+    ASSERT_NE(b1, nullptr);
+    std::unique_ptr<nlib::TNLGraphicGroup> seite(an->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    std::unique_ptr<nlib::TNLGraphicGroup> bohrbild(b1->CreateGraphic(nlib::TNLSight::Front, brush));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(bohrbild, nullptr);
+    bohrbild->Move(0, -an->GetOffset());
+    ASSERT_GT(seite->Count(), 0);
+    const nlib::TNLRect2d soll = bohrbild->OuterRect();
+    const nlib::TNLRect2d ist = seite->OuterRect();
+    EXPECT_NEAR(ist.Left, soll.Left, 1e-9);
+    EXPECT_NEAR(ist.Right, soll.Right, 1e-9);
+    EXPECT_NEAR(ist.Top, soll.Top, 1e-9);
+    EXPECT_NEAR(ist.Bottom, soll.Bottom, 1e-9);
+    std::unique_ptr<nlib::TNLGraphicGroup> oben(an->MakeSegmentGraphic(nlib::TNLSight::Above, nlib::TNLSight::Above));
+    ASSERT_NE(oben, nullptr);
+    EXPECT_EQ(oben->Count(), 0);
+    // With no sleeves it builds no 3-D part.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    an->MakeGraphic3D(data);
+    EXPECT_EQ(doc.Root()->GetCount(), 0);
 }
 
 TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
