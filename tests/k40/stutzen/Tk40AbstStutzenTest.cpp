@@ -10,6 +10,7 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "nlib/core/RttiHooks.h"
@@ -337,6 +338,86 @@ TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
     data.CurAbschn = leer->AbschnittIndex();
     leer->GetPrimaryList()->MakeGraphic2D(data);
     EXPECT_EQ(nichts.Count(), 0);
+}
+
+/// The distributor's common spindle height, held by a value of a node in the module.
+struct TestSpindel : Ik40SpindelHoehe {
+    nlib::TNLSVDouble* Hoehe = nullptr;
+    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
+    nlib::TNLSVBoolean* GetSVLUNOXMode() const override { return nullptr; }
+    nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* GetSVSchaltRichtung() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVMinHoehe() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVHoehe() const override { return Hoehe; }
+    nlib::TNLSVDouble* GetSVFlanschToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVGewindeToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVPressfToleranz() const override { return nullptr; }
+};
+
+// The spindle-height line: drawn across the row at the common height when a valve meets it (the
+// top row within 2 mm, the bottom row within 0.1 mm), with its measure from the row's ground at
+// x 0; on the top row one level out when the first valve is off the common height.
+TEST_F(K40AbstStutzen, TheSpindleHeightLineRunsAtTheCommonHeightWhereAValveMeetsIt)
+{
+    Tk40VerAbschnitt* a = Reihen(3, 2);
+    TestSpindel spindel;
+    auto* knoten = modul.AddChild<nlib::TNLNode>();
+    spindel.Hoehe = new nlib::TNLSVDouble(knoten, nlib::TNLValidateEvent(&spindel, &TestSpindel::Keep));
+    p->Spindel = &spindel;
+    struct Fall {
+        bool Oben;
+        std::vector<double> Spindeln; // per real nozzle; 0: no valve
+        bool Linie;
+        int32_t Ebene;
+    };
+    const Fall faelle[] = {
+        {true, {405, 401, 0}, true, 2},  {true, {400, 300, 0}, true, 1}, {true, {0, 397.9, 403}, false, 0},
+        {false, {400.05, 0}, true, 1},   {false, {400.2, 0}, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Oben << " " << f.Spindeln[0] << " " << f.Spindeln[1]);
+        Tk40AbstandStutzenList* reihe = f.Oben ? static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList())
+                                               : static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList());
+        ASSERT_TRUE(Change([&] {
+            spindel.Hoehe->SetTypedValue(400);
+            for (size_t i = 0; i < f.Spindeln.size(); ++i) {
+                Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(int32_t(i));
+                s->SVArmaturExists()->SetTypedValue(f.Spindeln[i] > 0);
+                s->SVIstSpindelHoehe()->SetTypedValue(f.Spindeln[i]);
+            }
+        })) << Seen();
+        nlib::TNLGraphicGroup stutzen;
+        nlib::TNLGraphicGroup masse;
+        tdb40::Tk40GraphicData2D data;
+        data.Sight = nlib::TNLSight::Front;
+        data.CurAbschn = a->AbschnittIndex();
+        data.Stutzen = &stutzen;
+        data.Measure = &masse;
+        for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::Spindelhoehe})
+            data.Parts.Include(teil);
+        reihe->MakeGraphic2D(data);
+        const double g = reihe->SVGroundZPos()->TypedValue();
+        const double y = f.Oben ? g + 400 : g - 400;
+        int32_t linien = 0;
+        std::vector<nlib::TNLMeasure*> masseAufNull;
+        for (int32_t i = 0; i < masse.Count(); ++i) {
+            if (auto* gruppe = dynamic_cast<nlib::TNLGraphicGroup*>(masse.GetGraphic(i));
+                gruppe && gruppe->PenID() == 4 && gruppe->LinePatternID() == 2)
+                ++linien;
+            if (auto* m = dynamic_cast<nlib::TNLMeasure*>(masse.GetGraphic(i)))
+                masseAufNull.push_back(m);
+        }
+        EXPECT_EQ(linien, f.Linie ? 1 : 0);
+        ASSERT_EQ(masseAufNull.size(), f.Linie ? 1u : 0u);
+        if (f.Linie) {
+            nlib::TNLMeasure* m = masseAufNull[0];
+            EXPECT_EQ(m->Level(), f.Ebene);
+            EXPECT_DOUBLE_EQ(m->PointA().X, 0);
+            EXPECT_DOUBLE_EQ(m->PointB().X, 0);
+            EXPECT_DOUBLE_EQ(std::min(m->PointA().Y, m->PointB().Y), std::min(g, y));
+            EXPECT_DOUBLE_EQ(std::max(m->PointA().Y, m->PointB().Y), std::max(g, y));
+        }
+    }
+    p->Spindel = nullptr;
 }
 
 /// A text of a drawing with the tag of the nearest group that sets one.
