@@ -63,6 +63,7 @@
 #include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -896,6 +897,57 @@ TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
     EXPECT_GT(tinte, 500);
     if (const QByteArray dump = qgetenv("KP7_PNG_DUMP_DIR"); !dump.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-vorne.png"_s));
+}
+
+// A bent top flange with its valve in its section's front view: the list draws it, and the DXF
+// read back reaches from the tube's left wall to the flange's face, up to the flange's rim.
+TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
+{
+    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(Change([&] {
+        s->SVBogenMode()->SetAutoMode(false);
+        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+    })) << Seen();
+    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    const bool mitArmatur = ErsteNorm(s);
+    Zeichen2D bild(TNLSight::Front);
+    bild.data.CurAbschn = s->SVAbschnittIndex()->TypedValue();
+    Abschnitt()->GetExtraList()->MakeGraphic2D(bild.data);
+    ASSERT_GT(bild.stutzen.Count(), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"abschnitt.dxf"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        bild.stutzen.SaveAsDXF(&out, u"0"_s, nullptr, nlib::TNLRect2d(1, 1, 1, 1));
+    }
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys, ezdxf\nfrom ezdxf import bbox\n"
+              "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+              "print('%.3f %.3f %.3f %.3f' % (e.extmin.x, e.extmax.x, e.extmin.y, e.extmax.y))\n"_s,
+              file});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(w.size(), 4);
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const tdb40::Tk40Position3D b = flansch->SVPositionB()->TypedValue();
+    tdb40::TBauVorschweissFlansch* teil = flansch->SVVorschweissFlanschLink()->TypedObject();
+    ASSERT_NE(teil, nullptr);
+    // The flange sits on the bend's end, its face along +x at the outlet, its rim half its
+    // diameter about the outlet's height.
+    EXPECT_NEAR(b.Normale.X, 1, 1e-9);
+    const double erwartet[4] = {l.X - s->SVDimDurchm()->TypedValue() / 2, b.Basis.X, l.Z, b.Basis.Z + teil->FlanschDurchm() / 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(w[i].toDouble(), erwartet[i], 0.01) << i;
+    // The valve is drawn into the valve group, not with the nozzle.
+    EXPECT_TRUE(mitArmatur);
+    EXPECT_GT(bild.armatur.Count(), 0);
 }
 
 /// The nozzle tests with the 3-D kernel loaded as the program loads it, its files in a folder
