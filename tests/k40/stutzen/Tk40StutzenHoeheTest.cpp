@@ -948,6 +948,28 @@ TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
     // The valve is drawn into the valve group, not with the nozzle.
     EXPECT_TRUE(mitArmatur);
     EXPECT_GT(bild.armatur.Count(), 0);
+
+    // The bitmap of both groups has ink; a folder given in KP7_PNG_DUMP_DIR receives it.
+    nlib::TNLGraphicGroup alles;
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.stutzen)));
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.armatur)));
+    const int bw = 600, bh = 600;
+    nlib::TNLBitmapPainter painter(bw, bh, 96, nlib::ScreenStyleSheet());
+    painter.BeginPaint();
+    const nlib::TNLRect2d welt(l.X - 200, l.Z + 400, l.X + 400, l.Z - 200);
+    painter.SetWorldTransformation(nlib::TNLRect2d(0, 0, bw, bh), nlib::TNLRect2d(0, 0, 0, 0), welt, nlib::TNLAlign::aCenter,
+                                   nlib::TNLPoint2d(welt.CenterX(), welt.CenterY()), 1.0);
+    alles.Paint(&painter);
+    painter.EndPaint();
+    const QImage& image = painter.Bitmap()->Image();
+    int tinte = 0;
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                ++tinte;
+    EXPECT_GT(tinte, 500);
+    if (const QByteArray dump = qgetenv("KP7_PNG_DUMP_DIR"); !dump.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-bogen-vorne.png"_s));
 }
 
 /// The nozzle tests with the 3-D kernel loaded as the program loads it, its files in a folder
