@@ -1419,6 +1419,14 @@ TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
     EXPECT_DOUBLE_EQ(e->GetSVPosX()->TypedValue(), -40);
     // The right end has no nozzle.
     EXPECT_EQ(Ende<RR>(p, 0, 0, true)->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+    // The nozzle sits directly in the tube's end; one on the tube's front does not.
+    EXPECT_TRUE(s->SVRundrohrDirektMode()->TypedValue());
+    Tk40Stutzen* vorne = EndStutzen(p, 0, nlib::TNLSide::Front, 0, 50, 60.3);
+    EXPECT_FALSE(vorne->SVRundrohrDirektMode()->TypedValue());
+    // On a square chamber no end takes a nozzle directly.
+    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Stutzen* eckig = EndStutzen(q, 0, nlib::TNLSide::Left, 0, 50, 60.3);
+    EXPECT_FALSE(eckig->SVRundrohrDirektMode()->TypedValue());
 }
 
 TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
