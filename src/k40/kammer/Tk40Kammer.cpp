@@ -344,7 +344,7 @@ void Tk40Kammer::RTTI_Lookup_KammerDefName(QStringList& AItems)
         AItems << FSVKammerDefIndexEnum->GetTypedItem(i)->Name();
 }
 
-bool Tk40Kammer::RTTI_ValueState_KammerDefName() { return FSVKammerDefIndex->AutoMode(); }
+void Tk40Kammer::RTTI_ValueState_KammerDefName(TNLValueStateRec& AState) { AState.Default = FSVKammerDefIndex->AutoMode(); }
 
 namespace {
 template<class B> B& KammerProp(B&& p, QStringView caption, int32_t edit)

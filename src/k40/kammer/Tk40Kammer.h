@@ -124,7 +124,7 @@ public:
     void SetKammerDefName(const QString& AName);
     /// The inspector's hooks: the offered texts, and default while automatic.
     void RTTI_Lookup_KammerDefName(QStringList& AItems);
-    bool RTTI_ValueState_KammerDefName();
+    void RTTI_ValueState_KammerDefName(nlib::TNLValueStateRec& AState);
 
     tdb40::TSVKammerAusf* GetSVKammerAusf() const override { return FSVKammerAusf; }
     nlib::TNLSVIntegerEnum* GetSVKammerDefIndexEnum() const override { return FSVKammerDefIndexEnum; }

@@ -9,6 +9,9 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/stutzensegment/Tk40BogenSegment.h"
+#include "k40/stutzensegment/Tk40ReduzierungSegment.h"
+#include "tdb40/armatur/TDB40Armatur.h"
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
@@ -33,6 +36,7 @@
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/math/TNLPoint2d.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
@@ -69,15 +73,6 @@ bool IsReihe(tdb40::Tk40StutzenListMode AMode)
     return AMode == tdb40::Tk40StutzenListMode::Primary || AMode == tdb40::Tk40StutzenListMode::Secondary;
 }
 
-/// A value the valve segment publishes, found by its published name: the rule reads every
-/// valve segment kind alike, whatever interface it answers.
-template<class V>
-V* ArmaturWert(const Tk40ArmaturSegment* ASegment, QStringView AName)
-{
-    const PropertyInfo* info = ASegment ? ASegment->ClassType().FindProperty(AName, Qt::CaseSensitive) : nullptr;
-    return info && info->IsReadable() ? dynamic_cast<V*>(info->GetValue(ASegment).AsObject()) : nullptr;
-}
-
 using TSVSchaltrichtung = TNLSuperValueT<tdb40::TSchaltrichtung>;
 
 /// The room two neighbouring valves need between their axes: each one's half width, or its
@@ -86,14 +81,17 @@ using TSVSchaltrichtung = TNLSuperValueT<tdb40::TSchaltrichtung>;
 bool ValidGetArmaturAbstand(TNLSuperValue* ASender, const Tk40Stutzen* AVorher, const Tk40Stutzen* AStutzen, double& AAbstand)
 {
     using tdb40::TSchaltrichtung;
-    const Tk40ArmaturSegment* links = AVorher->ArmaturSegment();
-    const Tk40ArmaturSegment* rechts = AStutzen->ArmaturSegment();
-    auto* richtungL = ArmaturWert<TSVSchaltrichtung>(links, u"SVSchaltRichtung");
-    auto* breiteL = ArmaturWert<TNLSVDouble>(links, u"SVArmaturBreite");
-    auto* bedienL = ArmaturWert<TNLSVDouble>(links, u"SVBedienElemRechts");
-    auto* richtungR = ArmaturWert<TSVSchaltrichtung>(rechts, u"SVSchaltRichtung");
-    auto* breiteR = ArmaturWert<TNLSVDouble>(rechts, u"SVArmaturBreite");
-    auto* bedienR = ArmaturWert<TNLSVDouble>(rechts, u"SVBedienElemLinks");
+    // Every valve segment kind answers the valve segment's interface.
+    Ik40ArmaturSegment* links = nullptr;
+    Ik40ArmaturSegment* rechts = nullptr;
+    if (!AVorher->ValidGetArmaturSegmentIntf(links) || !AStutzen->ValidGetArmaturSegmentIntf(rechts))
+        return false;
+    TSVSchaltrichtung* richtungL = links ? links->GetSVSchaltRichtung() : nullptr;
+    TNLSVDouble* breiteL = links ? links->GetSVArmaturBreite() : nullptr;
+    TNLSVDouble* bedienL = links ? links->GetSVBedienElemRechts() : nullptr;
+    TSVSchaltrichtung* richtungR = rechts ? rechts->GetSVSchaltRichtung() : nullptr;
+    TNLSVDouble* breiteR = rechts ? rechts->GetSVArmaturBreite() : nullptr;
+    TNLSVDouble* bedienR = rechts ? rechts->GetSVBedienElemLinks() : nullptr;
     if (ASender->CheckAbort({richtungL, breiteL, bedienL, richtungR, breiteR, bedienR}))
         return false;
     auto wert = [](TNLSVDouble* v) { return v ? v->TypedValue() : 0.0; };
@@ -459,6 +457,32 @@ void Tk40CustomAbstStutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AGr
         doMakeGraphic2DSteigend(gruppe, TNLPoint2d(0, 0), TNLPoint2d(x, 0), AGraphicData.MeasureLevel);
 }
 
+bool Tk40CustomAbstStutzen::GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    if (AColumn == tdb40::Tk40StutzenColumnTyp::Abstand)
+        return FSVSollAbstand->AutoMode();
+    return Tk40Stutzen::GetCellAutoMode(AColumn);
+}
+
+void Tk40CustomAbstStutzen::SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue)
+{
+    if (AColumn == tdb40::Tk40StutzenColumnTyp::Abstand)
+        FSVSollAbstand->SetAutoMode(AValue);
+    else
+        Tk40Stutzen::SetCellAutoMode(AColumn, AValue);
+}
+
+void Tk40CustomAbstStutzen::doMakeGraphic2DStuDim(TNLGraphicGroup* AGroup, const TNLPoint2d& APoint, const TNLPoint2d&)
+{
+    const TNLSide seite = SVVerteilerSeite()->TypedValue();
+    if (seite != TNLSide::Above && seite != TNLSide::Under)
+        return;
+    TNLGraphicGroup* gruppe = AGroup->AddGroup();
+    gruppe->SetTag(seite == TNLSide::Above ? 1 : 2);
+    gruppe->AddText(TNLPoint2d(APoint.X, 0), ShortDimensionText(),
+                    seite == TNLSide::Above ? TNLAlign::aCenterBottom : TNLAlign::aCenterTop, 0);
+}
+
 TNLMeasure* Tk40CustomAbstStutzen::doMakeGraphic2DKette(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
                                                         const TNLPoint2d& APointB, int32_t ALevel)
 {
@@ -532,6 +556,25 @@ bool Tk40AbstStutzen::GetIsItemValid(int32_t AIndex) const
 }
 
 Ik40AufbauElementGrp* Tk40AbstStutzen::GetAufbauElementGrpIntf() const { return FAufbauElementGrp; }
+
+bool Tk40AbstStutzen::IstHebel() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur && armatur->IsHebel();
+}
+
+bool Tk40AbstStutzen::RTTI_Visible_ArmaturHandradDurchm() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur && armatur->IsHandrad();
+}
+
+void Tk40AbstStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AState)
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    AState.Default = !bogen || bogen->SVSollAusladung()->AutoMode();
+    AState.ReadOnly = false;
+}
 
 bool Tk40AbstStutzen::RTTI_Visible_SVBlindflansch() const { return SVStutzenTyp()->TypedValue() == TStutzenTyp::stFlansch; }
 
@@ -1039,7 +1082,30 @@ NL_REGISTER_CLASS(Tk40AbstStutzen, "K40.Stutzen.Abstand")
         return p;
     };
     const auto dl = [](auto&& p) { p.template Attr<DetailLevelAttribute>(TNLDetailLevel::dl1, TNLDetailLevel::dlDefault); };
+    c.Property(u"ArmaturText", &C::GetArmaturText, &C::SetArmaturText)
+        .template Attr<CategoryAttribute>(u"Armatur", 140)
+        .template Attr<CaptionAttribute>(u"Armatur", u"");
+    seite(u"SVArmaturSchaltRichtung", &C::SVArmaturSchaltRichtung, u"Armatur", 140, u"Schaltrichtung", nullptr);
+    seite(u"ArmaturHoehe", &C::ArmaturHoehe, u"Armatur", 140, u"Höhe", u"0.00 mm").template Attr<ReadOnlyAttribute>();
+    dl(seite(u"ArmaturBreite", &C::ArmaturBreite, u"Armatur", 140, u"Breite", u"0.00 mm").template Attr<ReadOnlyAttribute>());
+    seite(u"ArmaturHandradDurchm", &C::ArmaturHandradDurchm, u"Armatur", 140, u"Handrad Durchm.", u"0.00 mm")
+        .template Attr<ReadOnlyAttribute>();
+    seite(u"ArmaturHebelLaenge", &C::ArmaturHebelLaenge, u"Armatur", 140, u"Hebel Länge", u"0.00 mm")
+        .template Attr<ReadOnlyAttribute>();
+    seite(u"ArmaturMinAusladung", &C::ArmaturMinAusladung, u"Armatur", 140, u"Min. Ausladung", u"0.00 mm")
+        .template Attr<ReadOnlyAttribute>();
+    seite(u"ArmaturMaxAusladung", &C::ArmaturMaxAusladung, u"Armatur", 140, u"Max. Ausladung", u"0.00 mm")
+        .template Attr<ReadOnlyAttribute>();
+    dl(seite(u"ArmaturDef", &C::ArmaturDef, u"Armatur", 140, u"Armaturdefinition", nullptr).template Attr<ReadOnlyAttribute>());
     seite(u"SVBogenMode", &C::SVBogenMode, u"Bogen", 160, u"Bogenrichtung", nullptr);
+    {
+        auto p = c.Property(u"Ausladung", &C::Ausladung, &C::SetAusladung);
+        p.template Attr<CategoryAttribute>(u"Bogen", 160)
+            .template Attr<CaptionAttribute>(u"Ausladung", u"")
+            .template Attr<FormatAttribute>(u"0.0 mm");
+    }
+    seite(u"BogenSegment01", &C::BogenSegment, u"Bogen", 160, u"Details", nullptr);
+    seite(u"ReduzierungSegment01", &C::ReduzierSegment, u"Reduzierung", 200, u"Details", nullptr);
     seite(u"SVHoeheOffset", &C::SVHoeheOffset, u"Bogen", 160, u"Höhe Offset", u"0.0 mm");
     seite(u"SVBlindflansch", &C::SVBlindflansch, u"Erweitert", 170, u"Blindflansch", nullptr);
     dl(seite(u"SVAbsMinHoehe", &C::SVAbsMinHoehe, u"Höhe", 180, u"Absolute Mindesthöhe", u"0.00 mm").template Attr<ReadOnlyAttribute>());
@@ -1066,6 +1132,18 @@ NL_REGISTER_CLASS(Tk40AbstStutzen, "K40.Stutzen.Abstand")
     c.Method(u"RTTI_Visible_SVHoeheOffset", &C::RTTI_Visible_SVHoeheOffset);
     c.Method(u"RTTI_Visible_SVBlindflansch", &C::RTTI_Visible_SVBlindflansch);
     c.Method(u"RTTI_Visible_SVMinHoeheTypQMontage", &C::RTTI_Visible_SVMinHoeheTypQMontage);
+    c.Method(u"RTTI_Visible_SVArmaturSchaltRichtung", &C::RTTI_Visible_SVArmaturSchaltRichtung);
+    c.Method(u"RTTI_Visible_ArmaturHoehe", &C::RTTI_Visible_ArmaturHoehe);
+    c.Method(u"RTTI_Visible_ArmaturBreite", &C::RTTI_Visible_ArmaturBreite);
+    c.Method(u"RTTI_Visible_ArmaturHandradDurchm", &C::RTTI_Visible_ArmaturHandradDurchm);
+    c.Method(u"RTTI_Visible_ArmaturHebelLaenge", &C::RTTI_Visible_ArmaturHebelLaenge);
+    c.Method(u"RTTI_Visible_ArmaturMinAusladung", &C::RTTI_Visible_ArmaturMinAusladung);
+    c.Method(u"RTTI_Visible_ArmaturMaxAusladung", &C::RTTI_Visible_ArmaturMaxAusladung);
+    c.Method(u"RTTI_Visible_ArmaturDef", &C::RTTI_Visible_ArmaturDef);
+    c.Method(u"RTTI_Visible_Ausladung", &C::RTTI_Visible_Ausladung);
+    c.Method(u"RTTI_Visible_BogenSegment01", &C::RTTI_Visible_BogenSegment01);
+    c.Method(u"RTTI_Visible_ReduzierungSegment01", &C::RTTI_Visible_ReduzierungSegment01);
+    c.Method(u"RTTI_ValueState_Ausladung", &C::RTTI_ValueState_Ausladung);
 }
 NL_REGISTER_CLASS(Tk40FixAbstStutzen, "K40.Stutzen.Abstand.Fix") {}
 NL_REGISTER_CLASS(Tk40LUNOXAbstStutzen, "K40.Stutzen.Abstand.LUNOX")

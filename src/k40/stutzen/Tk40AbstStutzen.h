@@ -94,7 +94,16 @@ public:
     void ValidateReduziert(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
     /// The actual distance as the grid's distance column shows it.
-    QString GetAbstandText() const;
+    QString GetAbstandText() const override;
+    /// The distance column is automatic as the target distance is; the other columns as for
+    /// every nozzle.
+    bool GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const override;
+    void SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bool AValue) override;
+    /// On the row's base line: the upper row's text above the axis (tag 1), the lower row's
+    /// below it (tag 2), at the outlet's x; the outlet's direction plays no part. Nothing on
+    /// other sides.
+    void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APoint,
+                               const nlib::TNLPoint2d& ADirection) override;
 
     /// The nozzle's own measures, then the distance measures in a sub-group of the measure
     /// group: the chain measure from the
@@ -171,8 +180,25 @@ public:
     bool RTTI_Visible_SVHoeheOffset() const { return IsBogenExists(); }
     bool RTTI_Visible_SVBlindflansch() const;
     bool RTTI_Visible_SVMinHoeheTypQMontage() const;
+    bool RTTI_Visible_SVArmaturSchaltRichtung() const { return IstHebel(); }
+    bool RTTI_Visible_ArmaturHoehe() const { return IsArmaturExists(); }
+    bool RTTI_Visible_ArmaturBreite() const { return IsArmaturExists(); }
+    bool RTTI_Visible_ArmaturHandradDurchm() const;
+    bool RTTI_Visible_ArmaturHebelLaenge() const { return IstHebel(); }
+    bool RTTI_Visible_ArmaturMinAusladung() const { return IsArmaturExists(); }
+    bool RTTI_Visible_ArmaturMaxAusladung() const { return IsArmaturExists(); }
+    bool RTTI_Visible_ArmaturDef() const { return ArmaturDef() != nullptr; }
+    bool RTTI_Visible_Ausladung() const { return IsBogenExists(); }
+    bool RTTI_Visible_BogenSegment01() const { return IsBogenExists(); }
+    bool RTTI_Visible_ReduzierungSegment01() const { return ReduzierSegment() != nullptr; }
+    /// The overhang counts as default while the bend's target is automatic (and without bend);
+    /// it can always be written.
+    void RTTI_ValueState_Ausladung(nlib::TNLValueStateRec& AState);
 
 private:
+    /// Whether the valve's operating element is a lever.
+    bool IstHebel() const;
+
     Tk40AufbauElementGrp* FAufbauElementGrp = nullptr;
     nlib::TNLSVDouble* FSVSollAbstandRand;
     nlib::TNLSVDouble* FSVMinAbstandDim;

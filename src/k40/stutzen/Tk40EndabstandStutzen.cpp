@@ -42,6 +42,13 @@ Tk40EndabstandStutzen::Tk40EndabstandStutzen(TNLCustomNode* parent)
 
 QString Tk40EndabstandStutzen::GetName() { return QStringLiteral("Endabstand ") + tdb40::StutzenListModeText(ListMode()); }
 
+bool Tk40EndabstandStutzen::GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    if (AColumn == tdb40::Tk40StutzenColumnTyp::StutzenTyp)
+        return false;
+    return Tk40CustomAbstStutzen::GetCellAutoMode(AColumn);
+}
+
 bool Tk40EndabstandStutzen::GetCellEnabled(tdb40::Tk40StutzenColumnTyp ACol) const
 {
     return ACol == tdb40::Tk40StutzenColumnTyp::Abstand;

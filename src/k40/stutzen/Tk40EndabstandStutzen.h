@@ -30,7 +30,33 @@ public:
     nlib::TNLSVDouble* GetSVEndabstDifferenz() const override { return FSVEndabstDifferenz; }
 
     /// Only the distance column can be edited.
-    bool GetCellEnabled(tdb40::Tk40StutzenColumnTyp ACol) const;
+    bool GetCellEnabled(tdb40::Tk40StutzenColumnTyp ACol) const override;
+    /// The type column is never automatic (the type is fixed); the rest as in a row.
+    bool GetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn) const override;
+    /// It has no height to show.
+    QString GetSollHoeheText() const override { return {}; }
+    QString GetIstHoeheText() const override { return {}; }
+
+    // It draws nothing of its own; only the distance measures of the row remain.
+    void doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D&) override {}
+    void doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D&) override {}
+    void doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D&) override {}
+    void doMakeGraphic2DStuNr(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&) override {}
+    void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&) override {}
+    void doMakeGraphic2DStuHoehe(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&, double) override {}
+    void doMakeGraphic2DStuAusladung(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&,
+                                     double) override
+    {
+    }
+    void doMakeGraphic2DArmaturHoehe(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&,
+                                     double) override
+    {
+    }
+    void doMakeGraphic2DStuSpindelHoehe(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&,
+                                        double) override
+    {
+    }
+    void doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D&) override {}
 
     /// With d the section's difference of the rows' last nozzles (top minus bottom): the top
     /// row gets -d when d < 0, the bottom row d when d > 0, else 0; it waits while d is not

@@ -13,11 +13,14 @@
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/math/TNLPosList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
@@ -253,6 +256,79 @@ Tk40ReduzierungSegment* Tk40Stutzen::ReduzierSegment() const
 }
 
 bool Tk40Stutzen::IsArmaturExists() const { return FSVArmaturExists->TypedValue(); }
+
+bool Tk40Stutzen::ArmaturEnabled() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur && armatur->SVEnabled()->TypedValue();
+}
+
+tdb40::TTDB40Armatur* Tk40Stutzen::ArmaturDef() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur ? armatur->Armatur() : nullptr;
+}
+
+double Tk40Stutzen::ArmaturHoehe() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    return armatur ? armatur->Hoehe() : 0.0;
+}
+
+double Tk40Stutzen::ArmaturBreite() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    return armatur ? armatur->Breite() : 0.0;
+}
+
+double Tk40Stutzen::ArmaturHandradDurchm() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    auto* handrad = armatur ? dynamic_cast<tdb40::TTDB40BedienelementHandrad*>(armatur->Bedienelement()) : nullptr;
+    return handrad ? handrad->Durchmesser() : 0.0;
+}
+
+double Tk40Stutzen::ArmaturHebelLaenge() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    auto* hebel = armatur ? dynamic_cast<tdb40::TTDB40BedienelementHebel*>(armatur->Bedienelement()) : nullptr;
+    return hebel ? hebel->Laenge() : 0.0;
+}
+
+double Tk40Stutzen::ArmaturMinAusladung() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    return armatur && armatur->Bedienelement() ? armatur->Bedienelement()->AusladungMin() : 0.0;
+}
+
+double Tk40Stutzen::ArmaturMaxAusladung() const
+{
+    tdb40::TTDB40Armatur* armatur = ArmaturDef();
+    return armatur && armatur->Bedienelement() ? armatur->Bedienelement()->AusladungMax() : 0.0;
+}
+
+TSVSchaltrichtung* Tk40Stutzen::SVArmaturSchaltRichtung() const
+{
+    Tk40ArmaturSegment* armatur = ArmaturSegment();
+    return armatur && armatur->Armatur() ? armatur->SVSchaltRichtung() : nullptr;
+}
+
+double Tk40Stutzen::GetAusladung() const
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    return bogen ? bogen->SVIstAusladung()->TypedValue() : 0.0;
+}
+
+void Tk40Stutzen::SetAusladung(double AValue)
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    if (!bogen)
+        return;
+    if (std::abs(AValue) <= 1e-12)
+        bogen->SVSollAusladung()->SetAutoMode(true);
+    else
+        bogen->SVSollAusladung()->SetTypedValue(AValue);
+}
 
 bool Tk40Stutzen::RTTI_Visible_SVReduziert() const { return FSVKammerDurchf->TypedValue(); }
 
@@ -1727,9 +1803,50 @@ void Tk40Stutzen::ValidateInEndbodenverschluss(TNLSuperValue* ASender, bool& AVa
     TNLSVBoolean* doppelkammer = product ? product->GetSVIsDoppelkammer() : nullptr;
     if (ASender->CheckAbort(doppelkammer))
         return;
-    // Only the end caps of a double chamber close over nozzles; those ends do not tell their
-    // closure yet, so no nozzle lies in one.
-    FSVInEndbodenverschluss->SetTypedValue(false);
+    // Only the end caps of a double chamber close over nozzles near them.
+    if (!doppelkammer || !doppelkammer->TypedValue()) {
+        FSVInEndbodenverschluss->SetTypedValue(false);
+        AValid = true;
+        return;
+    }
+    Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    TNLSVDouble* laenge = abschnitt ? abschnitt->GetSVLaenge() : nullptr;
+    if (ASender->CheckAbort({FSVVerteilerSeite, FSVKammerIndex, FSVAbsX, laenge}))
+        return;
+    const double x = FSVAbsX->TypedValue();
+    const double l = ValueOr0(laenge);
+    const TNLSide ende = x < l / 2 ? TNLSide::Left : TNLSide::Right;
+    int32_t kammerIndex = 0;
+    switch (FSVVerteilerSeite->TypedValue()) {
+    case TNLSide::Above:
+        kammerIndex = 0;
+        break;
+    case TNLSide::Under:
+        kammerIndex = 1;
+        break;
+    case TNLSide::Front:
+    case TNLSide::Behind:
+        kammerIndex = FSVKammerIndex->TypedValue();
+        break;
+    default:
+        FSVInEndbodenverschluss->SetTypedValue(false);
+        AValid = true;
+        return;
+    }
+    Ik40AbschnKammerEnde* kammerEnde = nullptr;
+    // Wait while the end is pending; a section chamber without end closes nothing.
+    if (!ValidGetAbschnKammerEndeIntf(kammerIndex, ende, kammerEnde))
+        return;
+    bool innen = false;
+    if (auto* dk = dynamic_cast<Ik40AbschnKammerEndeEndbodenVerDK*>(kammerEnde)) {
+        if (ASender->CheckAbort({dk->GetSVIsDKVerschluss(), dk->GetSVAbstandEndbodenverschluss()}))
+            return;
+        if (dk->GetSVIsDKVerschluss()->TypedValue()) {
+            const double abstand = ende == TNLSide::Left ? x : l - x;
+            innen = abstand < dk->GetSVAbstandEndbodenverschluss()->TypedValue();
+        }
+    }
+    FSVInEndbodenverschluss->SetTypedValue(innen);
     AValid = true;
 }
 
@@ -3220,65 +3337,102 @@ void Tk40Stutzen::doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData)
         const TNLPoint3D q = APunkt * sicht;
         return TNLPoint2d(q.X, q.Z);
     };
-    const TNLSide seite = FSVVerteilerSeite->TypedValue();
-    const bool umgekehrt = seite == TNLSide::Under || seite == TNLSide::Front || seite == TNLSide::Right;
-    const auto mass = [&](TNLGraphicGroup* AGroup, const TNLPoint3D& A, const TNLPoint3D& B, double AAbstand) {
-        TNLPoint2d pa = zu2D(A), pbb = zu2D(B);
-        if (std::hypot(pa.X - pbb.X, pa.Y - pbb.Y) < 0.01)
-            return;
-        if (umgekehrt)
-            std::swap(pa, pbb);
-        auto* m = new TNLMeasure(pa, pbb, 1);
-        m->SetExtraDist(AAbstand, TNLScaleUnit::suWorld);
-        AGroup->Add(m);
-    };
-    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuNr) && FSVStutzenNr->TypedValue() > 0)
-        group->Add(new TNLLabel(zu2D(p0), QString::number(FSVStutzenNr->TypedValue())));
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuNr))
+        doMakeGraphic2DStuNr(group, zu2D(p0));
     if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuDim)) {
         const TNLVector3D n = nb * sicht;
-        double x = std::abs(n.X) <= 1e-12 ? 0.0 : n.X;
-        double y = std::abs(n.Z) <= 1e-12 ? 0.0 : n.Z;
-        if (std::abs(x) <= 1e-6 && std::abs(y) <= 1e-6) {
-            x = 0;
-            y = 1;
-        }
-        double w = std::atan2(y, x) * 180 / std::numbers::pi;
-        if (w < 0)
-            w += 360;
-        TNLAlign align = TNLAlign::aCenterTop;
-        double winkel = 90;
-        if (w >= 45 && w <= 135) {
-            align = TNLAlign::aCenterBottom;
-            winkel = 0;
-        } else if (w >= 135 && w <= 225) {
-            align = TNLAlign::aCenterBottom;
-            winkel = 90;
-        } else if (w >= 225 && w <= 315) {
-            align = TNLAlign::aCenterTop;
-            winkel = 0;
-        }
-        group->AddText(zu2D(pb), ShortDimensionText(), align, winkel);
+        doMakeGraphic2DStuDim(group, zu2D(pb), TNLPoint2d(n.X, n.Z));
     }
-    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuHoehe)) {
-        TNLGraphicGroup* hoehe = group->AddGroup();
-        hoehe->SetFontID(MassFont(FSVIstHoehe->TypedValue(), FSVMinHoehe->TypedValue()));
-        mass(hoehe, pb, pc, b);
-    }
+    if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuHoehe))
+        doMakeGraphic2DStuHoehe(group, zu2D(pb), zu2D(pc), b);
     if (AData.Parts.Contains(tdb40::Tk40GraphicPart::StuAusladung) && BogenSegment())
-        mass(group, p0, pc, a);
+        doMakeGraphic2DStuAusladung(group, zu2D(p0), zu2D(pc), a);
     if (mitArmatur) {
         if (AData.Parts.Contains(tdb40::Tk40GraphicPart::ArmaturHoehe))
-            mass(group, vb, va, b);
-        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::Spindelhoehe)) {
-            Ik40SpindelHoehe* spindel = GetSpindelHoeheIntf();
-            const double ziel = spindel && spindel->GetSVHoehe() ? spindel->GetSVHoehe()->TypedValue() : 0.0;
-            if (std::abs(FSVIstSpindelHoehe->TypedValue() - ziel) > 2) {
-                TNLGraphicGroup* sp = group->AddGroup();
-                sp->SetFontID(MassFont(FSVIstSpindelHoehe->TypedValue(), FSVMinSpindelHoehe->TypedValue()));
-                mass(sp, pc, vm, b);
-            }
-        }
+            doMakeGraphic2DArmaturHoehe(group, zu2D(vb), zu2D(va), b);
+        if (AData.Parts.Contains(tdb40::Tk40GraphicPart::Spindelhoehe))
+            doMakeGraphic2DStuSpindelHoehe(group, zu2D(pc), zu2D(vm), b);
     }
+}
+
+void Tk40Stutzen::AddStutzenMass(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA, const TNLPoint2d& APointB, double ASpace)
+{
+    TNLPoint2d pa = APointA, pb = APointB;
+    if (std::hypot(pa.X - pb.X, pa.Y - pb.Y) < 0.01)
+        return;
+    // Seen from the other side the measure is handed over the other way round, so that its
+    // text stays on the outer side.
+    const TNLSide seite = FSVVerteilerSeite->TypedValue();
+    if (seite == TNLSide::Under || seite == TNLSide::Front || seite == TNLSide::Right)
+        std::swap(pa, pb);
+    auto* m = new TNLMeasure(pa, pb, 1);
+    m->SetExtraDist(ASpace, TNLScaleUnit::suWorld);
+    AGroup->Add(m);
+}
+
+void Tk40Stutzen::doMakeGraphic2DStuNr(TNLGraphicGroup* AGroup, const TNLPoint2d& APoint)
+{
+    if (FSVStutzenNr->TypedValue() > 0)
+        AGroup->Add(new TNLLabel(APoint, QString::number(FSVStutzenNr->TypedValue())));
+}
+
+void Tk40Stutzen::doMakeGraphic2DStuDim(TNLGraphicGroup* AGroup, const TNLPoint2d& APoint, const TNLPoint2d& ADirection)
+{
+    double x = std::abs(ADirection.X) <= 1e-12 ? 0.0 : ADirection.X;
+    double y = std::abs(ADirection.Y) <= 1e-12 ? 0.0 : ADirection.Y;
+    if (std::abs(x) <= 1e-6 && std::abs(y) <= 1e-6) {
+        x = 0;
+        y = 1;
+    }
+    double w = std::atan2(y, x) * 180 / std::numbers::pi;
+    if (w < 0)
+        w += 360;
+    TNLAlign align = TNLAlign::aCenterTop;
+    double winkel = 90;
+    if (w >= 45 && w <= 135) {
+        align = TNLAlign::aCenterBottom;
+        winkel = 0;
+    } else if (w >= 135 && w <= 225) {
+        align = TNLAlign::aCenterBottom;
+        winkel = 90;
+    } else if (w >= 225 && w <= 315) {
+        align = TNLAlign::aCenterTop;
+        winkel = 0;
+    }
+    AGroup->AddText(APoint, ShortDimensionText(), align, winkel);
+}
+
+void Tk40Stutzen::doMakeGraphic2DStuHoehe(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA, const TNLPoint2d& APointB,
+                                          double ASpace)
+{
+    TNLGraphicGroup* hoehe = AGroup->AddGroup();
+    hoehe->SetFontID(MassFont(FSVIstHoehe->TypedValue(), FSVMinHoehe->TypedValue()));
+    AddStutzenMass(hoehe, APointA, APointB, ASpace);
+}
+
+void Tk40Stutzen::doMakeGraphic2DStuAusladung(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
+                                              const TNLPoint2d& APointB, double ASpace)
+{
+    AddStutzenMass(AGroup, APointA, APointB, ASpace);
+}
+
+void Tk40Stutzen::doMakeGraphic2DArmaturHoehe(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
+                                              const TNLPoint2d& APointB, double ASpace)
+{
+    AddStutzenMass(AGroup, APointA, APointB, ASpace);
+}
+
+void Tk40Stutzen::doMakeGraphic2DStuSpindelHoehe(TNLGraphicGroup* AGroup, const TNLPoint2d& APointA,
+                                                 const TNLPoint2d& APointB, double ASpace)
+{
+    // Where the spindle height meets the distributor's common one, the row's line shows it.
+    Ik40SpindelHoehe* spindel = GetSpindelHoeheIntf();
+    const double ziel = spindel && spindel->GetSVHoehe() ? spindel->GetSVHoehe()->TypedValue() : 0.0;
+    if (std::abs(FSVIstSpindelHoehe->TypedValue() - ziel) <= 2)
+        return;
+    TNLGraphicGroup* sp = AGroup->AddGroup();
+    sp->SetFontID(MassFont(FSVIstSpindelHoehe->TypedValue(), FSVMinSpindelHoehe->TypedValue()));
+    AddStutzenMass(sp, APointA, APointB, ASpace);
 }
 
 void Tk40Stutzen::doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData)
@@ -3603,6 +3757,17 @@ NL_REGISTER_CLASS(Tk40Stutzen, "K40.Stutzen")
         SegmentAttributes(p, u"Armatur");
     }
     c.Property(u"ReduzierSegment", &C::ReduzierSegment).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturEnabled", &C::ArmaturEnabled).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturHoehe", &C::ArmaturHoehe).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturBreite", &C::ArmaturBreite).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturHandradDurchm", &C::ArmaturHandradDurchm).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturHebelLaenge", &C::ArmaturHebelLaenge).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturMinAusladung", &C::ArmaturMinAusladung).Attr<ReadOnlyAttribute>();
+    c.Property(u"ArmaturMaxAusladung", &C::ArmaturMaxAusladung).Attr<ReadOnlyAttribute>();
+    c.Property(u"SVCustomArmaturEnum", &C::SVCustomArmaturEnum);
+    c.Property(u"SVArmaturSchaltRichtung", &C::SVArmaturSchaltRichtung);
+    c.Property(u"SVCustomArmatur", &C::SVCustomArmatur);
+    c.Property(u"Ausladung", &C::Ausladung, &C::SetAusladung);
     c.Property(u"IsArmaturExists", &C::IsArmaturExists).Attr<ReadOnlyAttribute>();
     c.Property(u"IsBogenExists", &C::IsBogenExists).Attr<ReadOnlyAttribute>();
     c.Property(u"BogenModeText", &C::GetBogenModeText).Attr<ReadOnlyAttribute>();

@@ -25,6 +25,8 @@ class TNLSVIntegerEnum;
 class TNLSVMatrix3D;
 class TNLSVPoint3D;
 class TNLSVSide;
+class TNLGraphicGroup;
+struct TNLPoint2d;
 class TOCC_Assembly;
 class Tk40GraphicData3D;
 template<class T>
@@ -33,10 +35,14 @@ template<class T>
 class TNLLinkEnumSuperValueT;
 template<class T>
 class TNLObjectSuperValueT;
+template<class T>
+class TNLSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
+enum class TSchaltrichtung : uint8_t;
 class TAutoStutzenDef;
+class TTDB40Armatur;
 class TCustomDimension;
 class TSVAusrichtung;
 class TSVKammerTyp;
@@ -425,6 +431,26 @@ public:
     virtual void doMakeGraphic2DDeep(tdb40::Tk40GraphicData2D& AData);
     virtual void doMakeGraphic2DSegmente(tdb40::Tk40GraphicData2D& AData);
     virtual void doMakeGraphic2DHiddenLines(tdb40::Tk40GraphicData2D& AData);
+    /// The number label at the nozzle's place, when it has a number.
+    virtual void doMakeGraphic2DStuNr(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APoint);
+    /// The short dimension text at the outlet, aligned and turned by the outlet's direction.
+    virtual void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APoint,
+                                       const nlib::TNLPoint2d& ADirection);
+    /// The height from the outlet to the bend (or the nozzle's place), its font by the height
+    /// against its minimum (4 below, 3 on it, 5 above).
+    virtual void doMakeGraphic2DStuHoehe(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                         const nlib::TNLPoint2d& APointB, double ASpace);
+    /// The bend's overhang from the nozzle's place to the bend.
+    virtual void doMakeGraphic2DStuAusladung(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                             const nlib::TNLPoint2d& APointB, double ASpace);
+    /// The valve's height along the axis.
+    virtual void doMakeGraphic2DArmaturHoehe(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                             const nlib::TNLPoint2d& APointB, double ASpace);
+    /// The spindle height from the bend (or the nozzle's place) to the valve's middle, only when
+    /// it differs by more than 2 from the distributor's target; its font as for the height.
+    virtual void doMakeGraphic2DStuSpindelHoehe(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA,
+                                                const nlib::TNLPoint2d& APointB, double ASpace);
+    /// The points of the nozzle in the sight; then the steps above, each by its switch.
     virtual void doMakeGraphic2DMeasure(tdb40::Tk40GraphicData2D& AData);
     virtual void doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D& AData);
     /// A serial assembly named by the nozzle at its placement, one sub-assembly per segment.
@@ -505,7 +531,8 @@ public:
     nlib::TNLSVBoolean* GetSVReduziert() const override { return FSVReduziert; }
     nlib::TNLSVBoolean* GetSVRundrohrDirektMode() const override { return FSVRundrohrDirektMode; }
     tdb40::Tk40SVBogenMode* GetSVBogenMode() const override { return FSVBogenMode; }
-    double GetAusladung() const override { return 0; }
+    /// The bend's actual overhang; 0 without bend.
+    double GetAusladung() const override;
     nlib::TNLSVBoolean* GetSVInEndbodenverschluss() const override { return FSVInEndbodenverschluss; }
     nlib::TNLSVDouble* GetSVAnschlussAusladung() const override { return FSVAnschlussAusladung; }
     nlib::TNLSVMatrix3D* GetSVRefMat() const override { return FSVRefMat; }
@@ -664,6 +691,26 @@ public:
     /// Whether the nozzle has a valve; until the valve segment reports its own, the nozzle's
     /// valve-existence value.
     bool IsArmaturExists() const;
+    /// Shortcuts to the valve: 0, false or none without valve segment or without valve.
+    bool ArmaturEnabled() const;
+    double ArmaturHoehe() const;
+    double ArmaturBreite() const;
+    /// The operating element's diameter when it is a hand wheel, else 0.
+    double ArmaturHandradDurchm() const;
+    /// The operating element's length when it is a lever, else 0.
+    double ArmaturHebelLaenge() const;
+    double ArmaturMinAusladung() const;
+    double ArmaturMaxAusladung() const;
+    /// The catalogue valve the valve segment found, or none.
+    tdb40::TTDB40Armatur* ArmaturDef() const;
+    /// The valve segment's switching direction; none without valve.
+    nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* SVArmaturSchaltRichtung() const;
+    nlib::TNLSuperValue* SVCustomArmaturEnum() const { return GetSVCustomArmaturEnum(); }
+    nlib::TNLSuperValue* SVCustomArmatur() const { return GetSVCustomArmatur(); }
+    double Ausladung() const { return GetAusladung(); }
+    /// Nothing without bend; 0 puts the bend's target overhang back to automatic, any other
+    /// value becomes the target.
+    void SetAusladung(double AValue);
     tdb40::TApplicationTyp ApplTyp() const { return GetApplTyp(); }
     QString NameShort() const { return GetNameShort(); }
     QString NameLong() const { return GetNameLong(); }
@@ -684,6 +731,11 @@ public:
     bool RTTI_Visible_SVReduziert() const;
 
 protected:
+    /// A measure between two points of the drawing, none under 0.01 apart; on the sides Under,
+    /// Front and Right the points are handed over the other way round.
+    void AddStutzenMass(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APointA, const nlib::TNLPoint2d& APointB,
+                        double ASpace);
+
     /// The product above the nozzle, or none.
     Ik40Product* ProductOrNil() const;
 

@@ -14,6 +14,7 @@
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/Tk40Position3D.h"
@@ -342,7 +343,10 @@ TNLGraphicGroup* Tk40StutzenSegment::GetRohrGraphic(TNLSight ADirection, tdb40::
         Tk40BohrungRundrohr* bohrung = nullptr;
         if (!ValidGetAnschlussBohrungRundrohr(bohrung))
             return nullptr;
-        // No connection makes a round-tube bore yet: the tube is drawn plainly until one does.
+        // Right after a round-tube bore the tube is cut to the chamber's curve.
+        if (bohrung)
+            return ARohr->GetGraphic(ADirection, ASize, KammerBrushID(), bohrung->RundrohrAnschlussTyp(),
+                                     bohrung->KammerDurchm(), bohrung->KammerWandst());
     }
     return ARohr->GetGraphic(ADirection, ASize, KammerBrushID());
 }

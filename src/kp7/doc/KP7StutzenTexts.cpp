@@ -42,9 +42,9 @@ QString KP7DimensionText(const k40::Tk40Stutzen* AStutzen)
 
 QString KP7NenndruckText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetNenndruckText(); }
 
-QString KP7ArmaturText(const k40::Tk40Stutzen*) { return {}; }
+QString KP7ArmaturText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetArmaturText(); }
 
-QString KP7ArmaturBeschr(const k40::Tk40Stutzen*) { return {}; }
+QString KP7ArmaturBeschr(const k40::Tk40Stutzen* AStutzen) { return AStutzen->ArmaturBeschr(); }
 
 QString KP7SpindelHoeheText(const k40::Tk40Stutzen* AStutzen) { return WholeMM(AStutzen->SVIstSpindelHoehe()); }
 

@@ -19,7 +19,7 @@ QString KP7StutzenTypText(const k40::Tk40Stutzen* AStutzen);
 QString KP7DimensionText(const k40::Tk40Stutzen* AStutzen);
 /// The pressure rating of a flanged nozzle; empty for the others.
 QString KP7NenndruckText(const k40::Tk40Stutzen* AStutzen);
-/// The valve and its description: none are given by the nozzle yet, so both are empty.
+/// The chosen valve's name and the valve's free description; empty without valve segment.
 QString KP7ArmaturText(const k40::Tk40Stutzen* AStutzen);
 QString KP7ArmaturBeschr(const k40::Tk40Stutzen* AStutzen);
 /// The spindle and nozzle heights in whole millimetres; empty while not valid or 0.

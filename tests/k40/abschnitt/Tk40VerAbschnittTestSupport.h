@@ -38,6 +38,10 @@ public:
     Tk40VerAbschnittList* VerAbschnittList() const;
     /// The operating pressure a test sets stands; 6 bar until then.
     void ValidateBetriebsdruck(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The spindle-height target a test gives both rows; none until then.
+    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel; }
+    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return Spindel; }
+    Ik40SpindelHoehe* Spindel = nullptr;
 
 private:
     tdb40::TSVLunoxTyp* m_svLunoxTyp;

@@ -24,6 +24,13 @@
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "nlib/math/TNLSVMatrix3D.h"
+#include "tdb40/types/TDB40Constants.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "k40/stutzensegment/Tk40StutzenSegment.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/util/Exception.h"
@@ -44,6 +51,7 @@
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/math/TNLRect2d.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -1283,6 +1291,116 @@ TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 905);
 }
 
+// An end-face nozzle's frame stands on its chamber end: outward along x, at the end's centre
+// height, the end's offset beyond the section's end (the left one before its start).
+TEST_F(K40AbschnKammerEnde, AnEndFaceNozzlesFrameStandsOnTheChamberEndsOffset)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {2000}, {Kind::Abschluss, Kind::Abschluss});
+    for (RR* e : {Ende<RR>(p, 0, 0, false), Ende<RR>(p, 0, 0, true)})
+        ASSERT_TRUE(Change([&] { e->GetSVKammerOffset()->SetTypedValue(30); })) << Seen();
+    const struct {
+        nlib::TNLSide Seite;
+        double X;
+        double Achse; // the frame's z axis along x
+    } faelle[] = {{nlib::TNLSide::Right, 2030, 1}, {nlib::TNLSide::Left, -30, -1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.Seite));
+        Tk40Stutzen* s = EndStutzen(p, 0, f.Seite, 0, 50, 60.3);
+        RR* ende = Ende<RR>(p, 0, 0, f.Seite == nlib::TNLSide::Right);
+        ASSERT_DOUBLE_EQ(ende->GetSVKammerOffset()->TypedValue(), 30);
+        const nlib::TNLMatrix3D m = s->SVRefMat()->TypedValue();
+        EXPECT_DOUBLE_EQ(m.m41, f.X);
+        EXPECT_DOUBLE_EQ(m.m42, 0);
+        EXPECT_DOUBLE_EQ(m.m43, ende->GetSVCenterZ()->TypedValue());
+        EXPECT_DOUBLE_EQ(m.m31, f.Achse);
+        EXPECT_DOUBLE_EQ(m.m33, 0);
+        ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Delete(0); })) << Seen();
+    }
+}
+
+// On a tube chamber the segment right after the connection draws its tube with the saddle cut
+// of the connection's round-tube bore; a tube without saddle is drawn plainly.
+TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSaddleCut)
+{
+    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Above, 0, 50, 60.3);
+    ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch); })) << Seen();
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    ASSERT_TRUE(s->ValidGetAnschlussBohrungRundrohr(bohrung)) << Seen();
+    ASSERT_NE(bohrung, nullptr);
+    Tk40StutzenSegment* abschluss = s->AbschlussSegment();
+    ASSERT_NE(abschluss, nullptr);
+    const double sattel = abschluss->SVSattelHoehe()->TypedValue();
+    ASSERT_GT(sattel, 1);
+    EXPECT_DOUBLE_EQ(sattel, s->AnschlussSegment()->SVSattelHoehe()->TypedValue());
+    tdb40::TBauRohr* rohr = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        for (int32_t i = 0; i < n->GetCount() && !rohr; ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i)) {
+                auto* r = dynamic_cast<tdb40::TBauRohr*>(c);
+                if (r && std::abs(r->Durchm() - 60.3) < 1e-9)
+                    rohr = r;
+                else
+                    suche(c);
+            }
+    };
+    suche(TDB()->Root());
+    ASSERT_NE(rohr, nullptr);
+    // The length of the tube's bore outline: a saddle adds its curves to it.
+    const auto punkte = [](nlib::TNLGraphicGroup* g) {
+        std::unique_ptr<nlib::TNLGraphicGroup> halter(g);
+        EXPECT_NE(g, nullptr);
+        auto* sub = g && g->Count() > 1 ? dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(1)) : nullptr;
+        auto* p = sub && sub->Count() > 0 ? dynamic_cast<nlib::TNLPolygon*>(sub->GetGraphic(0)) : nullptr;
+        return p ? p->Perimeter() : -1.0;
+    };
+    const int32_t brush = s->GetKammerBrushID();
+    const double gerade = punkte(rohr->GetGraphic(nlib::TNLSight::Front, 100, brush));
+    ASSERT_GT(gerade, 0);
+    // The kind fixed to a saddle on the chamber.
+    auto* an = dynamic_cast<Tk40RundrohrStuAnschluss*>(s->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    ASSERT_TRUE(Change([&] { an->SetRundrohrAnschlTypText(tdb40::RundrohrAnschlussTypText(tdb40::TRundrohrAnschlussTyp::AufgesetztSattel)); }))
+        << Seen();
+    ASSERT_TRUE(s->ValidGetAnschlussBohrungRundrohr(bohrung));
+    ASSERT_NE(bohrung, nullptr);
+    ASSERT_EQ(bohrung->RundrohrAnschlussTyp(), tdb40::TRundrohrAnschlussTyp::AufgesetztSattel);
+    abschluss = s->AbschlussSegment();
+    ASSERT_GT(abschluss->SVSattelHoehe()->TypedValue(), 1);
+    const double mitSattel = punkte(rohr->GetGraphic(nlib::TNLSight::Front, 100, brush, bohrung->RundrohrAnschlussTyp(),
+                                                      bohrung->KammerDurchm(), bohrung->KammerWandst()));
+    EXPECT_GT(mitSattel, gerade + 1);
+    EXPECT_DOUBLE_EQ(punkte(abschluss->GetRohrGraphic(nlib::TNLSight::Front, rohr, 100)), mitSattel);
+    // Seen from above there is no saddle to draw.
+    EXPECT_DOUBLE_EQ(punkte(abschluss->GetRohrGraphic(nlib::TNLSight::Above, rohr, 100)),
+              punkte(rohr->GetGraphic(nlib::TNLSight::Above, 100, brush)));
+
+    // The connection draws its bore from the side, the offset down into the chamber; from above
+    // it draws no bore.
+    Tk40Bohrung* b1 = an->GetBohrung1();
+    ASSERT_NE(b1, nullptr);
+    std::unique_ptr<nlib::TNLGraphicGroup> seite(an->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    std::unique_ptr<nlib::TNLGraphicGroup> bohrbild(b1->CreateGraphic(nlib::TNLSight::Front, brush));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(bohrbild, nullptr);
+    bohrbild->Move(0, -an->GetOffset());
+    ASSERT_GT(seite->Count(), 0);
+    const nlib::TNLRect2d soll = bohrbild->OuterRect();
+    const nlib::TNLRect2d ist = seite->OuterRect();
+    EXPECT_NEAR(ist.Left, soll.Left, 1e-9);
+    EXPECT_NEAR(ist.Right, soll.Right, 1e-9);
+    EXPECT_NEAR(ist.Top, soll.Top, 1e-9);
+    EXPECT_NEAR(ist.Bottom, soll.Bottom, 1e-9);
+    std::unique_ptr<nlib::TNLGraphicGroup> oben(an->MakeSegmentGraphic(nlib::TNLSight::Above, nlib::TNLSight::Above));
+    ASSERT_NE(oben, nullptr);
+    EXPECT_EQ(oben->Count(), 0);
+    // With no sleeves it builds no 3-D part.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    an->MakeGraphic3D(data);
+    EXPECT_EQ(doc.Root()->GetCount(), 0);
+}
+
 TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
 {
     auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
@@ -1301,6 +1419,14 @@ TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
     EXPECT_DOUBLE_EQ(e->GetSVPosX()->TypedValue(), -40);
     // The right end has no nozzle.
     EXPECT_EQ(Ende<RR>(p, 0, 0, true)->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+    // The nozzle sits directly in the tube's end; one on the tube's front does not.
+    EXPECT_TRUE(s->SVRundrohrDirektMode()->TypedValue());
+    Tk40Stutzen* vorne = EndStutzen(p, 0, nlib::TNLSide::Front, 0, 50, 60.3);
+    EXPECT_FALSE(vorne->SVRundrohrDirektMode()->TypedValue());
+    // On a square chamber no end takes a nozzle directly.
+    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Stutzen* eckig = EndStutzen(q, 0, nlib::TNLSide::Left, 0, 50, 60.3);
+    EXPECT_FALSE(eckig->SVRundrohrDirektMode()->TypedValue());
 }
 
 TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
@@ -1357,6 +1483,28 @@ TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
     EXPECT_DOUBLE_EQ(zu->GetSVZwischenblAusschnittBreite()->TypedValue(), k1->GetSVLichteBreiteCProfil()->TypedValue());
     // The other side stays single.
     EXPECT_EQ(Ende<DK>(p, 0, 1, true)->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+
+    // A nozzle lies in the closure when it stands on the closed chamber nearer than the closure
+    // distance to that end: bottom nozzles sit on chamber 1, top ones on chamber 0.
+    const struct {
+        nlib::TNLSide Seite;
+        double X;
+        bool Innen;
+    } lagen[] = {
+        {nlib::TNLSide::Under, abstand - 5, true},
+        {nlib::TNLSide::Under, abstand + 5, false},
+        {nlib::TNLSide::Above, abstand - 5, false},
+        {nlib::TNLSide::Under, 1000 - abstand + 5, false},
+    };
+    for (const auto& l : lagen) {
+        SCOPED_TRACE(l.X);
+        Tk40Stutzen* s = EndStutzen(p, 0, l.Seite, l.Seite == nlib::TNLSide::Under ? 1 : 0, 50, 60.3);
+        ASSERT_TRUE(Change([&] { s->SVAbsX()->SetTypedValue(l.X); })) << Seen();
+        ASSERT_DOUBLE_EQ(s->SVAbsX()->TypedValue(), l.X);
+        EXPECT_EQ(s->SVInEndbodenverschluss()->TypedValue(), l.Innen);
+        ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Delete(Abschnitt(p, 0)->GetExtraList()->GetCount() - 1); }))
+            << Seen();
+    }
 
     // Chamber 0 cuts the passage of chamber 1's closure through the partition plate.
     nlib::TOCC_Document doc;

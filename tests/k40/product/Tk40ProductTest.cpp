@@ -24,6 +24,7 @@
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVString.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "nlib/core/RttiHooks.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -227,7 +228,10 @@ TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
     EXPECT_EQ(k0->GetSVKammerDefIndexEnum()->GetTypedItem(2)->Name(), u"Kammer 3"_s);
     EXPECT_EQ(Kammer(p, 0)->SVKammerDefIndex()->TypedValue(), 0);
     EXPECT_EQ(Kammer(p, 2)->SVKammerDefIndex()->TypedValue(), 1);
-    EXPECT_TRUE(Kammer(p, 2)->RTTI_ValueState_KammerDefName());
+    // The inspector finds the hook by name: the offered text counts as default while automatic.
+    nlib::TNLValueStateRec state;
+    EXPECT_TRUE(nlib::RttiPropertyValueState(Kammer(p, 2), u"KammerDefName", state));
+    EXPECT_TRUE(state.Default);
     ASSERT_TRUE(Change([&] { Kammer(p, 1)->SVKammerDefIndex()->SetTypedValue(5); }));
     EXPECT_EQ(Kammer(p, 1)->SVKammerDefIndex()->TypedValue(), 2);
     EXPECT_EQ(Kammer(p, 1)->KammerDefName(), u"Kammer 3"_s);

@@ -10,8 +10,10 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -20,10 +22,13 @@
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLMeasure.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -333,6 +338,190 @@ TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
     data.CurAbschn = leer->AbschnittIndex();
     leer->GetPrimaryList()->MakeGraphic2D(data);
     EXPECT_EQ(nichts.Count(), 0);
+}
+
+/// The distributor's common spindle height, held by a value of a node in the module.
+struct TestSpindel : Ik40SpindelHoehe {
+    nlib::TNLSVDouble* Hoehe = nullptr;
+    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
+    nlib::TNLSVBoolean* GetSVLUNOXMode() const override { return nullptr; }
+    nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* GetSVSchaltRichtung() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVMinHoehe() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVHoehe() const override { return Hoehe; }
+    nlib::TNLSVDouble* GetSVFlanschToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVGewindeToleranz() const override { return nullptr; }
+    nlib::TNLSVDouble* GetSVPressfToleranz() const override { return nullptr; }
+};
+
+// The spindle-height line: drawn across the row at the common height when a valve meets it (the
+// top row within 2 mm, the bottom row within 0.1 mm), with its measure from the row's ground at
+// x 0; on the top row one level out when the first valve is off the common height.
+TEST_F(K40AbstStutzen, TheSpindleHeightLineRunsAtTheCommonHeightWhereAValveMeetsIt)
+{
+    Tk40VerAbschnitt* a = Reihen(3, 2);
+    TestSpindel spindel;
+    auto* knoten = modul.AddChild<nlib::TNLNode>();
+    spindel.Hoehe = new nlib::TNLSVDouble(knoten, nlib::TNLValidateEvent(&spindel, &TestSpindel::Keep));
+    p->Spindel = &spindel;
+    struct Fall {
+        bool Oben;
+        std::vector<double> Spindeln; // per real nozzle; 0: no valve
+        bool Linie;
+        int32_t Ebene;
+    };
+    const Fall faelle[] = {
+        {true, {405, 401, 0}, true, 2},  {true, {400, 300, 0}, true, 1}, {true, {0, 397.9, 403}, false, 0},
+        {false, {400.05, 0}, true, 1},   {false, {400.2, 0}, false, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Oben << " " << f.Spindeln[0] << " " << f.Spindeln[1]);
+        Tk40AbstandStutzenList* reihe = f.Oben ? static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList())
+                                               : static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList());
+        ASSERT_TRUE(Change([&] {
+            spindel.Hoehe->SetTypedValue(400);
+            for (size_t i = 0; i < f.Spindeln.size(); ++i) {
+                Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(int32_t(i));
+                s->SVArmaturExists()->SetTypedValue(f.Spindeln[i] > 0);
+                s->SVIstSpindelHoehe()->SetTypedValue(f.Spindeln[i]);
+            }
+        })) << Seen();
+        nlib::TNLGraphicGroup stutzen;
+        nlib::TNLGraphicGroup masse;
+        tdb40::Tk40GraphicData2D data;
+        data.Sight = nlib::TNLSight::Front;
+        data.CurAbschn = a->AbschnittIndex();
+        data.Stutzen = &stutzen;
+        data.Measure = &masse;
+        for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::Spindelhoehe})
+            data.Parts.Include(teil);
+        reihe->MakeGraphic2D(data);
+        const double g = reihe->SVGroundZPos()->TypedValue();
+        const double y = f.Oben ? g + 400 : g - 400;
+        int32_t linien = 0;
+        std::vector<nlib::TNLMeasure*> masseAufNull;
+        for (int32_t i = 0; i < masse.Count(); ++i) {
+            if (auto* gruppe = dynamic_cast<nlib::TNLGraphicGroup*>(masse.GetGraphic(i));
+                gruppe && gruppe->PenID() == 4 && gruppe->LinePatternID() == 2)
+                ++linien;
+            if (auto* m = dynamic_cast<nlib::TNLMeasure*>(masse.GetGraphic(i)))
+                masseAufNull.push_back(m);
+        }
+        EXPECT_EQ(linien, f.Linie ? 1 : 0);
+        ASSERT_EQ(masseAufNull.size(), f.Linie ? 1u : 0u);
+        if (f.Linie) {
+            nlib::TNLMeasure* m = masseAufNull[0];
+            EXPECT_EQ(m->Level(), f.Ebene);
+            EXPECT_DOUBLE_EQ(m->PointA().X, 0);
+            EXPECT_DOUBLE_EQ(m->PointB().X, 0);
+            EXPECT_DOUBLE_EQ(std::min(m->PointA().Y, m->PointB().Y), std::min(g, y));
+            EXPECT_DOUBLE_EQ(std::max(m->PointA().Y, m->PointB().Y), std::max(g, y));
+        }
+    }
+    p->Spindel = nullptr;
+}
+
+/// A text of a drawing with the tag of the nearest group that sets one.
+struct Text {
+    QString Inhalt;
+    double X;
+    double Y;
+    nlib::TNLAlign Align;
+    double Winkel;
+    int32_t Tag;
+    bool operator==(const Text&) const = default;
+};
+
+void SammleTexte(const nlib::TNLGraphicGroup* AGruppe, int32_t ATag, std::vector<Text>& ATexte)
+{
+    for (int32_t i = 0; i < AGruppe->Count(); ++i) {
+        nlib::TNLGraphicElement* e = AGruppe->GetGraphic(i);
+        if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+            SammleTexte(g, g->Tag() ? g->Tag() : ATag, ATexte);
+        else if (auto* t = dynamic_cast<nlib::TNLTextGraphic*>(e); t && !dynamic_cast<nlib::TNLLabel*>(e))
+            ATexte.push_back({t->Text(), t->Point().X, t->Point().Y, t->Align(), t->AngleDeg(), ATag});
+    }
+}
+
+// Each real nozzle writes its dimension on the row's axis at its x: the top row above it (tag
+// 1), the bottom row below (tag 2); the end-distance nozzle writes and labels nothing.
+TEST_F(K40AbstStutzen, TheRowsWriteTheirDimensionsOnTheAxisTheEndDistanceNothing)
+{
+    Tk40VerAbschnitt* a = Reihen(2, 1);
+    nlib::TNLGraphicGroup stutzen;
+    nlib::TNLGraphicGroup masse;
+    tdb40::Tk40GraphicData2D data;
+    data.Sight = nlib::TNLSight::Front;
+    data.CurAbschn = a->AbschnittIndex();
+    data.Stutzen = &stutzen;
+    data.Measure = &masse;
+    for (Tk40GraphicPart teil : {Tk40GraphicPart::Stutzen, Tk40GraphicPart::StuDim, Tk40GraphicPart::StuNr, Tk40GraphicPart::StuHoehe})
+        data.Parts.Include(teil);
+    a->GetPrimaryList()->MakeGraphic2D(data);
+    a->GetSecondaryList()->MakeGraphic2D(data);
+    std::vector<Text> gefunden;
+    SammleTexte(&masse, 0, gefunden);
+    std::vector<Text> soll;
+    for (Tk40AbstandStutzenList* reihe : {static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList()),
+                                          static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList())}) {
+        const bool oben = reihe == a->GetPrimaryList();
+        for (int32_t i = 0; i < reihe->GetStutzenCount(); ++i) {
+            Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(i);
+            soll.push_back({s->ShortDimensionText(), s->SVAbsX()->TypedValue(), 0,
+                            oben ? nlib::TNLAlign::aCenterBottom : nlib::TNLAlign::aCenterTop, 0, oben ? 1 : 2});
+        }
+    }
+    EXPECT_EQ(gefunden, soll);
+    // Labels only for the real nozzles, and their numbers.
+    size_t labels = 0;
+    std::function<void(const nlib::TNLGraphicGroup*)> zaehle = [&](const nlib::TNLGraphicGroup* g) {
+        for (int32_t i = 0; i < g->Count(); ++i) {
+            if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(i)))
+                zaehle(sub);
+            else if (dynamic_cast<nlib::TNLLabel*>(g->GetGraphic(i)))
+                ++labels;
+        }
+    };
+    zaehle(&masse);
+    EXPECT_EQ(labels, 3u);
+
+    // The property page of a row nozzle without valve or bend hides the valve and bend entries;
+    // the overhang counts as default and stays writable.
+    Tk40CustomAbstStutzen* erster = a->GetPrimaryList()->GetAbstStutzen(0);
+    for (const char16_t* name : {u"ArmaturHoehe", u"ArmaturBreite", u"ArmaturMinAusladung", u"ArmaturMaxAusladung",
+                                 u"ArmaturHandradDurchm", u"ArmaturHebelLaenge", u"SVArmaturSchaltRichtung",
+                                 u"ArmaturDef", u"Ausladung", u"BogenSegment01", u"ReduzierungSegment01"})
+        EXPECT_FALSE(nlib::RttiPropertyVisible(erster, name)) << QString::fromUtf16(name).toStdString();
+    EXPECT_TRUE(nlib::RttiPropertyVisible(erster, u"ArmaturText"));
+    nlib::TNLValueStateRec zustand;
+    EXPECT_TRUE(nlib::RttiPropertyValueState(erster, u"Ausladung", zustand));
+    EXPECT_TRUE(zustand.Default);
+    EXPECT_FALSE(zustand.ReadOnly);
+    EXPECT_EQ(erster->ArmaturHoehe(), 0);
+    EXPECT_EQ(erster->SVArmaturSchaltRichtung(), nullptr);
+
+    // The end-distance nozzle: nothing of its own on the drawing, no heights, only its distance
+    // column editable, and its fixed type never automatic.
+    auto* ende = dynamic_cast<Tk40EndabstandStutzen*>(a->GetPrimaryList()->GetAbstStutzen(2));
+    ASSERT_NE(ende, nullptr);
+    nlib::TNLGraphicGroup eigene;
+    nlib::TNLGraphicGroup eigeneMasse;
+    data.Stutzen = &eigene;
+    data.Measure = &eigeneMasse;
+    data.Parts.Exclude(Tk40GraphicPart::StuKette);
+    ende->MakeGraphic2D(data);
+    EXPECT_EQ(eigene.Count(), 0);
+    std::vector<Text> keine;
+    SammleTexte(&eigeneMasse, 0, keine);
+    EXPECT_TRUE(keine.empty());
+    EXPECT_EQ(ende->GetSollHoeheText(), QString());
+    EXPECT_EQ(ende->GetIstHoeheText(), QString());
+    EXPECT_EQ(ende->GetCellText(Tk40StutzenColumnTyp::Hoehe), QString());
+    EXPECT_FALSE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::StutzenTyp));
+    EXPECT_TRUE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::Abstand));
+    ASSERT_TRUE(Change([&] { ende->SVSollAbstand()->SetTypedValue(400); })) << Seen();
+    EXPECT_FALSE(ende->GetCellAutoMode(Tk40StutzenColumnTyp::Abstand));
+    ASSERT_TRUE(Change([&] { ende->SetCellAutoMode(Tk40StutzenColumnTyp::Abstand, true); })) << Seen();
+    EXPECT_TRUE(ende->SVSollAbstand()->AutoMode());
 }
 
 class K40FixAbstStutzen : public VerAbschnittFixture {

@@ -6,8 +6,14 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/math/TNLSVPoint3D.h"
+
+#include <functional>
 
 namespace k40::test {
 namespace {
@@ -79,6 +85,66 @@ TEST_F(K40Reihe, TrimLinearRoundsToWholeMillimetresAndCarriesTheRest)
 
     row->TrimLinear(-0.5);
     EXPECT_EQ(Soll(), (std::vector<double>{50, 100, 99, 100, 150}));
+}
+
+/// A value elsewhere in the module that refuses every update while asked to: the whole change
+/// is discarded.
+struct Einspruch {
+    bool Aktiv = false;
+    void Pruefe(nlib::TNLSuperValue* ASender, bool& AValid)
+    {
+        if (Aktiv)
+            ASender->StrictError(QStringLiteral("Abgelehnt"));
+        AValid = true;
+    }
+};
+
+struct Meldungen {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+    {
+        ATakeOver = true;
+        for (int32_t i = 0; i < AList->GetCount(); ++i) {
+            Seen << AList->GetListItem(i)->Message();
+            if (AList->GetListItem(i)->State() == nlib::TNLMessageState::msStrictError)
+                ATakeOver = false;
+        }
+    }
+};
+
+// A trim is one update: refused, every target is back as it was, the user's mode too.
+TEST_F(K40Reihe, ADiscardedTrimRestoresEveryTarget)
+{
+    Build({50, 150, 250, 350}, 500);
+    Einspruch einspruch;
+    Meldungen meldungen;
+    auto* knoten = modul.AddChild<nlib::TNLNode>();
+    new nlib::TNLSVDouble(knoten, nlib::TNLValidateEvent(&einspruch, &Einspruch::Pruefe));
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&meldungen, &Meldungen::Show);
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { nlib::SuperValueHandler().OnShowMessages = {}; }
+    } zuruecksetzen;
+    row->TrimAuto();
+    const std::vector<double> vorher = Soll();
+    std::vector<bool> automatisch;
+    for (int32_t i = 0; i < row->GetCount(); ++i)
+        automatisch.push_back(row->GetAbstStutzen(i)->SVSollAbstand()->AutoMode());
+    einspruch.Aktiv = true;
+    for (const auto& trim : std::vector<std::function<void()>>{[&] { row->TrimLinear(10.4); },
+                                                               [&] { row->TrimProportional(2, 50); }}) {
+        meldungen.Seen.clear();
+        trim();
+        ASSERT_FALSE(meldungen.Seen.isEmpty());
+        EXPECT_EQ(meldungen.Seen.first(), QStringLiteral("Abgelehnt"));
+        EXPECT_EQ(Soll(), vorher);
+        for (int32_t i = 0; i < row->GetCount(); ++i)
+            EXPECT_EQ(row->GetAbstStutzen(i)->SVSollAbstand()->AutoMode(), automatisch[size_t(i)]) << i;
+    }
+    // Accepted, the same trim changes the targets.
+    einspruch.Aktiv = false;
+    row->TrimLinear(10.4);
+    EXPECT_NE(Soll(), vorher);
 }
 
 TEST_F(K40Reihe, TrimProportionalScalesThePositionsAboutTheLeftEndDistance)

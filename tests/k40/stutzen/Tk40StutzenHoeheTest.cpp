@@ -11,6 +11,10 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -59,6 +63,7 @@
 #include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -611,6 +616,64 @@ TEST_F(K40StutzenHoehe, TheDimensionLabelFollowsTheOutletTheNumberIsLabelled)
     EXPECT_TRUE(Zeichen2D::Alle<nlib::TNLLabel>(&bild.measure).empty());
 }
 
+// The dimension text by the outlet's direction: up and down upright, right and left turned by
+// 90; a direction of (almost) nothing counts as up.
+TEST_F(K40StutzenHoehe, TheDimensionTextTurnsByTheOutletsAngle)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    const double w350 = 350 * std::numbers::pi / 180;
+    const struct {
+        double x, y;
+        nlib::TNLAlign align;
+        double winkel;
+    } faelle[] = {
+        {0, 1, nlib::TNLAlign::aCenterBottom, 0},
+        {0, -1, nlib::TNLAlign::aCenterTop, 0},
+        {1, 0, nlib::TNLAlign::aCenterTop, 90},
+        {std::cos(w350), std::sin(w350), nlib::TNLAlign::aCenterTop, 90},
+        {-1, 0, nlib::TNLAlign::aCenterBottom, 90},
+        {std::cos(std::numbers::pi / 4), std::sin(std::numbers::pi / 4), nlib::TNLAlign::aCenterBottom, 0},
+        {1e-7, -1e-7, nlib::TNLAlign::aCenterBottom, 0},
+        {1e-13, -1, nlib::TNLAlign::aCenterTop, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << ", " << f.y);
+        nlib::TNLGraphicGroup gruppe;
+        s->doMakeGraphic2DStuDim(&gruppe, nlib::TNLPoint2d(10, 20), nlib::TNLPoint2d(f.x, f.y));
+        const auto texte = Zeichen2D::Alle<nlib::TNLTextGraphic>(&gruppe);
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(texte[0]->Text(), s->ShortDimensionText());
+        EXPECT_DOUBLE_EQ(texte[0]->Point().X, 10);
+        EXPECT_DOUBLE_EQ(texte[0]->Point().Y, 20);
+        EXPECT_EQ(texte[0]->Align(), f.align);
+        EXPECT_DOUBLE_EQ(texte[0]->AngleDeg(), f.winkel);
+    }
+}
+
+// The height's measure carries font 3 on the minimum and 5 above it.
+TEST_F(K40StutzenHoehe, TheHeightMeasuresFontTellsTheHeightAgainstItsMinimum)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    for (const auto& [hoch, font] : {std::pair{false, 3}, std::pair{true, 5}}) {
+        SCOPED_TRACE(font);
+        if (hoch)
+            ASSERT_TRUE(Change([&] { s->SVSollHoehe()->SetTypedValue(s->SVMinHoehe()->TypedValue() + 50); })) << Seen();
+        Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::StuHoehe});
+        s->MakeGraphic2D(bild.data);
+        std::vector<int32_t> fonts;
+        std::function<void(const nlib::TNLGraphicGroup*)> suche = [&](const nlib::TNLGraphicGroup* g) {
+            for (int32_t i = 0; i < g->Count(); ++i) {
+                if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(i)))
+                    suche(sub);
+                else if (dynamic_cast<nlib::TNLMeasure*>(g->GetGraphic(i)))
+                    fonts.push_back(g->FontID());
+            }
+        };
+        suche(&bild.measure);
+        EXPECT_EQ(fonts, std::vector<int32_t>{font});
+    }
+}
+
 // The valve's symbol goes into the valve group; its spindle height is dimensioned only when it
 // is more than 2 mm off the distributor's target.
 TEST_F(K40StutzenHoehe, TheSpindleHeightIsDimensionedOnlyOffTheTarget)
@@ -661,6 +724,66 @@ TEST_F(K40StutzenHoehe, TheSceneHasOneAssemblyPerBuildingSegment)
     nlib::Tk40GraphicData3D data2(&doc2);
     leer->MakeGraphic3D(data2);
     EXPECT_EQ(doc2.Root()->GetCount(), 1);
+}
+
+// A segment's calculation builds its part into the build context's current assembly and hands
+// the node back; no action, no part.
+TEST_F(K40StutzenHoehe, ACalculationBuildsItsPartIntoTheCurrentAssembly)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stGewinde, 25);
+    auto* gewinde = dynamic_cast<Tk40GewindeAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(gewinde, nullptr);
+    nlib::TNLSVAction* calc = gewinde->SVCalcGewindeStutzen()->Action();
+    ASSERT_NE(calc, nullptr) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    data.BeginAssembly(u"Test"_s);
+    nlib::TOCC_Assembly* ziel = data.CurAssembly();
+    EXPECT_EQ(Tk40StutzenSegment::AddCalcGraphic3D(data, nullptr), nullptr);
+    EXPECT_EQ(ziel->GetCount(), 0);
+    nlib::TOCC_Node* node = Tk40StutzenSegment::AddCalcGraphic3D(data, calc);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(ziel->GetCount(), 1);
+    EXPECT_EQ(ziel->GetItem(0), node);
+    data.EndAssembly(false);
+}
+
+// The chamber's cut-outs of a nozzle: one assembly named by the nozzle at its place over the
+// chamber's floor, holding the connection's bore ("Anschluss", the offset back) and the
+// pass-through cut-outs ("Hülse"); nothing for another side or a chamber the product lacks.
+TEST_F(K40StutzenHoehe, TheChamberCutsTheConnectionsBoreAtTheNozzlesPlace)
+{
+    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(1); })) << Seen();
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_NE(s->AnschlussSegment(), nullptr);
+    nlib::TOCC_Document doc;
+    nlib::TOCC_Assembly* wurzel = doc.Root();
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Under, TNLSide::Front}, 0);
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Above}, 7);
+    EXPECT_EQ(wurzel->GetCount(), 0);
+    s->AddKammerSubtrahend(wurzel, nlib::TNLSides{TNLSide::Above, TNLSide::Under}, 0);
+    ASSERT_EQ(wurzel->GetCount(), 1);
+    auto* knoten = dynamic_cast<nlib::TOCC_Assembly*>(wurzel->GetItem(0));
+    ASSERT_NE(knoten, nullptr);
+    EXPECT_EQ(knoten->GetName(), s->GetName());
+    Ik40Kammer* kammer = nullptr;
+    ASSERT_TRUE(s->ValidGetKammerIntf(0, kammer));
+    ASSERT_NE(kammer, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    EXPECT_DOUBLE_EQ(knoten->PosX(), l.X);
+    EXPECT_DOUBLE_EQ(knoten->PosY(), l.Y);
+    EXPECT_DOUBLE_EQ(knoten->PosZ(), l.Z - kammer->GetSVLowZ()->TypedValue());
+    ASSERT_EQ(knoten->GetCount(), 2);
+    auto* anschluss = dynamic_cast<nlib::TOCC_Assembly*>(knoten->GetItem(0));
+    auto* huelse = dynamic_cast<nlib::TOCC_Assembly*>(knoten->GetItem(1));
+    ASSERT_NE(anschluss, nullptr);
+    ASSERT_NE(huelse, nullptr);
+    EXPECT_EQ(anschluss->GetName(), u"Anschluss"_s);
+    EXPECT_EQ(huelse->GetName(), u"Hülse"_s);
+    EXPECT_DOUBLE_EQ(anschluss->PosZ(), -s->AnschlussSegment()->SVOffset()->TypedValue());
+    // The bore's cutter is in the connection's assembly; a nozzle on one chamber passes none.
+    EXPECT_GT(anschluss->GetCount(), 0);
+    EXPECT_EQ(huelse->GetCount(), 0);
 }
 
 // A module read back from the object stream is complete: its valve stands before validation,
@@ -776,6 +899,79 @@ TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
         image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-vorne.png"_s));
 }
 
+// A bent top flange with its valve in its section's front view: the list draws it, and the DXF
+// read back reaches from the tube's left wall to the flange's face, up to the flange's rim.
+TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
+{
+    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(Change([&] {
+        s->SVBogenMode()->SetAutoMode(false);
+        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+    })) << Seen();
+    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    const bool mitArmatur = ErsteNorm(s);
+    Zeichen2D bild(TNLSight::Front);
+    bild.data.CurAbschn = s->SVAbschnittIndex()->TypedValue();
+    Abschnitt()->GetExtraList()->MakeGraphic2D(bild.data);
+    ASSERT_GT(bild.stutzen.Count(), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"abschnitt.dxf"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        bild.stutzen.SaveAsDXF(&out, u"0"_s, nullptr, nlib::TNLRect2d(1, 1, 1, 1));
+    }
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys, ezdxf\nfrom ezdxf import bbox\n"
+              "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+              "print('%.3f %.3f %.3f %.3f' % (e.extmin.x, e.extmax.x, e.extmin.y, e.extmax.y))\n"_s,
+              file});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(w.size(), 4);
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const tdb40::Tk40Position3D b = flansch->SVPositionB()->TypedValue();
+    tdb40::TBauVorschweissFlansch* teil = flansch->SVVorschweissFlanschLink()->TypedObject();
+    ASSERT_NE(teil, nullptr);
+    // The flange sits on the bend's end, its face along +x at the outlet, its rim half its
+    // diameter about the outlet's height.
+    EXPECT_NEAR(b.Normale.X, 1, 1e-9);
+    const double erwartet[4] = {l.X - s->SVDimDurchm()->TypedValue() / 2, b.Basis.X, l.Z, b.Basis.Z + teil->FlanschDurchm() / 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(w[i].toDouble(), erwartet[i], 0.01) << i;
+    // The valve is drawn into the valve group, not with the nozzle.
+    EXPECT_TRUE(mitArmatur);
+    EXPECT_GT(bild.armatur.Count(), 0);
+
+    // The bitmap of both groups has ink; a folder given in KP7_PNG_DUMP_DIR receives it.
+    nlib::TNLGraphicGroup alles;
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.stutzen)));
+    alles.Add(static_cast<nlib::TNLGraphicGroup*>(nlib::TNLIO::Clone(&bild.armatur)));
+    const int bw = 600, bh = 600;
+    nlib::TNLBitmapPainter painter(bw, bh, 96, nlib::ScreenStyleSheet());
+    painter.BeginPaint();
+    const nlib::TNLRect2d welt(l.X - 200, l.Z + 400, l.X + 400, l.Z - 200);
+    painter.SetWorldTransformation(nlib::TNLRect2d(0, 0, bw, bh), nlib::TNLRect2d(0, 0, 0, 0), welt, nlib::TNLAlign::aCenter,
+                                   nlib::TNLPoint2d(welt.CenterX(), welt.CenterY()), 1.0);
+    alles.Paint(&painter);
+    painter.EndPaint();
+    const QImage& image = painter.Bitmap()->Image();
+    int tinte = 0;
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                ++tinte;
+    EXPECT_GT(tinte, 500);
+    if (const QByteArray dump = qgetenv("KP7_PNG_DUMP_DIR"); !dump.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-bogen-vorne.png"_s));
+}
+
 /// The nozzle tests with the 3-D kernel loaded as the program loads it, its files in a folder
 /// of the test's own.
 class K40StutzenHoeheOcc : public K40StutzenHoehe {
@@ -835,6 +1031,54 @@ TEST_F(K40StutzenHoeheOcc, TheSceneWrittenByTheKernelStandsOnTheNozzlesAxis)
     const double erwartet[5] = {l.X - r, l.X + r, l.Y - r, l.Y + r, l.Z + flansch->SVRohrLaenge()->TypedValue()};
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(z[i].toDouble(), erwartet[i], 0.5) << i;
+}
+
+// A bent top flange: the scene through the kernel, read back as STL, reaches out along the
+// bend's direction.
+TEST_F(K40StutzenHoeheOcc, ABentNozzlesSceneReachesOutAlongTheBend)
+{
+    // Bends are planned outside KORplan 7 only.
+    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+    ASSERT_TRUE(Change([&] {
+        s->SVBogenMode()->SetAutoMode(false);
+        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+    })) << Seen();
+    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    s->MakeGraphic3D(data);
+    const QString stl = m_dir.filePath(u"bogen.stl"_s);
+    doc.Save(stl, nlib::TOCC_FileType::STL);
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+              "print('%.2f %.2f %.2f %.2f %.2f %.2f' % (m.x.min(), m.x.max(), m.y.min(), m.y.max(), m.z.min(), m.z.max()))"_s,
+              stl});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList z = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(z.size(), 6);
+    // Hand-computed: the straight tube up from the nozzle's place, the 90 degree bend of radius r
+    // turning to +x (its outer wall at r + D/2 about its centre), then the flange's tube (the
+    // flange body itself comes from shape files this folder does not hold).
+    auto* bogen = static_cast<Tk40BogenSegment*>(s->BogenSegment());
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(s->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    const nlib::TNLPoint3D l = s->SVAbsLoc()->TypedValue();
+    const double d = s->SVDimDurchm()->TypedValue();
+    const double r = bogen->SVBogenRadius()->TypedValue();
+    const double gerade = bogen->SVRohrLaenge()->TypedValue();
+    const double flanschRohr = flansch->SVRohrLaenge()->TypedValue() > 3 ? flansch->SVRohrLaenge()->TypedValue() : 0.0;
+    ASSERT_NEAR(s->Ausladung(), gerade + r, 1e-9);
+    const double erwartet[6] = {l.X - d / 2, l.X + r + flanschRohr, l.Y - d / 2, l.Y + d / 2, l.Z, l.Z + gerade + r + d / 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(z[i].toDouble(), erwartet[i], 0.5) << i;
+    // The flange's outlet lies at the bend's overhang above the place, pointing along +x.
+    const tdb40::Tk40Position3D aus = flansch->SVPositionB()->TypedValue();
+    EXPECT_NEAR(aus.Basis.Z, l.Z + s->Ausladung(), 1e-6);
+    EXPECT_NEAR(aus.Normale.X, 1, 1e-9);
 }
 
 } // namespace

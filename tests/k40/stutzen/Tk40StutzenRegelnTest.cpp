@@ -271,6 +271,53 @@ TEST_F(K40StutzenRegeln, TheDimensionListKeepsToTheLimitsOffersEachSizeOnceAndMa
     }
 }
 
+// Where both series hold a size, a steel flange offers the one of series 2, a tube nozzle the
+// one of series 1. The demo catalogue holds series 1 only: the test adds a series-2 size for
+// its own time.
+TEST_F(K40StutzenRegeln, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSize)
+{
+    tdb40::TRohrDimensionList* liste = p->GetTDBRoot()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    tdb40::TRohrDimension* reihe1 = liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe1);
+    ASSERT_NE(reihe1, nullptr);
+    ASSERT_EQ(liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe2), nullptr);
+    tdb40::TRohrDimension* reihe2 = liste->Add();
+    struct Entfernen {
+        tdb40::TRohrDimensionList* Liste;
+        ~Entfernen() { Liste->Delete(Liste->GetCount() - 1); }
+    } entfernen{liste};
+    reihe2->SetWert(50);
+    reihe2->SetDurchm(57);
+    reihe2->SetReihe(tdb40::TRohrDimReihe::rdrReihe2);
+    reihe2->SetMinWandst(reihe1->MinWandst());
+
+    ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), tdb40::TWerkstoffTyp::wsStahl);
+    // The series of the DN 50 sizes offered.
+    const auto dn50 = [](Tk40Stutzen* s) {
+        std::vector<tdb40::TRohrDimReihe> r;
+        for (tdb40::TCustomDimension* x : Dimensionen(s))
+            if (auto* rohr = dynamic_cast<tdb40::TRohrDimension*>(x); rohr && rohr->Wert() == 50)
+                r.push_back(rohr->Reihe());
+        return r;
+    };
+    Neu(TNLSide::Above, TStutzenTyp::stFlansch);
+    EXPECT_EQ(dn50(S(0)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe2});
+    Neu(TNLSide::Above, TStutzenTyp::stRohr);
+    EXPECT_EQ(dn50(S(1)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe1});
+    // Sizes held by one series alone stay offered.
+    const auto einmal = [](Tk40Stutzen* s, int32_t AWert) {
+        int n = 0;
+        for (tdb40::TCustomDimension* x : Dimensionen(s))
+            n += x->Wert() == AWert;
+        return n;
+    };
+    EXPECT_EQ(einmal(S(0), 40), 1);
+    // Before the size goes, the nozzles go that might hold it.
+    ASSERT_TRUE(Change([&] {
+        while (Abschnitt()->GetExtraList()->GetCount() > 0)
+            Abschnitt()->GetSVExtraList()->Delete(0);
+    })) << Seen();
+}
+
 TEST_F(K40StutzenRegeln, LoweringTheMaximumAsksRaisingTheMinimumIsSilent)
 {
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);

@@ -341,6 +341,39 @@ TEST_F(K40ReduzierungBogen, TheReducersEndBFollowsTheEccentricModeOnEverySide)
     }
 }
 
+// The nozzle's overhang is the bend's: written it becomes the bend's target, 0 gives the bend
+// its own again; without bend it reads 0 and a write changes nothing.
+TEST_F(K40ReduzierungBogen, TheNozzlesOverhangReadsAndWritesTheBendsOutreach)
+{
+    Neu(TNLSide::Above, 114.3, [](SegmentStutzen*) {});
+    ASSERT_EQ(S()->BogenSegment(), nullptr) << Seen();
+    ASSERT_TRUE(Change([&] { S()->SetAusladung(250); })) << Seen();
+    EXPECT_EQ(S()->Ausladung(), 0);
+    EXPECT_EQ(S()->BogenSegment(), nullptr);
+
+    ASSERT_TRUE(Change([&] {
+        S()->SVBogenMode()->SetAutoMode(false);
+        S()->SVBogenMode()->SetTypedValue(Tk40BogenMode::C0);
+    })) << Seen();
+    auto* bogen = static_cast<Tk40BogenSegment*>(S()->BogenSegment());
+    ASSERT_NE(bogen, nullptr) << Seen();
+    const double automatisch = bogen->SVSollAusladung()->TypedValue();
+    EXPECT_DOUBLE_EQ(S()->Ausladung(), bogen->SVIstAusladung()->TypedValue());
+    EXPECT_DOUBLE_EQ(S()->GetAusladung(), S()->Ausladung());
+
+    const double wunsch = automatisch + 100;
+    ASSERT_TRUE(Change([&] { S()->SetAusladung(wunsch); })) << Seen();
+    bogen = static_cast<Tk40BogenSegment*>(S()->BogenSegment());
+    EXPECT_FALSE(bogen->SVSollAusladung()->AutoMode());
+    EXPECT_DOUBLE_EQ(bogen->SVSollAusladung()->TypedValue(), wunsch);
+    EXPECT_DOUBLE_EQ(S()->Ausladung(), bogen->SVIstAusladung()->TypedValue());
+
+    ASSERT_TRUE(Change([&] { S()->SetAusladung(1e-13); })) << Seen();
+    bogen = static_cast<Tk40BogenSegment*>(S()->BogenSegment());
+    EXPECT_TRUE(bogen->SVSollAusladung()->AutoMode());
+    EXPECT_DOUBLE_EQ(bogen->SVSollAusladung()->TypedValue(), automatisch);
+}
+
 // The three minimum outreaches: insulation of the bend, its reach into the manifold's
 // insulation, and the connection; a manual outreach is floored at the smallest of them.
 TEST_F(K40ReduzierungBogen, TheBendsOutreachClearsTheInsulationAndTheConnection)

@@ -322,7 +322,8 @@ template<class T> T* FindPart(nlib::TNLCustomNode* node)
 }
 
 // A catalogue tube drawn as the segment: none without tube; with a saddle the connection's
-// round-tube bore is asked first (no connection makes one yet, so the tube is drawn plainly).
+// round-tube bore is asked first (the test connection has none, so the tube is drawn plainly;
+// the saddle cut itself is shown on a tube chamber with the section chambers).
 TEST_F(K40StutzenSegment, ATubeIsDrawnAsTheSegmentWithTheChambersBrush)
 {
     tdb40::TBauRohr* rohr = FindPart<tdb40::TBauRohr>(TDB()->Root());
