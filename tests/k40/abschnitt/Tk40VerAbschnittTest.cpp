@@ -9,8 +9,12 @@
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -31,11 +35,16 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/math/TNLSVPoint3D.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/param/TDB40ParamValues.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -251,9 +260,17 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
     EXPECT_EQ(leading, b->GetAutoList()->GetAutoStutzen(3));
     ASSERT_TRUE(b->ValidGetDependVerbindungStutzen(0, depend));
     EXPECT_EQ(depend, b->GetAutoList()->GetAutoStutzen(0));
-    EXPECT_FALSE(Abschnitt(p, 0)->ValidGetDependVerbindungStutzen(0, depend));
+    // None on that chamber, or none of the kind at all: a valid answer, so that the ends asking
+    // for both chambers do not wait for ever.
+    EXPECT_TRUE(Abschnitt(p, 0)->ValidGetDependVerbindungStutzen(0, depend));
     EXPECT_EQ(depend, nullptr);
-    EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(2, leading));
+    EXPECT_TRUE(b->ValidGetLeadingVerbindungStutzen(2, leading));
+    EXPECT_EQ(leading, nullptr);
+    // While a nozzle's chamber is not known the answer waits.
+    ASSERT_TRUE(Change([&] {
+        b->GetAutoList()->GetAutoStutzen(2)->SVKammerIndex()->SetTypedValue(1);
+        EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(0, leading));
+    })) << Seen();
 }
 
 TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)
@@ -522,6 +539,81 @@ TEST_F(K40VerAbschnitt, AnEndAnswersTheFirstNozzleOnItsFace)
     EXPECT_EQ(gefunden, nullptr);
     ASSERT_TRUE(a->GetEndeLinks()->ValidGetFirstStutzenIntf(gefunden));
     EXPECT_EQ(gefunden, nullptr);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, TubeChambersJoinAtAConnectionPointWithoutRoomForNozzles)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
+    ASSERT_NE(param, nullptr);
+    const double minAlt = param->VerbMinAbstand();
+    const double entkAlt = param->VerbEntkopplung();
+    struct Zurueck {
+        std::function<void()> f;
+        ~Zurueck() { f(); }
+    } zurueck{[&] {
+        param->SetVerbMinAbstand(minAlt);
+        param->SetVerbEntkopplung(entkAlt);
+    }};
+    param->SetVerbMinAbstand(150);
+    param->SetVerbEntkopplung(20);
+    Tk40Abschnitt* zweiter = nullptr;
+    ASSERT_TRUE(Change([&] {
+        p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohr);
+        zweiter = p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << Seen();
+    ASSERT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    ASSERT_NE(zweiter, nullptr);
+    auto* verb = dynamic_cast<Tk40VerbindungAbschnVerkn*>(zweiter->PrevItem());
+    ASSERT_NE(verb, nullptr);
+    // The round tubes carry no connection nozzles: no room for them, only the parts database's
+    // distance between the sections.
+    EXPECT_DOUBLE_EQ(verb->GetSVMinAbstand()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(verb->GetSVEntkopplung()->TypedValue(), 20);
+    EXPECT_DOUBLE_EQ(verb->GetSVAbstand()->TypedValue(), 150);
+    const double ende = p->GetFirstAbschnitt()->GetSVAbsPositionB()->TypedValue().Basis.X;
+    EXPECT_DOUBLE_EQ(zweiter->GetSVAbsPositionA()->TypedValue().Basis.X, ende + 150);
+
+    // On square chambers the same point keeps room for the leading connection nozzles above the
+    // decoupling distance.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    ASSERT_FALSE(p->GetSVIsRundrohr()->TypedValue());
+    verb = dynamic_cast<Tk40VerbindungAbschnVerkn*>(p->GetSVAbschnittList()->List()->GetItem(2));
+    ASSERT_NE(verb, nullptr);
+    double hoehe = 0;
+    Tk40AutoStutzenList* auto_ = p->GetFirstAbschnitt()->GetAutoList();
+    for (int32_t i = 0; auto_ && i < auto_->GetCount(); ++i)
+        if (auto* s = dynamic_cast<Tk40LeadingVerbindungAutoStutzen*>(auto_->GetAutoStutzen(i)))
+            hoehe = std::max(hoehe, s->GetSVMinHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(verb->GetSVMinAbstand()->TypedValue(), 2 * hoehe + 20);
+    EXPECT_DOUBLE_EQ(verb->GetSVAbstand()->TypedValue(), std::max(2 * hoehe + 20, 150.0));
+}
+
+TEST_F(K40VerAbschnitt, ADoubleChamberDistributorTakesAConnectionPointAndClosesBothChambersThere)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(p->GetSVIsDoppelkammer()->TypedValue());
+    // The ends at the point ask the sections for a connection nozzle on each chamber; a chamber
+    // without one is an answer, not a reason to wait.
+    ASSERT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+    for (int32_t a = 0; a < 2; ++a)
+        for (int32_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(a * 10 + k);
+            Tk40AbschnKammer* ak = Abschnitt(p, a)->GetAbschnKammerList()->GetListItem(k);
+            ASSERT_NE(ak, nullptr);
+            auto* ende = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(a == 0 ? ak->EndeRechts() : ak->EndeLinks());
+            ASSERT_NE(ende, nullptr);
+            EXPECT_EQ(ende->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+        }
 }
 
 } // namespace
