@@ -35,6 +35,11 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/math/TNLSVPoint3D.h"
+#include "nlib/math/TNLSVPosList.h"
+#include "nlib/math/TNLSVRangeList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/param/TDB40ParamValues.h"
@@ -614,6 +619,72 @@ TEST_F(K40VerAbschnitt, ADoubleChamberDistributorTakesAConnectionPointAndClosesB
             ASSERT_NE(ende, nullptr);
             EXPECT_EQ(ende->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
         }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfTheChamberEnds)
+{
+    TypQNahtKlasse naht;
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetFirstAbschnitt());
+    ASSERT_NE(a, nullptr);
+    Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(dynamic_cast<Tk40AbschnKammerVerbindungVierkant*>(v), nullptr);
+    ASSERT_EQ(v->PositionListCount(), 1);
+    Tk40KammerVerbindungPositionList* pl = v->PositionList(0);
+    // The automatic width is the joint's, which is its definition's.
+    auto* def = dynamic_cast<TTypQDef*>(p->GetSVVerteilerDef()->TypedObject());
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(def->KammerVerbVerschweisst(), nullptr);
+    const double breite = def->KammerVerbVerschweisst()->Breite();
+    ASSERT_GT(breite, 0);
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->GetListItem(0)->GetSVKammerVerbBreite()->TypedValue(), breite);
+    EXPECT_TRUE(pl->SVPosWidth()->AutoMode());
+    EXPECT_DOUBLE_EQ(pl->SVPosWidth()->TypedValue(), breite);
+
+    // Both chambers run 10 past the section's ends, then stop 30 short of its left end: the
+    // end ranges keep every point inside both chamber pieces.
+    struct Fall {
+        double links, rechts;
+    };
+    for (const Fall f : {Fall{10, 10}, Fall{-30, 10}}) {
+        SCOPED_TRACE(f.links);
+        ASSERT_TRUE(Change([&] {
+            pl->SVPosWidth()->SetTypedValue(40);
+            for (int32_t k = 0; k < 2; ++k) {
+                Tk40AbschnKammer* ak = a->GetAbschnKammerList()->GetListItem(k);
+                ak->EndeLinks()->GetSVKammerOffset()->SetTypedValue(f.links);
+                ak->EndeRechts()->GetSVKammerOffset()->SetTypedValue(f.rechts);
+            }
+        })) << Seen();
+        Tk40AbschnKammer* ak = a->GetAbschnKammerList()->GetListItem(0);
+        const double L = ak->GetSVAbschnittLaenge()->TypedValue();
+        ASSERT_DOUBLE_EQ(ak->GetSVLowX()->TypedValue(), -f.links);
+        ASSERT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), L + f.rechts);
+        const nlib::TNLRangeList verboten = pl->SVForbiddenRangeList()->TypedValue();
+        ASSERT_GE(verboten.GetCount(), 2);
+        const double w0 = 2 * -f.links + 40;
+        EXPECT_DOUBLE_EQ(verboten.GetLeft(0), -w0 / 2);
+        EXPECT_DOUBLE_EQ(verboten.GetRight(0), w0 / 2);
+        const int32_t n = verboten.GetCount() - 1;
+        const double w1 = 2 * -f.rechts + 40;
+        EXPECT_DOUBLE_EQ(verboten.GetLeft(n), L - w1 / 2);
+        EXPECT_DOUBLE_EQ(verboten.GetRight(n), L + w1 / 2);
+        const std::vector<double> punkte = pl->SVPositionList()->TypedValue().Positions();
+        EXPECT_FALSE(punkte.empty());
+        for (double x : punkte) {
+            EXPECT_GE(x, ak->GetSVLowX()->TypedValue() + 20);
+            EXPECT_LE(x, ak->GetSVHighX()->TypedValue() - 20);
+        }
+    }
 }
 
 } // namespace
