@@ -22,6 +22,7 @@
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -58,6 +59,7 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
@@ -1061,9 +1063,19 @@ public:
     int32_t Tief = 100;
 };
 
+/// A separator's extra nozzle keeping the type and size it was set to, also the standing foot
+/// that only the separator's automatic nozzles offer.
+class AKTypStutzen : public Tk40HYSExtraStutzen {
+    NL_OBJECT(AKTypStutzen, Tk40HYSExtraStutzen)
+public:
+    using Tk40HYSExtraStutzen::Tk40HYSExtraStutzen;
+    void ValidateStutzenTyp(TNLSuperValue*, bool& AValid) override { AValid = true; }
+    void ValidateDimension(TNLSuperValue*, bool& AValid) override { AValid = true; }
+};
+
 void RegisterAbschnKammerEndeTestTypes()
 {
-    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler>(u"K40AbschnKammerEndeTest");
+    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen>(u"K40AbschnKammerEndeTest");
 }
 
 NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
@@ -1075,6 +1087,7 @@ NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
     c.Field(u"Prall", &AKPrallHYS::Prall).IO();
 }
 NL_REGISTER_CLASS(AKGrenzenVerteiler, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKTypStutzen, "K40AbschnKammerTest") {}
 
 class K40AbschnKammerEnde : public K40AbschnKammer {
 protected:
@@ -1997,6 +2010,47 @@ TEST_F(K40AbschnKammerEnde, AMitreEndTrimsTheTopViewAlongItsCut)
     root.Add(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(-500, 0, 1500, w / 4));
     vorne->MakeGehrungGraphic2D(vorn);
     EXPECT_NEAR(root.OuterRect().Right, 1500, 1e-6);
+}
+
+
+TEST_F(K40AbschnKammerEnde, AStandingFootMeetsTheBottomHeadAtItsChordOrReports111)
+{
+    auto* hys = Plan<AKPrallHYS>(u"HYS-R-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << Seen();
+    auto* unten = dynamic_cast<Tk40AbschnKammerEndeEndbodenHYSRund*>(AK(hys, 0)->EndeLinks());
+    ASSERT_NE(unten, nullptr);
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(unten->CalcEndboden());
+    ASSERT_NE(calc, nullptr);
+    TBauCustomRundrohrEBO* kopf = calc->Endboden();
+    ASSERT_NE(kopf, nullptr) << Seen();
+    Tk40Stutzen* fuss = nullptr;
+    ASSERT_TRUE(Change([&] {
+        fuss = static_cast<Tk40Stutzen*>(Abschnitt(hys, 0)->GetSVExtraList()->Add(&TypeOf<AKTypStutzen>()));
+        fuss->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+        fuss->GetSVStutzenTyp()->SetTypedValue(TStutzenTyp::stHYSStandfuss);
+        fuss->GetSVKammerIndex()->SetTypedValue(0);
+        fuss->GetSVDimension()->SetTypedObject(DN(50));
+    })) << Seen();
+    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    auto* an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
+    ASSERT_NE(an, nullptr) << (fuss->AnschlussSegment() ? fuss->AnschlussSegment()->ClassName().toStdString() : "none");
+    // The foot's tube meets the head where the chord of its diameter cuts it: it stands back
+    // from the head's depth by the chord's middle.
+    nlib::TNLLine2d linie;
+    nlib::TNLAngle winkel;
+    ASSERT_TRUE(kopf->GetIntersection(0, DN(50)->Durchm(), linie, winkel));
+    const double erwartet = kopf->Breite() - (linie.A.X + linie.B.X) / 2;
+    EXPECT_GT(erwartet, 0);
+    EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), erwartet);
+
+    // Beyond every execution the separator has no head: the foot cannot tell its height.
+    dialog.Seen.clear();
+    Change([&] { hys->GetSVPruefdruck()->SetTypedValue(400); });
+    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    EXPECT_TRUE(HatFehler(an->SVOffset(), 111)) << Seen();
+    EXPECT_NE(Seen().find("Standfußhöhe kann nicht ermittelt werden."), std::string::npos) << Seen();
 }
 
 } // namespace
