@@ -24,6 +24,8 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzensegment/Tk40LunoxAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -684,6 +686,60 @@ TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfThe
             EXPECT_GE(x, ak->GetSVLowX()->TypedValue() + 20);
             EXPECT_LE(x, ak->GetSVHighX()->TypedValue() - 20);
         }
+    }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, ALunoxConnectionOfVariableDiameterTakesThePlainEndPieces)
+{
+    tdb40::TDoppelkLunoxDef* lx = Lunox();
+    ASSERT_NE(lx, nullptr);
+    struct Zurueck {
+        tdb40::TDoppelkLunoxDef* d;
+        TLunoxAnschlussTyp t;
+        ~Zurueck() { d->SetLunoxAnschlussTyp(t); }
+    } zurueck{lx, lx->LunoxAnschlussTyp()};
+    struct Fall {
+        TLunoxAnschlussTyp typ;
+        const nlib::TypeInfo* flansch;
+        const nlib::TypeInfo* gewinde;
+    };
+    const Fall faelle[] = {
+        {TLunoxAnschlussTyp::catFixDurchm, &TypeOf<Tk40LunoxFlanschAbschluss>(), &TypeOf<Tk40LunoxGewindeAbschluss>()},
+        {TLunoxAnschlussTyp::catVarDurchm, &TypeOf<Tk40FlanschAbschluss>(), &TypeOf<Tk40GewindeAbschluss>()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        lx->SetLunoxAnschlussTyp(f.typ);
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(lx);
+            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+            v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctOben);
+        });
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        ASSERT_GT(a->GetPrimaryList()->GetStutzenCount(), 0);
+        int32_t geprueft = 0;
+        for (TStutzenTyp typ : {TStutzenTyp::stFlansch, TStutzenTyp::stGewinde}) {
+            SCOPED_TRACE(int(typ));
+            Change([&] { a->GetPrimaryList()->GetAbstStutzen(0)->SVStutzenTyp()->SetTypedValue(typ); });
+            auto* s = dynamic_cast<Tk40LUNOXAbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(0));
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->SVLunoxAnschlussTyp()->TypedValue(), f.typ);
+            if (s->SVStutzenTyp()->TypedValue() != typ)
+                continue; // a type the row does not offer
+            ASSERT_NE(s->AbschlussSegment(), nullptr) << Seen();
+            EXPECT_EQ(&s->AbschlussSegment()->ClassType(), typ == TStutzenTyp::stFlansch ? f.flansch : f.gewinde) << Seen();
+            ++geprueft;
+        }
+        EXPECT_GT(geprueft, 0);
+        Clear();
     }
 }
 
