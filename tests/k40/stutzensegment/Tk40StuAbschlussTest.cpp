@@ -28,6 +28,11 @@
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
@@ -897,6 +902,43 @@ TEST_F(K40AutoStuAbschluss, FernoNeedsTheSocketAndReportsAMissingConnector)
                        nullptr, GewindeDim(32)))
         << Seen();
     EXPECT_TRUE(dialog.Has(u"Muffe konnte nicht ermittelt werden."_s)) << Seen();
+}
+
+// The reducer member finds the FERNO threaded reducing piece from the socket's thread up to the
+// nozzle's: it sits on the socket, so its length adds to the socket's, and both are listed.
+TEST_F(K40AutoStuAbschluss, ReducerMemberSitsAReducingPieceOnTheSocket)
+{
+    tdb40::TBauMuffe* muffe = Muffe(25);
+    ASSERT_NE(muffe, nullptr);
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40RedStueckAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe,
+                       GewindeDim(32)))
+        << Seen();
+    auto* r = Abschluss<Tk40RedStueckAutoStuAbschluss>();
+    ASSERT_NE(r, nullptr);
+    tdb40::TBauFERNORedStueck* teil = r->BauFERNORedStueck();
+    ASSERT_NE(teil, nullptr) << Seen();
+    EXPECT_TRUE(teil->ArtikelNr().endsWith(u"FERNO-RED-DN32xDN25"_s)) << teil->ArtikelNr().toStdString();
+    EXPECT_DOUBLE_EQ(r->SVIstLaenge()->TypedValue(), muffe->Laenge() + teil->Laenge1());
+    EXPECT_DOUBLE_EQ(r->SVLichtesVolumen()->TypedValue(), teil->GetLichtesVolumen());
+    RecordingArtikelHandler h;
+    r->FillArtikelData(&h);
+    EXPECT_EQ(h.Calls, (QStringList{u"AddArtikel(part, 1, %1, 0)"_s.arg(r->GetName()), u"AddArtikel(part, 1, %1, 0)"_s.arg(r->GetName())}));
+    // Its 3-D part in an assembly of its own, standing on the socket.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    r->MakeGraphic3D(data);
+    nlib::TOCC_Assembly* red = nullptr;
+    for (int32_t i = 0; i < data.CurAssembly()->GetCount(); ++i)
+        if (auto* a = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(i)); a && a->GetName() == u"Reduzierstück"_s)
+            red = a;
+    ASSERT_NE(red, nullptr);
+    EXPECT_DOUBLE_EQ(red->PosZ(), muffe->Laenge());
+    // No piece down to a smaller thread: 202, and the socket alone.
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40RedStueckAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe,
+                       GewindeDim(15)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"Gewindereduzierstück konnte nicht ermittelt werden."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(Abschluss<Tk40RedStueckAutoStuAbschluss>()->SVIstLaenge()->TypedValue(), muffe->Laenge());
 }
 
 // A LUNOX end piece on a manifold whose definition is no LUNOX double chamber: the strict
