@@ -1,11 +1,9 @@
 // Revalidation after one edit on a heating distributor of the demo parts database with two
-// square chambers (DK-2): 1, 3 and 6 sections, each with 10, 30 or 60 nozzles on top. One step
-// is one change bracket that moves one nozzle's height; the whole validation of the change is
-// measured, with every pass of the value handler and the lookups of the end caps the chamber
-// ends ask again. Goal (Release): under 100 ms for 3 sections of 30 nozzles.
-//
-// The manifold section with its rows of distance nozzles is not built yet: the nozzles on top
-// are extra nozzles standing above.
+// square chambers (DK-2): 1, 3 and 6 manifold sections joined at connection points, each with
+// 10, 30 or 60 nozzles in its top row. One step is one change bracket that moves the first top
+// nozzle's height; the whole validation of the change is measured, with every pass of the value
+// handler and the part lookups the change makes (the end caps, tubes, flanges, sleeves the
+// values ask again). Goal (Release): under 100 ms for 3 sections of 30 nozzles.
 #include <benchmark/benchmark.h>
 
 #include "K40BenchDemo.h"
@@ -13,12 +11,13 @@
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40AbsolutStutzen.h"
-#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
@@ -36,6 +35,7 @@
 #include "nlib/occ/NLibOccInit.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Init.h"
+#include "tdb40/finder/Tk40BauteilFinder.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40demo/TDB40Demo.h"
 
@@ -137,31 +137,46 @@ void RevalidateAfterOneEdit(benchmark::State& state)
         return;
     }
     Tk40AbschnittList* liste = p->GetAbschnittList();
+    // The top rows are filled before their end-distance nozzle; a new row holds one nozzle.
     if (!Change(modul, [&] {
-            for (int32_t a = 0; a < liste->GetAbschnittCount(); ++a)
-                for (int32_t n = 0; n < stutzen; ++n) {
-                    auto* s = static_cast<Tk40Stutzen*>(
-                        liste->GetAbschnitt(a)->GetSVExtraList()->Add(&nlib::TypeOf<Tk40VerExtraStutzen>()));
-                    s->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
-                }
+            for (int32_t a = 0; a < liste->GetAbschnittCount(); ++a) {
+                auto* ver = dynamic_cast<Tk40VerAbschnitt*>(liste->GetAbschnitt(a));
+                if (!ver)
+                    continue;
+                nlib::TNLListNodeSuperValue* reihe = ver->GetSVPrimaryList();
+                while (reihe->Count() < stutzen + 1)
+                    reihe->Insert(0);
+            }
         })) {
         state.SkipWithError("the nozzles were refused");
         return;
     }
-    Tk40Stutzen* erster = liste->GetAbschnitt(0)->GetExtraList()->GetListItem(0);
+    auto* ersterAbschnitt = dynamic_cast<Tk40VerAbschnitt*>(liste->GetAbschnitt(0));
+    if (!ersterAbschnitt || !ersterAbschnitt->GetPrimaryList() || ersterAbschnitt->GetPrimaryList()->GetCount() < stutzen) {
+        state.SkipWithError("the distributor made no manifold sections");
+        return;
+    }
     bool hoch = false;
     int64_t passes = 0;
     int64_t changes = 0;
+    int64_t lookups = 0;
     for (auto _ : state) {
         hoch = !hoch;
+        // The value system copies the row's nozzles in each update: the first one is asked for
+        // in each step.
+        Tk40Stutzen* erster = ersterAbschnitt->GetPrimaryList()->GetAbstStutzen(0);
+        const int64_t vorher = tdb40::BauteilLookupCount();
         if (!Change(modul, [&] { erster->GetSVSollHoehe()->SetTypedValue(hoch ? 150.0 : 120.0); })) {
             state.SkipWithError("the change was refused");
             return;
         }
+        lookups += tdb40::BauteilLookupCount() - vorher;
         passes += nlib::SuperValueHandler().PassCount();
         ++changes;
     }
     state.counters["passes"] = changes ? double(passes) / double(changes) : 0.0;
+    state.counters["lookups"] = changes ? double(lookups) / double(changes) : 0.0;
+    state.counters["topnozzles"] = double(ersterAbschnitt->GetPrimaryList()->GetCount());
     state.counters["sections"] = double(liste->GetAbschnittCount());
     state.counters["chambers"] = double(p->GetKammerList()->GetCount());
 }

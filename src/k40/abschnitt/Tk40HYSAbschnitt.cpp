@@ -5,6 +5,7 @@
 #include "k40/hys/Ik40HYS.h"
 #include "k40/hys/Tk40HYSMFIsoAbschn.h"
 #include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
@@ -82,6 +83,18 @@ void Tk40HYSAbschnitt::ValidateIsoAbschn(TNLSuperValue* ASender, bool& AValid)
 {
     auto* product = FindParentIntfOrNil<Ik40Product>();
     Tk40IsoAbschn::ValidateIsoAbschnClass(ASender, AValid, product ? product->GetIsolierungIntf() : nullptr, &HYSIsoAbschnClass);
+}
+
+void Tk40HYSAbschnitt::ValidateKonsoleAbschn(TNLSuperValue* ASender, bool& AValid)
+{
+    auto* hys = FindParentIntfOrNil<Ik40HYS>();
+    TSVHYSTyp* typWert = hys ? hys->GetSVHYSTyp() : nullptr;
+    if (ASender->CheckAbort(AValid, {typWert}))
+        return;
+    const THYSTyp t = typWert ? typWert->TypedValue() : THYSTyp::hysNone;
+    const bool vierkant = t == THYSTyp::hysVierkant || t == THYSTyp::hysVierkantROe;
+    static_cast<TSVKonsoleAbschn*>(ASender)->SetObjectClass(vierkant ? &TypeOf<Tk40VierkantHYSKonsoleAbschn>() : nullptr);
+    AValid = true;
 }
 
 void Tk40HYSAbschnitt::ValidateAutoStuClassList(TNLSuperValue* ASender, bool& AValid)

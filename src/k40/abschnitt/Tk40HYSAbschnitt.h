@@ -24,6 +24,8 @@ public:
     void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The separator's PU or MF kind by the product's insulation type; none for other types.
     void ValidateIsoAbschn(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The square separators' console part; no console part for the other kinds.
+    void ValidateKonsoleAbschn(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The automatic nozzles of the separator kind, set every time.
     void ValidateAutoStuClassList(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The extra and the automatic nozzles; a warning when there are none.

@@ -876,7 +876,8 @@ template<class T> bool FindVerbindungStutzen(const TNLListNodeSuperValue* AAutoL
             return true;
         }
     }
-    return false;
+    // A valid list without such a nozzle on that chamber answers: none.
+    return true;
 }
 
 } // namespace

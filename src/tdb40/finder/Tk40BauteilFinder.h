@@ -8,9 +8,15 @@
 #include "tdb40/finder/NLib5Finder.h"
 #include "tdb40/types/TDB40Types.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace tdb40 {
+
+/// How many part lookups the finders have run in this process: a measure for benchmarks of
+/// how often a change asks the catalogue again.
+int64_t BauteilLookupCount();
+void CountBauteilLookup();
 
 class TTDBBauteilGrp;
 class TWerkstoff;
@@ -93,6 +99,7 @@ public:
 
     T* Find() override
     {
+        CountBauteilLookup();
         TData* data = this->Data();
         data->SetUseDefaultWerkstoff(data->DefaultWerkstoff() != nullptr);
         T* r = FindBauteil();

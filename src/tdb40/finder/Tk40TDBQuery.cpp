@@ -10,6 +10,7 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/finder/TK40BlechzuschnittFinder.h"
+#include "tdb40/finder/Tk40BauteilFinder.h"
 #include "tdb40/finder/TK40BlindFlanschFinder.h"
 #include "tdb40/finder/TK40FernoFlanschStutzenFinder.h"
 #include "tdb40/finder/TK40FlanschstutzenFinder.h"
@@ -25,7 +26,21 @@
 #include "tdb40/finder/TK40VorschweissflanschFinder.h"
 #include "tdb40/finder/TK40ZwischenrohrFinder.h"
 
+#include <atomic>
+
 namespace tdb40 {
+
+namespace {
+std::atomic<int64_t>& BauteilLookups()
+{
+    static std::atomic<int64_t> count{0};
+    return count;
+}
+} // namespace
+
+int64_t BauteilLookupCount() { return BauteilLookups().load(std::memory_order_relaxed); }
+
+void CountBauteilLookup() { BauteilLookups().fetch_add(1, std::memory_order_relaxed); }
 
 nlib::ProcessSlot<Tk40TDBQuery*>& TDBQuerySlot()
 {

@@ -955,6 +955,39 @@ TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
     EXPECT_NEAR(oben_[1].yb, -500, 1e-9);
 }
 
+TEST_F(K40Abschnitt, OnlyACutOfMoreThanATenthOfAMillimetreIsDrawnInTheFrontView)
+{
+    auto* p = RunMitKammern({1000, 500}, {90});
+    const double b = p->GetAbschnittList()->SVMaxBreite()->TypedValue();
+    ASSERT_GT(b, 0);
+    // The angle whose mitre reaches 0.1 mm, and angles a hair nearer to and farther from a
+    // straight run.
+    const double grenze = 2 * (90 - std::atan(0.1 / (b / 2)) * 180 / M_PI);
+    struct Fall {
+        double winkel;
+        bool schnitt;
+    };
+    const Fall faelle[] = {{grenze + 1e-6, false}, {grenze - 1e-6, true}, {180, false}, {90, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.winkel);
+        ASSERT_TRUE(Change([&] { Item(p, 2)->GetSVWinkel()->SetTypedValue(f.winkel); })) << dialog.Seen.join(u'\n').toStdString();
+        const double o = static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2))->GetSVWinkelOffset()->TypedValue();
+        EXPECT_EQ(o > 0.1, f.schnitt) << o;
+        Zeichnung front(nlib::TNLSight::Front, {Tk40GraphicPart::KammerLaenge});
+        p->GetAbschnittList()->MakeGraphic2D(front.Daten);
+        for (int32_t item : {1, 3}) {
+            auto* layer = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(item));
+            layer->DeleteEmpty();
+            // The section chambers' drawing, and the cut line where the mitre is drawn.
+            EXPECT_EQ(layer->Count(), f.schnitt ? 2 : 1) << item;
+        }
+        // The second section follows the first one's end, moved on by both cuts if drawn.
+        const std::vector<Masz> masze = Masze(front.Daten.Measure);
+        ASSERT_EQ(masze.size(), 2u);
+        EXPECT_NEAR(masze[1].xa, 1000 + (f.schnitt ? 2 * o : 0), 1e-9);
+    }
+}
+
 TEST_F(K40Abschnitt, ASectionShowsSevenChildrenAndTakesTheListClassesOfItsKind)
 {
     auto* p = modul.AddChild<TestVerteiler>();

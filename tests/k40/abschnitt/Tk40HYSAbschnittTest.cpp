@@ -9,6 +9,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -132,6 +133,10 @@ TEST_F(K40HYSAbschnitt, EachKindGetsItsAutomaticNozzles)
         for (int32_t i = 0; i < a->GetSVAutoList()->Count(); ++i)
             EXPECT_EQ(&a->GetSVAutoList()->List()->GetItem(i)->ClassType(), erwartet[size_t(i)].first) << i;
         EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), int32_t(erwartet.size()));
+        // Only the square kinds stand on consoles.
+        const bool vierkant = f.typ == THYSTyp::hysVierkant || f.typ == THYSTyp::hysVierkantROe;
+        EXPECT_EQ(a->GetKonsoleAbschn() ? &a->GetKonsoleAbschn()->ClassType() : nullptr,
+                  vierkant ? &TypeOf<Tk40VierkantHYSKonsoleAbschn>() : nullptr);
         modul.Delete(modul.GetCount() - 1);
     }
 }

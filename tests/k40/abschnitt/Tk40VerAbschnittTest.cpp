@@ -9,8 +9,12 @@
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -20,6 +24,8 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzensegment/Tk40LunoxAbschluss.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -31,11 +37,21 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/math/TNLSVPoint3D.h"
+#include "nlib/math/TNLSVPosList.h"
+#include "nlib/math/TNLSVRangeList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/param/TDB40ParamValues.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40Position3D.h"
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -251,9 +267,17 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
     EXPECT_EQ(leading, b->GetAutoList()->GetAutoStutzen(3));
     ASSERT_TRUE(b->ValidGetDependVerbindungStutzen(0, depend));
     EXPECT_EQ(depend, b->GetAutoList()->GetAutoStutzen(0));
-    EXPECT_FALSE(Abschnitt(p, 0)->ValidGetDependVerbindungStutzen(0, depend));
+    // None on that chamber, or none of the kind at all: a valid answer, so that the ends asking
+    // for both chambers do not wait for ever.
+    EXPECT_TRUE(Abschnitt(p, 0)->ValidGetDependVerbindungStutzen(0, depend));
     EXPECT_EQ(depend, nullptr);
-    EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(2, leading));
+    EXPECT_TRUE(b->ValidGetLeadingVerbindungStutzen(2, leading));
+    EXPECT_EQ(leading, nullptr);
+    // While a nozzle's chamber is not known the answer waits.
+    ASSERT_TRUE(Change([&] {
+        b->GetAutoList()->GetAutoStutzen(2)->SVKammerIndex()->SetTypedValue(1);
+        EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(0, leading));
+    })) << Seen();
 }
 
 TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)
@@ -522,6 +546,201 @@ TEST_F(K40VerAbschnitt, AnEndAnswersTheFirstNozzleOnItsFace)
     EXPECT_EQ(gefunden, nullptr);
     ASSERT_TRUE(a->GetEndeLinks()->ValidGetFirstStutzenIntf(gefunden));
     EXPECT_EQ(gefunden, nullptr);
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, TubeChambersJoinAtAConnectionPointWithoutRoomForNozzles)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
+    ASSERT_NE(param, nullptr);
+    const double minAlt = param->VerbMinAbstand();
+    const double entkAlt = param->VerbEntkopplung();
+    struct Zurueck {
+        std::function<void()> f;
+        ~Zurueck() { f(); }
+    } zurueck{[&] {
+        param->SetVerbMinAbstand(minAlt);
+        param->SetVerbEntkopplung(entkAlt);
+    }};
+    param->SetVerbMinAbstand(150);
+    param->SetVerbEntkopplung(20);
+    Tk40Abschnitt* zweiter = nullptr;
+    ASSERT_TRUE(Change([&] {
+        p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohr);
+        zweiter = p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << Seen();
+    ASSERT_TRUE(p->GetSVIsRundrohr()->TypedValue());
+    ASSERT_NE(zweiter, nullptr);
+    auto* verb = dynamic_cast<Tk40VerbindungAbschnVerkn*>(zweiter->PrevItem());
+    ASSERT_NE(verb, nullptr);
+    // The round tubes carry no connection nozzles: no room for them, only the parts database's
+    // distance between the sections.
+    EXPECT_DOUBLE_EQ(verb->GetSVMinAbstand()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(verb->GetSVEntkopplung()->TypedValue(), 20);
+    EXPECT_DOUBLE_EQ(verb->GetSVAbstand()->TypedValue(), 150);
+    const double ende = p->GetFirstAbschnitt()->GetSVAbsPositionB()->TypedValue().Basis.X;
+    EXPECT_DOUBLE_EQ(zweiter->GetSVAbsPositionA()->TypedValue().Basis.X, ende + 150);
+
+    // On square chambers the same point keeps room for the leading connection nozzles above the
+    // decoupling distance.
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    ASSERT_FALSE(p->GetSVIsRundrohr()->TypedValue());
+    verb = dynamic_cast<Tk40VerbindungAbschnVerkn*>(p->GetSVAbschnittList()->List()->GetItem(2));
+    ASSERT_NE(verb, nullptr);
+    double hoehe = 0;
+    Tk40AutoStutzenList* auto_ = p->GetFirstAbschnitt()->GetAutoList();
+    for (int32_t i = 0; auto_ && i < auto_->GetCount(); ++i)
+        if (auto* s = dynamic_cast<Tk40LeadingVerbindungAutoStutzen*>(auto_->GetAutoStutzen(i)))
+            hoehe = std::max(hoehe, s->GetSVMinHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(verb->GetSVMinAbstand()->TypedValue(), 2 * hoehe + 20);
+    EXPECT_DOUBLE_EQ(verb->GetSVAbstand()->TypedValue(), std::max(2 * hoehe + 20, 150.0));
+}
+
+TEST_F(K40VerAbschnitt, ADoubleChamberDistributorTakesAConnectionPointAndClosesBothChambersThere)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(p->GetSVIsDoppelkammer()->TypedValue());
+    // The ends at the point ask the sections for a connection nozzle on each chamber; a chamber
+    // without one is an answer, not a reason to wait.
+    ASSERT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+    for (int32_t a = 0; a < 2; ++a)
+        for (int32_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(a * 10 + k);
+            Tk40AbschnKammer* ak = Abschnitt(p, a)->GetAbschnKammerList()->GetListItem(k);
+            ASSERT_NE(ak, nullptr);
+            auto* ende = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(a == 0 ? ak->EndeRechts() : ak->EndeLinks());
+            ASSERT_NE(ende, nullptr);
+            EXPECT_EQ(ende->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+        }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfTheChamberEnds)
+{
+    TypQNahtKlasse naht;
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetFirstAbschnitt());
+    ASSERT_NE(a, nullptr);
+    Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
+    ASSERT_NE(dynamic_cast<Tk40AbschnKammerVerbindungVierkant*>(v), nullptr);
+    ASSERT_EQ(v->PositionListCount(), 1);
+    Tk40KammerVerbindungPositionList* pl = v->PositionList(0);
+    // The automatic width is the joint's, which is its definition's.
+    auto* def = dynamic_cast<TTypQDef*>(p->GetSVVerteilerDef()->TypedObject());
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(def->KammerVerbVerschweisst(), nullptr);
+    const double breite = def->KammerVerbVerschweisst()->Breite();
+    ASSERT_GT(breite, 0);
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->GetListItem(0)->GetSVKammerVerbBreite()->TypedValue(), breite);
+    EXPECT_TRUE(pl->SVPosWidth()->AutoMode());
+    EXPECT_DOUBLE_EQ(pl->SVPosWidth()->TypedValue(), breite);
+
+    // Both chambers run 10 past the section's ends, then stop 30 short of its left end: the
+    // end ranges keep every point inside both chamber pieces.
+    struct Fall {
+        double links, rechts;
+    };
+    for (const Fall f : {Fall{10, 10}, Fall{-30, 10}}) {
+        SCOPED_TRACE(f.links);
+        ASSERT_TRUE(Change([&] {
+            pl->SVPosWidth()->SetTypedValue(40);
+            for (int32_t k = 0; k < 2; ++k) {
+                Tk40AbschnKammer* ak = a->GetAbschnKammerList()->GetListItem(k);
+                ak->EndeLinks()->GetSVKammerOffset()->SetTypedValue(f.links);
+                ak->EndeRechts()->GetSVKammerOffset()->SetTypedValue(f.rechts);
+            }
+        })) << Seen();
+        Tk40AbschnKammer* ak = a->GetAbschnKammerList()->GetListItem(0);
+        const double L = ak->GetSVAbschnittLaenge()->TypedValue();
+        ASSERT_DOUBLE_EQ(ak->GetSVLowX()->TypedValue(), -f.links);
+        ASSERT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), L + f.rechts);
+        const nlib::TNLRangeList verboten = pl->SVForbiddenRangeList()->TypedValue();
+        ASSERT_GE(verboten.GetCount(), 2);
+        const double w0 = 2 * -f.links + 40;
+        EXPECT_DOUBLE_EQ(verboten.GetLeft(0), -w0 / 2);
+        EXPECT_DOUBLE_EQ(verboten.GetRight(0), w0 / 2);
+        const int32_t n = verboten.GetCount() - 1;
+        const double w1 = 2 * -f.rechts + 40;
+        EXPECT_DOUBLE_EQ(verboten.GetLeft(n), L - w1 / 2);
+        EXPECT_DOUBLE_EQ(verboten.GetRight(n), L + w1 / 2);
+        const std::vector<double> punkte = pl->SVPositionList()->TypedValue().Positions();
+        EXPECT_FALSE(punkte.empty());
+        for (double x : punkte) {
+            EXPECT_GE(x, ak->GetSVLowX()->TypedValue() + 20);
+            EXPECT_LE(x, ak->GetSVHighX()->TypedValue() - 20);
+        }
+    }
+}
+
+} // namespace
+} // namespace k40::test
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40VerAbschnitt, ALunoxConnectionOfVariableDiameterTakesThePlainEndPieces)
+{
+    tdb40::TDoppelkLunoxDef* lx = Lunox();
+    ASSERT_NE(lx, nullptr);
+    struct Zurueck {
+        tdb40::TDoppelkLunoxDef* d;
+        TLunoxAnschlussTyp t;
+        ~Zurueck() { d->SetLunoxAnschlussTyp(t); }
+    } zurueck{lx, lx->LunoxAnschlussTyp()};
+    struct Fall {
+        TLunoxAnschlussTyp typ;
+        const nlib::TypeInfo* flansch;
+        const nlib::TypeInfo* gewinde;
+    };
+    const Fall faelle[] = {
+        {TLunoxAnschlussTyp::catFixDurchm, &TypeOf<Tk40LunoxFlanschAbschluss>(), &TypeOf<Tk40LunoxGewindeAbschluss>()},
+        {TLunoxAnschlussTyp::catVarDurchm, &TypeOf<Tk40FlanschAbschluss>(), &TypeOf<Tk40GewindeAbschluss>()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        lx->SetLunoxAnschlussTyp(f.typ);
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(lx);
+            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+            v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctOben);
+        });
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        ASSERT_GT(a->GetPrimaryList()->GetStutzenCount(), 0);
+        int32_t geprueft = 0;
+        for (TStutzenTyp typ : {TStutzenTyp::stFlansch, TStutzenTyp::stGewinde}) {
+            SCOPED_TRACE(int(typ));
+            Change([&] { a->GetPrimaryList()->GetAbstStutzen(0)->SVStutzenTyp()->SetTypedValue(typ); });
+            auto* s = dynamic_cast<Tk40LUNOXAbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(0));
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->SVLunoxAnschlussTyp()->TypedValue(), f.typ);
+            if (s->SVStutzenTyp()->TypedValue() != typ)
+                continue; // a type the row does not offer
+            ASSERT_NE(s->AbschlussSegment(), nullptr) << Seen();
+            EXPECT_EQ(&s->AbschlussSegment()->ClassType(), typ == TStutzenTyp::stFlansch ? f.flansch : f.gewinde) << Seen();
+            ++geprueft;
+        }
+        EXPECT_GT(geprueft, 0);
+        Clear();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -12,6 +13,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -120,10 +122,29 @@ double VerAbschnittFixture::LunoxPruefdruck()
     return ausf ? ausf->PruefDruck() : 0;
 }
 
+bool TypQNahtVerbindung::ValidGetKammerVerbindungDef(TKammerVerbindungDef*& ADef)
+{
+    ADef = nullptr;
+    auto* verteiler = FindParentIntf<Ik40Verteiler>();
+    if (!verteiler || verteiler->GetSVVerteilerDef()->IsInvalid())
+        return false;
+    if (auto* q = dynamic_cast<TTypQDef*>(verteiler->GetSVVerteilerDef()->TypedObject()))
+        ADef = q->KammerVerbVerschweisst();
+    return true;
+}
+
+TypQNahtKlasse::TypQNahtKlasse() : Vorher(Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst))
+{
+    Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, &TypeOf<TypQNahtVerbindung>());
+}
+
+TypQNahtKlasse::~TypQNahtKlasse() { Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, Vorher); }
+
 NL_REGISTER_CLASS(VerAbschnittVerteiler, "K40VerAbschnittTest") {}
+NL_REGISTER_CLASS(TypQNahtVerbindung, "K40VerAbschnittTest") {}
 
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterVerAbschnittTestTypes() { RegisterSamplePhase<k40::test::VerAbschnittVerteiler>(u"K40VerAbschnittTest"); }
+void RegisterVerAbschnittTestTypes() { RegisterSamplePhase<k40::test::VerAbschnittVerteiler, k40::test::TypQNahtVerbindung>(u"K40VerAbschnittTest"); }
 } // namespace kp7test

@@ -8,6 +8,8 @@
 #include "k40/abschnitt/TestVerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/kammer/Tk40KammerVer.h"
+#include "k40/kammer/Tk40KammerVerbindung.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +48,22 @@ public:
 private:
     tdb40::TSVLunoxTyp* m_svLunoxTyp;
     nlib::TNLSVBoolean* m_svIsLiegend;
+};
+
+/// The welded joint of a Typ Q distributor, as its joint kind answers it: the welded connection
+/// of the distributor's definition.
+class TypQNahtVerbindung : public Tk40KammerVerbindung {
+    NL_OBJECT(TypQNahtVerbindung, Tk40KammerVerbindung)
+public:
+    using Tk40KammerVerbindung::Tk40KammerVerbindung;
+    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& ADef) override;
+};
+
+/// Enters the welded joint for square chambers for as long as it lives.
+struct TypQNahtKlasse {
+    TypQNahtKlasse();
+    ~TypQNahtKlasse();
+    const nlib::TypeInfo* Vorher;
 };
 
 enum class VerLink { Abschluss, Winkel, Verbindung };

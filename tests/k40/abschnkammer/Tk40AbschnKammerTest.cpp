@@ -20,7 +20,9 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
+#include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -65,6 +67,7 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
@@ -1048,9 +1051,39 @@ private:
     nlib::TNLSVBoolean* m_prall;
 };
 
+/// A distributor whose end-nozzle size limits the test sets: from `Tief` on a nozzle on an end
+/// face is reduced to, from `Hoch` on it is welded in directly.
+class AKGrenzenVerteiler : public AKVerteiler {
+    NL_OBJECT(AKGrenzenVerteiler, AKVerteiler)
+public:
+    using AKVerteiler::AKVerteiler;
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = Hoch;
+        return true;
+    }
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = Tief;
+        return true;
+    }
+    int32_t Hoch = 200;
+    int32_t Tief = 100;
+};
+
+/// A separator's extra nozzle keeping the type and size it was set to, also the standing foot
+/// that only the separator's automatic nozzles offer.
+class AKTypStutzen : public Tk40HYSExtraStutzen {
+    NL_OBJECT(AKTypStutzen, Tk40HYSExtraStutzen)
+public:
+    using Tk40HYSExtraStutzen::Tk40HYSExtraStutzen;
+    void ValidateStutzenTyp(TNLSuperValue*, bool& AValid) override { AValid = true; }
+    void ValidateDimension(TNLSuperValue*, bool& AValid) override { AValid = true; }
+};
+
 void RegisterAbschnKammerEndeTestTypes()
 {
-    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS>(u"K40AbschnKammerEndeTest");
+    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen>(u"K40AbschnKammerEndeTest");
 }
 
 NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
@@ -1061,6 +1094,8 @@ NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
 {
     c.Field(u"Prall", &AKPrallHYS::Prall).IO();
 }
+NL_REGISTER_CLASS(AKGrenzenVerteiler, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKTypStutzen, "K40AbschnKammerTest") {}
 
 class K40AbschnKammerEnde : public K40AbschnKammer {
 protected:
@@ -1805,3 +1840,366 @@ TEST_F(K40AbschnKammerEnde, EndKindsDrawTheirCapsAndTheRightEndAsTheMirrorOfTheL
 
 } // namespace k40::test
 
+
+namespace k40::test {
+namespace {
+
+TEST_F(K40AbschnKammerEnde, ATubeEndNozzleBetweenTheLimitsIsReducedToAndTakesNoHead)
+{
+    struct Fall {
+        int32_t dn;
+        QStringList wahl;
+        Tk40EndbodenRundrohrTyp typ;
+    };
+    const QStringList kopf{u"Klöpperboden"_s, u"Flachgewölbt"_s, u"Reduzierung"_s};
+    const Fall faelle[] = {
+        {80, kopf, Tk40EndbodenRundrohrTyp::Kloepperboden},
+        {100, kopf, Tk40EndbodenRundrohrTyp::Reduzierung},
+        {150, kopf, Tk40EndbodenRundrohrTyp::Reduzierung},
+        {200, {u"Direkt"_s}, Tk40EndbodenRundrohrTyp::Direkt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dn);
+        auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        ASSERT_NE(DN(f.dn), nullptr);
+        EndStutzen(p, 0, nlib::TNLSide::Left, 0, f.dn, DN(f.dn)->Durchm());
+        RR* e = Ende<RR>(p, 0, 0, false);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(Captions(e->GetSVEndbodenRundrohrTypEnum()), f.wahl);
+        EXPECT_EQ(e->GetSVEndbodenRundrohrTyp()->TypedValue(), f.typ) << Seen();
+        const bool kopfDa = f.typ == Tk40EndbodenRundrohrTyp::Kloepperboden;
+        // A reducer or a nozzle welded in closes the tube: no head, nothing in front of it.
+        EXPECT_EQ(e->CalcEndboden() != nullptr, kopfDa);
+        if (!kopfDa) {
+            EXPECT_DOUBLE_EQ(e->GetSVEndbodenDicke()->TypedValue(), 0);
+            EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), 0);
+            EXPECT_DOUBLE_EQ(e->GetSVLichtesVolumen()->TypedValue(), 0);
+        }
+        // The kind on the other side without a nozzle.
+        EXPECT_EQ(Ende<RR>(p, 0, 0, true)->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, ACentredNozzleSinksTheHeadByItsIntersection)
+{
+    auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Left, 0, 50, 60.3);
+    RR* e = Ende<RR>(p, 0, 0, false);
+    ASSERT_EQ(e->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(e->CalcEndboden());
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc->Endboden(), nullptr);
+    const double offset = calc->Offset();
+    EXPECT_DOUBLE_EQ(e->GetSVKloepperbodenIntersection()->TypedValue(), 0);
+    auto* absolut = dynamic_cast<Tk40AbsolutStutzen*>(s);
+    ASSERT_NE(absolut, nullptr);
+    struct Fall {
+        double versatz;
+        bool zentriert;
+    };
+    for (const Fall f : {Fall{0, true}, Fall{20, false}}) {
+        SCOPED_TRACE(f.versatz);
+        Tk40CalcKloepperbodenIntersection* schnitt = nullptr;
+        ASSERT_TRUE(Change([&] {
+            schnitt = new Tk40CalcKloepperbodenIntersection(absolut, f.versatz, 60.3, calc->Endboden());
+            absolut->SVKloepperbIntersec()->SetAction(schnitt);
+            Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(1000 + f.versatz);
+        })) << Seen();
+        e = Ende<RR>(p, 0, 0, false);
+        const double tiefe = f.zentriert ? -schnitt->IntersectPoint().Z : 0.0;
+        if (f.zentriert)
+            EXPECT_GT(tiefe, 0);
+        // Only a centred nozzle counts: the head stands back by the intersection's depth.
+        EXPECT_DOUBLE_EQ(e->GetSVKloepperbodenIntersection()->TypedValue(), tiefe);
+        EXPECT_DOUBLE_EQ(e->GetSVEndbodenDicke()->TypedValue(), offset - tiefe);
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, SmallAndCylindricalSeparatorsCloseWithTheirCapsOrReportTheFault)
+{
+    struct Fall {
+        const char* name;
+        const char16_t* def;
+        THYSTyp typ;
+        int32_t fehler;
+    };
+    const Fall faelle[] = {
+        {"small", u"HYS-60", THYSTyp::hysKlein, 113},
+        {"cylindrical", u"HYS-R-100", THYSTyp::hysRund, 111},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TCustomVerteilerDef* def = DemoDef(QString::fromUtf16(f.def));
+        if (!def) {
+            // The names of the demo's separators: the first of the kind's list.
+            ADD_FAILURE() << "no " << f.name << " separator";
+            continue;
+        }
+        auto* hys = Plan<AKPrallHYS>(QString::fromUtf16(f.def), {1000}, {Kind::Abschluss, Kind::Abschluss});
+        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.typ); })) << Seen();
+        Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
+        const double B = kammer->GetSVBreite()->TypedValue();
+        const double S = kammer->GetSVWandst()->TypedValue();
+        for (bool oben : {false, true}) {
+            Tk40AbschnKammerEnde* ende = oben ? AK(hys, 0)->EndeRechts() : AK(hys, 0)->EndeLinks();
+            auto* e = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(ende);
+            ASSERT_NE(e, nullptr);
+            Tk40CalcEndboden* calc = e->CalcEndboden();
+            ASSERT_NE(calc, nullptr);
+            if (f.typ == THYSTyp::hysKlein) {
+                // Set inside the profile: two to four walls less than the chamber.
+                auto* klein = dynamic_cast<Tk40CalcHYSVierkantKleinEndboden*>(calc);
+                ASSERT_NE(klein, nullptr);
+                if (klein->Endboden()) {
+                    EXPECT_LE(klein->Endboden()->Breite(), B - 2 * S);
+                    EXPECT_GE(klein->Endboden()->Breite(), B - 4 * S);
+                } else {
+                    EXPECT_TRUE(HatFehler(e->GetSVCalcEndboden(), 113)) << Seen();
+                }
+            } else {
+                // A dished head on the tube, the profile stopping short of it.
+                auto* rund = dynamic_cast<Tk40CalcRundrohrEndboden*>(calc);
+                ASSERT_NE(rund, nullptr);
+                EXPECT_DOUBLE_EQ(rund->KammerDurchm(), B);
+                EXPECT_EQ(rund->EndbodenRundrohrTyp(), Tk40EndbodenRundrohrTyp::Kloepperboden);
+                EXPECT_DOUBLE_EQ(e->GetSVKammerOffset()->TypedValue(), 0);
+                EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), rund->Endboden() ? -rund->Offset() : 0.0);
+            }
+        }
+        // Beyond every execution's test pressure the chamber has no size and no cap fits: the
+        // kind's error with its text.
+        ASSERT_TRUE(Change([&] { hys->GetSVPruefdruck()->SetTypedValue(400); }));
+        auto* e = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(AK(hys, 0)->EndeLinks());
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(HatFehler(e->GetSVCalcEndboden(), f.fehler)) << Seen();
+        EXPECT_NE(Seen().find("Bauteil \"Endboden\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+/// Moves the parts of a catalogue list whose width lies in [von, bis] out of every search
+/// window for as long as it lives, and puts them back.
+template<class T, class L>
+struct Verschoben {
+    Verschoben(L* AListe, double von, double bis)
+    {
+        for (int32_t i = 0; i < AListe->GetCount(); ++i)
+            if (auto* t = dynamic_cast<T*>(AListe->GetItem(i)); t && t->Breite() >= von && t->Breite() <= bis) {
+                Teile.emplace_back(t, t->Breite());
+                t->SetBreite(1);
+            }
+    }
+    ~Verschoben()
+    {
+        for (auto& [t, b] : Teile)
+            t->SetBreite(b);
+    }
+    std::vector<std::pair<T*, double>> Teile;
+};
+
+TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorReportsAMissingCapAndAMissingPlateByText)
+{
+    const auto plan = [&] {
+        auto* p = Plan<AKPrallHYS>(u"HYS-V-10"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        EXPECT_TRUE(Change([&] {
+            p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
+            p->Prall = true;
+            p->GetSVPrallBlech()->SetIsChanged(true);
+        }));
+        return p;
+    };
+    using V = Tk40AbschnKammerEndeEndbodenHYSVierkant;
+    AKPrallHYS* hys = plan();
+    Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
+    const double B = kammer->GetSVBreite()->TypedValue();
+    const double S = kammer->GetSVWandst()->TypedValue();
+    ASSERT_NE(Ende<V>(hys, 0, 0, false)->CalcEndboden()->Breite(), 0) << "the demo's cap closes it";
+    modul.Delete(modul.GetCount() - 1);
+    TBauEndbodenGrp* grp = TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->EndbodenGrp();
+    {
+        // Without a plate of the window's width: the bottom end closes, the top one reports it.
+        Verschoben<TBauHYSPrallbl, TBauHYSPrallblLinkList> ohnePlatte(grp->HYSPrallblList(), B - 4 * S - 1, B - 2 * S + 1);
+        ASSERT_FALSE(ohnePlatte.Teile.empty());
+        hys = plan();
+        V* unten = Ende<V>(hys, 0, 0, false);
+        V* oben = Ende<V>(hys, 0, 0, true);
+        EXPECT_FALSE(HatFehler(unten->GetSVCalcEndboden(), 113));
+        EXPECT_FALSE(HatFehler(unten->GetSVCalcEndboden(), 114));
+        EXPECT_TRUE(HatFehler(oben->GetSVCalcEndboden(), 114)) << Seen();
+        EXPECT_FALSE(HatFehler(oben->GetSVCalcEndboden(), 113));
+        EXPECT_NE(Seen().find("msError|Bauteil \"Prallblech\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
+        // Without a plate wanted the top closes as the bottom does.
+        ASSERT_TRUE(Change([&] {
+            hys->Prall = false;
+            hys->GetSVPrallBlech()->SetIsChanged(true);
+        })) << Seen();
+        EXPECT_FALSE(HatFehler(Ende<V>(hys, 0, 0, true)->GetSVCalcEndboden(), 114));
+        EXPECT_NE(Ende<V>(hys, 0, 0, true)->CalcEndboden()->Breite(), 0);
+        modul.Delete(modul.GetCount() - 1);
+    }
+    // Without a cap of the window's width: error 113 at both ends, with its text.
+    Verschoben<TBauEndboden, TBauEndbodenLinkList> ohneKappe(grp->HYSEndbList(), B - 4 * S - 1, B - 2 * S + 1);
+    ASSERT_FALSE(ohneKappe.Teile.empty());
+    hys = plan();
+    for (bool oben : {false, true})
+        EXPECT_TRUE(HatFehler(Ende<V>(hys, 0, 0, oben)->GetSVCalcEndboden(), 113)) << Seen();
+    EXPECT_NE(Seen().find("msError|Bauteil \"Endboden\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
+}
+
+
+TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
+{
+    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    const double seite = std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue());
+    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150, seite + 20);
+    DK* ganz = Ende<DK>(p, 0, 0, false);
+    DK* zu = Ende<DK>(p, 0, 1, false);
+    DK* einzel = Ende<DK>(p, 0, 1, true);
+    ASSERT_EQ(ganz->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Ganz) << Seen();
+    ASSERT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss);
+    ASSERT_EQ(einzel->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+    const double T = p->GetKammerList()->GetSVHoehe()->TypedValue();
+    const auto gruppen = [](nlib::TNLGraphicGroup& root) {
+        std::vector<nlib::TNLGraphicGroup*> g;
+        for (int32_t i = 0; i < root.Count(); ++i)
+            if (auto* x = dynamic_cast<nlib::TNLGraphicGroup*>(root.GetGraphic(i)))
+                g.push_back(x);
+        return g;
+    };
+
+    // From above: a closure plate lies inside the chambers and is not seen; the caps are.
+    for (DK* e : {ganz, einzel, zu}) {
+        Zeichnung oben(nlib::TNLSight::Above);
+        e->MakeGraphic2D(oben.data);
+        oben.root.DeleteEmpty();
+        EXPECT_EQ(oben.root.Count() > 0, e != zu) << int(e->GetSVEndbodenDoppelkTyp()->TypedValue());
+    }
+
+    // From the front: every kind ends with its outline, half the stack wide and as high as its
+    // chamber; the closure draws the other chamber's medium passing the plate first.
+    struct Fall {
+        DK* ende;
+        Tk40Kammer* kammer;
+    };
+    for (const Fall& f : {Fall{ganz, k0}, Fall{zu, p->GetKammerList()->GetListItem(1)}, Fall{einzel, p->GetKammerList()->GetListItem(1)}}) {
+        SCOPED_TRACE(int(f.ende->GetSVEndbodenDoppelkTyp()->TypedValue()));
+        Zeichnung vorne(nlib::TNLSight::Front);
+        f.ende->MakeGraphic2D(vorne.data);
+        // The end draws into one layer of its own.
+        ASSERT_EQ(vorne.root.Count(), 1);
+        auto* schicht = dynamic_cast<nlib::TNLGraphicGroup*>(vorne.root.GetGraphic(0));
+        ASSERT_NE(schicht, nullptr);
+        const std::vector<nlib::TNLGraphicGroup*> g = gruppen(*schicht);
+        ASSERT_GE(g.size(), 2u);
+        const nlib::TNLRect2d umriss = g.back()->OuterRect();
+        EXPECT_EQ(g.back()->PenID(), 2);
+        EXPECT_NEAR(umriss.Right - umriss.Left, T / 2, 1e-9);
+        EXPECT_NEAR(std::fabs(umriss.Top - umriss.Bottom), f.kammer->GetSVHoehe()->TypedValue(), 1e-9);
+        if (f.ende == zu) {
+            EXPECT_EQ(g.front()->BrushID(), 10 + int32_t(k0->GetSVKammerTyp()->TypedValue()));
+            EXPECT_EQ(g.front()->Deep(), 0);
+            // The plate stands at a slant, one deeper than the passage.
+            ASSERT_GE(g.size(), 3u);
+            EXPECT_EQ(g[1]->Deep(), 1);
+        }
+    }
+}
+
+TEST_F(K40AbschnKammerEnde, AMitreEndTrimsTheTopViewAlongItsCut)
+{
+    auto* p = Plan<AKVerteiler>(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    using W = Tk40AbschnKammerEndeWinkel;
+    W* vorne = Ende<W>(p, 0, 0, true);
+    W* hinten = Ende<W>(p, 1, 0, false);
+    ASSERT_NE(vorne, nullptr);
+    ASSERT_NE(hinten, nullptr);
+    const double g = vorne->GetSVGehrungOffset()->TypedValue();
+    ASSERT_NEAR(g, 100, 1e-9);
+    const double w = AK(p, 0)->GetSVBreite()->TypedValue();
+    // Strips of a quarter of the chamber's width along each edge, running past both mitres: the
+    // cut runs from PosX - g on one edge to PosX + g on the other, so a strip at the short edge
+    // reaches a quarter of the way along the slant, one at the long edge the whole way.
+    struct Fall {
+        W* ende;
+        double y0, y1;
+        double links, rechts;
+    };
+    const double pv = vorne->GetSVPosX()->TypedValue();
+    const double ph = hinten->GetSVPosX()->TypedValue();
+    const Fall faelle[] = {
+        // Right end at -45: the edge at 0 ends at PosX - g, the one at w at PosX + g.
+        {vorne, 0, w / 4, -500, pv - g / 2},
+        {vorne, 3 * w / 4, w, -500, pv + g},
+        // Left end at +45: the edge at w starts at PosX - g, the one at 0 at PosX + g.
+        {hinten, 0, w / 4, ph + g / 2, 1500},
+        {hinten, 3 * w / 4, w, ph - g, 1500},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.y0);
+        nlib::TNLGraphicGroup root;
+        Tk40GraphicData2D data;
+        data.Clear();
+        data.Sight = nlib::TNLSight::Above;
+        data.Kammer = &root;
+        root.Add(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(-500, f.y0, 1500, f.y1));
+        f.ende->MakeGehrungGraphic2D(data);
+        const nlib::TNLRect2d r = root.OuterRect();
+        EXPECT_NEAR(r.Left, f.links, 1e-6);
+        EXPECT_NEAR(r.Right, f.rechts, 1e-6);
+    }
+    // Only the top view is trimmed.
+    nlib::TNLGraphicGroup root;
+    Tk40GraphicData2D vorn;
+    vorn.Clear();
+    vorn.Sight = nlib::TNLSight::Front;
+    vorn.Kammer = &root;
+    root.Add(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(-500, 0, 1500, w / 4));
+    vorne->MakeGehrungGraphic2D(vorn);
+    EXPECT_NEAR(root.OuterRect().Right, 1500, 1e-6);
+}
+
+
+TEST_F(K40AbschnKammerEnde, AStandingFootMeetsTheBottomHeadAtItsChordOrReports111)
+{
+    auto* hys = Plan<AKPrallHYS>(u"HYS-R-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << Seen();
+    auto* unten = dynamic_cast<Tk40AbschnKammerEndeEndbodenHYSRund*>(AK(hys, 0)->EndeLinks());
+    ASSERT_NE(unten, nullptr);
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(unten->CalcEndboden());
+    ASSERT_NE(calc, nullptr);
+    TBauCustomRundrohrEBO* kopf = calc->Endboden();
+    ASSERT_NE(kopf, nullptr) << Seen();
+    Tk40Stutzen* fuss = nullptr;
+    ASSERT_TRUE(Change([&] {
+        fuss = static_cast<Tk40Stutzen*>(Abschnitt(hys, 0)->GetSVExtraList()->Add(&TypeOf<AKTypStutzen>()));
+        fuss->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+        fuss->GetSVStutzenTyp()->SetTypedValue(TStutzenTyp::stHYSStandfuss);
+        fuss->GetSVKammerIndex()->SetTypedValue(0);
+        fuss->GetSVDimension()->SetTypedObject(DN(50));
+    })) << Seen();
+    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    auto* an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
+    ASSERT_NE(an, nullptr) << (fuss->AnschlussSegment() ? fuss->AnschlussSegment()->ClassName().toStdString() : "none");
+    // The foot's tube meets the head where the chord of its diameter cuts it: it stands back
+    // from the head's depth by the chord's middle.
+    nlib::TNLLine2d linie;
+    nlib::TNLAngle winkel;
+    ASSERT_TRUE(kopf->GetIntersection(0, DN(50)->Durchm(), linie, winkel));
+    const double erwartet = kopf->Breite() - (linie.A.X + linie.B.X) / 2;
+    EXPECT_GT(erwartet, 0);
+    EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), erwartet);
+
+    // Beyond every execution the separator has no head: the foot cannot tell its height.
+    dialog.Seen.clear();
+    Change([&] { hys->GetSVPruefdruck()->SetTypedValue(400); });
+    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    EXPECT_TRUE(HatFehler(an->SVOffset(), 111)) << Seen();
+    EXPECT_NE(Seen().find("Standfußhöhe kann nicht ermittelt werden."), std::string::npos) << Seen();
+}
+
+} // namespace
+} // namespace k40::test

@@ -28,6 +28,13 @@
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -897,6 +904,43 @@ TEST_F(K40AutoStuAbschluss, FernoNeedsTheSocketAndReportsAMissingConnector)
     EXPECT_TRUE(dialog.Has(u"Muffe konnte nicht ermittelt werden."_s)) << Seen();
 }
 
+// The reducer member finds the FERNO threaded reducing piece from the socket's thread up to the
+// nozzle's: it sits on the socket, so its length adds to the socket's, and both are listed.
+TEST_F(K40AutoStuAbschluss, ReducerMemberSitsAReducingPieceOnTheSocket)
+{
+    tdb40::TBauMuffe* muffe = Muffe(25);
+    ASSERT_NE(muffe, nullptr);
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40RedStueckAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe,
+                       GewindeDim(32)))
+        << Seen();
+    auto* r = Abschluss<Tk40RedStueckAutoStuAbschluss>();
+    ASSERT_NE(r, nullptr);
+    tdb40::TBauFERNORedStueck* teil = r->BauFERNORedStueck();
+    ASSERT_NE(teil, nullptr) << Seen();
+    EXPECT_TRUE(teil->ArtikelNr().endsWith(u"FERNO-RED-DN32xDN25"_s)) << teil->ArtikelNr().toStdString();
+    EXPECT_DOUBLE_EQ(r->SVIstLaenge()->TypedValue(), muffe->Laenge() + teil->Laenge1());
+    EXPECT_DOUBLE_EQ(r->SVLichtesVolumen()->TypedValue(), teil->GetLichtesVolumen());
+    RecordingArtikelHandler h;
+    r->FillArtikelData(&h);
+    EXPECT_EQ(h.Calls, (QStringList{u"AddArtikel(part, 1, %1, 0)"_s.arg(r->GetName()), u"AddArtikel(part, 1, %1, 0)"_s.arg(r->GetName())}));
+    // Its 3-D part in an assembly of its own, standing on the socket.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    r->MakeGraphic3D(data);
+    nlib::TOCC_Assembly* red = nullptr;
+    for (int32_t i = 0; i < data.CurAssembly()->GetCount(); ++i)
+        if (auto* a = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(i)); a && a->GetName() == u"Reduzierstück"_s)
+            red = a;
+    ASSERT_NE(red, nullptr);
+    EXPECT_DOUBLE_EQ(red->PosZ(), muffe->Laenge());
+    // No piece down to a smaller thread: 202, and the socket alone.
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40RedStueckAutoStuAbschluss>(), nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe,
+                       GewindeDim(15)))
+        << Seen();
+    EXPECT_TRUE(dialog.Has(u"Gewindereduzierstück konnte nicht ermittelt werden."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(Abschluss<Tk40RedStueckAutoStuAbschluss>()->SVIstLaenge()->TypedValue(), muffe->Laenge());
+}
+
 // A LUNOX end piece on a manifold whose definition is no LUNOX double chamber: the strict
 // error stops the change and nothing is applied.
 TEST_F(K40AutoStuAbschluss, LunoxNeedsTheLunoxDefinition)
@@ -905,6 +949,60 @@ TEST_F(K40AutoStuAbschluss, LunoxNeedsTheLunoxDefinition)
     EXPECT_FALSE(Nozzle(TStutzenTyp::stFlansch, RohrDim(50), 100));
     EXPECT_TRUE(dialog.Has(u"Verteilerdefinition nicht vorhanden."_s)) << Seen();
     EXPECT_EQ(dynamic_cast<Tk40LunoxFlanschAbschluss*>(Stutzen()->AbschlussSegment()), nullptr);
+}
+
+// A LUNOX flange end piece takes the LUNOX flanged nozzle of the connection diameter that is
+// nearest to the nozzle's target height without falling more than 2.5 mm short of it: a higher
+// target picks a longer part; beyond the longest there is none (202).
+TEST_F(K40AutoStuAbschluss, LunoxFlangeTakesTheNozzleNearestAboveTheTargetHeight)
+{
+    auto* lx = dynamic_cast<tdb40::TDoppelkLunoxDef*>(
+        TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->DoppelkLunoxList()->GetItem(0));
+    ASSERT_NE(lx, nullptr);
+    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(lx); })) << Seen();
+    // The nozzle's size is the flange's; the part's cone widens it to the chamber.
+    tdb40::TRohrDimension* dim = RohrDim(50);
+    ASSERT_NE(dim, nullptr);
+    std::vector<double> laengen;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        if (auto* f = dynamic_cast<tdb40::TBauFlanschStutzen*>(n);
+            f && f->DimensionID() == dim->LinkID() && f->ArtikelNr().contains(u"LUNOX"_s))
+            laengen.push_back(f->Laenge());
+        for (int32_t i = 0; i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                suche(c);
+    };
+    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    std::sort(laengen.begin(), laengen.end());
+    ASSERT_GE(laengen.size(), 2u);
+    ASSERT_GT(laengen[1], laengen[0] + 5);
+    Stutzen()->AbschlussKlasse = &nlib::TypeOf<Tk40LunoxFlanschAbschluss>();
+    struct Fall {
+        double soll;
+        double laenge;
+    };
+    // 2.5 mm short of the target still counts.
+    const Fall faelle[] = {{laengen[0] - 20, laengen[0]}, {laengen[0] + 2, laengen[0]}, {laengen[0] + 5, laengen[1]},
+                           {laengen[1], laengen[1]}, {laengen[1] + 50, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.soll);
+        ASSERT_TRUE(Nozzle(TStutzenTyp::stFlansch, dim, 0, [&](EPStutzen* s) {
+            s->GetSVNenndruck()->SetTypedValue(tdb40::TNenndruckTyp::pn06);
+            s->GetSVSollHoehe()->SetTypedValue(f.soll);
+        })) << Seen();
+        auto* l = Abschluss<Tk40LunoxFlanschAbschluss>();
+        ASSERT_NE(l, nullptr);
+        EXPECT_DOUBLE_EQ(l->SVLunoxAnschlussDurchm()->TypedValue(), lx->LunoxAnschlussDurchm());
+        tdb40::TBauFlanschStutzen* teil = l->SVBauFlanschStutzenLink()->TypedObject();
+        EXPECT_DOUBLE_EQ(teil ? teil->Laenge() : 0.0, f.laenge);
+        EXPECT_DOUBLE_EQ(l->SVIstLaenge()->TypedValue(), f.laenge);
+        // The wall is 0 whatever the part.
+        EXPECT_DOUBLE_EQ(l->SVWandstA()->TypedValue(), 0);
+        if (teil)
+            EXPECT_DOUBLE_EQ(l->SVDurchmA()->TypedValue(), teil->GetAnschlussDurchm());
+        else
+            EXPECT_TRUE(dialog.Has(u"Flanschstutzen konnte nicht ermittelt werden."_s)) << Seen();
+    }
 }
 
 } // namespace
