@@ -475,7 +475,7 @@ bool TestKammerVerbindung::ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungD
     return true;
 }
 
-nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphic2DFront() { return new nlib::TNLGraphicGroup(); }
+nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphicFront() { return new nlib::TNLGraphicGroup(); }
 
 void TestKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
 {
