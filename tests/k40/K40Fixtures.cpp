@@ -683,6 +683,8 @@ void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
 void RegisterAusgabeVerteilerTestTypes();
+void RegisterKonsoleTestTypes();
+void RegisterKonsoleAbschnTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -718,6 +720,8 @@ void RegisterK40TestTypes()
     k40::test::RegisterVerteilerTexteTestTypes();
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
     k40::test::RegisterAusgabeVerteilerTestTypes();
+    k40::test::RegisterKonsoleTestTypes();
+    k40::test::RegisterKonsoleAbschnTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
