@@ -684,6 +684,7 @@ void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
 void RegisterAusgabeVerteilerTestTypes();
 void RegisterKonsoleTestTypes();
+void RegisterVerKonsoleGrpTestTypes();
 void RegisterKonsoleAbschnTestTypes();
 } // namespace k40::test
 
@@ -721,6 +722,7 @@ void RegisterK40TestTypes()
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
     k40::test::RegisterAusgabeVerteilerTestTypes();
     k40::test::RegisterKonsoleTestTypes();
+    k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
