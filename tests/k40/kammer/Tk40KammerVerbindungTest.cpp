@@ -25,6 +25,7 @@
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"

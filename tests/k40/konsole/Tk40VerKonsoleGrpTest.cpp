@@ -20,6 +20,7 @@
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
