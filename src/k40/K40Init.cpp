@@ -72,6 +72,8 @@
 #include "k40/hys/Tk40HYSMFIsoAbschn.h"
 #include "k40/hys/Tk40HYSPUIsoAbschn.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
+#include "k40/kammer/Tk40KammerVerbindungRundrohr.h"
+#include "k40/kammer/Tk40KammerVerbindungVierkant.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
@@ -243,6 +245,14 @@ void RegisterK40Types()
     RegisterTypesOfTk40Product();
     // The distributor with its chambers, insulation and spindle heights.
     RegisterTypesOfTk40KammerVer();
+    // The chamber joints, entered in the distributor chamber's table of joint kinds.
+    RegisterTypesOfTk40KammerVerbindungVierkant();
+    RegisterTypesOfTk40KammerVerbindungRundrohr();
+    Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst,
+                                      &nlib::TypeOf<Tk40KammerVerbindungVierkantVerschweisst>());
+    Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt,
+                                      &nlib::TypeOf<Tk40KammerVerbindungVierkantVerschraubt>());
+    Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::Rundrohr, &nlib::TypeOf<Tk40KammerVerbindungRundrohr>());
     RegisterTypesOfTK40VerIsolierung();
     RegisterTypesOfTk40SpindelHoeheItem();
     RegisterTypesOfTk40SpindelHoehe();

@@ -723,8 +723,12 @@ private:
                 DemoRohr(rohr, ws, r->Da, s, Format(u"%s-%.1fx%.1f", {QString::fromUtf16(norm), r->Da, s}), 3);
                 return rohr;
             };
-            if (TBauCustomRohr* nahtlos = kind(grp.NahtlStahlrohrList(), r->SNahtlos, m_stahl, u"EN10216-1"))
+            if (TBauCustomRohr* nahtlos = kind(grp.NahtlStahlrohrList(), r->SNahtlos, m_stahl, u"EN10216-1")) {
                 m_stutzenRohre[{u"S"_s, dn}] = nahtlos;
+                // The seamless tubes also stand as columns of special consoles.
+                if (auto* sk = dynamic_cast<TBauCustomSonderkonsoleRohr*>(nahtlos))
+                    sk->SetSonderkonsole(true);
+            }
             kind(grp.KesselrohrList(), r->SKessel, kessel, u"EN10216-2");
             kind(grp.StWKesselrohrList(), r->SGeschw, kessel, u"EN10217-2");
             kind(grp.GeschwStahlrohrList(), r->SGeschw, m_stahl, u"EN10217-1");
@@ -741,6 +745,7 @@ private:
             TBauEdelstahlRohr* rohr = grp.EdelstahlrohrList()->Add();
             rohr->DimLink()->SetTypedObject(m_rohrDims.at(dn));
             DemoRohr(rohr, m_edelstahl, r->Da, r->SEdelstahl, Format(u"ISO1127-%.1fx%.1f", {r->Da, r->SEdelstahl}), 12);
+            rohr->SetSonderkonsole(true);
             m_stutzenRohre[{u"E"_s, dn}] = rohr;
         }
         GewindeRohre(*grp.GewinderohrList(), m_edelstahl, u"E"_s);

@@ -475,7 +475,7 @@ bool TestKammerVerbindung::ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungD
     return true;
 }
 
-nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphic2DFront() { return new nlib::TNLGraphicGroup(); }
+nlib::TNLGraphicGroup* TestKammerVerbindung::CreateGraphicFront() { return new nlib::TNLGraphicGroup(); }
 
 void TestKammerVerbindung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
 {
@@ -683,6 +683,9 @@ void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
 void RegisterAusgabeVerteilerTestTypes();
+void RegisterKonsoleTestTypes();
+void RegisterVerKonsoleGrpTestTypes();
+void RegisterKonsoleAbschnTestTypes();
 } // namespace k40::test
 
 namespace kp7test {
@@ -718,6 +721,9 @@ void RegisterK40TestTypes()
     k40::test::RegisterVerteilerTexteTestTypes();
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
     k40::test::RegisterAusgabeVerteilerTestTypes();
+    k40::test::RegisterKonsoleTestTypes();
+    k40::test::RegisterVerKonsoleGrpTestTypes();
+    k40::test::RegisterKonsoleAbschnTestTypes();
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();

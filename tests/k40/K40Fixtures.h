@@ -277,7 +277,7 @@ public:
     using Tk40KammerVerbindung::Tk40KammerVerbindung;
 
     bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef) override;
-    nlib::TNLGraphicGroup* CreateGraphic2DFront() override;
+    nlib::TNLGraphicGroup* CreateGraphicFront() override;
     void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override;
 };
 

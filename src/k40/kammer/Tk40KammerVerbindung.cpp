@@ -2,9 +2,15 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/kammer/Tk40Kammer.h"
+#include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40KammerVerbindung)
@@ -22,10 +28,19 @@ Tk40KammerVerbindung::Tk40KammerVerbindung(TNLCustomNode* parent)
 {
 }
 
-void Tk40KammerVerbindung::ValidateBreite(TNLSuperValue*, bool& AValid)
+bool Tk40KammerVerbindung::AbortKammerVerbindungDef(TNLSuperValue* ASender, tdb40::TKammerVerbindungDef*& ADef)
+{
+    ADef = nullptr;
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>())
+        if (ASender->CheckAbort(verteiler->GetSVVerteilerDef()))
+            return true;
+    return !ValidGetKammerVerbindungDef(ADef);
+}
+
+void Tk40KammerVerbindung::ValidateBreite(TNLSuperValue* ASender, bool& AValid)
 {
     tdb40::TKammerVerbindungDef* def = nullptr;
-    if (!ValidGetKammerVerbindungDef(def))
+    if (AbortKammerVerbindungDef(ASender, def))
         return;
     FSVBreite->SetTypedValue(def ? def->Breite() : 0.0);
     AValid = true;
@@ -41,9 +56,9 @@ TNLGraphicGroup* Tk40KammerVerbindung::CreateGraphic2D(TNLSight ASight)
 {
     switch (ASight) {
     case TNLSight::Above:
-        return CreateGraphic2DAbove();
+        return CreateGraphicAbove();
     case TNLSight::Front:
-        return CreateGraphic2DFront();
+        return CreateGraphicFront();
     default:
         return nullptr;
     }
@@ -76,6 +91,46 @@ void Tk40KammerVerbindung::AddArtikelSize(Ik40ArtikelHandler* AArtikelHandler, t
     Tk40Artikel* artikel = AArtikelHandler->AddArtikel(ABauteil, AAnzahl, TSIValue(AGroesse, u"mm"),
                                                        kKammerVerbindungSource, Tk40ArtikelKind::None);
     AArtikelHandler->AddSaegenJob(artikel, ASaegeLaenge, ASaegeHoehe);
+}
+
+bool Tk40KammerVerbindung::ValidGetVerteilerDef(tdb40::TCustomVerteilerDef*& ADef) const
+{
+    ADef = nullptr;
+    auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>();
+    auto* value = verteiler ? verteiler->GetSVVerteilerDef() : nullptr;
+    if (!value)
+        return true;
+    if (value->IsInvalid())
+        return false;
+    ADef = value->TypedObject();
+    return true;
+}
+
+void Tk40KammerVerbindung::AddTeilGraphic(TNLGraphicGroup& AGroup, TNLGraphicGroup* AGraphic, double AWinkel, double ADX,
+                                          double ADY)
+{
+    if (!AGraphic)
+        return;
+    if (AWinkel != 0)
+        AGraphic->RotateDeg(AWinkel);
+    if (ADX != 0 || ADY != 0)
+        AGraphic->Move(ADX, ADY);
+    AGroup.Add(AGraphic);
+}
+
+bool Tk40KammerVerbindung::PlaceTeil3D(TOCC_Assembly* AParent, tdb40::TTDBBauteil* ABauteil, double AGroesse,
+                                       const std::array<double, 3>& APos, const std::array<double, 3>& ARot)
+{
+    TOCC_Node* node = nullptr;
+    if (!ABauteil || !ABauteil->CreateGraphic3D(AParent, node, AGroesse) || !node)
+        return false;
+    node->SetPosX(APos[0]);
+    node->SetPosY(APos[1]);
+    node->SetPosZ(APos[2]);
+    node->SetRotA(ARot[0]);
+    node->SetRotB(ARot[1]);
+    node->SetRotC(ARot[2]);
+    return true;
 }
 
 NL_REGISTER_CLASS(Tk40KammerVerbindung, "K40.KammerVerbindung")

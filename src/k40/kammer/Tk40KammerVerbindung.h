@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
+#include <array>
 #include <cstdint>
 
 namespace nlib {
@@ -14,6 +15,7 @@ class TOCC_Assembly;
 } // namespace nlib
 
 namespace tdb40 {
+class TCustomVerteilerDef;
 class TKammerVerbindungDef;
 class TTDBBauteil;
 } // namespace tdb40
@@ -44,10 +46,13 @@ public:
     explicit Tk40KammerVerbindung(nlib::TNLCustomNode* parent = nullptr);
 
     virtual void ValidateBreite(nlib::TNLSuperValue* ASender, bool& AValid);
-    virtual nlib::TNLGraphicGroup* CreateGraphic2DAbove() { return nullptr; }
-    virtual nlib::TNLGraphicGroup* CreateGraphic2DFront() { return nullptr; }
+    virtual nlib::TNLGraphicGroup* CreateGraphicAbove() { return nullptr; }
+    virtual nlib::TNLGraphicGroup* CreateGraphicFront() { return nullptr; }
     /// False while the definition is not known; true with none for a connection without one.
     virtual bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& AKammerVerbindungDef);
+    /// Validator guard of the joint's values: true (stop) while the distributor definition is
+    /// not valid; otherwise the joint definition, possibly none.
+    bool AbortKammerVerbindungDef(nlib::TNLSuperValue* ASender, tdb40::TKammerVerbindungDef*& ADef);
     void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override {}
     bool CreateGraphic3D(nlib::TOCC_Assembly* AParent) override { return false; }
 
@@ -61,12 +66,22 @@ public:
     nlib::TNLSVDouble* SVBreite() const { return FSVBreite; }
 
 protected:
+    /// The distributor's definition (none without a distributor); false while it is not valid.
+    bool ValidGetVerteilerDef(tdb40::TCustomVerteilerDef*& ADef) const;
     /// An article without size, marked "Kammerverbindung".
     static void AddArtikel(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ABauteil, int32_t AAnzahl);
     /// An article of the size in mm, marked "Kammerverbindung", with a saw job of the length and
     /// height (the handler adds none without article or for a zero cut).
     static void AddArtikelSize(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ABauteil, int32_t AAnzahl,
                                double AGroesse, double ASaegeLaenge, double ASaegeHoehe);
+    /// Adds a part's drawing (taken over; none adds nothing), rotated by the angle in degrees,
+    /// then moved.
+    static void AddTeilGraphic(nlib::TNLGraphicGroup& AGroup, nlib::TNLGraphicGroup* AGraphic, double AWinkel, double ADX,
+                               double ADY);
+    /// The part of the size built into the assembly, placed at the position with the rotations
+    /// A, B, C in degrees; false when the part builds nothing.
+    static bool PlaceTeil3D(nlib::TOCC_Assembly* AParent, tdb40::TTDBBauteil* ABauteil, double AGroesse,
+                            const std::array<double, 3>& APos, const std::array<double, 3>& ARot);
 
 private:
     nlib::TNLSVDouble* FSVBreite;

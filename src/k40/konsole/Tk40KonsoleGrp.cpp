@@ -1,9 +1,10 @@
 #include "k40/konsole/Tk40KonsoleGrp.h"
 
-#include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
+#include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
-#include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40KonsoleGrp)
 
@@ -11,58 +12,44 @@ using namespace nlib;
 
 namespace k40 {
 
-Tk40KonsoleGrp::Tk40KonsoleGrp(TNLCustomNode* parent)
-    : TNLCustomNode(parent),
-      FSVSonderkonsole(new Tk40SVSonderkonsole(this, TNLValidateEvent(this, &Tk40KonsoleGrp::ValidateSonderkonsole)))
+Tk40KonsoleGrp::Tk40KonsoleGrp(TNLCustomNode* parent) : TNLCustomNode(parent) {}
+
+tdb40::TTDBRoot* Tk40KonsoleGrp::GetTDBRoot() const
 {
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    return product ? product->GetTDBRoot() : nullptr;
 }
 
-Tk40Sonderkonsole* Tk40KonsoleGrp::Sonderkonsole() const { return FSVSonderkonsole->TypedObject(); }
-
-Ik40Sonderkonsole* Tk40KonsoleGrp::GetSonderkonsoleIntf() const { return Sonderkonsole(); }
-
-TNLSuperValue* Tk40KonsoleGrp::GetSVKonsoleTypQuelle() const { return GetSVKonsoleDefLink(); }
-
-tdb40::TKonsoleTyp Tk40KonsoleGrp::GetKonsoleTyp() const
+void Tk40KonsoleGrp::MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData)
 {
-    TNLLinkSuperValue* link = GetSVKonsoleDefLink();
-    const TValue v = link ? link->Value() : TValue();
-    auto* def = v.IsEmpty() ? nullptr : dynamic_cast<tdb40::TKonsoleDef*>(v.AsObject());
-    return def ? def->KonsoleTyp() : tdb40::TKonsoleTyp::kotNone;
+    MakeAufnahmeGraphic2D(AGraphicData);
+    MakeKonsoleGraphic2D(AGraphicData);
+    MakeKonsoleMeasure2D(AGraphicData);
 }
 
-void Tk40KonsoleGrp::ValidateSonderkonsole(TNLSuperValue* ASender, bool& AValid)
+void TSVKonsoleGrp::SetObjectClass(const TypeInfo* objectClass)
 {
-    TNLSuperValue* quelle = GetSVKonsoleTypQuelle();
-    if (quelle && ASender->CheckAbort(quelle))
+    if (objectClass && !objectClass->InheritsFrom(TypeOf<Tk40KonsoleGrp>()))
         return;
-    if (quelle) {
-        const bool sonder = GetKonsoleTyp() == tdb40::TKonsoleTyp::kotSonderkonsole;
-        if (sonder && !Sonderkonsole())
-            FSVSonderkonsole->SetObjectClass(&TypeOf<Tk40Sonderkonsole>());
-        else if (!sonder && Sonderkonsole())
-            FSVSonderkonsole->SetObjectClass(nullptr);
-    }
-    AValid = true;
-}
-
-void Tk40KonsoleGrp::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
-{
-    if (Tk40Sonderkonsole* konsole = Sonderkonsole())
-        konsole->FillArtikelData(AArtikelHandler, AAnzahl);
+    TNLObjectSuperValueT<Tk40KonsoleGrp>::SetObjectClass(objectClass);
 }
 
 NL_REGISTER_CLASS(Tk40KonsoleGrp, "K40.Konsole.Grp")
 {
     using C = Tk40KonsoleGrp;
-    c.Field(u"FSVSonderkonsole", &C::FSVSonderkonsole).IO();
-    c.Property(u"SVSonderkonsole", &C::SVSonderkonsole);
-    c.Property(u"Sonderkonsole", &C::Sonderkonsole);
+    c.Attr<CaptionAttribute>(u"Konsolen-Gruppe", u"");
+    c.Property(u"Bezeichnung", &C::Bezeichnung);
+    c.Property(u"BezeichnungShort", &C::BezeichnungShort);
+    c.Property(u"PrintTitle", &C::PrintTitle);
+    c.Property(u"GraphicPartEnabled", &C::GraphicPartEnabled);
 }
+
+NL_REGISTER_CLASS(TSVKonsoleGrp, "K40.Konsole.Grp") {}
 
 void RegisterTypesOfTk40KonsoleGrp()
 {
     TypeOf<Tk40KonsoleGrp>();
+    TypeOf<TNLObjectSuperValueT<Tk40KonsoleGrp>>();
     TypeOf<TSVKonsoleGrp>();
 }
 

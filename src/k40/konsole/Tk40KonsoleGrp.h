@@ -7,9 +7,28 @@
 #include <cstdint>
 
 namespace nlib {
+class TNLGraphic;
 class TNLLinkSuperValue;
 class TNLSuperValue;
+class TNLSVBoolean;
+class TNLSVDouble;
+class TNLSVInteger;
+class Tk40GraphicData3D;
+struct TNLMatrix33;
+template<class T>
+class TNLLinkSuperValueT;
+template<class T>
+class TNLLinkEnumSuperValueT;
 } // namespace nlib
+
+namespace tdb40 {
+class TBauAufnahmeRundrohr;
+class TBauKonsoleAufnahme;
+class TKonsoleDef;
+class TSVKonsoleTyp;
+class TTDBRoot;
+struct Tk40GraphicData2D;
+} // namespace tdb40
 
 namespace k40 {
 
@@ -18,57 +37,87 @@ class Ik40Sonderkonsole;
 class Tk40Sonderkonsole;
 using Tk40SVSonderkonsole = nlib::TNLObjectSuperValueT<Tk40Sonderkonsole>;
 
-/// The console group of a product.
+/// The console group of a product, as the section consoles and documents reach it.
 class Ik40KonsoleGrp {
+public:
+    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) = 0;
+    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) = 0;
+    /// The articles of the consoles at AAnzahl console positions.
+    virtual void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) = 0;
+
 protected:
     ~Ik40KonsoleGrp() = default;
 };
 
-/// The console group of a distributor.
+/// The console group of a distributor: its values in the order the section consoles and
+/// documents read them.
 class Ik40VerKonsoleGrp : public virtual Ik40KonsoleGrp {
 public:
-    /// The link value to the chosen console definition; none while none is chosen.
-    virtual nlib::TNLLinkSuperValue* GetSVKonsoleDefLink() const = 0;
+    virtual nlib::TNLLinkEnumSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDefEnum() const = 0;
+    virtual nlib::TNLLinkSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDef() const = 0;
+    virtual tdb40::TSVKonsoleTyp* GetSVKonsoleTyp() const = 0;
+    virtual nlib::TNLSVInteger* GetSVDefaultAnzahl() const = 0;
+    virtual nlib::TNLLinkSuperValueT<tdb40::TBauKonsoleAufnahme>* GetSVAufnahmeLink() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAufnahmeBreite() const = 0;
+    virtual nlib::TNLSVDouble* GetSVAufnahmeLaenge() const = 0;
+    virtual nlib::TNLLinkSuperValueT<tdb40::TBauAufnahmeRundrohr>* GetSVRundrohrAufnahmeLink() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeBreite() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeLaenge() const = 0;
+    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeOffset() const = 0;
+    virtual nlib::TNLSVDouble* GetSVSicherheitsabstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVZOffset() const = 0;
+    virtual nlib::TNLSVBoolean* GetSVDoppelkonsole() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDplKonAbstand() const = 0;
+    virtual nlib::TNLSVDouble* GetSVDplKonDistanz() const = 0;
     /// The special console the group holds, or none.
     virtual Ik40Sonderkonsole* GetSonderkonsoleIntf() const = 0;
+    /// The console-definition value as an untyped link (the sections choose their console
+    /// kind by it).
+    virtual nlib::TNLLinkSuperValue* GetSVKonsoleDefLink() const = 0;
 
 protected:
     ~Ik40VerKonsoleGrp() = default;
 };
 
-/// The product's console group. No console definition can be chosen yet. It holds the special
-/// console while its console type is the special console: that type without one creates one,
-/// another type removes it, and one the user set stays while the type is the special console.
-/// While the group knows no type it leaves the special console as it stands.
-class Tk40KonsoleGrp : public nlib::TNLCustomNode, public Ik40VerKonsoleGrp {
+/// The product's console group: says which console carries the product. The base draws,
+/// builds and hands in nothing; MakeGraphic2D runs the mount, console and measure parts in
+/// that order.
+class Tk40KonsoleGrp : public nlib::TNLCustomNode, public virtual Ik40KonsoleGrp {
     NL_OBJECT(Tk40KonsoleGrp, nlib::TNLCustomNode)
 public:
     explicit Tk40KonsoleGrp(nlib::TNLCustomNode* parent = nullptr);
 
-    QString GetName() override { return QStringLiteral("Konsolen"); }
-    nlib::TNLLinkSuperValue* GetSVKonsoleDefLink() const override { return nullptr; }
-    Ik40Sonderkonsole* GetSonderkonsoleIntf() const override;
+    QString GetName() override { return QStringLiteral("Konsolen-Gruppe"); }
 
-    /// The value the console type follows (none: the group knows no type yet) and the type it
-    /// gives: that of the chosen console definition, kotNone without one.
-    virtual nlib::TNLSuperValue* GetSVKonsoleTypQuelle() const;
-    virtual tdb40::TKonsoleTyp GetKonsoleTyp() const;
+    virtual QString GetBezeichnung() { return {}; }
+    virtual QString GetBezeichnungShort() { return {}; }
+    virtual QString GetPrintTitle() { return {}; }
+    virtual bool GetGraphicPartEnabled() { return false; }
+    virtual void MakeAufnahmeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void MakeKonsoleGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    virtual void MakeKonsoleMeasure2D(tdb40::Tk40GraphicData2D& AGraphicData) {}
+    /// The parts database of the owning product; none without one.
+    virtual tdb40::TTDBRoot* GetTDBRoot() const;
+    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) override {}
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    virtual nlib::TNLGraphic* ObsoletGetGraphic(nlib::TNLSight AView, const nlib::TNLMatrix33& AMatrix) { return nullptr; }
+    virtual nlib::TNLGraphic* ObsoletGetGraphic2D(nlib::TNLSight AView) { return nullptr; }
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override {}
 
-    /// The articles of the consoles at AAnzahl console positions: the special console's.
-    void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl);
-
-    Tk40SVSonderkonsole* SVSonderkonsole() const { return FSVSonderkonsole; }
-    Tk40Sonderkonsole* Sonderkonsole() const;
-    Ik40Sonderkonsole* SonderkonsoleIntf() const { return GetSonderkonsoleIntf(); }
-
-private:
-    void ValidateSonderkonsole(nlib::TNLSuperValue* ASender, bool& AValid);
-
-    Tk40SVSonderkonsole* FSVSonderkonsole;
+    QString Bezeichnung() { return GetBezeichnung(); }
+    QString BezeichnungShort() { return GetBezeichnungShort(); }
+    QString PrintTitle() { return GetPrintTitle(); }
+    bool GraphicPartEnabled() { return GetGraphicPartEnabled(); }
 };
 
-/// The value of a product that holds its console group.
-using TSVKonsoleGrp = nlib::TNLObjectSuperValueT<Tk40KonsoleGrp>;
+/// The value of a product that holds its console group: only console-group classes are
+/// taken; any other class leaves the value as it stands.
+class TSVKonsoleGrp : public nlib::TNLObjectSuperValueT<Tk40KonsoleGrp> {
+    NL_OBJECT(TSVKonsoleGrp, nlib::TNLObjectSuperValueT<Tk40KonsoleGrp>)
+public:
+    using nlib::TNLObjectSuperValueT<Tk40KonsoleGrp>::TNLObjectSuperValueT;
+    void SetObjectClass(const nlib::TypeInfo* objectClass) override;
+};
 
 void RegisterTypesOfTk40KonsoleGrp();
 

@@ -2,6 +2,7 @@
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 
@@ -44,7 +45,7 @@ using TSVVerteilerAusfLink = nlib::TNLLinkSuperValueT<tdb40::TVerteilerAusf>;
 ///
 /// Made through the registry's factories like every product: the values are created after
 /// construction, the insulation and the spindle heights after them.
-class Tk40Verteiler : public Tk40Product, public Ik40Verteiler {
+class Tk40Verteiler : public Tk40Product, public Ik40Verteiler, public Ik40SKProduct {
     NL_OBJECT(Tk40Verteiler, Tk40Product)
 public:
     explicit Tk40Verteiler(nlib::TNLCustomNode* parent = nullptr);
@@ -217,6 +218,17 @@ public:
 
     /// Every section in order; true when the callback never set its abort flag.
     bool IterateVerAbschnitt(const Tk40AbschnittMethod& AMethod);
+
+    // -- Ik40SKProduct: the special console reads the distributor's material, chamber kind,
+    // width, parts database and largest nozzle size
+    tdb40::TSVWerkstoffTyp* GetSVWerkstoffTyp() const override { return Tk40Product::GetSVWerkstoffTyp(); }
+    nlib::TNLSVBoolean* GetSVIsRundrohr() const override { return Tk40Product::GetSVIsRundrohr(); }
+    nlib::TNLSVDouble* GetSVKammerBreite() const override { return Tk40Product::GetSVKammerBreite(); }
+    tdb40::TTDBRoot* GetTDBRoot() const override { return Tk40Product::GetTDBRoot(); }
+    bool ValidGetMaxDimWertMidd(nlib::TNLSide ASide, int32_t AKammerIndex, int32_t& ADimWert) const override
+    {
+        return const_cast<Tk40Verteiler*>(this)->ValidGetMaxDimWertMidd(ASide, AKammerIndex, ADimWert);
+    }
 
 private:
     /// The maximum throughput of the definition for the distributor's use and Vorek variant.

@@ -15,6 +15,8 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+using namespace Qt::StringLiterals;
+
 namespace k40::test {
 namespace {
 
@@ -52,16 +54,19 @@ TEST(K40AbschnittTeile, TheValuesHoldAnObjectOfTheClassTheyAreGiven)
         EXPECT_EQ(&halter->Konsole->TypedObject()->ClassType(), cls);
     }
     Tk40KonsoleAbschn* konsole = halter->Konsole->TypedObject();
-    konsole->SVIstAnzahl()->SetTypedValue(3);
-    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 3);
+    // Outside a section the consoles find no place: none are counted.
+    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 0);
     RecordingArtikelHandler handler;
     static_cast<Ik40NodeArtikel*>(konsole)->FillArtikelData(&handler);
     EXPECT_TRUE(handler.Calls.isEmpty());
 
     halter->KonsoleGrp->SetObjectClass(&TypeOf<Tk40KonsoleGrp>());
-    Ik40VerKonsoleGrp* grp = halter->KonsoleGrp->TypedObject();
+    Tk40KonsoleGrp* grp = halter->KonsoleGrp->TypedObject();
     ASSERT_NE(grp, nullptr);
-    EXPECT_EQ(grp->GetSVKonsoleDefLink(), nullptr);
+    EXPECT_EQ(grp->GetName(), u"Konsolen-Gruppe"_s);
+    // The group's value takes console-group classes only; another class leaves it as it is.
+    halter->KonsoleGrp->SetObjectClass(&TypeOf<Tk40StandardVerKonsoleAbschn>());
+    EXPECT_EQ(halter->KonsoleGrp->TypedObject(), grp);
 }
 
 TEST(K40Isolierung, KeepsItsKindThicknessAndMaterial)

@@ -1,6 +1,9 @@
 // A nozzle with its real segments on a distributor of the demo database: heights, spindle
 // heights and the valve segment.
 
+#include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVColor.h"
+#include "nlib/math/TNLSVPoint3D.h"
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 

@@ -2,6 +2,7 @@
 // multi-chamber connections, the intermediate tube of a double chamber, the catalogue actions
 // behind them, and the end faces.
 
+#include "nlib/math/TNLSVMatrix3D.h"
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 

@@ -12,6 +12,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

@@ -98,6 +98,9 @@ public:
 
 /// Enters the two joint kinds for the chambers for as long as it lives.
 struct VerbindungKlassen {
+    // The classes the start-up entered come back afterwards.
+    const nlib::TypeInfo* vorher[2] = {Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst),
+                                       Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt)};
     VerbindungKlassen()
     {
         Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst,
@@ -107,8 +110,8 @@ struct VerbindungKlassen {
     }
     ~VerbindungKlassen()
     {
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, nullptr);
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt, nullptr);
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, vorher[0]);
+        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt, vorher[1]);
     }
 };
 
