@@ -162,6 +162,43 @@ TEST_F(K40HYS, ANewSeparatorIsTheSmallestSmallOneAt6BarAnd3CubicMetres)
     EXPECT_EQ(kt, TKammerTyp::ktHYS);
 }
 
+/// The error lines the dialog saw (its lines read "state|message").
+std::string Fehler(const RecordingMessageDialog& d)
+{
+    QStringList fehler;
+    for (const QString& line : d.Seen)
+        if (line.startsWith(u"msError|"_s) || line.startsWith(u"msStrictError|"_s))
+            fehler << line;
+    return fehler.join(u'\n').toStdString();
+}
+
+TEST_F(K40HYS, EverySeparatorOfTheDemoFindsItsPartsAtBothPressures)
+{
+    // A new separator at once, then every size of every kind at the lowest and the highest
+    // operating pressure the demo allows: the catalogue holds their chamber's end caps.
+    Tk40HYS* p = NewHYS();
+    EXPECT_EQ(Fehler(dialog), "");
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
+                        THYSTyp::hysRundROe}) {
+        nlib::TNLCustomListNode* list = Stahl()->GetHYSDefLinkList(typ);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+            if (!def->ApplicationTyps().Contains(TApplicationTyp::atKP7))
+                continue;
+            for (double druck : {6.0, 10.0}) {
+                SCOPED_TRACE((DefName(def) + u" at %1 bar"_s.arg(druck)).toStdString());
+                ASSERT_TRUE(Change([&] {
+                    p->GetSVHYSTyp()->SetTypedValue(typ);
+                    p->SVHYSDef()->SetTypedObject(def);
+                    p->GetSVBetriebsdruck()->SetTypedValue(druck);
+                })) << dialog.All().toStdString();
+                ASSERT_EQ(DefName(p->HYSDef()), DefName(def));
+                EXPECT_EQ(Fehler(dialog), "");
+            }
+        }
+    }
+}
+
 TEST_F(K40HYS, TheDefinitionListNamesSizeThroughputChamberAndConnection)
 {
     Tk40HYS* p = NewHYS();
