@@ -691,7 +691,6 @@ namespace kp7test {
 void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
-void RegisterHYSIsolierungTestTypes();
 void RegisterStuAbschlussTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
@@ -721,7 +720,6 @@ void RegisterK40TestTypes()
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
-    RegisterHYSIsolierungTestTypes();
     RegisterStuAbschlussTestTypes();
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();

@@ -343,14 +343,15 @@ TEST_F(K40HYSStutzen, AnExtraNozzleTakesTheSeparatorsSidesAndItsMediumByTheHalf)
     // Six sides with the standing vessel's words.
     const QStringList texte{u"links"_s, u"rechts"_s, u"vorne"_s, u"hinten"_s, u"unten"_s, u"oben"_s};
     const TNLSide seiten[] = {TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind, TNLSide::Left, TNLSide::Right};
-    nlib::TNLSVSideEnum liste(e());
+    // The nozzle owns the list it is handed.
+    auto* liste = new nlib::TNLSVSideEnum(e());
     bool valid = false;
-    e()->ValidateVerteilerSeiteEnum(&liste, valid);
+    e()->ValidateVerteilerSeiteEnum(liste, valid);
     EXPECT_TRUE(valid);
-    ASSERT_EQ(liste.GetCount(), 6);
+    ASSERT_EQ(liste->GetCount(), 6);
     for (int32_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(liste.GetTypedValue(i), seiten[i]);
-        EXPECT_EQ(liste.GetItem(i)->GetName(), texte[i]);
+        EXPECT_EQ(liste->GetTypedValue(i), seiten[i]);
+        EXPECT_EQ(liste->GetItem(i)->GetName(), texte[i]);
         ASSERT_TRUE(Change([&] { e()->SVVerteilerSeite()->SetTypedValue(seiten[i]); }));
         EXPECT_EQ(e()->GetVerteilerSeiteText(), texte[i]);
     }
