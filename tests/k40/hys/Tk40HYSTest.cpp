@@ -7,7 +7,9 @@
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/hys/Tk40HYSDuesenrohr.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
+#include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -30,11 +32,14 @@
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <QBuffer>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -551,6 +556,128 @@ TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
     EXPECT_EQ(par.GetParamValue(706), u"DN 125"_s);
     EXPECT_EQ(par.GetParamValue(712), u"DN 100"_s);
     EXPECT_EQ(par.GetParamValue(701), QString()) << "the large kinds have no first height";
+}
+
+TEST_F(K40HYS, ANewTubeTakesItsConnectionsDimensionAndFindsItsBores)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] {
+        p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund);
+        p->SVHYSDef()->SetTypedObject(DefOf(THYSTyp::hysRund, 2));
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>()); }))
+        << dialog.All().toStdString();
+    Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrUnten();
+    ASSERT_NE(rohr, nullptr);
+    EXPECT_EQ(rohr->GetSVTyp()->TypedValue(), Tk40HYSDuesenrohrTyp::Durchgefuehrt);
+    EXPECT_DOUBLE_EQ(rohr->GetSVVerhaeltnissSoll()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(rohr->GetSVRandAbstand()->TypedValue(), 25);
+    EXPECT_DOUBLE_EQ(rohr->GetSVLaengsSpalt()->TypedValue(), 0);
+    // The bottom tube serves the separator's second connection.
+    Ik40Stutzen* anschluss = nullptr;
+    ASSERT_TRUE(p->ValidGetStutzenIntf(1, anschluss));
+    ASSERT_NE(anschluss, nullptr);
+    EXPECT_EQ(rohr->GetSVDimension()->TypedObject(), anschluss->GetSVDimension()->TypedObject());
+    EXPECT_DOUBLE_EQ(rohr->GetSVPosX()->TypedValue(), anschluss->GetSVAbsX()->TypedValue());
+    const double h = p->GetSVKammerHoehe()->TypedValue();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrLaenge()->TypedValue(), h);
+    const double d = rohr->GetSVRohrDurchm()->TypedValue();
+    const double bohrung = std::nearbyint(d / 35) * 10;
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungDurchm()->TypedValue(), bohrung);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungAbstand()->TypedValue(), bohrung * 1.25);
+    EXPECT_DOUBLE_EQ(rohr->GetSVQuerschnittSoll()->TypedValue(), rohr->GetSVRohrQuerschnitt()->TypedValue() * 1.5);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungQuerschnitt()->TypedValue(), std::numbers::pi * bohrung * bohrung / 4);
+
+    // A DN 100 tube (114.3 mm) by hand: bores of 30 mm, 37.5 apart, enough of them for the
+    // wanted area; the ratio says by how much.
+    QString dn100;
+    for (int32_t i = 0; i < rohr->GetSVDimensionEnum()->GetCount(); ++i)
+        if (rohr->GetSVDimensionEnum()->TypedItems(i)->GetTypedObject()->Durchm() == 114.3)
+            dn100 = rohr->GetSVDimensionEnum()->GetItem(i)->GetName();
+    ASSERT_FALSE(dn100.isEmpty());
+    ASSERT_TRUE(Change([&] { p->GetDuesenrohrUnten()->SetDimensionName(dn100); })) << dialog.All().toStdString();
+    rohr = p->GetDuesenrohrUnten();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrDurchm()->TypedValue(), 114.3);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungDurchm()->TypedValue(), 30);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungAbstand()->TypedValue(), 37.5);
+    EXPECT_GT(rohr->GetSVAnzahlBohrungen()->TypedValue(), 0);
+    EXPECT_GT(rohr->GetSVAnzahlReihen()->TypedValue(), 0);
+    EXPECT_GE(rohr->GetSVQuerschnittIst()->TypedValue(), rohr->GetSVQuerschnittSoll()->TypedValue());
+    EXPECT_GT(rohr->GetSVQuerschnittSoll()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(rohr->GetSVVerhaeltnissIst()->TypedValue(),
+                     100 / rohr->GetSVRohrQuerschnitt()->TypedValue() * rohr->GetSVQuerschnittIst()->TypedValue());
+
+    // Slid in: shorter by twice gap and wall.
+    ASSERT_TRUE(Change([&] {
+        p->GetDuesenrohrUnten()->GetSVTyp()->SetTypedValue(Tk40HYSDuesenrohrTyp::Eingeschoben);
+        p->GetDuesenrohrUnten()->GetSVLaengsSpalt()->SetTypedValue(5);
+    })) << dialog.All().toStdString();
+    rohr = p->GetDuesenrohrUnten();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrLaenge()->TypedValue(), h - 2 * (5 + p->GetSVMaxWandst()->TypedValue()));
+    EXPECT_EQ(Tk40HYSDuesenrohr::TypText(Tk40HYSDuesenrohrTyp::Eingeschoben), u"Eingeschoben "_s);
+    EXPECT_EQ(Tk40HYSDuesenrohr::TypText(Tk40HYSDuesenrohrTyp::Durchgefuehrt), u"Durchgeführt"_s);
+
+    // Inputs set by hand are held in their ranges.
+    struct Fall {
+        nlib::TNLSVDouble* (Tk40HYSDuesenrohr::*Wert)() const;
+        double Gesetzt, Erwartet;
+    };
+    const Fall faelle[] = {
+        {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 5, 10},      {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 300, 200},
+        {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 20, 20},     {&Tk40HYSDuesenrohr::GetSVBohrungAbstand, 21, 25},
+        {&Tk40HYSDuesenrohr::GetSVBohrungAbstand, 100, 80},   {&Tk40HYSDuesenrohr::GetSVLaengsSpalt, 150, 100},
+        {&Tk40HYSDuesenrohr::GetSVVerhaeltnissSoll, 10, 25}, {&Tk40HYSDuesenrohr::GetSVVerhaeltnissSoll, 250, 200},
+        {&Tk40HYSDuesenrohr::GetSVRandAbstand, -3, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Gesetzt);
+        ASSERT_TRUE(Change([&] { (p->GetDuesenrohrUnten()->*f.Wert)()->SetTypedValue(f.Gesetzt); }))
+            << dialog.All().toStdString();
+        EXPECT_DOUBLE_EQ((p->GetDuesenrohrUnten()->*f.Wert)()->TypedValue(), f.Erwartet);
+    }
+}
+
+TEST_F(K40HYS, ATubesDimensionsLieBetweenDN65AndTheSizeBelowTheSeparators)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        THYSTyp Typ;
+        int32_t Index;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysVierkant, 2}, Fall{THYSTyp::hysRund, 2}}) {
+        THYSDef* def = DefOf(f.Typ, f.Index);
+        SCOPED_TRACE(DefName(def).toStdString());
+        ASSERT_TRUE(Change([&] {
+            p->GetSVHYSTyp()->SetTypedValue(f.Typ);
+            p->SVHYSDef()->SetTypedObject(def);
+            p->SVDuesenrohrOben()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrOben>());
+        })) << dialog.All().toStdString();
+        Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrOben();
+        ASSERT_NE(rohr, nullptr);
+        EXPECT_EQ(rohr->GetPosition(), nlib::TNLSide::Above);
+        QStringList namen;
+        rohr->RTTI_Lookup_DimensionName(namen);
+        auto* liste = rohr->GetSVDimensionEnum();
+        ASSERT_EQ(namen.size(), liste->GetCount());
+        int32_t letzter = 64;
+        for (int32_t i = 0; i < liste->GetCount(); ++i) {
+            const int32_t wert = liste->TypedItems(i)->GetTypedObject()->Wert();
+            EXPECT_GT(wert, letzter);
+            EXPECT_LT(wert, def->Wert() - 1);
+            letzter = wert;
+        }
+        if (def->Wert() <= 66) {
+            EXPECT_TRUE(namen.isEmpty()) << "a separator of size " << def->Wert() << " takes no tube";
+            continue;
+        }
+        ASSERT_FALSE(namen.isEmpty());
+        // A caption picks its dimension (by hand); an unknown one changes nothing.
+        ASSERT_TRUE(Change([&] { p->GetDuesenrohrOben()->SetDimensionName(namen.last()); })) << dialog.All().toStdString();
+        EXPECT_EQ(p->GetDuesenrohrOben()->DimensionName(), namen.last());
+        EXPECT_FALSE(p->GetDuesenrohrOben()->GetSVDimension()->AutoMode());
+        ASSERT_TRUE(Change([&] { p->GetDuesenrohrOben()->SetDimensionName(u"DN 9999"_s); }));
+        EXPECT_EQ(p->GetDuesenrohrOben()->DimensionName(), namen.last());
+    }
 }
 
 QByteArray HYSSave(nlib::TObject* object)
