@@ -15,6 +15,12 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Difference.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/types/TDB40Constants.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
@@ -137,20 +143,25 @@ void Tk40HYSDuesenrohr::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AVal
 
 void Tk40HYSDuesenrohr::ValidateDimension(TNLSuperValue* ASender, bool& AValid)
 {
-    if (ASender->AutoMode() && !ASender->IsUserChanged()) {
-        Ik40Stutzen* stutzen = nullptr;
-        if (!ValidGetAnschlussStutzen(stutzen) || !stutzen)
+    if (!ASender->AutoMode() || ASender->IsUserChanged()) {
+        if (ASender->CheckAbort(FSVDimensionEnum))
             return;
-        if (ASender->CheckAbort(stutzen->GetSVDimension()))
+        // A dimension chosen by hand holds while the list offers it; once another separator
+        // offers it no more, the tube takes its connection's again (left invalid, the change
+        // that made the list would be refused).
+        if (FSVDimensionEnum->Contain(FSVDimension->TypedObject())) {
+            AValid = true;
             return;
-        FSVDimension->SetTypedObject(stutzen->GetSVDimension()->TypedObject());
-        AValid = true;
-        return;
+        }
+        ASender->SetAutoMode(true);
     }
-    if (ASender->CheckAbort(FSVDimensionEnum))
+    Ik40Stutzen* stutzen = nullptr;
+    if (!ValidGetAnschlussStutzen(stutzen) || !stutzen)
         return;
-    // A dimension chosen by hand holds only while the list offers it.
-    AValid = FSVDimensionEnum->Contain(FSVDimension->TypedObject());
+    if (ASender->CheckAbort(stutzen->GetSVDimension()))
+        return;
+    FSVDimension->SetTypedObject(stutzen->GetSVDimension()->TypedObject());
+    AValid = true;
 }
 
 void Tk40HYSDuesenrohr::ValidateBohrungDurchm(TNLSuperValue* ASender, bool& AValid)
@@ -332,6 +343,50 @@ void Tk40HYSDuesenrohr::ValidatePosX(TNLSuperValue* ASender, bool& AValid)
     if (ASender->CheckAbort(stutzen->GetSVAbsX()))
         return;
     SetD(ASender, AValid, stutzen->GetSVAbsX()->TypedValue());
+}
+
+// -- 3-D
+
+void Tk40HYSDuesenrohr::MakeGraphic3D(Tk40GraphicData3D& AData)
+{
+    auto* calc = dynamic_cast<Tk40CalcRohr*>(FSVCalcRohr->Action());
+    TBauCustomRohr* teil = calc ? calc->Rohr() : nullptr;
+    if (!teil)
+        return;
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    const bool rund = product && product->GetSVIsRundrohr() && product->GetSVIsRundrohr()->TypedValue();
+    const double wandst = product && product->GetSVMaxWandst() ? product->GetSVMaxWandst()->TypedValue() : 0.0;
+    const double laenge = FSVRohrLaenge->TypedValue();
+    const double d = calc->Durchm();
+    const double z = FSVTyp->TypedValue() == Tk40HYSDuesenrohrTyp::Eingeschoben ? wandst + FSVLaengsSpalt->TypedValue() : 0.0;
+    const QString name = QString::fromUtf8("Düsenrohr ") + SideText(FPosition);
+    TOCC_Node* rohr = nullptr;
+    if (rund) {
+        AData.BeginDifference(name);
+        TOCC_Difference* diff = AData.CurDifference();
+        if (!teil->CreateGraphic3D(AData.CurAssembly(), rohr, laenge) || !rohr) {
+            AData.EndDifference();
+            return;
+        }
+        // A wide ring around the tube's middle cuts both its ends to the vessel's circle.
+        auto* schnitt = diff->Subtrahend()->AddNew<TTubePart>(QStringLiteral("Schnitt"));
+        schnitt->SetDiameter(2 * laenge);
+        schnitt->SetLength(d + 10);
+        schnitt->SetWallThickness(laenge / 2);
+        schnitt->SetPosX(-(d + 10) / 2);
+        schnitt->SetPosZ(laenge / 2);
+        schnitt->SetRotB(90);
+        diff->SetPosX(FSVPosX->TypedValue());
+        diff->SetPosZ(z);
+        AData.EndDifference();
+        return;
+    }
+    AData.BeginAssembly(name);
+    TOCC_Assembly* assembly = AData.CurAssembly();
+    teil->CreateGraphic3D(assembly, rohr, laenge);
+    assembly->SetPosX(FSVPosX->TypedValue());
+    assembly->SetPosZ(z);
+    AData.EndAssembly(false);
 }
 
 // -- the dimension by its caption

@@ -9,6 +9,7 @@
 
 namespace nlib {
 class TNLActionSuperValue;
+class Tk40GraphicData3D;
 class TNLSVDouble;
 class TNLSVInteger;
 class TNLSuperValue;
@@ -102,6 +103,11 @@ public:
     /// Chooses the dimension of a caption of the choice list; an unknown caption is ignored.
     void SetDimensionName(const QString& AName);
     void RTTI_Lookup_DimensionName(QStringList& AList) const;
+
+    /// The tube's solid, named "Düsenrohr oben" or "Düsenrohr unten", at the connection's X and
+    /// inside the walls when slid in; a round vessel's tube is cut to the vessel's circle.
+    /// Nothing without a catalogue tube.
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AData);
 
     /// "Durchgeführt" and "Eingeschoben " (with its blank); empty for none.
     static QString TypText(tdb40::Tk40HYSDuesenrohrTyp ATyp);

@@ -25,6 +25,11 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Difference.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40HYSDefGrp.h"
@@ -677,6 +682,74 @@ TEST_F(K40HYS, ATubesDimensionsLieBetweenDN65AndTheSizeBelowTheSeparators)
         EXPECT_FALSE(p->GetDuesenrohrOben()->GetSVDimension()->AutoMode());
         ASSERT_TRUE(Change([&] { p->GetDuesenrohrOben()->SetDimensionName(u"DN 9999"_s); }));
         EXPECT_EQ(p->GetDuesenrohrOben()->DimensionName(), namen.last());
+    }
+}
+
+TEST_F(K40HYS, TheTubesSolidStandsAtItsConnectionAndIsCutToARoundVessel)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        THYSTyp Typ;
+        bool Schnitt;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysRund, true}, Fall{THYSTyp::hysVierkant, false}}) {
+        SCOPED_TRACE(int(f.Typ));
+        ASSERT_TRUE(Change([&] {
+            p->GetSVHYSTyp()->SetTypedValue(f.Typ);
+            p->SVHYSDef()->SetTypedObject(DefOf(f.Typ, 2));
+            p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>());
+        })) << dialog.All().toStdString();
+        // A tube of the catalogue in either case: the DN 65 one by hand where the list offers it.
+        if (!f.Schnitt || p->GetDuesenrohrUnten()->GetSVDimensionEnum()->GetCount() > 0) {
+            if (f.Schnitt) {
+                QStringList namen;
+                p->GetDuesenrohrUnten()->RTTI_Lookup_DimensionName(namen);
+                ASSERT_TRUE(Change([&] { p->GetDuesenrohrUnten()->SetDimensionName(namen.first()); }));
+                ASSERT_TRUE(Change([&] {
+                    p->GetDuesenrohrUnten()->GetSVTyp()->SetTypedValue(Tk40HYSDuesenrohrTyp::Eingeschoben);
+                }));
+            }
+        }
+        Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrUnten();
+        if (!f.Schnitt) {
+            // The square kind lists no tube of the round one's: the hand-picked dimension gave
+            // way to the connection's, so the kind change went through.
+            EXPECT_TRUE(rohr->GetSVDimension()->AutoMode());
+            EXPECT_EQ(rohr->GetSVDimensionEnum()->GetCount(), 0);
+        }
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D g(&doc);
+        p->MakeGraphic3D(g);
+        EXPECT_EQ(g.CurAssembly(), doc.Root());
+        nlib::TOCC_Node* knoten = nullptr;
+        for (int32_t i = 0; i < doc.Root()->GetCount(); ++i)
+            if (doc.Root()->GetNode(i)->GetName() == u"Düsenrohr unten"_s)
+                knoten = doc.Root()->GetNode(i);
+        if (f.Schnitt)
+            ASSERT_GT(rohr->GetSVRohrDurchm()->TypedValue(), 0) << "the DN 65 tube is in the catalogue";
+        if (!(rohr->GetSVRohrDurchm()->TypedValue() > 0)) {
+            EXPECT_EQ(knoten, nullptr) << "no catalogue tube, no solid";
+            continue;
+        }
+        ASSERT_NE(knoten, nullptr);
+        EXPECT_DOUBLE_EQ(knoten->PosX(), rohr->GetSVPosX()->TypedValue());
+        const double z = rohr->GetSVTyp()->TypedValue() == Tk40HYSDuesenrohrTyp::Eingeschoben
+                             ? p->GetSVMaxWandst()->TypedValue() + rohr->GetSVLaengsSpalt()->TypedValue()
+                             : 0.0;
+        EXPECT_DOUBLE_EQ(knoten->PosZ(), z);
+        auto* diff = dynamic_cast<nlib::TOCC_Difference*>(knoten);
+        EXPECT_EQ(diff != nullptr, f.Schnitt);
+        if (diff) {
+            ASSERT_EQ(diff->Subtrahend()->GetCount(), 1);
+            auto* schnitt = dynamic_cast<nlib::TTubePart*>(diff->Subtrahend()->GetNode(0));
+            ASSERT_NE(schnitt, nullptr);
+            const double l = rohr->GetSVRohrLaenge()->TypedValue();
+            EXPECT_DOUBLE_EQ(schnitt->Diameter(), 2 * l);
+            EXPECT_DOUBLE_EQ(schnitt->Length(), rohr->GetSVRohrDurchm()->TypedValue() + 10);
+            EXPECT_DOUBLE_EQ(schnitt->WallThickness(), l / 2);
+            EXPECT_DOUBLE_EQ(schnitt->RotB(), 90);
+            EXPECT_EQ(diff->Minuend()->GetCount(), 1);
+        }
     }
 }
 
