@@ -243,6 +243,8 @@ struct TDemoVierkantRow {
     double S;
 };
 constexpr TDemoVierkantRow kDemoVierkant[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
+// The separators' end caps hold their highest test pressure.
+constexpr double kDemoHYSPruefdruck = 16;
 
 // EN 10253-2 butt-welding fittings by nominal size: the bend radius of type 3D (the 2D and 5D
 // radii are two and five thirds of it), the length of a reducer whose large end is that size
@@ -679,18 +681,22 @@ private:
             DemoArtikel(f, Format(u"FLACHGEW-%s-%.1fx%.0f", {kz, da, s}), ws, DemoGewicht(f, ws), edelstahl ? 16 : 5);
         }
         for (const TDemoVierkantRow& q : kDemoVierkant) {
-            const auto cap = [&](TBauEndbodenLinkList* list, const QString& nr) {
+            const auto cap = [&](TBauEndbodenLinkList* list, double b, double pruefdruck, const QString& nr) {
                 TBauEndboden* e = list->Add();
-                e->SetBreite(q.B);
-                e->SetHoehe(q.B);
+                e->SetBreite(b);
+                e->SetHoehe(b);
                 e->SetWandst(2 * q.S);
                 e->SetRadius1(q.S);
                 e->SetRadius2(q.S);
-                e->SetPruefdruck(10);
-                DemoArtikel(e, nr, ws, q.B * q.B * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+                e->SetPruefdruck(pruefdruck);
+                DemoArtikel(e, nr, ws, b * b * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
             };
-            cap(grp.EinkList(), Format(u"EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
-            cap(grp.HYSEndbList(), Format(u"HYS-EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            cap(grp.EinkList(), q.B, 10, Format(u"EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            // A separator's cap sits inside its square tube, between the walls, and holds the
+            // separators' highest test pressure.
+            const double innen = q.B - 2 * q.S;
+            cap(grp.HYSEndbList(), innen, kDemoHYSPruefdruck,
+                Format(u"HYS-EBO-%s-%.0fx%.0fx%.0f", {kz, innen, innen, 2 * q.S}));
             TBauHYSPrallbl* p = grp.HYSPrallblList()->Add();
             p->SetBreite(q.B - 2 * q.S);
             p->SetHoehe(q.B - 2 * q.S);

@@ -10,6 +10,8 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40HYSDefGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
@@ -19,6 +21,7 @@
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
@@ -85,6 +88,8 @@ constexpr THYSGrossRow kHYSRundKOV{120, 250, 125, 1900, 1100, 1300, 200, 180};
 // The first square separator's end caps sit 10 mm above and 15 mm below its chamber ends.
 constexpr double kHYSEndbodenOffsetOben = 10;
 constexpr double kHYSEndbodenOffsetUnten = 15;
+// The end caps of the small separators hold the highest test pressure of the executions.
+constexpr double kHYSEndbodenPruefdruck = 16;
 // Drain, vent and sensor connections: ½" threads; the cleaning opening DN 100.
 constexpr int32_t kHYSKleinGewindeDN = 15;
 constexpr int32_t kHYSReinigungDN = 100;
@@ -184,6 +189,29 @@ void HYSRundAnschluesse(const THYSTeile& t, THYSRundDef& def)
     def.SetEntlueftungLaenge(80);
 }
 
+/// The small separators' end caps: plates inside the square tube, between its walls, twice its
+/// wall thick, for the separators' highest test pressure. They join the single-chamber caps
+/// after the distributors' own, so a distributor's search keeps finding those first.
+void HYSKleinEndboeden(const TDemoContext& ctx, const THYSTeile& t, TBauEndbodenGrp& grp)
+{
+    for (const THYSKleinRow& r : kHYSKlein) {
+        const TBauVierkantrohr* rohr = t.Vierkant(r.Kammer);
+        if (!rohr)
+            continue;
+        const double b = r.Kammer - 2 * rohr->Wandst();
+        const double s = 2 * rohr->Wandst();
+        TBauEndboden* e = grp.EinkList()->Add();
+        e->SetBreite(b);
+        e->SetHoehe(b);
+        e->SetWandst(s);
+        e->SetRadius1(rohr->Wandst());
+        e->SetRadius2(rohr->Wandst());
+        e->SetPruefdruck(kHYSEndbodenPruefdruck);
+        DemoArtikel(e, Format(u"HYS-EBO-S-%.0fx%.0fx%.0f", {b, b, s}), ctx.Stahl, b * b * s * ctx.Stahl->Dichte() * 1e-6,
+                    5);
+    }
+}
+
 void HYSMagnetabscheider(TArtikelDef& artikel, const THYSDef& def)
 {
     artikel.SetArtikelNr(Format(u"DEMO-MAGNET-%.0f", {def.MaxDurchsatz()}));
@@ -251,6 +279,7 @@ void DemoHYS(const TDemoContext& ctx)
                 k->BauKonsoleLink()->SetTypedObject(wand.GetListItem(i));
             }
     }
+    HYSKleinEndboeden(ctx, t, *stahl.EndbodenGrp());
     bool ersterVierkant = true;
     for (const THYSGrossRow& r : kHYSVierkant) {
         auto* def = HYSGross<THYSVierkantDef>(t, *grp.HYSVierkantDefLinkList(), u"HYS-V"_s, r, false);

@@ -694,7 +694,6 @@ namespace kp7test {
 void RegisterVerteilerTestTypes();
 void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
-void RegisterHYSIsolierungTestTypes();
 void RegisterStuAbschlussTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
@@ -727,7 +726,6 @@ void RegisterK40TestTypes()
     RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
-    RegisterHYSIsolierungTestTypes();
     RegisterStuAbschlussTestTypes();
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();

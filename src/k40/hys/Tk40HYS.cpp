@@ -3,6 +3,9 @@
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include "k40/abschnitt/Tk40HYSAbschnitt.h"
+#include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/TK40HYSIsolierung.h"
@@ -160,8 +163,7 @@ TNLCustomNode* Tk40HYS::GetItem(int32_t index) const
     return Tk40Product::GetItem(index);
 }
 
-// The separator's own section class comes with the sections; the plain list holds it.
-const TypeInfo& Tk40HYS::AbschnittListClass() const { return TypeOf<Tk40AbschnittList>(); }
+const TypeInfo& Tk40HYS::AbschnittListClass() const { return TypeOf<Tk40HYSAbschnittList>(); }
 
 const TypeInfo& Tk40HYS::KammerListClass() const { return TypeOf<Tk40KammerListHYS>(); }
 
@@ -418,6 +420,14 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
             AParameter->SetParamValue(d.ID, d.Dim->ShortTitle());
 }
 
+void Tk40HYS::MakeGraphic3D(Tk40GraphicData3D& AContext)
+{
+    Tk40Product::MakeGraphic3D(AContext);
+    for (Tk40HYSDuesenrohr* rohr : {GetDuesenrohrOben(), GetDuesenrohrUnten()})
+        if (rohr)
+            rohr->MakeGraphic3D(AContext);
+}
+
 bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)
 {
     switch (APart) {
@@ -573,7 +583,7 @@ void Tk40HYS::ValidateAbschnittList(TNLSuperValue*, bool& AValid)
     if (list->Count() < 3) {
         list->Clear();
         list->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
-        list->Add(&TypeOf<Tk40Abschnitt>());
+        list->Add(&TypeOf<Tk40HYSAbschnitt>());
         list->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
     }
     AValid = true;

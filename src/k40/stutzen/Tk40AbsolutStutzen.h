@@ -55,6 +55,12 @@ class Tk40HYSExtraStutzen : public Tk40ExtraStutzen {
     NL_OBJECT(Tk40HYSExtraStutzen, Tk40ExtraStutzen)
 public:
     using Tk40ExtraStutzen::Tk40ExtraStutzen;
+    // The separator's own rules (Tk40HYSAutoStutzen.cpp): all six sides with the standing
+    // vessel's side texts, the medium by the half of the section, the medium's brush.
+    void ValidateVerteilerSeiteEnum(nlib::TNLSuperValue* ASender, bool& AValid);
+    QString GetVerteilerSeiteText() const override;
+    void ValidateKammerTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    int32_t GetKammerBrushID() const override;
 };
 
 void RegisterTypesOfTk40AbsolutStutzen();

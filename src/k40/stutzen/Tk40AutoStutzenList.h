@@ -31,6 +31,8 @@ class Tk40HYSAutoStutzenList : public Tk40AutoStutzenList {
 public:
     using Tk40AutoStutzenList::Tk40AutoStutzenList;
     const nlib::TypeInfo* DefaultChildClass() const override;
+    // The separator's columns (Tk40HYSAutoStutzen.cpp).
+    bool GetColumnVisible(tdb40::Tk40StutzenColumnTyp AColumn) const override;
 };
 
 void RegisterTypesOfTk40AutoStutzenList();

@@ -28,6 +28,8 @@ class Tk40HYSExtraStutzenList : public Tk40ExtraStutzenList {
 public:
     using Tk40ExtraStutzenList::Tk40ExtraStutzenList;
     const nlib::TypeInfo* DefaultChildClass() const override;
+    // The separator's columns (Tk40HYSAutoStutzen.cpp).
+    bool GetColumnVisible(tdb40::Tk40StutzenColumnTyp AColumn) const override;
 };
 
 void RegisterTypesOfTk40ExtraStutzenList();

@@ -37,25 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// The separator with the separator's section list and section.
-class TestIsoHYS : public Tk40HYS {
-    NL_OBJECT(TestIsoHYS, Tk40HYS)
-public:
-    using Tk40HYS::Tk40HYS;
-    const nlib::TypeInfo& AbschnittListClass() const override { return nlib::TypeOf<Tk40HYSAbschnittList>(); }
-    void ValidateAbschnittList(nlib::TNLSuperValue*, bool& AValid) override
-    {
-        nlib::TNLListNodeSuperValue* list = GetSVAbschnittList();
-        if (list->Count() < 3) {
-            list->Clear();
-            list->Add(&nlib::TypeOf<Tk40LiAbschlAbschnVerkn>());
-            list->Add(&nlib::TypeOf<Tk40HYSAbschnitt>());
-            list->Add(&nlib::TypeOf<Tk40ReAbschlAbschnVerkn>());
-        }
-        AValid = true;
-    }
-};
-
 namespace {
 
 using nlib::TNLSuperValue;
@@ -105,9 +86,9 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    TestIsoHYS* Neu()
+    Tk40HYS* Neu()
     {
-        auto* p = modul.AddChild<TestIsoHYS>();
+        auto* p = modul.AddChild<Tk40HYS>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
@@ -146,7 +127,7 @@ protected:
 
 TEST_F(K40HYSIsolierung, TheDemoSeparatorsOfferNoInsulationUntilADefinitionIsEnabled)
 {
-    TestIsoHYS* p = Neu();
+    Tk40HYS* p = Neu();
     ASSERT_NE(Iso(p), nullptr);
     EXPECT_EQ(Angebot(p), std::vector<T>{T::itNone});
     EXPECT_EQ(Iso(p)->SVIsolierungTypEnum()->GetTypedItem(0)->GetName(), u"ohne Isolierung"_s);
@@ -162,7 +143,7 @@ TEST_F(K40HYSIsolierung, AKindNoLongerOfferedGivesWayToTheFirstOfferedAndAsksOnl
                                         {THYSTyp::hysVierkant, {T::itMF100}},
                                         {THYSTyp::hysRund, {T::itMF60, T::itMF100}},
                                         {THYSTyp::hysRundROe, {T::itMF60}}});
-    TestIsoHYS* p = Neu();
+    Tk40HYS* p = Neu();
     EXPECT_EQ(Angebot(p), (std::vector<T>{T::itNone, T::itPU1, T::itPU2}));
     EXPECT_EQ(Iso(p)->SVIsolierungTypEnum()->GetTypedItem(2)->GetName(), DefIso(p, T::itPU2)->GetName());
     // A new separator stays without insulation; the user picks PU 2.
@@ -203,10 +184,4 @@ TEST_F(K40HYSIsolierung, AKindNoLongerOfferedGivesWayToTheFirstOfferedAndAsksOnl
 
 } // namespace
 
-NL_REGISTER_CLASS(TestIsoHYS, "K40HYSIsolierungTest") {}
-
 } // namespace k40::test
-
-namespace kp7test {
-void RegisterHYSIsolierungTestTypes() { RegisterSamplePhase<k40::test::TestIsoHYS>(u"K40HYSIsolierungTest"); }
-} // namespace kp7test

@@ -7,7 +7,9 @@
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/hys/Tk40HYSDuesenrohr.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
+#include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -23,6 +25,11 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Difference.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TTubePart.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40HYSDefGrp.h"
@@ -30,11 +37,14 @@
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <QBuffer>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -160,6 +170,43 @@ TEST_F(K40HYS, ANewSeparatorIsTheSmallestSmallOneAt6BarAnd3CubicMetres)
     TKammerTyp kt{};
     EXPECT_TRUE(p->GetDefaultKammerTyp(0, kt));
     EXPECT_EQ(kt, TKammerTyp::ktHYS);
+}
+
+/// The error lines the dialog saw (its lines read "state|message").
+std::string Fehler(const RecordingMessageDialog& d)
+{
+    QStringList fehler;
+    for (const QString& line : d.Seen)
+        if (line.startsWith(u"msError|"_s) || line.startsWith(u"msStrictError|"_s))
+            fehler << line;
+    return fehler.join(u'\n').toStdString();
+}
+
+TEST_F(K40HYS, EverySeparatorOfTheDemoFindsItsPartsAtBothPressures)
+{
+    // A new separator at once, then every size of every kind at the lowest and the highest
+    // operating pressure the demo allows: the catalogue holds their chamber's end caps.
+    Tk40HYS* p = NewHYS();
+    EXPECT_EQ(Fehler(dialog), "");
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
+                        THYSTyp::hysRundROe}) {
+        nlib::TNLCustomListNode* list = Stahl()->GetHYSDefLinkList(typ);
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+            if (!def->ApplicationTyps().Contains(TApplicationTyp::atKP7))
+                continue;
+            for (double druck : {6.0, 10.0}) {
+                SCOPED_TRACE((DefName(def) + u" at %1 bar"_s.arg(druck)).toStdString());
+                ASSERT_TRUE(Change([&] {
+                    p->GetSVHYSTyp()->SetTypedValue(typ);
+                    p->SVHYSDef()->SetTypedObject(def);
+                    p->GetSVBetriebsdruck()->SetTypedValue(druck);
+                })) << dialog.All().toStdString();
+                ASSERT_EQ(DefName(p->HYSDef()), DefName(def));
+                EXPECT_EQ(Fehler(dialog), "");
+            }
+        }
+    }
 }
 
 TEST_F(K40HYS, TheDefinitionListNamesSizeThroughputChamberAndConnection)
@@ -514,6 +561,196 @@ TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
     EXPECT_EQ(par.GetParamValue(706), u"DN 125"_s);
     EXPECT_EQ(par.GetParamValue(712), u"DN 100"_s);
     EXPECT_EQ(par.GetParamValue(701), QString()) << "the large kinds have no first height";
+}
+
+TEST_F(K40HYS, ANewTubeTakesItsConnectionsDimensionAndFindsItsBores)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] {
+        p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund);
+        p->SVHYSDef()->SetTypedObject(DefOf(THYSTyp::hysRund, 2));
+    })) << dialog.All().toStdString();
+    ASSERT_TRUE(Change([&] { p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>()); }))
+        << dialog.All().toStdString();
+    Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrUnten();
+    ASSERT_NE(rohr, nullptr);
+    EXPECT_EQ(rohr->GetSVTyp()->TypedValue(), Tk40HYSDuesenrohrTyp::Durchgefuehrt);
+    EXPECT_DOUBLE_EQ(rohr->GetSVVerhaeltnissSoll()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(rohr->GetSVRandAbstand()->TypedValue(), 25);
+    EXPECT_DOUBLE_EQ(rohr->GetSVLaengsSpalt()->TypedValue(), 0);
+    // The bottom tube serves the separator's second connection.
+    Ik40Stutzen* anschluss = nullptr;
+    ASSERT_TRUE(p->ValidGetStutzenIntf(1, anschluss));
+    ASSERT_NE(anschluss, nullptr);
+    EXPECT_EQ(rohr->GetSVDimension()->TypedObject(), anschluss->GetSVDimension()->TypedObject());
+    EXPECT_DOUBLE_EQ(rohr->GetSVPosX()->TypedValue(), anschluss->GetSVAbsX()->TypedValue());
+    const double h = p->GetSVKammerHoehe()->TypedValue();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrLaenge()->TypedValue(), h);
+    const double d = rohr->GetSVRohrDurchm()->TypedValue();
+    const double bohrung = std::nearbyint(d / 35) * 10;
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungDurchm()->TypedValue(), bohrung);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungAbstand()->TypedValue(), bohrung * 1.25);
+    EXPECT_DOUBLE_EQ(rohr->GetSVQuerschnittSoll()->TypedValue(), rohr->GetSVRohrQuerschnitt()->TypedValue() * 1.5);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungQuerschnitt()->TypedValue(), std::numbers::pi * bohrung * bohrung / 4);
+
+    // A DN 100 tube (114.3 mm) by hand: bores of 30 mm, 37.5 apart, enough of them for the
+    // wanted area; the ratio says by how much.
+    QString dn100;
+    for (int32_t i = 0; i < rohr->GetSVDimensionEnum()->GetCount(); ++i)
+        if (rohr->GetSVDimensionEnum()->TypedItems(i)->GetTypedObject()->Durchm() == 114.3)
+            dn100 = rohr->GetSVDimensionEnum()->GetItem(i)->GetName();
+    ASSERT_FALSE(dn100.isEmpty());
+    ASSERT_TRUE(Change([&] { p->GetDuesenrohrUnten()->SetDimensionName(dn100); })) << dialog.All().toStdString();
+    rohr = p->GetDuesenrohrUnten();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrDurchm()->TypedValue(), 114.3);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungDurchm()->TypedValue(), 30);
+    EXPECT_DOUBLE_EQ(rohr->GetSVBohrungAbstand()->TypedValue(), 37.5);
+    EXPECT_GT(rohr->GetSVAnzahlBohrungen()->TypedValue(), 0);
+    EXPECT_GT(rohr->GetSVAnzahlReihen()->TypedValue(), 0);
+    EXPECT_GE(rohr->GetSVQuerschnittIst()->TypedValue(), rohr->GetSVQuerschnittSoll()->TypedValue());
+    EXPECT_GT(rohr->GetSVQuerschnittSoll()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(rohr->GetSVVerhaeltnissIst()->TypedValue(),
+                     100 / rohr->GetSVRohrQuerschnitt()->TypedValue() * rohr->GetSVQuerschnittIst()->TypedValue());
+
+    // Slid in: shorter by twice gap and wall.
+    ASSERT_TRUE(Change([&] {
+        p->GetDuesenrohrUnten()->GetSVTyp()->SetTypedValue(Tk40HYSDuesenrohrTyp::Eingeschoben);
+        p->GetDuesenrohrUnten()->GetSVLaengsSpalt()->SetTypedValue(5);
+    })) << dialog.All().toStdString();
+    rohr = p->GetDuesenrohrUnten();
+    EXPECT_DOUBLE_EQ(rohr->GetSVRohrLaenge()->TypedValue(), h - 2 * (5 + p->GetSVMaxWandst()->TypedValue()));
+    EXPECT_EQ(Tk40HYSDuesenrohr::TypText(Tk40HYSDuesenrohrTyp::Eingeschoben), u"Eingeschoben "_s);
+    EXPECT_EQ(Tk40HYSDuesenrohr::TypText(Tk40HYSDuesenrohrTyp::Durchgefuehrt), u"Durchgeführt"_s);
+
+    // Inputs set by hand are held in their ranges.
+    struct Fall {
+        nlib::TNLSVDouble* (Tk40HYSDuesenrohr::*Wert)() const;
+        double Gesetzt, Erwartet;
+    };
+    const Fall faelle[] = {
+        {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 5, 10},      {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 300, 200},
+        {&Tk40HYSDuesenrohr::GetSVBohrungDurchm, 20, 20},     {&Tk40HYSDuesenrohr::GetSVBohrungAbstand, 21, 25},
+        {&Tk40HYSDuesenrohr::GetSVBohrungAbstand, 100, 80},   {&Tk40HYSDuesenrohr::GetSVLaengsSpalt, 150, 100},
+        {&Tk40HYSDuesenrohr::GetSVVerhaeltnissSoll, 10, 25}, {&Tk40HYSDuesenrohr::GetSVVerhaeltnissSoll, 250, 200},
+        {&Tk40HYSDuesenrohr::GetSVRandAbstand, -3, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Gesetzt);
+        ASSERT_TRUE(Change([&] { (p->GetDuesenrohrUnten()->*f.Wert)()->SetTypedValue(f.Gesetzt); }))
+            << dialog.All().toStdString();
+        EXPECT_DOUBLE_EQ((p->GetDuesenrohrUnten()->*f.Wert)()->TypedValue(), f.Erwartet);
+    }
+}
+
+TEST_F(K40HYS, ATubesDimensionsLieBetweenDN65AndTheSizeBelowTheSeparators)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        THYSTyp Typ;
+        int32_t Index;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysVierkant, 2}, Fall{THYSTyp::hysRund, 2}}) {
+        THYSDef* def = DefOf(f.Typ, f.Index);
+        SCOPED_TRACE(DefName(def).toStdString());
+        ASSERT_TRUE(Change([&] {
+            p->GetSVHYSTyp()->SetTypedValue(f.Typ);
+            p->SVHYSDef()->SetTypedObject(def);
+            p->SVDuesenrohrOben()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrOben>());
+        })) << dialog.All().toStdString();
+        Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrOben();
+        ASSERT_NE(rohr, nullptr);
+        EXPECT_EQ(rohr->GetPosition(), nlib::TNLSide::Above);
+        QStringList namen;
+        rohr->RTTI_Lookup_DimensionName(namen);
+        auto* liste = rohr->GetSVDimensionEnum();
+        ASSERT_EQ(namen.size(), liste->GetCount());
+        int32_t letzter = 64;
+        for (int32_t i = 0; i < liste->GetCount(); ++i) {
+            const int32_t wert = liste->TypedItems(i)->GetTypedObject()->Wert();
+            EXPECT_GT(wert, letzter);
+            EXPECT_LT(wert, def->Wert() - 1);
+            letzter = wert;
+        }
+        if (def->Wert() <= 66) {
+            EXPECT_TRUE(namen.isEmpty()) << "a separator of size " << def->Wert() << " takes no tube";
+            continue;
+        }
+        ASSERT_FALSE(namen.isEmpty());
+        // A caption picks its dimension (by hand); an unknown one changes nothing.
+        ASSERT_TRUE(Change([&] { p->GetDuesenrohrOben()->SetDimensionName(namen.last()); })) << dialog.All().toStdString();
+        EXPECT_EQ(p->GetDuesenrohrOben()->DimensionName(), namen.last());
+        EXPECT_FALSE(p->GetDuesenrohrOben()->GetSVDimension()->AutoMode());
+        ASSERT_TRUE(Change([&] { p->GetDuesenrohrOben()->SetDimensionName(u"DN 9999"_s); }));
+        EXPECT_EQ(p->GetDuesenrohrOben()->DimensionName(), namen.last());
+    }
+}
+
+TEST_F(K40HYS, TheTubesSolidStandsAtItsConnectionAndIsCutToARoundVessel)
+{
+    Tk40HYS* p = NewHYS();
+    struct Fall {
+        THYSTyp Typ;
+        bool Schnitt;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysRund, true}, Fall{THYSTyp::hysVierkant, false}}) {
+        SCOPED_TRACE(int(f.Typ));
+        ASSERT_TRUE(Change([&] {
+            p->GetSVHYSTyp()->SetTypedValue(f.Typ);
+            p->SVHYSDef()->SetTypedObject(DefOf(f.Typ, 2));
+            p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>());
+        })) << dialog.All().toStdString();
+        // A tube of the catalogue in either case: the DN 65 one by hand where the list offers it.
+        if (!f.Schnitt || p->GetDuesenrohrUnten()->GetSVDimensionEnum()->GetCount() > 0) {
+            if (f.Schnitt) {
+                QStringList namen;
+                p->GetDuesenrohrUnten()->RTTI_Lookup_DimensionName(namen);
+                ASSERT_TRUE(Change([&] { p->GetDuesenrohrUnten()->SetDimensionName(namen.first()); }));
+                ASSERT_TRUE(Change([&] {
+                    p->GetDuesenrohrUnten()->GetSVTyp()->SetTypedValue(Tk40HYSDuesenrohrTyp::Eingeschoben);
+                }));
+            }
+        }
+        Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrUnten();
+        if (!f.Schnitt) {
+            // The square kind lists no tube of the round one's: the hand-picked dimension gave
+            // way to the connection's, so the kind change went through.
+            EXPECT_TRUE(rohr->GetSVDimension()->AutoMode());
+            EXPECT_EQ(rohr->GetSVDimensionEnum()->GetCount(), 0);
+        }
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D g(&doc);
+        p->MakeGraphic3D(g);
+        EXPECT_EQ(g.CurAssembly(), doc.Root());
+        nlib::TOCC_Node* knoten = nullptr;
+        for (int32_t i = 0; i < doc.Root()->GetCount(); ++i)
+            if (doc.Root()->GetNode(i)->GetName() == u"Düsenrohr unten"_s)
+                knoten = doc.Root()->GetNode(i);
+        if (f.Schnitt)
+            ASSERT_GT(rohr->GetSVRohrDurchm()->TypedValue(), 0) << "the DN 65 tube is in the catalogue";
+        if (!(rohr->GetSVRohrDurchm()->TypedValue() > 0)) {
+            EXPECT_EQ(knoten, nullptr) << "no catalogue tube, no solid";
+            continue;
+        }
+        ASSERT_NE(knoten, nullptr);
+        EXPECT_DOUBLE_EQ(knoten->PosX(), rohr->GetSVPosX()->TypedValue());
+        const double z = rohr->GetSVTyp()->TypedValue() == Tk40HYSDuesenrohrTyp::Eingeschoben
+                             ? p->GetSVMaxWandst()->TypedValue() + rohr->GetSVLaengsSpalt()->TypedValue()
+                             : 0.0;
+        EXPECT_DOUBLE_EQ(knoten->PosZ(), z);
+        auto* diff = dynamic_cast<nlib::TOCC_Difference*>(knoten);
+        EXPECT_EQ(diff != nullptr, f.Schnitt);
+        if (diff) {
+            ASSERT_EQ(diff->Subtrahend()->GetCount(), 1);
+            auto* schnitt = dynamic_cast<nlib::TTubePart*>(diff->Subtrahend()->GetNode(0));
+            ASSERT_NE(schnitt, nullptr);
+            const double l = rohr->GetSVRohrLaenge()->TypedValue();
+            EXPECT_DOUBLE_EQ(schnitt->Diameter(), 2 * l);
+            EXPECT_DOUBLE_EQ(schnitt->Length(), rohr->GetSVRohrDurchm()->TypedValue() + 10);
+            EXPECT_DOUBLE_EQ(schnitt->WallThickness(), l / 2);
+            EXPECT_DOUBLE_EQ(schnitt->RotB(), 90);
+            EXPECT_EQ(diff->Minuend()->GetCount(), 1);
+        }
+    }
 }
 
 QByteArray HYSSave(nlib::TObject* object)
