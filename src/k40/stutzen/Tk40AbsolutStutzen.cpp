@@ -14,6 +14,7 @@
 #include "nlib/core/TNLEnumSuperValue.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
@@ -215,11 +216,12 @@ void Tk40AbsolutStutzen::ValidateHighY(TNLSuperValue* ASender, bool& AValid)
 {
     if (SetFromOutside(ASender, AValid))
         return;
+    // Without a chamber (none at that index) the area has no width.
     double breite = 0;
-    if (ProductOrNil()) {
-        Ik40Kammer* kammer = nullptr;
-        if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
-            return;
+    Ik40Kammer* kammer = nullptr;
+    if (!ValidGetAnschlussKammerIntf(kammer))
+        return;
+    if (kammer) {
         if (ASender->CheckAbort(kammer->GetSVBreite()))
             return;
         breite = kammer->GetSVBreite()->TypedValue();
@@ -262,21 +264,21 @@ void Tk40AbsolutStutzen::ValidateLowZ(TNLSuperValue* ASender, bool& AValid)
         if (ASender->CheckAbort(SVKammerIndex()))
             return;
         Ik40Kammer* kammer = nullptr;
-        if (!ValidGetKammerIntf(SVKammerIndex()->TypedValue(), kammer) || !kammer)
+        if (!ValidGetKammerIntf(SVKammerIndex()->TypedValue(), kammer))
             return;
-        if (ASender->CheckAbort(kammer->GetSVLowZ()))
+        if (ASender->CheckAbort(kammer ? kammer->GetSVLowZ() : nullptr))
             return;
-        z = kammer->GetSVLowZ()->TypedValue();
+        z = kammer ? kammer->GetSVLowZ()->TypedValue() : 0.0;
         break;
     }
     case TNLSide::Left:
     case TNLSide::Right: {
         Ik40AbschnKammerEnde* ende = nullptr;
-        if (!ValidGetAbschnKammerEndeIntf(ende) || !ende)
+        if (!ValidGetAbschnKammerEndeIntf(ende))
             return;
-        if (ASender->CheckAbort(ende->GetSVLowZ()))
+        if (ASender->CheckAbort(ende ? ende->GetSVLowZ() : nullptr))
             return;
-        z = ende->GetSVLowZ()->TypedValue();
+        z = ende ? ende->GetSVLowZ()->TypedValue() : 0.0;
         break;
     }
     }
@@ -307,21 +309,21 @@ void Tk40AbsolutStutzen::ValidateHighZ(TNLSuperValue* ASender, bool& AValid)
     case TNLSide::Front:
     case TNLSide::Behind: {
         Ik40Kammer* kammer = nullptr;
-        if (!ValidGetAnschlussKammerIntf(kammer) || !kammer)
+        if (!ValidGetAnschlussKammerIntf(kammer))
             return;
-        if (ASender->CheckAbort(kammer->GetSVHighZ()))
+        if (ASender->CheckAbort(kammer ? kammer->GetSVHighZ() : nullptr))
             return;
-        z = kammer->GetSVHighZ()->TypedValue();
+        z = kammer ? kammer->GetSVHighZ()->TypedValue() : 0.0;
         break;
     }
     case TNLSide::Left:
     case TNLSide::Right: {
         Ik40AbschnKammerEnde* ende = nullptr;
-        if (!ValidGetAbschnKammerEndeIntf(ende) || !ende)
+        if (!ValidGetAbschnKammerEndeIntf(ende))
             return;
-        if (ASender->CheckAbort(ende->GetSVHighZ()))
+        if (ASender->CheckAbort(ende ? ende->GetSVHighZ() : nullptr))
             return;
-        z = ende->GetSVHighZ()->TypedValue();
+        z = ende ? ende->GetSVHighZ()->TypedValue() : 0.0;
         break;
     }
     }
@@ -421,15 +423,17 @@ void Tk40AbsolutStutzen::ValidateKloepperbIntersec(TNLSuperValue* ASender, bool&
         AValid = true;
         return;
     }
-    // Without an end-cap end the value stays not valid: an end face needs one.
+    // An end face without an end cap (another kind of chamber end) has no head to meet: no
+    // intersection, as for a flat cap, rather than a change that can never be resolved.
     Ik40AbschnKammerEndeEndboden* ende = nullptr;
-    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende) || !ende)
+    if (!ValidGetAbschnKammerEndeEndbodenIntf(ende))
         return;
-    if (ASender->CheckAbort({SVRelX(), SVDimension(), ende->GetSVCalcEndboden()}))
+    TNLActionSuperValue* endboden = ende ? ende->GetSVCalcEndboden() : nullptr;
+    if (ASender->CheckAbort({SVRelX(), SVDimension(), endboden}))
         return;
     if (ASender->CheckAbort(AValid))
         return;
-    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(ende->GetSVCalcEndboden()->Action());
+    auto* calc = endboden ? dynamic_cast<Tk40CalcRundrohrEndboden*>(endboden->Action()) : nullptr;
     if (calc) {
         tdb40::TCustomDimension* dim = SVDimension()->TypedObject();
         FSVKloepperbIntersec->SetAction(new Tk40CalcKloepperbodenIntersection(
@@ -725,8 +729,6 @@ NL_REGISTER_CLASS(Tk40AbsolutStutzen, "K40.Stutzen.Absolut")
         auto p = c.Property(u"SVCenterY", &C::SVCenterY);
         DebugAttributes(p);
     }
-    c.Method(u"RTTI_Lookup_SVRelAlignLaengs", &C::RTTI_Lookup_SVRelAlignLaengs);
-    c.Method(u"RTTI_Lookup_SVRelAlignQuer", &C::RTTI_Lookup_SVRelAlignQuer);
 }
 
 void RegisterTypesOfTk40AbsolutStutzen() { TypeOf<Tk40AbsolutStutzen>(); }
