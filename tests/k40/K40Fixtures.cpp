@@ -700,6 +700,7 @@ void RegisterVerAbschnittTestTypes();
 void RegisterDurchfuehrungTestTypes();
 void RegisterReduzierungBogenTestTypes();
 void RegisterStutzenHoeheTestTypes();
+void RegisterAbsolutStutzenTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -730,6 +731,7 @@ void RegisterK40TestTypes()
     RegisterDurchfuehrungTestTypes();
     RegisterReduzierungBogenTestTypes();
     RegisterStutzenHoeheTestTypes();
+    RegisterAbsolutStutzenTestTypes();
 }
 
 } // namespace kp7test
