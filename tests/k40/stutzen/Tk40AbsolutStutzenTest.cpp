@@ -34,6 +34,7 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
+#include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -68,6 +69,13 @@ public:
             return;
         }
         GetSVKammerHoehe()->SetTypedValue(Hoehe);
+        AValid = true;
+    }
+
+    /// A round tube as the distributor type the test sets says.
+    void ValidateIsRundrohr(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVIsRundrohr()->SetTypedValue(VerteilerTyp == tdb40::TVerteilerTyp::vtRundrohr);
         AValid = true;
     }
 
@@ -394,6 +402,43 @@ TEST_F(K40AbsolutStutzen, TheValveSegmentFollowsTheDistributorType)
         EXPECT_EQ(s->ArmaturSegment() != nullptr, f.armatur);
         if (f.armatur)
             EXPECT_EQ(&s->ArmaturSegment()->ClassType(), p->DefaultArmaturSegmentClass());
+    }
+}
+
+// In the planning program a distributor's extra nozzle offers a bend only on an end face of a
+// single round tube, and the extra list shows the bend column only on round tubes.
+TEST_F(K40AbsolutStutzen, ThePlanningProgramOffersABendOnlyOnASingleRoundTubesEndFace)
+{
+    Tk40ExtraStutzen* s = NeuExtra(TNLSide::Right);
+    const struct {
+        tdb40::TApplicationTyp appl;
+        TVerteilerTyp typ;
+        TNLSide seite;
+        QStringList modi;
+    } faelle[] = {
+        {tdb40::TApplicationTyp::atKP7, TVerteilerTyp::vtRundrohr, TNLSide::Right, {u"kein Bogen"_s, u"oben"_s}},
+        {tdb40::TApplicationTyp::atKP7, TVerteilerTyp::vtRundrohr, TNLSide::Above, {u"kein Bogen"_s}},
+        {tdb40::TApplicationTyp::atKP7, TVerteilerTyp::vtEinkammer, TNLSide::Right, {u"kein Bogen"_s}},
+        // Outside the planning program the nozzle's own rule offers every direction.
+        {tdb40::TApplicationTyp::atKOV40, TVerteilerTyp::vtEinkammer, TNLSide::Right,
+         {u"kein Bogen"_s, u"oben"_s, u"vorne"_s, u"unten"_s, u"hinten"_s}},
+    };
+    using C = tdb40::Tk40StutzenColumnTyp;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.appl) << " " << int(f.typ) << " " << int(f.seite));
+        p->Appl = f.appl;
+        p->VerteilerTyp = f.typ;
+        ASSERT_TRUE(Change([&] {
+            p->GetSVIsRundrohr()->SetIsChanged(true);
+            s->SVVerteilerSeite()->SetTypedValue(f.seite);
+            s->SVBogenModeEnum()->SetIsChanged(true);
+        })) << Seen();
+        EXPECT_EQ(Namen(s->SVBogenModeEnum()), f.modi);
+        Tk40ExtraStutzenList* liste = Abschnitt()->GetExtraList();
+        const bool kp7 = f.appl == tdb40::TApplicationTyp::atKP7;
+        EXPECT_EQ(liste->GetColumnVisible(C::ArmaturBeschr), kp7);
+        EXPECT_EQ(liste->GetColumnVisible(C::BogenMode), kp7 && f.typ == TVerteilerTyp::vtRundrohr);
+        s = Extra(0);
     }
 }
 
