@@ -702,6 +702,7 @@ void RegisterVerAbschnittTestTypes();
 void RegisterDurchfuehrungTestTypes();
 void RegisterReduzierungBogenTestTypes();
 void RegisterStutzenHoeheTestTypes();
+void RegisterAbsolutStutzenTestTypes();
 
 void RegisterK40TestTypes()
 {
@@ -734,6 +735,7 @@ void RegisterK40TestTypes()
     RegisterDurchfuehrungTestTypes();
     RegisterReduzierungBogenTestTypes();
     RegisterStutzenHoeheTestTypes();
+    RegisterAbsolutStutzenTestTypes();
 }
 
 } // namespace kp7test
