@@ -20,6 +20,7 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
