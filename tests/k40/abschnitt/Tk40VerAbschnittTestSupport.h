@@ -38,6 +38,10 @@ public:
     Tk40VerAbschnittList* VerAbschnittList() const;
     /// The operating pressure a test sets stands; 6 bar until then.
     void ValidateBetriebsdruck(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// Round tubes when the test says so.
+    void ValidateIsRundrohr(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    bool Rundrohr = false;
 
 private:
     tdb40::TSVLunoxTyp* m_svLunoxTyp;
