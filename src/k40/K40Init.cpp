@@ -98,6 +98,7 @@
 #include "k40/positionlist/Tk40PositionList.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
@@ -192,6 +193,7 @@ void RegisterK40Types()
     // Nozzles: the base, the aligned, extra and automatic kinds, the distance kinds.
     RegisterTypesOfTk40Stutzen();
     RegisterTypesOfTk40AbsolutStutzen();
+    RegisterTypesOfTk40ExtraStutzen();
     RegisterTypesOfTk40AutoStutzen();
     RegisterTypesOfTk40VerAutoStutzen();
     RegisterTypesOfTk40HYSAutoStutzen();

@@ -696,12 +696,14 @@ void Tk40Abschnitt::ValidateAutoList(TNLSuperValue* ASender, bool& AValid)
         const TypeInfo* klasse = klassen.GetAutoStuClass(i);
         const int32_t id = klassen.GetAutoStuID(i);
         // Only from i on: the nozzles before i are placed for earlier pairs already, so a
-        // repeated pair or an ID of -1 gets a nozzle of its own.
+        // repeated pair or an ID of -1 gets a nozzle of its own. The class must be the entry's
+        // exactly: a nozzle of a derived kind (a LUNOX drain for a plain connection) is
+        // replaced, not kept.
         TNLCustomListNode* liste = FSVAutoList->List();
         int32_t gefunden = -1;
         for (int32_t j = i; j < liste->GetCount() && gefunden < 0; ++j) {
             auto* stutzen = dynamic_cast<Tk40AutoStutzen*>(liste->GetItem(j));
-            if (stutzen && stutzen->AsClass(*klasse) && (id == -1 || stutzen->AutoStuID() == id))
+            if (stutzen && &stutzen->ClassType() == klasse && (id == -1 || stutzen->AutoStuID() == id))
                 gefunden = j;
         }
         if (gefunden < 0) {

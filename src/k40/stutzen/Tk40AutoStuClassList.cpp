@@ -1,31 +1,49 @@
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 
+#include "k40/stutzen/Tk40AutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLSuperValueTRtti.h"
+#include "nlib/util/Format.h"
+
+NL_INSTANTIATE_SUPER_VALUE(k40::Tk40AutoStuClassList)
 
 using namespace nlib;
 
 namespace k40 {
 
-void TSVAutoStuClassList::SetTypedValue(const Tk40AutoStuClassList& value)
+void TSVAutoStuClassList::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
-    InChange([&] { m_prepare = value; });
+    TNLSuperValueT<Tk40AutoStuClassList>::RTTI_PreLoad(reader, done);
+    // A class the registry does not know reads as none: the section could never make that
+    // nozzle, so the file is refused rather than planned without it.
+    const TypeInfo& basis = TypeOf<Tk40AutoStutzen>();
+    for (const Tk40AutoStuClassList* liste : {&TypedPrepareValue(), &TypedCurrentValue()})
+        for (int32_t i = 0; i < liste->GetCount(); ++i) {
+            const TypeInfo* klasse = liste->GetAutoStuClass(i);
+            if (!klasse || !klasse->InheritsFrom(basis))
+                reader.Check(false, Format(u"Unbekannte Stutzenklasse in der Liste der automatischen Stutzen (Eintrag %d)", {i}));
+        }
 }
 
-void TSVAutoStuClassList::Commit()
+NL_REGISTER_RECORD(Tk40AutoStuClassItem, "K40.AutoStuClass")
 {
-    if (IsChanged())
-        m_current = m_prepare;
-    TNLSuperValue::Commit();
+    r.Field(u"AutoStuClass", &Tk40AutoStuClassItem::AutoStuClass).IO();
+    r.Field(u"AutoStuID", &Tk40AutoStuClassItem::AutoStuID).IO();
 }
 
-void TSVAutoStuClassList::Rollback()
+NL_REGISTER_RECORD(Tk40AutoStuClassList, "K40.AutoStuClass") { r.Field(u"FList", &Tk40AutoStuClassList::FList).IO(); }
+
+NL_REGISTER_CLASS(TSVAutoStuClassList, "K40.Stutzen.AutoStuClassList")
 {
-    m_prepare = m_current;
-    TNLSuperValue::Rollback();
+    c.Method(u"RTTI_PreLoad", &TSVAutoStuClassList::RTTI_PreLoad);
 }
 
-NL_REGISTER_CLASS(TSVAutoStuClassList, "K40.Stutzen.AutoStuClassList") {}
-
-void RegisterTypesOfTk40AutoStuClassList() { TypeOf<TSVAutoStuClassList>(); }
+void RegisterTypesOfTk40AutoStuClassList()
+{
+    TypeOf<Tk40AutoStuClassItem>();
+    TypeOf<Tk40AutoStuClassList>();
+    TypeOf<TSVAutoStuClassList>();
+}
 
 } // namespace k40

@@ -1,8 +1,11 @@
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 
+#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40HYSAutoStutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 
 using namespace nlib;
 
@@ -11,6 +14,21 @@ namespace k40 {
 Tk40AutoStutzenList::Tk40AutoStutzenList(TNLCustomNode* parent) : Tk40StutzenList(parent)
 {
     SetMode(tdb40::Tk40StutzenListMode::Auto);
+}
+
+bool Tk40AutoStutzenList::IterateAutoStutzen(const Tk40AutoStutzenMethod& AMethod)
+{
+    // The list holds only nozzles of its kind; another (a foreign stored node) is skipped.
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        auto* stutzen = dynamic_cast<Tk40AutoStutzen*>(GetListItem(i));
+        if (!stutzen)
+            continue;
+        bool abort = false;
+        AMethod(stutzen, abort);
+        if (abort)
+            return false;
+    }
+    return true;
 }
 
 Tk40AutoStutzen* Tk40AutoStutzenList::GetAutoStutzen(int32_t AIndex) const
@@ -29,6 +47,39 @@ Tk40AutoStutzen* Tk40AutoStutzenList::FindAutoStutzen(const TypeInfo& AClass, in
     }
     return nullptr;
 }
+
+bool Tk40AutoStutzenList::GetIsItemValid(int32_t) const
+{
+    auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    TNLSuperValue* liste = abschnitt ? abschnitt->GetSVAutoList() : nullptr;
+    return !liste || liste->IsValid();
+}
+
+bool Tk40AutoStutzenList::GetColumnVisible(tdb40::Tk40StutzenColumnTyp AColumn) const
+{
+    using tdb40::Tk40StutzenColumnTyp;
+    switch (AColumn) {
+    case Tk40StutzenColumnTyp::Name:
+    case Tk40StutzenColumnTyp::Hoehe:
+    case Tk40StutzenColumnTyp::VerteilerSeite:
+    case Tk40StutzenColumnTyp::Ausrichtung:
+    case Tk40StutzenColumnTyp::PosOffset:
+        return true;
+    case Tk40StutzenColumnTyp::KammerIndex:
+        return false;
+    default:
+        return Tk40StutzenList::GetColumnVisible(AColumn);
+    }
+}
+
+Ik40AutoStutzen* Tk40AutoStutzenList::GetAutoStutzenIntf(int32_t AIndex) const { return GetAutoStutzen(AIndex); }
+
+Ik40AutoStutzen* Tk40AutoStutzenList::FindAutoStutzenIntf(const TypeInfo& AClass, int32_t AAutoStuID) const
+{
+    return FindAutoStutzen(AClass, AAutoStuID);
+}
+
+Ik40AutoStutzen* Tk40AutoStutzenList::FindAutoStutzenIntf(const TypeInfo& AClass) const { return FindAutoStutzen(AClass, -1); }
 
 const TypeInfo* Tk40VerAutoStutzenList::DefaultChildClass() const { return &TypeOf<Tk40VerAutoStutzen>(); }
 

@@ -20,6 +20,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVIntegerEnum.h"
+#include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSVString.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -88,14 +89,6 @@ void Tk40VerAutoAnschlussStutzen::ValidateStutzenTyp(TNLSuperValue* ASender, boo
         return;
     if (SVAutoStutzenDefLink()->IsChanged() && !SVStutzenTyp()->AutoMode())
         SVStutzenTyp()->SetAutoMode(true);
-    // The automatic type is the definition's default even where the definition offers no list.
-    if (SVStutzenTyp()->AutoMode()) {
-        if (ASender->CheckAbort(SVDefaultStutzenTyp()))
-            return;
-        SVStutzenTyp()->SetTypedValue(SVDefaultStutzenTyp()->TypedValue());
-        AValid = true;
-        return;
-    }
     Tk40VerAutoStutzen::ValidateStutzenTyp(ASender, AValid);
 }
 
@@ -293,6 +286,26 @@ void Tk40VerAutoAnschlussStutzen::ValidateAbschlussSegment(TNLSuperValue* ASende
     SetAutoAbschlussSegment(ASender, AValid);
 }
 
+void Tk40VerAutoAnschlussStutzen::ValidateDefaultKammerIndex(TNLSuperValue* ASender, bool& AValid)
+{
+    TAutoStutzenDef* def = nullptr;
+    if (!ValidGetDef(ASender, def))
+        return;
+    if (def)
+        SVDefaultKammerIndex()->SetTypedValue(def->KammerIndex());
+    AValid = true;
+}
+
+void Tk40VerAutoAnschlussStutzen::ValidateDefaultSeite(TNLSuperValue* ASender, bool& AValid)
+{
+    TAutoStutzenDef* def = nullptr;
+    if (!ValidGetDef(ASender, def))
+        return;
+    if (def)
+        SVDefaultSeite()->SetTypedValue(def->Seite());
+    AValid = true;
+}
+
 // -- LUNOX
 
 Tk40LUNOXAutoStutzen::Tk40LUNOXAutoStutzen(TNLCustomNode* parent)
@@ -368,6 +381,40 @@ TLunoxTyp LunoxTypOf(const TNLCustomNode* ANode, TSVLunoxTyp*& AValue)
 }
 
 } // namespace
+
+void Tk40LUNOXKesselanschlussAutoStutzen::ValidateDefaultSeite(TNLSuperValue* ASender, bool& AValid)
+{
+    TAutoStutzenDef* def = nullptr;
+    if (!ValidGetDef(ASender, def))
+        return;
+    if (!dynamic_cast<TLunoxKesselanschlAutoStuDef*>(def)) {
+        Tk40LUNOXAutoStutzen::ValidateDefaultSeite(ASender, AValid);
+        return;
+    }
+    TNLSide seite = SVDefaultSeite()->TypedValue();
+    switch (def->KammerIndex()) {
+    case 0: {
+        TSVLunoxTyp* wert = nullptr;
+        LunoxTypOf(this, wert);
+        if (ASender->CheckAbort(wert))
+            return;
+        const TLunoxTyp lunox = LunoxTypOf(this, wert);
+        if (lunox == TLunoxTyp::ctSULinks)
+            seite = TNLSide::Left;
+        else if (lunox == TLunoxTyp::ctSURechts)
+            seite = TNLSide::Right;
+        break;
+    }
+    case 1:
+        seite = TNLSide::Under;
+        break;
+    default:
+        seite = TNLSide::Above;
+        break;
+    }
+    SVDefaultSeite()->SetTypedValue(seite);
+    AValid = true;
+}
 
 void Tk40LUNOXKesselanschlussAutoStutzen::ValidateDefaultAusrichtung(TNLSuperValue* ASender, bool& AValid)
 {
@@ -544,6 +591,27 @@ void Tk40VerEntleerungAutoStutzen::ValidateDefaultHoehe(TNLSuperValue* ASender, 
         return;
     TVerteilerDef* def = VerteilerDefOrNil();
     SVDefaultHoehe()->SetTypedValue(def ? def->EntleerungHoehe() : 0.0);
+    AValid = true;
+}
+
+void Tk40VerEntleerungAutoStutzen::ValidateDefaultAbstand(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAbort({SVVerteilerDefValue(), SVKammerIndex(), SVRelAlignLaengs()}))
+        return;
+    TVerteilerDef* def = VerteilerDefOrNil();
+    SVDefaultAbstand()->SetTypedValue(def ? def->GetEntleerungAbstand(SVRelAlignLaengs()->TypedValue(), SVKammerIndex()->TypedValue()) : 0.0);
+    AValid = true;
+}
+
+void Tk40VerEntleerungAutoStutzen::ValidateDefaultKammerIndex(TNLSuperValue*, bool& AValid)
+{
+    SVDefaultKammerIndex()->SetTypedValue(AutoStuID());
+    AValid = true;
+}
+
+void Tk40VerEntleerungAutoStutzen::ValidateDefaultSeite(TNLSuperValue*, bool& AValid)
+{
+    SVDefaultSeite()->SetTypedValue(TNLSide::Under);
     AValid = true;
 }
 

@@ -52,6 +52,9 @@ public:
     void ValidateDefaultAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The automatic end piece of the definition's default type.
     void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The definition's chamber and side.
+    void ValidateDefaultKammerIndex(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
 protected:
     /// False while the link is not valid; the definition, or none.
@@ -86,6 +89,8 @@ class Tk40LUNOXKesselanschlussAutoStutzen : public Tk40LUNOXAutoStutzen {
 public:
     using Tk40LUNOXAutoStutzen::Tk40LUNOXAutoStutzen;
 
+    /// Chamber 0 on the connection's end face, chamber 1 below, any other on top.
+    void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDefaultAusrichtung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateSollHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
@@ -119,6 +124,11 @@ public:
     void ValidateMaxDimWert(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDefaultAusrichtung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDefaultHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The definition's drain distance for the alignment and the chamber.
+    void ValidateDefaultAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// Its own chamber, from below.
+    void ValidateDefaultKammerIndex(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
 };
 
 void RegisterTypesOfTk40VerAutoStutzen();

@@ -12,9 +12,14 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSVSideEnum.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/param/TDB40ParamValues.h"
+#include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -25,6 +30,7 @@
 
 using namespace nlib;
 using tdb40::Tk40BogenMode;
+using tdb40::TPosAlign;
 using tdb40::TStutzenTyp;
 
 namespace k40 {
@@ -87,6 +93,22 @@ void Tk40VerbindungAutoStutzen::ValidateLinkEntkopplung(TNLSuperValue* ASender, 
             entkopplung = link->GetSVEntkopplung()->TypedValue();
         }
     FSVEntkopplung->SetTypedValue(entkopplung);
+    AValid = true;
+}
+
+void Tk40VerbindungAutoStutzen::SetSeitenAuswahl(TNLSuperValue* ASender, bool& AValid, std::initializer_list<TNLSide> ASeiten)
+{
+    if (ASender->CheckAbort(AValid))
+        return;
+    SVVerteilerSeiteEnum()->Clear();
+    for (TNLSide seite : ASeiten)
+        SVVerteilerSeiteEnum()->Add(seite, tdb40::SideText(seite));
+    AValid = true;
+}
+
+void Tk40VerbindungAutoStutzen::SetRelAlignLaengs(TNLSuperValue*, bool& AValid, TPosAlign AAlign)
+{
+    SVRelAlignLaengs()->SetTypedValue(AAlign);
     AValid = true;
 }
 
@@ -257,6 +279,46 @@ void Tk40VierkantLeadingVerbindungAutoStutzen::ValidateVerteilerSeite(TNLSuperVa
     AValid = true;
 }
 
+void Tk40VierkantLeadingVerbindungAutoStutzen::ValidateVerteilerSeiteEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    SetSeitenAuswahl(ASender, AValid, {TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind, TNLSide::Right});
+}
+
+void Tk40VierkantLeadingVerbindungAutoStutzen::ValidateRelAlignLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(SVVerteilerSeite()))
+        return;
+    SetRelAlignLaengs(ASender, AValid, SVVerteilerSeite()->TypedValue() == TNLSide::Right ? TPosAlign::paCenter : TPosAlign::paHigh);
+}
+
+void Tk40VierkantLeadingVerbindungAutoStutzen::ValidateRelPosOffLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(SVVerteilerSeite()))
+        return;
+    double offset = 0;
+    if (SVVerteilerSeite()->TypedValue() != TNLSide::Right) {
+        if (ASender->CheckAbort(SVBogenMode()))
+            return;
+        if (SVBogenMode()->TypedValue() != Tk40BogenMode::None) {
+            // The bend clears the section's end: half the nozzle and the parts database's gap.
+            if (ASender->CheckAbort(SVDimension()))
+                return;
+            tdb40::TTDBRoot* root = GetTDBRoot();
+            tdb40::TTDB40AbschnittParamGrp* param = root && root->ParamGrp() ? root->ParamGrp()->AbschnittParamGrp() : nullptr;
+            if (tdb40::TCustomDimension* dim = SVDimension()->TypedObject())
+                offset = dim->Durchm() / 2 + (param ? param->VerbAbstRohrEndb() : 0.0);
+        } else {
+            auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+            TNLSVDouble* breite = abschnitt ? abschnitt->GetSVMaxBreite() : nullptr;
+            if (!breite || ASender->CheckAbort(breite))
+                return;
+            offset = breite->TypedValue() / 2;
+        }
+    }
+    SVRelPosOffLaengs()->SetTypedValue(offset);
+    AValid = true;
+}
+
 void Tk40VierkantLeadingVerbindungAutoStutzen::ValidateDimension(TNLSuperValue* ASender, bool& AValid)
 {
     if (!SVDimension()->AutoMode()) {
@@ -311,6 +373,73 @@ void Tk40VierkantDependVerbindungAutoStutzen::ValidateVerteilerSeite(TNLSuperVal
     AValid = true;
 }
 
+void Tk40VierkantDependVerbindungAutoStutzen::ValidateVerteilerSeiteEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    SetSeitenAuswahl(ASender, AValid, {TNLSide::Above, TNLSide::Under, TNLSide::Front, TNLSide::Behind, TNLSide::Left});
+}
+
+void Tk40VierkantDependVerbindungAutoStutzen::ValidateRelAlignLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(SVVerteilerSeite()))
+        return;
+    const bool links = SVVerteilerSeite()->TypedValue() == TNLSide::Left;
+    // A side the user chose places the nozzle by that side alone.
+    if (!SVVerteilerSeite()->AutoMode()) {
+        SetRelAlignLaengs(ASender, AValid, links ? TPosAlign::paCenter : TPosAlign::paLow);
+        return;
+    }
+    Tk40AutoStutzen* leading = nullptr;
+    if (!ValidGetLeading(ASender, AValid, leading) || ASender->CheckAbort(leading->SVRelAlignLaengs()))
+        return;
+    // Along the long sides the section runs the other way from the partner's end.
+    TPosAlign align = leading->SVRelAlignLaengs()->TypedValue();
+    if (!links)
+        align = align == TPosAlign::paLow ? TPosAlign::paHigh : align == TPosAlign::paHigh ? TPosAlign::paLow : align;
+    SetRelAlignLaengs(ASender, AValid, align);
+}
+
+void Tk40VierkantDependVerbindungAutoStutzen::ValidateRelPosOffLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    if (ASender->CheckAutoMode(AValid) || ASender->CheckAbort(SVVerteilerSeite()))
+        return;
+    if (SVVerteilerSeite()->AutoMode()) {
+        Tk40AutoStutzen* leading = nullptr;
+        if (!ValidGetLeading(ASender, AValid, leading) || ASender->CheckAbort(leading->SVRelPosOffLaengs()))
+            return;
+        SVRelPosOffLaengs()->SetTypedValue(leading->SVRelPosOffLaengs()->TypedValue());
+        AValid = true;
+        return;
+    }
+    double offset = 0;
+    if (SVVerteilerSeite()->TypedValue() != TNLSide::Left) {
+        auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+        TNLSVDouble* breite = abschnitt ? abschnitt->GetSVMaxBreite() : nullptr;
+        if (!breite || ASender->CheckAbort(breite))
+            return;
+        offset = breite->TypedValue() / 2;
+    }
+    SVRelPosOffLaengs()->SetTypedValue(offset);
+    AValid = true;
+}
+
+void Tk40VierkantDependVerbindungAutoStutzen::ValidateRelAlignQuer(TNLSuperValue* ASender, bool& AValid)
+{
+    Tk40AutoStutzen* leading = nullptr;
+    if (ASender->CheckAutoMode(AValid) || !ValidGetLeading(ASender, AValid, leading) || ASender->CheckAbort(leading->SVRelAlignQuer()))
+        return;
+    SVRelAlignQuer()->SetTypedValue(leading->SVRelAlignQuer()->TypedValue());
+    AValid = true;
+}
+
+void Tk40VierkantDependVerbindungAutoStutzen::ValidateRelPosOffQuer(TNLSuperValue* ASender, bool& AValid)
+{
+    Tk40AutoStutzen* leading = nullptr;
+    if (ASender->CheckAutoMode(AValid) || !ValidGetLeading(ASender, AValid, leading) || ASender->CheckAbort(leading->SVRelPosOffQuer()))
+        return;
+    SVRelPosOffQuer()->SetTypedValue(leading->SVRelPosOffQuer()->TypedValue());
+    AValid = true;
+}
+
 void Tk40VierkantDependVerbindungAutoStutzen::ValidateSollHoehe(TNLSuperValue* ASender, bool& AValid)
 {
     ValidateDependSollHoehe(ASender, AValid, true);
@@ -338,6 +467,16 @@ void Tk40RundLeadingVerbindungAutoStutzen::ValidateVerteilerSeite(TNLSuperValue*
 {
     SVVerteilerSeite()->SetTypedValue(TNLSide::Right);
     AValid = true;
+}
+
+void Tk40RundLeadingVerbindungAutoStutzen::ValidateVerteilerSeiteEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    SetSeitenAuswahl(ASender, AValid, {TNLSide::Right});
+}
+
+void Tk40RundLeadingVerbindungAutoStutzen::ValidateRelAlignLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    SetRelAlignLaengs(ASender, AValid, TPosAlign::paCenter);
 }
 
 void Tk40RundLeadingVerbindungAutoStutzen::ValidateDimension(TNLSuperValue* ASender, bool& AValid)
@@ -379,6 +518,16 @@ void Tk40RundDependVerbindungAutoStutzen::ValidateVerteilerSeite(TNLSuperValue*,
 {
     SVVerteilerSeite()->SetTypedValue(TNLSide::Left);
     AValid = true;
+}
+
+void Tk40RundDependVerbindungAutoStutzen::ValidateVerteilerSeiteEnum(TNLSuperValue* ASender, bool& AValid)
+{
+    SetSeitenAuswahl(ASender, AValid, {TNLSide::Left});
+}
+
+void Tk40RundDependVerbindungAutoStutzen::ValidateRelAlignLaengs(TNLSuperValue* ASender, bool& AValid)
+{
+    SetRelAlignLaengs(ASender, AValid, TPosAlign::paCenter);
 }
 
 void Tk40RundDependVerbindungAutoStutzen::ValidateSollHoehe(TNLSuperValue* ASender, bool& AValid)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "tdb40/types/TDB40Types.h"
+
+#include <initializer_list>
 
 // The nozzle pairs that join each chamber of two distributor sections across a connection
 // link: the leading nozzle at the high end of the section before, the dependent one at the low
@@ -52,6 +55,10 @@ protected:
     nlib::TNLSVDouble* SVAbstandB() const;
     /// The decoupling of the connection link for flanged pairs, 0 for every other type.
     void ValidateLinkEntkopplung(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The side choice list of the sides given, with their standard texts.
+    void SetSeitenAuswahl(nlib::TNLSuperValue* ASender, bool& AValid, std::initializer_list<nlib::TNLSide> ASeiten);
+    /// The along-alignment set to the value in both modes.
+    void SetRelAlignLaengs(nlib::TNLSuperValue* ASender, bool& AValid, tdb40::TPosAlign AAlign);
     /// The bend of the class while the nozzle is enabled and bent, else none.
     void SetBogenSegment(nlib::TNLSuperValue* ASender, bool& AValid, const nlib::TypeInfo& AClass);
 
@@ -106,7 +113,13 @@ class Tk40VierkantLeadingVerbindungAutoStutzen : public Tk40LeadingVerbindungAut
 public:
     using Tk40LeadingVerbindungAutoStutzen::Tk40LeadingVerbindungAutoStutzen;
 
+    /// Every side but the end face away from the link.
+    void ValidateVerteilerSeiteEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// Centred on the end face; elsewhere at the section's end, the bend (or half the width)
+    /// in from it.
+    void ValidateRelAlignLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelPosOffLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The choice nearest to the largest size allowed.
     void ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// Half the gap less the decoupling; a manual target within the gap.
@@ -121,7 +134,14 @@ class Tk40VierkantDependVerbindungAutoStutzen : public Tk40DependVerbindungAutoS
 public:
     using Tk40DependVerbindungAutoStutzen::Tk40DependVerbindungAutoStutzen;
 
+    /// Every side but the end face away from the link.
+    void ValidateVerteilerSeiteEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// The partner's placement seen from across the link while the side follows the partner.
+    void ValidateRelAlignLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelPosOffLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelAlignQuer(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelPosOffQuer(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateSollHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenMode(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
@@ -134,7 +154,9 @@ class Tk40RundLeadingVerbindungAutoStutzen : public Tk40LeadingVerbindungAutoStu
 public:
     using Tk40LeadingVerbindungAutoStutzen::Tk40LeadingVerbindungAutoStutzen;
 
+    void ValidateVerteilerSeiteEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelAlignLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateSollHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenMode(nlib::TNLSuperValue* ASender, bool& AValid) override;
@@ -147,7 +169,9 @@ class Tk40RundDependVerbindungAutoStutzen : public Tk40DependVerbindungAutoStutz
 public:
     using Tk40DependVerbindungAutoStutzen::Tk40DependVerbindungAutoStutzen;
 
+    void ValidateVerteilerSeiteEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    void ValidateRelAlignLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateSollHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenMode(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;

@@ -371,8 +371,8 @@ TEST_F(K40StutzenImProdukt, TheEndPieceAndTheReducerAfterTheBendFollowTheNozzleT
     }));
     EXPECT_EQ(s->PostReduzierSegment(), nullptr);
     EXPECT_EQ(s->GetItem(3), nullptr);
-    EXPECT_EQ(s->ArmaturSegment(), nullptr);
-    EXPECT_FALSE(nlib::RttiPropertyVisible(s, u"ArmaturSegment"));
+    // An extra nozzle of a single-chamber body carries the product's valve segment.
+    EXPECT_NE(s->ArmaturSegment(), nullptr);
 }
 
 TEST(K40StutzenBogen, TheBendTextsFollowTheSide)
@@ -504,7 +504,11 @@ TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
         EXPECT_EQ(list->GetColumnVisible(C::KammerIndex), n > 1);
         for (C c : {C::StutzenTyp, C::Dimension, C::Nenndruck})
             EXPECT_TRUE(list->GetColumnVisible(c));
-        for (C c : {C::None, C::Name, C::Armatur, C::Hoehe, C::Abstand, C::BogenMode})
+        // The extra list adds valve, heights and the alignment; a body that is no round tube
+        // offers no bend.
+        for (C c : {C::Armatur, C::Spindelhoehe, C::Hoehe, C::VerteilerSeite, C::Ausrichtung, C::PosOffset, C::ArmaturBeschr})
+            EXPECT_TRUE(list->GetColumnVisible(c));
+        for (C c : {C::None, C::Name, C::Abstand, C::BogenMode})
             EXPECT_FALSE(list->GetColumnVisible(c));
     }
     EXPECT_EQ(list->ApplTyp(), tdb40::TApplicationTyp::atKP7);
@@ -629,6 +633,8 @@ protected:
             a->SVBogenMode()->SetTypedValue(Tk40BogenMode::C180);
             a->SVReduziert()->SetTypedValue(true);
             a->SVKammerIndex()->SetTypedValue(1);
+            // It passes the chamber above (the test section has no length to place it in).
+            a->SVKammerDurchf()->SetTypedValue(true);
             a->SVDefaultAbstand()->SetTypedValue(125);
             a->SVSollHoehe()->SetTypedValue(250);
             a->SVAbsMat()->SetTypedValue(nlib::TNLMatrix3D::CreateTranslation(100, 20, 300));

@@ -1,6 +1,7 @@
 // The nozzle's names, texts and grid cells: what the nozzle grid and the printed tables show.
 
 #include "k40/K40Fixtures.h"
+#include "nlib/core/TNLSVSideEnum.h"
 
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -153,7 +154,8 @@ TEST_F(K40StutzenTexte, CellsByColumn)
         {Tk40StutzenColumnTyp::Hoehe, s->SVIstHoehe(), s->SVDefaultStutzenHoeheEnum(), s->SVSollHoehe(), true},
         {Tk40StutzenColumnTyp::KammerIndex, s->SVKammerIndex(), s->SVKammerIndexEnum(), s->SVKammerIndex(), true},
         {Tk40StutzenColumnTyp::Abstand, nullptr, nullptr, nullptr, true},
-        {Tk40StutzenColumnTyp::VerteilerSeite, s->SVVerteilerSeite(), nullptr, s->SVVerteilerSeite(), true},
+        {Tk40StutzenColumnTyp::VerteilerSeite, s->SVVerteilerSeite(), static_cast<Tk40AbsolutStutzen*>(s)->SVVerteilerSeiteEnum(),
+         s->SVVerteilerSeite(), true},
         {Tk40StutzenColumnTyp::Ausladung, nullptr, nullptr, nullptr, true},
         {Tk40StutzenColumnTyp::BogenMode, s->SVBogenMode(), s->SVBogenModeEnum(), nullptr, true},
     };

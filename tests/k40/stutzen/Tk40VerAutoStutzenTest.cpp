@@ -207,9 +207,12 @@ TEST_F(K40VerAutoStutzen, DrainsAreNamedByTheirChambersMedium)
     });
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ));
-        ASSERT_TRUE(Change([&] { Kammer(p, 0)->GetSVKammerTyp()->SetTypedValue(f.typ); })) << Seen();
-        Tk40VerEntleerungAutoStutzen* e = Entleerung(p, 0);
+        ASSERT_TRUE(Change([&] { Kammer(p, 1)->GetSVKammerTyp()->SetTypedValue(f.typ); })) << Seen();
+        Tk40VerEntleerungAutoStutzen* e = Entleerung(p, 1);
         ASSERT_NE(e, nullptr);
+        // The drain of chamber 1 sits below its own chamber.
+        EXPECT_EQ(e->SVKammerIndex()->TypedValue(), 1);
+        EXPECT_EQ(e->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Under);
         EXPECT_EQ(e->GetName(), f.name);
         EXPECT_EQ(e->GetNameShort(), f.kurz);
         EXPECT_EQ(e->GetNameLong(), f.lang);
@@ -342,10 +345,17 @@ TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWit
         Leading(p, 0)->SVSollHoehe()->SetTypedValue(150);
         Depend(p, 1)->SVSollHoehe()->SetTypedValue(80);
     })) << Seen();
+    const double folgend = Depend(p, 0)->SVSollHoehe()->TypedValue();
+    // What a full validation of the distributor reports as it stands.
+    dialog.Seen.clear();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+    const QStringList vorher = dialog.Seen;
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
+    Clear();
+
     auto* geladen = modul.AddChild<VerAbschnittVerteiler>();
     QBuffer in;
     in.setData(out.data());
@@ -354,15 +364,16 @@ TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWit
     nlib::TObject* object = geladen;
     reader.Load(object, &modul);
     ASSERT_EQ(object, geladen);
-    dialog.Seen.clear();
     ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
-    // The fixture's empty rows bring the product's notes; the nozzles add no question or error.
-    for (const QString& zeile : dialog.Seen)
-        EXPECT_TRUE(zeile.startsWith(u"msInfo|"_s) || zeile.startsWith(u"msWarning|"_s)) << zeile.toStdString();
+    // Read back, it has nothing new to report: no question, no correction.
+    for (const QString& zeile : dialog.Seen) {
+        EXPECT_TRUE(vorher.contains(zeile)) << zeile.toStdString();
+        EXPECT_FALSE(zeile.startsWith(u"msQuestion|"_s) || zeile.startsWith(u"msStrictError|"_s)) << zeile.toStdString();
+    }
     EXPECT_DOUBLE_EQ(Leading(geladen, 0)->SVSollHoehe()->TypedValue(), 150);
-    EXPECT_EQ(Depend(geladen, 1)->SVStutzenTyp()->TypedValue(), Leading(geladen, 1)->SVStutzenTyp()->TypedValue());
     EXPECT_DOUBLE_EQ(Depend(geladen, 1)->SVSollHoehe()->TypedValue(), 80);
-    EXPECT_DOUBLE_EQ(Leading(geladen, 0)->SVSollHoehe()->TypedValue(), Leading(p, 0)->SVSollHoehe()->TypedValue());
+    EXPECT_DOUBLE_EQ(Depend(geladen, 0)->SVSollHoehe()->TypedValue(), folgend);
+    EXPECT_EQ(Depend(geladen, 1)->SVStutzenTyp()->TypedValue(), Leading(geladen, 1)->SVStutzenTyp()->TypedValue());
     ASSERT_NE(Entleerung(geladen, 1), nullptr);
 }
 

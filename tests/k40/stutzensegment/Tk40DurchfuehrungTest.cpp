@@ -275,7 +275,7 @@ TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesIn
         {TNLSide::Above, 3, 2, 500, {0, 1}},
         {TNLSide::Under, 4, 1, 500, {3, 2}},
         {TNLSide::Above, 3, 0, 500, {}},
-        // Beyond the section no chamber reaches the nozzle.
+        // Beyond the section no chamber reaches the nozzle: it passes none.
         {TNLSide::Above, 3, 2, -50, {}},
     };
     for (const auto& f : faelle) {
@@ -287,6 +287,11 @@ TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesIn
         ASSERT_NE(s->AnschlussSegment(), nullptr);
         if (f.kammer == 0)
             continue;
+        EXPECT_EQ(s->SVKammerDurchf()->TypedValue(), f.relX >= 0);
+        if (f.relX < 0) {
+            EXPECT_EQ(dynamic_cast<Tk40MultikammerStuAnschluss*>(s->AnschlussSegment()), nullptr);
+            continue;
+        }
         auto* an = dynamic_cast<Tk40MultikammerStuAnschluss*>(s->AnschlussSegment());
         ASSERT_NE(an, nullptr) << s->AnschlussSegment()->ClassType().Name().toStdString();
         EXPECT_EQ(Kammern(an), f.huelsen);

@@ -3,6 +3,7 @@
 // the placement of a segment's drawing.
 
 #include "k40/K40Fixtures.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -193,7 +194,8 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
         EXPECT_EQ(abschluss->PrevSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : anschluss);
         EXPECT_EQ(anschluss->NextSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : abschluss);
         EXPECT_EQ(anschluss->PrevSegment(), nullptr);
-        EXPECT_EQ(abschluss->NextSegment(), nullptr);
+        // After the end piece only the valve the single-chamber body gives its extra nozzles.
+        EXPECT_EQ(abschluss->NextSegment(), static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
         if (bogen) {
             EXPECT_DOUBLE_EQ(bogen->SVSattelHoehe()->TypedValue(), c.bogenSattel);
             EXPECT_DOUBLE_EQ(bogen->SVSattelFertigungOffset()->TypedValue(), 1.5);
@@ -204,7 +206,7 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
         EXPECT_TRUE(abschluss->ValidGetPrevSegment(nachbar));
         EXPECT_EQ(nachbar, abschluss->PrevSegment());
         EXPECT_TRUE(abschluss->ValidGetNextSegment(nachbar));
-        EXPECT_EQ(nachbar, nullptr);
+        EXPECT_EQ(nachbar, static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
     }
 }
 
