@@ -25,7 +25,11 @@
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/param/TDB40ParamValues.h"
+#include "nlib/core/TNLSVSideEnum.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/K40SuperValues.h"
@@ -33,6 +37,8 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <QBuffer>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -335,6 +341,121 @@ TEST_F(K40VerAutoStutzen, AConnectionNozzleTakesItsDefinitionsChamberPressuresAn
         EXPECT_EQ(s->SVKammerIndexEnum()->GetTypedValue(0), def->KammerIndex());
         EXPECT_FALSE(s->SVKammerIndexEnum()->Enabled());
         EXPECT_EQ(s->SVMaxDimWert()->TypedValue(), def->MaxDim() );
+    }
+}
+
+TEST_F(K40VerAutoStutzen, BackFromLunoxTheNozzlesArePlainConnectionNozzles)
+{
+    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+        v->GetSVIsFixAbstand()->SetTypedValue(true);
+        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctSURechts);
+    });
+    Tk40AutoStutzenList* liste = Abschnitt(p, 0)->GetAutoList();
+    ASSERT_EQ(liste->GetCount(), 4);
+    // The boiler connections: chamber 0 on the connection's end face, centred; chamber 1 below,
+    // towards the connection.
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* kessel = dynamic_cast<Tk40LUNOXKesselanschlussAutoStutzen*>(liste->GetAutoStutzen(i));
+        ASSERT_NE(kessel, nullptr) << i;
+        const int32_t k = kessel->SVAutoStutzenDefLink()->TypedObject()->KammerIndex();
+        SCOPED_TRACE(k);
+        EXPECT_EQ(kessel->SVDefaultSeite()->TypedValue(), k == 0 ? nlib::TNLSide::Right : nlib::TNLSide::Under);
+        EXPECT_EQ(kessel->SVDefaultAusrichtung()->TypedValue(), k == 0 ? TAusrichtung::arCenter : TAusrichtung::arRight);
+        EXPECT_EQ(kessel->SVVerteilerSeite()->TypedValue(), kessel->SVDefaultSeite()->TypedValue());
+        // As short as it can be.
+        EXPECT_DOUBLE_EQ(kessel->SVSollHoehe()->TypedValue(), kessel->SVMinHoehe()->TypedValue());
+    }
+    auto* entleerung = dynamic_cast<Tk40LUNOXEntleerungAutoStutzen*>(liste->GetAutoStutzen(2));
+    ASSERT_NE(entleerung, nullptr);
+    EXPECT_EQ(entleerung->SVDefaultAusrichtung()->TypedValue(), TAusrichtung::arLeft);
+
+    ASSERT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctNone); })) << Seen();
+    liste = Abschnitt(p, 0)->GetAutoList();
+    ASSERT_EQ(liste->GetCount(), 4);
+    for (int32_t i = 0; i < liste->GetCount(); ++i)
+        EXPECT_EQ(&liste->GetAutoStutzen(i)->ClassType(), &TypeOf<Tk40VerAutoAnschlussStutzen>()) << i;
+}
+
+TEST_F(K40VerAutoStutzen, ASquarePairOnTopStandsInFromTheEnds)
+{
+    auto* p = Paar();
+    ASSERT_TRUE(Change([&] { Leading(p, 0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above); })) << Seen();
+    Tk40LeadingVerbindungAutoStutzen* l = Leading(p, 0);
+    Tk40DependVerbindungAutoStutzen* d = Depend(p, 0);
+    ASSERT_NE(l->SVDimension()->TypedObject(), nullptr);
+    const double abstand = TDB()->Root()->ParamGrp()->AbschnittParamGrp()->VerbAbstRohrEndb();
+    EXPECT_EQ(l->SVRelAlignLaengs()->TypedValue(), TPosAlign::paHigh);
+    EXPECT_DOUBLE_EQ(l->SVRelPosOffLaengs()->TypedValue(), l->SVDimension()->TypedObject()->Durchm() / 2 + abstand);
+    // Seen from the other section the nozzle stands in from its low end by the same length.
+    EXPECT_EQ(d->SVRelAlignLaengs()->TypedValue(), TPosAlign::paLow);
+    EXPECT_DOUBLE_EQ(d->SVRelPosOffLaengs()->TypedValue(), l->SVRelPosOffLaengs()->TypedValue());
+    EXPECT_EQ(d->SVRelAlignQuer()->TypedValue(), l->SVRelAlignQuer()->TypedValue());
+    // The end faces: centred.
+    EXPECT_EQ(Leading(p, 1)->SVRelAlignLaengs()->TypedValue(), TPosAlign::paCenter);
+    EXPECT_DOUBLE_EQ(Leading(p, 1)->SVRelPosOffLaengs()->TypedValue(), 0);
+    EXPECT_EQ(Depend(p, 1)->SVRelAlignLaengs()->TypedValue(), TPosAlign::paCenter);
+    // The side lists leave out the end face away from the link.
+    EXPECT_FALSE(l->SVVerteilerSeiteEnum()->Contain(nlib::TNLSide::Left));
+    EXPECT_TRUE(l->SVVerteilerSeiteEnum()->Contain(nlib::TNLSide::Right));
+    EXPECT_FALSE(d->SVVerteilerSeiteEnum()->Contain(nlib::TNLSide::Right));
+    EXPECT_EQ(d->SVVerteilerSeiteEnum()->GetCount(), 5);
+}
+
+TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition)
+{
+    auto* grp = dynamic_cast<TDoppelkLunoxAutoStuDefGrp*>(Lunox()->AutoStutzenDefGrp());
+    ASSERT_NE(grp, nullptr);
+    TAutoStutzenDef* platz = grp->EntleerungDefVL();
+    ASSERT_NE(platz, nullptr);
+    // The shared database's place gets its lists back however the test ends.
+    struct Zurueck {
+        TAutoStutzenDef* def;
+        TNenndruecke stufen;
+        TStutzenTyps typen;
+        ~Zurueck()
+        {
+            def->SetNenndruecke(stufen);
+            def->SetStutzenTyps(typen);
+        }
+    } zurueck{platz, platz->Nenndruecke(), platz->StutzenTyps()};
+    platz->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+    struct Fall {
+        TNenndruecke erlaubt;
+        double druck;
+        std::vector<TNenndruckTyp> stufen;
+    };
+    // The planning application goes up to PN 16; a stage counts up to 0.5 bar above it.
+    const Fall faelle[] = {
+        {{TNenndruckTyp::pn06, TNenndruckTyp::pn16}, 5.0, {TNenndruckTyp::pn06, TNenndruckTyp::pn16}},
+        {{TNenndruckTyp::pn10, TNenndruckTyp::pn16}, 10.5, {TNenndruckTyp::pn10, TNenndruckTyp::pn16}},
+        {{TNenndruckTyp::pn10, TNenndruckTyp::pn16}, 10.6, {TNenndruckTyp::pn16}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.druck);
+        platz->SetNenndruecke(f.erlaubt);
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+            v->GetSVBetriebsdruck()->SetTypedValue(f.druck);
+        });
+        auto* s = dynamic_cast<Tk40VerAutoAnschlussStutzen*>(
+            Abschnitt(p, 0)->GetAutoList()->FindAutoStutzen(TypeOf<Tk40VerAutoAnschlussStutzen>(), platz->AutoStuID()));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch); })) << Seen();
+        TSVNenndruckEnum* auswahl = s->SVNenndruckEnum();
+        ASSERT_EQ(auswahl->GetCount(), int32_t(f.stufen.size()));
+        for (size_t i = 0; i < f.stufen.size(); ++i)
+            EXPECT_EQ(auswahl->GetTypedValue(int32_t(i)), f.stufen[i]) << i;
+        EXPECT_EQ(auswahl->Enabled(), f.stufen.size() > 1);
+        // A threaded nozzle has no stages to choose.
+        ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stGewinde); })) << Seen();
+        EXPECT_EQ(s->SVNenndruckEnum()->GetCount(), 0);
+        Clear();
     }
 }
 
