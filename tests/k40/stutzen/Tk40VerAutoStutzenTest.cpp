@@ -459,6 +459,79 @@ TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition
     }
 }
 
+TEST_F(K40VerAutoStutzen, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
+{
+    auto* def = dynamic_cast<TVerteilerDef*>(Lunox());
+    auto* grp = dynamic_cast<TDoppelkLunoxAutoStuDefGrp*>(Lunox()->AutoStutzenDefGrp());
+    ASSERT_NE(def, nullptr);
+    ASSERT_NE(grp, nullptr);
+    TAutoStutzenDef* platz = grp->EntleerungDefVL();
+    ASSERT_NE(platz, nullptr);
+    // The shared database's definition and place get their values back however the test ends.
+    struct Zurueck {
+        TVerteilerDef* def;
+        TAutoStutzenDef* platz;
+        bool ferno;
+        int32_t minDim, maxDim;
+        TStutzenTyps typen;
+        TStutzenTyp typ;
+        TCustomDimension* dim;
+        TNenndruecke stufen;
+        ~Zurueck()
+        {
+            def->SetFERNO(ferno);
+            platz->SetNenndruecke(stufen);
+            platz->SetMinDim(minDim);
+            platz->SetMaxDim(maxDim);
+            platz->SetStutzenTyps(typen);
+            platz->SetDefaultStutzenTyp(typ);
+            platz->DefaultDimensionLink()->SetTypedObject(dim);
+        }
+    } zurueck{def, platz, def->FERNO(), platz->MinDim(), platz->MaxDim(), platz->StutzenTyps(), platz->DefaultStutzenTyp(),
+              platz->DefaultDimensionLink()->TypedObject(), platz->Nenndruecke()};
+    const TNLCustomNode* rohre = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    TCustomDimension* dn40 = nullptr;
+    for (int32_t i = 0; i < rohre->GetCount() && !dn40; ++i)
+        if (auto* d = dynamic_cast<TCustomDimension*>(rohre->GetItem(i)); d && d->Wert() == 40)
+            dn40 = d;
+    ASSERT_NE(dn40, nullptr);
+    platz->SetMinDim(15);
+    platz->SetMaxDim(80);
+    platz->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+    platz->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+    platz->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn16});
+    platz->DefaultDimensionLink()->SetTypedObject(dn40);
+    struct Fall {
+        bool ferno;
+        TStutzenTyp typ;
+        int32_t minimum, maximum;
+    };
+    // The default type holds the default size only; a FERNO thread ends at 50.
+    const Fall faelle[] = {
+        {false, TStutzenTyp::stFlansch, 40, 40},
+        {false, TStutzenTyp::stGewinde, 15, 80},
+        {true, TStutzenTyp::stGewinde, 15, 50},
+        {true, TStutzenTyp::stFlansch, 40, 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(int(f.typ) * 10 + int(f.ferno));
+        def->SetFERNO(f.ferno);
+        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
+            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
+            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
+            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
+            v->GetSVIsFixAbstand()->SetTypedValue(true);
+        });
+        auto* s = dynamic_cast<Tk40VerAutoAnschlussStutzen*>(
+            Abschnitt(p, 0)->GetAutoList()->FindAutoStutzen(TypeOf<Tk40VerAutoAnschlussStutzen>(), platz->AutoStuID()));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(f.typ); })) << Seen();
+        EXPECT_EQ(s->SVMinDimWert()->TypedValue(), f.minimum);
+        EXPECT_EQ(s->SVMaxDimWert()->TypedValue(), f.maximum);
+        Clear();
+    }
+}
+
 TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWithoutMessage)
 {
     auto* p = Paar();
