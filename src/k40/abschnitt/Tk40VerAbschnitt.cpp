@@ -19,6 +19,7 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

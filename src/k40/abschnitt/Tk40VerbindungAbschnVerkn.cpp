@@ -4,6 +4,7 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"

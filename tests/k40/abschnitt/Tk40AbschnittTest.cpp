@@ -17,6 +17,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"

@@ -26,6 +26,7 @@
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"

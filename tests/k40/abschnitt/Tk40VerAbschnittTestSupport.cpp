@@ -39,6 +39,12 @@ void VerAbschnittVerteiler::ValidateBetriebsdruck(TNLSuperValue* ASender, bool& 
     TestArtVerteiler::ValidateBetriebsdruck(ASender, AValid);
 }
 
+void VerAbschnittVerteiler::ValidateIsRundrohr(TNLSuperValue* ASender, bool& AValid)
+{
+    static_cast<TNLSVBoolean*>(ASender)->SetTypedValue(Rundrohr);
+    AValid = true;
+}
+
 Tk40VerAbschnittList* VerAbschnittVerteiler::VerAbschnittList() const { return dynamic_cast<Tk40VerAbschnittList*>(GetAbschnittList()); }
 
 void VerAbschnittFixture::SetUp()

@@ -44,6 +44,10 @@ public:
     Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel; }
     Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return Spindel; }
     Ik40SpindelHoehe* Spindel = nullptr;
+    /// Round tubes when the test says so.
+    void ValidateIsRundrohr(nlib::TNLSuperValue* ASender, bool& AValid) override;
+
+    bool Rundrohr = false;
 
 private:
     tdb40::TSVLunoxTyp* m_svLunoxTyp;

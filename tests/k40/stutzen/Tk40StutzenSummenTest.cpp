@@ -8,6 +8,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "tdb40/TDB40BasicGrp.h"
