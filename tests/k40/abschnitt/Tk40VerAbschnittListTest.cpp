@@ -13,6 +13,9 @@
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
@@ -35,6 +38,7 @@ using namespace Qt::StringLiterals;
 namespace k40::test {
 namespace {
 
+using nlib::SuperValueHandler;
 using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
@@ -219,6 +223,57 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
         Reihe(p, 0, 2)->SVMaxDimWert()->SetTypedValue(0);
     })) << Seen();
     EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+}
+
+/// Refuses every change that asks: what a user does who answers no.
+struct RefusingDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+    {
+        for (int32_t i = 0; i < AList->GetCount(); ++i)
+            Seen << AList->GetListItem(i)->Message();
+        ATakeOver = false;
+    }
+};
+
+// Stainless steel takes no air pots: switching to it takes them out of every column and asks;
+// refused, the whole change goes back, air pots and material.
+TEST_F(K40VerAbschnittList, StainlessSteelTakesTheAirPotsOutAndAsks)
+{
+    auto* p = Grid(2, 1);
+    const auto fuelle = [](Tk40AufbauElementGrp* g, std::initializer_list<Tk40AufbauTyp> typen) {
+        for (Tk40AufbauTyp t : typen)
+            static_cast<TK40AufbauElement*>(g->ElementList()->Add())->SetAufbauTyp(t);
+    };
+    fuelle(Reihe(p, 0, 0)->AufbauElementGrp(), {Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Absperrorgan});
+    fuelle(Reihe(p, 1, 0)->AufbauElementGrp(), {Tk40AufbauTyp::Absperrorgan, Tk40AufbauTyp::Lufttopf});
+    const auto typen = [&](int32_t abschnitt) {
+        std::vector<Tk40AufbauTyp> t;
+        Tk40AufbauElementGrp* g = Reihe(p, abschnitt, 0)->AufbauElementGrp();
+        for (int32_t i = 0; i < g->GetAufbauElementCount(); ++i)
+            t.push_back(g->GetAufbauElement(i)->AufbauTyp());
+        return t;
+    };
+    const char16_t* const frage = u"Lufttöpfe sind in Edelstahlausführung nicht möglich. Diese werden bei Bestätigung gelöscht.";
+
+    RefusingDialog nein;
+    SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&nein, &RefusingDialog::Show);
+    EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+    EXPECT_TRUE(nein.Seen.contains(QString::fromUtf16(frage))) << nein.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan, Tk40AufbauTyp::Lufttopf}));
+
+    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|"_s + QString::fromUtf16(frage))) << Seen();
+    EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(Reihe(p, 0, 1)->AufbauElementGrp()->GetAufbauElementCount(), 0);
+    // Columns without air pots ask nothing.
+    dialog.Seen.clear();
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    EXPECT_FALSE(dialog.Seen.join(u'\n').contains(QString::fromUtf16(frage)));
 }
 
 TEST_F(K40VerAbschnittList, TheTemplateInsertListFindsItsCellAndDrawsItsDragImage)
