@@ -8,6 +8,8 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
+#include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "nlib/core/TNLCustomObject.h"
@@ -223,6 +225,33 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
         Reihe(p, 0, 2)->SVMaxDimWert()->SetTypedValue(0);
     })) << Seen();
     EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+}
+
+// The spindle heights of a side read the side's distance nozzles of every section (never the
+// end-distance nozzles) and the side's row of each section.
+TEST_F(K40VerAbschnittList, TheSpindleHeightsWalkTheRowsOfTheirSide)
+{
+    auto* p = Grid(2, 1);
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 1)->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    Tk40PrimarySpindelHoehe primaer(p);
+    Tk40SecondarySpindelHoehe sekundaer(p);
+    const auto nummern = [](Tk40SpindelHoehe& AHoehe) {
+        std::vector<int32_t> n;
+        const bool ganz = AHoehe.IterateValidStutzenIntf([&n](Ik40SpindelHoeheStutzen* AStutzen, bool&) {
+            n.push_back(AStutzen->GetSVStutzenNr()->TypedValue());
+        });
+        EXPECT_TRUE(ganz);
+        return n;
+    };
+    EXPECT_EQ(nummern(primaer), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(nummern(sekundaer), (std::vector<int32_t>{4}));
+    std::vector<Tk40StutzenList*> reihen;
+    EXPECT_TRUE(sekundaer.IterateValidAbstandStutzenListIntf([&](Tk40StutzenList* AList, bool&) { reihen.push_back(AList); }));
+    EXPECT_EQ(reihen, (std::vector<Tk40StutzenList*>{Abschnitt(p, 0)->GetSecondaryList(), Abschnitt(p, 1)->GetSecondaryList()}));
+    // A walk stops where the callback says so.
+    int32_t gesehen = 0;
+    EXPECT_FALSE(primaer.IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen*, bool& AAbort) { AAbort = ++gesehen == 2; }));
+    EXPECT_EQ(gesehen, 2);
 }
 
 /// Refuses every change that asks: what a user does who answers no.
