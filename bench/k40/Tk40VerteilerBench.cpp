@@ -1,10 +1,8 @@
-// A new heating distributor on the demo parts database, one change of its target throughput
-// per step (between 17 and 25 m³/h, so the size moves between DK-2 and DK-3 each time): the
-// whole validation of the change with every pass of the value handler.
-//
-// The goal names two sections of 20 distance nozzles with valves; the sections and nozzle
-// segments of the distributor are not built yet, so this measures the product, its chambers,
-// insulation and spindle heights with one empty section. Goal (Release): under 100 ms.
+// A heating distributor on the demo parts database with two sections (an angle link between
+// them) of 20 top-row distance nozzles with valves, one change of its target throughput per
+// step (between 17 and 25 m³/h, so the size moves between DK-2 and DK-3 each time): the whole
+// validation of the change with every pass of the value handler, whose pass count the
+// benchmark reports. Goal (Release): under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include "K40BenchDemo.h"
@@ -16,6 +14,9 @@
 #include "k40/abschnitt/Tk40VerAbschnittList.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -31,7 +32,11 @@
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
 #include "nlib/occ/NLibOccInit.h"
+#include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/TDB40Init.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
@@ -81,6 +86,14 @@ private:
     nlib::TNLOwner* m_owner;
 };
 
+/// The distributor as the application makes it: its nozzles take the simple valve segment.
+class BenchVerteiler : public Tk40Verteiler {
+    NL_OBJECT(BenchVerteiler, Tk40Verteiler)
+public:
+    using Tk40Verteiler::Tk40Verteiler;
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return &nlib::TypeOf<Tk40SimpleArmaturSegment>(); }
+};
+
 namespace {
 
 void StartUp()
@@ -93,6 +106,7 @@ void StartUp()
         nlib::StartUpLibraries(units);
         nlib::TypeRegistry::BeginRegistration(u"K40VerteilerBench");
         nlib::TypeOf<BenchModul>();
+        nlib::TypeOf<BenchVerteiler>();
         nlib::TypeRegistry::EndRegistration();
         return true;
     }();
@@ -101,19 +115,67 @@ void StartUp()
 
 using TVerteilerBenchDemo = k40::bench::TK40BenchDemo;
 
+/// The tube dimension of the value in the demo database; none when there is none.
+tdb40::TCustomDimension* RohrDimension(BenchModul& modul, int32_t AWert)
+{
+    auto* product = modul.GetProductIntf();
+    tdb40::TTDBRoot* root = product ? product->GetTDBRoot() : nullptr;
+    if (!root)
+        return nullptr;
+    const nlib::TNLCustomNode* list = root->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (auto* d = dynamic_cast<tdb40::TCustomDimension*>(list->GetItem(i)); d && d->Wert() == AWert)
+            return d;
+    return nullptr;
+}
+
+/// A new distributor with `ASections` sections (angle links between them) of `n` top-row
+/// distance nozzles each, with valves when asked; none when it does not validate.
+Tk40Verteiler* DistributorWithSections(BenchModul& modul, int32_t n, benchmark::State& state, int32_t ASections = 3,
+                                       bool AArmaturen = false)
+{
+    const nlib::TypeInfo& cls = AArmaturen ? nlib::TypeOf<BenchVerteiler>() : nlib::TypeOf<Tk40Verteiler>();
+    auto* p = static_cast<Tk40Verteiler*>(modul.Add(&cls));
+    if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
+        state.SkipWithError("the new distributor did not validate");
+        return nullptr;
+    }
+    nlib::TNLSuperValue::BeginUpdate(&modul);
+    for (int32_t s = 1; s < ASections; ++s)
+        p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+    if (!nlib::TNLSuperValue::EndUpdate()) {
+        state.SkipWithError("the sections were refused");
+        return nullptr;
+    }
+    nlib::TNLSuperValue::BeginUpdate(&modul);
+    for (int32_t s = 0; s < ASections; ++s)
+        if (auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s)))
+            for (int32_t i = 0; i < n; ++i) {
+                auto* stutzen = static_cast<Tk40Stutzen*>(a->GetSVPrimaryList()->Insert(0, &nlib::TypeOf<Tk40AbstStutzen>()));
+                if (AArmaturen) {
+                    stutzen->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch);
+                    stutzen->SVDimension()->SetTypedObject(RohrDimension(modul, 50));
+                }
+            }
+    if (!nlib::TNLSuperValue::EndUpdate()) {
+        state.SkipWithError("the nozzles were refused");
+        return nullptr;
+    }
+    return p;
+}
+
 void ChangeTargetThroughput(benchmark::State& state)
 {
     StartUp();
     static TVerteilerBenchDemo demo;
     BenchModul modul;
     modul.SetTDB(demo.Tdb);
-    auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
-    if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
-        state.SkipWithError("the new distributor did not validate");
+    Tk40Verteiler* p = DistributorWithSections(modul, 20, state, 2, true);
+    if (!p)
         return;
-    }
     bool gross = false;
     int64_t changes = 0;
+    int64_t passes = 0;
     for (auto _ : state) {
         gross = !gross;
         nlib::TNLSuperValue::BeginUpdate(&modul);
@@ -122,42 +184,23 @@ void ChangeTargetThroughput(benchmark::State& state)
             state.SkipWithError("the change was refused");
             return;
         }
+        passes += nlib::SuperValueHandler().PassCount();
         ++changes;
     }
     tdb40::TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
     state.SetLabel(def ? def->GetName().toStdString() : std::string("none"));
     state.counters["changes"] = double(changes);
+    state.counters["passes"] = changes > 0 ? double(passes) / double(changes) : 0.0;
+    state.counters["nozzles"] = double(p->GetAbschnittList()->GetStutzenCount({tdb40::Tk40StutzenListMode::Primary}));
+    int64_t segmente = 0;
+    for (int32_t s = 0; s < p->GetAbschnittList()->GetAbschnittCount(); ++s)
+        if (auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s)))
+            for (int32_t i = 0; i < a->GetPrimaryList()->GetCount(); ++i)
+                segmente += a->GetPrimaryList()->GetListItem(i)->ArmaturSegment() ? 1 : 0;
+    state.counters["valve_segments"] = double(segmente);
 }
 
 BENCHMARK(ChangeTargetThroughput)->Unit(benchmark::kMillisecond);
-
-/// A new distributor with three sections (angle links between them) of `n` top-row distance
-/// nozzles each; none when it does not validate.
-Tk40Verteiler* DistributorWithSections(BenchModul& modul, int32_t n, benchmark::State& state)
-{
-    auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
-    if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
-        state.SkipWithError("the new distributor did not validate");
-        return nullptr;
-    }
-    nlib::TNLSuperValue::BeginUpdate(&modul);
-    p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
-    p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
-    if (!nlib::TNLSuperValue::EndUpdate()) {
-        state.SkipWithError("the sections were refused");
-        return nullptr;
-    }
-    nlib::TNLSuperValue::BeginUpdate(&modul);
-    for (int32_t s = 0; s < 3; ++s)
-        if (auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s)))
-            for (int32_t i = 0; i < n; ++i)
-                a->GetSVPrimaryList()->Insert(0, &nlib::TypeOf<Tk40AbstStutzen>());
-    if (!nlib::TNLSuperValue::EndUpdate()) {
-        state.SkipWithError("the nozzles were refused");
-        return nullptr;
-    }
-    return p;
-}
 
 // The product drawing of three sections of 30 top nozzles with every drawing part, built anew
 // per step (what a view does after each change). Goal (Release): under 50 ms. The nozzles and
@@ -234,5 +277,6 @@ BENCHMARK(AufbauDragCycle100x10)->Unit(benchmark::kMillisecond);
 } // namespace
 
 NL_REGISTER_CLASS(BenchModul, "K40VerteilerBench") {}
+NL_REGISTER_CLASS(BenchVerteiler, "K40VerteilerBench") {}
 
 } // namespace k40::verteilerbench

@@ -95,7 +95,6 @@ Tk40AbschnKammer::Tk40AbschnKammer(TNLCustomNode* parent) : TNLCustomNode(parent
     FSVFertigungOffset = new TNLSVDouble(this, ev(&V::ValidateFertigungOffset));
     FSVProfilFertigungLaenge = new TNLSVDouble(this, ev(&V::ValidateProfilFertigungLaenge));
     FSVDefaultMitNaechsterKammerFertigen = new TNLSVBoolean(this, ev(&V::ValidateDefaultMitNaechsterKammerFertigen));
-    FSVDefaultMitNaechsterKammerFertigen->SetTypedValue(true);
     FSVMitNaechsterKammerFertigen = new TNLSVBoolean(this, ev(&V::ValidateMitNaechsterKammerFertigen), true);
     FSVProfilschnittDrehen = new TNLSVBoolean(this, ev(&V::ValidateProfilschnittDrehen));
     FSVProfilRadius1 = new TNLSVDouble(this, ev(&V::ValidateFromKammer));

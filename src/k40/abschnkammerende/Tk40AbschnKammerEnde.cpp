@@ -54,8 +54,6 @@ Tk40AbschnKammerEnde::Tk40AbschnKammerEnde(TNLCustomNode* parent) : TNLCustomNod
     FSVGehrungWinkel = new TNLSVDouble(this, ev(&V::ValidateGehrungWinkel));
     FSVLichtesVolumen = new TNLSVDouble(this, ev(&V::ValidateLichtesVolumen));
     FSVAussenFlaeche = new TNLSVDouble(this, ev(&V::ValidateAussenFlaeche));
-    FSVGehrungEbene->SetTypedValue(TNLPlane::XY);
-    FSVGehrungWinkel->SetTypedValue(90);
 }
 
 QString Tk40AbschnKammerEnde::GetName()

@@ -6,7 +6,10 @@
 
 namespace nlib {
 class TNLSVInteger;
-}
+class TNLSuperValue;
+template<class T>
+class TNLObjectSuperValueT;
+} // namespace nlib
 
 namespace k40 {
 
@@ -52,6 +55,9 @@ public:
     nlib::TNLGraphicGroup* GetGraphic();
 };
 
+/// The value that holds a column's element list.
+using TSVAufbauElementList = nlib::TNLObjectSuperValueT<Tk40AufbauElementList>;
+
 using Tk40AufbauelementMethode = nlib::TNLEvent<void(TK40AufbauElement* AElement, bool& AAbort)>;
 using Tk40AufbauelementIntfMethode = nlib::TNLEvent<void(IK40AufbauElement* AElement, bool& AAbort)>;
 
@@ -71,21 +77,30 @@ protected:
 /// CanInsert tells which rows a template's cells may take (each accepted cell makes room for one
 /// more), PreviewInsert and ResetPreviewInsert shape the preview, TakeOverPreview makes it the
 /// column and EndPreview drops it. The preview and the insert offset are never stored.
+///
+/// The elements live in a value, so that a change of the distributor's material can take the
+/// air pots out of a stainless column and put them back when the question is refused; the list
+/// exists from the first validation on.
 class Tk40AufbauElementGrp : public nlib::TNLCustomNode, public Ik40AufbauElementGrp {
     NL_OBJECT(Tk40AufbauElementGrp, nlib::TNLCustomNode)
 public:
     explicit Tk40AufbauElementGrp(nlib::TNLCustomNode* parent = nullptr);
     ~Tk40AufbauElementGrp() override;
 
-    /// The element list is the group's one child.
+    /// The group's own children (none), then the element list as its last item; that item is
+    /// valid when the list's value is.
     int32_t GetCount() const override { return 1; }
     nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
+    bool GetIsItemValid(int32_t AIndex) const override;
 
-    Tk40AufbauElementList* ElementList() const { return FElementList; }
+    /// The column's elements (the prepared copy inside a change); none before the first
+    /// validation.
+    Tk40AufbauElementList* ElementList() const;
     Tk40AufbauElementList* PreviewList() const { return FPreviewList; }
+    TSVAufbauElementList* SVAufbauElementList() const { return FSVAufbauElementList; }
     nlib::TNLSVInteger* SVAufbauColOffset() const { return FSVAufbauColOffset; }
 
-    int32_t GetAufbauElementCount() const override { return FElementList->GetCount(); }
+    int32_t GetAufbauElementCount() const override;
     /// The element at the row; none outside 0 .. count - 1.
     TK40AufbauElement* GetAufbauElement(int32_t ARow) const;
     IK40AufbauElement* GetAufbauelementIntf(int32_t AIndex) const override { return GetAufbauElement(AIndex); }
@@ -112,18 +127,29 @@ public:
     /// From the last row to the first.
     void DeleteSelectedElements();
 
-    /// The column's elements, or the preview's, drawn at x = column x 100 + 50 (the column
-    /// being the nozzle's index plus the section's column offset), each at its row, in a new
-    /// group the caller owns.
+    /// The column's elements, or the preview's, each at its row, with the column header (the
+    /// nozzle's symbol in the brush of its chamber kind, its number, dimension and title, a
+    /// frame when the nozzle is selected) above them, drawn at x = column x 100 + 50 (the column
+    /// being the nozzle's index plus the section's column offset), in a new group the caller
+    /// owns.
     nlib::TNLGraphicGroup* GetGraphic();
     nlib::TNLGraphicGroup* GetPreviewGraphic();
 
+    /// Makes sure of the list; on stainless steel takes out every air pot and asks.
+    void ValidateAufbauElementList(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// The section's column offset.
+    void ValidateAufbauColOffset(nlib::TNLSuperValue* ASender, bool& AValid);
+
 private:
     nlib::TNLGraphicGroup* ColumnGraphic(Tk40AufbauElementList* list);
+    /// The header above the column centre (y negative), built from the owning nozzle.
+    void AddKopf(nlib::TNLGraphicGroup* AGroup);
     Tk40AufbauElementList* CopyOf(Tk40AufbauElementList* list);
+    /// The elements of the source replace those of the target.
+    static void CopyElements(Tk40AufbauElementList* ATarget, Tk40AufbauElementList* ASource);
 
+    TSVAufbauElementList* FSVAufbauElementList;
     nlib::TNLSVInteger* FSVAufbauColOffset;
-    Tk40AufbauElementList* FElementList;
     Tk40AufbauElementList* FPreviewList;
     int32_t FCanInsertHeightOffset = 0;
 };

@@ -15,8 +15,8 @@ class TSVStutzenTyp;
 namespace k40 {
 
 /// What the spindle heights read of a nozzle with a valve: its side and bend, the lowest and
-/// the target spindle height, the reachable spindle heights, its type and number. The nozzles
-/// offer it once they carry these values.
+/// the target spindle height, the reachable spindle heights, its type and number. The sides
+/// read the distributor's nozzles through it, so that the counting needs no more of a nozzle.
 class Ik40SpindelHoeheStutzen {
 public:
     virtual nlib::TNLSVSide* GetSVVerteilerSeite() const = 0;

@@ -1,6 +1,9 @@
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 
-#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Ik40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/stutzen/Tk40StutzenList.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
 #include "k40/stutzen/Tk40Stutzen.h"
@@ -260,47 +263,84 @@ void Tk40SpindelHoehe::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 // -- the two sides
 
 namespace {
-/// The nozzles of the section list that offer the spindle-height values, of the list kind, and
-/// the extra nozzles that count for the side.
-bool IterateSeite(Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeheStutzenMethod& AMethod)
+
+/// A nozzle of the section list as the spindle heights read it.
+class StutzenLeser final : public Ik40SpindelHoeheStutzen {
+public:
+    explicit StutzenLeser(Ik40Stutzen* AStutzen) : FStutzen(AStutzen) {}
+    TNLSVSide* GetSVVerteilerSeite() const override { return FStutzen->GetSVVerteilerSeite(); }
+    Tk40SVBogenMode* GetSVBogenMode() const override { return FStutzen->GetSVBogenMode(); }
+    TNLSVDouble* GetSVMinSpindelHoehe() const override { return FStutzen->GetSVMinSpindelHoehe(); }
+    TNLSVDouble* GetSVSollSpindelHoehe() const override { return FStutzen->GetSVSollSpindelHoehe(); }
+    TNLSVDouble* GetSVSollHoehe() const override { return FStutzen->GetSVSollHoehe(); }
+    TNLSVDoubleEnum* GetSVDefaultSpindelHoeheEnum() const override { return FStutzen->GetSVDefaultSpindelHoeheEnum(); }
+    TSVStutzenTyp* GetSVStutzenTyp() const override { return FStutzen->GetSVStutzenTyp(); }
+    TNLSVInteger* GetSVStutzenNr() const override { return FStutzen->GetSVStutzenNr(); }
+
+private:
+    Ik40Stutzen* FStutzen;
+};
+
+Ik40VerAbschnittList* VerAbschnittList(const Tk40SpindelHoehe* AHoehe)
 {
     auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>();
-    auto* list = product ? dynamic_cast<Tk40AbschnittList*>(product->GetAbschnittListIntf()) : nullptr;
+    return product ? dynamic_cast<Ik40VerAbschnittList*>(product->GetAbschnittListIntf()) : nullptr;
+}
+
+/// The side's valid distance nozzles of every section, handed on as they are; when that walk
+/// ran to its end, the valid extra nozzles that count for the side. The result is that of the
+/// last walk run; without a distributor section list there is nothing to count.
+bool IterateSeite(Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeheStutzenMethod& AMethod)
+{
+    Ik40VerAbschnittList* list = VerAbschnittList(AHoehe);
     if (!list)
         return true;
-    const Tk40StutzenListMode mode = APrimary ? Tk40StutzenListMode::Primary : Tk40StutzenListMode::Secondary;
     struct Walk {
         Tk40SpindelHoehe* Hoehe;
         bool Primary;
-        Tk40StutzenListMode Mode;
         const Tk40SpindelHoeheStutzenMethod* Method;
-        bool Extra;
-        void Visit(Tk40Stutzen* AStutzen, bool& AAbort)
+        void Abstand(Ik40Stutzen* AStutzen, bool& AAbort)
         {
-            auto* s = dynamic_cast<Ik40SpindelHoeheStutzen*>(AStutzen);
-            if (!s)
-                return;
-            if (!Extra) {
-                if (AStutzen->ListMode() == Mode)
-                    (*Method)(s, AAbort);
-                return;
-            }
-            if (AStutzen->ListMode() != Tk40StutzenListMode::Extra)
-                return;
+            StutzenLeser leser(AStutzen);
+            (*Method)(&leser, AAbort);
+        }
+        void Extra(Ik40Stutzen* AStutzen, bool& AAbort)
+        {
+            StutzenLeser leser(AStutzen);
             bool counts = false;
-            if (!Hoehe->ValidExtraStutzenCounts(s, Primary, counts)) {
+            if (!Hoehe->ValidExtraStutzenCounts(&leser, Primary, counts)) {
                 AAbort = true;
                 return;
             }
             if (counts)
-                (*Method)(s, AAbort);
+                (*Method)(&leser, AAbort);
         }
-    } walk{AHoehe, APrimary, mode, &AMethod, false};
-    if (!list->IterateStutzen(Tk40StutzenMethod(&walk, &Walk::Visit)))
+    } walk{AHoehe, APrimary, &AMethod};
+    const Tk40StutzenIntfMethod abstand(&walk, &Walk::Abstand);
+    const bool ganz = APrimary ? list->IterateValidPrimaryAbstandStutzenIntf(abstand)
+                               : list->IterateValidSecondaryAbstandStutzenIntf(abstand);
+    if (!ganz)
         return false;
-    walk.Extra = true;
-    return list->IterateStutzen(Tk40StutzenMethod(&walk, &Walk::Visit));
+    return list->IterateValidExtraStutzenIntf(Tk40StutzenIntfMethod(&walk, &Walk::Extra));
 }
+
+/// The side's nozzle list of every distributor section; stops while a section's list value is
+/// not valid.
+bool IterateListen(const Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeheListMethod& AMethod)
+{
+    Ik40VerAbschnittList* list = VerAbschnittList(AHoehe);
+    if (!list)
+        return true;
+    return list->IterateVerAbschnittIntf([&](Ik40VerAbschnitt* AAbschnitt, bool& AAbort) {
+        TNLListNodeSuperValue* reihe = APrimary ? AAbschnitt->GetSVPrimaryList() : AAbschnitt->GetSVSecondaryList();
+        if (reihe->IsInvalid()) {
+            AAbort = true;
+            return;
+        }
+        AMethod(dynamic_cast<Tk40StutzenList*>(reihe->List()), AAbort);
+    });
+}
+
 } // namespace
 
 bool Tk40PrimarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
@@ -308,9 +348,19 @@ bool Tk40PrimarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStut
     return IterateSeite(this, true, AMethod);
 }
 
+bool Tk40PrimarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod)
+{
+    return IterateListen(this, true, AMethod);
+}
+
 bool Tk40SecondarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
 {
     return IterateSeite(this, false, AMethod);
+}
+
+bool Tk40SecondarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod)
+{
+    return IterateListen(this, false, AMethod);
 }
 
 NL_REGISTER_CLASS(Tk40SpindelHoehe, "K40.SpindelHoehe")

@@ -86,6 +86,7 @@ public:
     using Tk40SpindelHoehe::Tk40SpindelHoehe;
     QString GetName() override { return QStringLiteral("Primär"); }
     bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) override;
+    bool IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod) override;
 };
 
 /// The secondary side ("Sekundär"): the secondary distance nozzles, then the extra nozzles on
@@ -96,6 +97,7 @@ public:
     using Tk40SpindelHoehe::Tk40SpindelHoehe;
     QString GetName() override { return QStringLiteral("Sekundär"); }
     bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) override;
+    bool IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod) override;
 };
 
 void RegisterTypesOfTk40SpindelHoehe();

@@ -8,11 +8,16 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
+#include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLMessage.h"
+#include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
@@ -35,6 +40,7 @@ using namespace Qt::StringLiterals;
 namespace k40::test {
 namespace {
 
+using nlib::SuperValueHandler;
 using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
@@ -219,6 +225,84 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
         Reihe(p, 0, 2)->SVMaxDimWert()->SetTypedValue(0);
     })) << Seen();
     EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+}
+
+// The spindle heights of a side read the side's distance nozzles of every section (never the
+// end-distance nozzles) and the side's row of each section.
+TEST_F(K40VerAbschnittList, TheSpindleHeightsWalkTheRowsOfTheirSide)
+{
+    auto* p = Grid(2, 1);
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 1)->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    Tk40PrimarySpindelHoehe primaer(p);
+    Tk40SecondarySpindelHoehe sekundaer(p);
+    const auto nummern = [](Tk40SpindelHoehe& AHoehe) {
+        std::vector<int32_t> n;
+        const bool ganz = AHoehe.IterateValidStutzenIntf([&n](Ik40SpindelHoeheStutzen* AStutzen, bool&) {
+            n.push_back(AStutzen->GetSVStutzenNr()->TypedValue());
+        });
+        EXPECT_TRUE(ganz);
+        return n;
+    };
+    EXPECT_EQ(nummern(primaer), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(nummern(sekundaer), (std::vector<int32_t>{4}));
+    std::vector<Tk40StutzenList*> reihen;
+    EXPECT_TRUE(sekundaer.IterateValidAbstandStutzenListIntf([&](Tk40StutzenList* AList, bool&) { reihen.push_back(AList); }));
+    EXPECT_EQ(reihen, (std::vector<Tk40StutzenList*>{Abschnitt(p, 0)->GetSecondaryList(), Abschnitt(p, 1)->GetSecondaryList()}));
+    // A walk stops where the callback says so.
+    int32_t gesehen = 0;
+    EXPECT_FALSE(primaer.IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen*, bool& AAbort) { AAbort = ++gesehen == 2; }));
+    EXPECT_EQ(gesehen, 2);
+}
+
+/// Refuses every change that asks: what a user does who answers no.
+struct RefusingDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+    {
+        for (int32_t i = 0; i < AList->GetCount(); ++i)
+            Seen << AList->GetListItem(i)->Message();
+        ATakeOver = false;
+    }
+};
+
+// Stainless steel takes no air pots: switching to it takes them out of every column and asks;
+// refused, the whole change goes back, air pots and material.
+TEST_F(K40VerAbschnittList, StainlessSteelTakesTheAirPotsOutAndAsks)
+{
+    auto* p = Grid(2, 1);
+    const auto fuelle = [](Tk40AufbauElementGrp* g, std::initializer_list<Tk40AufbauTyp> typen) {
+        for (Tk40AufbauTyp t : typen)
+            static_cast<TK40AufbauElement*>(g->ElementList()->Add())->SetAufbauTyp(t);
+    };
+    fuelle(Reihe(p, 0, 0)->AufbauElementGrp(), {Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Absperrorgan});
+    fuelle(Reihe(p, 1, 0)->AufbauElementGrp(), {Tk40AufbauTyp::Absperrorgan, Tk40AufbauTyp::Lufttopf});
+    const auto typen = [&](int32_t abschnitt) {
+        std::vector<Tk40AufbauTyp> t;
+        Tk40AufbauElementGrp* g = Reihe(p, abschnitt, 0)->AufbauElementGrp();
+        for (int32_t i = 0; i < g->GetAufbauElementCount(); ++i)
+            t.push_back(g->GetAufbauElement(i)->AufbauTyp());
+        return t;
+    };
+    const char16_t* const frage = u"Lufttöpfe sind in Edelstahlausführung nicht möglich. Diese werden bei Bestätigung gelöscht.";
+
+    RefusingDialog nein;
+    SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&nein, &RefusingDialog::Show);
+    EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+    EXPECT_TRUE(nein.Seen.contains(QString::fromUtf16(frage))) << nein.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan, Tk40AufbauTyp::Lufttopf}));
+
+    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|"_s + QString::fromUtf16(frage))) << Seen();
+    EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan}));
+    EXPECT_EQ(Reihe(p, 0, 1)->AufbauElementGrp()->GetAufbauElementCount(), 0);
+    // Columns without air pots ask nothing.
+    dialog.Seen.clear();
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
+    EXPECT_FALSE(dialog.Seen.join(u'\n').contains(QString::fromUtf16(frage)));
 }
 
 TEST_F(K40VerAbschnittList, TheTemplateInsertListFindsItsCellAndDrawsItsDragImage)

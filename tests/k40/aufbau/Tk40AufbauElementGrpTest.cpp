@@ -8,8 +8,18 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSuperValue.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/types/TDB40SuperValues.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +37,8 @@ protected:
         row = modul.AddChild<Tk40PrimaryStutzenList>();
         for (int i = 0; i < 3; ++i)
             row->Add();
+        // The element lists exist from the first validation on.
+        ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul));
         grp = static_cast<Tk40AbstStutzen*>(row->GetListItem(1))->AufbauElementGrp();
         grp->PreviewInsert(0, Tk40AufbauTyp::Absperrorgan, u"A"_s);
         grp->PreviewInsert(1, Tk40AufbauTyp::PumpeVL, u"B"_s);
@@ -122,15 +134,96 @@ TEST_F(K40AufbauSpalte, TheColumnIsDrawnAtItsNozzlesColumnPlusTheOffset)
     third->PreviewInsert(0, Tk40AufbauTyp::Absperrorgan, QString());
     third->TakeOverPreview();
     std::unique_ptr<nlib::TNLGraphicGroup> graphic(third->GetGraphic());
+    // The element below the header (0 .. 100), the header's frame above it (-80 .. -40).
     const nlib::TNLRect2d r = graphic->OuterRect();
     EXPECT_DOUBLE_EQ((r.Left + r.Right) / 2, 750);
-    EXPECT_DOUBLE_EQ((r.Top + r.Bottom) / 2, 50);
+    EXPECT_DOUBLE_EQ(std::max(r.Top, r.Bottom), 100);
+    EXPECT_DOUBLE_EQ(std::min(r.Top, r.Bottom), -80);
     EXPECT_EQ(graphic->Data(), third);
-    // Kind None draws nothing; the preview is drawn alike.
+    // Kind None draws nothing; the header is the last member; the preview is drawn alike.
     std::unique_ptr<nlib::TNLGraphicGroup> preview(grp->GetPreviewGraphic());
-    EXPECT_EQ(preview->Count(), 0);
+    EXPECT_EQ(preview->Count(), 1);
     std::unique_ptr<nlib::TNLGraphicGroup> column(grp->GetGraphic());
-    EXPECT_EQ(column->Count(), 3);
+    EXPECT_EQ(column->Count(), 4);
+}
+
+/// Every text of a drawing in the order drawn.
+void Texte(const nlib::TNLGraphicGroup* AGroup, QStringList& ATexte)
+{
+    for (int32_t i = 0; i < AGroup->Count(); ++i) {
+        nlib::TNLGraphicElement* e = AGroup->GetGraphic(i);
+        if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+            Texte(g, ATexte);
+        else if (auto* t = dynamic_cast<nlib::TNLTextGraphic*>(e))
+            ATexte << t->Text();
+    }
+}
+
+/// A row of two distance nozzles on the demo database; the column under the second is drawn.
+class K40AufbauKopf : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        row = modul.AddChild<Tk40PrimaryStutzenList>();
+        row->Add();
+        stutzen = static_cast<Tk40AbstStutzen*>(row->Add());
+        ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul));
+    }
+    tdb40::TCustomDimension* Dn(int32_t AWert) const
+    {
+        const nlib::TNLCustomNode* list = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (auto* d = dynamic_cast<tdb40::TCustomDimension*>(list->GetItem(i)); d && d->Wert() == AWert)
+                return d;
+        return nullptr;
+    }
+    TestModul modul;
+    Tk40PrimaryStutzenList* row = nullptr;
+    Tk40AbstStutzen* stutzen = nullptr;
+};
+
+// The header: the nozzle's symbol by its type (none for a grooved tube), its number, the
+// dimension without blanks (with the pressure code for flanges) and its title; a frame when the
+// nozzle is selected.
+TEST_F(K40AufbauKopf, TheHeaderShowsTheNozzlesSymbolNumberDimensionAndTitle)
+{
+    const struct {
+        tdb40::TStutzenTyp typ;
+        bool symbol;
+        const char16_t* dimension;
+    } faelle[] = {
+        {tdb40::TStutzenTyp::stFlansch, true, u"DN50/16"},
+        {tdb40::TStutzenTyp::stGewinde, true, u"DN50"},
+        {tdb40::TStutzenTyp::stNutrohr, false, u"DN50"},
+    };
+    tdb40::TCustomDimension* dn50 = Dn(50);
+    ASSERT_NE(dn50, nullptr);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(int(f.typ));
+        nlib::TNLSuperValue::BeginUpdate(&modul);
+        stutzen->SVStutzenTyp()->SetTypedValue(f.typ);
+        stutzen->SVDimension()->SetTypedObject(dn50);
+        stutzen->SVNenndruck()->SetTypedValue(tdb40::TNenndruckTyp::pn16);
+        ASSERT_TRUE(nlib::TNLSuperValue::EndUpdate());
+        std::unique_ptr<nlib::TNLGraphicGroup> g(stutzen->AufbauElementGrp()->GetGraphic());
+        // No elements: the symbol (when there is one) and the label.
+        ASSERT_EQ(g->Count(), f.symbol ? 2 : 1);
+        auto* schild = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(g->Count() - 1));
+        ASSERT_NE(schild, nullptr);
+        EXPECT_EQ(schild->BrushID(), 51);
+        EXPECT_EQ(schild->FontID(), 2);
+        QStringList texte;
+        Texte(g.get(), texte);
+        EXPECT_EQ(texte, (QStringList{u"2"_s, QString::fromUtf16(f.dimension), stutzen->GetTitle()}));
+        // The second column, centred at 150.
+        const nlib::TNLRect2d r = g->OuterRect();
+        EXPECT_DOUBLE_EQ((r.Left + r.Right) / 2, 150);
+    }
+    stutzen->SetState(nlib::TNLObjectState::osSelected, true);
+    std::unique_ptr<nlib::TNLGraphicGroup> g(stutzen->AufbauElementGrp()->GetGraphic());
+    ASSERT_EQ(g->Count(), 2);
+    EXPECT_EQ(static_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(1))->PenID(), 3);
 }
 
 TEST(K40AufbauTemplate, ASymbolPerCellAtItsColumnAndRowSkippingCellsThatMayBeInserted)

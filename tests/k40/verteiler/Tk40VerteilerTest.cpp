@@ -260,6 +260,8 @@ TEST_F(K40Verteiler, AChangedDistributorReadsBackAndValidatesToItsValues)
     nlib::TObject* object = loaded;
     reader.Load(object, &modul);
     ASSERT_EQ(object, loaded);
+    // Read back, it writes what it was read from: loading runs no update of its own.
+    EXPECT_EQ(VerteilerBytes(loaded), bytes);
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
     EXPECT_DOUBLE_EQ(loaded->GetSVSollDurchsatz()->TypedValue(), 25);
     EXPECT_DOUBLE_EQ(loaded->GetSVIstDurchsatz()->TypedValue(), p->GetSVIstDurchsatz()->TypedValue());
