@@ -6,29 +6,16 @@
 #include "kp7/appl/KP7UIInit.h"
 #include "kp7/appl/TKP7Application.h"
 #include "kp7/data/KP7Init.h"
-#include "kp7/data/TK40FileData.h"
-#include "kp7/dlg/TdlgCalcDurchsatz.h"
-#include "kp7/dlg/TdlgProductTemplate.h"
-#include "kp7/dlg/TdlgTemplateName.h"
-#include "kp7/form/TKP7Dialogs.h"
-#include "kp7/form/TfrmK40MainView.h"
+#include "kp7/form/TKP7ProgramWindows.h"
 #include "kp7/form/TfrmKP7MainForm.h"
-#include "kp7/frame/TKP7ProductDrawing.h"
-#include "kp7/frame/stutzen/TdlgLaengeTrimmen.h"
-#include "kp7/frame/stutzen/TfrmK40VerStutzenList.h"
-#include "kp7/frame/TK40DM.h"
-#include "kp7/frame/TdlgK40HInt.h"
-#include "kp7/frame/TdlgSuperValueMessage.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
 #include "nlib/occ/NLibOccInit.h"
 #include "nlib/occui/NLibOccUIInit.h"
-#include "nlib/occui/TdlgOccDocumentProgress.h"
 #include "nlib/ui/NLibUIInit.h"
 #include "nlib/ui/TNLGuardedApplication.h"
-#include "nlib/ui/TdlgOwnerInspector.h"
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -51,65 +38,6 @@ const nlib::TStartUpUnit* const kUnits[] = {
     &nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &nlib::kNLibAppStartUp, &nlib::kNLibGraphicsStartUp,
     &nlib::kNLibUIStartUp,   &nlib::kNLibOccStartUp,  &nlib::kNLibOccUIStartUp, &tdb40::kTDB40StartUp,
     &k40::kK40StartUp,       &kp7::kKP7StartUp,       &kp7::kKP7UIStartUp,
-};
-
-// The program's windows and dialogs, in the order the program makes them and frees them back.
-struct TProgramWindows {
-    std::unique_ptr<kp7::TfrmKP7MainForm> MainForm;
-    std::unique_ptr<kp7::TK40DM> DM;
-    std::unique_ptr<kp7::TdlgCalcDurchsatz> CalcDurchsatz;
-    std::unique_ptr<kp7::TdlgK40HInt> K40HInt;
-    std::unique_ptr<kp7::TdlgSuperValueMessage> SuperValueMessage;
-    std::unique_ptr<nlib::TdlgOccDocumentProgress> OccDocumentProgress;
-    std::unique_ptr<nlib::TdlgOwnerInspector> OwnerInspector;
-    std::unique_ptr<kp7::TdlgTemplateName> TemplateName;
-    std::unique_ptr<kp7::TdlgProductTemplate> ProductTemplate;
-    std::unique_ptr<kp7::TdlgLaengeTrimmen> LaengeTrimmen;
-
-    void Create()
-    {
-        MainForm = std::make_unique<kp7::TfrmKP7MainForm>();
-        DM = std::make_unique<kp7::TK40DM>();
-        CalcDurchsatz = std::make_unique<kp7::TdlgCalcDurchsatz>(MainForm.get());
-        K40HInt = std::make_unique<kp7::TdlgK40HInt>(MainForm.get());
-        SuperValueMessage = std::make_unique<kp7::TdlgSuperValueMessage>(MainForm.get());
-        OccDocumentProgress = std::make_unique<nlib::TdlgOccDocumentProgress>(MainForm.get());
-        OwnerInspector = std::make_unique<nlib::TdlgOwnerInspector>(MainForm.get());
-        kp7::TKP7Dialogs& dialogs = kp7::KP7Dialogs();
-        dialogs.CalcDurchsatz = CalcDurchsatz.get();
-        dialogs.K40HInt = K40HInt.get();
-        dialogs.SuperValueMessage = SuperValueMessage.get();
-        dialogs.OwnerInspector = OwnerInspector.get();
-        TemplateName = std::make_unique<kp7::TdlgTemplateName>(MainForm.get());
-        ProductTemplate = std::make_unique<kp7::TdlgProductTemplate>(MainForm.get());
-        LaengeTrimmen = std::make_unique<kp7::TdlgLaengeTrimmen>(MainForm.get());
-        kp7::TK40TemplateDialogs& templates = kp7::TemplateDialogs();
-        templates.AskTemplateName = [this](const QStringList& names, QString& name) {
-            TemplateName->SetList(names);
-            return TemplateName->Execute(name);
-        };
-        templates.EditTemplates = [this](kp7::TK40FileData* data) { return ProductTemplate->Execute(data); };
-        kp7::TfrmK40VerStutzenList::dlgLaengeTrimmen = LaengeTrimmen.get();
-        // The manifold and separator views draw through the product view and hold the nozzle grid.
-        kp7::InstallModelViewParts();
-    }
-    ~TProgramWindows()
-    {
-        kp7::UninstallModelViewParts();
-        kp7::TfrmK40VerStutzenList::dlgLaengeTrimmen = nullptr;
-        kp7::TemplateDialogs() = {};
-        LaengeTrimmen.reset();
-        ProductTemplate.reset();
-        TemplateName.reset();
-        kp7::KP7Dialogs() = {};
-        OwnerInspector.reset();
-        OccDocumentProgress.reset();
-        SuperValueMessage.reset();
-        K40HInt.reset();
-        CalcDurchsatz.reset();
-        MainForm.reset();
-        DM.reset();
-    }
 };
 
 } // namespace
@@ -136,7 +64,7 @@ int main(int argc, char** argv)
         nlib::StartUpLibraries(kUnits);
         auto application = std::make_unique<kp7::TKP7Application>();
         if (application->Initialize()) {
-            TProgramWindows windows;
+            kp7::TKP7ProgramWindows windows;
             windows.Create();
             // Without a window manager "maximised" means nothing: the screen's size is taken first.
             if (QScreen* screen = QGuiApplication::primaryScreen())

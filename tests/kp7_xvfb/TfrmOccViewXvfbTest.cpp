@@ -4,6 +4,7 @@
 
 #include "kp7/frame/TfrmKP7OccView.h"
 
+#include "KP7XvfbSupport.h"
 #include "ToolRunner.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/product/Tk40Product.h"
@@ -26,30 +27,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 namespace kp7 {
 namespace {
 
-// Keeps the graphics driver stack loaded to the end, so that the leak check at exit can name
-// the driver's process-long allocations (as the binding's own view tests do).
-void PinGraphicsLibraries()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const char* name = info->dlpi_name;
-            if (name != nullptr && *name != '\0' && std::strstr(name, "/libTK") == nullptr
-                && std::strstr(name, "/libK40OCC") == nullptr)
-                ::dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
+using test::PinGraphicsLibraries;
 
 class KP7OccViewXvfb : public test::KP7ViewFixture {
 protected:

@@ -229,6 +229,35 @@ void TfrmK40MainForm::MatchChildren(QTreeWidgetItem* node, TObject* object)
     --m_treeUpdate;
 }
 
+bool TfrmK40MainForm::TreeMatches(const QTreeWidgetItem* node, TObject* object) const
+{
+    if (!node || NodeData(node) != object)
+        return false;
+    TObject* dataObject = object;
+    if (auto* item = dynamic_cast<TNLFileItem*>(object))
+        dataObject = item->Data();
+    auto* parent = dynamic_cast<TNLCustomNode*>(dataObject);
+    const int count = parent ? parent->GetCount() : 0;
+    if (node->childCount() != count)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!TreeMatches(node->child(i), parent->GetItem(i)))
+            return false;
+    return true;
+}
+
+bool TfrmK40MainForm::TreeShowsDocuments() const
+{
+    TNLFileHandler* handler = FileHandler();
+    const int docs = handler ? handler->GetCount() : 0;
+    if (tlProject->topLevelItemCount() != docs)
+        return false;
+    for (int i = 0; i < docs; ++i)
+        if (!TreeMatches(tlProject->topLevelItem(i), handler->GetFileItem(i)))
+            return false;
+    return true;
+}
+
 void TfrmK40MainForm::UpdateTreeNodeCaption(QTreeWidgetItem* node, TObject* object)
 {
     if (node && object)
@@ -374,7 +403,16 @@ void TfrmK40MainForm::FileHandlerChanged(TNLCustomObject* sender, TNLChangeMode 
     case TNLChangeMode::cmEndUpdate: EndUpd(); break;
     case TNLChangeMode::cmInsert:
     case TNLChangeMode::cmDelete:
-        Upd(&F::updPageList, &F::updPageIndex, &F::updPageData);
+        // Every insert below a document reaches here as the document's. Only one the tree shows
+        // (a module coming or going) rebuilds tree and views: a nozzle inserted in the grid
+        // must leave the module's view, its tab and the grid as they are.
+        if (!TreeShowsDocuments())
+            Upd(&F::updPageList, &F::updPageIndex, &F::updPageData);
+        else {
+            BeginUpd();
+            Upd(&F::updPageName, &F::updStatusBar, &F::updButtons);
+            EndUpd();
+        }
         break;
     case TNLChangeMode::cmMove: break;
     default:

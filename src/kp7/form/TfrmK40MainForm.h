@@ -100,6 +100,9 @@ protected:
 
 private:
     void MatchChildren(QTreeWidgetItem* node, nlib::TObject* object);
+    /// Whether the tree shows every document's nodes as they are now.
+    bool TreeShowsDocuments() const;
+    bool TreeMatches(const QTreeWidgetItem* node, nlib::TObject* object) const;
     int m_treeUpdate = 0;
 };
 

@@ -10,9 +10,12 @@
 #include "kp7/data/TK40FileHandler.h"
 #include "kp7/form/TKP7Dialogs.h"
 #include "kp7/frame/TK40DM.h"
+#include "kp7/frame/TfrmK40ProductView.h"
+#include "kp7/frame/TfrmK40VerteilerView.h"
 #include "kp7/frame/TdlgSuperValueMessage.h"
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/core/Rtti.h"
+#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -545,6 +548,11 @@ void TfrmK40MainView::LevelPageUp(int level)
         return;
     }
     TNLCustomFrame* frame = ActiveFrame();
+    // The manifold's model view cycles its own tabs (level 3) and the nozzle tabs (level 4).
+    if (auto* model = dynamic_cast<TfrmK40VerteilerView*>(frame)) {
+        model->LevelPageUp(level);
+        return;
+    }
     if (level == 4) {
         auto* inner = dynamic_cast<TfrmViewController*>(frame);
         frame = inner ? inner->ActiveFrame() : nullptr;
@@ -562,6 +570,10 @@ void TfrmK40MainView::LevelPageDown(int level)
         return;
     }
     TNLCustomFrame* frame = ActiveFrame();
+    if (auto* model = dynamic_cast<TfrmK40VerteilerView*>(frame)) {
+        model->LevelPageDown(level);
+        return;
+    }
     if (level == 4) {
         auto* inner = dynamic_cast<TfrmViewController*>(frame);
         frame = inner ? inner->ActiveFrame() : nullptr;
@@ -572,9 +584,16 @@ void TfrmK40MainView::LevelPageDown(int level)
         split->NextView();
 }
 
-void TfrmK40MainView::SelectNode(TObject*)
+void TfrmK40MainView::SelectNode(TObject* ANode)
 {
     SetActiveIndex(GetViewCount() > 0 ? 0 : -1);
+    // A model view brings the tabs of the node's part to the front.
+    auto* node = dynamic_cast<TNLCustomNode*>(ANode);
+    TNLCustomFrame* frame = ActiveFrame();
+    if (auto* model = dynamic_cast<TfrmK40VerteilerView*>(frame))
+        model->SetSelection(model->GetViewPath(node));
+    else if (auto* product = dynamic_cast<TfrmK40ProductView*>(frame))
+        product->SetSelection(product->GetViewPath(node));
 }
 
 } // namespace kp7

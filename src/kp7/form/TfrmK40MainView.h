@@ -75,7 +75,8 @@ public:
     /// levels 3 and 4 go to the active view (its tabs, then the tabs inside them).
     virtual void LevelPageUp(int level);
     virtual void LevelPageDown(int level);
-    /// The first view made active; the place of a message's object is its business.
+    /// The first view made active; a model view among them is given the view path of the node,
+    /// so that the tab of its part comes to the front.
     virtual void SelectNode(nlib::TObject* ANode);
 
     /// The inherited refresh, the bars merged while there is data, then caption, messages

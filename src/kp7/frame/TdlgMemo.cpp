@@ -1,5 +1,7 @@
 #include "kp7/frame/TdlgMemo.h"
 
+#include "kp7/form/TKP7Dialogs.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -23,6 +25,8 @@ TdlgMemo::TdlgMemo(QWidget* parent) : QDialog(parent)
 
 TdlgMemo* TdlgMemo::dlgMemo()
 {
+    if (TdlgMemo* made = KP7Dialogs().Memo)
+        return made;
     // Parentless, it lives to the end of the application object, which frees the top-level
     // widgets still open.
     static QPointer<TdlgMemo> instance;

@@ -40,6 +40,8 @@ public:
     void pmClipboardPopup();
 
     std::function<void()> OnHide;
+    /// The view that showed the editor last (one editor serves every view of the program).
+    const void* ShownBy = nullptr;
 
     QLabel* Label1 = nullptr;
     QLineEdit* cxTextEdit1 = nullptr;

@@ -5,6 +5,7 @@
 #include "k40/aufbau/Tk40TemplateInsertList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "kp7/form/TKP7Dialogs.h"
 #include "kp7/frame/TdlgElementVorlagen.h"
 #include "kp7/frame/TdlgTextEditHInt.h"
 #include "nlib/core/TNLCustomObject.h"
@@ -176,8 +177,15 @@ TfrmAufbauelemente::TfrmAufbauelemente(QWidget* owner)
     OnSelectionChange = [this](QObject* s, const QList<TObject*>& l) { SelectionChanged(s, l); };
     PaintBox1->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
-    FTextEdit = new TdlgTextEditHInt(this);
+    // The program's title editor when it made one, else one of the view's own.
+    FTextEdit = KP7Dialogs().TextEditHInt;
+    if (!FTextEdit) {
+        FTextEdit = new TdlgTextEditHInt(this);
+        FOwnTextEdit = true;
+    }
 }
+
+TdlgTextEditHInt* TfrmAufbauelemente::TextEdit() const { return FTextEdit.data(); }
 
 TfrmAufbauelemente::~TfrmAufbauelemente()
 {
@@ -185,7 +193,15 @@ TfrmAufbauelemente::~TfrmAufbauelemente()
     if (k40::Tk40VerAbschnittList* list = AbschnittList(); list && list->IsPreviewRunning())
         list->EndPreview();
     FChangeSlot.reset();
-    delete FTextEdit;
+    if (FOwnTextEdit)
+        delete FTextEdit;
+    else if (FTextEdit && FTextEdit->ShownBy == this) {
+        // The shared editor must not call back into this view nor label its objects any more.
+        FTextEdit->OnHide = nullptr;
+        FTextEdit->hide();
+        FTextEdit->SelectList().clear();
+        FTextEdit->ShownBy = nullptr;
+    }
     FTextEdit = nullptr;
     FInsertList.reset();
     FChildBarHandler.reset();
@@ -558,6 +574,8 @@ void TfrmAufbauelemente::bVorlagenClick()
     bool ok = false;
     if (OnExecuteVorlagen) {
         ok = OnExecuteVorlagen(FInsertList.get());
+    } else if (TdlgElementVorlagen* program = KP7Dialogs().ElementVorlagen) {
+        ok = program->Execute(FInsertList.get());
     } else {
         TdlgElementVorlagen dialog(this);
         ok = dialog.Execute(FInsertList.get());
@@ -967,7 +985,10 @@ void TfrmAufbauelemente::PaintBox1MouseUp(Qt::MouseButton AButton, TNLShiftState
 void TfrmAufbauelemente::ShowTextEdit(int X, int Y, bool ANozzles)
 {
     k40::Tk40VerAbschnittList* list = AbschnittList();
+    if (!FTextEdit)
+        return;
     FTextEdit->hide();
+    FTextEdit->ShownBy = this;
     QList<TObject*>& select = FTextEdit->SelectList();
     select.clear();
     if (ANozzles)

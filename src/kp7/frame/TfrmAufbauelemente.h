@@ -4,6 +4,7 @@
 #include "nlib/ui/TfrmCustomGraphicPainterView.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -87,7 +88,7 @@ public:
     nlib::TNLBitmapDragObject* DragObject() const { return FDragObject.get(); }
     /// Whether the last drag-over step accepts a drop.
     bool DropAccepted() const { return FDropAccepted; }
-    TdlgTextEditHInt* TextEdit() const { return FTextEdit; }
+    TdlgTextEditHInt* TextEdit() const;
     nlib::TNLBarManager* BarManager() const { return bmAufbauelement.get(); }
     nlib::TNLChildBarHandler* ChildBarHandler() const { return FChildBarHandler.get(); }
     /// The gallery, kept for the ribbon that shows it (not placed in the view).
@@ -186,7 +187,9 @@ private:
     bool FDropAccepted = false;
     /// Counts the data changes, so that a queued start of an older data does nothing.
     uint64_t FDataGeneration = 0;
-    TdlgTextEditHInt* FTextEdit = nullptr;
+    /// The program's title editor (it may go before the view at the program's end) or the view's own.
+    QPointer<TdlgTextEditHInt> FTextEdit;
+    bool FOwnTextEdit = false;
 };
 
 } // namespace kp7

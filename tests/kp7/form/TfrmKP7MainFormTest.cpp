@@ -5,21 +5,29 @@
 
 #include "KP7ProgramFixture.h"
 
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/appl/TK40ProjectData.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/product/Tk40Product.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40StutzenList.h"
 #include "kp7/appl/TKP7Application.h"
 #include "kp7/data/TKP7ApplData.h"
 #include "kp7/data/TKP7FileData.h"
 #include "kp7/data/TKP7FileHandler.h"
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
+#include "kp7/frame/TKP7ProductDrawing.h"
 #include "kp7/frame/TfrmFinalInspectionView.h"
 #include "kp7/frame/TfrmKP7ProjectData.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
+#include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
@@ -27,6 +35,7 @@
 #include "nlib/ui/TNLFormattedLabel.h"
 #include "nlib/ui/TNLPanel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -366,6 +375,96 @@ TEST_F(KP7MainForm, AMessageAboutAValueOfTheThirdModuleFocusesItsNode)
     Form->ShowMessagePlace(&none);
     Form->ShowMessagePlace(nullptr);
     EXPECT_EQ(Form->tlProject->currentItem(), project->child(2));
+}
+
+/// The first node of that class below the node, depth first; none without one.
+template <class T>
+T* FirstBelow(TNLCustomNode* ANode)
+{
+    if (!ANode)
+        return nullptr;
+    if (auto* found = dynamic_cast<T*>(ANode))
+        return found;
+    for (int32_t i = 0; i < ANode->GetCount(); ++i)
+        if (T* found = FirstBelow<T>(ANode->GetItem(i)))
+            return found;
+    return nullptr;
+}
+
+/// The program's model views: the drawing and the nozzle tabs in place, as at the start.
+class KP7MainFormModelViews : public KP7MainForm {
+protected:
+    KP7MainFormModelViews() { InstallModelViewParts(); }
+    ~KP7MainFormModelViews() override { UninstallModelViewParts(); }
+};
+
+TEST_F(KP7MainFormModelViews, AMessageAboutAPartOfAManifoldBringsItsModelViewWithThePartsTab)
+{
+    TKP7FileHandler* handler = NewProject();
+    InsertModul(101);
+    InsertModul(101);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    k40::Tk40Modul* second = handler->Project()->GetModul(1);
+    k40::Tk40Product* product = second->Product();
+    auto* section = dynamic_cast<k40::Tk40VerAbschnitt*>(FirstBelow<k40::Tk40VerAbschnitt>(product));
+    ASSERT_NE(section, nullptr);
+    ASSERT_GE(section->GetPrimaryList()->GetCount(), 1);
+    struct Case {
+        const char* Name;
+        TNLCustomNode* Node;
+        QString Path;
+    };
+    const Case cases[] = {
+        {"top-row nozzle", section->GetPrimaryList()->GetListItem(0), u"Verteiler\\Stutzen\\Oben\\"_s},
+        {"section chamber", FirstBelow<k40::Tk40AbschnKammer>(product), u"Verteiler\\Grundk.\\"_s},
+        {"section", section, u"Verteiler\\Stutzen\\Oben\\"_s},
+        // A part the view has no tab for: the model view comes, its tab stays.
+        {"product", product, u"Verteiler\\"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NE(c.Node, nullptr);
+        // From the project node and another view of the module alike.
+        Form->tlProject->setCurrentItem(project);
+        Settle();
+        TNLMessage message(static_cast<TObject*>(c.Node), TNLMessageState::msWarning, u"Teil"_s, u"Meldung"_s, false);
+        Form->ShowMessagePlace(&message);
+        Settle();
+        EXPECT_EQ(Form->tlProject->currentItem(), project->child(1));
+        EXPECT_EQ(View()->GetModul(), second);
+        EXPECT_EQ(View()->ActiveIndex(), 0);
+        EXPECT_TRUE(View()->GetSelection().startsWith(c.Path)) << View()->GetSelection().toStdString();
+    }
+}
+
+TEST_F(KP7MainFormModelViews, CtrlAndAltWithThePageKeysStepTheTabsOfTheManifoldView)
+{
+    NewProject();
+    InsertModul(101);
+    Settle();
+    ASSERT_TRUE(View()->GetSelection().startsWith(u"Verteiler\\Grundk.\\"_s)) << View()->GetSelection().toStdString();
+    struct Step {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Path;
+    };
+    // Level 3 (Ctrl) the manifold's tabs, level 4 (Alt) the nozzle tabs inside "Stutzen".
+    const Step steps[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, u"Verteiler\\Isolierung\\"_s},
+        {Qt::Key_PageDown, Qt::ControlModifier, u"Verteiler\\Konsolen\\"_s},
+        {Qt::Key_PageDown, Qt::ControlModifier, u"Verteiler\\Stutzen\\Oben\\"_s},
+        {Qt::Key_PageDown, Qt::AltModifier, u"Verteiler\\Stutzen\\Unten\\"_s},
+        {Qt::Key_PageUp, Qt::AltModifier, u"Verteiler\\Stutzen\\Oben\\"_s},
+        {Qt::Key_PageUp, Qt::ControlModifier, u"Verteiler\\Konsolen\\"_s},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Path.toStdString());
+        // A real key press on the control that has the focus (the nozzle grid takes it).
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == Form.get() ? focus : Form->tlProject, Qt::Key(s.Key), s.Modifiers);
+        Settle();
+        EXPECT_TRUE(View()->GetSelection().startsWith(s.Path)) << View()->GetSelection().toStdString();
+    }
 }
 
 TEST_F(KP7MainForm, CardsAskForAMissingDesignationAndRenamingFillsIt)

@@ -16,12 +16,17 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace kp7 {
 
@@ -275,6 +280,144 @@ Qt::ItemFlags TStutzenTreeModel::flags(const QModelIndex& index) const
     return f;
 }
 
+// -- choice editor ------------------------------------------------------------------------------
+
+TStutzenEnumCombo::TStutzenEnumCombo(QWidget* AParent, int AFixedDropDownWidth)
+    : QComboBox(AParent), FFixedDropDownWidth(AFixedDropDownWidth)
+{
+    // Installed after the drop-down's own filter, so this one sees the typed keys first.
+    view()->installEventFilter(this);
+}
+
+bool TStutzenEnumCombo::IsEntryVisible(int AIndex) const
+{
+    auto* list = qobject_cast<QListView*>(view());
+    return AIndex >= 0 && AIndex < count() && !(list && list->isRowHidden(AIndex));
+}
+
+int TStutzenEnumCombo::VisibleCount() const
+{
+    int n = 0;
+    for (int i = 0; i < count(); ++i)
+        n += IsEntryVisible(i) ? 1 : 0;
+    return n;
+}
+
+void TStutzenEnumCombo::SetFilter(const QString& AText)
+{
+    FFilter = AText;
+    auto* list = qobject_cast<QListView*>(view());
+    int first = -1;
+    for (int i = 0; i < count(); ++i) {
+        const bool shown = itemText(i).startsWith(AText, Qt::CaseInsensitive);
+        if (list)
+            list->setRowHidden(i, !shown);
+        if (shown && first < 0)
+            first = i;
+    }
+    // Enter in the drop-down takes the first entry that is left. The drop-down closes before it
+    // hands its entry over, so an emptied filter leaves the entry where it is.
+    if (first >= 0 && !AText.isEmpty())
+        view()->setCurrentIndex(model()->index(first, modelColumn(), rootModelIndex()));
+}
+
+int TStutzenEnumCombo::DropDownWidth() const { return FFixedDropDownWidth > 0 ? FFixedDropDownWidth : std::max(width() - 16, 16); }
+
+void TStutzenEnumCombo::showPopup()
+{
+    QComboBox::showPopup();
+    // The drop-down starts on the editor's entry; a filtered one on the first entry left.
+    if (!FFilter.isEmpty() && !IsEntryVisible(currentIndex()))
+        for (int i = 0; i < count(); ++i)
+            if (IsEntryVisible(i)) {
+                view()->setCurrentIndex(model()->index(i, modelColumn(), rootModelIndex()));
+                break;
+            }
+    QWidget* popup = view()->window();
+    if (popup && popup != window())
+        popup->resize(DropDownWidth(), popup->height());
+}
+
+void TStutzenEnumCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (!FFilter.isEmpty())
+        SetFilter(QString());
+}
+
+bool TStutzenEnumCombo::FilterKey(QKeyEvent* AEvent)
+{
+    const Qt::KeyboardModifiers mods = AEvent->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::NoModifier)
+        return false;
+    if (AEvent->key() == Qt::Key_Backspace) {
+        if (FFilter.isEmpty())
+            return false;
+        SetFilter(FFilter.chopped(1));
+    } else {
+        const QString text = AEvent->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        const QString wanted = FFilter + text;
+        bool any = false;
+        for (int i = 0; i < count() && !any; ++i)
+            any = itemText(i).startsWith(wanted, Qt::CaseInsensitive);
+        // A character no entry continues with is not taken into the filter.
+        if (!any)
+            return true;
+        SetFilter(wanted);
+    }
+    // The drop-down shows what is left (and takes its height from the entries left).
+    showPopup();
+    return true;
+}
+
+void TStutzenEnumCombo::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (FilterKey(AEvent))
+        return;
+    QComboBox::keyPressEvent(AEvent);
+}
+
+bool TStutzenEnumCombo::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == view() && AEvent->type() == QEvent::KeyPress && FilterKey(static_cast<QKeyEvent*>(AEvent)))
+        return true;
+    return QComboBox::eventFilter(AWatched, AEvent);
+}
+
+QSize TStutzenEnumItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.rheight() += cExtraHeight;
+    return size;
+}
+
+void TStutzenEnumItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QColor background = option.palette.color(QPalette::Button);
+    QColor text = option.palette.color(QPalette::WindowText);
+    QFont font = option.font;
+    if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QBrush>())
+        background = v.value<QBrush>().color();
+    if (const QVariant v = index.data(Qt::ForegroundRole); v.canConvert<QBrush>())
+        text = v.value<QBrush>().color();
+    if (const QVariant v = index.data(Qt::FontRole); v.canConvert<QFont>())
+        font = v.value<QFont>();
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        background = option.palette.color(QPalette::Highlight);
+        text = option.palette.color(QPalette::HighlightedText);
+    }
+    painter->save();
+    painter->fillRect(option.rect, background);
+    const QRect area = option.rect.adjusted(3, 2, 0, -2);
+    painter->setFont(font);
+    painter->setPen(text);
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
+    painter->restore();
+}
+
 // -- delegate -----------------------------------------------------------------------------------
 
 TStutzenTreeDelegate::TStutzenTreeDelegate(TfrmK40StutzenList* AFrame) : QStyledItemDelegate(AFrame), FFrame(AFrame) {}
@@ -329,7 +472,10 @@ void TStutzenTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QModelIndex current = FFrame->TreeList()->currentIndex();
     if (stutzen && stutzen->GetSelected() && current.isValid() && current.column() == index.column()) {
         // The focused column of a selected nozzle in the system highlight colours.
-        painter->fillRect(option.rect, option.palette.color(QPalette::Highlight));
+        const QPalette system = QApplication::palette();
+        painter->fillRect(option.rect, system.color(QPalette::Highlight));
+        opt.palette.setColor(QPalette::Highlight, system.color(QPalette::Highlight));
+        opt.palette.setColor(QPalette::HighlightedText, system.color(QPalette::HighlightedText));
         opt.state |= QStyle::State_Selected;
     }
     QStyledItemDelegate::paint(painter, opt, index);
@@ -347,9 +493,15 @@ QWidget* TStutzenTreeDelegate::createEditor(QWidget* parent, const QStyleOptionV
     case TStutzenEditor::erEnum:
     case TStutzenEditor::erArmatur:
     case TStutzenEditor::erSIValueMMLookup: {
-        auto* combo = new QComboBox(parent);
         const TStutzenEditor kind = FFrame->ColumnEditor(column);
-        combo->setEditable(kind == TStutzenEditor::erSIValueMMLookup);
+        QComboBox* combo = nullptr;
+        if (kind == TStutzenEditor::erSIValueMMLookup) {
+            combo = new QComboBox(parent);
+            combo->setEditable(true);
+        } else
+            combo = new TStutzenEnumCombo(parent, kind == TStutzenEditor::erArmatur ? 300 : 0);
+        if (kind == TStutzenEditor::erEnum)
+            combo->setItemDelegate(new TStutzenEnumItemDelegate(combo));
         combo->setMaxVisibleItems(kind == TStutzenEditor::erArmatur ? 16 : 12);
         if (choices) {
             for (int32_t i = 0; i < choices->GetCount(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -81,6 +82,49 @@ private:
     int FUpdateCount = 0;
     bool FDirty = false;
     int FRowsCreated = 0;
+};
+
+/// The choice editors of the grid. Typing filters the entries incrementally: the drop-down opens
+/// and shows only the entries that begin with the typed text (case ignored); Backspace takes a
+/// character back, closing the drop-down forgets the text. Nothing is applied until an entry is
+/// picked. The drop-down is the editor's width less 16 pixels, or a fixed width.
+class TStutzenEnumCombo : public QComboBox {
+public:
+    explicit TStutzenEnumCombo(QWidget* AParent, int AFixedDropDownWidth = 0);
+
+    QString Filter() const { return FFilter; }
+    void SetFilter(const QString& AText);
+    /// The entries the filter lets through.
+    int VisibleCount() const;
+    bool IsEntryVisible(int AIndex) const;
+    /// The drop-down's width for the editor's present width.
+    int DropDownWidth() const;
+
+    void showPopup() override;
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    /// A typed character or Backspace goes to the filter; true when taken.
+    bool FilterKey(QKeyEvent* AEvent);
+
+    QString FFilter;
+    int FFixedDropDownWidth;
+};
+
+/// The entries of an open choice editor: the item's colours and font style (window colour as
+/// background becomes button face), a picked entry in the highlight colours, the text left with
+/// an ellipsis, inset 3 pixels left and 2 at top and bottom; each entry 4 pixels taller than
+/// the default.
+class TStutzenEnumItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int cExtraHeight = 4;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 /// The grid's painting and its cell editors: the indicator as a header section, the section

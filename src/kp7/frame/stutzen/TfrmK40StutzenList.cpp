@@ -2,6 +2,8 @@
 
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 
+#include "kp7/frame/TK40DM.h"
+
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -33,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPersistentModelIndex>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -145,6 +148,14 @@ TfrmK40StutzenList::TfrmK40StutzenList(QWidget* owner, const QString& name)
     cxTreeList1->header()->resizeSection(0, cIndicatorWidth);
     cxTreeList1->header()->setStretchLastSection(false);
     cxTreeList1->installEventFilter(this);
+    // Selected rows in the selection style of the program's style module.
+    const TK40CellStyle& selection = TK40DM::Styles().sSelection;
+    QPalette palette = cxTreeList1->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, selection.Color);
+        palette.setColor(group, QPalette::HighlightedText, selection.TextColor);
+    }
+    cxTreeList1->setPalette(palette);
 
     QObject::connect(cxTreeList1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                      [this](const QModelIndex&, const QModelIndex&) {

@@ -20,6 +20,7 @@
 #include "kp7/data/Tkp7Modul.h"
 #include "kp7/data/Tkp7Project.h"
 #include "kp7/data/Tkp7Verteiler.h"
+#include "kp7/frame/TK40DM.h"
 #include "nlib/core/TNLEnumSuperValue.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -37,6 +38,7 @@
 #include "nlib/util/ExceptionHandler.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/K40Types.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeView>
 
@@ -233,6 +237,119 @@ TEST_F(StutzenGrid, TheColumnsCarryTheirHeadersAndTheListKindDecidesWhichShow)
         EXPECT_TRUE(g.TreeList()->isColumnHidden(TfrmK40StutzenList::ModelColumn(TfrmK40StutzenList::colAbschnitt)));
         EXPECT_EQ(g.TreeList()->header()->sectionSize(0), TfrmK40StutzenList::cIndicatorWidth);
     }
+}
+
+TEST_F(StutzenGrid, TheRowsShowTheirOwnColumnsBesideTheBaseListsFour)
+{
+    Plan({2});
+    using TC = TfrmK40StutzenList;
+    // The distance rows add valve, spindle height, height and distance, and in this program the
+    // valve description; the base list's four are in every list kind.
+    const std::vector<int> base = {TC::colStutzenTyp, TC::colDimension, TC::colNenndruck};
+    const std::vector<int> rows = {TC::colArmatur, TC::colArmaturBeschr, TC::colSpindelhoehe, TC::colLaenge, TC::colAbstand};
+    for (LM mode : {LM::Primary, LM::Secondary}) {
+        SCOPED_TRACE(int(mode));
+        TestGrid& g = Show(mode);
+        for (int c : base)
+            EXPECT_FALSE(g.TreeList()->isColumnHidden(c + 1)) << c;
+        for (int c : rows)
+            EXPECT_FALSE(g.TreeList()->isColumnHidden(c + 1)) << c;
+        for (int c : {TC::colName, TC::colVerteilerSeite, TC::colAusrichtung, TC::colPosOffset, TC::colAusladung})
+            EXPECT_TRUE(g.TreeList()->isColumnHidden(c + 1)) << c;
+        // The shown cells carry the nozzles' texts.
+        EXPECT_EQ(Node(0, 0, TC::colLaenge).data().toString(), Row(0, mode)->GetListItem(0)->GetCellText(CT::Hoehe));
+    }
+}
+
+TEST_F(StutzenGrid, SelectedRowsTakeTheSelectionStyleOfTheStyleModule)
+{
+    TestGrid& g = Show(LM::Primary);
+    const QPalette palette = g.TreeList()->palette();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Highlight), QColor(0xCE, 0xDD, 0xF5));
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight), kp7::TK40DM::Styles().sSelection.Color);
+    EXPECT_EQ(palette.color(QPalette::HighlightedText), kp7::TK40DM::Styles().sSelection.TextColor);
+}
+
+TEST_F(StutzenGrid, TheChoiceEditorFiltersItsEntriesAsTheUserTypes)
+{
+    Plan({2});
+    TestGrid& g = Show(LM::Primary);
+    Focus(0, 0, TfrmK40StutzenList::colDimension);
+    const QModelIndex cell = Node(0, 0, TfrmK40StutzenList::colDimension);
+    g.TreeList()->edit(cell);
+    auto* combo = dynamic_cast<kp7::TStutzenEnumCombo*>(g.TreeList()->indexWidget(cell));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->count(), 3);
+    k40::Tk40Stutzen* stutzen = Row(0)->GetListItem(0);
+    TObject* before = stutzen->SVDimension()->TypedObject();
+    // Entries 4 pixels taller than the default, the drop-down 16 narrower than the editor.
+    QStyleOptionViewItem option;
+    option.initFrom(combo->view());
+    const QModelIndex entry = combo->model()->index(0, 0);
+    EXPECT_EQ(combo->view()->itemDelegate()->sizeHint(option, entry).height(),
+              QStyledItemDelegate().sizeHint(option, entry).height() + 4);
+    EXPECT_EQ(combo->DropDownWidth(), combo->width() - 16);
+
+    // The first four characters of the second entry ("DN 1"): only the entries beginning so stay.
+    const QString typed = combo->itemText(1).left(4);
+    int expected = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        expected += combo->itemText(i).startsWith(typed, Qt::CaseInsensitive) ? 1 : 0;
+    QTest::keyClicks(combo, typed.toLower());
+    EXPECT_EQ(combo->Filter(), typed.toLower());
+    EXPECT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(combo->VisibleCount(), expected);
+    EXPECT_LT(combo->VisibleCount(), combo->count());
+    EXPECT_TRUE(combo->IsEntryVisible(1));
+    EXPECT_EQ(combo->view()->window()->width(), combo->width() - 16);
+    Shoot(*combo->view()->window(), u"stutzen-filter.png"_s);
+    // Typing filters only; nothing is applied yet. A character no entry continues with is ignored.
+    EXPECT_EQ(stutzen->SVDimension()->TypedObject(), before);
+    QTest::keyClick(combo->view(), Qt::Key_section);
+    EXPECT_EQ(combo->Filter(), typed.toLower());
+    // Backspace takes a character back (all entries begin with "DN "), typing it again filters.
+    QTest::keyClick(combo->view(), Qt::Key_Backspace);
+    EXPECT_EQ(combo->Filter(), typed.toLower().chopped(1));
+    EXPECT_EQ(combo->VisibleCount(), combo->count());
+    QTest::keyClicks(combo->view(), typed.right(1));
+    EXPECT_EQ(combo->VisibleCount(), expected);
+    // Down steps over the entries left; Enter applies the entry at once.
+    combo->view()->setCurrentIndex(combo->model()->index(0, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    ASSERT_EQ(combo->view()->currentIndex().row(), 1);
+    TNLEnumSuperValue* choices = stutzen->GetCellEnumSuperValue(CT::Dimension);
+    TObject* picked = choices->GetItem(1)->GetItemValue().AsObject();
+    ASSERT_NE(picked, before);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    RunPosted();
+    EXPECT_EQ(Row(0)->GetListItem(0)->SVDimension()->TypedObject(), picked);
+    EXPECT_EQ(g.TreeList()->indexWidget(cell), nullptr);
+}
+
+TEST_F(StutzenGrid, TheBendModeTakesAPickAndGoesBackToAutomaticWithNoneChosen)
+{
+    Plan({3});
+    TestGrid& g = Show(LM::Primary);
+    Focus(0, 0, TfrmK40StutzenList::colDimension);
+    Focus(0, 1, TfrmK40StutzenList::colDimension, true);
+    k40::Tk40Stutzen* focused = g.GetFocusedStutzen();
+    TNLEnumSuperValue* choices = focused->GetCellEnumSuperValue(CT::BogenMode);
+    // In this program a row nozzle offers "kein Bogen" only; picking it is the user's choice.
+    ASSERT_NE(choices, nullptr);
+    ASSERT_GE(choices->GetCount(), 1);
+    const int32_t pick = 0;
+    g.ChangeBogenMode(pick);
+    RunPosted();
+    for (int32_t i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(Row(0)->GetListItem(i)->SVBogenMode()->AutoMode());
+        EXPECT_EQ(Row(0)->GetListItem(i)->SVBogenMode()->TypedValue(), tdb40::Tk40BogenMode::None);
+    }
+    EXPECT_TRUE(Row(0)->GetListItem(2)->SVBogenMode()->AutoMode());
+    g.ChangeBogenMode(-1);
+    RunPosted();
+    for (int32_t i : {0, 1})
+        EXPECT_TRUE(Row(0)->GetListItem(i)->SVBogenMode()->AutoMode()) << i;
 }
 
 TEST_F(StutzenGrid, AComboOpensOnlyWithTwoChoicesAndTheCellsShowTheNozzles)
