@@ -25,6 +25,7 @@
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 

@@ -230,7 +230,7 @@ TEST_F(K40VerAutoStutzen, ADrainGrowsByTwoThreadSizesAtMost)
 {
     auto* def = dynamic_cast<TVerteilerDef*>(Lunox());
     ASSERT_NE(def, nullptr);
-    const TNLCustomNode* gewinde = TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList();
+    const nlib::TNLCustomNode* gewinde = TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList();
     ASSERT_GE(gewinde->GetCount(), 3);
     const auto wert = [&](int32_t i) { return dynamic_cast<TCustomDimension*>(gewinde->GetItem(i))->Wert(); };
     const int32_t letzte = gewinde->GetCount() - 1;
@@ -489,7 +489,7 @@ TEST_F(K40VerAutoStutzen, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
         }
     } zurueck{def, platz, def->FERNO(), platz->MinDim(), platz->MaxDim(), platz->StutzenTyps(), platz->DefaultStutzenTyp(),
               platz->DefaultDimensionLink()->TypedObject(), platz->Nenndruecke()};
-    const TNLCustomNode* rohre = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    const nlib::TNLCustomNode* rohre = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
     TCustomDimension* dn40 = nullptr;
     for (int32_t i = 0; i < rohre->GetCount() && !dn40; ++i)
         if (auto* d = dynamic_cast<TCustomDimension*>(rohre->GetItem(i)); d && d->Wert() == 40)
