@@ -697,6 +697,16 @@ TEST_F(K40StutzenHoehe, TheSpindleHeightIsDimensionedOnlyOffTheTarget)
         s->MakeGraphic2D(bild.data);
         EXPECT_GT(bild.armatur.Count(), 0);
         EXPECT_EQ(Zeichen2D::Alle<nlib::TNLMeasure>(&bild.measure).size(), f.masse);
+        // Above its minimum the spindle height's measure is written in font 5.
+        ASSERT_GT(ist, s->SVMinSpindelHoehe()->TypedValue());
+        std::vector<nlib::TNLGraphicGroup*> gruppen;
+        Zeichen2D::Gruppen(&bild.measure, gruppen);
+        int32_t inFont5 = 0;
+        for (nlib::TNLGraphicGroup* g : gruppen)
+            for (int32_t i = 0; i < g->Count(); ++i)
+                if (dynamic_cast<nlib::TNLMeasure*>(g->GetGraphic(i)) && g->FontID() == 5)
+                    ++inFont5;
+        EXPECT_EQ(inFont5, f.masse == 2 ? 1 : 0);
     }
 }
 

@@ -428,7 +428,7 @@ TEST_F(StutzenGrid, NumbersTypedIntoCellsGoToEverySelectedNozzleInMillimetres)
     }
 }
 
-TEST_F(StutzenGrid, AClearedHeightGoesBackToAutomaticAClearedDistanceChangesNothing)
+TEST_F(StutzenGrid, AClearedHeightOrDistanceGoesBackToAutomatic)
 {
     Plan({3});
     TestGrid& g = Show(LM::Primary);
@@ -445,12 +445,19 @@ TEST_F(StutzenGrid, AClearedHeightGoesBackToAutomaticAClearedDistanceChangesNoth
     for (int32_t i : {0, 1})
         ASSERT_FALSE(Row(0)->GetListItem(i)->SVSollHoehe()->AutoMode());
 
+    for (int32_t i : {0, 1})
+        ASSERT_FALSE(dynamic_cast<k40::Tk40CustomAbstStutzen*>(Row(0)->GetListItem(i))->SVSollAbstand()->AutoMode());
+
+    // A row nozzle's distance cell stands for its target distance: cleared, the target is
+    // automatic again, in one bracket for both rows.
     abstand.setText(u"  "_s);
     const int before = g.Brackets;
     g.EditValueChanged(&abstand);
-    for (int32_t i : {0, 1})
-        EXPECT_DOUBLE_EQ(dynamic_cast<k40::Tk40CustomAbstStutzen*>(Row(0)->GetListItem(i))->SVSollAbstand()->TypedValue(), 80);
-    // Automatic mode of a distance is no value the cell can set: the bracket changes nothing.
+    for (int32_t i : {0, 1}) {
+        auto* s = dynamic_cast<k40::Tk40CustomAbstStutzen*>(Row(0)->GetListItem(i));
+        EXPECT_TRUE(s->SVSollAbstand()->AutoMode()) << i;
+        EXPECT_TRUE(s->GetCellAutoMode(CT::Abstand)) << i;
+    }
     EXPECT_EQ(g.Brackets, before + 1);
 
     Focus(0, 0, TfrmK40StutzenList::colLaenge);
