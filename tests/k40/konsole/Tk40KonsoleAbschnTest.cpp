@@ -9,12 +9,15 @@
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/math/TNLSVPoint3D.h"
 #include "nlib/math/TNLSVPoint3dArray.h"
 #include "nlib/math/TNLSVPosList.h"
 #include "nlib/math/TNLSVRangeList.h"
@@ -24,6 +27,8 @@
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -116,10 +121,28 @@ TEST_F(K40KonsoleAbschn, AStandingConsoleSectionPlacesItsConsolesBetweenTheTopNo
     EXPECT_EQ(k->SVLastPosKind()->TypedValue(), TKonsolePosKind::Mid);
     EXPECT_DOUBLE_EQ(k->SVFirstPos()->TypedValue(), 450);
     EXPECT_DOUBLE_EQ(k->SVLastPos()->TypedValue(), 1950);
-    // The mount of 100 keeps its half inside the chamber's ends.
+    // The mount of 100 keeps its half inside the chamber's ends; the chamber's drain on the
+    // underside near the left end keeps the consoles clear by its diameter and the keep-out
+    // width, and its range swallows the left end of the stretch.
+    struct Unten {
+        std::vector<Ik40Stutzen*> Stutzen;
+        void Call(Ik40Stutzen* s, bool&)
+        {
+            if (s->GetSVVerteilerSeite()->TypedValue() == nlib::TNLSide::Under)
+                Stutzen.push_back(s);
+        }
+    } unten;
+    Abschnitt(p)->IterateStutzenIntf(Tk40StutzenIntfMethod(&unten, &Unten::Call));
+    ASSERT_EQ(unten.Stutzen.size(), 1u);
+    Ik40Stutzen* entleerung = unten.Stutzen[0];
+    ASSERT_NE(dynamic_cast<Tk40VerEntleerungAutoStutzen*>(entleerung), nullptr);
+    const double w = 2 * Grp(p)->GetSVSicherheitsabstand()->TypedValue() + Grp(p)->GetSVAufnahmeBreite()->TypedValue();
+    const double halb = (entleerung->GetSVMaxDurchm()->TypedValue() + w) / 2;
+    const double x = entleerung->GetSVAbsLoc()->TypedValue().X;
+    ASSERT_LT(x - halb, 50);
     const nlib::TNLRangeList erlaubt = k->SVAllowedRangeList()->TypedValue();
     ASSERT_EQ(erlaubt.GetCount(), 1);
-    EXPECT_DOUBLE_EQ(erlaubt.GetLeft(0), 50);
+    EXPECT_DOUBLE_EQ(erlaubt.GetLeft(0), x + halb);
     EXPECT_DOUBLE_EQ(erlaubt.GetRight(0), 2350);
     // Under and between the top nozzles, strictly inside the first and last position.
     EXPECT_EQ(Werte(k->SVPossiblePos()->TypedValue()), (std::vector<double>{450, 700, 950, 1200, 1450, 1700, 1950}));
