@@ -23,6 +23,7 @@
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
@@ -55,6 +56,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -653,6 +655,25 @@ TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfThe
     EXPECT_TRUE(pl->SVPosWidth()->AutoMode());
     EXPECT_DOUBLE_EQ(pl->SVPosWidth()->TypedValue(), breite);
 
+    // The upper chamber's drain crosses the lower chamber in a sleeve near the left end; a
+    // long section keeps its keep-out range clear of both end ranges.
+    ASSERT_TRUE(Change([&] {
+        Tk40AbstandStutzenList* row = a->GetPrimaryList();
+        row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(600);
+    })) << Seen();
+    struct Huelsen {
+        std::vector<std::pair<double, double>> Stutzen;
+        void Call(Ik40Stutzen* s, bool&)
+        {
+            double d = 0;
+            if (s->ValidGetHuelseMaxDurchm(d) && d > 0)
+                Stutzen.emplace_back(s->GetSVAbsLoc()->TypedValue().X, d);
+        }
+    } huelsen;
+    a->IterateStutzenIntf(Tk40StutzenIntfMethod(&huelsen, &Huelsen::Call));
+    ASSERT_EQ(huelsen.Stutzen.size(), 1u);
+    const auto [xHuelse, dHuelse] = huelsen.Stutzen[0];
+
     // Both chambers run 10 past the section's ends, then stop 30 short of its left end: the
     // end ranges keep every point inside both chamber pieces.
     struct Fall {
@@ -673,10 +694,13 @@ TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfThe
         ASSERT_DOUBLE_EQ(ak->GetSVLowX()->TypedValue(), -f.links);
         ASSERT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), L + f.rechts);
         const nlib::TNLRangeList verboten = pl->SVForbiddenRangeList()->TypedValue();
-        ASSERT_GE(verboten.GetCount(), 2);
+        ASSERT_EQ(verboten.GetCount(), 3);
         const double w0 = 2 * -f.links + 40;
         EXPECT_DOUBLE_EQ(verboten.GetLeft(0), -w0 / 2);
         EXPECT_DOUBLE_EQ(verboten.GetRight(0), w0 / 2);
+        // The sleeve's range widened by the joint's width.
+        EXPECT_DOUBLE_EQ(verboten.GetLeft(1), xHuelse - (dHuelse + 40) / 2);
+        EXPECT_DOUBLE_EQ(verboten.GetRight(1), xHuelse + (dHuelse + 40) / 2);
         const int32_t n = verboten.GetCount() - 1;
         const double w1 = 2 * -f.rechts + 40;
         EXPECT_DOUBLE_EQ(verboten.GetLeft(n), L - w1 / 2);
