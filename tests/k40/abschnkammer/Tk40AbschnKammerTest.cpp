@@ -1891,21 +1891,23 @@ TEST_F(K40AbschnKammerEnde, ACentredNozzleSinksTheHeadByItsIntersection)
     ASSERT_NE(calc, nullptr);
     ASSERT_NE(calc->Endboden(), nullptr);
     const double offset = calc->Offset();
-    EXPECT_DOUBLE_EQ(e->GetSVKloepperbodenIntersection()->TypedValue(), 0);
     auto* absolut = dynamic_cast<Tk40AbsolutStutzen*>(s);
     ASSERT_NE(absolut, nullptr);
     struct Fall {
         double versatz;
         bool zentriert;
     };
-    for (const Fall f : {Fall{0, true}, Fall{20, false}}) {
+    // The nozzle meets the head itself, at its own place on the end face: centred, then moved
+    // 20 off the tube's axis, then back to the middle.
+    for (const Fall f : {Fall{0, true}, Fall{20, false}, Fall{0, true}}) {
         SCOPED_TRACE(f.versatz);
-        Tk40CalcKloepperbodenIntersection* schnitt = nullptr;
         ASSERT_TRUE(Change([&] {
-            schnitt = new Tk40CalcKloepperbodenIntersection(absolut, f.versatz, 60.3, calc->Endboden());
-            absolut->SVKloepperbIntersec()->SetAction(schnitt);
-            Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(1000 + f.versatz);
+            absolut->SVRelAlignLaengs()->SetTypedValue(tdb40::TPosAlign::paCenter);
+            absolut->SVRelPosOffLaengs()->SetTypedValue(f.versatz);
         })) << Seen();
+        auto* schnitt = dynamic_cast<Tk40CalcKloepperbodenIntersection*>(absolut->SVKloepperbIntersec()->Action());
+        ASSERT_NE(schnitt, nullptr);
+        EXPECT_DOUBLE_EQ(schnitt->PosOffset(), f.versatz);
         e = Ende<RR>(p, 0, 0, false);
         const double tiefe = f.zentriert ? -schnitt->IntersectPoint().Z : 0.0;
         if (f.zentriert)
