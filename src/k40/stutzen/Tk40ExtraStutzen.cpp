@@ -322,8 +322,11 @@ void Tk40VerExtraStutzen::SetEndbodenRundrohrTypText(const QString& AText)
         if (liste->GetItemName(i).compare(AText, Qt::CaseInsensitive) == 0)
             treffer = i;
     // A caption the list does not hold changes nothing.
-    if (treffer >= 0)
-        ende->GetSVEndbodenRundrohrTyp()->SetTypedValue(liste->GetTypedValue(treffer));
+    if (treffer < 0)
+        return;
+    // The planner's choice: it leaves automatic mode whatever the value's state.
+    ende->GetSVEndbodenRundrohrTyp()->SetTypedValue(liste->GetTypedValue(treffer));
+    ende->GetSVEndbodenRundrohrTyp()->SetAutoMode(false);
 }
 
 void Tk40VerExtraStutzen::RTTI_Lookup_EndbodenRundrohrTypText(QStringList& AList)
