@@ -25,6 +25,12 @@
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLCustomListNode.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
