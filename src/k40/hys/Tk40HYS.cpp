@@ -4,6 +4,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
@@ -418,6 +419,14 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
     for (const auto& d : dims)
         if (d.Dim)
             AParameter->SetParamValue(d.ID, d.Dim->ShortTitle());
+}
+
+void Tk40HYS::MakeGraphic2D(Tk40GraphicData2D& AContext)
+{
+    Tk40Product::MakeGraphic2D(AContext);
+    for (Tk40HYSDuesenrohr* rohr : {GetDuesenrohrOben(), GetDuesenrohrUnten()})
+        if (rohr)
+            rohr->MakeGraphic2D(AContext);
 }
 
 void Tk40HYS::MakeGraphic3D(Tk40GraphicData3D& AContext)

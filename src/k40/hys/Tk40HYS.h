@@ -61,6 +61,7 @@ public:
     void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
     bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
     /// The sections, then the nozzle tubes.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AContext) override;
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AContext) override;
     /// The sheet's brushes from 1000 on give way to the vessel's two brushes, 1000 brown and
     /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance. Meant
