@@ -24,6 +24,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -842,6 +843,61 @@ TEST_F(K40HYS, TheRoundVesselsTubeIsDrawnWithCurvedEndsAndDevelopedWithItsBores)
     fremd.Kammer = wurzel3.AddGroup();
     rohr->MakeGraphic2D(fremd);
     EXPECT_EQ(fremd.Kammer->Count(), 0);
+}
+
+TEST_F(K40HYS, TheFrontViewIsDimensionedOverItsConnectionsAndTurnedUpright)
+{
+    Tk40HYS* p = NewHYS();
+    const auto zeichne = [&](Tk40GraphicParts teile, nlib::TNLGraphicGroup& wurzel) {
+        tdb40::Tk40GraphicData2D d;
+        d.Clear();
+        d.Sight = nlib::TNLSight::Front;
+        d.Parts = teile;
+        d.Kammer = wurzel.AddGroup();
+        d.Stutzen = wurzel.AddGroup();
+        d.Measure = wurzel.AddGroup();
+        p->MakeGraphic2D(d);
+        return d;
+    };
+    // Neither the separator nor a tube asked for: the unit square alone.
+    nlib::TNLGraphicGroup leer;
+    tdb40::Tk40GraphicData2D d = zeichne({}, leer);
+    EXPECT_EQ(Punkte(d.Kammer), std::vector<int32_t>{5});
+    EXPECT_EQ(d.Measure->Count(), 0);
+
+    struct Fall {
+        THYSTyp Typ;
+        int32_t Masse;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysKlein, 4}, Fall{THYSTyp::hysVierkant, 4}}) {
+        SCOPED_TRACE(int(f.Typ));
+        ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(f.Typ); })) << dialog.All().toStdString();
+        nlib::TNLGraphicGroup wurzel;
+        d = zeichne({Tk40GraphicPart::HYS}, wurzel);
+        int32_t masse = 0;
+        int32_t linien = 0;
+        for (int32_t i = 0; i < d.Measure->Count(); ++i) {
+            masse += dynamic_cast<nlib::TNLMeasure*>(d.Measure->GetGraphic(i)) != nullptr;
+            linien += dynamic_cast<nlib::TNLPolyline*>(d.Measure->GetGraphic(i)) != nullptr;
+        }
+        EXPECT_EQ(masse, f.Masse);
+        EXPECT_EQ(linien, 2);
+        // The extension line from the right edge to the first connection runs along the axis
+        // before the turn and upright after it.
+        nlib::TNLPolyline* linie = nullptr;
+        for (int32_t i = d.Measure->Count() - 1; i >= 0; --i)
+            if (auto* l = dynamic_cast<nlib::TNLPolyline*>(d.Measure->GetGraphic(i)))
+                linie = l;
+        ASSERT_NE(linie, nullptr);
+        ASSERT_EQ(linie->Count(), 2);
+        EXPECT_NEAR(linie->PointList()[0].X, linie->PointList()[1].X, 1e-9);
+    }
+
+    // The 3-D model stands upright too.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D g(&doc);
+    p->MakeGraphic3D(g);
+    EXPECT_DOUBLE_EQ(doc.Root()->RotB(), -90);
 }
 
 QByteArray HYSSave(nlib::TObject* object)
