@@ -20,6 +20,7 @@
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/ESuperValue.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLink.h"
@@ -1029,6 +1030,9 @@ template<class B> B& HYSCaption(B&& p, QStringView caption, int32_t order)
 
 NL_REGISTER_CLASS(Tk40HYS, "K40.HYS")
 {
+    c.Method(u"RTTI_Lookup_NenndruckName", &Tk40HYS::RTTI_Lookup_NenndruckName);
+    c.Method(u"RTTI_Lookup_HYSDefName", &Tk40HYS::RTTI_Lookup_HYSDefName);
+    c.Method(u"RTTI_Lookup_HYSTypName", &Tk40HYS::RTTI_Lookup_HYSTypName);
     using C = Tk40HYS;
     c.Field(u"FSVHYSTypEnum", &C::FSVHYSTypEnum).IO();
     c.Field(u"FSVHYSTyp", &C::FSVHYSTyp).IO();

@@ -6,6 +6,7 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -548,6 +549,7 @@ template<class P> auto& Ergebnis(P&& p, const char16_t* caption, const char16_t*
 
 NL_REGISTER_CLASS(Tk40HYSDuesenrohr, "K40.HYS.Duesenrohr")
 {
+    c.Method(u"RTTI_Lookup_DimensionName", &Tk40HYSDuesenrohr::RTTI_Lookup_DimensionName);
     using C = Tk40HYSDuesenrohr;
     c.Field(u"FSVTyp", &C::FSVTyp).IO();
     c.Field(u"FSVDimensionEnum", &C::FSVDimensionEnum).IO();

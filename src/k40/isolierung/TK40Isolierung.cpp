@@ -1,6 +1,7 @@
 #include "k40/isolierung/TK40Isolierung.h"
 
 #include "k40/product/Ik40Product.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -279,6 +280,7 @@ template<class B> B& IsoCaption(B&& p, QStringView caption)
 
 NL_REGISTER_CLASS(TK40Isolierung, "K40.Isolierung")
 {
+    c.Method(u"RTTI_Lookup_IsolierungTypName", &TK40Isolierung::RTTI_Lookup_IsolierungTypName);
     using C = TK40Isolierung;
     c.Field(u"FSVIsolierungTyp", &C::FSVIsolierungTyp).IO();
     c.Field(u"FSVIsMF", &C::FSVIsMF).IO();
