@@ -237,6 +237,8 @@ TEST_F(KP7ProgramScenario, APlannerMakesSavesReopensAndPrintsAManifold)
     MainForm().tlProject->setCurrentItem(project->child(0));
     Settle();
     ASSERT_NE(Activate<TfrmKP7VerteilerView>(9), nullptr);
+    // The manifold's bars fill the ribbon; the window keeps the size it was given.
+    EXPECT_LE(MainForm().width(), MainForm().screen()->availableGeometry().width());
     ShootScreen(MainForm(), u"scenario-drawing"_s);
     ASSERT_NE(Activate<TfrmKP7OccView>(8), nullptr);
     ShootScreen(MainForm(), u"scenario-3d"_s);

@@ -263,6 +263,12 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
     EXPECT_EQ(dn50->Dimension(), DemoDim(Tdb(), 50));
     EXPECT_EQ(dn50->MELager(), Tk40MengenEinheit::M);
     EXPECT_NEAR(dn50->StammdatenGewicht(), 4.11, 0.01);
+    // The seamless steel and the stainless tubes also stand as special-console columns; the
+    // welded and boiler tubes do not.
+    EXPECT_TRUE(dn50->Sonderkonsole());
+    for (int32_t i = 0; i < edel.RohrGrp()->EdelstahlrohrList()->GetCount(); ++i)
+        EXPECT_TRUE(edel.RohrGrp()->EdelstahlrohrList()->GetListItem(i)->Sonderkonsole()) << i;
+    EXPECT_FALSE(stahl.RohrGrp()->GeschwStahlrohrList()->GetListItem(0)->Sonderkonsole());
 
     // The bend radii of the three series and a reducer between its two sizes.
     TBauBogenGrp& boegen = *stahl.RohrFormteileGrp()->BogenGrp();

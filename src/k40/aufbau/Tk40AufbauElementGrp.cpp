@@ -67,6 +67,9 @@ Tk40AufbauElementGrp::Tk40AufbauElementGrp(TNLCustomNode* parent)
       FSVAufbauColOffset(new TNLSVInteger(this, TNLValidateEvent(this, &Tk40AufbauElementGrp::ValidateAufbauColOffset))),
       FPreviewList(new Tk40AufbauElementList(this))
 {
+    // The column takes elements from the start, also where no update runs (a document read or
+    // built with the value handler switched off).
+    FSVAufbauElementList->InitObjectClass(TypeOf<Tk40AufbauElementList>());
 }
 
 Tk40AufbauElementGrp::~Tk40AufbauElementGrp() { delete FPreviewList; }

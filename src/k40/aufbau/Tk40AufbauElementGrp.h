@@ -79,8 +79,8 @@ protected:
 /// column and EndPreview drops it. The preview and the insert offset are never stored.
 ///
 /// The elements live in a value, so that a change of the distributor's material can take the
-/// air pots out of a stainless column and put them back when the question is refused; the list
-/// exists from the first validation on.
+/// air pots out of a stainless column and put them back when the question is refused. The list
+/// exists from construction on (validation makes sure of it).
 class Tk40AufbauElementGrp : public nlib::TNLCustomNode, public Ik40AufbauElementGrp {
     NL_OBJECT(Tk40AufbauElementGrp, nlib::TNLCustomNode)
 public:
@@ -93,8 +93,7 @@ public:
     nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
     bool GetIsItemValid(int32_t AIndex) const override;
 
-    /// The column's elements (the prepared copy inside a change); none before the first
-    /// validation.
+    /// The column's elements (the prepared copy inside a change).
     Tk40AufbauElementList* ElementList() const;
     Tk40AufbauElementList* PreviewList() const { return FPreviewList; }
     TSVAufbauElementList* SVAufbauElementList() const { return FSVAufbauElementList; }

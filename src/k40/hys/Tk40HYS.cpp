@@ -4,6 +4,13 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/math/TNLRect2d.h"
+#include "nlib/math/TNLMatrix33.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
@@ -13,6 +20,7 @@
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/ESuperValue.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLink.h"
@@ -420,12 +428,97 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
             AParameter->SetParamValue(d.ID, d.Dim->ShortTitle());
 }
 
+namespace {
+
+/// The outer rectangle of a group, when it has one.
+void Vereinigen(TNLRect2d& ARect, TNLGraphicGroup* AGroup)
+{
+    if (!AGroup)
+        return;
+    const TNLRect2d r = AGroup->OuterRect();
+    if (r.IsValid())
+        ARect = ARect | r;
+}
+
+} // namespace
+
+void Tk40HYS::MakeHYSMasse(Tk40GraphicData2D& AContext)
+{
+    Tk40Abschnitt* abschnitt = GetAbschnittList() ? GetAbschnittList()->GetAbschnitt(0) : nullptr;
+    Tk40AutoStutzenList* stutzen = abschnitt ? abschnitt->GetAutoList() : nullptr;
+    if (!AContext.Measure || !stutzen || stutzen->GetCount() < 4)
+        return;
+    TNLRect2d r(0, 0, 0, 0);
+    Vereinigen(r, AContext.Kammer);
+    Vereinigen(r, AContext.Stutzen);
+    Vereinigen(r, AContext.Konsole);
+    double x[4];
+    for (int32_t i = 0; i < 4; ++i)
+        x[i] = stutzen->GetListItem(i)->GetSVAbsX()->TypedValue();
+    TNLGraphicGroup* m = AContext.Measure;
+    m->AddMeasure(x[2], r.Bottom, x[3], r.Bottom, 1);
+    m->AddMeasure(r.Right, r.Top, r.Right, r.Bottom, 1);
+    m->AddPolyline({TNLPoint2d{r.Right, r.Top}, TNLPoint2d{x[0], r.Top}});
+    m->AddPolyline({TNLPoint2d{r.Right, r.Bottom}, TNLPoint2d{x[2], r.Bottom}});
+    if (FSVHYSTyp->TypedValue() == THYSTyp::hysKlein) {
+        m->AddMeasure(x[1], r.Top, x[0], r.Top, 1);
+        m->AddMeasure(r.Right, r.Bottom, r.Left, r.Bottom, 2);
+    } else if (auto* gross = dynamic_cast<THYSGrossDef*>(HYSDef())) {
+        const double e = x[3] - gross->Hoehe2();
+        m->AddMeasure(x[3], r.Bottom, e, r.Bottom, 1);
+        m->AddMeasure(r.Right, r.Bottom, e, r.Bottom, 2);
+    }
+}
+
+void Tk40HYS::MakeGraphic2D(Tk40GraphicData2D& AContext)
+{
+    const auto rohre = [&] {
+        for (Tk40HYSDuesenrohr* rohr : {GetDuesenrohrOben(), GetDuesenrohrUnten()})
+            if (rohr)
+                rohr->MakeGraphic2D(AContext);
+    };
+    if (AContext.Parts.Contains(Tk40GraphicPart::HYS)) {
+        Tk40Product::MakeGraphic2D(AContext);
+        MakeHYSMasse(AContext);
+        rohre();
+        // The vessel stands upright: its axis turns from across the sheet to up the sheet.
+        TNLMatrix33 drehung;
+        drehung.SetIdentity();
+        drehung.RotateDeg(90);
+        AContext.Transform(drehung);
+        // Dimension texts turned upside down are read from below again.
+        if (AContext.Measure)
+            AContext.Measure->IterateElement([](TNLGraphicElement* AElement) {
+                auto* text = dynamic_cast<TNLTextGraphic*>(AElement);
+                if (!text)
+                    return;
+                const double winkel = std::fmod(std::fmod(text->AngleDeg(), 360) + 360, 360);
+                if (std::fabs(winkel - 180) <= 1) {
+                    text->SetAngleDeg(0);
+                    text->SetAlign(TNLAlign::aCenterTop);
+                }
+            });
+        return;
+    }
+    if (!AContext.Parts.Contains(Tk40GraphicPart::DuesenrohrOben) &&
+        !AContext.Parts.Contains(Tk40GraphicPart::DuesenrohrUnten)) {
+        // Nothing of the separator is asked for: a unit square keeps the drawing's extent.
+        if (AContext.Kammer)
+            AContext.Kammer->AddPolyline({0.0, 0.0, 1.0, 0.0, 1.0, 1.0, 0.0, 1.0, 0.0, 0.0});
+        return;
+    }
+    rohre();
+}
+
 void Tk40HYS::MakeGraphic3D(Tk40GraphicData3D& AContext)
 {
     Tk40Product::MakeGraphic3D(AContext);
     for (Tk40HYSDuesenrohr* rohr : {GetDuesenrohrOben(), GetDuesenrohrUnten()})
         if (rohr)
             rohr->MakeGraphic3D(AContext);
+    // Upright, as the vessel stands.
+    TOCC_Assembly* assembly = AContext.CurAssembly();
+    assembly->SetRotB(assembly->RotB() - 90);
 }
 
 bool Tk40HYS::GetDefaultPartEnabled(Tk40GraphicPart APart)
@@ -937,6 +1030,9 @@ template<class B> B& HYSCaption(B&& p, QStringView caption, int32_t order)
 
 NL_REGISTER_CLASS(Tk40HYS, "K40.HYS")
 {
+    c.Method(u"RTTI_Lookup_NenndruckName", &Tk40HYS::RTTI_Lookup_NenndruckName);
+    c.Method(u"RTTI_Lookup_HYSDefName", &Tk40HYS::RTTI_Lookup_HYSDefName);
+    c.Method(u"RTTI_Lookup_HYSTypName", &Tk40HYS::RTTI_Lookup_HYSTypName);
     using C = Tk40HYS;
     c.Field(u"FSVHYSTypEnum", &C::FSVHYSTypEnum).IO();
     c.Field(u"FSVHYSTyp", &C::FSVHYSTyp).IO();

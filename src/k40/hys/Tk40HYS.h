@@ -60,8 +60,18 @@ public:
     /// connection dimensions.
     void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
     bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
-    /// The sections, then the nozzle tubes.
+    /// With the separator part: the sections, the front view's dimensions and the tubes, all
+    /// turned upright; with a tube part alone the tubes' developed views; otherwise a unit
+    /// square.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AContext) override;
+    /// The sections and the tubes, turned upright (−90° about B).
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AContext) override;
+
+protected:
+    /// The front view's dimensions over the four connections, before the turn.
+    void MakeHYSMasse(tdb40::Tk40GraphicData2D& AContext);
+
+public:
     /// The sheet's brushes from 1000 on give way to the vessel's two brushes, 1000 brown and
     /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance. Meant
     /// for the product's style-sheet reset, once over each of the catalogue's screen sheets.

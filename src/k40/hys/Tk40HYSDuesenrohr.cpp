@@ -6,6 +6,7 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -15,6 +16,9 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/math/TNLPoint2d.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TTubePart.h"
@@ -27,10 +31,12 @@
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 NL_INSTANTIATE_OBJECT_SUPER_VALUE(k40::Tk40HYSDuesenrohr)
 
@@ -345,6 +351,107 @@ void Tk40HYSDuesenrohr::ValidatePosX(TNLSuperValue* ASender, bool& AValid)
     SetD(ASender, AValid, stutzen->GetSVAbsX()->TypedValue());
 }
 
+// -- drawings
+
+void Tk40HYSDuesenrohr::MakeGraphic2D(Tk40GraphicData2D& AData)
+{
+    auto* calc = dynamic_cast<Tk40CalcRohr*>(FSVCalcRohr->Action());
+    auto* bohrungen = dynamic_cast<Tk40DuesenrohrBohrungen*>(FSVCalcBohrungen->Action());
+    TBauCustomRohr* teil = calc ? calc->Rohr() : nullptr;
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    if (!teil || !bohrungen || !product)
+        return;
+    const bool rund = product->GetSVIsRundrohr() && product->GetSVIsRundrohr()->TypedValue();
+    const double h = product->GetSVKammerHoehe() ? product->GetSVKammerHoehe()->TypedValue() : 0.0;
+    const double wandst = product->GetSVMaxWandst() ? product->GetSVMaxWandst()->TypedValue() : 0.0;
+    const double d = calc->Durchm();
+    const double s = calc->Wandst();
+    const double l = FSVRohrLaenge->TypedValue();
+    const double x = FSVPosX->TypedValue();
+    const double spalt = FSVLaengsSpalt->TypedValue();
+    const Tk40HYSDuesenrohrTyp typ = FSVTyp->TypedValue();
+    const bool oben = FPosition == TNLSide::Above;
+    const bool hys = AData.Parts.Contains(Tk40GraphicPart::HYS);
+    const bool eigen = AData.Parts.Contains(oben ? Tk40GraphicPart::DuesenrohrOben : Tk40GraphicPart::DuesenrohrUnten);
+
+    if (hys && AData.Sight == TNLSight::Front) {
+        if (typ == Tk40HYSDuesenrohrTyp::None)
+            return;
+        const double o = typ == Tk40HYSDuesenrohrTyp::Eingeschoben ? wandst + spalt : 0.0;
+        Tk40GraphicData2D lage = AData.NewLayer(this);
+        if (!lage.Stutzen)
+            return;
+        lage.Stutzen->SetPenID(1);
+        lage.Stutzen->SetBrushID(21);
+        TNLGraphicGroup* gruppe = lage.Stutzen->AddGroup(1, 1, -1, oben ? 12 : 13, -1);
+        const double r = d / 2 - s;
+        if (rund) {
+            // Both ends follow the vessel's circle: the saddle of the tube's bore in it.
+            const double c = typ == Tk40HYSDuesenrohrTyp::Eingeschoben ? h / 2 - wandst - spalt : h / 2;
+            std::vector<TNLPoint2d> oberesEnde;
+            for (int32_t i = 0; i <= 60; ++i) {
+                const double phi = i * 3 * std::numbers::pi / 180;
+                const double q = r * std::sin(phi);
+                oberesEnde.push_back({r * std::cos(phi), c - std::sqrt(std::max(0.0, c * c - q * q))});
+            }
+            std::vector<TNLPoint2d> umriss;
+            for (const TNLPoint2d& p : oberesEnde)
+                umriss.push_back({x + p.X, o + l - p.Y});
+            for (auto it = oberesEnde.rbegin(); it != oberesEnde.rend(); ++it)
+                umriss.push_back({x + it->X, o + it->Y});
+            gruppe->AddPolygon(umriss);
+        } else {
+            gruppe->AddPolygon()->AddRectangle(x - r, o, x + r, o + l);
+        }
+        TNLGraphicGroup* waende = lage.Stutzen->AddGroup(1, 1, -1, teil->MaterialBrushID(), -1);
+        waende->AddPolygon()->AddRectangle(x - d / 2, o, x - d / 2 + s, o + l);
+        waende->AddPolygon()->AddRectangle(x + d / 2, o, x + d / 2 - s, o + l);
+        return;
+    }
+    if (hys || !eigen)
+        return;
+    // The developed view beside the vessel, the tube's axis along X.
+    const double u = std::numbers::pi * d;
+    const double o = (oben ? 0.6 : -0.6) * u;
+    const double rand = FSVRandAbstand->TypedValue();
+    Tk40GraphicData2D lage = AData.NewLayer(this);
+    if (!lage.Kammer)
+        return;
+    lage.Kammer->SetPenID(1);
+    lage.Kammer->SetBrushID(4);
+    if (rund) {
+        // Where the tube meets the vessel's cylinder, around its circumference.
+        const double c = (typ == Tk40HYSDuesenrohrTyp::Eingeschoben ? h - 2 * (wandst + spalt) : h) / 2;
+        std::vector<TNLPoint2d> rechts;
+        for (int32_t i = 0; i <= 240; ++i) {
+            const double q = d / 2 * std::sin(i * 1.5 * std::numbers::pi / 180);
+            rechts.push_back({std::sqrt(std::max(0.0, c * c - q * q)), o - u / 2 + u * i / 240});
+        }
+        std::vector<TNLPoint2d> umriss = rechts;
+        for (auto it = rechts.rbegin(); it != rechts.rend(); ++it)
+            umriss.push_back({-it->X, it->Y});
+        lage.Kammer->AddPolygon(umriss);
+        TNLGraphicGroup* kanten = lage.Kammer->AddGroup(0, 21, -1, -1, -1);
+        std::vector<TNLPoint2d> rechtsKante;
+        std::vector<TNLPoint2d> linksKante;
+        for (const TNLPoint2d& p : rechts) {
+            rechtsKante.push_back({p.X - rand, p.Y});
+            linksKante.push_back({-(p.X - rand), p.Y});
+        }
+        kanten->AddPolyline(rechtsKante);
+        kanten->AddPolyline(linksKante);
+    } else {
+        lage.Kammer->AddPolygon()->AddRectangle(-l / 2, o - u / 2, l / 2, o + u / 2);
+        TNLGraphicGroup* kanten = lage.Kammer->AddGroup(0, 12, -1, -1, -1);
+        kanten->AddPolyline({TNLPoint2d{-l / 2 + rand, o - u / 2}, TNLPoint2d{-l / 2 + rand, o + u / 2}});
+        kanten->AddPolyline({TNLPoint2d{l / 2 - rand, o - u / 2}, TNLPoint2d{l / 2 - rand, o + u / 2}});
+    }
+    TNLGraphicGroup* loecher = lage.Kammer->AddGroup(0, 1, -1, 24, -1);
+    const double radius = FSVBohrungDurchm->TypedValue() / 2;
+    for (const TNLPoint2d& p : bohrungen->GetBohrungsPositionen())
+        loecher->AddPolygon()->AddCircle(p.Y, o + p.X, radius);
+}
+
 // -- 3-D
 
 void Tk40HYSDuesenrohr::MakeGraphic3D(Tk40GraphicData3D& AData)
@@ -442,6 +549,7 @@ template<class P> auto& Ergebnis(P&& p, const char16_t* caption, const char16_t*
 
 NL_REGISTER_CLASS(Tk40HYSDuesenrohr, "K40.HYS.Duesenrohr")
 {
+    c.Method(u"RTTI_Lookup_DimensionName", &Tk40HYSDuesenrohr::RTTI_Lookup_DimensionName);
     using C = Tk40HYSDuesenrohr;
     c.Field(u"FSVTyp", &C::FSVTyp).IO();
     c.Field(u"FSVDimensionEnum", &C::FSVDimensionEnum).IO();

@@ -20,6 +20,7 @@ class TNLLinkEnumSuperValueT;
 } // namespace nlib
 
 namespace tdb40 {
+struct Tk40GraphicData2D;
 class TCustomDimension;
 class Tk40SVHYSDuesenrohrTyp;
 } // namespace tdb40
@@ -104,6 +105,11 @@ public:
     void SetDimensionName(const QString& AName);
     void RTTI_Lookup_DimensionName(QStringList& AList) const;
 
+    /// In the separator's front view (part HYS) the tube inside the vessel: its interior
+    /// (brush 12 at the top, 13 at the bottom) between its two walls, with curved ends on a
+    /// round vessel; with one of the tube parts alone its developed view with every bore.
+    /// Nothing without a bore pattern.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AData);
     /// The tube's solid, named "Düsenrohr oben" or "Düsenrohr unten", at the connection's X and
     /// inside the walls when slid in; a round vessel's tube is cut to the vessel's circle.
     /// Nothing without a catalogue tube.

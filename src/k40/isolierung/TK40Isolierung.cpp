@@ -1,11 +1,16 @@
 #include "k40/isolierung/TK40Isolierung.h"
 
 #include "k40/product/Ik40Product.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/math/TNLRect2d.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -13,6 +18,8 @@
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <algorithm>
 
 using namespace nlib;
 using namespace tdb40;
@@ -242,6 +249,39 @@ bool TK40Isolierung::GetAuTextArtikelData(int32_t, int32_t& AAnzahl, double& AGr
     return false;
 }
 
+TNLGraphicGroup* TK40Isolierung::GetGraphic()
+{
+    auto* product = FindParentIntfOrNil<Ik40Product>();
+    if (!product || FSVIsolierungTyp->TypedValue() == TIsolierungTyp::itNone)
+        return nullptr;
+    const double d = FSVDicke->TypedValue();
+    const double laenge = product->GetSVKammerLaenge()->TypedValue();
+    const double hoehe = product->GetSVGesamtHoehe()->TypedValue();
+    auto* group = new TNLGraphicGroup;
+    group->SetAsBlock(true);
+    group->SetData(this);
+    group->SetBrushID(FSVIsMF->TypedValue() ? 32 : 31);
+    group->AddPolygon({-d, -d, laenge + d, -d, laenge + d, hoehe + d, -d, hoehe + d});
+    return group;
+}
+
+TNLGraphicGroup* TK40Isolierung::GetMeasure(const TNLRect2d& AGraphicRect, int32_t& ALevel)
+{
+    if (FSVIsolierungTyp->TypedValue() == TIsolierungTyp::itNone)
+        return nullptr;
+    ++ALevel;
+    const double d = FSVDicke->TypedValue();
+    const double rechts = std::max(AGraphicRect.Left, AGraphicRect.Right);
+    const double oben = std::max(AGraphicRect.Top, AGraphicRect.Bottom);
+    auto* group = new TNLGraphicGroup;
+    group->SetBrushID(3);
+    group->SetPenID(4);
+    group->SetFontID(3);
+    group->SetDeep(1000000);
+    group->AddMeasure(rechts - d, oben, rechts, oben, ALevel)->SetExtraDist(1, TNLScaleUnit::suMillimeter);
+    return group;
+}
+
 QString TK40Isolierung::IsolierungTypName() const
 {
     auto* item = FSVIsolierungTypEnum->GetItemByValue(FSVIsolierungTyp->TypedValue());
@@ -279,6 +319,7 @@ template<class B> B& IsoCaption(B&& p, QStringView caption)
 
 NL_REGISTER_CLASS(TK40Isolierung, "K40.Isolierung")
 {
+    c.Method(u"RTTI_Lookup_IsolierungTypName", &TK40Isolierung::RTTI_Lookup_IsolierungTypName);
     using C = TK40Isolierung;
     c.Field(u"FSVIsolierungTyp", &C::FSVIsolierungTyp).IO();
     c.Field(u"FSVIsMF", &C::FSVIsMF).IO();

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 namespace nlib {
+class TNLGraphicGroup;
+struct TNLRect2d;
 class TNLSVBoolean;
 class TNLSVDouble;
 template<class T>
@@ -68,6 +70,15 @@ public:
     bool GetAuTextArtikelData(int32_t AIndex, int32_t& AAnzahl, double& AGroesse,
                               tdb40::Tk40AuTxtMengenEinheit& AMengenEinheit, QString& ABezeichnung,
                               QString& AArtikelNr) override;
+
+    /// The outline of the product in the front view (chamber length by total height) grown by
+    /// the thickness, as one closed polygon in a block group whose data is the insulation:
+    /// brush 32 for the mineral-fibre kinds, 31 for the others; none without insulation. The
+    /// caller owns the group.
+    nlib::TNLGraphicGroup* GetGraphic();
+    /// The thickness measured at the next level (the level grows by one) across the right edge
+    /// of the drawing's rectangle, 1 mm beyond the line it measures; none without insulation.
+    nlib::TNLGraphicGroup* GetMeasure(const nlib::TNLRect2d& AGraphicRect, int32_t& ALevel);
 
     /// The caption of the choice holding the type; empty when the list lacks it.
     QString IsolierungTypName() const;

@@ -3,6 +3,7 @@
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/product/Ik40Product.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -355,6 +356,7 @@ template<class B> B& KammerProp(B&& p, QStringView caption, int32_t edit)
 
 NL_REGISTER_CLASS(Tk40Kammer, "K40.Kammer")
 {
+    c.Method(u"RTTI_Lookup_KammerDefName", &Tk40Kammer::RTTI_Lookup_KammerDefName);
     using C = Tk40Kammer;
     c.Field(u"FSVKammerAusf", &C::FSVKammerAusf).IO();
     c.Field(u"FSVKammerDefIndexEnum", &C::FSVKammerDefIndexEnum).IO();

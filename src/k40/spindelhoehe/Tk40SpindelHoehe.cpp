@@ -8,6 +8,7 @@
 #include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVBoolean.h"
@@ -365,6 +366,7 @@ bool Tk40SecondarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40Spi
 
 NL_REGISTER_CLASS(Tk40SpindelHoehe, "K40.SpindelHoehe")
 {
+    c.Method(u"RTTI_Lookup_SVHoeheItem", &Tk40SpindelHoehe::RTTI_Lookup_SVHoeheItem);
     using C = Tk40SpindelHoehe;
     c.Field(u"FSVLUNOXMode", &C::FSVLUNOXMode).IO();
     c.Field(u"FSVSchaltRichtung", &C::FSVSchaltRichtung).IO();

@@ -8,6 +8,7 @@
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/product/Ik40Product.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -619,6 +620,8 @@ void Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignQuer(QStringList& AList) { FillNa
 
 NL_REGISTER_CLASS(Tk40AbsolutStutzen, "K40.Stutzen.Absolut")
 {
+    c.Method(u"RTTI_Lookup_SVRelAlignQuer", &Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignQuer);
+    c.Method(u"RTTI_Lookup_SVRelAlignLaengs", &Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignLaengs);
     using C = Tk40AbsolutStutzen;
     c.Field(u"FSVVerteilerSeiteEnum", &C::FSVVerteilerSeiteEnum).IO();
     c.Field(u"FSVKloepperbIntersec", &C::FSVKloepperbIntersec).IO();

@@ -9,6 +9,7 @@
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLEnumSuperValue.h"
@@ -322,8 +323,11 @@ void Tk40VerExtraStutzen::SetEndbodenRundrohrTypText(const QString& AText)
         if (liste->GetItemName(i).compare(AText, Qt::CaseInsensitive) == 0)
             treffer = i;
     // A caption the list does not hold changes nothing.
-    if (treffer >= 0)
-        ende->GetSVEndbodenRundrohrTyp()->SetTypedValue(liste->GetTypedValue(treffer));
+    if (treffer < 0)
+        return;
+    // The planner's choice: it leaves automatic mode whatever the value's state.
+    ende->GetSVEndbodenRundrohrTyp()->SetTypedValue(liste->GetTypedValue(treffer));
+    ende->GetSVEndbodenRundrohrTyp()->SetAutoMode(false);
 }
 
 void Tk40VerExtraStutzen::RTTI_Lookup_EndbodenRundrohrTypText(QStringList& AList)
@@ -357,6 +361,10 @@ void Detail(B& p)
 
 NL_REGISTER_CLASS(Tk40ExtraStutzen, "K40.Stutzen.Absolut.Extra")
 {
+    c.Method(u"RTTI_Lookup_SVSollSpindelHoehe", &Tk40ExtraStutzen::RTTI_Lookup_SVSollSpindelHoehe);
+    c.Method(u"RTTI_Lookup_SVSollHoehe", &Tk40ExtraStutzen::RTTI_Lookup_SVSollHoehe);
+    c.Method(u"RTTI_Lookup_SVBogenMode", &Tk40ExtraStutzen::RTTI_Lookup_SVBogenMode);
+    c.Method(u"RTTI_Lookup_ArmaturText", &Tk40ExtraStutzen::RTTI_Lookup_ArmaturText);
     using C = Tk40ExtraStutzen;
     c.Field(u"FSVPrimaryHoeheOffset", &C::FSVPrimaryHoeheOffset).IO();
     c.Field(u"FSVSecondaryHoeheOffset", &C::FSVSecondaryHoeheOffset).IO();
@@ -475,6 +483,7 @@ NL_REGISTER_CLASS(Tk40ExtraStutzen, "K40.Stutzen.Absolut.Extra")
 
 NL_REGISTER_CLASS(Tk40VerExtraStutzen, "K40.Stutzen.Absolut.Extra.Verteiler")
 {
+    c.Method(u"RTTI_Lookup_EndbodenRundrohrTypText", &Tk40VerExtraStutzen::RTTI_Lookup_EndbodenRundrohrTypText);
     using C = Tk40VerExtraStutzen;
     c.Property(u"EndbodenRundrohrTypText", &C::GetEndbodenRundrohrTypText, &C::SetEndbodenRundrohrTypText)
         .Attr<CaptionAttribute>(u"Typ", u"Typ")

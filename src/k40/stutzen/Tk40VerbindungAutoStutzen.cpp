@@ -3,7 +3,9 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -66,6 +68,24 @@ void Tk40VerbindungAutoStutzen::ValidateMinHoehe(TNLSuperValue* ASender, bool& A
 void Tk40VerbindungAutoStutzen::ValidateEntkopplung(TNLSuperValue*, bool& AValid) { AValid = true; }
 
 Ik40VerbindungAbschnVerkn* Tk40VerbindungAutoStutzen::GetVerbindungAbschnVerknIntf() const { return nullptr; }
+
+double Tk40VerbindungAutoStutzen::Ausladung() const
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    return bogen ? bogen->SVSollAusladung()->TypedValue() : 0.0;
+}
+
+void Tk40VerbindungAutoStutzen::SetAusladung(double AValue)
+{
+    if (Tk40BogenSegment* bogen = BogenSegment())
+        bogen->SVSollAusladung()->SetTypedValue(AValue);
+}
+
+void Tk40VerbindungAutoStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AValueState)
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    AValueState.Default = !bogen || bogen->SVSollAusladung()->AutoMode();
+}
 
 TNLSVDouble* Tk40VerbindungAutoStutzen::SVAbstandA() const
 {
@@ -561,6 +581,11 @@ NL_REGISTER_CLASS(Tk40VerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler
         .Attr<EditAttribute>(0)
         .Attr<CategoryAttribute>(u"Bogen", 0)
         .Attr<CaptionAttribute>(u"Bogen", u"Bogen");
+    c.Property(u"Ausladung", &C::Ausladung, &C::SetAusladung)
+        .Attr<EditAttribute>(0)
+        .Attr<CategoryAttribute>(u"Bogen", 0)
+        .Attr<CaptionAttribute>(u"Ausladung", u"Ausladung")
+        .Attr<FormatAttribute>(u"0.0 mm");
     c.Property(u"SVHoeheOffset", &C::SVHoeheOffset)
         .Attr<EditAttribute>(0)
         .Attr<CategoryAttribute>(u"Bogen", 0)
@@ -571,6 +596,8 @@ NL_REGISTER_CLASS(Tk40VerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler
         .Attr<CategoryAttribute>(u"Bogen", 0)
         .Attr<CaptionAttribute>(u"Details", u"Details");
     c.Property(u"SVEntkopplung", &C::SVEntkopplung);
+    c.Method(u"RTTI_Visible_Ausladung", &C::RTTI_Visible_Ausladung);
+    c.Method(u"RTTI_ValueState_Ausladung", &C::RTTI_ValueState_Ausladung);
     c.Method(u"RTTI_Visible_SVHoeheOffset", &C::RTTI_Visible_SVHoeheOffset);
     c.Method(u"RTTI_Visible_BogenSegment01", &C::RTTI_Visible_BogenSegment01);
 }

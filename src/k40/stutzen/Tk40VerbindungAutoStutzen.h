@@ -11,6 +11,10 @@
 // looks it up by class and ID in the section before on every validation, so a rebuilt leading
 // nozzle is found again.
 
+namespace nlib {
+struct TNLValueStateRec;
+}
+
 namespace k40 {
 
 class Ik40AbschnittVerknuepfung;
@@ -44,6 +48,13 @@ public:
     /// The connection link beside the nozzle's section; none here.
     virtual Ik40VerbindungAbschnVerkn* GetVerbindungAbschnVerknIntf() const;
 
+    /// The bend's target outreach for the inspector: 0 without bend; setting it is the user's
+    /// outreach of the bend (nothing without bend).
+    double Ausladung() const;
+    void SetAusladung(double AValue);
+    /// Shown as automatic while the bend's outreach is, or without bend.
+    void RTTI_ValueState_Ausladung(nlib::TNLValueStateRec& AValueState);
+    bool RTTI_Visible_Ausladung() const { return IsBogenExists(); }
     /// The bend segment for the inspector; none without bend.
     Tk40BogenSegment* BogenSegment01() const { return BogenSegment(); }
     bool RTTI_Visible_SVHoeheOffset() const { return IsBogenExists(); }

@@ -5,6 +5,7 @@
 #include "k40/calculate/Tk40CalcRohr.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -486,6 +487,7 @@ P&& InspektorMm(P&& p, QStringView caption, QStringView kategorie, int32_t sort)
 
 NL_REGISTER_CLASS(Tk40BogenSegment, "K40.StuSeg.Bogen")
 {
+    c.Method(u"RTTI_Lookup_SVBogenRadiusTyp", &Tk40BogenSegment::RTTI_Lookup_SVBogenRadiusTyp);
     using C = Tk40BogenSegment;
     c.Field(u"FSVBogenRadiusTypEnum", &C::FSVBogenRadiusTypEnum).IO();
     c.Field(u"FSVDefaultBogenRadiusTyp", &C::FSVDefaultBogenRadiusTyp).IO();

@@ -7,6 +7,7 @@
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -473,6 +474,7 @@ P&& AllgemeinMm(P&& p, QStringView caption, int32_t sort)
 
 NL_REGISTER_CLASS(Tk40ReduzierungSegment, "K40.StuSeg.Reduzierung")
 {
+    c.Method(u"RTTI_Lookup_SVReduzierungMode", &Tk40ReduzierungSegment::RTTI_Lookup_SVReduzierungMode);
     using C = Tk40ReduzierungSegment;
     c.Field(u"FSVReduzierungModeEnum", &C::FSVReduzierungModeEnum).IO();
     c.Field(u"FSVReduzierungMode", &C::FSVReduzierungMode).IO();

@@ -10,6 +10,7 @@
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
 #include "k40/stutzensegment/Tk40Huelse.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -781,6 +782,7 @@ NL_REGISTER_CLASS(Tk40StuAnschluss, "K40.StuSeg.Anschluss")
 }
 NL_REGISTER_CLASS(Tk40RundrohrStuAnschluss, "K40.StuSeg.Anschluss.Rundrohr")
 {
+    c.Method(u"RTTI_Lookup_RundrohrAnschlTypText", &Tk40RundrohrStuAnschluss::RTTI_Lookup_RundrohrAnschlTypText);
     using C = Tk40RundrohrStuAnschluss;
     c.Field(u"FSVRundrohrAnschlussTypEnum", &C::FSVRundrohrAnschlussTypEnum).IO();
     c.Field(u"FSVRundrohrAnschlussTyp", &C::FSVRundrohrAnschlussTyp).IO();

@@ -198,6 +198,14 @@ void TfrmKP7MainView::SaveTemplates() { TKP7ApplData::SaveProductTemplate(); }
 
 void TfrmKP7MainView::ModulChanged(TNLCustomObject* ASender, TNLChangeMode AMode, int32_t, const QString&)
 {
+    // The module's value updates are brackets on the update root of its nodes, the document
+    // holding the modules, which reports their end as its own: caption and messages follow
+    // (posted, so that the brackets the main form runs around them stay its own).
+    if (ASender && ASender == GetFileHandler()) {
+        if (AMode == TNLChangeMode::cmEndUpdate || AMode == TNLChangeMode::cmChange)
+            PostUpd(&TfrmK40MainView::updCaption, &TfrmK40MainView::updMessage);
+        return;
+    }
     if (!dynamic_cast<k40::Tk40Modul*>(ASender))
         return;
     switch (AMode) {

@@ -1,4 +1,7 @@
 #include "nlib/core/Rtti.h"
+#include "nlib/core/RttiHooks.h"
+
+#include <QStringList>
 
 #include "nlib/util/Exception.h"
 #include "nlib/core/RttiRegistration.h"
@@ -37,6 +40,7 @@ struct Registry {
     TypeInfo* unicodeString = nullptr;
     TypeInfo* pointer = nullptr;
     TypeInfo* classRef = nullptr;
+    TypeInfo* stringList = nullptr;
 
     Registry();
     TypeInfo* Builtin(TTypeKind kind, QStringView name, uint32_t size, uint32_t storageSize,
@@ -458,6 +462,8 @@ Registry::Registry()
         detail::SetValueOps<QByteArray>(*t);
     pointer = Builtin(K::tkPointer, u"Pointer", sizeof(void*), sizeof(void*), typeid(void*));
     classRef = Builtin(K::tkClassRef, u"TClass", sizeof(void*), sizeof(void*), typeid(const TypeInfo*));
+    // Only as the parameter of the inspector's lookup hooks: never stored.
+    stringList = Builtin(K::tkUnknown, u"TStrings", sizeof(void*), sizeof(QStringList), typeid(QStringList));
 }
 
 TypeInfo* Registry::Builtin(TTypeKind kind, QStringView name, uint32_t size, uint32_t storageSize,
@@ -490,6 +496,7 @@ const TypeInfo& NLTypeOf(TypeTag<QString>) { return *Reg().unicodeString; }
 const TypeInfo& NLTypeOf(TypeTag<QByteArray>) { return *Reg().ansiString; }
 const TypeInfo& NLTypeOf(TypeTag<void*>) { return *Reg().pointer; }
 const TypeInfo& NLTypeOf(TypeTag<const TypeInfo*>) { return *Reg().classRef; }
+const TypeInfo& NLTypeOf(TypeTag<QStringList>) { return *Reg().stringList; }
 
 QString TypeKindName(TTypeKind kind)
 {

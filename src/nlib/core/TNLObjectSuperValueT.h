@@ -30,6 +30,14 @@ public:
     /// object is replaced by a new one of the class (none for none), prepared as changed.
     void SetObjectClass(const TypeInfo* objectClass) override;
     const TypeInfo* GetCurrentObjectClass() const override;
+    /// For the owner's constructor: the committed object becomes a new one of the class
+    /// without a change (a change there would run an update of a tree not yet built). Nothing
+    /// when the value already holds an object.
+    void InitObjectClass(const TypeInfo& objectClass)
+    {
+        if (!m_currentObject && !m_prepareObject)
+            m_currentObject = NewObject(objectClass);
+    }
     const TypeInfo* GetPrepareObjectClass() const override { return m_prepareObjectClass; }
     TNLCustomNode* GetUntypedCurrentObject() const override { return m_currentObject; }
     TNLCustomNode* GetUntypedObject() const override { return TypedObject(); }

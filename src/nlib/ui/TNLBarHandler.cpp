@@ -219,6 +219,8 @@ void TNLMasterRibbonHandler::DoMerge()
         if (!tab)
             tab = m_ribbon->AddTab(tabCaption);
         m_ribbon->SetTabVisible(tab, true);
+        if (std::find(m_mergedTabs.begin(), m_mergedTabs.end(), tab) == m_mergedTabs.end())
+            m_mergedTabs.push_back(tab);
         if (child->GetDefault(bar->Name()))
             defaultTab = tab;
         if (!contextCaption.isEmpty()) {
@@ -256,7 +258,8 @@ void TNLMasterRibbonHandler::DoUnmerge()
         return;
     for (int i = 0; i < m_ribbon->TabCount(); ++i) {
         TNLRibbonTab* tab = m_ribbon->Tab(i);
-        m_ribbon->SetTabVisible(tab, !tab->Groups.empty());
+        if (std::find(m_mergedTabs.begin(), m_mergedTabs.end(), tab) != m_mergedTabs.end())
+            m_ribbon->SetTabVisible(tab, !tab->Groups.empty());
     }
     if (m_ribbon->TabCount() > 0)
         m_ribbon->SetActiveTab(m_ribbon->Tab(0));

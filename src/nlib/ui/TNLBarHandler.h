@@ -11,6 +11,7 @@ namespace nlib {
 class TNLBar;
 class TNLBarManager;
 class TNLRibbon;
+class TNLRibbonTab;
 
 /// Something that has a bar manager.
 class INLBarHandler {
@@ -141,6 +142,8 @@ protected:
 
 private:
     TNLRibbon* m_ribbon;
+    /// The tabs a merge showed; an unmerge decides only on these, a tab the program hid stays.
+    std::vector<TNLRibbonTab*> m_mergedTabs;
 };
 
 } // namespace nlib

@@ -121,6 +121,7 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
     m_groupRow->setSpacing(2);
     col->addWidget(host);
     host->setFixedHeight(kGroupsHeight);
+    host->installEventFilter(this);
     if (m_ribbon)
         m_ribbon->OnChanged = [this] { Rebuild(); };
     Rebuild();
@@ -233,7 +234,10 @@ void TNLRibbonWidget::Rebuild()
         }
     }
     row->addStretch();
-    m_groupRow->addWidget(m_groups);
+    // The groups sit in the row at their own width, outside its layout: a tab full of groups
+    // never widens the window past the screen; what does not fit is cut off at the right edge.
+    PlaceGroups();
+    m_groups->show();
     update();
 }
 
@@ -377,8 +381,22 @@ void TNLRibbonWidget::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void TNLRibbonWidget::PlaceGroups()
+{
+    QWidget* host = m_groupRow->parentWidget();
+    if (!m_groups || !host)
+        return;
+    const QMargins margins = m_groupRow->contentsMargins();
+    const QRect area = host->rect().marginsRemoved(margins);
+    m_groups->setGeometry(area.left(), area.top(), std::max(m_groups->sizeHint().width(), area.width()), area.height());
+}
+
 bool TNLRibbonWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && m_groupRow && watched == m_groupRow->parentWidget()) {
+        PlaceGroups();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -47,6 +47,8 @@ public:
     const std::vector<QToolButton*>& Buttons() const { return m_buttons; }
     /// Rebuilds the header and the groups from the model.
     void Rebuild();
+    /// The groups of the shown tab at their own width (at least the row's) in the group row.
+    void PlaceGroups();
 
     /// The keyboard's way into the ribbon (F10 or Alt): the focus goes to the tab row, where
     /// Left and Right change the tab (the application button before the first), Down or Return

@@ -12,6 +12,8 @@
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -31,6 +33,8 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
+
+#include <QBuffer>
 
 #include <memory>
 #include <vector>
@@ -252,6 +256,44 @@ TEST_F(K40VerAbschnittList, TheSpindleHeightsWalkTheRowsOfTheirSide)
     int32_t gesehen = 0;
     EXPECT_FALSE(primaer.IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen*, bool& AAbort) { AAbort = ++gesehen == 2; }));
     EXPECT_EQ(gesehen, 2);
+}
+
+/// An object as the object stream writes it.
+QByteArray Bytes(nlib::TObject* AObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(AObject);
+    return buffer.data();
+}
+
+// Two sections with distance nozzles and build-up elements read back write the bytes they were
+// read from, and validate to the same rows and elements.
+TEST_F(K40VerAbschnittList, ADistributorWithRowsAndElementsReadsBackToItsBytes)
+{
+    auto* p = Grid(3, 2);
+    static_cast<TK40AufbauElement*>(Reihe(p, 0, 1)->AufbauElementGrp()->ElementList()->Add())
+        ->SetAufbauTyp(Tk40AufbauTyp::Lufttopf);
+    ASSERT_TRUE(Change([&] { Reihe(p, 1, 0)->SVSollAbstand()->SetTypedValue(150); })) << Seen();
+    const QByteArray bytes = Bytes(p);
+
+    auto* loaded = modul.AddChild<VerAbschnittVerteiler>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    EXPECT_EQ(Bytes(loaded), bytes);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_EQ(Abschnitt(loaded, 0)->GetPrimaryList()->GetCount(), 4);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetPrimaryList()->GetAbstStutzen(0)->SVIstAbstand()->TypedValue(),
+                     Abschnitt(p, 1)->GetPrimaryList()->GetAbstStutzen(0)->SVIstAbstand()->TypedValue());
+    EXPECT_EQ(dynamic_cast<Tk40AbstStutzen*>(Abschnitt(loaded, 0)->GetPrimaryList()->GetItem(1))
+                  ->AufbauElementGrp()->GetAufbauElement(0)->AufbauTyp(),
+              Tk40AufbauTyp::Lufttopf);
 }
 
 /// Refuses every change that asks: what a user does who answers no.

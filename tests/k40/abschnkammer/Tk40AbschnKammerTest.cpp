@@ -22,6 +22,7 @@
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -58,6 +59,7 @@
 #include "nlib/math/TNLRect2d.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
+#include "nlib/occ/TCylinderPart.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOCC_Node.h"
@@ -2201,6 +2203,46 @@ TEST_F(K40AbschnKammerEnde, AStandingFootMeetsTheBottomHeadAtItsChordOrReports11
     ASSERT_NE(an, nullptr);
     EXPECT_TRUE(HatFehler(an->SVOffset(), 111)) << Seen();
     EXPECT_NE(Seen().find("Standfußhöhe kann nicht ermittelt werden."), std::string::npos) << Seen();
+}
+
+
+TEST_F(K40AbschnKammerEnde, ASeparatorsDrainCutsTheBottomHeadWithHalfItsWallAsOverlap)
+{
+    auto* hys = Plan<AKPrallHYS>(u"HYS-R-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        auto* s = static_cast<Tk40Stutzen*>(Abschnitt(hys, 0)->GetSVExtraList()->Add(&TypeOf<AKTypStutzen>()));
+        s->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+        s->GetSVStutzenTyp()->SetTypedValue(TStutzenTyp::stEntleerung);
+        s->GetSVKammerIndex()->SetTypedValue(0);
+        // A drain socket on a pipe thread.
+        TCustomDimension* gewinde = TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(25);
+        s->GetSVDimension()->SetTypedObject(gewinde);
+        s->GetSVAnschlussDurchm()->SetTypedValue(gewinde ? gewinde->Durchm() : 0.0);
+        s->GetSVDimDurchm()->SetTypedValue(gewinde ? gewinde->Durchm() : 0.0);
+    })) << Seen();
+    Tk40Stutzen* s = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    auto* an = dynamic_cast<Tk40HYSRundrohrStirnStuAnschluss*>(s->AnschlussSegment());
+    ASSERT_NE(an, nullptr) << (s->AnschlussSegment() ? s->AnschlussSegment()->ClassName().toStdString() : "none");
+    auto* unten = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(AK(hys, 0)->EndeLinks());
+    ASSERT_NE(unten, nullptr);
+    const double w = an->SVBohrungWandst()->TypedValue();
+    EXPECT_DOUBLE_EQ(w, unten->GetSVEndbodenWandst()->TypedValue());
+    ASSERT_GT(w, 0);
+    Tk40Bohrung* bohrung = an->Bohrung1();
+    ASSERT_NE(bohrung, nullptr);
+    ASSERT_GT(bohrung->Durchm(), 0.001) << Seen();
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    an->AddKammerSubtrahendAnschluss(data.CurAssembly(), 0);
+    ASSERT_EQ(data.CurAssembly()->GetCount(), 1);
+    auto* zylinder = dynamic_cast<nlib::TCylinderPart*>(data.CurAssembly()->GetItem(0));
+    ASSERT_NE(zylinder, nullptr);
+    EXPECT_EQ(zylinder->GetName(), u"Bohrung"_s);
+    EXPECT_DOUBLE_EQ(zylinder->Diameter(), bohrung->Durchm());
+    // Half the head's wall beyond the bore on either side.
+    EXPECT_DOUBLE_EQ(zylinder->Height(), bohrung->Wandst() + w);
+    EXPECT_DOUBLE_EQ(zylinder->PosZ(), -(bohrung->Wandst() + w / 2));
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "nlib/util/Format.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
@@ -725,8 +727,9 @@ TEST_F(K40HYS, TheTubesSolidStandsAtItsConnectionAndIsCutToARoundVessel)
         for (int32_t i = 0; i < doc.Root()->GetCount(); ++i)
             if (doc.Root()->GetNode(i)->GetName() == u"Düsenrohr unten"_s)
                 knoten = doc.Root()->GetNode(i);
-        if (f.Schnitt)
+        if (f.Schnitt) {
             ASSERT_GT(rohr->GetSVRohrDurchm()->TypedValue(), 0) << "the DN 65 tube is in the catalogue";
+        }
         if (!(rohr->GetSVRohrDurchm()->TypedValue() > 0)) {
             EXPECT_EQ(knoten, nullptr) << "no catalogue tube, no solid";
             continue;
@@ -751,6 +754,150 @@ TEST_F(K40HYS, TheTubesSolidStandsAtItsConnectionAndIsCutToARoundVessel)
             EXPECT_EQ(diff->Minuend()->GetCount(), 1);
         }
     }
+}
+
+/// The groups of a group, in order.
+std::vector<nlib::TNLGraphicGroup*> Gruppen(const nlib::TNLGraphicGroup* g)
+{
+    std::vector<nlib::TNLGraphicGroup*> out;
+    for (int32_t i = 0; i < g->Count(); ++i)
+        if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(g->GetGraphic(i)))
+            out.push_back(sub);
+    return out;
+}
+/// The point counts of a group's polygons and polylines, in order.
+std::vector<int32_t> Punkte(const nlib::TNLGraphicGroup* g)
+{
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < g->Count(); ++i)
+        if (auto* p = dynamic_cast<nlib::TNLGraphic*>(g->GetGraphic(i)))
+            out.push_back(p->Count());
+    return out;
+}
+
+TEST_F(K40HYS, TheRoundVesselsTubeIsDrawnWithCurvedEndsAndDevelopedWithItsBores)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] {
+        p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund);
+        p->SVHYSDef()->SetTypedObject(DefOf(THYSTyp::hysRund, 2));
+        p->SVDuesenrohrUnten()->SetObjectClass(&nlib::TypeOf<Tk40HYSDuesenrohrUnten>());
+    })) << dialog.All().toStdString();
+    QStringList namen;
+    p->GetDuesenrohrUnten()->RTTI_Lookup_DimensionName(namen);
+    ASSERT_FALSE(namen.isEmpty());
+    ASSERT_TRUE(Change([&] { p->GetDuesenrohrUnten()->SetDimensionName(namen.last()); })) << dialog.All().toStdString();
+    Tk40HYSDuesenrohr* rohr = p->GetDuesenrohrUnten();
+    ASSERT_GT(rohr->GetSVAnzahlBohrungen()->TypedValue(), 0);
+
+    // The front view of the vessel: the interior as one band of 122 points between two walls.
+    nlib::TNLGraphicGroup wurzel;
+    tdb40::Tk40GraphicData2D vorne;
+    vorne.Clear();
+    vorne.Sight = nlib::TNLSight::Front;
+    vorne.Parts = {Tk40GraphicPart::HYS};
+    vorne.Stutzen = wurzel.AddGroup();
+    vorne.Kammer = wurzel.AddGroup();
+    rohr->MakeGraphic2D(vorne);
+    ASSERT_EQ(Gruppen(vorne.Stutzen).size(), 1u);
+    nlib::TNLGraphicGroup* lage = Gruppen(vorne.Stutzen)[0];
+    EXPECT_EQ(lage->Data(), rohr);
+    EXPECT_EQ(lage->PenID(), 1);
+    EXPECT_EQ(lage->BrushID(), 21);
+    ASSERT_EQ(Gruppen(lage).size(), 2u);
+    EXPECT_EQ(Gruppen(lage)[0]->BrushID(), 13) << "the bottom tube's interior";
+    EXPECT_EQ(Punkte(Gruppen(lage)[0]), std::vector<int32_t>{122});
+    EXPECT_EQ(Gruppen(lage)[1]->BrushID(), 21) << "steel walls";
+    EXPECT_EQ(Gruppen(lage)[1]->Count(), 2);
+    // (The tube's layer has an empty place in the other groups until the drawing drops it.)
+    vorne.DeleteEmpty();
+    EXPECT_EQ(vorne.Kammer->Count(), 0);
+
+    // Its own drawing: the developed outline of 482 points, the two edge lines and a circle
+    // per bore.
+    nlib::TNLGraphicGroup wurzel2;
+    tdb40::Tk40GraphicData2D abwicklung;
+    abwicklung.Clear();
+    abwicklung.Sight = nlib::TNLSight::Front;
+    abwicklung.Parts = {Tk40GraphicPart::DuesenrohrUnten};
+    abwicklung.Stutzen = wurzel2.AddGroup();
+    abwicklung.Kammer = wurzel2.AddGroup();
+    rohr->MakeGraphic2D(abwicklung);
+    abwicklung.DeleteEmpty();
+    EXPECT_EQ(abwicklung.Stutzen->Count(), 0);
+    ASSERT_EQ(Gruppen(abwicklung.Kammer).size(), 1u);
+    nlib::TNLGraphicGroup* ab = Gruppen(abwicklung.Kammer)[0];
+    EXPECT_EQ(ab->BrushID(), 4);
+    EXPECT_EQ(Punkte(ab), std::vector<int32_t>{482});
+    ASSERT_EQ(Gruppen(ab).size(), 2u);
+    EXPECT_EQ(Gruppen(ab)[0]->PenID(), 21);
+    EXPECT_EQ(Punkte(Gruppen(ab)[0]), (std::vector<int32_t>{241, 241}));
+    EXPECT_EQ(Gruppen(ab)[1]->BrushID(), 24);
+    EXPECT_EQ(Gruppen(ab)[1]->Count(), rohr->GetSVAnzahlBohrungen()->TypedValue());
+
+    // The top tube's part alone draws nothing of the bottom one.
+    nlib::TNLGraphicGroup wurzel3;
+    tdb40::Tk40GraphicData2D fremd = abwicklung;
+    fremd.Parts = {Tk40GraphicPart::DuesenrohrOben};
+    fremd.Stutzen = wurzel3.AddGroup();
+    fremd.Kammer = wurzel3.AddGroup();
+    rohr->MakeGraphic2D(fremd);
+    EXPECT_EQ(fremd.Kammer->Count(), 0);
+}
+
+TEST_F(K40HYS, TheFrontViewIsDimensionedOverItsConnectionsAndTurnedUpright)
+{
+    Tk40HYS* p = NewHYS();
+    const auto zeichne = [&](Tk40GraphicParts teile, nlib::TNLGraphicGroup& wurzel) {
+        tdb40::Tk40GraphicData2D d;
+        d.Clear();
+        d.Sight = nlib::TNLSight::Front;
+        d.Parts = teile;
+        d.Kammer = wurzel.AddGroup();
+        d.Stutzen = wurzel.AddGroup();
+        d.Measure = wurzel.AddGroup();
+        p->MakeGraphic2D(d);
+        return d;
+    };
+    // Neither the separator nor a tube asked for: the unit square alone.
+    nlib::TNLGraphicGroup leer;
+    tdb40::Tk40GraphicData2D d = zeichne({}, leer);
+    EXPECT_EQ(Punkte(d.Kammer), std::vector<int32_t>{5});
+    EXPECT_EQ(d.Measure->Count(), 0);
+
+    struct Fall {
+        THYSTyp Typ;
+        int32_t Masse;
+    };
+    for (const Fall& f : {Fall{THYSTyp::hysKlein, 4}, Fall{THYSTyp::hysVierkant, 4}}) {
+        SCOPED_TRACE(int(f.Typ));
+        ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(f.Typ); })) << dialog.All().toStdString();
+        nlib::TNLGraphicGroup wurzel;
+        d = zeichne({Tk40GraphicPart::HYS}, wurzel);
+        int32_t masse = 0;
+        int32_t linien = 0;
+        for (int32_t i = 0; i < d.Measure->Count(); ++i) {
+            masse += dynamic_cast<nlib::TNLMeasure*>(d.Measure->GetGraphic(i)) != nullptr;
+            linien += dynamic_cast<nlib::TNLPolyline*>(d.Measure->GetGraphic(i)) != nullptr;
+        }
+        EXPECT_EQ(masse, f.Masse);
+        EXPECT_EQ(linien, 2);
+        // The extension line from the right edge to the first connection runs along the axis
+        // before the turn and upright after it.
+        nlib::TNLPolyline* linie = nullptr;
+        for (int32_t i = d.Measure->Count() - 1; i >= 0; --i)
+            if (auto* l = dynamic_cast<nlib::TNLPolyline*>(d.Measure->GetGraphic(i)))
+                linie = l;
+        ASSERT_NE(linie, nullptr);
+        ASSERT_EQ(linie->Count(), 2);
+        EXPECT_NEAR(linie->PointList()[0].X, linie->PointList()[1].X, 1e-9);
+    }
+
+    // The 3-D model stands upright too.
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D g(&doc);
+    p->MakeGraphic3D(g);
+    EXPECT_DOUBLE_EQ(doc.Root()->RotB(), -90);
 }
 
 QByteArray HYSSave(nlib::TObject* object)

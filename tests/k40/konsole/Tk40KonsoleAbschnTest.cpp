@@ -17,6 +17,8 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "nlib/math/TNLSVPoint3dArray.h"
 #include "nlib/math/TNLSVPosList.h"
@@ -26,8 +28,17 @@
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLCustomListNode.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "tdb40/types/Tk40GraphicData2D.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -252,6 +263,44 @@ TEST_F(K40KonsoleAbschn, EachConsoleIsBuiltInItsOwnAssemblyAtItsPosition)
         ASSERT_EQ(eine->GetCount(), 1);
         EXPECT_EQ(eine->GetItem(0)->GetName(), Grp(p)->GetSVAufnahmeLink()->TypedObject()->ShortName());
     }
+}
+
+TEST_F(K40KonsoleAbschn, TheFrontViewPlacesEveryConsoleAndChainsTheirPositions)
+{
+    KonsoleVerteiler* p = Standard();
+    Tk40VerKonsoleAbschn* k = KonsoleAbschn(p);
+    nlib::TNLGraphicGroup konsole;
+    nlib::TNLGraphicGroup masse;
+    Tk40GraphicData2D data;
+    data.Sight = nlib::TNLSight::Front;
+    data.Konsole = &konsole;
+    data.Measure = &masse;
+    data.Parts = {Tk40GraphicPart::Konsole, Tk40GraphicPart::KonAufnahme, Tk40GraphicPart::KonKette};
+    k->MakeGraphic2D(data);
+    // One drawn layer per console (the measure layers stay empty), each moved to its position.
+    data.DeleteEmpty();
+    ASSERT_EQ(konsole.Count(), 3);
+    const std::vector<double> xs{450, 1200, 1950};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(konsole.GetGraphic(i));
+        ASSERT_NE(g, nullptr);
+        const nlib::TNLRect2d r = g->OuterRect();
+        EXPECT_NEAR((r.Left + r.Right) / 2, xs[size_t(i)], 1e-6);
+    }
+    // The chain: from the section's start to each console, then on to the section's end.
+    std::vector<std::pair<double, double>> kette;
+    std::function<void(nlib::TNLGraphicGroup*)> walk = [&](nlib::TNLGraphicGroup* g) {
+        for (int32_t i = 0; i < g->Count(); ++i) {
+            nlib::TNLGraphicElement* e = g->GetGraphic(i);
+            if (auto* m = dynamic_cast<nlib::TNLMeasure*>(e))
+                kette.emplace_back(std::min(m->PointA().X, m->PointB().X), std::max(m->PointA().X, m->PointB().X));
+            else if (auto* sub = dynamic_cast<nlib::TNLGraphicGroup*>(e))
+                walk(sub);
+        }
+    };
+    walk(&masse);
+    std::sort(kette.begin(), kette.end());
+    EXPECT_EQ(kette, (std::vector<std::pair<double, double>>{{0, 450}, {450, 1200}, {1200, 1950}, {1950, 2400}}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -157,9 +158,9 @@ TEST_F(K40SpindelHoehe, TheProposalIsTheBandOfMostNozzlesAboveTheMinimum)
     ASSERT_EQ(hoehe->SVSpindelHoeheItemList()->Count(), 2);
     EXPECT_DOUBLE_EQ(hoehe->GetSVMinHoehe()->TypedValue(), 180);
     EXPECT_DOUBLE_EQ(hoehe->SVDefaultHoehe()->TypedValue(), 250);
-    // The choices: band 150, the minimum text, band 250.
+    // The choices, as the inspector finds them: band 150, the minimum text, band 250.
     QStringList auswahl;
-    hoehe->RTTI_Lookup_SVHoeheItem(auswahl);
+    ASSERT_TRUE(nlib::RttiPropertyLookup(hoehe, u"SVHoeheItem", auswahl));
     ASSERT_EQ(auswahl.size(), 3);
     EXPECT_TRUE(auswahl[0].startsWith(u"150,0 ±4,0  "_s));
     EXPECT_EQ(auswahl[1], u"180,0 mm Mindesthöhe"_s);

@@ -8,6 +8,8 @@
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -18,6 +20,7 @@
 #include "nlib/core/ENLIOException.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLMessage.h"
@@ -72,6 +75,22 @@ public:
         AValid = true;
     }
 
+    /// Nozzles well below the size limits: a round end keeps its head.
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    void ValidateIsVerteiler(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVIsVerteiler()->SetTypedValue(true);
+        AValid = true;
+    }
     /// A round tube as the distributor type the test sets says.
     void ValidateIsRundrohr(nlib::TNLSuperValue*, bool& AValid) override
     {
@@ -440,6 +459,60 @@ TEST_F(K40AbsolutStutzen, ThePlanningProgramOffersABendOnlyOnASingleRoundTubesEn
         EXPECT_EQ(liste->GetColumnVisible(C::BogenMode), kp7 && f.typ == TVerteilerTyp::vtRundrohr);
         s = Extra(0);
     }
+}
+
+// On a dished head an end-face nozzle meets the head where its axis crosses it: on the head's
+// axis at the apex, off it lower down and tilted. The planner chooses the head by its caption.
+TEST_F(K40AbsolutStutzen, AnEndFaceNozzleMeetsTheDishedHead)
+{
+    p->VerteilerTyp = TVerteilerTyp::vtRundrohr;
+    ASSERT_TRUE(Change([&] {
+        p->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), u"RR-168"_s));
+        Abschnitt()->GetSVLaenge()->SetTypedValue(1000);
+    })) << Seen();
+    Tk40ExtraStutzen* s = NeuExtra(TNLSide::Left);
+    ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stGewinde); })) << Seen();
+    auto* schnitt = dynamic_cast<Tk40CalcKloepperbodenIntersection*>(s->SVKloepperbIntersec()->Action());
+    ASSERT_NE(schnitt, nullptr) << Seen();
+    EXPECT_DOUBLE_EQ(schnitt->PosOffset(), 0);
+    EXPECT_DOUBLE_EQ(s->SVRelZ()->TypedValue(), 0);
+    ASSERT_TRUE(Change([&] {
+        s->SVRelAlignLaengs()->SetTypedValue(TPosAlign::paHigh);
+        s->SVRelPosOffLaengs()->SetTypedValue(60);
+    })) << Seen();
+    schnitt = dynamic_cast<Tk40CalcKloepperbodenIntersection*>(s->SVKloepperbIntersec()->Action());
+    ASSERT_NE(schnitt, nullptr);
+    EXPECT_DOUBLE_EQ(schnitt->PosOffset(), s->SVRelX()->TypedValue());
+    EXPECT_NE(schnitt->PosOffset(), 0);
+    EXPECT_DOUBLE_EQ(s->SVRelZ()->TypedValue(), schnitt->IntersectPoint().Z);
+    double d = schnitt->Direction().GetDeg();
+    if (d > 180)
+        d -= 360;
+    EXPECT_DOUBLE_EQ(s->SVRotB()->TypedValue(), d);
+    EXPECT_GT(d, -180);
+    EXPECT_LE(d, 180);
+    // Moved to the front the nozzle meets no head.
+    ASSERT_TRUE(Change([&] { s->SVVerteilerSeite()->SetTypedValue(TNLSide::Front); })) << Seen();
+    EXPECT_EQ(s->SVKloepperbIntersec()->Action(), nullptr);
+    EXPECT_DOUBLE_EQ(s->SVRelZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(s->SVRotB()->TypedValue(), 0);
+
+    auto* ver = static_cast<Tk40VerExtraStutzen*>(s);
+    EXPECT_EQ(ver->GetEndbodenVerRRIntf(), nullptr);
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), QString());
+    ASSERT_TRUE(Change([&] { s->SVVerteilerSeite()->SetTypedValue(TNLSide::Left); })) << Seen();
+    ASSERT_NE(ver->GetEndbodenVerRRIntf(), nullptr);
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Klöpperboden"_s);
+    // With a nozzle on it the end offers the heads and the reducer, chosen by caption in any case.
+    EXPECT_EQ(Namen(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTypEnum()),
+              (QStringList{u"Klöpperboden"_s, u"Flachgewölbt"_s, u"Reduzierung"_s}));
+    EXPECT_TRUE(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTyp()->Enabled());
+    // A caption the list lacks changes nothing; an empty one returns to the automatic head.
+    ASSERT_TRUE(Change([&] { ver->SetEndbodenRundrohrTypText(u"Ohne"_s); })) << Seen();
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Klöpperboden"_s);
+    ASSERT_TRUE(Change([&] { ver->SetEndbodenRundrohrTypText(QString()); })) << Seen();
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Klöpperboden"_s);
+    EXPECT_TRUE(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTyp()->AutoMode());
 }
 
 // An automatic nozzle takes side, alignment and distance from its definition's defaults;

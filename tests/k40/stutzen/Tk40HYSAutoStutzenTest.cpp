@@ -79,8 +79,9 @@ protected:
     {
         auto* p = modul.AddChild<Tk40HYS>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        if (typ != THYSTyp::hysKlein)
+        if (typ != THYSTyp::hysKlein) {
             EXPECT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(typ); })) << dialog.All().toStdString();
+        }
         EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), typ);
         return p;
     }

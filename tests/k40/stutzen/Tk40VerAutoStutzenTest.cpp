@@ -38,6 +38,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -158,6 +160,16 @@ TEST_F(K40VerAutoStutzen, RoundPairsBendByTheAngleOfTheLink)
             EXPECT_EQ(db->SVBogenRadiusTyp()->TypedValue(), lb->SVBogenRadiusTyp()->TypedValue());
             EXPECT_DOUBLE_EQ(db->SVSollAusladung()->TypedValue(), lb->SVSollAusladung()->TypedValue());
         }
+    }
+    // After the last case both partners are bent. The user's outreach on the leading bend never
+    // goes below its minimum, and the partner's bend follows it.
+    ASSERT_NE(Leading(p, 0)->BogenSegment(), nullptr);
+    ASSERT_NE(Depend(p, 0)->BogenSegment(), nullptr);
+    const double minimum = Leading(p, 0)->BogenSegment()->SVMinAusladung()->TypedValue();
+    for (const double ausladung : {minimum + 50, minimum - 10}) {
+        ASSERT_TRUE(Change([&] { Leading(p, 0)->SetAusladung(ausladung); })) << Seen();
+        EXPECT_DOUBLE_EQ(Leading(p, 0)->Ausladung(), std::max(ausladung, minimum));
+        EXPECT_DOUBLE_EQ(Depend(p, 0)->Ausladung(), Leading(p, 0)->Ausladung());
     }
     // The round leading nozzle takes the largest size offered; the partner the same.
     TSVDimensionEnum* auswahl = Leading(p, 0)->SVDimensionEnum();

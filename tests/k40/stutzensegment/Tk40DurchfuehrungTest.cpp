@@ -33,6 +33,9 @@
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
+#include "nlib/core/TNLTypeDefList.h"
+#include "nlib/core/TNLLink.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
@@ -657,6 +660,49 @@ TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101
             EXPECT_DOUBLE_EQ(an->Bohrung2()->GetStutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
         }
     }
+}
+
+// An automatic double-chamber nozzle whose feed-through definition names a tube cut to a fixed
+// length: the tube passes the partition by its own length, the offset is that length less the
+// definition's offset.
+TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
+{
+    tdb40::TBauZwischenrohr* rohr = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        if (auto* z = dynamic_cast<tdb40::TBauZwischenrohr*>(n); z && z->Laenge() > 0)
+            rohr = z;
+        for (int32_t i = 0; !rohr && i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                suche(c);
+    };
+    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    ASSERT_NE(rohr, nullptr);
+    auto* def = dynamic_cast<tdb40::TDurchfAutoStuDef*>(
+        nlib::TNLTypeDefList::CreateObject(TypeOf<tdb40::TDurchfAutoStuDef>(), &modul));
+    ASSERT_NE(def, nullptr);
+    nlib::TNLLink<tdb40::TAutoStutzenDef> halt(&modul);
+    halt.SetTypedObject(def);
+    def->SetOffset(5);
+    def->DurchfuehrungLink()->SetTypedObject(rohr);
+    // A flanged nozzle up to DN 50 at PN 16 above, as a product's place would offer it.
+    def->SetSeite(TNLSide::Above);
+    def->SetStutzenTyps({TStutzenTyp::stFlansch});
+    def->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+    def->SetMaxDim(50);
+    def->SetNenndruecke({tdb40::TNenndruckTyp::pn16});
+    def->SetDefaultNenndruck(tdb40::TNenndruckTyp::pn16);
+
+    Produkt(TVerteilerTyp::vtDoppelkKessel, {}, 2);
+    Tk40Stutzen* s = Neu(TNLSide::Above, 1);
+    ASSERT_TRUE(Change([&] { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); })) << Seen();
+    s = S(0);
+    auto* an = dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(s->AnschlussSegment());
+    ASSERT_NE(an, nullptr);
+    EXPECT_FALSE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+    ASSERT_NE(an->SVBauRohrLink()->TypedObject(), nullptr);
+    EXPECT_EQ(an->SVBauRohrLink()->TypedObject()->ArtikelNr(), rohr->ArtikelNr());
+    EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), rohr->Laenge());
+    EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), rohr->Laenge() - 5);
 }
 
 // On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B

@@ -42,9 +42,14 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLMeasure.h"
+#include "nlib/math/TNLRect2d.h"
+
 #include <QBuffer>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +279,114 @@ TEST_F(K40Verteiler, AChangedDistributorReadsBackAndValidatesToItsValues)
         EXPECT_NE(Kammer(loaded, i), Kammer(p, i));
         EXPECT_EQ(Kammer(loaded, i)->GetSVKammerTyp()->TypedValue(), Kammer(p, i)->GetSVKammerTyp()->TypedValue());
     }
+}
+
+/// Sets a value of every provisional definition for as long as it lives, then puts the old
+/// ones back (the demo database is shared by the tests).
+class DefinitionenGeaendert {
+public:
+    using Setter = void (TCustomVerteilerDef::*)(double);
+    using Getter = double (TCustomVerteilerDef::*)() const;
+    DefinitionenGeaendert(Tk40Verteiler* p, Getter get, Setter set, const std::function<double(TVerteilerDef*)>& neu)
+        : m_set(set)
+    {
+        for (int32_t i = 0; i < p->GetSVPreVerteilerDefEnum()->GetCount(); ++i)
+            if (TVerteilerDef* def = p->GetSVPreVerteilerDefEnum()->TypedItems(i)->GetTypedObject()) {
+                m_alt.emplace_back(def, (def->*get)());
+                (def->*set)(neu(def));
+            }
+    }
+    ~DefinitionenGeaendert()
+    {
+        for (auto& [def, wert] : m_alt)
+            (def->*m_set)(wert);
+    }
+
+private:
+    Setter m_set;
+    std::vector<std::pair<TVerteilerDef*, double>> m_alt;
+};
+
+// The operating pressure is cut to what the largest test pressure allows: with the question
+// of the user's pressure (above) or, for the automatic one, that it must be lowered.
+TEST_F(K40Verteiler, AnAutomaticOperatingPressureMustBeLowered)
+{
+    Tk40Verteiler* p = Neu();
+    // Every definition allows 4 bar in this application: 4 × 1.3 = 5.2 bar test pressure.
+    DefinitionenGeaendert max(p, &TCustomVerteilerDef::KORplanMaxBetriebsdruck, &TCustomVerteilerDef::SetKORplanMaxBetriebsdruck,
+                              [](TVerteilerDef*) { return 4.0; });
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(17); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Betriebsdruck muss auf 4 bar verringert werden."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 4 * 1.3);
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 4);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 5.2);
+}
+
+// A definition applies only above its minimum test pressure: one whose minimum is the test
+// pressure is neither offered nor chosen.
+TEST_F(K40Verteiler, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_EQ(DefName(p), u"DK-2"_s);
+    DefinitionenGeaendert min(p, &TCustomVerteilerDef::MinPruefdruck, &TCustomVerteilerDef::SetMinPruefdruck,
+                              [](TVerteilerDef* def) { return def->GetName() == u"DK-2"_s ? 7.8 : def->MinPruefdruck(); });
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(17); })) << Seen();
+    QStringList angeboten;
+    for (int32_t i = 0; i < p->GetSVVerteilerDefEnum()->GetCount(); ++i)
+        angeboten << p->GetSVVerteilerDefEnum()->TypedItems(i)->GetName();
+    EXPECT_EQ(angeboten, (QStringList{u"DK-1;15 m³/h"_s, u"DK-3;30 m³/h"_s}));
+    EXPECT_EQ(DefName(p), u"DK-3"_s);
+}
+
+// A Typ Q distributor of three chambers: the first two are joined to the next by welded
+// square joints, the last has none; the chambers stack downwards by their gaps.
+TEST_F(K40Verteiler, AThreeChamberTypQJoinsEachChamberToTheNext)
+{
+    VerbindungKlassen klassen;
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVKammerList()->Add(); })) << Seen();
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Tk40KammerVer* k = Kammer(p, i);
+        EXPECT_EQ(k->SVKammerAusf()->TypedValue(), TKammerAusf::kaMultikammer);
+        const bool letzte = i == 2;
+        EXPECT_EQ(dynamic_cast<TestVerschweisstVerbindung*>(k->SVKammerVerbindung()->TypedObject()) != nullptr, !letzte);
+        EXPECT_DOUBLE_EQ(k->SVAbstand()->TypedValue(), letzte ? 0 : 40);
+        if (i > 0)
+            EXPECT_DOUBLE_EQ(k->SVLowZ()->TypedValue(),
+                             Kammer(p, i - 1)->SVLowZ()->TypedValue() - 40 - k->SVHoehe()->TypedValue());
+    }
+    // The last chamber takes the execution's last chamber definition, the others the first.
+    EXPECT_EQ(Kammer(p, 0)->GetSVKammerDefIndex()->TypedValue(), 0);
+    EXPECT_EQ(Kammer(p, 1)->GetSVKammerDefIndex()->TypedValue(), 0);
+    EXPECT_EQ(Kammer(p, 2)->GetSVKammerDefIndex()->TypedValue(), 1);
+}
+
+// Sanitary circulation water asks for a Typ Q distributor. Sanitary distributors are of
+// stainless steel, and the demo database holds no stainless Typ Q: the material list is empty,
+// the change ends with the strict error and goes back whole; warm water is single-chamber again.
+TEST_F(K40Verteiler, SanitaryCirculationAsksForATypQ)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer); })) << Seen();
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
+    nlib::SuperValueHandler().SetTraceEnabled(true);
+    const bool ok = Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saZirkulation); });
+    nlib::SuperValueHandler().SetTraceEnabled(false);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(dialog.Has(u"msStrictError|Auswahlliste ist leer."_s)) << Seen();
+    // The material list raised on the distributor named as a Typ Q: the kind had become Typ Q.
+    QString abbruch;
+    for (const QString& zeile : nlib::SuperValueHandler().TraceText().split(u'\n'))
+        if (zeile.contains(u" exception "_s))
+            abbruch = zeile;
+    EXPECT_TRUE(abbruch.contains(u"Typ Q"_s) && abbruch.endsWith(u": Werkstofftyp"_s)) << abbruch.toStdString();
+    EXPECT_EQ(p->GetSVSanitaerTyp()->TypedValue(), TSanitaerTyp::saKaltwasser);
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
+    ASSERT_TRUE(Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saWarmwasser); })) << Seen();
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
 }
 
 TEST_F(K40Verteiler, TheUseSwitchesMediumKindMaterialAndSurface)
@@ -595,6 +708,43 @@ TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
     TK40VerIsoArtikelCodes::Current().StandardGruppe = u"XY"_s;
     EXPECT_TRUE(artikel(1).nr.startsWith(u"XY"_s));
     TK40VerIsoArtikelCodes::Current() = alt;
+}
+
+// The insulation's outline: the product's front view grown by the thickness, with a measure
+// of the thickness one level further out; nothing without insulation.
+TEST_F(K40Verteiler, TheInsulationsOutlineAndItsMeasure)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    int32_t level = 2;
+    EXPECT_EQ(std::unique_ptr<nlib::TNLGraphicGroup>(iso->GetGraphic()), nullptr);
+    EXPECT_EQ(std::unique_ptr<nlib::TNLGraphicGroup>(iso->GetMeasure(nlib::TNLRect2d{}, level)), nullptr);
+    EXPECT_EQ(level, 2);
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
+    const double d = iso->SVDicke()->TypedValue();
+    ASSERT_GT(d, 0);
+    std::unique_ptr<nlib::TNLGraphicGroup> g(iso->GetGraphic());
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->AsBlock());
+    EXPECT_EQ(g->Data(), iso);
+    EXPECT_EQ(g->BrushID(), 32);
+    ASSERT_EQ(g->Count(), 1);
+    const nlib::TNLRect2d r = g->OuterRect();
+    EXPECT_DOUBLE_EQ(std::min(r.Left, r.Right), -d);
+    EXPECT_DOUBLE_EQ(std::max(r.Left, r.Right), p->GetSVKammerLaenge()->TypedValue() + d);
+    EXPECT_DOUBLE_EQ(std::max(r.Top, r.Bottom), p->GetSVGesamtHoehe()->TypedValue() + d);
+    std::unique_ptr<nlib::TNLGraphicGroup> m(iso->GetMeasure(r, level));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(m->BrushID(), 3);
+    EXPECT_EQ(m->PenID(), 4);
+    EXPECT_EQ(m->FontID(), 3);
+    EXPECT_EQ(m->Deep(), 1000000);
+    ASSERT_EQ(m->Count(), 1);
+    auto* mass = dynamic_cast<nlib::TNLMeasure*>(m->GetGraphic(0));
+    ASSERT_NE(mass, nullptr);
+    EXPECT_DOUBLE_EQ(mass->ExtraDist(), 1);
 }
 
 TEST_F(K40Verteiler, ARoundTubeOffersTheTubeTypesOfItsExecutions)

@@ -15,6 +15,7 @@
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 #include "kp7/appl/TKP7Application.h"
 #include "kp7/data/TKP7ApplData.h"
@@ -31,9 +32,12 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLSuperValue.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLFormattedLabel.h"
 #include "nlib/ui/TNLPanel.h"
+#include "nlib/ui/TNLRibbon.h"
+#include "tdb40/types/TDB40SuperValues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,6 +191,38 @@ TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
         modul->Product()->GetProductData()->SetAnzahl(count);
         view->updCaption();
         EXPECT_EQ(view->lProdukt->Caption(), u"[B][SIZE=20]"_s + prefix + modul->Product()->GetName() + u"[/B][/SIZE]"_s);
+    }
+}
+
+TEST_F(KP7MainForm, TheCaptionFollowsAChangeOfTheModule)
+{
+    NewProject();
+    k40::Tk40Modul* modul = InsertModul(101);
+    ASSERT_NE(modul, nullptr);
+    const QString before = View()->lProdukt->Caption();
+    // A change as the views make it: one value update on the module renames the product.
+    auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(modul->Product());
+    ASSERT_NE(verteiler, nullptr);
+    TNLSuperValue::BeginUpdate(modul);
+    verteiler->GetSVVerwendung()->SetTypedValue(tdb40::TVerwendung::veKuehlung);
+    ASSERT_TRUE(TNLSuperValue::EndUpdate());
+    Settle();
+    EXPECT_NE(View()->lProdukt->Caption(), before);
+    EXPECT_EQ(View()->lProdukt->Caption(), u"[B][SIZE=20]"_s + verteiler->GetName() + u"[/B][/SIZE]"_s);
+}
+
+TEST_F(KP7MainForm, TheServiceTabStaysHiddenWhileViewsMergeAndUnmergeTheirBars)
+{
+    ASSERT_NE(Form->rtabService, nullptr);
+    EXPECT_FALSE(Form->rtabService->Visible);
+    NewProject();
+    InsertModul(101);
+    QTreeWidgetItem* project = Form->tlProject->topLevelItem(0);
+    // The module's views merge their bars, the project's views take them out again.
+    for (QTreeWidgetItem* node : {project, project->child(0), project}) {
+        Form->tlProject->setCurrentItem(node);
+        Settle();
+        EXPECT_FALSE(Form->rtabService->Visible);
     }
 }
 

@@ -18,9 +18,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -334,8 +336,15 @@ void TStutzenEnumCombo::showPopup()
                 break;
             }
     QWidget* popup = view()->window();
-    if (popup && popup != window())
-        popup->resize(DropDownWidth(), popup->height());
+    if (!popup || popup == window())
+        return;
+    popup->resize(DropDownWidth(), popup->height());
+    // The drop-down is sizeable: a grip at its lower right corner.
+    if (!popup->findChild<QSizeGrip*>() && popup->layout()) {
+        auto* grip = new QSizeGrip(popup);
+        popup->layout()->addWidget(grip);
+        popup->layout()->setAlignment(grip, Qt::AlignRight | Qt::AlignBottom);
+    }
 }
 
 void TStutzenEnumCombo::hidePopup()

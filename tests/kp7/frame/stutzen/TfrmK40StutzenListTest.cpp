@@ -48,6 +48,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QSizeGrip>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeView>
@@ -302,6 +303,8 @@ TEST_F(StutzenGrid, TheChoiceEditorFiltersItsEntriesAsTheUserTypes)
     EXPECT_LT(combo->VisibleCount(), combo->count());
     EXPECT_TRUE(combo->IsEntryVisible(1));
     EXPECT_EQ(combo->view()->window()->width(), combo->width() - 16);
+    // The drop-down can be sized by the user.
+    EXPECT_NE(combo->view()->window()->findChild<QSizeGrip*>(), nullptr);
     Shoot(*combo->view()->window(), u"stutzen-filter.png"_s);
     // Typing filters only; nothing is applied yet. A character no entry continues with is ignored.
     EXPECT_EQ(stutzen->SVDimension()->TypedObject(), before);

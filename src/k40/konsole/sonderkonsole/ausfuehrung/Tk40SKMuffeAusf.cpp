@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/SKDimension.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -167,6 +168,8 @@ void Tk40SKMuffeAusf::RTTI_Lookup_MuffeName(QStringList& AList) { SKFillNames(FS
 
 NL_REGISTER_CLASS(Tk40SKMuffeAusf, "K40.SK.Ausf.Muffe")
 {
+    c.Method(u"RTTI_Lookup_MuffeName", &Tk40SKMuffeAusf::RTTI_Lookup_MuffeName);
+    c.Method(u"RTTI_Lookup_DimName", &Tk40SKMuffeAusf::RTTI_Lookup_DimName);
     using C = Tk40SKMuffeAusf;
     c.Field(u"FSVDimensionEnum", &C::FSVDimensionEnum).IO();
     c.Field(u"FSVDimensionLink", &C::FSVDimensionLink).IO();

@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/SKDimension.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -187,6 +188,8 @@ void Tk40SKRohrAusf::RTTI_Lookup_RohrName(QStringList& AList) { SKFillNames(FSVR
 
 NL_REGISTER_CLASS(Tk40SKRohrAusf, "K40.SK.Ausf.Rohr")
 {
+    c.Method(u"RTTI_Lookup_RohrName", &Tk40SKRohrAusf::RTTI_Lookup_RohrName);
+    c.Method(u"RTTI_Lookup_DimName", &Tk40SKRohrAusf::RTTI_Lookup_DimName);
     using C = Tk40SKRohrAusf;
     c.Field(u"FSVDimensionEnum", &C::FSVDimensionEnum).IO();
     c.Field(u"FSVDimensionLink", &C::FSVDimensionLink).IO();

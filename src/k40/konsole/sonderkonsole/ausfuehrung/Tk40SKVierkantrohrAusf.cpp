@@ -2,6 +2,7 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -158,6 +159,7 @@ void Tk40SKVierkantrohrAusf::RTTI_Lookup_VierkantrohrName(QStringList& AList) { 
 
 NL_REGISTER_CLASS(Tk40SKVierkantrohrAusf, "K40.SK.Ausf.Vierkantrohr")
 {
+    c.Method(u"RTTI_Lookup_VierkantrohrName", &Tk40SKVierkantrohrAusf::RTTI_Lookup_VierkantrohrName);
     using C = Tk40SKVierkantrohrAusf;
     c.Field(u"FSVVierkantrohrEnum", &C::FSVVierkantrohrEnum).IO();
     c.Field(u"FSVVierkantrohrLink", &C::FSVVierkantrohrLink).IO();

@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -126,6 +127,7 @@ void Tk40SKBlechzuschnittBodenplatte::RTTI_Lookup_BlechzuschnittName(QStringList
 
 NL_REGISTER_CLASS(Tk40SKBlechzuschnittBodenplatte, "K40.SK.Bodenplatte.Blechzuschnitt")
 {
+    c.Method(u"RTTI_Lookup_BlechzuschnittName", &Tk40SKBlechzuschnittBodenplatte::RTTI_Lookup_BlechzuschnittName);
     using C = Tk40SKBlechzuschnittBodenplatte;
     c.Field(u"FSVBlechzuschnittEnum", &C::FSVBlechzuschnittEnum).IO();
     c.Field(u"FSVBlechzuschnittLink", &C::FSVBlechzuschnittLink).IO();

@@ -2,6 +2,7 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -150,6 +151,7 @@ void Tk40SKEndbodenBodenplatte::RTTI_Lookup_EndbodenName(QStringList& AList) { S
 
 NL_REGISTER_CLASS(Tk40SKEndbodenBodenplatte, "K40.SK.Bodenplatte.Endboden")
 {
+    c.Method(u"RTTI_Lookup_EndbodenName", &Tk40SKEndbodenBodenplatte::RTTI_Lookup_EndbodenName);
     using C = Tk40SKEndbodenBodenplatte;
     c.Field(u"FSVEndbodenEnum", &C::FSVEndbodenEnum).IO();
     c.Field(u"FSVEndbodenLink", &C::FSVEndbodenLink).IO();

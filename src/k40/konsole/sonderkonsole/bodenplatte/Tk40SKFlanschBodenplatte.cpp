@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -94,6 +95,7 @@ void Tk40SKFlanschBodenplatte::RTTI_Lookup_VorschweissFlanschName(QStringList& A
 
 NL_REGISTER_CLASS(Tk40SKFlanschBodenplatte, "K40.SK.Bodenplatte.Flansch")
 {
+    c.Method(u"RTTI_Lookup_VorschweissFlanschName", &Tk40SKFlanschBodenplatte::RTTI_Lookup_VorschweissFlanschName);
     using C = Tk40SKFlanschBodenplatte;
     c.Field(u"FSVVorschweissFlanschEnum", &C::FSVVorschweissFlanschEnum).IO();
     c.Field(u"FSVVorschweissFlanschLink", &C::FSVVorschweissFlanschLink).IO();

@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -136,6 +137,7 @@ void Tk40SKBlechzuschnittEntkopplung::RTTI_Lookup_BlechzuschnittName(QStringList
 
 NL_REGISTER_CLASS(Tk40SKBlechzuschnittEntkopplung, "K40.SK.Entkopplung.Blechzuschnitt")
 {
+    c.Method(u"RTTI_Lookup_BlechzuschnittName", &Tk40SKBlechzuschnittEntkopplung::RTTI_Lookup_BlechzuschnittName);
     using C = Tk40SKBlechzuschnittEntkopplung;
     c.Field(u"FSVBlechzuschnittEnum", &C::FSVBlechzuschnittEnum).IO();
     c.Field(u"FSVBlechzuschnittLink", &C::FSVBlechzuschnittLink).IO();

@@ -3,6 +3,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -192,6 +193,7 @@ void Tk40SKEndbodenEntkopplung::RTTI_Lookup_EndbodenName(QStringList& AList) { S
 
 NL_REGISTER_CLASS(Tk40SKEndbodenEntkopplung, "K40.SK.Entkopplung.Endboden")
 {
+    c.Method(u"RTTI_Lookup_EndbodenName", &Tk40SKEndbodenEntkopplung::RTTI_Lookup_EndbodenName);
     using C = Tk40SKEndbodenEntkopplung;
     c.Field(u"FSVEndbodenEnum", &C::FSVEndbodenEnum).IO();
     c.Field(u"FSVEndbodenLink", &C::FSVEndbodenLink).IO();
