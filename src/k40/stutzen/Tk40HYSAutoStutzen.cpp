@@ -112,29 +112,15 @@ void Tk40HYSAutoStutzen::ValidateHYSTyp(TNLSuperValue* ASender, bool& AValid)
     SetTo<TSVHYSTyp>(ASender, AValid, typ);
 }
 
-namespace {
-TPosAlign AlignOf(TAusrichtung AAusrichtung)
-{
-    switch (AAusrichtung) {
-    case TAusrichtung::arCenter:
-        return TPosAlign::paCenter;
-    case TAusrichtung::arRight:
-        return TPosAlign::paHigh;
-    default:
-        return TPosAlign::paLow;
-    }
-}
-} // namespace
-
 bool Tk40HYSAutoStutzen::ValidGetRelAlignLaengs(TNLSuperValue* ASender, TPosAlign& AAlign) const
 {
-    if (ASender->CheckAbort(SVDefaultAusrichtung()))
+    if (ASender->CheckAbort(SVRelAlignLaengs()))
         return false;
     AAlign = RelAlignLaengs();
     return true;
 }
 
-TPosAlign Tk40HYSAutoStutzen::RelAlignLaengs() const { return AlignOf(SVDefaultAusrichtung()->TypedValue()); }
+TPosAlign Tk40HYSAutoStutzen::RelAlignLaengs() const { return SVRelAlignLaengs()->TypedValue(); }
 
 void Tk40HYSAutoStutzen::ValidateKammerTyp(TNLSuperValue* ASender, bool& AValid)
 {
@@ -209,13 +195,6 @@ void Tk40HYSAutoStutzen::ValidatePostReduzierSegment(TNLSuperValue* ASender, boo
     AValid = true;
 }
 
-void Tk40HYSAutoStutzen::ValidateVerteilerSeite(TNLSuperValue* ASender, bool& AValid)
-{
-    if (KeepsUserValue(ASender, AValid))
-        return;
-    ValidateDefaultSeite(ASender, AValid);
-}
-
 void Tk40HYSAutoStutzen::ValidateDefaultSeite(TNLSuperValue*, bool& AValid) { AValid = true; }
 
 void Tk40HYSAutoStutzen::ValidateDefaultKammerIndex(TNLSuperValue*, bool& AValid) { AValid = true; }
@@ -231,7 +210,7 @@ void Tk40HYSAutoStutzen::SetDimension(TNLSuperValue* ASender, bool& AValid, TCus
 bool Tk40HYSAnschlussStutzen::ValidGetDuesenrohrIntf(Ik40HYSDuesenrohr*& ADuesenrohr) const
 {
     ADuesenrohr = nullptr;
-    if (SVDefaultAusrichtung()->IsInvalid())
+    if (SVRelAlignLaengs()->IsInvalid())
         return false;
     Ik40HYS* hys = HYSOrNil();
     if (!hys)

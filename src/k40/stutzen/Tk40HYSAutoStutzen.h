@@ -8,9 +8,9 @@
 // separator's definition and kind; they carry no reducers and no bends, and their nominal
 // pressure reports nothing.
 //
-// Validators named as the automatic and alignment nozzle's (the default side and chamber, the
-// along offset) work on the value they are handed, so they serve whichever value the nozzle
-// bases bind to them.
+// The kinds fill the defaults the automatic nozzle base keeps (SVDefaultSeite,
+// SVDefaultKammerIndex and the nozzle base's defaults); the base turns them into side, chamber,
+// alignment and offset, and the alignment nozzle places the nozzle along the vessel from those.
 
 namespace nlib {
 class TNLSVSideEnum;
@@ -52,17 +52,13 @@ public:
     void ValidatePreReduzierSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateBogenSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidatePostReduzierSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    /// In automatic mode the kind's default side (ValidateDefaultSeite); a side set by the user
-    /// stays.
-    void ValidateVerteilerSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// Brush 1000 for the flow, 1001 for the return, 0 for any other medium.
     int32_t GetKammerBrushID() const override;
 
-    /// The default side of the kind, into the side value handed; unchanged where the kind has
-    /// none.
-    virtual void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// The default chamber of the kind; unchanged where the kind has none.
-    virtual void ValidateDefaultKammerIndex(nlib::TNLSuperValue* ASender, bool& AValid);
+    /// SVDefaultSeite: the default side of the kind; unchanged where the kind has none.
+    void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// SVDefaultKammerIndex: the default chamber of the kind; unchanged where the kind has none.
+    void ValidateDefaultKammerIndex(nlib::TNLSuperValue* ASender, bool& AValid) override;
 
     /// The brush of a medium in the separator's drawings.
     static int32_t HYSBrushID(tdb40::TKammerTyp AKammerTyp);
@@ -74,9 +70,8 @@ protected:
     bool ValidGetSeparatorDef(nlib::TNLSuperValue* ASender, tdb40::THYSDef*& ADef) const;
     /// The separator's kind; false while its value is not valid.
     bool ValidGetSeparatorTyp(nlib::TNLSuperValue* ASender, tdb40::THYSTyp& ATyp) const;
-    /// The alignment along the section the nozzle is placed by: its default alignment turned
-    /// into an along-alignment (right: high, centre: centre, otherwise low). False while that is
-    /// not valid.
+    /// The alignment along the section the nozzle is placed by (SVRelAlignLaengs); false while
+    /// that is not valid.
     bool ValidGetRelAlignLaengs(nlib::TNLSuperValue* ASender, tdb40::TPosAlign& AAlign) const;
     /// The same without waiting, for the texts.
     tdb40::TPosAlign RelAlignLaengs() const;
@@ -143,10 +138,10 @@ public:
     void ValidateDefaultSeite(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDefaultAusrichtung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDefaultAbstand(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    /// The along offset handed: a user value stays; square kinds 50, round kinds the depth of
+    /// SVRelPosOffLaengs: a user value stays; square kinds 50, round kinds the depth of
     /// a dished head (0.3 × knuckle radius − half its diameter, 0 for any other end cap),
     /// others 0.
-    virtual void ValidateRelPosOffLaengs(nlib::TNLSuperValue* ASender, bool& AValid);
+    void ValidateRelPosOffLaengs(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// Nothing from above and below on a round separator (its drain sits in the dished head).
     void MakeGraphic2D(tdb40::Tk40GraphicData2D& AData) override;
 };

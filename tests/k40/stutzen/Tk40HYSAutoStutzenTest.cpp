@@ -383,6 +383,75 @@ TEST_F(K40HYSStutzen, TheListsHideTheColumnsASeparatorHasNot)
     }
 }
 
+TEST_F(K40HYSStutzen, TheNozzlesStandAtTheirPlacesAlongTheVessel)
+{
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkantROe, THYSTyp::hysRundROe}) {
+        SCOPED_TRACE(int(typ));
+        Tk40HYS* p = Separator(typ);
+        const double laenge = Abschnitt(p)->GetSVLaenge()->TypedValue();
+        ASSERT_GT(laenge, 0);
+        QList<double> orte;
+        for (int32_t i = 0; i < Auto(p)->GetCount(); ++i) {
+            Tk40HYSAutoStutzen* s = S(p, i);
+            SCOPED_TRACE(s->GetName().toStdString());
+            // The alignment along the vessel is the default alignment's.
+            const TAusrichtung ausrichtung = s->SVDefaultAusrichtung()->TypedValue();
+            const TPosAlign align = ausrichtung == TAusrichtung::arCenter  ? TPosAlign::paCenter
+                                    : ausrichtung == TAusrichtung::arRight ? TPosAlign::paHigh
+                                                                           : TPosAlign::paLow;
+            EXPECT_EQ(s->SVRelAlignLaengs()->TypedValue(), align);
+            const double x = s->SVAbsX()->TypedValue();
+            orte << x;
+            switch (s->SVVerteilerSeite()->TypedValue()) {
+            case TNLSide::Left:
+                // At the lower end face (a round one's drain sits in its dished head).
+                EXPECT_LT(x, laenge / 2);
+                break;
+            case TNLSide::Right:
+                EXPECT_DOUBLE_EQ(x, laenge);
+                break;
+            default: {
+                const double abstand = s->SVDefaultAbstand()->TypedValue();
+                if (dynamic_cast<Tk40HYSAnschlussStutzen*>(s))
+                    EXPECT_DOUBLE_EQ(abstand, p->HYSDef()->GetAnschlussAbstand(s->AutoStuID()));
+                EXPECT_DOUBLE_EQ(s->SVRelPosOffLaengs()->TypedValue(), abstand);
+                EXPECT_DOUBLE_EQ(x, align == TPosAlign::paLow    ? abstand
+                                    : align == TPosAlign::paHigh ? laenge - abstand
+                                                                 : laenge / 2 + abstand);
+            }
+            }
+        }
+        // The connections at the low end lie below those at the high end.
+        EXPECT_LT(orte[1], orte[0]);
+        EXPECT_LT(orte[3], orte[2]);
+        TearDown();
+    }
+}
+
+TEST_F(K40HYSStutzen, TheSquareDrainStandsFiftyFromTheLowerEndAndTheRoundOneInItsHead)
+{
+    Tk40HYS* vierkant = Separator(THYSTyp::hysVierkant);
+    Tk40HYSAutoStutzen* leer = S(vierkant, 4);
+    ASSERT_NE(dynamic_cast<Tk40HYSEntleerungAutoStutzen*>(leer), nullptr);
+    EXPECT_EQ(leer->SVVerteilerSeite()->TypedValue(), TNLSide::Under);
+    EXPECT_DOUBLE_EQ(leer->SVRelPosOffLaengs()->TypedValue(), 50);
+    EXPECT_DOUBLE_EQ(leer->SVAbsX()->TypedValue(), 50);
+    // A planner's offset stays.
+    ASSERT_TRUE(Change([&] { leer->SVRelPosOffLaengs()->SetTypedValue(120); })) << Fehler();
+    EXPECT_DOUBLE_EQ(S(vierkant, 4)->SVRelPosOffLaengs()->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(S(vierkant, 4)->SVAbsX()->TypedValue(), 120);
+    TearDown();
+
+    // The round kind's drain sits off the axis in the dished head, not on it.
+    Tk40HYS* rund = Separator(THYSTyp::hysRund);
+    leer = S(rund, 4);
+    ASSERT_NE(dynamic_cast<Tk40HYSEntleerungAutoStutzen*>(leer), nullptr);
+    EXPECT_EQ(leer->SVVerteilerSeite()->TypedValue(), TNLSide::Left);
+    EXPECT_DOUBLE_EQ(leer->SVDefaultAbstand()->TypedValue(), 0);
+    EXPECT_LT(leer->SVRelPosOffLaengs()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(leer->SVRelX()->TypedValue(), leer->SVRelPosOffLaengs()->TypedValue());
+}
+
 QByteArray Save(nlib::TObject* object)
 {
     QBuffer buffer;
@@ -420,6 +489,8 @@ TEST_F(K40HYSStutzen, ASeparatorReadBackKeepsItsNozzlesAndValidatesWithoutMessag
             EXPECT_EQ(S(loaded, i)->GetName(), namen[i]);
             EXPECT_EQ(S(loaded, i)->AutoStuID(), S(p, i)->AutoStuID());
             EXPECT_EQ(S(loaded, i)->HYSDef(), p->HYSDef());
+            EXPECT_DOUBLE_EQ(S(loaded, i)->SVAbsX()->TypedValue(), S(p, i)->SVAbsX()->TypedValue()) << i;
+            EXPECT_EQ(S(loaded, i)->SVKammerTyp()->TypedValue(), S(p, i)->SVKammerTyp()->TypedValue()) << i;
         }
         EXPECT_EQ(S(loaded, 0)->SVVerteilerSeite()->TypedValue(), TNLSide::Front);
         EXPECT_FALSE(S(loaded, 0)->SVVerteilerSeite()->AutoMode());
