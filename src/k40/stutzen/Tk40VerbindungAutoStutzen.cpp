@@ -15,7 +15,9 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSVSideEnum.h"
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/NLib5Math.h"
+#include "nlib/math/TNLPoint2d.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -168,6 +170,11 @@ void Tk40LeadingVerbindungAutoStutzen::ValidateEntkopplung(TNLSuperValue* ASende
 }
 
 Ik40VerbindungAbschnVerkn* Tk40LeadingVerbindungAutoStutzen::GetVerbindungAbschnVerknIntf() const { return LinkBeside(this, true); }
+
+void Tk40LeadingVerbindungAutoStutzen::doMakeGraphic2DStuDim(TNLGraphicGroup* AGroup, const TNLPoint2d& APoint, const TNLPoint2d&)
+{
+    AGroup->AddText(APoint, ShortDimensionText(), TNLAlign::aCenter, 0);
+}
 
 // -- dependent
 

@@ -88,6 +88,10 @@ public:
     void ValidateEntkopplung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The link that follows the section.
     Ik40VerbindungAbschnVerkn* GetVerbindungAbschnVerknIntf() const override;
+    /// The pair's dimension, centred and upright at the outlet whatever the outlet's direction:
+    /// the pair is labelled once, here.
+    void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup* AGroup, const nlib::TNLPoint2d& APoint,
+                               const nlib::TNLPoint2d& ADirection) override;
 };
 
 /// The dependent nozzle of a pair, at end A of the section after the link: type, dimension and
@@ -103,6 +107,8 @@ public:
     /// The link that precedes the section.
     Ik40VerbindungAbschnVerkn* GetVerbindungAbschnVerknIntf() const override;
     bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const override;
+    /// No label: the leading partner writes the pair's dimension.
+    void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&) override {}
 
     void ValidateStutzenTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateDimension(nlib::TNLSuperValue* ASender, bool& AValid) override;

@@ -30,6 +30,9 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/core/TNLSVSideEnum.h"
+#include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/math/TNLPoint2d.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/K40SuperValues.h"
@@ -414,6 +417,44 @@ TEST_F(K40VerAutoStutzen, ASquarePairOnTopStandsInFromTheEnds)
     EXPECT_TRUE(l->SVVerteilerSeiteEnum()->Contain(nlib::TNLSide::Right));
     EXPECT_FALSE(d->SVVerteilerSeiteEnum()->Contain(nlib::TNLSide::Right));
     EXPECT_EQ(d->SVVerteilerSeiteEnum()->GetCount(), 5);
+}
+
+// A pair carries one dimension label: the leading nozzle's, centred and upright whichever way
+// its outlet points (the base label turns by 90 or hangs below or above); the dependent writes
+// none. The square pair stands on top, where the demo database offers it a size.
+TEST_F(K40VerAutoStutzen, APairIsLabelledOnceByItsLeadingNozzleCentredAndUpright)
+{
+    const struct {
+        bool rund, leading;
+        double x, y;
+    } faelle[] = {
+        {false, true, 1, 0}, {false, true, 0, 1}, {false, true, 0, -1}, {false, false, 0, 1},
+        {true, true, 1, 0},  {true, false, -1, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.rund << f.leading << " " << f.x << ", " << f.y);
+        auto* p = Paar(f.rund);
+        if (!f.rund)
+            ASSERT_TRUE(Change([&] { Leading(p, 0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above); })) << Seen();
+        Tk40Stutzen* s = f.leading ? static_cast<Tk40Stutzen*>(Leading(p, 0)) : Depend(p, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(Depend(p, 0)->ShortDimensionText(), Leading(p, 0)->ShortDimensionText());
+        nlib::TNLGraphicGroup gruppe;
+        s->doMakeGraphic2DStuDim(&gruppe, nlib::TNLPoint2d(10, 20), nlib::TNLPoint2d(f.x, f.y));
+        ASSERT_EQ(gruppe.Count(), f.leading ? 1 : 0);
+        if (f.leading) {
+            auto* text = dynamic_cast<nlib::TNLTextGraphic*>(gruppe.GetGraphic(0));
+            ASSERT_NE(text, nullptr);
+            if (!f.rund)
+                EXPECT_FALSE(s->ShortDimensionText().isEmpty());
+            EXPECT_EQ(text->Text(), s->ShortDimensionText());
+            EXPECT_DOUBLE_EQ(text->Point().X, 10);
+            EXPECT_DOUBLE_EQ(text->Point().Y, 20);
+            EXPECT_EQ(text->Align(), nlib::TNLAlign::aCenter);
+            EXPECT_DOUBLE_EQ(text->AngleDeg(), 0);
+        }
+        Clear();
+    }
 }
 
 TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition)
