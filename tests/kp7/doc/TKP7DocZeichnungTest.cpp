@@ -653,36 +653,55 @@ TEST_F(KP7ZeichnungPlan, TheBlockEndsWithTheConsoleDesignationWhenTheGroupHasOne
     }
 }
 
-TEST_F(KP7ZeichnungPlan, APlannedManifoldsPdfHoldsItsFivePagesInOrder)
+TEST_F(KP7ZeichnungPlan, APlannedManifoldsAndSeparatorsPdfsHoldTheirPagesInOrder)
 {
-    k40::Tk40Modul* m = PlanVerteiler({4, 3});
-    ASSERT_NE(m, nullptr);
+    k40::Tk40Modul* v = PlanVerteiler({4, 3});
+    ASSERT_NE(v, nullptr);
     // The connection between the sections takes a column of its own.
     for (int32_t col : {0, 1, 2, 3, 5, 6, 7})
-        AddElement(m, col, col % 2 ? k40::Tk40AufbauTyp::Absperrorgan : k40::Tk40AufbauTyp::RegelventilLi,
+        AddElement(v, col, col % 2 ? k40::Tk40AufbauTyp::Absperrorgan : k40::Tk40AufbauTyp::RegelventilLi,
                    u"Element %1"_s.arg(col + 1));
-    AddAligned(m, tdb40::TPosAlign::paCenter, 200);
-    auto* g = static_cast<Tkp7AusgabeGrp*>(m->AusgabeGrp())->DocumentAusgabeGrp();
-    ASSERT_NE(g, nullptr);
-    g->Execute();
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    g->SaveToStream(&buffer, {g->GetKP7DocKinds(), {Tk40GraphicPart::Kammer, Tk40GraphicPart::Stutzen},
-                              KP7PrintColorStyleSheet(), false});
-    int qpdf = -1;
-    const QString text = PdfText(buffer.data(), dir.filePath(u"plan.pdf"_s), &qpdf);
-    EXPECT_EQ(qpdf, 0);
-    // KP7_DOC_PDF_DIR keeps the file to look at its pages.
-    const QString keep = qEnvironmentVariable("KP7_DOC_PDF_DIR");
-    if (!keep.isEmpty())
-        QFile::copy(dir.filePath(u"plan.pdf"_s), QDir(keep).filePath(u"verteiler-plan.pdf"_s));
-    qsizetype at = 0;
-    for (const QString& s : {u"Verteiler"_s, u"Liste der oberen Stutzen"_s, u"[200]"_s, u"Draufsicht"_s,
-                             u"Verteileraufbau"_s, u"Artikelliste"_s, u"Stückliste - Verteileraufbau"_s}) {
-        const qsizetype next = text.indexOf(s, at);
-        EXPECT_GE(next, 0) << s.toStdString() << "\n" << text.toStdString();
-        if (next >= 0)
-            at = next + s.size();
+    AddAligned(v, tdb40::TPosAlign::paCenter, 200);
+    k40::Tk40Modul* h = project->InsertModul(-1, Tk40ProductTyp::HYS);
+    ASSERT_NE(h, nullptr);
+    struct Case {
+        k40::Tk40Modul* modul;
+        const char16_t* file;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {v, u"verteiler-plan.pdf",
+         {u"Verteiler"_s, u"Liste der oberen Stutzen"_s, u"[200]"_s, u"Draufsicht"_s, u"Verteileraufbau"_s,
+          u"Artikelliste"_s, u"Stückliste - Verteileraufbau"_s}},
+        {h, u"weiche-plan.pdf", {u"Hydraulische Weiche"_s, u"Anschlussdimension"_s, u"Seitenansichten"_s}},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.file);
+        SCOPED_TRACE(name.toStdString());
+        auto* g = static_cast<Tkp7AusgabeGrp*>(c.modul->AusgabeGrp())->DocumentAusgabeGrp();
+        ASSERT_NE(g, nullptr);
+        g->Execute();
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        g->SaveToStream(&buffer, {g->GetKP7DocKinds(),
+                                  {Tk40GraphicPart::Kammer, Tk40GraphicPart::Stutzen, Tk40GraphicPart::HYS},
+                                  KP7PrintColorStyleSheet(), false});
+        int qpdf = -1;
+        const QString text = PdfText(buffer.data(), dir.filePath(name), &qpdf);
+        EXPECT_EQ(qpdf, 0);
+        // KP7_DOC_PDF_DIR keeps the file to look at its pages.
+        const QString keep = qEnvironmentVariable("KP7_DOC_PDF_DIR");
+        if (!keep.isEmpty()) {
+            QFile::remove(QDir(keep).filePath(name));
+            QFile::copy(dir.filePath(name), QDir(keep).filePath(name));
+        }
+        qsizetype at = 0;
+        for (const QString& s : c.order) {
+            const qsizetype next = text.indexOf(s, at);
+            EXPECT_GE(next, 0) << s.toStdString() << "\n" << text.toStdString();
+            if (next >= 0)
+                at = next + s.size();
+        }
     }
 }
 
