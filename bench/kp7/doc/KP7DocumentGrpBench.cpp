@@ -3,14 +3,20 @@
 // database: the product's drawings, the page layout with the merge, the PDF write, and an
 // equal repeated request, timed apart.
 //
-// The goal names 4 sections of 15 nozzles with 40 build-up elements; the manifold sections and
-// their rows are not built yet, so this measures a new distributor with 60 extra nozzles on its
-// one section. Goal (Release): the whole request under 1 s, an equal repeated request under 1 ms.
+// The manifold: the application's project and distributor, 4 sections of 15 upper nozzles
+// each (planned through value updates) with 40 build-up elements under the nozzles.
+// Goal (Release): the whole request under 1 s, an equal repeated request under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/Tk40TDBData.h"
@@ -19,11 +25,12 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "kp7/data/KP7Init.h"
+#include "kp7/data/Tkp7Project.h"
 #include "kp7/doc/TKP7StyleSheet.h"
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
-#include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLOwner.h"
@@ -49,42 +56,10 @@
 #include <cstdlib>
 #include <memory>
 
-// The module's list base is made where a module class is defined.
-NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
-
 namespace {
 
 using namespace nlib;
 using tdb40::Tk40GraphicPart;
-
-/// A module making the real distributor, with the application's output group.
-class BenchModul : public k40::Tk40Modul {
-    NL_OBJECT(BenchModul, k40::Tk40Modul)
-public:
-    using k40::Tk40Modul::Tk40Modul;
-    ~BenchModul() override { FreeAusgabeGrp(); }
-
-protected:
-    void ValidateProduct(TNLSuperValue*, bool& AValid) override
-    {
-        if (!SVProduct()->ObjectClass())
-            SVProduct()->SetObjectClass(&TypeOf<k40::Tk40Verteiler>());
-        AValid = true;
-    }
-    k40::Tk40AusgabeGrp* CreateAusgabeGrp() override { return new kp7::Tkp7AusgabeGrp(this); }
-};
-
-/// A project of such modules in a file's data reading the database.
-class BenchProject : public k40::Tk40Project {
-    NL_OBJECT(BenchProject, k40::Tk40Project)
-public:
-    using k40::Tk40Project::Tk40Project;
-    ~BenchProject() override { DeleteAll(); }
-    const TypeInfo* DefaultChildClass() const override { return &TypeOf<BenchModul>(); }
-};
-
-NL_REGISTER_CLASS(BenchModul, "KP7DocGrpBench") {}
-NL_REGISTER_CLASS(BenchProject, "KP7DocGrpBench") {}
 
 struct Demo {
     QTemporaryDir Dir;
@@ -111,31 +86,61 @@ struct Demo {
 
 struct Planned {
     std::unique_ptr<TNLOwner> File = std::make_unique<TNLOwner>();
-    std::unique_ptr<BenchProject> Project;
+    std::unique_ptr<kp7::Tkp7Project> Project;
     k40::Tk40Verteiler* Verteiler = nullptr;
     kp7::Tkp7DocumentAusgabeGrp* Group = nullptr;
     bool Ok = false;
+    static constexpr int kAbschnitte = 4;
+    static constexpr int kStutzen = 15;
+    static constexpr int kElemente = 40;
     Planned()
     {
         static Demo demo;
         File->SetSubOwner(demo.Tdb);
-        Project = std::make_unique<BenchProject>(File.get());
+        Project = std::make_unique<kp7::Tkp7Project>(File.get());
         k40::Tk40Modul* modul = Project->InsertModul(-1, tdb40::Tk40ProductTyp::Verteiler);
         Verteiler = modul ? dynamic_cast<k40::Tk40Verteiler*>(modul->Product()) : nullptr;
         if (!Verteiler)
             return;
-        k40::Tk40Abschnitt* first = Verteiler->GetAbschnittList()->GetFirstAbschnitt();
-        if (!first)
-            return;
-        SuperValueHandler().SetEnabled(false);
-        for (int i = 0; i < 60; ++i) {
-            auto* s = static_cast<k40::Tk40Stutzen*>(first->GetExtraList()->Add(&TypeOf<k40::Tk40VerExtraStutzen>()));
-            s->SVEnabled()->SetTypedValue(true);
-            s->SVEnabled()->Commit();
+        for (int section = 0; section < kAbschnitte; ++section) {
+            TNLSuperValue::BeginUpdate(modul);
+            TNLListNodeSuperValue* sections = Verteiler->GetSVAbschnittList();
+            k40::Tk40VerAbschnitt* a = nullptr;
+            if (section == 0) {
+                a = dynamic_cast<k40::Tk40VerAbschnitt*>(sections->List()->GetItem(1));
+            } else {
+                sections->Insert(2 * section, &TypeOf<k40::Tk40VerbindungAbschnVerkn>());
+                a = dynamic_cast<k40::Tk40VerAbschnitt*>(
+                    sections->Insert(2 * section + 1, &TypeOf<k40::Tk40VerAbschnitt>()));
+            }
+            if (a)
+                for (int k = 0; k < kStutzen; ++k)
+                    a->GetSVPrimaryList()->Insert(0, &TypeOf<k40::Tk40AbstStutzen>());
+            if (!TNLSuperValue::EndUpdate() || !a)
+                return;
         }
-        SuperValueHandler().SetEnabled(true);
+        auto* list = dynamic_cast<k40::Tk40VerAbschnittList*>(Verteiler->GetAbschnittList());
+        if (!list || list->GetAbschnittCount() != kAbschnitte)
+            return;
+        // Two of every three columns get an element, some a second one, until there are 40.
+        const k40::Tk40AufbauTyp typs[] = {k40::Tk40AufbauTyp::Absperrorgan, k40::Tk40AufbauTyp::RegelventilLi,
+                                           k40::Tk40AufbauTyp::PumpeVL, k40::Tk40AufbauTyp::Rohrstueck};
+        int placed = 0;
+        for (int round = 0; placed < kElemente && round < 3; ++round)
+            for (int32_t col = round; col < kAbschnitte * kStutzen && placed < kElemente; col += 2) {
+                k40::Tk40AufbauElementGrp* grp = list->GetAufbauelementGrp(col);
+                if (!grp)
+                    continue;
+                auto* e = static_cast<k40::TK40AufbauElement*>(grp->ElementList()->Add());
+                e->SetAufbauTyp(typs[placed % 4]);
+                e->SetTitle(QStringLiteral("Element %1").arg(placed + 1));
+                ++placed;
+            }
+        if (placed != kElemente)
+            return;
+        list->InvalidateAufbauelementeGraphic();
         Group = static_cast<kp7::Tkp7AusgabeGrp*>(modul->AusgabeGrp())->DocumentAusgabeGrp();
-        Ok = true;
+        Ok = Group != nullptr;
     }
     kp7::Tkp7DocData Request() const
     {
@@ -154,6 +159,8 @@ void BM_ProductDrawings(benchmark::State& state)
         p.Verteiler->InvalidateGraphic();
         benchmark::DoNotOptimize(p.Verteiler->GetGraphic2D(TNLSight::Front, parts));
         benchmark::DoNotOptimize(p.Verteiler->GetGraphic2D(TNLSight::Above, parts));
+        benchmark::DoNotOptimize(
+            static_cast<k40::Tk40VerAbschnittList*>(p.Verteiler->GetAbschnittList())->GetAufbauelementeGraphic());
     }
 }
 BENCHMARK(BM_ProductDrawings)->Unit(benchmark::kMillisecond);
@@ -231,10 +238,6 @@ int main(int argc, char** argv)
                                          &kNLibGraphicsStartUp, &kNLibOccStartUp,  &tdb40::kTDB40StartUp,
                                          &k40::kK40StartUp,     &kp7::kKP7StartUp};
     StartUpLibraries(units);
-    TypeRegistry::BeginRegistration(u"KP7DocGrpBench");
-    TypeOf<BenchModul>();
-    TypeOf<BenchProject>();
-    TypeRegistry::EndRegistration();
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
     ShutDownLibraries(units);

@@ -11,10 +11,6 @@ namespace kp7 {
 // The texts the printed documents show of a nozzle, each read from the nozzle's values as
 // they stand. They are gathered here so that the documents read them in one place.
 
-/// The nozzle's number.
-QString KP7StutzenNrText(const k40::Tk40Stutzen* AStutzen);
-/// The display text of the nozzle's type.
-QString KP7StutzenTypText(const k40::Tk40Stutzen* AStutzen);
 /// The title of the linked dimension; empty without one.
 QString KP7DimensionText(const k40::Tk40Stutzen* AStutzen);
 /// The pressure rating of a flanged nozzle; empty for the others.
@@ -22,16 +18,9 @@ QString KP7NenndruckText(const k40::Tk40Stutzen* AStutzen);
 /// The chosen valve's name and the valve's free description; empty without valve segment.
 QString KP7ArmaturText(const k40::Tk40Stutzen* AStutzen);
 QString KP7ArmaturBeschr(const k40::Tk40Stutzen* AStutzen);
-/// The spindle and nozzle heights in whole millimetres; empty while not valid or 0.
-QString KP7SpindelHoeheText(const k40::Tk40Stutzen* AStutzen);
-QString KP7IstHoeheText(const k40::Tk40Stutzen* AStutzen);
 /// The number of the chamber the nozzle sits on (counting from 1).
 QString KP7KammerIndexText(const k40::Tk40Stutzen* AStutzen);
 /// The display text of the chamber type the nozzle sits on.
 QString KP7KammerTypText(const k40::Tk40Stutzen* AStutzen);
-/// The side the nozzle stands on.
-QString KP7VerteilerSeiteText(const k40::Tk40Stutzen* AStutzen);
-/// The distance to the predecessor of a row nozzle in whole millimetres; empty for others.
-QString KP7AbstandText(const k40::Tk40Stutzen* AStutzen);
 
 } // namespace kp7

@@ -3,13 +3,16 @@
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/hys/Ik40HYS.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/product/Tk40Product.h"
+#include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -96,6 +99,22 @@ void ProductValues(TNLDocFrame* AFrame, double& AY, k40::Tk40Product* AProduct, 
 
 } // namespace
 
+KP7PositionText KP7StutzenPositionText(const k40::Tk40Stutzen* AStutzen)
+{
+    // The bracket stands on the side the offset is measured from.
+    const QString offset = AStutzen->GetRelPosOffLaengsText();
+    auto* absolut = dynamic_cast<const k40::Ik40AbsolutStutzen*>(AStutzen);
+    const tdb40::TPosAlign align = absolut && absolut->GetSVRelAlignLaengs()
+                                       ? absolut->GetSVRelAlignLaengs()->TypedValue()
+                                       : tdb40::TPosAlign::paLow;
+    switch (align) {
+    case tdb40::TPosAlign::paCenter: return {u"["_s + offset + u"]"_s, TNLAlign::aCenterTop};
+    case tdb40::TPosAlign::paHigh: return {offset + u"]"_s, TNLAlign::aRightTop};
+    case tdb40::TPosAlign::paLow: break;
+    }
+    return {u"["_s + offset, TNLAlign::aLeftTop};
+}
+
 Tkp7WasserInhalt KP7WasserInhalt(double AVolumenMM3)
 {
     if (AVolumenMM3 < 1000000000.0)
@@ -138,9 +157,15 @@ QString TKP7DocZeichnungAufbau::GetName() { return u"Verteileraufbau"_s; }
 
 void TKP7DocZeichnungAufbau::MakeView(TNLGraphicDocument* ADoc)
 {
-    // The manifold's section list gives no build-up drawing of its own yet: the page carries
-    // header and footer only until it does.
-    (void)ADoc;
+    if (!K40TempVerteiler())
+        return;
+    auto* list = dynamic_cast<k40::Tk40VerAbschnittList*>(K40TempProduct()->GetAbschnittList());
+    TNLGraphicGroup* graphic = list ? list->GetAufbauelementeGraphic() : nullptr;
+    if (!graphic)
+        return;
+    // The view takes a copy: the list keeps its cached drawing for the element view.
+    TNLContent* c = ADoc->ActivePage()->Content();
+    c->View(0, 0, c->Width(), c->Height() - 5, TNLAlign::aLeftTop, 0, graphic);
 }
 
 QString TKP7DocZeichnungDSVer::GetName() { return u"Draufsicht"_s; }
@@ -283,7 +308,13 @@ void TKP7DocZeichnungVAVer::MakeDataBlock(TNLGraphicDocument* ADoc)
     y += cStep;
     ProductValues(c, y, product, K40TempModul());
     IsolierungLine(c, y, product);
-    // The console group names no designation of its own yet, so that line stays away.
+    if (k40::Tk40KonsoleGrp* konsole = product->GetKonsoleGrp()) {
+        const QString bezeichnung = konsole->Bezeichnung();
+        if (!bezeichnung.isEmpty()) {
+            c->Text(cTextX, y, TNLAlign::aLeftTop, bezeichnung);
+            y += cStep;
+        }
+    }
 }
 
 TNLGraphicTable* TKP7DocZeichnungVAVer::CreateStutzenTable()
@@ -334,23 +365,21 @@ void TKP7DocZeichnungVAVer::FillStutzenRow(int32_t ARowIndex, k40::Tk40Stutzen* 
     const bool abstand = AMode == Tk40StutzenListMode::Primary || AMode == Tk40StutzenListMode::Secondary;
     const bool mitArmatur = AMode != Tk40StutzenListMode::Auto;
     const auto set = [&](int32_t ACol, const QString& AText) { row->SetValues(ACol, TValue::FromString(AText)); };
-    set(0, KP7StutzenNrText(AStutzen));
-    set(1, abstand ? QString() : KP7VerteilerSeiteText(AStutzen));
-    set(2, KP7StutzenTypText(AStutzen));
-    set(3, KP7DimensionText(AStutzen));
-    set(4, KP7NenndruckText(AStutzen));
-    set(5, mitArmatur ? KP7ArmaturText(AStutzen) + u' ' + KP7ArmaturBeschr(AStutzen) : QString());
-    set(6, mitArmatur ? KP7SpindelHoeheText(AStutzen) : QString());
-    set(7, KP7IstHoeheText(AStutzen));
+    set(0, AStutzen->GetStutzenNrText());
+    set(1, abstand ? QString() : AStutzen->GetVerteilerSeiteText());
+    set(2, AStutzen->GetStutzenTypText());
+    set(3, AStutzen->GetDimensionText());
+    set(4, AStutzen->GetNenndruckText());
+    set(5, mitArmatur ? AStutzen->GetArmaturText() + u' ' + AStutzen->ArmaturBeschr() : QString());
+    set(6, mitArmatur ? AStutzen->GetSpindelHoheText() : QString());
+    set(7, AStutzen->GetIstHoeheText());
     set(8, KP7KammerTypText(AStutzen));
     if (abstand) {
-        set(9, KP7AbstandText(AStutzen));
+        set(9, AStutzen->GetAbstandText());
     } else {
-        // The nozzle answers no longitudinal alignment and offset text yet: its position
-        // along the section stands for the offset, measured from the low end.
-        const QString offset = QString::number(std::llround(AStutzen->SVRelX()->TypedValue()));
-        set(9, u"["_s + offset);
-        row->GetCell(9)->Style()->SetAlign(TNLAlign::aLeftTop);
+        const KP7PositionText pos = KP7StutzenPositionText(AStutzen);
+        set(9, pos.Text);
+        row->GetCell(9)->Style()->SetAlign(pos.Align);
     }
     row->GetCell(0)->Style()->SetBorderLeftWidth(ThickWidth());
     for (int32_t c = 1; c < 10; ++c)

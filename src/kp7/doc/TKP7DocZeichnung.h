@@ -126,6 +126,14 @@ public:
     void MakeData(nlib::TNLGraphicDocument* ADoc) override;
 };
 
+/// The position cell of an automatic or extra nozzle: its along-offset with a bracket on the
+/// side it is aligned to, and the cell's alignment to match.
+struct KP7PositionText {
+    QString Text;
+    nlib::TNLAlign Align;
+};
+KP7PositionText KP7StutzenPositionText(const k40::Tk40Stutzen* AStutzen);
+
 /// The water content line: litres below 10^9 mm³, else cubic metres with two decimals.
 struct Tkp7WasserInhalt {
     double Value;

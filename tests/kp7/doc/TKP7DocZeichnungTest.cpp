@@ -6,29 +6,45 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "kp7/data/Tkp7Project.h"
+#include "kp7/data/Tkp7VerKonsoleGrp.h"
+#include "kp7/data/Tkp7Verteiler.h"
 #include "kp7/doc/TKP7DocZeichnung.h"
 #include "kp7/doc/TKP7StyleSheet.h"
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"
+#include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -416,6 +432,276 @@ TEST_F(KP7Zeichnung, AManifoldsFiveDocumentsAndASeparatorsMakeValidPdfs)
                 at = next + s.size();
         }
         EXPECT_TRUE(text.contains(u"Seite 1 von "_s));
+    }
+}
+
+
+/// A project of the application on the demo database whose distributor is planned through
+/// value updates: sections with upper rows, build-up elements under the nozzles.
+class KP7ZeichnungPlan : public KP7DemoTDBFixture {
+protected:
+    KP7ZeichnungPlan() : file(std::make_unique<TNLOwner>())
+    {
+        file->SetSubOwner(TDB());
+        project = std::make_unique<Tkp7Project>(file.get());
+    }
+    ~KP7ZeichnungPlan() override
+    {
+        project.reset();
+        file.reset();
+    }
+    template<class F> bool Change(k40::Tk40Modul* AModul, F&& AChange)
+    {
+        TNLSuperValue::BeginUpdate(AModul);
+        AChange();
+        return TNLSuperValue::EndUpdate();
+    }
+    /// A distributor whose first section gets the first count of upper nozzles, each further
+    /// count a section of its own behind a connection.
+    k40::Tk40Modul* PlanVerteiler(std::initializer_list<int> ACounts)
+    {
+        k40::Tk40Modul* m = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+        auto* v = m ? dynamic_cast<Tkp7Verteiler*>(m->Product()) : nullptr;
+        EXPECT_NE(v, nullptr);
+        if (!v)
+            return nullptr;
+        int32_t section = 0;
+        for (int count : ACounts) {
+            EXPECT_TRUE(Change(m, [&] {
+                TNLListNodeSuperValue* sections = v->GetSVAbschnittList();
+                k40::Tk40VerAbschnitt* a = nullptr;
+                if (section == 0) {
+                    a = dynamic_cast<k40::Tk40VerAbschnitt*>(sections->List()->GetItem(1));
+                } else {
+                    sections->Insert(2 * section, &TypeOf<k40::Tk40VerbindungAbschnVerkn>());
+                    a = dynamic_cast<k40::Tk40VerAbschnitt*>(
+                        sections->Insert(2 * section + 1, &TypeOf<k40::Tk40VerAbschnitt>()));
+                }
+                for (int k = 0; k < count; ++k)
+                    a->GetSVPrimaryList()->Insert(0, &TypeOf<k40::Tk40AbstStutzen>());
+            }));
+            ++section;
+        }
+        return m;
+    }
+    static k40::Tk40VerAbschnittList* List(k40::Tk40Modul* AModul)
+    {
+        return dynamic_cast<k40::Tk40VerAbschnittList*>(AModul->Product()->GetAbschnittList());
+    }
+    /// An element of the kind and title under the column's nozzle.
+    static void AddElement(k40::Tk40Modul* AModul, int32_t ACol, k40::Tk40AufbauTyp ATyp, const QString& ATitle = {})
+    {
+        k40::Tk40AufbauElementGrp* grp = List(AModul)->GetAufbauelementGrp(ACol);
+        ASSERT_NE(grp, nullptr) << ACol;
+        auto* e = static_cast<k40::TK40AufbauElement*>(grp->ElementList()->Add());
+        e->SetAufbauTyp(ATyp);
+        e->SetTitle(ATitle);
+        List(AModul)->InvalidateAufbauelementeGraphic();
+    }
+    /// An extra nozzle on the first section aligned along the section with the offset, set as
+    /// a stored file holds it (a new extra nozzle's own messages would stop an update).
+    k40::Tk40Stutzen* AddAligned(k40::Tk40Modul* AModul, tdb40::TPosAlign AAlign, double AOffset)
+    {
+        k40::Tk40Abschnitt* first = AModul->Product()->GetAbschnittList()->GetFirstAbschnitt();
+        SuperValueHandler().SetEnabled(false);
+        auto* s = static_cast<k40::Tk40Stutzen*>(first->GetExtraList()->Add(&TypeOf<k40::Tk40VerExtraStutzen>()));
+        auto* a = dynamic_cast<k40::Tk40AbsolutStutzen*>(s);
+        if (a) {
+            s->SVEnabled()->SetTypedValue(true);
+            s->SVEnabled()->Commit();
+            a->SVRelAlignLaengs()->SetTypedValue(AAlign);
+            a->SVRelAlignLaengs()->Commit();
+            a->SVRelPosOffLaengs()->SetTypedValue(AOffset);
+            a->SVRelPosOffLaengs()->Commit();
+        }
+        SuperValueHandler().SetEnabled(true);
+        EXPECT_NE(a, nullptr);
+        return s;
+    }
+    static TNLContent* FirstContent(TKP7Document& ADoc)
+    {
+        ADoc.Doc()->SetActivePageIndex(0);
+        return ADoc.Doc()->ActivePage()->Content();
+    }
+    /// The views on the first page's content frame.
+    static std::vector<TNLGraphicView*> Views(TKP7Document& ADoc)
+    {
+        std::vector<TNLGraphicView*> r;
+        TNLGraphicGroup* root = FirstContent(ADoc)->RootGraphic();
+        std::function<void(TNLGraphicElement*)> walk = [&](TNLGraphicElement* e) {
+            if (auto* v = dynamic_cast<TNLGraphicView*>(e))
+                r.push_back(v);
+            else if (auto* g = dynamic_cast<TNLGraphicGroup*>(e))
+                for (int32_t i = 0; i < g->Count(); ++i)
+                    walk(g->GetGraphic(i));
+        };
+        walk(root);
+        return r;
+    }
+
+    std::unique_ptr<TNLOwner> file;
+    std::unique_ptr<Tkp7Project> project;
+    QTemporaryDir dir;
+};
+
+TEST_F(KP7ZeichnungPlan, TheBuildUpPageFitsTheElementGridIntoTheFrameAboveItsFooterBand)
+{
+    k40::Tk40Modul* m = PlanVerteiler({3, 2});
+    ASSERT_NE(m, nullptr);
+    AddElement(m, 0, k40::Tk40AufbauTyp::Absperrorgan, u"Kugelhahn DN 25"_s);
+    AddElement(m, 0, k40::Tk40AufbauTyp::PumpeVL);
+    AddElement(m, 4, k40::Tk40AufbauTyp::Rohrstueck, u"Rohr 300"_s);
+    TNLGraphicGroup* cached = List(m)->GetAufbauelementeGraphic();
+    {
+        TKP7DocZeichnungAufbau doc(m);
+        const std::vector<TNLGraphicView*> views = Views(doc);
+        ASSERT_EQ(views.size(), 1u);
+        TNLContent* c = FirstContent(doc);
+        TNLGraphicView* v = views[0];
+        EXPECT_EQ(v->Position(), TNLPoint2d(0, 0));
+        EXPECT_EQ(v->Align(), TNLAlign::aLeftTop);
+        EXPECT_DOUBLE_EQ(std::abs(v->Width()), c->Width());
+        EXPECT_DOUBLE_EQ(std::abs(v->Height()), c->Height() - 5);
+        ASSERT_NE(v->Graphic(), nullptr);
+        // The page holds its own copy of the drawing with the elements' titles.
+        EXPECT_NE(v->Graphic(), cached);
+        // Every nozzle heads its column with number and dimension.
+        QStringList t;
+        CollectTexts(v->Graphic(), t);
+        EXPECT_EQ(t.count(u"1"_s), 2) << t.join(u'|').toStdString();
+        EXPECT_EQ(t.count(t.value(1)), 5) << t.join(u'|').toStdString();
+    }
+    // The list's own drawing outlives the document.
+    EXPECT_EQ(List(m)->GetAufbauelementeGraphic(), cached);
+    EXPECT_GT(cached->Count(), 0);
+
+    // A separator's module gets header and footer only on that page.
+    k40::Tk40Modul* h = project->InsertModul(-1, Tk40ProductTyp::HYS);
+    ASSERT_NE(h, nullptr);
+    TKP7DocZeichnungAufbau wrong(h);
+    EXPECT_TRUE(Views(wrong).empty());
+}
+
+TEST_F(KP7ZeichnungPlan, AlignedNozzlesShowTheirOffsetWithABracketOnTheAlignedSide)
+{
+    k40::Tk40Modul* m = PlanVerteiler({2});
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        tdb40::TPosAlign align;
+        QString text;
+        TNLAlign cell;
+    };
+    const Case cases[] = {
+        {tdb40::TPosAlign::paLow, u"[120"_s, TNLAlign::aLeftTop},
+        {tdb40::TPosAlign::paCenter, u"[120]"_s, TNLAlign::aCenterTop},
+        {tdb40::TPosAlign::paHigh, u"120]"_s, TNLAlign::aRightTop},
+    };
+    std::vector<k40::Tk40Stutzen*> nozzles;
+    for (const Case& c : cases)
+        nozzles.push_back(AddAligned(m, c.align, 120));
+    TKP7DocZeichnungVAVer doc(m);
+    ASSERT_NE(doc.Doc(), nullptr);
+    TNLGraphicTable* t = doc.StutzenTable();
+    ASSERT_NE(t, nullptr);
+    // The extra list comes last: its three rows close the table.
+    ASSERT_GE(t->RowCount(), 4);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(int(i));
+        const KP7PositionText p = KP7StutzenPositionText(nozzles[i]);
+        EXPECT_EQ(p.Text, cases[i].text);
+        EXPECT_EQ(p.Align, cases[i].cell);
+        TNLTabRow* row = t->GetRows(t->RowCount() - 3 + int32_t(i));
+        EXPECT_EQ(row->GetValues(9).AsString(), cases[i].text);
+        EXPECT_EQ(row->GetCell(9)->Style()->Align(), cases[i].cell);
+        EXPECT_EQ(row->GetValues(0).AsString(), nozzles[i]->GetStutzenNrText());
+        EXPECT_EQ(row->GetValues(1).AsString(), nozzles[i]->GetVerteilerSeiteText());
+        EXPECT_EQ(row->GetValues(2).AsString(), nozzles[i]->GetStutzenTypText());
+    }
+}
+
+TEST_F(KP7ZeichnungPlan, TheBlockEndsWithTheConsoleDesignationWhenTheGroupHasOne)
+{
+    k40::Tk40Modul* m = PlanVerteiler({2});
+    ASSERT_NE(m, nullptr);
+    auto* konsolen = dynamic_cast<Tkp7VerKonsoleGrp*>(m->Product()->GetKonsoleGrp());
+    ASSERT_NE(konsolen, nullptr);
+    auto* choices = konsolen->SVKonsoleDefEnum();
+    ASSERT_GE(choices->GetCount(), 2) << "the demo distributor offers a console";
+    tdb40::TKonsoleDef* def = choices->TypedItems(0)->GetTypedObject();
+    ASSERT_NE(def, nullptr);
+    struct Case {
+        const char* name;
+        tdb40::TKonsoleDef* def;
+    };
+    for (const Case& c : {Case{"none", nullptr}, Case{"first", def}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Change(m, [&] { konsolen->SVKonsoleDef()->SetTypedObject(c.def); }));
+        const QString bezeichnung = konsolen->Bezeichnung();
+        EXPECT_EQ(bezeichnung.isEmpty(), c.def == nullptr);
+        TKP7DocZeichnungVAVer doc(m);
+        const QStringList t = Texts(FirstContent(doc));
+        const auto iso = std::find_if(t.begin(), t.end(), [](const QString& s) {
+            return s == u"ohne Isolierung"_s || s.startsWith(u"Isolierung - "_s);
+        });
+        ASSERT_NE(iso, t.end());
+        // The next text after the block belongs to the nozzle table's header.
+        const QString next = iso + 1 == t.end() ? QString() : *(iso + 1);
+        if (c.def)
+            EXPECT_EQ(next, bezeichnung);
+        else
+            EXPECT_EQ(next, u"Pos"_s);
+    }
+}
+
+TEST_F(KP7ZeichnungPlan, APlannedManifoldsAndSeparatorsPdfsHoldTheirPagesInOrder)
+{
+    k40::Tk40Modul* v = PlanVerteiler({4, 3});
+    ASSERT_NE(v, nullptr);
+    // The connection between the sections takes a column of its own.
+    for (int32_t col : {0, 1, 2, 3, 5, 6, 7})
+        AddElement(v, col, col % 2 ? k40::Tk40AufbauTyp::Absperrorgan : k40::Tk40AufbauTyp::RegelventilLi,
+                   u"Element %1"_s.arg(col + 1));
+    AddAligned(v, tdb40::TPosAlign::paCenter, 200);
+    k40::Tk40Modul* h = project->InsertModul(-1, Tk40ProductTyp::HYS);
+    ASSERT_NE(h, nullptr);
+    struct Case {
+        k40::Tk40Modul* modul;
+        const char16_t* file;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {v, u"verteiler-plan.pdf",
+         {u"Verteiler"_s, u"Liste der oberen Stutzen"_s, u"[200]"_s, u"Draufsicht"_s, u"Verteileraufbau"_s,
+          u"Artikelliste"_s, u"Stückliste - Verteileraufbau"_s}},
+        {h, u"weiche-plan.pdf", {u"Hydraulische Weiche"_s, u"Anschlussdimension"_s, u"Seitenansichten"_s}},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.file);
+        SCOPED_TRACE(name.toStdString());
+        auto* g = static_cast<Tkp7AusgabeGrp*>(c.modul->AusgabeGrp())->DocumentAusgabeGrp();
+        ASSERT_NE(g, nullptr);
+        g->Execute();
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        g->SaveToStream(&buffer, {g->GetKP7DocKinds(),
+                                  {Tk40GraphicPart::Kammer, Tk40GraphicPart::Stutzen, Tk40GraphicPart::HYS},
+                                  KP7PrintColorStyleSheet(), false});
+        int qpdf = -1;
+        const QString text = PdfText(buffer.data(), dir.filePath(name), &qpdf);
+        EXPECT_EQ(qpdf, 0);
+        // KP7_DOC_PDF_DIR keeps the file to look at its pages.
+        const QString keep = qEnvironmentVariable("KP7_DOC_PDF_DIR");
+        if (!keep.isEmpty()) {
+            QFile::remove(QDir(keep).filePath(name));
+            QFile::copy(dir.filePath(name), QDir(keep).filePath(name));
+        }
+        qsizetype at = 0;
+        for (const QString& s : c.order) {
+            const qsizetype next = text.indexOf(s, at);
+            EXPECT_GE(next, 0) << s.toStdString() << "\n" << text.toStdString();
+            if (next >= 0)
+                at = next + s.size();
+        }
     }
 }
 
