@@ -14,6 +14,7 @@
 #include "kp7/data/Tkp7Verteiler.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
+#include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -145,6 +146,19 @@ void BM_PainterDeepCopy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PainterDeepCopy)->Unit(benchmark::kMillisecond);
+
+/// The same copy through the object stream in memory, which the group copy gives field by
+/// field: the measure of what the direct copy saves.
+void BM_PainterStreamCopy(benchmark::State& state)
+{
+    TPlanned p(Demo().Tdb);
+    TNLGraphicGroup* graphic = p.Verteiler()->GetGraphic2D(TNLSight::Front, p.Parts());
+    for (auto _ : state) {
+        std::unique_ptr<TObject> copy(TNLIO::Clone(graphic));
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(BM_PainterStreamCopy)->Unit(benchmark::kMillisecond);
 
 /// The view's refresh after a press of the other side's button: the same drawing build plus
 /// border, margins and the painter's copy.

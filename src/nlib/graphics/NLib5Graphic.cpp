@@ -10,8 +10,14 @@
 #include "nlib/graphics/NLib5DXF.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLDXFPainter.h"
+#include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLGraphicView.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "nlib/graphics/TNLPainter.h"
+#include "nlib/graphics/TNLPenGraphic.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
@@ -26,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -364,14 +371,178 @@ void CopyData(const TNLGraphicGroup& from, TNLGraphicGroup& to)
 }
 } // namespace
 
+namespace {
+
+TNLGraphicElement* CopyOf(const TNLGraphicElement& AElement);
+
+/// The stream copy, for the classes the direct copy does not know: their stored state is only
+/// known to the stream (pictures, classes of other libraries and their subclasses).
+TNLGraphicElement* StreamCopy(const TNLGraphicElement& AElement)
+{
+    // Saving only reads the element; the stream's interface takes it as it takes any object.
+    std::unique_ptr<TObject> copy(TNLIO::Clone(const_cast<TNLGraphicElement*>(&AElement)));
+    auto* element = dynamic_cast<TNLGraphicElement*>(copy.get());
+    if (!element)
+        throw ENLIOException(u"Clone of a graphic element failed"_s);
+    copy.release();
+    auto* from = dynamic_cast<const TNLGraphicGroup*>(&AElement);
+    auto* to = dynamic_cast<TNLGraphicGroup*>(element);
+    if (from && to)
+        CopyData(*from, *to);
+    return element;
+}
+
+/// The stored fields of the element base.
+template<class T> T* WithBase(const TNLGraphicElement& AFrom, T* ATo)
+{
+    ATo->SetDeep(AFrom.Deep());
+    ATo->SetTag(AFrom.Tag());
+    return ATo;
+}
+
+template<class T> T* CopyPoints(const TNLGraphic& AFrom, T* ATo)
+{
+    ATo->Clear();
+    ATo->Add(AFrom.PointList());
+    return WithBase(AFrom, ATo);
+}
+
+TNLGraphicGroup* CopyGroup(const TNLGraphicGroup& AFrom, TNLGraphicGroup* ATo)
+{
+    std::unique_ptr<TNLGraphicGroup> to(WithBase(AFrom, ATo));
+    to->SetPenID(AFrom.PenID());
+    to->SetLinePatternID(AFrom.LinePatternID());
+    to->SetBrushID(AFrom.BrushID());
+    to->SetFontID(AFrom.FontID());
+    to->SetMeasureID(AFrom.MeasureID());
+    to->SetArrowID(AFrom.ArrowID());
+    to->SetHiddenOuterRect(AFrom.HiddenOuterRect());
+    to->SetAsBlock(AFrom.AsBlock());
+    to->SetData(AFrom.Data());
+    for (int32_t i = 0; i < AFrom.Count(); ++i)
+        to->Add(CopyOf(*AFrom.GetGraphic(i)));
+    return to.release();
+}
+
+TNLGraphicView* CopyView(const TNLGraphicView& AFrom)
+{
+    std::unique_ptr<TNLGraphicView> to(CopyPoints(AFrom, new TNLGraphicView));
+    to->SetWidth(AFrom.Width());
+    to->SetHeight(AFrom.Height());
+    to->SetAlign(AFrom.Align());
+    to->SetAngle(AFrom.Angle());
+    to->SetGraphic(AFrom.Graphic());
+    // The stream writes no Data, and only the group lists get theirs back.
+    if (TNLGraphicGroup* g = to->Graphic()) {
+        g->SetData(nullptr);
+        g->IterateGroup([](TNLGraphicGroup* inner) { inner->SetData(nullptr); });
+    }
+    return to.release();
+}
+
+TNLTextGraphic* CopyText(const TNLTextGraphic& AFrom)
+{
+    auto* to = WithBase(AFrom, new TNLTextGraphic(AFrom.Point(), AFrom.Text()));
+    to->SetOffsetX(AFrom.OffsetX());
+    to->SetOffsetY(AFrom.OffsetY());
+    to->SetMaxWidth(AFrom.MaxWidth());
+    to->SetMaxHeight(AFrom.MaxHeight());
+    to->SetTextHeight(AFrom.TextHeight());
+    to->SetScaleUnit(AFrom.ScaleUnit());
+    // Align first: it carries AlignAlt along while both agree.
+    to->SetAlign(AFrom.Align());
+    to->SetAlignAlt(AFrom.AlignAlt());
+    to->SetAngleDeg(AFrom.AngleDeg());
+    return to;
+}
+
+TNLLabel* CopyLabel(const TNLLabel& AFrom)
+{
+    auto* to = WithBase(AFrom, new TNLLabel(AFrom.Point(), AFrom.Text()));
+    to->SetDistance(AFrom.Distance());
+    to->SetAngleDeg(AFrom.AngleDeg());
+    to->SetDistanceUnit(AFrom.DistanceUnit());
+    to->SetShowLine(AFrom.ShowLine());
+    to->SetShowBorder(AFrom.ShowBorder());
+    return to;
+}
+
+TNLMeasure* CopyMeasure(const TNLMeasure& AFrom)
+{
+    auto* to = WithBase(AFrom, new TNLMeasure(AFrom.Kind(), AFrom.PointA(), AFrom.PointB(), AFrom.Level()));
+    to->SetExtraDist(AFrom.ExtraDist(), AFrom.ExtraDistUnit());
+    to->SetSpace(AFrom.Space(), AFrom.SpaceUnit());
+    to->SetPreText(AFrom.PreText());
+    to->SetText(AFrom.Text());
+    to->SetPostText(AFrom.PostText());
+    return to;
+}
+
+/// What the stream copy gives, made field by field for the classes of this library whose
+/// stored fields are all reachable (the class exactly: a subclass may store more); the
+/// stream for the others.
+TNLGraphicElement* CopyOf(const TNLGraphicElement& AElement)
+{
+    const std::type_info& t = typeid(AElement);
+    if (t == typeid(TNLGraphicGroup))
+        return CopyGroup(static_cast<const TNLGraphicGroup&>(AElement), new TNLGraphicGroup);
+    // The copy sorts its depths anew on its first paint, as a stream copy does.
+    if (t == typeid(TNLDeepSortingGraphicGroup))
+        return CopyGroup(static_cast<const TNLGraphicGroup&>(AElement), new TNLDeepSortingGraphicGroup);
+    if (t == typeid(TNLPolyline))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLPolyline);
+    if (t == typeid(TNLPolygon))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLPolygon);
+    if (t == typeid(TNLTextGraphic))
+        return CopyText(static_cast<const TNLTextGraphic&>(AElement));
+    if (t == typeid(TNLMeasure))
+        return CopyMeasure(static_cast<const TNLMeasure&>(AElement));
+    if (t == typeid(TNLPenGraphic))
+        return WithBase(AElement, new TNLPenGraphic(static_cast<const TNLPenGraphic&>(AElement).PenRec()));
+    if (t == typeid(TNLBrushGraphic))
+        return WithBase(AElement, new TNLBrushGraphic(static_cast<const TNLBrushGraphic&>(AElement).BrushRec()));
+    if (t == typeid(TNLLinePatternGraphic))
+        return WithBase(AElement, new TNLLinePatternGraphic(
+                                      static_cast<const TNLLinePatternGraphic&>(AElement).LinePatternRec()));
+    if (t == typeid(TNLFontGraphic))
+        return WithBase(AElement, new TNLFontGraphic(static_cast<const TNLFontGraphic&>(AElement).FontRec()));
+    if (t == typeid(TNLMeasureGraphic))
+        return WithBase(AElement,
+                        new TNLMeasureGraphic(static_cast<const TNLMeasureGraphic&>(AElement).MeasureRec()));
+    if (t == typeid(TNLArrowGraphic))
+        return WithBase(AElement, new TNLArrowGraphic(static_cast<const TNLArrowGraphic&>(AElement).ArrowRec()));
+    if (t == typeid(TNLArrow)) {
+        const auto& a = static_cast<const TNLArrow&>(AElement);
+        return WithBase(AElement, new TNLArrow(a.Point1(), a.Point2()));
+    }
+    if (t == typeid(TNLLabel))
+        return CopyLabel(static_cast<const TNLLabel&>(AElement));
+    if (t == typeid(TNLGraphic))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLGraphic);
+    if (t == typeid(TNLCode39))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLCode39);
+    if (t == typeid(TNLCodabar))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLCodabar);
+    if (t == typeid(TNLCustomBarcode))
+        return CopyPoints(static_cast<const TNLGraphic&>(AElement), new TNLCustomBarcode);
+    if (t == typeid(TNLGraphicView))
+        return CopyView(static_cast<const TNLGraphicView&>(AElement));
+    if (t == typeid(TNLGraphicElement))
+        return WithBase(AElement, new TNLGraphicElement);
+    return StreamCopy(AElement);
+}
+
+} // namespace
+
 TNLGraphicGroup* TNLGraphicGroup::Clone()
 {
-    std::unique_ptr<TObject> copy(TNLIO::Clone(this));
+    // Copied field by field: the product views copy drawings of thousands of elements on every
+    // refresh, and the way through a stream in memory took most of the refresh.
+    std::unique_ptr<TNLGraphicElement> copy(CopyOf(*this));
     auto* group = dynamic_cast<TNLGraphicGroup*>(copy.get());
     if (!group)
         throw ENLIOException(u"Clone of a graphic group failed"_s);
     copy.release();
-    CopyData(*this, *group);
     return group;
 }
 

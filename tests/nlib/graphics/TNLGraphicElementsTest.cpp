@@ -13,6 +13,7 @@
 #include "nlib/graphics/TNLPenGraphic.h"
 #include "nlib/graphics/TNLQtClipboard.h"
 #include "nlib/graphics/TNLTextGraphic.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/util/Exception.h"
 
 #include <QBuffer>
@@ -457,6 +458,187 @@ TEST(GraphicStream, APictureThatDoesNotDecodeLeavesNoneAndReadingGoesOn)
     TNLVCLGraphic some(TNLPoint2d(1, 2), 4, 3, &png);
     some.Paint(&p);
     EXPECT_EQ(p.Calls, QStringList{u"Graphic 10,20 4 3"_s});
+}
+
+// ---------------------------------------------------------------- element copies
+
+/// A line of a class of its own that the registry does not know: the stream keeps it as the
+/// polyline it is.
+class UnnamedLine : public TNLPolyline {
+public:
+    UnnamedLine() { Add({0.0, 0.0, 3.0, 4.0}); }
+};
+
+/// Every kind of element in nested groups of depths, style IDs and data objects under a
+/// depth-sorting root, as the product drawings build them, with pictures and a view.
+struct RichDrawing {
+    TObject Product, Section, Nozzle, Inside;
+    TNLGraphicGroup ViewDrawing;
+    TBitmap Bitmap{2, 2};
+    std::vector<std::unique_ptr<TGraphic>> Pictures = SixPictures();
+    TNLDeepSortingGraphicGroup Root;
+
+    RichDrawing()
+    {
+        Root.SetData(&Product);
+        Root.SetPenID(1);
+        Root.SetTag(7);
+        // The depth-sorting root paints only groups of a set depth: everything lies in one.
+        TNLGraphicGroup* section = Root.AddGroup(10, 2, 0, 1000, 0);
+        section->SetData(&Section);
+        section->SetMeasureID(0);
+        section->SetArrowID(0);
+        TNLPenRec pen;
+        pen.Init();
+        pen.Width = 0.5;
+        pen.Layer = u"Kontur"_s;
+        section->AddPen(pen);
+        section->AddLinePattern(TNLLinePatternRec::Create({2, 1}, 1, TNLScaleUnit::suMillimeter));
+        section->AddBrush(TNLBrushRec::Create(TColor(0x00FF00), TBrushStyle::bsSolid));
+        section->AddFont(TNLFontRec());
+        section->AddMeasure(TNLMeasureRec());
+        section->AddArrow(TNLArrowRec());
+        section->AddPolyline({0.0, 0.0, 10.0, 5.0, 20.0, 0.0});
+        section->AddPolygon({0.0, 0.0, 10.0, 0.0, 10.0, 10.0});
+        section->AddText(TNLPoint2d(1, 2), u"Text \u00E4"_s, TNLAlign::aCenter, 30, TNLScaleUnit::suMillimeter);
+        section->AddText(5, 6, u"DN 50"_s, TNLAlign::aLeftBottom, TNLAlign::aRightTop, TNLScaleUnit::suMillimeter,
+                         3.5, 40, 10);
+        TNLGraphicGroup* nozzle = section->AddGroup(5, -1, -1, 1001, -1);
+        nozzle->SetData(&Nozzle);
+        nozzle->SetHiddenOuterRect(true);
+        nozzle->SetAsBlock(true);
+        nozzle->AddMeasure(0, 0, 50, 0, 2)->SetPreText(u"ca. "_s);
+        nozzle->AddAscendingMeasure(0, 0, 10, 20, 1);
+        nozzle->AddDiameterMeasure(5, 5, 8, 45)->SetPostText(u" mm"_s);
+        nozzle->AddRadiusMeasure(5, 5, 4, 30);
+        nozzle->AddArrow(0, 0, 5, 5);
+        auto* label = new TNLLabel(3, 4, u"L"_s);
+        label->SetDistance(5);
+        label->SetShowLine(true);
+        nozzle->Add(label);
+        nozzle->AddGroup()->AddPolyline({1.0, 1.0, 2.0, 2.0});
+        nozzle->AddGroup(); // empty
+        Root.AddGroup(-3, -1, -1, -1, -1)->Add(new UnnamedLine);
+        TNLGraphicGroup* others = Root.AddGroup(15, -1, -1, -1, -1);
+        others->Add(new TNLCode39(0, 0, 5, 0.5, u"*1*"_s));
+        others->Add(new TNLCodabar(0, 0, 5, 0.5, u"A1B"_s));
+        others->Add(new TNLGraphicElement);
+
+        ViewDrawing.SetData(&Inside);
+        ViewDrawing.AddGroup()->SetData(&Inside);
+        ViewDrawing.AddPolygon({0.0, 0.0, 5.0, 0.0, 5.0, 5.0});
+        others->Add(new TNLGraphicView(50, 50, 10, 10, TNLAlign::aCenter, 15, &ViewDrawing));
+
+        TNLGraphicGroup* pictures = Root.AddGroup(20, -1, -1, -1, -1);
+        pictures->Add(new TNLBitmapGraphic(0, 0, 5, 5, &Bitmap));
+        pictures->Add(new TNLBitmapGraphic());
+        for (const auto& picture : Pictures)
+            pictures->Add(new TNLVCLGraphic(0, 0, 4, 3, picture.get()));
+        pictures->Add(new ForeignPictureElement);
+    }
+};
+
+/// Every setter and drawing call of a paint in the screen sheet, ten device units a millimetre.
+QStringList ScreenPaint(TNLGraphicElement& element)
+{
+    TenPainter p;
+    p.SetStyleSheet(ScreenStyleSheet());
+    p.RecordSetters = true;
+    p.BeginPaint();
+    element.Paint(&p);
+    p.EndPaint();
+    return p.Calls;
+}
+
+std::string Joined(const QStringList& calls) { return calls.join(u'\n').toStdString(); }
+
+/// The root's data and every group's of its lists, inner groups first.
+QList<TObject*> DataOf(TNLGraphicGroup& group)
+{
+    QList<TObject*> data{group.Data()};
+    group.IterateGroup([&](TNLGraphicGroup* g) { data.append(g->Data()); });
+    return data;
+}
+
+TNLGraphicView* ViewIn(TNLGraphicGroup& root)
+{
+    TNLGraphicView* view = nullptr;
+    root.IterateElement([&](TNLGraphicElement* e) {
+        if (auto* v = dynamic_cast<TNLGraphicView*>(e))
+            view = v;
+    });
+    return view;
+}
+
+TEST(GraphicCopy, TheGroupCopyIsTheStreamCopyWithTheDataOfTheGroupLists)
+{
+    RichDrawing d;
+    // Painted once first: the root holds its depth order, which a copy builds anew.
+    ScreenPaint(d.Root);
+    ASSERT_GT(d.Root.SortedListCount(), 0);
+
+    std::unique_ptr<TObject> streamed(TNLIO::Clone(&d.Root));
+    auto* stream = dynamic_cast<TNLDeepSortingGraphicGroup*>(streamed.get());
+    ASSERT_NE(stream, nullptr);
+    std::unique_ptr<TNLGraphicGroup> copied(d.Root.Clone());
+    auto* copy = dynamic_cast<TNLDeepSortingGraphicGroup*>(copied.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->SortedListCount(), 0);
+
+    // What the stream keeps is the same to the byte, pictures and the foreign one included.
+    EXPECT_TRUE(Saved(copy) == Saved(stream)) << "the stored forms differ";
+    for (int32_t i = 0; i < d.Root.Count(); ++i)
+        EXPECT_EQ(copy->GetGraphic(i)->ClassName(), stream->GetGraphic(i)->ClassName()) << i;
+    const QStringList streamPainted = ScreenPaint(*stream);
+    ExpectSameCalls(Joined(ScreenPaint(*copy)), Joined(streamPainted));
+    // Beside the picture of the foreign class, which no copy has, all three paint alike.
+    const int32_t pictures = d.Root.Count() - 1;
+    for (TNLGraphicGroup* g : {static_cast<TNLGraphicGroup*>(&d.Root), static_cast<TNLGraphicGroup*>(stream),
+                               static_cast<TNLGraphicGroup*>(copy)}) {
+        auto* group = static_cast<TNLGraphicGroup*>(g->GetGraphic(pictures));
+        group->Delete(group->Count() - 1, true);
+    }
+    const QStringList painted = ScreenPaint(d.Root);
+    ExpectSameCalls(Joined(ScreenPaint(*copy)), Joined(painted));
+    ExpectSameCalls(Joined(ScreenPaint(*stream)), Joined(painted));
+
+    // The data objects stay at their places of the group lists; a view's drawing has none,
+    // as the stream leaves it.
+    EXPECT_EQ(DataOf(*copy), DataOf(d.Root));
+    EXPECT_EQ(DataOf(*copy).count(&d.Nozzle), 1);
+    ASSERT_NE(ViewIn(*copy), nullptr);
+    ASSERT_NE(ViewIn(*stream), nullptr);
+    EXPECT_EQ(DataOf(*ViewIn(*copy)->Graphic()), DataOf(*ViewIn(*stream)->Graphic()));
+    EXPECT_EQ(DataOf(*ViewIn(*copy)->Graphic()), (QList<TObject*>{nullptr, nullptr}));
+    EXPECT_EQ(DataOf(*ViewIn(d.Root)->Graphic()), (QList<TObject*>{&d.Inside, &d.Inside}));
+
+    // The copy is a drawing of its own: moving it leaves the original and its view alone.
+    EXPECT_NE(ViewIn(*copy)->Graphic(), ViewIn(d.Root)->Graphic());
+    copy->Move(100, 0);
+    ViewIn(*copy)->Graphic()->Move(0, 100);
+    ExpectSameCalls(Joined(ScreenPaint(d.Root)), Joined(painted));
+    EXPECT_NE(Joined(ScreenPaint(*copy)), Joined(painted));
+}
+
+TEST(GraphicCopy, TheCopiedClassesStoreTheFieldsTheCopyKnows)
+{
+    // The group copy sets these fields itself: a stored field added to one of the classes
+    // needs its line in the copy (and this table) as well.
+    const std::pair<const TypeInfo*, size_t> stored[] = {
+        {&TypeOf<TNLGraphicElement>(), 2},     {&TypeOf<TNLGraphicGroup>(), 10},
+        {&TypeOf<TNLDeepSortingGraphicGroup>(), 10},
+        {&TypeOf<TNLGraphic>(), 3},            {&TypeOf<TNLPolyline>(), 3},
+        {&TypeOf<TNLPolygon>(), 3},            {&TypeOf<TNLCustomBarcode>(), 3},
+        {&TypeOf<TNLCode39>(), 3},             {&TypeOf<TNLCodabar>(), 3},
+        {&TypeOf<TNLTextGraphic>(), 13},       {&TypeOf<TNLLabel>(), 9},
+        {&TypeOf<TNLMeasure>(), 13},           {&TypeOf<TNLArrow>(), 4},
+        {&TypeOf<TNLGraphicView>(), 8},        {&TypeOf<TNLPenGraphic>(), 3},
+        {&TypeOf<TNLLinePatternGraphic>(), 3}, {&TypeOf<TNLBrushGraphic>(), 3},
+        {&TypeOf<TNLFontGraphic>(), 3},        {&TypeOf<TNLMeasureGraphic>(), 3},
+        {&TypeOf<TNLArrowGraphic>(), 3},
+    };
+    for (const auto& [type, count] : stored)
+        EXPECT_EQ(type->StoredFields().size(), count) << type->Name().toStdString();
 }
 
 // ---------------------------------------------------------------- exports
