@@ -12,6 +12,12 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
@@ -21,6 +27,7 @@
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
@@ -551,6 +558,98 @@ TEST_F(K40Verteiler, SectionsAreInsertedAndDeletedWithTheirLinks)
     EXPECT_EQ(list->Count(), 3);
     ASSERT_TRUE(Change([&] { p->DeleteAbschnitt(1); }));
     EXPECT_EQ(list->Count(), 3);
+}
+
+/// The chamber ends of the distributor's sections by section and chamber.
+Tk40AbschnKammerEnde* KammerEnde(Tk40Verteiler* p, int32_t abschnitt, int32_t kammer, bool rechts)
+{
+    Tk40AbschnKammer* k = p->GetAbschnittList()->GetAbschnitt(abschnitt)->GetAbschnKammerList()->GetListItem(kammer);
+    return k ? (rechts ? k->EndeRechts() : k->EndeLinks()) : nullptr;
+}
+
+/// The pair nozzles of one kind in a section's automatic list.
+template <class T>
+int32_t PaarStutzen(Tk40Abschnitt* a)
+{
+    int32_t n = 0;
+    Tk40AutoStutzenList* list = a->GetAutoList();
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        n += dynamic_cast<T*>(list->GetAutoStutzen(i)) != nullptr;
+    return n;
+}
+
+TEST_F(K40Verteiler, ARealDistributorTakesAConnectionOrAngleSectionAndReadsItBack)
+{
+    // The distributor as the application makes it, with its own manifold sections: the chamber
+    // ends beside the new link read the pair nozzles, which read the link and the sections.
+    enum class Art { Verbindung, Winkel };
+    for (Art art : {Art::Verbindung, Art::Winkel}) {
+        SCOPED_TRACE(int(art));
+        auto* p = modul.AddChild<Tk40Verteiler>();
+        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        ASSERT_TRUE(p->GetSVIsDoppelkammer()->TypedValue());
+        nlib::SuperValueHandler().SetTraceEnabled(true);
+        const bool ok = Change([&] {
+            const int32_t ende = p->GetSVAbschnittList()->Count();
+            art == Art::Verbindung ? p->InsertVerbindungAbschnitt(ende) : p->InsertWinkelAbschnitt(ende);
+        });
+        QString invalid;
+        for (const nlib::TNLSVTraceEntry& e : nlib::SuperValueHandler().Trace())
+            if (e.Pass == nlib::SuperValueHandler().PassCount() && e.Result != nlib::TNLSVTraceResult::Valid)
+                invalid += e.Caption + u'\n';
+        nlib::SuperValueHandler().SetTraceEnabled(false);
+        ASSERT_TRUE(ok) << Seen() << "\nstill invalid:\n" << invalid.toStdString();
+        ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+        auto* verb = dynamic_cast<Tk40VerbindungAbschnVerkn*>(p->GetSVAbschnittList()->List()->GetItem(2));
+        EXPECT_EQ(verb != nullptr, art == Art::Verbindung);
+
+        // Both chambers of both sections are closed at the link: each by its own cap at a
+        // connection point, by the angle end at an angle point.
+        for (int32_t a = 0; a < 2; ++a)
+            for (int32_t k = 0; k < 2; ++k) {
+                SCOPED_TRACE(a * 10 + k);
+                Tk40AbschnKammerEnde* ende = KammerEnde(p, a, k, a == 0);
+                ASSERT_NE(ende, nullptr);
+                EXPECT_TRUE(ende->GetSVProfilOffset()->IsValid());
+                if (art == Art::Winkel) {
+                    EXPECT_NE(dynamic_cast<Tk40AbschnKammerEndeWinkel*>(ende), nullptr);
+                    continue;
+                }
+                auto* dk = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(ende);
+                ASSERT_NE(dk, nullptr);
+                EXPECT_EQ(dk->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+                EXPECT_NE(dk->GetSVCalcEndboden()->Action(), nullptr);
+                EXPECT_LT(dk->GetSVProfilOffset()->TypedValue(), 0);
+            }
+        // One pair per chamber across a connection point, none at an angle point.
+        const int32_t paare = art == Art::Verbindung ? 2 : 0;
+        EXPECT_EQ(PaarStutzen<Tk40LeadingVerbindungAutoStutzen>(p->GetAbschnittList()->GetAbschnitt(0)), paare);
+        EXPECT_EQ(PaarStutzen<Tk40DependVerbindungAutoStutzen>(p->GetAbschnittList()->GetAbschnitt(1)), paare);
+
+        // Saved and read back, the distributor validates to the same sections and pairs.
+        const QByteArray bytes = VerteilerBytes(p);
+        auto* loaded = modul.AddChild<Tk40Verteiler>();
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        nlib::TNLBinReader reader(&buffer);
+        nlib::TObject* object = loaded;
+        reader.Load(object, &modul);
+        ASSERT_EQ(object, loaded);
+        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        ASSERT_EQ(loaded->GetAbschnittList()->GetAbschnittCount(), 2);
+        for (int32_t a = 0; a < 2; ++a)
+            for (int32_t k = 0; k < 2; ++k) {
+                Tk40AbschnKammerEnde* ende = KammerEnde(loaded, a, k, a == 0);
+                ASSERT_NE(ende, nullptr);
+                EXPECT_EQ(ende->ClassName(), KammerEnde(p, a, k, a == 0)->ClassName());
+                EXPECT_DOUBLE_EQ(ende->GetSVProfilOffset()->TypedValue(), KammerEnde(p, a, k, a == 0)->GetSVProfilOffset()->TypedValue());
+            }
+        EXPECT_EQ(PaarStutzen<Tk40LeadingVerbindungAutoStutzen>(loaded->GetAbschnittList()->GetAbschnitt(0)), paare);
+        EXPECT_EQ(PaarStutzen<Tk40DependVerbindungAutoStutzen>(loaded->GetAbschnittList()->GetAbschnitt(1)), paare);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
