@@ -4,14 +4,15 @@
 // tender text in both versions; every template of the catalogue is 2–5 KB long and names the
 // distributor's parameters and sections. Goal (Release): under 100 ms for the 20 modules.
 //
-// Material: a demo distributor of 4 sections, the output group cleared as after a change; first
-// the total weight (which builds the product list and the lists it needs), then all 18 lists.
-// The goal names 60 and 120 nozzles per section; the nozzles hand in no material of their own
-// yet, so the sections carry extra nozzles that the walk visits without articles (argument:
-// nozzles per section). Goal: under 100 ms for 60, the larger at most 2.5 times that.
+// Material: a demo distributor of 4 sections (angle links between them) with 60 or 120 flanged
+// DN 50 nozzles per section, half on top and half underneath, the output group cleared as after
+// a change; first the total weight (which builds the product list and the lists it needs), then
+// all 18 lists. Every nozzle hands in its tube and flange, the sections their chamber profiles,
+// ends and joints. Goal: under 100 ms for 60, the larger at most 2.5 times that.
 #include <benchmark/benchmark.h>
 
 #include "K40BenchDemo.h"
+#include "K40BenchModul.h"
 
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
@@ -24,7 +25,13 @@
 #include "k40/ausschreibung/TAuTxtFile.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
@@ -55,8 +62,6 @@
 #include <memory>
 #include <vector>
 
-// The module's list base is made where a module class is defined.
-NL_INSTANTIATE_LIST_NODE(nlib::TNLCustomNode)
 
 namespace k40::ausgabebench {
 
@@ -85,6 +90,16 @@ private:
     nlib::TNLOwner* m_owner;
 };
 
+/// The shared benchmark module with its outputs.
+class MaterialBenchModul : public bench::TK40BenchModul {
+    NL_OBJECT(MaterialBenchModul, bench::TK40BenchModul)
+public:
+    using bench::TK40BenchModul::TK40BenchModul;
+
+protected:
+    Tk40AusgabeGrp* CreateAusgabeGrp() override { return new Tk40AusgabeGrp(this); }
+};
+
 /// A section whose length is what the benchmark sets (the manifold sections derive theirs from
 /// their nozzle rows, which are not built yet).
 class AusgabeBenchAbschnitt : public Tk40Abschnitt {
@@ -106,14 +121,12 @@ namespace {
 
 void StartUp()
 {
-    static const nlib::TStartUpUnit* const units[] = {&nlib::kNLibCoreStartUp,     &nlib::kNLibMathStartUp,
-                                                       &nlib::kNLibAppStartUp,      &nlib::kNLibGraphicsStartUp,
-                                                       &nlib::kNLibOccStartUp,      &tdb40::kTDB40StartUp,
-                                                       &kK40StartUp};
+    // The layers are started once per program, with the shared benchmark module.
+    bench::StartUpK40Bench();
     static const bool started = [] {
-        nlib::StartUpLibraries(units);
         nlib::TypeRegistry::BeginRegistration(u"K40AusgabeBench");
         nlib::TypeOf<AusgabeBenchModul>();
+        nlib::TypeOf<MaterialBenchModul>();
         nlib::TypeOf<AusgabeBenchAbschnitt>();
         nlib::TypeOf<AusgabeBenchVerteiler>();
         nlib::TypeRegistry::EndRegistration();
@@ -200,45 +213,58 @@ void GetAUText20Module(benchmark::State& state)
 
 BENCHMARK(GetAUText20Module)->Unit(benchmark::kMillisecond);
 
+/// The tube dimension of the value in the demo database; none when there is none.
+tdb40::TCustomDimension* RohrDimension(tdb40::TTDB40* ATdb, int32_t AWert)
+{
+    const nlib::TNLCustomNode* list = ATdb->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        if (auto* d = dynamic_cast<tdb40::TCustomDimension*>(list->GetItem(i)); d && d->Wert() == AWert)
+            return d;
+    return nullptr;
+}
+
 void MaterialVierAbschnitte(benchmark::State& state)
 {
     StartUp();
     TAusgabeBenchDemo& demo = Demo();
-    AusgabeBenchModul modul;
+    MaterialBenchModul modul;
     modul.SetTDB(demo.Tdb);
-    Tk40Verteiler* p = NeuerVerteiler(modul);
-    if (!p) {
+    auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<Tk40Verteiler>()));
+    if (!nlib::TNLSuperValue::UpdateAll(&modul)) {
         state.SkipWithError("the distributor did not validate");
         return;
     }
-    // A single chamber, whose section chambers hand in their profiles.
     nlib::TNLSuperValue::BeginUpdate(&modul);
-    p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer);
-    if (!nlib::TNLSuperValue::EndUpdate()) {
-        state.SkipWithError("the kind was refused");
-        return;
-    }
-    nlib::TNLSuperValue::BeginUpdate(&modul);
-    for (int32_t i = 0; i < 3; ++i)
-        p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count() - 1);
+    for (int32_t i = 1; i < 4; ++i)
+        p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
     if (!nlib::TNLSuperValue::EndUpdate()) {
         state.SkipWithError("the sections were refused");
         return;
     }
+    // Half of each section's flanged nozzles on top, half underneath; every nozzle hands in
+    // its tube and flange.
     const int32_t stutzen = int32_t(state.range(0));
+    tdb40::TCustomDimension* dn50 = RohrDimension(demo.Tdb, 50);
     nlib::TNLSuperValue::BeginUpdate(&modul);
-    for (int32_t i = 0; i < p->GetAbschnittList()->GetAbschnittCount(); ++i) {
-        Tk40Abschnitt* a = p->GetAbschnittList()->GetAbschnitt(i);
-        a->GetSVLaenge()->SetTypedValue(1000 + 250 * i);
-        for (int32_t k = 0; k < stutzen; ++k)
-            a->GetSVExtraList()->Add(&nlib::TypeOf<Tk40ExtraStutzen>());
-    }
+    for (int32_t s = 0; s < p->GetAbschnittList()->GetAbschnittCount(); ++s)
+        if (auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s)))
+            for (int32_t i = 0; i < stutzen; ++i) {
+                auto* reihe = i % 2 ? a->GetSVSecondaryList() : a->GetSVPrimaryList();
+                auto* n = static_cast<Tk40Stutzen*>(reihe->Insert(0, &nlib::TypeOf<Tk40AbstStutzen>()));
+                n->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch);
+                n->SVDimension()->SetTypedObject(dn50);
+            }
     if (!nlib::TNLSuperValue::EndUpdate()) {
         state.SkipWithError("the nozzles were refused");
         return;
     }
     Tk40AusgabeGrp* grp = modul.AusgabeGrp();
+    if (!grp) {
+        state.SkipWithError("the module made no output group");
+        return;
+    }
     int32_t artikel = 0;
+    int32_t productArtikel = 0;
     for (auto _ : state) {
         modul.ClearAusgabe();
         Tk40MaterialAusgabeGrp* m = grp->MaterialAusgabeGrp();
@@ -251,9 +277,14 @@ void MaterialVierAbschnitte(benchmark::State& state)
                                    m->SaegeteileList(), m->FertigteileList()})
             artikel += l->GetCount();
         benchmark::DoNotOptimize(m->ArtikelSummeList());
+        productArtikel = m->ProductArtikelList()->GetCount();
     }
     state.counters["sections"] = double(p->GetAbschnittList()->GetAbschnittCount());
+    state.counters["nozzles"] = double(p->GetAbschnittList()->GetStutzenCount(
+        {tdb40::Tk40StutzenListMode::Primary, tdb40::Tk40StutzenListMode::Secondary}));
+    state.counters["product_articles"] = double(productArtikel);
     state.counters["articles"] = double(artikel);
+    state.counters["kg"] = grp->MaterialAusgabeGrp()->GetSummeGewicht().ValueAs(u"kg");
 }
 
 BENCHMARK(MaterialVierAbschnitte)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
@@ -261,6 +292,7 @@ BENCHMARK(MaterialVierAbschnitte)->Arg(60)->Arg(120)->Unit(benchmark::kMilliseco
 } // namespace
 
 NL_REGISTER_CLASS(AusgabeBenchModul, "K40AusgabeBench") {}
+NL_REGISTER_CLASS(MaterialBenchModul, "K40AusgabeBench") {}
 NL_REGISTER_CLASS(AusgabeBenchAbschnitt, "K40AusgabeBench") {}
 NL_REGISTER_CLASS(AusgabeBenchVerteiler, "K40AusgabeBench") {}
 

@@ -11,16 +11,24 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
+#include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/util/Format.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <numbers>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +153,113 @@ TEST_F(K40AusgabeVerteiler, ASingleChamberDistributorsCutListPartsSawListAndWeig
               vorher.toStdString());
     ASSERT_EQ(zurueck->AusgabeFertigung()->Profilzuschnitt()->GetCount(), 1);
     EXPECT_EQ(zurueck->AusgabeFertigung()->Profilzuschnitt()->GetListItem(0)->GetName(), u"Kammer 1 Abschn A"_s);
+}
+
+
+TEST_F(K40AusgabeVerteiler, TwoSectionsHandInTheirChambersEndsAndNozzlesOnceUnderTheirIndex)
+{
+    // A double-chamber distributor of two sections (an angle link between them), two flanged
+    // nozzles on top of the first, three on the second; each section has a drain per chamber.
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+    const int32_t stutzen[2] = {2, 3};
+    ASSERT_TRUE(Change([&] {
+        for (int32_t s = 0; s < 2; ++s) {
+            auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(s));
+            ASSERT_NE(a, nullptr);
+            for (int32_t i = 0; i < stutzen[s]; ++i) {
+                auto* n = static_cast<Tk40Stutzen*>(a->GetSVPrimaryList()->Insert(0, &nlib::TypeOf<Tk40AbstStutzen>()));
+                n->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+            }
+        }
+    })) << Seen();
+    Tk40MaterialAusgabeGrp* material = modul.AusgabeGrp()->MaterialAusgabeGrp();
+    Tk40ArtikelList* product = material->ProductArtikelList();
+    const double kerf = material->GetDefaultSchnittBreite();
+    ASSERT_GT(kerf, 0);
+
+    // Per section: how often each part was handed in, and no article without a part or with a
+    // count or length of zero or less.
+    std::map<std::pair<int32_t, QString>, int32_t> anzahl;
+    std::map<int32_t, double> gewicht;
+    for (int32_t i = 0; i < product->GetCount(); ++i) {
+        Tk40Artikel* a = product->Artikel(i);
+        ASSERT_NE(a->GetTDBBauteil(), nullptr) << a->GetSource().toStdString();
+        EXPECT_GT(a->GetAnzahl(), 0) << a->GetSource().toStdString();
+        if (a->GetGroesse().UnitExpr.AsText() == u"mm")
+            EXPECT_GT(a->GetGroesse().Value, 0) << a->GetSource().toStdString();
+        anzahl[{a->GetAbschnIndex(), a->GetArtikelNr()}] += a->GetAnzahl();
+        gewicht[a->GetAbschnIndex()] += a->GetGesamtGewicht().ValueAs(u"kg");
+    }
+    const QString flansch = u"DEMO-EN1092-11-S-PN6-DN10"_s, muffe = u"DEMO-MUFFE-S-DN15-20"_s,
+                  profil = u"DEMO-EN10162-S-C120x120x5,0"_s, wand = u"DEMO-EN10058-S-120x6"_s,
+                  endeVL = u"DEMO-EBO-DKVL-S-120x120x10"_s, endeRL = u"DEMO-EBO-DKRL-S-120x120x10"_s;
+    for (int32_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ((anzahl[{s, flansch}]), stutzen[s]) << "one flange per nozzle, under its section";
+        EXPECT_EQ((anzahl[{s, muffe}]), 2) << "one socket per drain";
+        EXPECT_EQ((anzahl[{s, profil}]), 2) << "one profile per chamber";
+        EXPECT_EQ((anzahl[{s, wand}]), 1) << "one dividing wall per section";
+        EXPECT_EQ((anzahl[{s, endeVL}]), 1) << "each chamber closed once at the product's outer end";
+        EXPECT_EQ((anzahl[{s, endeRL}]), 1);
+    }
+    EXPECT_EQ(anzahl.count({-1, flansch}), 0u) << "nothing of a section is handed in outside the walk's index";
+
+    // The chamber profiles: the first section's is mitred at the angle link (-45°), the second's
+    // at its start (45°) and cut straight at the product's end; a mitre's kerf is the default
+    // kerf over cos 45°.
+    const double c45 = std::cos(std::numbers::pi / 4);
+    double profilLaenge[2] = {0, 0};
+    for (int32_t i = 0; i < product->GetCount(); ++i) {
+        Tk40Artikel* a = product->Artikel(i);
+        if (a->GetArtikelNr() != profil)
+            continue;
+        const int32_t s = a->GetAbschnIndex();
+        profilLaenge[s] = a->GetGroesse().ValueAs(u"mm");
+        ASSERT_GE(a->JobList()->GetCount(), 1);
+        EXPECT_EQ(a->JobList()->Job(0)->GetName(),
+                  nlib::Format(u"Sägen %.2f mm Gehrung horizontal %s°", {profilLaenge[s], QString::fromUtf16(s == 0 ? u"-45" : u"45")}));
+        EXPECT_NEAR(a->GetGesamt().ValueAs(u"mm"), profilLaenge[s] + kerf / c45 + (s == 1 ? kerf : 0), 1e-9);
+    }
+    ASSERT_GT(profilLaenge[0], 0);
+    ASSERT_GT(profilLaenge[1], profilLaenge[0]) << "the second section carries one nozzle more";
+
+    // The parts list across sections: counts added, the profiles' lengths with their kerfs.
+    Tk40ArtikelList* stueck = material->Stueckliste();
+    auto zeile = [&](const QString& AArtikelNr) -> Tk40Artikel* {
+        for (int32_t i = 0; i < stueck->GetCount(); ++i)
+            if (stueck->Artikel(i)->GetArtikelNr() == AArtikelNr)
+                return stueck->Artikel(i);
+        return nullptr;
+    };
+    for (auto [nr, n] : {std::pair{flansch, 5}, std::pair{muffe, 4}, std::pair{endeVL, 2}, std::pair{endeRL, 2}}) {
+        Tk40Artikel* z = zeile(nr);
+        ASSERT_NE(z, nullptr) << nr.toStdString();
+        EXPECT_EQ(z->GetAnzahl(), n) << nr.toStdString();
+        EXPECT_EQ(z->GetAbschnIndex(), -1);
+    }
+    Tk40Artikel* profile = zeile(profil);
+    ASSERT_NE(profile, nullptr);
+    const double profileGesamt = 2 * (profilLaenge[0] + kerf / c45) + 2 * (profilLaenge[1] + kerf / c45 + kerf);
+    EXPECT_NEAR(profile->GetGesamt().ValueAs(u"mm"), profileGesamt, 1e-6);
+
+    // The calculation list keeps the sections apart; the total weight is the handed-in weight
+    // plus the part additions, all of them weighed.
+    Tk40ArtikelList* kalk = material->Kalkulationliste();
+    std::map<int32_t, double> kalkGewicht;
+    for (int32_t i = 0; i < kalk->GetCount(); ++i)
+        kalkGewicht[kalk->Artikel(i)->GetAbschnIndex()] += kalk->Artikel(i)->GetGesamtGewicht().ValueAs(u"kg");
+    Tk40ArtikelList* zugabe = material->BauZugabeArtikelList();
+    std::map<int32_t, double> zugabeGewicht;
+    for (int32_t i = 0; i < zugabe->GetCount(); ++i)
+        zugabeGewicht[zugabe->Artikel(i)->GetAbschnIndex()] += zugabe->Artikel(i)->GetGesamtGewicht().ValueAs(u"kg");
+    for (int32_t s = 0; s < 2; ++s)
+        EXPECT_NEAR(kalkGewicht[s], gewicht[s] + zugabeGewicht[s], 1e-9) << s;
+    EXPECT_TRUE(material->GetSummeGewichtValid());
+    EXPECT_NEAR(material->GetSummeGewicht().ValueAs(u"kg"),
+                gewicht[0] + gewicht[1] + zugabeGewicht[0] + zugabeGewicht[1] + gewicht[-1] + zugabeGewicht[-1], 1e-9);
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "tdb40/maschine/TDB40Maschine.h"
 #include "tdb40/maschine/TDB40MaschineGrp.h"
 
+#include <QHash>
+#include <QList>
 #include <cmath>
 #include <numbers>
 
@@ -317,11 +319,26 @@ void Tk40MaterialAusgabeGrp::MakeBauZugabeArtikelList(Tk40BauZugabeArtikelList& 
     tdb40::TTDBBauteilZugabe* zugaben = root && root->BauteilGrp() ? root->BauteilGrp()->BauteilZugabe() : nullptr;
     if (!zugaben)
         return;
+    // Each entry of the table is reached through its link into the database; the entries are
+    // resolved once per build and found by their part's link ID, not walked once per article
+    // (a product hands in hundreds). Same entries in table order as the table's own iteration.
+    QHash<int64_t, QList<tdb40::TTDBBZBauteil*>> eintraege;
+    for (int32_t i = 0; i < zugaben->GetCount(); ++i)
+        if (tdb40::TTDBBZBauteil* eintrag = zugaben->GetListItem(i))
+            eintraege[eintrag->BauteilLink()->ID()].append(eintrag);
+    auto iterateZugabe = [&](tdb40::TTDBBauteil* APart, const auto& AMethod) {
+        const auto it = eintraege.constFind(APart->LinkID());
+        if (it == eintraege.constEnd())
+            return;
+        for (tdb40::TTDBBZBauteil* eintrag : *it)
+            for (int32_t j = 0; j < eintrag->GetCount(); ++j)
+                AMethod(eintrag->GetListItem(j));
+    };
     auto add = [&](Tk40Artikel& artikel) {
         tdb40::TTDBBauteil* part = artikel.GetTDBBauteil();
         if (!part)
             return;
-        zugaben->IterateZugabe(part, [&](tdb40::TTDBBZZugabe* zugabe) {
+        iterateZugabe(part, [&](tdb40::TTDBBZZugabe* zugabe) {
             tdb40::TTDBBauteil* z = zugabe->Bauteil();
             if (!z)
                 return;
@@ -558,7 +575,8 @@ template<class J> J* MaterialGrpAddJob(Tk40Artikel* AArtikel)
     return static_cast<J*>(AArtikel->JobList()->Add(&TypeOf<J>()));
 }
 
-double MaterialGrpAbsCos(double AWinkel) { return std::fabs(std::cos(AWinkel)); }
+/// The cosine's magnitude of a mitre angle in degrees, as the chamber ends give it.
+double MaterialGrpAbsCos(double AWinkelGrad) { return std::fabs(std::cos(AWinkelGrad * std::numbers::pi / 180.0)); }
 
 } // namespace
 
@@ -591,7 +609,7 @@ void Tk40MaterialAusgabeGrp::AddHorizGehrungJob(Tk40Artikel* AArtikel, double AL
     job->SetSaegeLaenge(ALaengeA / c);
     job->SetSaegeHoehe(ALaengeB);
     job->SetSchnittbreite(FDefaultSchnittBreite / c);
-    job->SetSaegeWinkel(AWinkel * 180.0 / std::numbers::pi);
+    job->SetSaegeWinkel(AWinkel);
 }
 
 void Tk40MaterialAusgabeGrp::AddVertiGehrungJob(Tk40Artikel* AArtikel, double ALaengeA, double ALaengeB, double AWinkel,
@@ -605,7 +623,7 @@ void Tk40MaterialAusgabeGrp::AddVertiGehrungJob(Tk40Artikel* AArtikel, double AL
     job->SetSaegeLaenge(ALaengeB / c);
     job->SetSaegeHoehe(ALaengeA);
     job->SetSchnittbreite(FDefaultSchnittBreite / c);
-    job->SetSaegeWinkel(AWinkel * 180.0 / std::numbers::pi);
+    job->SetSaegeWinkel(AWinkel);
     AArtikel->SetGroesse(AArtikel->GetGroesse() + TSIValue(AOffset, u"mm"));
 }
 

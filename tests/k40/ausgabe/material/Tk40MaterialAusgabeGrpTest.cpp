@@ -101,20 +101,22 @@ TEST_F(MaterialGrpFixture, HandlerJobsTakeTheirValuesAndSkipZeros)
 
     Tk40Artikel* a = grp->AddArtikel(rohr, 1, TSIValue(1000, u"mm"), u"Kammer"_s, Tk40ArtikelKind::Kammer);
     ASSERT_NE(a, nullptr);
-    const double w = std::numbers::pi / 4;
+    // The chamber ends give their mitre angles in degrees.
+    const double w = 45;
+    const double c = std::cos(std::numbers::pi / 4);
     grp->AddHorizGehrungJob(a, 100, 60, w);
     auto* h = dynamic_cast<Tk40HorizGehrungSaegenArtikelJob*>(a->JobList()->Job(0));
     ASSERT_NE(h, nullptr);
     EXPECT_NEAR(h->GetSaegeLaenge(), 141.42, 0.005);
     EXPECT_DOUBLE_EQ(h->GetSaegeHoehe(), 60);
-    EXPECT_NEAR(h->Schnittbreite(), 3 / std::cos(w), 1e-12);
+    EXPECT_NEAR(h->Schnittbreite(), 3 / c, 1e-12);
     EXPECT_NEAR(h->SaegeWinkel(), 45.0, 1e-12);
 
     grp->AddVertiGehrungJob(a, 100, 60, w, 15);
     grp->AddVertiGehrungJob(a, 100, 60, w, 15);
     auto* v = dynamic_cast<Tk40VertiGehrungSaegenArtikelJob*>(a->JobList()->Job(1));
     ASSERT_NE(v, nullptr);
-    EXPECT_NEAR(v->GetSaegeLaenge(), 60 / std::cos(w), 1e-9);
+    EXPECT_NEAR(v->GetSaegeLaenge(), 60 / c, 1e-9);
     EXPECT_DOUBLE_EQ(v->GetSaegeHoehe(), 100);
     EXPECT_NEAR(a->GetGroesse().ValueAs(u"mm"), 1030, 1e-9) << "two vertical mitres add their offsets";
 
