@@ -13,6 +13,7 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/ExceptionHandler.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QAbstractButton>

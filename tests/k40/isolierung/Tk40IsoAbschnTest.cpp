@@ -54,8 +54,9 @@ TEST(K40AbschnittTeile, TheValuesHoldAnObjectOfTheClassTheyAreGiven)
         EXPECT_EQ(&halter->Konsole->TypedObject()->ClassType(), cls);
     }
     Tk40KonsoleAbschn* konsole = halter->Konsole->TypedObject();
-    // Outside a section the consoles find no place: none are counted.
-    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 0);
+    // The square separator always stands on four; outside a separator no group hands in
+    // anything for them.
+    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 4);
     RecordingArtikelHandler handler;
     static_cast<Ik40NodeArtikel*>(konsole)->FillArtikelData(&handler);
     EXPECT_TRUE(handler.Calls.isEmpty());

@@ -14,6 +14,7 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
