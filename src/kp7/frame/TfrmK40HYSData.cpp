@@ -1,7 +1,6 @@
 #include "kp7/frame/TfrmK40HYSData.h"
 
 #include "k40/hys/Tk40HYS.h"
-#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
 #include "kp7/frame/TfrmK40Grundkoerper.h"
@@ -13,7 +12,6 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/ExceptionHandler.h"
-#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QAbstractButton>
@@ -161,8 +159,6 @@ void TfrmK40HYSData::SetData(nlib::TObject* data)
         EndUpdate(true);
     }
     FK40HYS = dynamic_cast<k40::Tk40HYS*>(data);
-    FMVCKonsole->DisconectSuperValue();
-    FKonsoleGrp = nullptr;
     TNLCustomFrame::SetData(FK40HYS);
     // The separator's value updates are reported on its update root (the module).
     FChangeSource = FK40HYS ? FK40HYS->GetUpdateRoot() : nullptr;
@@ -256,17 +252,10 @@ void TfrmK40HYSData::updHYSKonsole()
 {
     if (!FK40HYS)
         return;
-    // Only the small separator's console group offers a console choice. A group given up by a
-    // kind change still lives until the next change, so the binding lets go of it here.
-    auto* grp = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(FK40HYS->GetKonsoleGrp());
-    if (grp != FKonsoleGrp) {
-        FKonsoleGrp = grp;
-        if (grp)
-            FMVCKonsole->ConectSuperValue(grp->SVKonsoleDefEnum(), grp->SVKonsoleDef());
-        else
-            FMVCKonsole->DisconectSuperValue();
-    }
-    lgKonsolen->setVisible(grp != nullptr);
+    // Only the small separator brings a console group with console choices of its own; the
+    // model offers no such group yet, so the group stays hidden and unbound.
+    FMVCKonsole->DisconectSuperValue();
+    lgKonsolen->hide();
 }
 
 void TfrmK40HYSData::updAnschluss()

@@ -23,8 +23,7 @@ enum class TNLChangeMode : uint8_t;
 
 namespace k40 {
 class Tk40HYS;
-class Tk40HYSkleinKonsoleGrp;
-} // namespace k40
+}
 
 namespace kp7 {
 
@@ -79,8 +78,6 @@ private:
     void FitGroupBoxes();
 
     k40::Tk40HYS* FK40HYS = nullptr;
-    /// The small separator's console group the console choice is bound to; none otherwise.
-    k40::Tk40HYSkleinKonsoleGrp* FKonsoleGrp = nullptr;
     nlib::TNLCustomNode* FChangeSource = nullptr;
     std::unique_ptr<nlib::TNLcxSpinEditSVMVC> FMVCBetriebsdruck;
     std::unique_ptr<nlib::TNLcxSpinEditSVMVC> FMVCBetriebstemp;

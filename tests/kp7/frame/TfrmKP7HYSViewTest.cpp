@@ -3,7 +3,6 @@
 #include "KP7ModelViewFixtures.h"
 
 #include "k40/hys/Tk40HYS.h"
-#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
 #include "kp7/frame/TfrmK40Grundkoerper.h"
@@ -14,9 +13,7 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
-#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
-#include "tdb40/types/TDB40SuperValues.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -157,42 +154,11 @@ TEST_F(HYSView, TheDataFrameBindsTheSeparatorAndShowsItsTestPressure)
         QApplication::processEvents();
         EXPECT_EQ(data->eDurchsatz->text(), c.Shown);
     }
-    // The connection pressure shows while the separator offers one.
+    // The connection pressure shows while the separator offers one; the console group only for a
+    // small separator's console group, which the model does not give this one.
     EXPECT_EQ(data->lgAnschluss->isVisible(), hys->GetSVNenndruckEnum()->Visible());
-}
-
-TEST_F(HYSView, TheConsoleChoiceShowsForTheSmallSeparatorOnly)
-{
-    TfrmKP7HYSData* data = Data();
-    ASSERT_EQ(hys->GetSVHYSTyp()->TypedValue(), tdb40::THYSTyp::hysKlein);
-    auto* grp = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
-    ASSERT_NE(grp, nullptr);
-    EXPECT_TRUE(data->lgKonsolen->isVisible());
-    EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), grp->SVKonsoleDefEnum());
-    EXPECT_EQ(data->MVCKonsole()->SuperValue(), grp->SVKonsoleDef());
-    ASSERT_EQ(data->cbKonsole->count(), grp->SVKonsoleDefEnum()->GetCount());
-    EXPECT_EQ(data->cbKonsole->itemText(0), u"Keine Konsole"_s);
-    EXPECT_EQ(data->cbKonsole->currentIndex(), 0);
-    // Picking a fixing in the box sets the group's definition.
-    ASSERT_GT(data->cbKonsole->count(), 1);
-    data->cbKonsole->setCurrentIndex(1);
-    QApplication::processEvents();
-    EXPECT_EQ(grp->SVKonsoleDef()->TypedObject(), grp->SVKonsoleDefEnum()->TypedItems(1)->GetTypedObject());
-    test::Shoot(*view, u"HYSViewKonsole"_s);
-
-    // The square kind stands on its standing consoles: no choice to show.
-    hys->GetSVHYSTyp()->SetTypedValue(tdb40::THYSTyp::hysVierkant);
-    QApplication::processEvents();
-    ASSERT_EQ(hys->GetSVHYSTyp()->TypedValue(), tdb40::THYSTyp::hysVierkant);
     EXPECT_FALSE(data->lgKonsolen->isVisible());
     EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), nullptr);
-    // And back: the new small group is bound.
-    hys->GetSVHYSTyp()->SetTypedValue(tdb40::THYSTyp::hysKlein);
-    QApplication::processEvents();
-    auto* neu = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
-    ASSERT_NE(neu, nullptr);
-    EXPECT_TRUE(data->lgKonsolen->isVisible());
-    EXPECT_EQ(data->MVCKonsole()->SuperValue(), neu->SVKonsoleDef());
 }
 
 TEST_F(HYSView, TheCalculatorAlwaysStartsWithHeating)
