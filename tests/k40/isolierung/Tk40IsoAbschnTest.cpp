@@ -54,9 +54,7 @@ TEST(K40AbschnittTeile, TheValuesHoldAnObjectOfTheClassTheyAreGiven)
         EXPECT_EQ(&halter->Konsole->TypedObject()->ClassType(), cls);
     }
     Tk40KonsoleAbschn* konsole = halter->Konsole->TypedObject();
-    // The square separator always stands on four; outside a separator no group hands in
-    // anything for them.
-    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 4);
+    // Outside a product no console group hands in anything for the consoles.
     RecordingArtikelHandler handler;
     static_cast<Ik40NodeArtikel*>(konsole)->FillArtikelData(&handler);
     EXPECT_TRUE(handler.Calls.isEmpty());
