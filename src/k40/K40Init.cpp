@@ -69,6 +69,7 @@
 #include "k40/hys/Tk40DuesenrohrBohrungen.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/hys/Tk40HYSMFIsoAbschn.h"
 #include "k40/hys/Tk40HYSPUIsoAbschn.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
@@ -265,6 +266,7 @@ void RegisterK40Types()
     RegisterTypesOfTk40KammerListHYS();
     RegisterTypesOfTK40HYSIsolierung();
     RegisterTypesOfTk40HYSPUIsoAbschn();
+    RegisterTypesOfTk40HYSKonsoleGrp();
     RegisterTypesOfTk40HYSMFIsoAbschn();
     RegisterTypesOfTk40HYSDuesenrohr();
     RegisterTypesOfTk40DuesenrohrBohrungen();

@@ -17,6 +17,7 @@
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
+#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/ESuperValue.h"
@@ -686,8 +687,14 @@ void Tk40HYS::ValidateKonsoleGrp(TNLSuperValue* ASender, bool& AValid)
 {
     if (ASender->CheckAbort(FSVHYSTyp))
         return;
-    // The separator's console-group classes come with its consoles; until then no kind has one.
-    SVKonsoleGrp()->SetObjectClass(nullptr);
+    const TypeInfo* klasse = nullptr;
+    switch (FSVHYSTyp->TypedValue()) {
+    case THYSTyp::hysKlein: klasse = &TypeOf<Tk40HYSkleinKonsoleGrp>(); break;
+    case THYSTyp::hysVierkant:
+    case THYSTyp::hysVierkantROe: klasse = &TypeOf<Tk40HYSVierkantKonsoleGrp>(); break;
+    default: break;
+    }
+    SVKonsoleGrp()->SetObjectClass(klasse);
     AValid = true;
 }
 

@@ -3,6 +3,7 @@
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
+#include "k40/hys/Ik40HYS.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
@@ -595,6 +596,44 @@ void Tk40FixAbstVerKonsoleAbschn::ValidateLastPos(TNLSuperValue* ASender, bool& 
     AValid = true;
 }
 
+// -- Tk40VierkantHYSKonsoleAbschn
+
+void Tk40VierkantHYSKonsoleAbschn::ValidateIstAnzahl(TNLSuperValue*, bool& AValid)
+{
+    SVIstAnzahl()->SetTypedValue(4);
+    AValid = true;
+}
+
+namespace {
+/// The console group of the separator above; none without separator or group.
+Ik40KonsoleGrp* HYSKonsoleGrp(const TNLCustomNode* ANode)
+{
+    auto* product = ANode->FindParentIntfOrNil<Ik40HYS>() ? ANode->FindParentIntfOrNil<Ik40Product>() : nullptr;
+    return product ? product->GetKonsoleGrpIntf() : nullptr;
+}
+} // namespace
+
+void Tk40VierkantHYSKonsoleAbschn::MakeGraphic2D(Tk40GraphicData2D& AGraphicData)
+{
+    if (!AGraphicData.Konsole || !AGraphicData.Parts.Contains(Tk40GraphicPart::KonAufnahme))
+        return;
+    if (Ik40KonsoleGrp* grp = HYSKonsoleGrp(this))
+        grp->MakeGraphic2D(AGraphicData);
+}
+
+void Tk40VierkantHYSKonsoleAbschn::MakeGraphic3D(Tk40GraphicData3D& AGraphicData)
+{
+    AGraphicData.BeginAssembly(QStringLiteral("Konsole"));
+    try {
+        if (Ik40KonsoleGrp* grp = HYSKonsoleGrp(this))
+            grp->MakeGraphic3D(AGraphicData);
+    } catch (...) {
+        AGraphicData.EndAssembly(false);
+        throw;
+    }
+    AGraphicData.EndAssembly(false);
+}
+
 NL_REGISTER_CLASS(Tk40KonsoleAbschn, "K40.Konsole.Abschnitt")
 {
     using C = Tk40KonsoleAbschn;
@@ -644,6 +683,7 @@ NL_REGISTER_CLASS(Tk40VerKonsoleAbschn, "K40.Konsole.Abschnitt.Verteiler")
 NL_REGISTER_CLASS(Tk40StandardVerKonsoleAbschn, "K40.Konsole.Abschnitt.Verteiler") {}
 NL_REGISTER_CLASS(Tk40LiegendVerKonsoleAbschn, "K40.Konsole.Abschnitt.Verteiler") {}
 NL_REGISTER_CLASS(Tk40FixAbstVerKonsoleAbschn, "K40.Konsole.Abschnitt.Verteiler") {}
+NL_REGISTER_CLASS(Tk40HYSKonsoleAbschn, "K40.Konsole.Abschnitt.HYS") {}
 NL_REGISTER_CLASS(Tk40VierkantHYSKonsoleAbschn, "K40.Konsole.Abschnitt.HYS") {}
 
 void RegisterTypesOfTk40KonsoleAbschn()
@@ -653,6 +693,7 @@ void RegisterTypesOfTk40KonsoleAbschn()
     TypeOf<Tk40StandardVerKonsoleAbschn>();
     TypeOf<Tk40LiegendVerKonsoleAbschn>();
     TypeOf<Tk40FixAbstVerKonsoleAbschn>();
+    TypeOf<Tk40HYSKonsoleAbschn>();
     TypeOf<Tk40VierkantHYSKonsoleAbschn>();
     TypeOf<TSVKonsoleAbschn>();
 }

@@ -159,11 +159,24 @@ public:
     using Tk40VerKonsoleAbschn::Tk40VerKonsoleAbschn;
 };
 
-/// Consoles of a square separator.
-class Tk40VierkantHYSKonsoleAbschn : public Tk40KonsoleAbschn {
-    NL_OBJECT(Tk40VierkantHYSKonsoleAbschn, Tk40KonsoleAbschn)
+/// The console part of a separator's section.
+class Tk40HYSKonsoleAbschn : public Tk40KonsoleAbschn {
+    NL_OBJECT(Tk40HYSKonsoleAbschn, Tk40KonsoleAbschn)
 public:
     using Tk40KonsoleAbschn::Tk40KonsoleAbschn;
+};
+
+/// Consoles of a square separator: always four, drawn and built by the separator's console
+/// group.
+class Tk40VierkantHYSKonsoleAbschn : public Tk40HYSKonsoleAbschn {
+    NL_OBJECT(Tk40VierkantHYSKonsoleAbschn, Tk40HYSKonsoleAbschn)
+public:
+    using Tk40HYSKonsoleAbschn::Tk40HYSKonsoleAbschn;
+    void ValidateIstAnzahl(nlib::TNLSuperValue* ASender, bool& AValid) override;
+    /// With the mounts asked for: the separator's console group draws into the same context.
+    void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) override;
+    /// The separator's console group in the assembly "Konsole".
+    void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
 };
 
 /// The value of a section that holds its console part.

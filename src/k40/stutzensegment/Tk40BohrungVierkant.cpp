@@ -1,6 +1,7 @@
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
 #include "nlib/math/NLib5Math.h"

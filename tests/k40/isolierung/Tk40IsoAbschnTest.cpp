@@ -54,8 +54,7 @@ TEST(K40AbschnittTeile, TheValuesHoldAnObjectOfTheClassTheyAreGiven)
         EXPECT_EQ(&halter->Konsole->TypedObject()->ClassType(), cls);
     }
     Tk40KonsoleAbschn* konsole = halter->Konsole->TypedObject();
-    // Outside a section the consoles find no place: none are counted.
-    EXPECT_EQ(konsole->SVIstAnzahl()->TypedValue(), 0);
+    // Outside a product no console group hands in anything for the consoles.
     RecordingArtikelHandler handler;
     static_cast<Ik40NodeArtikel*>(konsole)->FillArtikelData(&handler);
     EXPECT_TRUE(handler.Calls.isEmpty());

@@ -6,6 +6,7 @@
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
@@ -27,6 +28,7 @@
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSVSideEnum.h"
