@@ -1,13 +1,14 @@
 #include "kp7/frame/TfrmK40HYSData.h"
 
 #include "k40/hys/Tk40HYS.h"
+#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
 #include "kp7/frame/TfrmK40Grundkoerper.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
-#include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVBoolean.h"
+#include "nlib/core/TNLObjectSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
@@ -24,9 +25,26 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+#include <utility>
+
 namespace kp7 {
 
 using namespace Qt::StringLiterals;
+
+/// A binding of the separator's console-group value that shows nothing: the value handler
+/// raises its change event when it commits another group object, after the swap and before
+/// it frees the group given up, so whatever is bound to that group can still let go.
+class TfrmK40HYSData::TKonsoleGrpFollower : public nlib::TNLSuperValueMVC {
+public:
+    explicit TKonsoleGrpFollower(std::function<void()> AOnGrpChange) : FOnGrpChange(std::move(AOnGrpChange)) {}
+
+protected:
+    void SuperValueChanged(nlib::TObject*) override { FOnGrpChange(); }
+
+private:
+    std::function<void()> FOnGrpChange;
+};
 
 namespace {
 
@@ -128,6 +146,7 @@ TfrmK40HYSData::TfrmK40HYSData(QWidget* owner, const QString& name)
     FMVCIsolierung = std::make_unique<nlib::TNLcxRadioButtonGroupBoxSVMVC>(gbIsolierung);
     FMVCNenndruck = std::make_unique<nlib::TNLcxComboBoxSVMVC>(cbNenndruck);
     FMVCKonsole = std::make_unique<nlib::TNLcxComboBoxSVMVC>(cbKonsole);
+    FKonsoleGrpFollower = std::make_unique<TKonsoleGrpFollower>([this] { KonsoleGrpChanged(); });
     FMVCBetriebsdruck->OnChangeEvent = [this](nlib::TNLMVC*) { Upd(&TfrmK40HYSData::updBetriebsdaten); };
     FMVCHYSTyp->OnChangeEvent = [this](nlib::TNLMVC*) {
         Upd(&TfrmK40HYSData::updHYSKonsole, &TfrmK40HYSData::updAnschluss);
@@ -158,7 +177,11 @@ void TfrmK40HYSData::SetData(nlib::TObject* data)
         --FUpdateDepth;
         EndUpdate(true);
     }
+    // The console choice belongs to the separator shown so far, whose group still lives.
+    FMVCKonsole->DisconectSuperValue();
+    lgKonsolen->hide();
     FK40HYS = dynamic_cast<k40::Tk40HYS*>(data);
+    FKonsoleGrpFollower->SetSuperValue(FK40HYS ? FK40HYS->SVKonsoleGrp() : nullptr);
     TNLCustomFrame::SetData(FK40HYS);
     // The separator's value updates are reported on its update root (the module).
     FChangeSource = FK40HYS ? FK40HYS->GetUpdateRoot() : nullptr;
@@ -182,7 +205,6 @@ void TfrmK40HYSData::SetData(nlib::TObject* data)
         FMVCHYSDefList->DisconectSuperValue();
         FMVCIsolierung->DisconectSuperValue();
         FMVCNenndruck->DisconectSuperValue();
-        FMVCKonsole->DisconectSuperValue();
     }
     FitGroupBoxes();
 }
@@ -248,14 +270,37 @@ void TfrmK40HYSData::updHYSDefList()
         FMVCHYSDefList->UpdateView();
 }
 
+k40::Tk40HYSkleinKonsoleGrp* TfrmK40HYSData::KonsoleGrpMitAuswahl() const
+{
+    if (!FK40HYS)
+        return nullptr;
+    // The committed group: a group prepared inside an open update may still be thrown away.
+    auto* grp = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(FK40HYS->SVKonsoleGrp()->TypedCurrentObject());
+    return grp && grp->SVKonsoleDefEnum()->GetCount() > 0 ? grp : nullptr;
+}
+
+void TfrmK40HYSData::KonsoleGrpChanged()
+{
+    // Called while the model swaps its console group: the group given up is freed right after
+    // this, so the choice lets go of it now; the update step binds the group now current.
+    FMVCKonsole->DisconectSuperValue();
+    lgKonsolen->hide();
+    Upd(&TfrmK40HYSData::updHYSKonsole);
+}
+
 void TfrmK40HYSData::updHYSKonsole()
 {
     if (!FK40HYS)
         return;
-    // Only the small separator brings a console group with console choices of its own; the
-    // model offers no such group yet, so the group stays hidden and unbound.
-    FMVCKonsole->DisconectSuperValue();
-    lgKonsolen->hide();
+    // Only the small separator's console group offers a console choice. The binding never
+    // holds a group the model has given up (KonsoleGrpChanged lets go first), so a bound value
+    // of the current group means the binding is current.
+    k40::Tk40HYSkleinKonsoleGrp* grp = KonsoleGrpMitAuswahl();
+    if (!grp)
+        FMVCKonsole->DisconectSuperValue();
+    else if (FMVCKonsole->SuperValue() != grp->SVKonsoleDef() || FMVCKonsole->EnumSuperValue() != grp->SVKonsoleDefEnum())
+        FMVCKonsole->ConectSuperValue(grp->SVKonsoleDefEnum(), grp->SVKonsoleDef());
+    lgKonsolen->setVisible(grp != nullptr);
 }
 
 void TfrmK40HYSData::updAnschluss()

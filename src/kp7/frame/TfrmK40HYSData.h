@@ -23,7 +23,8 @@ enum class TNLChangeMode : uint8_t;
 
 namespace k40 {
 class Tk40HYS;
-}
+class Tk40HYSkleinKonsoleGrp;
+} // namespace k40
 
 namespace kp7 {
 
@@ -48,6 +49,8 @@ public:
     void updHYSCaption() {}
     void updHYSKonsole();
     void updAnschluss();
+    /// The small separator's committed console group while it offers a choice; none otherwise.
+    k40::Tk40HYSkleinKonsoleGrp* KonsoleGrpMitAuswahl() const;
 
     void DataChange(nlib::TNLCustomObject* ASender, nlib::TNLChangeMode AMode, int32_t AIndex, const QString& AValueName);
     void bCalcDurchsatzClick();
@@ -75,7 +78,11 @@ public:
     QComboBox* cbKonsole = nullptr;
 
 private:
+    class TKonsoleGrpFollower;
+
     void FitGroupBoxes();
+    /// The separator committed another console group (or none); the one given up still lives.
+    void KonsoleGrpChanged();
 
     k40::Tk40HYS* FK40HYS = nullptr;
     nlib::TNLCustomNode* FChangeSource = nullptr;
@@ -87,6 +94,9 @@ private:
     std::unique_ptr<nlib::TNLcxRadioButtonGroupBoxSVMVC> FMVCIsolierung;
     std::unique_ptr<nlib::TNLcxComboBoxSVMVC> FMVCNenndruck;
     std::unique_ptr<nlib::TNLcxComboBoxSVMVC> FMVCKonsole;
+    /// Watches the separator's console-group value, so that FMVCKonsole lets go of a group before
+    /// the model frees it; the frame keeps no pointer of its own to a console group.
+    std::unique_ptr<TKonsoleGrpFollower> FKonsoleGrpFollower;
     int FUpdateDepth = 0;
     TdlgCalcDurchsatz* FCalcDurchsatzDialog = nullptr;
     std::unique_ptr<TdlgCalcDurchsatz> FOwnCalcDurchsatzDialog;

@@ -3,6 +3,7 @@
 #include "KP7ModelViewFixtures.h"
 
 #include "k40/hys/Tk40HYS.h"
+#include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "kp7/dlg/TdlgCalcDurchsatz.h"
 #include "kp7/frame/TfrmK40Grundkoerper.h"
@@ -13,8 +14,10 @@
 #include "nlib/core/TNLSuperValueT.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +34,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace kp7;
+using tdb40::THYSTyp;
 using tdb40::Tk40GraphicPart;
 using tdb40::TVerwendung;
 
@@ -112,6 +116,8 @@ TEST_F(HYSView, TheSeparatorTabShowsTheVesselWithoutItsNozzlePipes)
     EXPECT_EQ(Data()->K40HYS(), nullptr);
     EXPECT_FALSE(drawings.Last->Merged);
     EXPECT_EQ(Data()->MVCHYSTyp()->EnumSuperValue(), nullptr);
+    EXPECT_EQ(Data()->MVCKonsole()->EnumSuperValue(), nullptr);
+    EXPECT_FALSE(Data()->lgKonsolen->isVisible());
 }
 
 TEST_F(HYSView, TheDataFrameBindsTheSeparatorAndShowsItsTestPressure)
@@ -154,11 +160,120 @@ TEST_F(HYSView, TheDataFrameBindsTheSeparatorAndShowsItsTestPressure)
         QApplication::processEvents();
         EXPECT_EQ(data->eDurchsatz->text(), c.Shown);
     }
-    // The connection pressure shows while the separator offers one; the console group only for a
-    // small separator's console group, which the model does not give this one.
+    // The connection pressure shows while the separator offers one.
     EXPECT_EQ(data->lgAnschluss->isVisible(), hys->GetSVNenndruckEnum()->Visible());
-    EXPECT_FALSE(data->lgKonsolen->isVisible());
-    EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), nullptr);
+}
+
+// A kind change frees the console group the choice was bound to and brings another one or
+// none; the choice lets go first and follows, whether the kind is picked here or elsewhere.
+TEST_F(HYSView, TheConsoleChoiceFollowsTheConsoleGroupOverKindChanges)
+{
+    TfrmKP7HYSData* data = Data();
+    const auto waehle = [&](THYSTyp ATyp, bool AHier) {
+        if (AHier) {
+            const int32_t i = hys->GetSVHYSTypEnum()->IndexOf(ATyp);
+            const QList<QAbstractButton*> buttons = data->MVCHYSTyp()->Buttons();
+            ASSERT_TRUE(i >= 0 && i < buttons.size()) << int(ATyp);
+            buttons[i]->click();
+        } else {
+            hys->GetSVHYSTyp()->SetTypedValue(ATyp);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(hys->GetSVHYSTyp()->TypedValue(), ATyp);
+    };
+    struct Fall {
+        THYSTyp Typ;
+        bool Hier;
+        bool Konsole;
+    };
+    // Each kind differs from the one before: every small one brings a new group.
+    const Fall faelle[] = {
+        {THYSTyp::hysKlein, true, true},         {THYSTyp::hysVierkant, true, false},
+        {THYSTyp::hysKlein, false, true},        {THYSTyp::hysRund, false, false},
+        {THYSTyp::hysKlein, true, true},         {THYSTyp::hysVierkantROe, false, false},
+        {THYSTyp::hysRundROe, true, false},      {THYSTyp::hysKlein, false, true},
+        {THYSTyp::hysVierkant, false, false},
+    };
+    int gewaehlt = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(f.Typ) << (f.Hier ? " here" : " elsewhere"));
+        waehle(f.Typ, f.Hier);
+        EXPECT_FALSE(data->IsUpdating());
+        auto* grp = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
+        EXPECT_EQ(grp != nullptr, f.Konsole);
+        EXPECT_EQ(data->lgKonsolen->isVisible(), f.Konsole);
+        if (!grp) {
+            EXPECT_EQ(data->MVCKonsole()->SuperValue(), nullptr);
+            EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), nullptr);
+            EXPECT_EQ(data->cbKonsole->count(), 0);
+            continue;
+        }
+        EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), grp->SVKonsoleDefEnum());
+        EXPECT_EQ(data->MVCKonsole()->SuperValue(), grp->SVKonsoleDef());
+        const int n = grp->SVKonsoleDefEnum()->GetCount();
+        ASSERT_GE(n, 3) << "the demo's small separator hangs on its wall fixings";
+        ASSERT_EQ(data->cbKonsole->count(), n);
+        EXPECT_EQ(data->cbKonsole->itemText(0), u"Keine Konsole"_s);
+        for (int i = 1; i < n; ++i)
+            EXPECT_EQ(data->cbKonsole->itemText(i), grp->SVKonsoleDefEnum()->TypedItems(i)->GetName());
+        // A new group has no console yet.
+        EXPECT_EQ(grp->SVKonsoleDef()->TypedObject(), nullptr);
+        EXPECT_EQ(data->cbKonsole->currentIndex(), 0);
+        // Picking a fixing in the box sets the group's definition.
+        const int k = 1 + gewaehlt++ % (n - 1);
+        data->cbKonsole->setCurrentIndex(k);
+        QApplication::processEvents();
+        tdb40::TKonsoleDef* def = grp->SVKonsoleDefEnum()->TypedItems(k)->GetTypedObject();
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(grp->SVKonsoleDef()->TypedObject(), def);
+        EXPECT_EQ(data->cbKonsole->currentIndex(), k);
+        EXPECT_EQ(hys->GetKonsoleGrp(), grp) << "a console choice keeps the group";
+        // And back to none.
+        data->cbKonsole->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_EQ(grp->SVKonsoleDef()->TypedObject(), nullptr);
+        data->cbKonsole->setCurrentIndex(k);
+        QApplication::processEvents();
+        if (gewaehlt == 1)
+            test::Shoot(*view, u"HYSViewKonsole"_s);
+    }
+}
+
+// An update that prepares the separator as changed renews the objects its values hold, the
+// console group among them, even of the same kind: the choice moves to the copy, which keeps
+// the console chosen.
+TEST_F(HYSView, TheConsoleChoiceMovesToARenewedGroupOfTheSameKind)
+{
+    TfrmKP7HYSData* data = Data();
+    hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysKlein);
+    QApplication::processEvents();
+    auto* modul = hys->FindParent<k40::Tk40Modul>();
+    ASSERT_NE(modul, nullptr);
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        auto* alt = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
+        ASSERT_NE(alt, nullptr);
+        ASSERT_GE(data->cbKonsole->count(), 3);
+        const int k = 2 - runde % 2;
+        data->cbKonsole->setCurrentIndex(k);
+        QApplication::processEvents();
+        tdb40::TKonsoleDef* def = alt->SVKonsoleDef()->TypedObject();
+        ASSERT_NE(def, nullptr);
+        // Freeing the group frees the guard's connection.
+        nlib::TNLChangeSlotObject frei(alt);
+        nlib::SuperValueHandler().BeginUpdate(modul);
+        nlib::SuperValueHandler().PrepareNode(hys, true);
+        ASSERT_TRUE(nlib::SuperValueHandler().EndUpdate());
+        QApplication::processEvents();
+        ASSERT_EQ(frei.SlotCount(), 0) << "the update kept the group";
+        auto* neu = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(data->MVCKonsole()->SuperValue(), neu->SVKonsoleDef());
+        EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), neu->SVKonsoleDefEnum());
+        EXPECT_EQ(neu->SVKonsoleDef()->TypedObject(), def);
+        EXPECT_EQ(data->cbKonsole->currentIndex(), k);
+        EXPECT_TRUE(data->lgKonsolen->isVisible());
+    }
 }
 
 TEST_F(HYSView, TheCalculatorAlwaysStartsWithHeating)
