@@ -49,8 +49,6 @@ public:
     void updHYSCaption() {}
     void updHYSKonsole();
     void updAnschluss();
-    /// The small separator's committed console group while it offers a choice; none otherwise.
-    k40::Tk40HYSkleinKonsoleGrp* KonsoleGrpMitAuswahl() const;
 
     void DataChange(nlib::TNLCustomObject* ASender, nlib::TNLChangeMode AMode, int32_t AIndex, const QString& AValueName);
     void bCalcDurchsatzClick();
@@ -81,6 +79,8 @@ private:
     class TKonsoleGrpFollower;
 
     void FitGroupBoxes();
+    /// The small separator's committed console group while it offers a choice; none otherwise.
+    k40::Tk40HYSkleinKonsoleGrp* KonsoleGrpMitAuswahl() const;
     /// The separator committed another console group (or none); the one given up still lives.
     void KonsoleGrpChanged();
 
