@@ -390,22 +390,25 @@ void VerteilerKammern(const TVerteilerTeile& teile, TVerteilerDef& def, bool ede
 }
 
 // The insulations offered on the single chambers: rigid foam of 50 mm (ALU/PU) and mineral
-// fibre of 100 mm, with their article codes.
+// fibre of 100 mm, with their article codes. The boiler double chamber offers the mineral
+// fibre only: the catalogue has no foam shells for its body.
 constexpr double kVerteilerPUWand = 50;
 constexpr int32_t kVerteilerPUKennung = 1;
 constexpr int32_t kVerteilerMF100Kennung = 4;
 constexpr double kVerteilerMFKantenRadius = 10;
 
+/// The definition's insulations: the foam shells that fit the profile (none without one) and
+/// the mineral fibre.
 void VerteilerIsolierung(const TDemoContext& ctx, TVerteilerDef& def, const TBauVierkantrohr* profil)
 {
     auto* iso = dynamic_cast<TVierkantIsoGrp*>(def.CustomIsoGrp());
-    if (!iso || !profil)
+    if (!iso)
         return;
     TBauVierkantIsoGrp& schalen = *ctx.Root.BauteilGrp()->SonstBauteilGrp()->IsolierungGrp()->VierkantIsoGrp();
     const auto passt = [&](TBauCustomPUIsoVierkant* p) {
         return p->Hoehe() == profil->Hoehe() && p->Breite() == profil->Breite() && p->Wandst() == kVerteilerPUWand;
     };
-    if (TPUIsoVierkantDef* pu = iso->GetPUIso1()) {
+    if (TPUIsoVierkantDef* pu = profil ? iso->GetPUIso1() : nullptr) {
         pu->Mitte()->SetTypedObject(VerteilerTeil(*schalen.PUIsoMittelstLst(), passt));
         pu->Ende()->SetTypedObject(VerteilerTeil(*schalen.PUIsoNurEndbLst(), passt));
         pu->SetPUAusf(TPUIsoAusf::puALUPU);
@@ -577,8 +580,10 @@ void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool
                 auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->GetItem(0));
                 auto* vu1 = ausf ? dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList()) : nullptr;
                 TVUKammerDef* k = vu1 ? vu1->KammerDef1() : nullptr;
-                VerteilerIsolierung(ctx, *def,
-                                    k ? dynamic_cast<TBauVierkantrohr*>(k->ProfilLink()->TypedObject()) : nullptr);
+                if (auto* profil = k ? dynamic_cast<TBauVierkantrohr*>(k->ProfilLink()->TypedObject()) : nullptr)
+                    VerteilerIsolierung(ctx, *def, profil);
+            } else if (def->VerteilerTyp() == TVerteilerTyp::vtDoppelkKessel) {
+                VerteilerIsolierung(ctx, *def, nullptr);
             }
             if (auto* q = dynamic_cast<TTypQDef*>(def)) {
                 VerteilerHuelsen(*q->HuelseDef());

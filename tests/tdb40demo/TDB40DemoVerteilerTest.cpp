@@ -301,6 +301,12 @@ TEST_F(DemoVerteilerTest, TheSingleChambersOfferRigidFoamOf50AndMineralFibreOf10
     // The double chambers offer none of them.
     auto* dk = Find<TDoppelkammerDef>(TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkammer, u"DK-1"_s);
     EXPECT_FALSE(dk->IsolierungGrp()->GetIsoDef(TIsolierungTyp::itPU1)->Enabled());
+    // The boiler double chamber offers the mineral fibre of 100 mm only.
+    auto* kessel = Find<TDoppelkKesselDef>(TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkKessel, u"DKK-1"_s);
+    ASSERT_NE(kessel, nullptr);
+    for (TIsolierungTyp typ : {TIsolierungTyp::itPU1, TIsolierungTyp::itPU2, TIsolierungTyp::itMF60, TIsolierungTyp::itMF100})
+        EXPECT_EQ(kessel->IsolierungGrp()->GetIsoDef(typ)->Enabled(), typ == TIsolierungTyp::itMF100) << int(typ);
+    EXPECT_EQ(kessel->IsolierungGrp()->GetIsoDef(TIsolierungTyp::itMF100)->ArtikelKennung(), 4);
 }
 
 TEST_F(DemoVerteilerTest, ConsolesOfEveryKindWithTheirKeysAndInsulationRules)

@@ -11,6 +11,11 @@
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
@@ -22,6 +27,7 @@
 #include "k40/kammer/Tk40KammerVer.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
+#include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
@@ -32,6 +38,7 @@
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVDoubleEnum.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVString.h"
 #include "nlib/core/TNLSuperValueHandler.h"
@@ -50,6 +57,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/util/Format.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/math/TNLRect2d.h"
 
@@ -62,23 +70,13 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// The distributor as the application makes it: its own console-group and valve-segment
-/// classes (none yet of either).
+/// The distributor as the application makes it, with its own manifold sections: its own
+/// console-group and valve-segment classes (none yet of either).
 class TestVerteilerProdukt : public Tk40Verteiler {
     NL_OBJECT(TestVerteilerProdukt, Tk40Verteiler)
 public:
     using Tk40Verteiler::Tk40Verteiler;
     const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
-    /// Sections whose length the test sets.
-    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
-    /// The first primary list as the test sets it.
-    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override
-    {
-        AAnzahl = PrimaryAnzahl;
-        AAbstand1 = AAbstand2 = PrimaryAbstand;
-    }
-    int32_t PrimaryAnzahl = 0;
-    double PrimaryAbstand = 0;
 };
 
 /// The welded joint of a Typ Q distributor as the joint kinds will answer it: its definition
@@ -165,6 +163,37 @@ protected:
         return def ? def->GetName() : QString();
     }
     static Tk40KammerVer* Kammer(Tk40Verteiler* p, int32_t i) { return p->KammerListVer()->GetKammerVer(i); }
+    static Tk40VerAbschnitt* Abschnitt(Tk40Verteiler* p, int32_t i = 0)
+    {
+        return dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+    }
+    /// Fills the first section's top row up to `anzahl` nozzles of the row's own class.
+    bool TopRowCount(Tk40Verteiler* p, int32_t anzahl)
+    {
+        Tk40VerAbschnitt* a = Abschnitt(p);
+        if (!a)
+            return false;
+        const nlib::TypeInfo* klasse = nullptr;
+        if (!a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) || !klasse)
+            return false;
+        return Change([&] {
+            while (a->GetPrimaryList()->GetStutzenCount() < anzahl)
+                a->GetSVPrimaryList()->Insert(0, klasse);
+        });
+    }
+    /// The first section's top row with nozzles at the target distances (each from the one
+    /// before) and the end distance after the last.
+    bool TopRow(Tk40Verteiler* p, const std::vector<double>& abstaende, double ende)
+    {
+        if (!TopRowCount(p, int32_t(abstaende.size())))
+            return false;
+        return Change([&] {
+            Tk40AbstandStutzenList* row = Abschnitt(p)->GetPrimaryList();
+            for (size_t i = 0; i < abstaende.size(); ++i)
+                row->GetAbstStutzen(int32_t(i))->SVSollAbstand()->SetTypedValue(abstaende[i]);
+            row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende);
+        });
+    }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
@@ -766,13 +795,12 @@ TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
 
 TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
 {
-    auto* p = static_cast<TestVerteilerProdukt*>(Neu());
+    Tk40Verteiler* p = Neu();
     TK40VerIsolierung* iso = p->VerIsolierung();
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
-    ASSERT_TRUE(Change([&] {
-        iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100);
-        p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(1000.004);
-    })) << Seen();
+    // One nozzle 500 mm in and 500.004 mm before the end: a chamber of 1000.004 mm.
+    ASSERT_TRUE(TopRow(p, {500}, 500.004)) << Seen();
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
     ASSERT_TRUE(Change([&] { iso->SVDicke()->SetTypedValue(50); })) << Seen();
     EXPECT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), 1000.004);
     struct Artikel {
@@ -807,6 +835,85 @@ TEST_F(K40Verteiler, TheInsulationsTenderTextArticles)
     TK40VerIsoArtikelCodes::Current().StandardGruppe = u"XY"_s;
     EXPECT_TRUE(artikel(1).nr.startsWith(u"XY"_s));
     TK40VerIsoArtikelCodes::Current() = alt;
+}
+
+/// Sets the FERNO flag of a definition for as long as it lives (the demo database is shared).
+class FernoGesetzt {
+public:
+    FernoGesetzt(TVerteilerDef* ADef, bool AFerno) : m_def(ADef), m_alt(ADef->FERNO()) { m_def->SetFERNO(AFerno); }
+    ~FernoGesetzt() { m_def->SetFERNO(m_alt); }
+
+private:
+    TVerteilerDef* m_def;
+    bool m_alt;
+};
+
+// A boiler distributor's insulation comes in pieces by its top row of n entries (nozzles and
+// the end distance): k = (n - 1) div 2. A FERNO definition gives two end pieces and k - 2
+// middle pieces (none for k = 2); any other one a single piece whose number carries k.
+TEST_F(K40Verteiler, TheBoilerInsulationComesInPiecesByTheTopRow)
+{
+    Tk40Verteiler* p = Neu();
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
+    ASSERT_EQ(DefName(p), u"DKK-1"_s);
+    // The boiler double chamber offers mineral fibre of 100 mm.
+    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 2);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(1), TIsolierungTyp::itMF100);
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
+    ASSERT_NE(iso->SVIsoDef()->TypedObject(), nullptr);
+    EXPECT_DOUBLE_EQ(iso->SVDicke()->TypedValue(), 100);
+    TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
+
+    struct Artikel {
+        bool da = false;
+        int32_t anzahl = 0;
+        double groesse = 0;
+        Tk40AuTxtMengenEinheit einheit = Tk40AuTxtMengenEinheit::Liter;
+        QString bez, nr;
+    };
+    auto artikel = [&](int32_t i) {
+        Artikel a;
+        a.da = iso->GetAuTextArtikelData(i, a.anzahl, a.groesse, a.einheit, a.bez, a.nr);
+        return a;
+    };
+    // Group "IK", Kennung 04, size 000 (DKK-1's size value 1), the fixed spacing of 150 mm.
+    const QString kopf = u"IK04000150"_s;
+    const struct {
+        int32_t stutzen;
+        bool ferno;
+        bool mitte;
+        int32_t mitteAnzahl;
+        QString nr0, nr1;
+    } faelle[] = {
+        {4, false, false, 0, kopf + u"2S"_s, {}},
+        {4, true, false, 0, kopf + u"E"_s, {}},
+        {6, false, false, 0, kopf + u"3S"_s, {}},
+        {6, true, true, 1, kopf + u"E"_s, kopf + u"M"_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stutzen * 10 + f.ferno);
+        ASSERT_TRUE(TopRowCount(p, f.stutzen)) << Seen();
+        Tk40PrimaryStutzenList* row = Abschnitt(p)->GetPrimaryList();
+        ASSERT_EQ(row->GetCount(), f.stutzen + 1);
+        FernoGesetzt ferno(def, f.ferno);
+        const Artikel a0 = artikel(0);
+        ASSERT_TRUE(a0.da);
+        EXPECT_EQ(a0.anzahl, 1);
+        EXPECT_EQ(a0.nr, f.nr0);
+        EXPECT_TRUE(a0.bez.startsWith(u"Fertigisolierung mit verzinktem Stahlblechmantel und Mineralfaser\r\n"_s))
+            << a0.bez.toStdString();
+        EXPECT_TRUE(a0.bez.endsWith(u"entsprechend der EnEV.  100mm dick"_s)) << a0.bez.toStdString();
+        // Mineral fibre: no piece texts, which only foam pieces carry.
+        EXPECT_FALSE(a0.bez.contains(u"Endstücke"_s));
+        const Artikel a1 = artikel(1);
+        EXPECT_EQ(a1.da, f.mitte);
+        if (f.mitte) {
+            EXPECT_EQ(a1.anzahl, f.mitteAnzahl);
+            EXPECT_EQ(a1.nr, f.nr1);
+        }
+        EXPECT_FALSE(artikel(2).da);
+    }
 }
 
 // The insulation's outline: the product's front view grown by the thickness, with a measure
@@ -946,15 +1053,88 @@ TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
 
 TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)
 {
-    // The outlet kind of a LUNOX distributor needs a flanged or threaded nozzle: without one
-    // the change cannot be resolved and is rolled back whole.
+    // The outlet kind of a LUNOX distributor follows its flanged and threaded nozzles; the
+    // LUNOX row starts with six flanged ones.
     Tk40Verteiler* p = Neu();
-    EXPECT_FALSE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); }));
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); })) << Seen();
+    EXPECT_EQ(DefName(p), u"LX-1"_s);
+    EXPECT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctOben);
+    Tk40PrimaryStutzenList* row = Abschnitt(p)->GetPrimaryList();
+    ASSERT_EQ(row->GetStutzenCount(), 6);
+    EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catFlansch);
+    const struct {
+        int32_t gewinde;
+        TLunoxAbgangTyp abgang;
+    } faelle[] = {{1, TLunoxAbgangTyp::catGemischt}, {6, TLunoxAbgangTyp::catGewinde}, {0, TLunoxAbgangTyp::catFlansch}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gewinde);
+        ASSERT_TRUE(Change([&] {
+            for (int32_t i = 0; i < 6; ++i)
+                row->GetAbstStutzen(i)->SVStutzenTyp()->SetTypedValue(i < f.gewinde ? TStutzenTyp::stGewinde : TStutzenTyp::stFlansch);
+        })) << Seen();
+        EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), f.abgang);
+    }
+    // With every nozzle switched off none is flanged or threaded: the outlet kind cannot be
+    // found, the change cannot be resolved and is rolled back whole.
+    EXPECT_FALSE(Change([&] {
+        for (int32_t i = 0; i < 6; ++i)
+            row->GetAbstStutzen(i)->SVEnabled()->SetTypedValue(false);
+    }));
     EXPECT_TRUE(dialog.Has(u"msStrictError|Interner Fehler: Änderung kann nicht aufgelöst werden."_s)) << Seen();
-    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
-    EXPECT_EQ(DefName(p), u"DK-2"_s);
-    EXPECT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctNone);
-    EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catNone);
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(row->GetAbstStutzen(i)->SVEnabled()->TypedValue()) << i;
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veLunox);
+    EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catFlansch);
+}
+
+/// Pins the number format for as long as it lives.
+struct FormatDeDE {
+    nlib::TFormatSettings alt = nlib::DefaultFormatSettings();
+    FormatDeDE() { nlib::SetDefaultFormatSettings(nlib::TFormatSettings::DeDE()); }
+    ~FormatDeDE() { nlib::SetDefaultFormatSettings(alt); }
+};
+
+// The LUNOX row's valves reach two heights, each of them with every nozzle: two bands of six.
+// A LUNOX distributor proposes the first of the bands with most nozzles even below the
+// minimum height, where any other distributor would take only the band above it.
+TEST_F(K40Verteiler, ALunoxDistributorProposesTheBandOfMostNozzlesEvenBelowTheMinimum)
+{
+    FormatDeDE format;
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); })) << Seen();
+    Tk40PrimaryStutzenList* row = Abschnitt(p)->GetPrimaryList();
+    ASSERT_EQ(row->GetStutzenCount(), 6);
+    // Each nozzle takes the first valve standard it offers.
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 6; ++i) {
+            auto* armatur = dynamic_cast<Tk40SimpleArmaturSegment*>(row->GetAbstStutzen(i)->ArmaturSegment());
+            ASSERT_NE(armatur, nullptr);
+            ASSERT_GT(armatur->SVArmaturNormEnum()->GetCount(), 0);
+            armatur->SVArmaturNorm()->SetTypedObject(armatur->SVArmaturNormEnum()->TypedItems(0)->GetTypedObject());
+        }
+    })) << Seen();
+    Tk40SpindelHoehe* h = p->SpindelHoeheGrp()->Primary();
+    EXPECT_TRUE(h->GetSVLUNOXMode()->TypedValue());
+    EXPECT_TRUE(p->SpindelHoeheGrp()->Secondary()->GetSVLUNOXMode()->TypedValue());
+    Tk40SVSpindelHoeheItemList* baender = h->SVSpindelHoeheItemList();
+    ASSERT_EQ(baender->Count(), 2);
+    EXPECT_DOUBLE_EQ(baender->Items(0)->Hoehe(), 210);
+    EXPECT_DOUBLE_EQ(baender->Items(1)->Hoehe(), 260);
+    EXPECT_EQ(baender->Items(0)->RefCount(), 6);
+    EXPECT_EQ(baender->Items(1)->RefCount(), 6);
+    EXPECT_DOUBLE_EQ(h->GetSVMinHoehe()->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(h->SVDefaultHoehe()->TypedValue(), 210);
+
+    // One nozzle needs a spindle height of 230 mm: the minimum lies between the bands.
+    ASSERT_TRUE(Change([&] { row->GetAbstStutzen(2)->GetSVMinSpindelHoehe()->SetTypedValue(230); })) << Seen();
+    EXPECT_DOUBLE_EQ(h->GetSVMinHoehe()->TypedValue(), 230);
+    EXPECT_DOUBLE_EQ(h->SVDefaultHoehe()->TypedValue(), 210);
+    EXPECT_EQ(h->SVHoeheItem()->TypedValue(), baender->Items(0)->GetName());
+    EXPECT_TRUE(baender->Items(0)->GetName().startsWith(u"210,0 ±10,0  1, 2, 3, 4, 5, 6, "_s)) << baender->Items(0)->GetName().toStdString();
+    EXPECT_DOUBLE_EQ(h->GetSVHoehe()->TypedValue(), 210);
+    QStringList auswahl;
+    h->RTTI_Lookup_SVHoeheItem(auswahl);
+    EXPECT_EQ(auswahl, (QStringList{baender->Items(0)->GetName(), u"230,0 mm Mindesthöhe"_s, baender->Items(1)->GetName()}));
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/verteiler/Tk40VerArtikelCodes.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
@@ -20,27 +24,19 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// The distributor with sections whose length the test sets and a first primary list as the
-/// test sets it.
+/// The distributor as the application makes it, with its own manifold sections: its own
+/// valve-segment class (none yet).
 class TexteVerteiler : public Tk40Verteiler {
     NL_OBJECT(TexteVerteiler, Tk40Verteiler)
 public:
     using Tk40Verteiler::Tk40Verteiler;
-    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
-    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override
-    {
-        AAnzahl = PrimaryAnzahl;
-        AAbstand1 = Abstand1;
-        AAbstand2 = Abstand2;
-    }
-    int32_t PrimaryAnzahl = 0;
-    double Abstand1 = 0;
-    double Abstand2 = 0;
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
 };
 
 NL_REGISTER_CLASS(TexteVerteiler, "K40VerteilerTexteTest") {}
@@ -87,6 +83,31 @@ protected:
         TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
         return def ? def->GetName() : QString();
     }
+    static Tk40PrimaryStutzenList* TopRow(Tk40Verteiler* p)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+        return a ? a->GetPrimaryList() : nullptr;
+    }
+    /// The first section's top row with nozzles of the row's class at the target distances
+    /// (each from the one before) and the end distance after the last.
+    bool SetTopRow(Tk40Verteiler* p, const std::vector<double>& abstaende, double ende)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+        const nlib::TypeInfo* klasse = nullptr;
+        if (!a || !a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) || !klasse)
+            return false;
+        if (!Change([&] {
+                while (a->GetPrimaryList()->GetStutzenCount() < int32_t(abstaende.size()))
+                    a->GetSVPrimaryList()->Insert(0, klasse);
+            }))
+            return false;
+        return Change([&] {
+            Tk40PrimaryStutzenList* row = a->GetPrimaryList();
+            for (size_t i = 0; i < abstaende.size(); ++i)
+                row->GetAbstStutzen(int32_t(i))->SVSollAbstand()->SetTypedValue(abstaende[i]);
+            row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende);
+        });
+    }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
@@ -106,7 +127,7 @@ TEST_F(K40VerteilerTexte, NamesCaptionsAndDesignationOfASteelDoubleChamber)
 {
     TexteVerteiler* p = Neu();
     ASSERT_EQ(DefName(p), u"DK-2"_s);
-    ASSERT_TRUE(Change([&] { p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(2400); })) << Seen();
+    ASSERT_TRUE(SetTopRow(p, {1200}, 1200)) << Seen();
     ASSERT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), 2400);
     const QString name = u"Heizungsverteiler"_s + kPunkt + u"Doppelkammer  DK-2"_s;
     EXPECT_EQ(p->GetName(), name);
@@ -158,20 +179,20 @@ TEST_F(K40VerteilerTexte, TheArticleNumberIsBuiltFromTheCodesAndSizes)
     EXPECT_EQ(p->GetArtikelNr(), u"BD2g12516n"_s);
     dk2->SetWert(2);
     // A boiler distributor: family, identifier, size, the smaller of the first two spacings,
-    // groups; with fewer than 3 entries the spacing is "000".
+    // groups. Its top row starts with its two nozzles: 150 mm apart, 60 mm before the end.
     c.KesselFamilie = u"KK"_s;
     ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
     TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
     ASSERT_NE(def, nullptr) << Seen();
     const QString kopf = u"KK"_s + QString::number(def->ArtikelKennung()).rightJustified(2, u'0') +
                          QString::number(p->GetDimension()).rightJustified(3, u'0');
-    p->PrimaryAnzahl = 2;
-    p->Abstand1 = 250;
-    EXPECT_EQ(p->GetArtikelNr(), kopf + u"0000"_s);
-    p->PrimaryAnzahl = 7;
-    p->Abstand1 = 250.5; // halves to even: 250
-    p->Abstand2 = 260;
-    EXPECT_EQ(p->GetArtikelNr(), kopf + u"2503"_s);
+    ASSERT_EQ(TopRow(p)->GetCount(), 3);
+    EXPECT_EQ(p->GetArtikelNr(), kopf + u"0601"_s);
+    // Six nozzles (seven entries, three groups) with spacings set by hand.
+    ASSERT_TRUE(SetTopRow(p, {60, 250.5, 260, 150, 150, 150}, 60)) << Seen();
+    ASSERT_EQ(TopRow(p)->GetCount(), 7);
+    ASSERT_DOUBLE_EQ(TopRow(p)->GetAbstStutzen(1)->SVIstAbstand()->TypedValue(), 250.5);
+    EXPECT_EQ(p->GetArtikelNr(), kopf + u"2503"_s) << "halves to even: 250.5 gives 250";
 }
 
 TEST_F(K40VerteilerTexte, AVanishingSizeIsRoundedDownToFive)
@@ -253,8 +274,15 @@ TEST_F(K40VerteilerTexte, DrawingPartDefaultsFollowNozzlesValvesAndInsulation)
     using P = Tk40GraphicPart;
     for (P part : {P::Selection, P::Kammer, P::KammerLaenge, P::KammerBreiteHoehe, P::HiddenLines, P::StuAusladung})
         EXPECT_TRUE(p->GetDefaultPartEnabled(part)) << int(part);
-    // No nozzle, no valve, no insulation on the new distributor.
-    for (P part : {P::Stutzen, P::StuHoehe, P::Armatur, P::Spindelhoehe, P::IsoKette, P::HYS, P::DuesenrohrOben})
+    // The new distributor's sections hold only their automatic nozzles: the nozzle parts are
+    // on; no valve and no insulation.
+    Tk40AbschnittList* abschnitte = p->GetAbschnittList();
+    ASSERT_EQ(abschnitte->GetStutzenCount({Tk40StutzenListMode::Primary, Tk40StutzenListMode::Secondary,
+                                           Tk40StutzenListMode::Extra}), 0);
+    ASSERT_GT(abschnitte->GetStutzenCount({Tk40StutzenListMode::Auto}), 0);
+    for (P part : {P::Stutzen, P::StuNr, P::StuHoehe})
+        EXPECT_TRUE(p->GetDefaultPartEnabled(part)) << int(part);
+    for (P part : {P::Armatur, P::Spindelhoehe, P::IsoKette, P::HYS, P::DuesenrohrOben})
         EXPECT_FALSE(p->GetDefaultPartEnabled(part)) << int(part);
     EXPECT_TRUE(p->GetDefaultPartVisible(P::HYS));
 }
