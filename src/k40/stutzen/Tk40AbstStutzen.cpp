@@ -17,6 +17,7 @@
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "k40/verteiler/Ik40Verteiler.h"
+#include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLSuperValueT.h"
@@ -24,6 +25,7 @@
 #include "tdb40/armatur/TDB40ArmaturTypes.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLEnumSuperValue.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -48,6 +50,7 @@
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
@@ -567,6 +570,30 @@ bool Tk40AbstStutzen::RTTI_Visible_ArmaturHandradDurchm() const
 {
     Tk40ArmaturSegment* armatur = ArmaturSegment();
     return armatur && armatur->IsHandrad();
+}
+
+namespace {
+
+/// The item names of a choice list, in its order; empty without one.
+void AuswahlNamen(const TNLSuperValue* AEnum, QStringList& AList)
+{
+    AList.clear();
+    const auto* liste = dynamic_cast<const TNLEnumSuperValue*>(AEnum);
+    for (int32_t i = 0; liste && i < liste->GetCount(); ++i)
+        AList << liste->GetItemName(i);
+}
+
+} // namespace
+
+void Tk40AbstStutzen::RTTI_Lookup_ArmaturText(QStringList& AList) { AuswahlNamen(GetSVCustomArmaturEnum(), AList); }
+
+void Tk40AbstStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { AuswahlNamen(SVBogenModeEnum(), AList); }
+
+void Tk40AbstStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { AuswahlNamen(SVDefaultStutzenHoeheEnum(), AList); }
+
+void Tk40AbstStutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
+{
+    AuswahlNamen(SVDefaultSpindelHoeheEnum(), AList);
 }
 
 void Tk40AbstStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AState)
@@ -1144,6 +1171,10 @@ NL_REGISTER_CLASS(Tk40AbstStutzen, "K40.Stutzen.Abstand")
     c.Method(u"RTTI_Visible_BogenSegment01", &C::RTTI_Visible_BogenSegment01);
     c.Method(u"RTTI_Visible_ReduzierungSegment01", &C::RTTI_Visible_ReduzierungSegment01);
     c.Method(u"RTTI_ValueState_Ausladung", &C::RTTI_ValueState_Ausladung);
+    c.Method(u"RTTI_Lookup_ArmaturText", &C::RTTI_Lookup_ArmaturText);
+    c.Method(u"RTTI_Lookup_SVBogenMode", &C::RTTI_Lookup_SVBogenMode);
+    c.Method(u"RTTI_Lookup_SVSollHoehe", &C::RTTI_Lookup_SVSollHoehe);
+    c.Method(u"RTTI_Lookup_SVSollSpindelHoehe", &C::RTTI_Lookup_SVSollSpindelHoehe);
 }
 NL_REGISTER_CLASS(Tk40FixAbstStutzen, "K40.Stutzen.Abstand.Fix") {}
 NL_REGISTER_CLASS(Tk40LUNOXAbstStutzen, "K40.Stutzen.Abstand.LUNOX")

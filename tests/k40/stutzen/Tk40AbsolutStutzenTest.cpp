@@ -709,5 +709,12 @@ TEST_F(K40AbsolutStutzen, TheClassListIsAStoredValue)
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterAbsolutStutzenTestTypes() { RegisterSamplePhase<k40::test::AusrichtVerteiler, k40::test::NummerAbschnitt, k40::test::KlassenHalter>(u"K40AbsolutStutzenTest"); }
+// The row nozzles' tests in this folder register their distributor with these.
+void RegisterAbstStutzenTestTypes();
+
+void RegisterAbsolutStutzenTestTypes()
+{
+    RegisterSamplePhase<k40::test::AusrichtVerteiler, k40::test::NummerAbschnitt, k40::test::KlassenHalter>(u"K40AbsolutStutzenTest");
+    RegisterAbstStutzenTestTypes();
+}
 } // namespace kp7test

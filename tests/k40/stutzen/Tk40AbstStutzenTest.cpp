@@ -1,8 +1,11 @@
 // The nozzles of a distributor's rows on the demo database: distances and their limits, the
 // first nozzle's edge target, the build-up group of the top row, the end-distance nozzle that
-// evens out the rows, and the fixed-spacing and LUNOX nozzles that follow their definition.
+// evens out the rows, the fixed-spacing and LUNOX nozzles that follow their definition, and on
+// a real distributor with valves the room two neighbouring valves need and the inspector's
+// choices of a row nozzle.
 
 #include "k40/K40Fixtures.h"
+#include "TestSupport.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
@@ -11,6 +14,25 @@
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
+#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/calculate/Tk40CalcArmatur.h"
+#include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLEnumSuperValue.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLSuperValueT.h"
+#include "nlib/core/TValue.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/armatur/TDB40Armatur.h"
+#include "tdb40/armatur/TDB40ArmaturTypes.h"
+#include "tdb40/armatur/TDB40Bedienelement.h"
+#include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
+#include "tdb40/param/TDB40ParamValues.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "nlib/core/RttiHooks.h"
@@ -34,6 +56,15 @@
 using namespace Qt::StringLiterals;
 
 namespace k40::test {
+
+/// The distributor as the program makes it: its row nozzles carry the simple valve segment.
+class ArmaturVerteiler : public Tk40Verteiler {
+    NL_OBJECT(ArmaturVerteiler, Tk40Verteiler)
+public:
+    using Tk40Verteiler::Tk40Verteiler;
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return &nlib::TypeOf<Tk40SimpleArmaturSegment>(); }
+};
+
 namespace {
 
 using nlib::TNLValueRelationship;
@@ -635,5 +666,190 @@ TEST_F(K40FixAbstStutzen, OnFixedSpacingTheEndDistanceFollowsTheSectionEnd)
     EXPECT_EQ(ende->SVSollAbstand()->TypedValue(), rechts->GetSVDefaultStuAbstand()->TypedValue());
 }
 
+/// A new real distributor on the demo database whose first section's top row holds threaded
+/// nozzles: the one valve the catalogue has for them is a ball valve with a lever.
+class K40AbstStutzenArmatur : public DemoTDBFixture {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+        p = modul.AddChild<ArmaturVerteiler>();
+        ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+        a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(Change([&] {
+            for (int32_t i = 0; i < 3; ++i)
+                a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        })) << Seen();
+        ASSERT_TRUE(Change([&] {
+            for (int32_t i = 0; i < 3; ++i)
+                S(i)->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stGewinde);
+        })) << Seen();
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+    bool Change(const std::function<void()>& change)
+    {
+        dialog.Seen.clear();
+        nlib::TNLSuperValue::BeginUpdate(&modul);
+        change();
+        return nlib::TNLSuperValue::EndUpdate();
+    }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    Tk40AbstStutzen* S(int32_t i) const { return dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(i)); }
+    static Tk40SimpleArmaturSegment* Ventil(Tk40Stutzen* s) { return dynamic_cast<Tk40SimpleArmaturSegment*>(s->ArmaturSegment()); }
+    /// The nozzle's only valve choice, chosen in one change.
+    bool MitVentil(Tk40Stutzen* s)
+    {
+        Tk40SimpleArmaturSegment* v = Ventil(s);
+        if (!v || v->SVArmaturNormEnum()->GetCount() != 1)
+            return false;
+        return Change([&] { v->SVArmaturNorm()->SetTypedObject(v->SVArmaturNormEnum()->TypedItems(0)->GetTypedObject()); });
+    }
+
+    RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
+    TestModul modul;
+    ArmaturVerteiler* p = nullptr;
+    Tk40VerAbschnitt* a = nullptr;
+};
+
+// Two neighbouring valves keep apart by what each reaches towards the other, half its width or
+// its lever where the lever is longer and points at the neighbour, plus the database's lever
+// distance; the larger of that and the dimensions' minimum is the nozzle's minimum and, while
+// automatic, its target. With one valve of the two the valves ask for nothing.
+TEST_F(K40AbstStutzenArmatur, TwoNeighbouringValvesSumWhatTheyReachTowardsEachOtherPlusTheLeverDistance)
+{
+    Tk40AbstStutzen* vorher = S(0);
+    Tk40AbstStutzen* stutzen = S(1);
+    ASSERT_NE(Ventil(vorher), nullptr) << "the row nozzles carry the program's valve segment";
+    ASSERT_NE(Ventil(stutzen), nullptr);
+    ASSERT_TRUE(MitVentil(vorher)) << Seen();
+    ASSERT_TRUE(MitVentil(stutzen)) << Seen();
+    ASSERT_TRUE(vorher->SVArmaturExists()->TypedValue());
+    ASSERT_TRUE(stutzen->SVArmaturExists()->TypedValue());
+    ASSERT_EQ(stutzen->SVDimension()->TypedObject(), vorher->SVDimension()->TypedObject());
+    // The catalogue's ball valve of the threaded dimension: its width and its lever.
+    auto* calc = dynamic_cast<Tk40CalcArmatur*>(Ventil(stutzen)->SVCalcArmatur()->Action());
+    ASSERT_NE(calc, nullptr);
+    tdb40::TTDB40Armatur* kugelhahn = calc->Armatur();
+    ASSERT_NE(kugelhahn, nullptr);
+    ASSERT_NE(kugelhahn->Bedienelement(), nullptr);
+    const double halb = kugelhahn->Breite() / 2;
+    const double hebel = kugelhahn->Bedienelement()->Laenge();
+    ASSERT_GT(hebel, halb) << "the lever must reach further than half the valve for the cases to tell";
+    const double abstand = TDB()->Root()->ParamGrp()->ArmaturParamGrp()->AbstArmaturHebel();
+    ASSERT_EQ(abstand, 20);
+    const double dim = stutzen->SVMinAbstandDim()->TypedValue();
+
+    using R = TSchaltrichtung;
+    struct Fall {
+        R vorher;
+        R eigene;
+        double summe;
+    };
+    const Fall faelle[] = {
+        {R::LinksUnten, R::UntenRechts, halb + halb + abstand}, // both levers point away
+        {R::UntenRechts, R::LinksUnten, hebel + hebel + abstand}, // both point at each other
+        {R::RechtsOben, R::ObenLinks, hebel + hebel + abstand},
+        {R::ObenLinks, R::RechtsOben, halb + halb + abstand},
+        {R::UntenRechts, R::RechtsOben, hebel + halb + abstand},
+        {R::ObenLinks, R::LinksUnten, halb + hebel + abstand},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.vorher) << " beside " << int(f.eigene));
+        ASSERT_TRUE(Change([&] {
+            Ventil(vorher)->SVSchaltRichtung()->SetTypedValue(f.vorher);
+            Ventil(stutzen)->SVSchaltRichtung()->SetTypedValue(f.eigene);
+        })) << Seen();
+        EXPECT_DOUBLE_EQ(stutzen->SVMinAbstandArm()->TypedValue(), f.summe);
+        EXPECT_DOUBLE_EQ(stutzen->SVMinAbstand()->TypedValue(), std::max(dim, f.summe));
+        EXPECT_TRUE(stutzen->SVSollAbstand()->AutoMode());
+        EXPECT_DOUBLE_EQ(stutzen->SVSollAbstand()->TypedValue(), stutzen->SVMinAbstand()->TypedValue());
+        EXPECT_DOUBLE_EQ(stutzen->SVIstAbstand()->TypedValue(),
+                         std::max(stutzen->SVSollAbstand()->TypedValue(), stutzen->SVAbsolutMinAbstand()->TypedValue()));
+        EXPECT_DOUBLE_EQ(stutzen->SVRelX()->TypedValue(), vorher->SVRelX()->TypedValue() + stutzen->SVIstAbstand()->TypedValue());
+        // The first nozzle has no neighbour on its left: no valve minimum.
+        EXPECT_EQ(vorher->SVMinAbstandArm()->TypedValue(), 0);
+    }
+    EXPECT_TRUE(nlib::RttiPropertyVisible(stutzen, u"SVMinAbstandArm"));
+    // The third nozzle has a valve segment but no valve: beside the second's valve it asks for
+    // nothing.
+    ASSERT_NE(Ventil(S(2)), nullptr);
+    EXPECT_FALSE(S(2)->SVArmaturExists()->TypedValue());
+    EXPECT_EQ(S(2)->SVMinAbstandArm()->TypedValue(), 0);
+    EXPECT_FALSE(nlib::RttiPropertyVisible(S(2), u"SVMinAbstandArm"));
+    // Without the predecessor's valve neither.
+    ASSERT_TRUE(Change([&] { Ventil(vorher)->SVArmaturNorm()->SetTypedObject(nullptr); })) << Seen();
+    EXPECT_FALSE(vorher->SVArmaturExists()->TypedValue());
+    EXPECT_EQ(stutzen->SVMinAbstandArm()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(stutzen->SVMinAbstand()->TypedValue(), dim);
+}
+
+// The inspector offers a row nozzle's choices by name: the valves of its valve segment, the bend
+// modes, the offered heights and spindle heights; a valve picked by its name is chosen.
+TEST_F(K40AbstStutzenArmatur, TheInspectorOffersARowNozzlesChoicesByName)
+{
+    Tk40AbstStutzen* s = S(0);
+    ASSERT_TRUE(MitVentil(s)) << Seen();
+    auto namen = [](const nlib::TNLSuperValue* AEnum) {
+        QStringList list;
+        const auto* e = dynamic_cast<const nlib::TNLEnumSuperValue*>(AEnum);
+        for (int32_t i = 0; e && i < e->GetCount(); ++i)
+            list << e->GetItemName(i);
+        return list;
+    };
+    struct Fall {
+        const char16_t* property;
+        const nlib::TNLSuperValue* liste;
+        bool voll;
+    };
+    const Fall faelle[] = {
+        {u"ArmaturText", Ventil(s)->SVArmaturNormEnum(), true},
+        {u"SVBogenMode", s->SVBogenModeEnum(), true},
+        {u"SVSollHoehe", s->SVDefaultStutzenHoeheEnum(), false},
+        {u"SVSollSpindelHoehe", s->SVDefaultSpindelHoeheEnum(), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.property).toStdString());
+        QStringList items{u"alt"_s};
+        ASSERT_TRUE(nlib::RttiPropertyLookup(s, f.property, items));
+        if (f.voll)
+            EXPECT_FALSE(items.isEmpty());
+        EXPECT_EQ(items, namen(f.liste));
+    }
+    QStringList ventile;
+    ASSERT_TRUE(nlib::RttiPropertyLookup(s, u"ArmaturText", ventile));
+    ASSERT_EQ(ventile.size(), 1);
+    EXPECT_EQ(ventile[0], s->GetArmaturText());
+    // Picked by name through the property on a nozzle without a valve yet: it is chosen.
+    Tk40AbstStutzen* ohne = S(1);
+    ASSERT_FALSE(ohne->SVArmaturExists()->TypedValue());
+    ASSERT_TRUE(Change([&] { ohne->SetValue(u"ArmaturText"_s, nlib::TValue::FromString(ventile[0])); })) << Seen();
+    EXPECT_TRUE(ohne->SVArmaturExists()->TypedValue());
+    EXPECT_EQ(ohne->GetArmaturText(), ventile[0]);
+    // A flange offers more valves; the list follows the nozzle.
+    ASSERT_TRUE(Change([&] { ohne->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch); })) << Seen();
+    QStringList flanschVentile;
+    ASSERT_TRUE(nlib::RttiPropertyLookup(ohne, u"ArmaturText", flanschVentile));
+    EXPECT_GT(flanschVentile.size(), 1);
+    EXPECT_EQ(flanschVentile, namen(Ventil(ohne)->SVArmaturNormEnum()));
+    // The end-distance nozzle is no valve nozzle: it has no such hooks.
+    QStringList keine{u"alt"_s};
+    EXPECT_FALSE(nlib::RttiPropertyLookup(a->GetPrimaryList()->GetAbstStutzen(3), u"ArmaturText", keine));
+    EXPECT_TRUE(keine.isEmpty());
+}
+
 } // namespace
+
+NL_REGISTER_CLASS(ArmaturVerteiler, "K40AbstStutzenTest") {}
+
 } // namespace k40::test
+
+namespace kp7test {
+void RegisterAbstStutzenTestTypes() { RegisterSamplePhase<k40::test::ArmaturVerteiler>(u"K40AbstStutzenTest"); }
+} // namespace kp7test

@@ -388,6 +388,120 @@ TEST_F(StutzenGrid, AComboOpensOnlyWithTwoChoicesAndTheCellsShowTheNozzles)
     EXPECT_EQ(Row(0)->GetListItem(1)->GetStutzenNrText(), u"2"_s);
 }
 
+// A threaded row nozzle has one valve to choose, the catalogue's ball valve: unlike a choice
+// column, the valve column opens with that one entry, and the entry picked in the editor goes
+// to every selected nozzle in one change; no entry chosen takes the valves off again.
+TEST_F(StutzenGrid, TheValveColumnOpensWithItsOneChoiceAndPutsItOnEverySelectedNozzle)
+{
+    Plan({3});
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 0; i < 3; ++i)
+            Row(0)->GetListItem(i)->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stGewinde);
+    }));
+    TestGrid& g = Show(LM::Primary);
+    ASSERT_FALSE(g.TreeList()->isColumnHidden(TfrmK40StutzenList::ModelColumn(TfrmK40StutzenList::colArmatur)));
+    Focus(0, 2, TfrmK40StutzenList::colArmatur);
+    Focus(0, 0, TfrmK40StutzenList::colArmatur, true);
+    k40::Tk40Stutzen* focused = g.GetFocusedStutzen();
+    ASSERT_EQ(focused, Row(0)->GetListItem(0));
+    ASSERT_FALSE(focused->SVArmaturExists()->TypedValue());
+    TNLEnumSuperValue* valves = focused->GetCellEnumSuperValue(CT::Armatur);
+    ASSERT_NE(valves, nullptr);
+    ASSERT_EQ(valves->GetCount(), 1);
+    const QString valve = valves->GetItemName(0);
+    EXPECT_TRUE(g.CanEditCell(Node(0, 0, TfrmK40StutzenList::colArmatur)));
+    EXPECT_EQ(g.PopupEnumSuperValue(), valves);
+    // Every choice column of this nozzle holding a single entry stays closed.
+    int single = 0;
+    for (int c = 0; c < TfrmK40StutzenList::cColumnCount; ++c) {
+        if (g.ColumnEditor(c) != kp7::TStutzenEditor::erEnum)
+            continue;
+        TNLEnumSuperValue* choices = focused->GetCellEnumSuperValue(g.ColumnKind(c));
+        if (!choices || choices->GetCount() != 1)
+            continue;
+        SCOPED_TRACE(c);
+        ++single;
+        Focus(0, 0, TfrmK40StutzenList::TColumn(c), true);
+        EXPECT_FALSE(g.CanEditCell(Node(0, 0, TfrmK40StutzenList::TColumn(c))));
+    }
+    ASSERT_GT(single, 0) << "no choice column with one entry to set against the valve column";
+
+    // Through the editor: it offers the one valve, and the pick applies at once.
+    Focus(0, 0, TfrmK40StutzenList::colArmatur, true);
+    const QModelIndex cell = Node(0, 0, TfrmK40StutzenList::colArmatur);
+    g.TreeList()->edit(cell);
+    auto* combo = qobject_cast<QComboBox*>(g.TreeList()->indexWidget(cell));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0), valve);
+    combo->showPopup();
+    Shoot(g, u"stutzen-armatur.png"_s);
+    Shoot(*combo->view()->window(), u"stutzen-armatur-liste.png"_s);
+    combo->hidePopup();
+    const int brackets = g.Brackets;
+    combo->setCurrentIndex(0);
+    Q_EMIT combo->activated(0);
+    RunPosted();
+    EXPECT_EQ(g.Brackets, brackets + 1);
+    EXPECT_EQ(g.TreeList()->indexWidget(cell), nullptr);
+    for (int32_t i : {0, 2}) {
+        SCOPED_TRACE(i);
+        k40::Tk40Stutzen* s = Row(0)->GetListItem(i);
+        EXPECT_TRUE(s->SVArmaturExists()->TypedValue());
+        EXPECT_EQ(s->GetArmaturText(), valve);
+        EXPECT_EQ(Node(0, i, TfrmK40StutzenList::colArmatur).data().toString(), s->GetCellText(CT::Armatur));
+    }
+    EXPECT_FALSE(Row(0)->GetListItem(1)->SVArmaturExists()->TypedValue());
+    // No entry chosen: the selected nozzles lose their valves.
+    g.ChangeArmatur(-1);
+    RunPosted();
+    for (int32_t i : {0, 2})
+        EXPECT_FALSE(Row(0)->GetListItem(i)->SVArmaturExists()->TypedValue()) << i;
+}
+
+// Which columns the extra and the automatic list show, as their lists decide: the extra
+// nozzles add valve, its description, spindle height, height, side, alignment and offset, and
+// the bend on a round tube; the automatic ones their name, height, side, alignment and offset,
+// never the chamber connection. Neither shows the distance or the projection.
+TEST_F(StutzenGrid, TheExtraAndAutomaticListsShowTheColumnsOfTheirKind)
+{
+    using TC = TfrmK40StutzenList;
+    using VT = tdb40::TVerteilerTyp;
+    struct Case {
+        const char* Name;
+        LM Mode;
+        VT Typ;
+        int32_t Kammern;
+        std::vector<int> Visible;
+    };
+    const std::vector<int> autoColumns = {TC::colName,  TC::colStutzenTyp,      TC::colDimension,   TC::colNenndruck,
+                                          TC::colLaenge, TC::colVerteilerSeite, TC::colAusrichtung, TC::colPosOffset};
+    const Case cases[] = {
+        {"extra, double chamber", LM::Extra, VT::vtDoppelkammer, 2,
+         {TC::colStutzenTyp, TC::colDimension, TC::colNenndruck, TC::colArmatur, TC::colArmaturBeschr, TC::colSpindelhoehe,
+          TC::colLaenge, TC::colKammerIndex, TC::colVerteilerSeite, TC::colAusrichtung, TC::colPosOffset}},
+        {"extra, round tube", LM::Extra, VT::vtRundrohr, 1,
+         {TC::colStutzenTyp, TC::colDimension, TC::colNenndruck, TC::colArmatur, TC::colArmaturBeschr, TC::colSpindelhoehe,
+          TC::colLaenge, TC::colVerteilerSeite, TC::colBogen, TC::colAusrichtung, TC::colPosOffset}},
+        {"automatic, double chamber", LM::Auto, VT::vtDoppelkammer, 2, autoColumns},
+        {"automatic, round tube", LM::Auto, VT::vtRundrohr, 1, autoColumns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Change([&] { V()->GetSVVerteilerTyp()->SetTypedValue(c.Typ); }));
+        ASSERT_EQ(V()->GetSVVerteilerTyp()->TypedValue(), c.Typ);
+        ASSERT_EQ(V()->GetSVKammerList()->Count(), c.Kammern);
+        TestGrid& g = Show(c.Mode);
+        std::vector<int> shown;
+        for (int col = 0; col < TC::cColumnCount; ++col)
+            if (!g.TreeList()->isColumnHidden(TC::ModelColumn(TC::TColumn(col))))
+                shown.push_back(col);
+        EXPECT_EQ(shown, c.Visible);
+        // The name is never edited in the grid.
+        EXPECT_FALSE(g.Model()->ColumnEditable(TC::colName));
+    }
+}
+
 TEST_F(StutzenGrid, NumbersTypedIntoCellsGoToEverySelectedNozzleInMillimetres)
 {
     Plan({3});
