@@ -659,6 +659,12 @@ void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
 
 } // namespace
 
+namespace {
+// The LUNOX chamber's drains: R 1/2, 50 mm high, as the other distributors' drains.
+constexpr int32_t kLunoxEntleerungDN = 15;
+constexpr double kLunoxEntleerungHoehe = 50;
+} // namespace
+
 void DemoVerteilerFix(const TDemoContext& ctx)
 {
     TVerteilerDefGrp& grp = *ctx.Root.VerteilerGrp();
@@ -676,6 +682,18 @@ void DemoVerteilerFix(const TDemoContext& ctx)
             if (place) {
                 place->SetActive(true);
                 place->SetMaxDim(50);
+            }
+        // The drains sit below their chambers, the upper one's fed through the lower chamber
+        // (its place is the feed-through kind), as threaded drain sockets of the drain size.
+        for (TAutoStutzenDef* place : {places->EntleerungDefVL(), places->EntleerungDefRL()})
+            if (place) {
+                place->SetSeite(TNLSide::Under);
+                place->SetStutzenTyps({TStutzenTyp::stEntleerung});
+                place->SetDefaultStutzenTyp(TStutzenTyp::stEntleerung);
+                place->SetMinDim(kLunoxEntleerungDN);
+                place->DefaultDimensionLink()->SetTypedObject(
+                    ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(kLunoxEntleerungDN));
+                place->SetDefaultlaenge(kLunoxEntleerungHoehe);
             }
     }
     // The rows of these kinds take type, dimension, distance and height from their places.

@@ -2,6 +2,8 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
@@ -288,13 +290,12 @@ Ik40AbschnKammerEndeEndbodenVerRR* Tk40VerExtraStutzen::GetEndbodenVerRRIntf() c
     const TNLSide seite = SVVerteilerSeite()->TypedValue();
     if (!IsStirn(seite))
         return nullptr;
-    Ik40Abschnitt* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
-    Ik40AbschnKammer* kammer = nullptr;
-    if (!abschnitt || !abschnitt->ValidGetAbschnKammerIntf(SVKammerIndex()->TypedValue(), kammer) || !kammer)
-        return nullptr;
-    Ik40AbschnKammerEnde* ende = nullptr;
-    if (!kammer->ValidGetAbschnKammerEndeIntf(seite, ende) || !ende)
-        return nullptr;
+    // The objects as they stand, not as validated: the inspector sets the type inside an open
+    // update, where the values holding the chambers and their ends count as not yet checked.
+    auto* abschnitt = FindParentOrNil<Tk40Abschnitt>();
+    Tk40AbschnKammerList* liste = abschnitt ? abschnitt->GetAbschnKammerList() : nullptr;
+    auto* kammer = liste ? dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue())) : nullptr;
+    Tk40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->EndeLinks() : kammer->EndeRechts();
     return dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende);
 }
 

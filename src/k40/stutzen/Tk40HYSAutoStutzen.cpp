@@ -825,12 +825,10 @@ QString Tk40HYSExtraStutzen::GetVerteilerSeiteText() const { return HYSSeiteText
 
 void Tk40HYSExtraStutzen::ValidateKammerTyp(TNLSuperValue* ASender, bool& AValid)
 {
-    auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
-    TNLSVDouble* laenge = abschnitt ? abschnitt->GetSVLaenge() : nullptr;
-    if (ASender->CheckAbort({laenge, SVAbsX()}))
+    if (ASender->CheckAbort({SVLowX(), SVHighX(), SVAbsX()}))
         return;
-    // The section runs from 0 to its length; the lower half is the return.
-    const double mitte = (laenge ? laenge->TypedValue() : 0.0) / 2;
+    // Below the middle of the area the nozzle is placed on is the return, from it up the flow.
+    const double mitte = (SVLowX()->TypedValue() + SVHighX()->TypedValue()) / 2;
     SetTo<TSVKammerTyp>(ASender, AValid,
                         SVAbsX()->TypedValue() < mitte ? TKammerTyp::ktHeizungRL : TKammerTyp::ktHeizungVL);
 }

@@ -509,9 +509,13 @@ TEST_F(K40AbsolutStutzen, AnEndFaceNozzleMeetsTheDishedHead)
     EXPECT_EQ(Namen(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTypEnum()),
               (QStringList{u"Klöpperboden"_s, u"Flachgewölbt"_s, u"Reduzierung"_s}));
     EXPECT_TRUE(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTyp()->Enabled());
-    // A caption the list lacks changes nothing; an empty one returns to the automatic head.
+    // The planner's caption chooses the head, in any case of letters; a caption the list
+    // lacks changes nothing; an empty one returns to the automatic head.
+    ASSERT_TRUE(Change([&] { ver->SetEndbodenRundrohrTypText(u"flachgewölbt"_s); })) << Seen();
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Flachgewölbt"_s);
+    EXPECT_FALSE(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTyp()->AutoMode());
     ASSERT_TRUE(Change([&] { ver->SetEndbodenRundrohrTypText(u"Ohne"_s); })) << Seen();
-    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Klöpperboden"_s);
+    EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Flachgewölbt"_s);
     ASSERT_TRUE(Change([&] { ver->SetEndbodenRundrohrTypText(QString()); })) << Seen();
     EXPECT_EQ(ver->GetEndbodenRundrohrTypText(), u"Klöpperboden"_s);
     EXPECT_TRUE(ver->GetEndbodenVerRRIntf()->GetSVEndbodenRundrohrTyp()->AutoMode());

@@ -317,27 +317,50 @@ TEST_F(K40HYSStutzen, AConnectionIsNamedByItsEndAndSideAndLeadsIntoItsTube)
     EXPECT_EQ(S(p, 1)->GetName(), QString::fromUtf8("Anschluß Un. "));
 }
 
-TEST_F(K40HYSStutzen, AnExtraNozzleTakesTheSeparatorsSidesAndItsMediumByTheHalf)
+TEST_F(K40HYSStutzen, AnExtraNozzleTakesTheSeparatorsSidesAndItsMediumByTheMiddleOfItsArea)
 {
     Tk40HYS* p = Separator(THYSTyp::hysVierkant);
     Tk40Abschnitt* a = Abschnitt(p);
-    const double mitte = a->GetSVLaenge()->TypedValue() / 2;
-    ASSERT_GT(mitte, 0);
+    const double laenge = a->GetSVLaenge()->TypedValue();
+    const double mitte = laenge / 2;
+    ASSERT_GT(laenge, 500);
     Tk40HYSExtraStutzen* s = nullptr;
     ASSERT_TRUE(Change([&] { s = dynamic_cast<Tk40HYSExtraStutzen*>(a->GetSVExtraList()->Add(&TypeOf<Tk40HYSExtraStutzen>())); }))
         << dialog.All().toStdString();
     ASSERT_NE(s, nullptr);
     const auto e = [&] { return dynamic_cast<Tk40HYSExtraStutzen*>(a->GetExtraList()->GetListItem(0)); };
+    // The area runs along the whole section until it is given other ends.
+    EXPECT_DOUBLE_EQ(e()->SVLowX()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(e()->SVHighX()->TypedValue(), laenge);
     struct Fall {
+        double Low, High;
         double X;
         TKammerTyp Medium;
         int32_t Pinsel;
     };
-    for (const Fall& f : {Fall{mitte - 1, TKammerTyp::ktHeizungRL, 1001}, Fall{mitte, TKammerTyp::ktHeizungVL, 1000},
-                          Fall{10, TKammerTyp::ktHeizungRL, 1001}}) {
-        SCOPED_TRACE(f.X);
-        ASSERT_TRUE(Change([&] { e()->SVAbsX()->SetTypedValue(f.X); })) << dialog.All().toStdString();
+    // Return below the middle of the area, flow from it up. With the ends moved the middle is
+    // theirs, not half the section: 100 above it with the low end at 200, 200 below it with the
+    // high end 400 short.
+    const Fall faelle[] = {
+        {0, laenge, mitte - 1, TKammerTyp::ktHeizungRL, 1001},
+        {0, laenge, mitte, TKammerTyp::ktHeizungVL, 1000},
+        {0, laenge, 10, TKammerTyp::ktHeizungRL, 1001},
+        {200, laenge, mitte, TKammerTyp::ktHeizungRL, 1001},
+        {200, laenge, mitte + 99, TKammerTyp::ktHeizungRL, 1001},
+        {200, laenge, mitte + 100, TKammerTyp::ktHeizungVL, 1000},
+        {0, laenge - 400, mitte - 201, TKammerTyp::ktHeizungRL, 1001},
+        {0, laenge - 400, mitte - 200, TKammerTyp::ktHeizungVL, 1000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Low << ".." << f.High << " at " << f.X);
+        ASSERT_TRUE(Change([&] {
+            e()->SVLowX()->SetTypedValue(f.Low);
+            e()->SVHighX()->SetTypedValue(f.High);
+            e()->SVAbsX()->SetTypedValue(f.X);
+        })) << dialog.All().toStdString();
         ASSERT_DOUBLE_EQ(e()->SVAbsX()->TypedValue(), f.X);
+        ASSERT_DOUBLE_EQ(e()->SVLowX()->TypedValue(), f.Low);
+        ASSERT_DOUBLE_EQ(e()->SVHighX()->TypedValue(), f.High);
         EXPECT_EQ(e()->SVKammerTyp()->TypedValue(), f.Medium);
         EXPECT_EQ(e()->GetKammerBrushID(), f.Pinsel);
     }

@@ -11,10 +11,13 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40ExtraStutzen.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
@@ -27,6 +30,7 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/core/TNLSVSideEnum.h"
@@ -55,17 +59,29 @@ using namespace tdb40;
 
 class K40VerAutoStutzen : public VerAbschnittFixture {
 protected:
-    /// Two sections of the LUNOX double chamber joined by a connection link with a gap of 400.
-    VerAbschnittVerteiler* Paar(bool ARundrohr = false)
+    /// A distributor as the program makes it, of the kind: its own sections, chambers and
+    /// definition (a double chamber unless told otherwise).
+    Tk40Verteiler* Verteiler(TVerteilerTyp typ = TVerteilerTyp::vtDoppelkammer)
     {
-        auto* p = Run({1000, 800}, VerLink::Verbindung, [&](VerAbschnittVerteiler* v) {
-            v->Rundrohr = ARundrohr;
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        });
+        auto* p = modul.AddChild<Tk40Verteiler>();
+        EXPECT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+        if (p->GetSVVerteilerTyp()->TypedValue() != typ)
+            EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(typ); })) << Seen();
+        EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), typ);
+        return p;
+    }
+    /// A real distributor of two sections joined by a connection link with a gap of 400: the
+    /// square double chamber, or the single round tube. Pairs and drains come only on kinds
+    /// without fixed spacing (a LUNOX chamber has neither).
+    Tk40Verteiler* Paar(bool ARundrohr = false)
+    {
+        Tk40Verteiler* p = Verteiler(ARundrohr ? TVerteilerTyp::vtRundrohr : TVerteilerTyp::vtDoppelkammer);
+        EXPECT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+        EXPECT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
         EXPECT_TRUE(Change([&] { Link(p)->GetSVAbstand()->SetTypedValue(400); })) << Seen();
         return p;
     }
+    static int32_t KammerAnzahl(Tk40Product* p) { return p->GetKammerList()->GetCount(); }
     static Tk40VerbindungAbschnVerkn* Link(Tk40Product* p) { return dynamic_cast<Tk40VerbindungAbschnVerkn*>(Abschnitt(p, 0)->NextItem()); }
     static Tk40LeadingVerbindungAutoStutzen* Leading(Tk40Product* p, int32_t AKammer)
     {
@@ -144,7 +160,10 @@ TEST_F(K40VerAutoStutzen, RoundPairsBendByTheAngleOfTheLink)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.winkel);
         ASSERT_TRUE(Change([&] { Link(p)->GetSVWinkel()->SetTypedValue(f.winkel); })) << Seen();
-        for (int32_t k = 0; k < 2; ++k) {
+        ASSERT_GE(KammerAnzahl(p), 1);
+        for (int32_t k = 0; k < KammerAnzahl(p); ++k) {
+            ASSERT_NE(Leading(p, k), nullptr) << k;
+            ASSERT_NE(Depend(p, k), nullptr) << k;
             EXPECT_EQ(Leading(p, k)->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Right);
             EXPECT_EQ(Depend(p, k)->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Left);
             EXPECT_EQ(Leading(p, k)->SVBogenMode()->TypedValue(), f.leading);
@@ -222,10 +241,7 @@ TEST_F(K40VerAutoStutzen, DrainsAreNamedByTheirChambersMedium)
         {TKammerTyp::ktZirkulation, u"Zirkulation Entl."_s, u"Zirk Entl."_s, u"Zirkulation Entleerung"_s},
         {TKammerTyp::ktNeutral, u"Entleerung"_s, u"Entleerung"_s, u"Entleerung"_s},
     };
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-    });
+    Tk40Verteiler* p = Verteiler();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ));
         ASSERT_TRUE(Change([&] { Kammer(p, 1)->GetSVKammerTyp()->SetTypedValue(f.typ); })) << Seen();
@@ -243,7 +259,14 @@ TEST_F(K40VerAutoStutzen, DrainsAreNamedByTheirChambersMedium)
 
 TEST_F(K40VerAutoStutzen, ADrainGrowsByTwoThreadSizesAtMost)
 {
-    auto* def = dynamic_cast<TVerteilerDef*>(Lunox());
+    // The database's definition of the distributor's size; the distributor works on a copy.
+    const QString name = Verteiler()->GetSVVerteilerDefLink()->TypedObject()->GetName();
+    Clear();
+    TVerteilerDef* def = nullptr;
+    const nlib::TNLCustomNode* liste = TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->DoppelkammerList();
+    for (int32_t i = 0; i < liste->GetCount() && !def; ++i)
+        if (auto* d = dynamic_cast<TVerteilerDef*>(liste->GetItem(i)); d && d->GetName() == name)
+            def = d;
     ASSERT_NE(def, nullptr);
     const nlib::TNLCustomNode* gewinde = TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList();
     ASSERT_GE(gewinde->GetCount(), 3);
@@ -260,12 +283,10 @@ TEST_F(K40VerAutoStutzen, ADrainGrowsByTwoThreadSizesAtMost)
         ASSERT_NE(dim, nullptr);
         TGewindeDimension* vorher = def->EntleerungDimLink()->TypedObject();
         def->EntleerungDimLink()->SetTypedObject(dim);
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        });
+        Tk40Verteiler* p = Verteiler();
         Tk40VerEntleerungAutoStutzen* e = Entleerung(p, 0);
         def->EntleerungDimLink()->SetTypedObject(vorher);
+        ASSERT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->GetName(), name);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->SVDefaultStutzenTyp()->TypedValue(), TStutzenTyp::stEntleerung);
         ASSERT_NE(e->SVDefaultDimension()->TypedObject(), nullptr);
@@ -355,7 +376,9 @@ TEST_F(K40VerAutoStutzen, AConnectionNozzleTakesItsDefinitionsChamberPressuresAn
         ASSERT_EQ(s->SVKammerIndexEnum()->GetCount(), 1);
         EXPECT_EQ(s->SVKammerIndexEnum()->GetTypedValue(0), def->KammerIndex());
         EXPECT_FALSE(s->SVKammerIndexEnum()->Enabled());
-        EXPECT_EQ(s->SVMaxDimWert()->TypedValue(), def->MaxDim() );
+        // The default type holds the default size only (the drains are such places).
+        const bool vorgabe = s->SVStutzenTyp()->TypedValue() == def->DefaultStutzenTyp() && def->DefaultDimension();
+        EXPECT_EQ(s->SVMaxDimWert()->TypedValue(), vorgabe ? def->DefaultDimension()->Wert() : def->MaxDim()) << i;
     }
 }
 
@@ -585,38 +608,52 @@ TEST_F(K40VerAutoStutzen, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
     }
 }
 
-TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWithoutMessage)
+/// The distributor written to its stream and read back into a new one in the module.
+Tk40Verteiler* ReadBack(Tk40Verteiler* p, TestModul& modul)
 {
-    auto* p = Paar();
-    ASSERT_TRUE(Change([&] {
-        Leading(p, 0)->SVSollHoehe()->SetTypedValue(150);
-        Depend(p, 1)->SVSollHoehe()->SetTypedValue(80);
-    })) << Seen();
-    const double folgend = Depend(p, 0)->SVSollHoehe()->TypedValue();
-    // What a full validation of the distributor reports as it stands.
-    dialog.Seen.clear();
-    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
-    const QStringList vorher = dialog.Seen;
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
-    Clear();
-
-    auto* geladen = modul.AddChild<VerAbschnittVerteiler>();
+    auto* geladen = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(out.data());
     in.open(QIODevice::ReadOnly);
     nlib::TNLBinReader reader(&in);
     nlib::TObject* object = geladen;
     reader.Load(object, &modul);
-    ASSERT_EQ(object, geladen);
+    EXPECT_EQ(object, geladen);
+    return geladen;
+}
+
+/// A user nozzle in every section, so that no row is empty.
+void ExtraInJedemAbschnitt(Tk40Product* p)
+{
+    for (int32_t a = 0; a < p->GetAbschnittList()->GetAbschnittCount(); ++a)
+        p->GetAbschnittList()->GetAbschnitt(a)->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>());
+}
+
+TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWithoutMessage)
+{
+    Tk40Verteiler* p = Paar();
+    ASSERT_TRUE(Change([&] {
+        ExtraInJedemAbschnitt(p);
+        Leading(p, 0)->SVSollHoehe()->SetTypedValue(150);
+        Depend(p, 1)->SVSollHoehe()->SetTypedValue(80);
+    })) << Seen();
+    // The pairs, drains and end pieces find what they need in the demo database.
+    dialog.Seen.clear();
     ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
-    // Read back, it has nothing new to report: no question, no correction.
-    for (const QString& zeile : dialog.Seen) {
-        EXPECT_TRUE(vorher.contains(zeile)) << zeile.toStdString();
-        EXPECT_FALSE(zeile.startsWith(u"msQuestion|"_s) || zeile.startsWith(u"msStrictError|"_s)) << zeile.toStdString();
-    }
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
+    // On the end face too the pair has a size.
+    ASSERT_NE(Leading(p, 0)->SVDimension()->TypedObject(), nullptr);
+    EXPECT_EQ(Depend(p, 0)->SVDimension()->TypedObject(), Leading(p, 0)->SVDimension()->TypedObject());
+    const double folgend = Depend(p, 0)->SVSollHoehe()->TypedValue();
+
+    Tk40Verteiler* geladen = ReadBack(p, modul);
+    dialog.Seen.clear();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
     EXPECT_DOUBLE_EQ(Leading(geladen, 0)->SVSollHoehe()->TypedValue(), 150);
     EXPECT_DOUBLE_EQ(Depend(geladen, 1)->SVSollHoehe()->TypedValue(), 80);
     EXPECT_DOUBLE_EQ(Depend(geladen, 0)->SVSollHoehe()->TypedValue(), folgend);
@@ -624,5 +661,46 @@ TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWit
     ASSERT_NE(Entleerung(geladen, 1), nullptr);
 }
 
+// The LUNOX chamber's drains come from its definition's places: below their chambers, the
+// upper one fed through the lower chamber, as drain sockets. Its nozzle definitions are found,
+// so it validates, and reads back, without a message.
+TEST_F(K40VerAutoStutzen, ALunoxDistributorsDrainsSitBelowAndItValidatesWithoutMessage)
+{
+    Tk40Verteiler* p = Verteiler();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkLunox);
+    ASSERT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    ASSERT_TRUE(Change([&] { ExtraInJedemAbschnitt(p); })) << Seen();
+    dialog.Seen.clear();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
+    const auto pruefe = [&](Tk40Verteiler* v) {
+        Tk40AutoStutzenList* liste = Abschnitt(v, 0)->GetAutoList();
+        ASSERT_EQ(liste->GetCount(), 2);
+        for (int32_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            auto* e = dynamic_cast<Tk40LUNOXEntleerungAutoStutzen*>(liste->GetAutoStutzen(k));
+            ASSERT_NE(e, nullptr);
+            ASSERT_NE(e->SVAutoStutzenDefLink()->TypedObject(), nullptr);
+            EXPECT_EQ(e->SVKammerIndex()->TypedValue(), k);
+            EXPECT_EQ(e->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Under);
+            EXPECT_EQ(e->SVStutzenTyp()->TypedValue(), TStutzenTyp::stEntleerung);
+            ASSERT_NE(e->SVDimension()->TypedObject(), nullptr);
+            EXPECT_EQ(e->SVDimension()->TypedObject()->Wert(), 15);
+            EXPECT_NE(dynamic_cast<Tk40MuffeAutoStuAbschluss*>(e->AbschlussSegment()), nullptr);
+            // The upper chamber's drain passes the lower chamber.
+            EXPECT_EQ(e->GetSVKammerDurchf()->TypedValue(), k == 0);
+        }
+    };
+    pruefe(p);
+
+    Tk40Verteiler* geladen = ReadBack(p, modul);
+    dialog.Seen.clear();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(dialog.Seen.isEmpty()) << Seen();
+    pruefe(geladen);
+}
+
 } // namespace
 } // namespace k40::test
+
