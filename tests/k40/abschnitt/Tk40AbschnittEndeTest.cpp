@@ -1,9 +1,11 @@
 // The ends of a distributor section: the distance of the outermost nozzles, the insulation and
 // cladding offsets by end kind, the outside nozzle positions, and the end objects the section
-// chooses by the links beside it.
+// chooses by the links beside it; on the sections of distributors and separators as the program
+// makes them on the demo database.
 
 #include "k40/K40Fixtures.h"
 #include "k40/abschnitt/TestVerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
@@ -12,7 +14,18 @@
 #include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Tk40HYSAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/hys/Tk40HYS.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
+#include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/math/TNLSVPoint3D.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 #include "nlib/math/TNLSVMatrix3D.h"
@@ -37,7 +50,10 @@
 
 #include <QBuffer>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <optional>
 #include <tuple>
 #include <memory>
 #include <vector>
@@ -51,91 +67,30 @@ using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
 
-enum class Link { Abschluss, Winkel, Verbindung, Plain };
-
-class K40AbschnittEnde : public DemoTDBFixture {
+class K40AbschnittEnde : public VerAbschnittFixture {
 protected:
-    void SetUp() override
-    {
-        modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-    }
-    void TearDown() override
-    {
-        nlib::SuperValueHandler().OnShowMessages = {};
-        while (modul.GetCount() > 0)
-            modul.Delete(modul.GetCount() - 1);
-        defLink.reset();
-    }
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
-    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
-
-    /// A product of the class with sections of the lengths between the links (closing links at
-    /// both ends, the given kind between sections).
-    template<class P> P* Run(const std::vector<double>& laengen, Link zwischen = Link::Abschluss)
-    {
-        auto* p = modul.AddChild<P>();
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        EXPECT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
-            for (size_t i = 0; i < laengen.size(); ++i) {
-                auto* a = static_cast<TestVerAbschnitt*>(liste->Add(&TypeOf<TestVerAbschnitt>()));
-                a->GetSVLaenge()->SetTypedValue(laengen[i]);
-                const bool letzter = i + 1 == laengen.size();
-                liste->Add(letzter                          ? &TypeOf<Tk40AbschlussAbschnVerkn>()
-                           : zwischen == Link::Winkel       ? &TypeOf<Tk40WinkelAbschnVerkn>()
-                           : zwischen == Link::Verbindung   ? &TypeOf<Tk40VerbindungAbschnVerkn>()
-                           : zwischen == Link::Plain        ? &TypeOf<Tk40AbschnittVerknuepfung>()
-                                                            : &TypeOf<Tk40AbschlussAbschnVerkn>());
-            }
-        })) << Seen();
-        return p;
-    }
-    static TestVerAbschnitt* Abschnitt(Tk40Product* p, int32_t i)
-    {
-        return static_cast<TestVerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
-    }
-    /// A single-chamber definition with the end distances, linked to the distributor.
-    void Definition(TestVerteiler* p, double links, double rechts)
-    {
-        auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
-        ASSERT_NE(def, nullptr);
-        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
-        defLink->SetTypedObject(def);
-        def->SetEndabstandLinks(links);
-        def->SetEndabstandRechts(rechts);
-        ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(def); })) << Seen();
-    }
     static TTDB40MFIsoParam* MFParam() { return TDB()->Root()->ParamGrp()->IsolierungParamGrp()->MFIsoParam(); }
-
-    RecordingMessageDialog dialog;
-    TestModul modul;
-    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
+    static TVerteilerDef* Def(Tk40Verteiler* p) { return p->GetSVVerteilerDefLink()->TypedObject(); }
 };
 
 TEST_F(K40AbschnittEnde, TheLinksChooseTheKindOfEnd)
 {
     struct Fall {
-        Link zwischen;
+        VerLink zwischen;
         const nlib::TypeInfo* rechts;
         QString nameRechts;
     };
     const Fall faelle[] = {
-        {Link::Abschluss, &TypeOf<Tk40AbschnittEndeStandard>(), u"Abschnitt Ende Standard rechts"_s},
-        {Link::Winkel, &TypeOf<Tk40AbschnittEndeWinkel>(), u"Abschnitt Ende Winkel rechts"_s},
-        {Link::Verbindung, &TypeOf<Tk40AbschnittEndeVerbindung>(), u"Abschnitt Ende Verbindung rechts"_s},
-        {Link::Plain, nullptr, QString()},
+        {VerLink::Abschluss, &TypeOf<Tk40AbschnittEndeStandard>(), u"Abschnitt Ende Standard rechts"_s},
+        {VerLink::Winkel, &TypeOf<Tk40AbschnittEndeWinkel>(), u"Abschnitt Ende Winkel rechts"_s},
+        {VerLink::Verbindung, &TypeOf<Tk40AbschnittEndeVerbindung>(), u"Abschnitt Ende Verbindung rechts"_s},
+        {VerLink::Plain, nullptr, QString()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.nameRechts.toStdString());
-        auto* p = Run<TestArtVerteiler>({1000, 500}, f.zwischen);
-        TestVerAbschnitt* a = Abschnitt(p, 0);
+        Tk40Verteiler* p = Echt({}, f.zwischen);
+        ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
         ASSERT_NE(a->GetEndeLinks(), nullptr);
         EXPECT_EQ(a->GetEndeLinks()->GetName(), u"Abschnitt Ende Standard links"_s);
         EXPECT_EQ(a->GetEndeLinks()->GetSeite(), nlib::TNLSide::Left);
@@ -146,26 +101,43 @@ TEST_F(K40AbschnittEnde, TheLinksChooseTheKindOfEnd)
             EXPECT_EQ(rechts->GetSeite(), nlib::TNLSide::Right);
             EXPECT_NE(dynamic_cast<Ik40AbschnittEnde*>(rechts), nullptr);
         }
-        modul.Delete(modul.GetCount() - 1);
+        // The section behind the link sees the same kind from its left.
+        Tk40AbschnittEnde* dahinter = Abschnitt(p, 1)->GetEndeLinks();
+        EXPECT_EQ(dahinter ? &dahinter->ClassType() : nullptr, f.rechts);
+        Clear();
     }
 }
 
 TEST_F(K40AbschnittEnde, TheNozzleDistanceDefaultsToTheDefinitionsEndDistance)
 {
-    auto* p = Run<TestArtVerteiler>({1000});
-    TestVerAbschnitt* a = Abschnitt(p, 0);
-    // A valid link to no definition: no end distance to keep.
-    EXPECT_DOUBLE_EQ(a->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), 0);
-    EXPECT_DOUBLE_EQ(a->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), 0);
-    Definition(p, 80, 120);
-    EXPECT_DOUBLE_EQ(a->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), 80);
-    EXPECT_DOUBLE_EQ(a->GetEndeLinks()->GetSVStuAbstand()->TypedValue(), 80);
-    EXPECT_DOUBLE_EQ(a->GetEndeRechts()->GetSVDefaultStuAbstand()->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(a->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), 120);
+    // The definitions of the demo database keep their own end distances on each side.
+    struct Fall {
+        std::optional<TVerteilerTyp> typ;
+    };
+    for (const Fall f : {Fall{}, Fall{TVerteilerTyp::vtEinkammer}, Fall{TVerteilerTyp::vtTypQ}}) {
+        SCOPED_TRACE(f.typ ? int(*f.typ) : -1);
+        Tk40Verteiler* p = Echt(f.typ);
+        TVerteilerDef* def = Def(p);
+        ASSERT_NE(def, nullptr);
+        ASSERT_GT(def->EndabstandLinks(), 0);
+        Tk40VerAbschnitt* a = Abschnitt(p, 0);
+        EXPECT_DOUBLE_EQ(a->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), def->EndabstandLinks());
+        EXPECT_DOUBLE_EQ(a->GetEndeLinks()->GetSVStuAbstand()->TypedValue(), def->EndabstandLinks());
+        EXPECT_DOUBLE_EQ(a->GetEndeRechts()->GetSVDefaultStuAbstand()->TypedValue(), def->EndabstandRechts());
+        EXPECT_DOUBLE_EQ(a->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), def->EndabstandRechts());
+        EXPECT_TRUE(a->GetEndeRechts()->GetSVStuAbstand()->AutoMode());
+        // The section's end distances are its ends'.
+        EXPECT_DOUBLE_EQ(a->GetSVEndabstandLinks()->TypedValue(), def->EndabstandLinks());
+        EXPECT_DOUBLE_EQ(a->GetSVEndabstandRechts()->TypedValue(), def->EndabstandRechts());
+        Clear();
+    }
 
     // In a separator there is no distributor: nothing to keep clear.
-    auto* h = Run<TestHYS>({1000});
-    TestVerAbschnitt* b = Abschnitt(h, 0);
+    auto* h = modul.AddChild<Tk40HYS>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    Tk40Abschnitt* b = h->GetAbschnittList()->GetAbschnitt(0);
+    ASSERT_NE(dynamic_cast<Tk40HYSAbschnitt*>(b), nullptr);
+    ASSERT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(b->GetEndeRechts()), nullptr);
     EXPECT_DOUBLE_EQ(b->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), 0);
     EXPECT_DOUBLE_EQ(b->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), 0);
     EXPECT_TRUE(b->GetEndeRechts()->GetSVStuAbstand()->AutoMode());
@@ -173,11 +145,12 @@ TEST_F(K40AbschnittEnde, TheNozzleDistanceDefaultsToTheDefinitionsEndDistance)
 
 TEST_F(K40AbschnittEnde, AUserDistanceStaysButNeverBelowZero)
 {
-    auto* p = Run<TestArtVerteiler>({1000});
-    Definition(p, 80, 120);
-    TestVerAbschnitt* a = Abschnitt(p, 0);
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtEinkammer);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
     nlib::TNLSVDouble* links = a->GetEndeLinks()->GetSVStuAbstand();
     nlib::TNLSVDouble* rechts = a->GetEndeRechts()->GetSVStuAbstand();
+    // The empty rows ask for no room at the right end.
+    ASSERT_DOUBLE_EQ(a->GetSVMinEndabstandRechts()->TypedValue(), 0);
     struct Fall {
         double eingabe, links, rechts;
     };
@@ -192,69 +165,77 @@ TEST_F(K40AbschnittEnde, AUserDistanceStaysButNeverBelowZero)
         EXPECT_FALSE(rechts->AutoMode());
         EXPECT_DOUBLE_EQ(rechts->TypedValue(), std::max(f.rechts, 0.0));
     }
-    // Not closer than the rows allow.
-    ASSERT_TRUE(Change([&] { a->GetSVMinEndabstandRechts()->SetTypedValue(60); })) << Seen();
-    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 60);
-    // On fixed spacing a distance set by hand falls back to the default.
+    // Not closer than the rows allow: a nozzle in the top row needs room before the right end.
+    Reihe(a, {300});
+    const double minimum = a->GetSVMinEndabstandRechts()->TypedValue();
+    ASSERT_GT(minimum, 10);
+    ASSERT_TRUE(Change([&] { rechts->SetTypedValue(10); })) << Seen();
+    EXPECT_FALSE(rechts->AutoMode());
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), minimum);
+    EXPECT_DOUBLE_EQ(links->TypedValue(), -1e-13);
+}
+
+TEST_F(K40AbschnittEnde, OnFixedSpacingADistanceSetByHandFallsBackToTheDefault)
+{
+    // The demo database offers the fixed-spacing kinds to the planning program only with uses
+    // it cannot resolve alone: a distributor whose fixed spacing the test sets, with the
+    // program's own sections.
+    auto* p = Run({1000});
+    Definition(p, 80, 120);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    nlib::TNLSVDouble* rechts = a->GetEndeRechts()->GetSVStuAbstand();
+    ASSERT_TRUE(Change([&] { rechts->SetTypedValue(40); })) << Seen();
+    EXPECT_FALSE(rechts->AutoMode());
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 40);
     ASSERT_TRUE(Change([&] { p->GetSVIsFixAbstand()->SetTypedValue(true); })) << Seen();
     EXPECT_TRUE(rechts->AutoMode());
     EXPECT_DOUBLE_EQ(rechts->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(links->TypedValue(), -1e-13);
 }
 
 TEST_F(K40AbschnittEnde, TheRowsClosingNozzleMovesTheRightEnd)
 {
-    auto* p = Run<TestArtVerteiler>({1000});
-    Definition(p, 80, 120);
-    TestVerAbschnitt* a = Abschnitt(p, 0);
-    Tk40EndabstandStutzen* ende = nullptr;
-    ASSERT_TRUE(Change([&] {
-        a->GetSVPrimaryList()->Add(&TypeOf<Tk40AbstStutzen>());
-        ende = static_cast<Tk40EndabstandStutzen*>(a->GetSVPrimaryList()->Add(&TypeOf<Tk40EndabstandStutzen>()));
-    })) << Seen();
-    ende = static_cast<Tk40EndabstandStutzen*>(a->PrimaryList()->GetListItem(a->PrimaryList()->GetCount() - 1));
-    nlib::TNLSVDouble* rechts = a->GetEndeRechts()->GetSVStuAbstand();
-    struct Fall {
-        const char* name;
-        double minimum;
-        double erwartet;
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtEinkammer);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    const double standard = Def(p)->EndabstandRechts();
+    // A change of a row renews its nozzles: the closing nozzle is looked up each time.
+    auto schluss = [&](bool unten) {
+        Tk40AbstandStutzenList* reihe = unten ? static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList()) : a->GetPrimaryList();
+        return dynamic_cast<Tk40EndabstandStutzen*>(reihe->GetListItem(reihe->GetCount() - 1));
     };
-    for (const Fall& f : {Fall{"the user's distance", 0, 130}, Fall{"the section's minimum", 140, 140}}) {
-        SCOPED_TRACE(f.name);
-        ASSERT_TRUE(Change([&] {
-            a->GetSVMinEndabstandRechts()->SetTypedValue(f.minimum);
-            ende->SVSollAbstand()->SetTypedValue(150);
-            ende->SVIstAbstand()->SetTypedValue(150);
-            ende->SVEndabstDifferenz()->SetTypedValue(20);
-        })) << Seen();
-        EXPECT_FALSE(rechts->AutoMode());
-        EXPECT_DOUBLE_EQ(rechts->TypedValue(), f.erwartet);
-    }
+    auto wert = [&](bool unten) {
+        return schluss(unten)->SVIstAbstand()->TypedValue() - schluss(unten)->SVEndabstDifferenz()->TypedValue();
+    };
+    Reihe(a, {300});
+    ASSERT_NE(schluss(false), nullptr);
+    nlib::TNLSVDouble* rechts = a->GetEndeRechts()->GetSVStuAbstand();
+    ASSERT_TRUE(rechts->AutoMode());
+    // The user's target: the end follows the actual distance less the end difference.
+    const double soll = standard + 150;
+    ASSERT_TRUE(Change([&] { schluss(false)->SVSollAbstand()->SetTypedValue(soll); })) << Seen();
+    EXPECT_DOUBLE_EQ(schluss(false)->SVIstAbstand()->TypedValue(), soll);
+    EXPECT_FALSE(rechts->AutoMode());
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), std::max(wert(false), a->GetSVMinEndabstandRechts()->TypedValue()));
+    EXPECT_NE(rechts->TypedValue(), standard);
     // A later change elsewhere keeps the end where the user put it.
-    ASSERT_TRUE(Change([&] { a->GetSVLaenge()->SetTypedValue(1100); })) << Seen();
-    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 140);
+    const double gesetzt = rechts->TypedValue();
+    Reihe(a, {250});
+    EXPECT_FALSE(rechts->AutoMode());
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), gesetzt);
     // The target back to automatic: the end back to its default.
-    ASSERT_TRUE(Change([&] {
-        a->GetSVMinEndabstandRechts()->SetTypedValue(0);
-        ende->SVSollAbstand()->SetAutoMode(true);
-    })) << Seen();
+    ASSERT_TRUE(Change([&] { schluss(false)->SVSollAbstand()->SetAutoMode(true); })) << Seen();
     EXPECT_TRUE(rechts->AutoMode());
-    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), std::max(standard, a->GetSVMinEndabstandRechts()->TypedValue()));
 
     // Both rows' closing nozzles changed at once: the bottom row has the last word.
-    Tk40EndabstandStutzen* unten = nullptr;
+    Reihe(a, {300}, {}, true);
+    ASSERT_NE(schluss(true), nullptr);
     ASSERT_TRUE(Change([&] {
-        unten = static_cast<Tk40EndabstandStutzen*>(a->GetSVSecondaryList()->Add(&TypeOf<Tk40EndabstandStutzen>()));
-    })) << Seen();
-    unten = static_cast<Tk40EndabstandStutzen*>(a->SecondaryList()->GetListItem(0));
-    ASSERT_TRUE(Change([&] {
-        ende->SVSollAbstand()->SetTypedValue(150);
-        unten->SVSollAbstand()->SetTypedValue(180);
-        unten->SVIstAbstand()->SetTypedValue(180);
-        unten->SVEndabstDifferenz()->SetTypedValue(10);
+        schluss(false)->SVSollAbstand()->SetTypedValue(standard + 150);
+        schluss(true)->SVSollAbstand()->SetTypedValue(standard + 180);
     })) << Seen();
     EXPECT_FALSE(rechts->AutoMode());
-    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 170);
+    ASSERT_NE(wert(false), wert(true));
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), std::max(wert(true), a->GetSVMinEndabstandRechts()->TypedValue()));
 }
 
 TEST_F(K40AbschnittEnde, InsulationAndCladdingStopShortOfTheEnd)
@@ -264,49 +245,63 @@ TEST_F(K40AbschnittEnde, InsulationAndCladdingStopShortOfTheEnd)
     ASSERT_DOUBLE_EQ(falz, 20);
     struct Fall {
         const char* name;
-        bool mf;
-        double winkel, offset;
-        double standardIso, standardMF, winkelIso;
+        TIsolierungTyp iso;
+        double winkel;
     };
-    // A right angle cuts at 45 degrees with the mitre offset of a product 200 wide; straight on
-    // there is no cut and no offset.
+    // A right angle cuts at 45 degrees with the mitre offset of the chamber's width; straight
+    // on there is no cut and no offset.
     const Fall faelle[] = {
-        {"mineral fibre, right angle", true, 90, 100, 50, 50 + falz, -(100 + 50 + winkelAbstand)},
-        {"PU, right angle", false, 90, 100, 50, 0, -150},
-        {"PU, straight on", false, 180, 0, 50, 0, 0},
+        {"mineral fibre, right angle", TIsolierungTyp::itMF100, 90},
+        {"PU, right angle", TIsolierungTyp::itPU1, 90},
+        {"PU, straight on", TIsolierungTyp::itPU1, 180},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        auto* p = Run<TestArtVerteiler>({1000, 500}, Link::Winkel);
+        Tk40Verteiler* p = Echt(TVerteilerTyp::vtEinkammer, VerLink::Winkel);
+        auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(p->GetAbschnittList()->GetListItem(2));
+        ASSERT_NE(link, nullptr);
         ASSERT_TRUE(Change([&] {
-            static_cast<TK40Isolierung*>(p->GetIsolierung())->SVIsMF()->SetTypedValue(f.mf);
-            static_cast<TK40Isolierung*>(p->GetIsolierung())->SVDicke()->SetTypedValue(50);
-            static_cast<Tk40WinkelAbschnVerkn*>(p->GetAbschnittList()->GetListItem(2))->GetSVWinkel()->SetTypedValue(f.winkel);
-            Abschnitt(p, 0)->SVTestWinkelOffset()->SetTypedValue(f.offset);
-            Abschnitt(p, 1)->SVTestWinkelOffset()->SetTypedValue(-f.offset);
+            p->VerIsolierung()->SVIsolierungTyp()->SetTypedValue(f.iso);
+            link->GetSVWinkel()->SetTypedValue(f.winkel);
         })) << Seen();
+        const bool mf = p->VerIsolierung()->SVIsMF()->TypedValue();
+        EXPECT_EQ(mf, f.iso == TIsolierungTyp::itMF100);
+        const double dicke = p->VerIsolierung()->SVDicke()->TypedValue();
+        ASSERT_GT(dicke, 0);
+        const double schnitt = link->GetSVSchnittWinkel()->TypedValue();
+        const double offset = link->GetSVWinkelOffset()->TypedValue();
+        if (f.winkel == 180) {
+            EXPECT_DOUBLE_EQ(schnitt, 0);
+            EXPECT_DOUBLE_EQ(offset, 0);
+        } else {
+            EXPECT_DOUBLE_EQ(std::fabs(schnitt), 45);
+            EXPECT_DOUBLE_EQ(std::fabs(offset), p->GetSVKammerBreite()->TypedValue() / 2);
+        }
+        const double b = std::fabs(schnitt) < 0.001 ? 0 : std::fabs(dicke * std::tan(schnitt * std::numbers::pi / 180));
+        const double winkelIso = -(std::fabs(offset) + b + (mf ? winkelAbstand : 0));
         Tk40AbschnittEnde* standard = Abschnitt(p, 0)->GetEndeLinks();
         Tk40AbschnittEnde* winkel = Abschnitt(p, 0)->GetEndeRechts();
         ASSERT_NE(dynamic_cast<Tk40AbschnittEndeWinkel*>(winkel), nullptr);
-        EXPECT_DOUBLE_EQ(standard->GetSVIsoOffset()->TypedValue(), f.standardIso);
-        EXPECT_DOUBLE_EQ(standard->GetSVMFIsoBlechOffset()->TypedValue(), f.standardMF);
-        EXPECT_DOUBLE_EQ(winkel->GetSVIsoOffset()->TypedValue(), f.winkelIso);
-        EXPECT_DOUBLE_EQ(winkel->GetSVMFIsoBlechOffset()->TypedValue(), f.winkelIso);
+        EXPECT_DOUBLE_EQ(standard->GetSVIsoOffset()->TypedValue(), dicke);
+        EXPECT_DOUBLE_EQ(standard->GetSVMFIsoBlechOffset()->TypedValue(), mf ? dicke + falz : 0);
+        EXPECT_NEAR(winkel->GetSVIsoOffset()->TypedValue(), winkelIso, 1e-9);
+        EXPECT_NEAR(winkel->GetSVMFIsoBlechOffset()->TypedValue(), winkelIso, 1e-9);
         // The section after the angle link sees the same link from its left.
-        EXPECT_DOUBLE_EQ(Abschnitt(p, 1)->GetEndeLinks()->GetSVIsoOffset()->TypedValue(), f.winkelIso);
+        EXPECT_NEAR(Abschnitt(p, 1)->GetEndeLinks()->GetSVIsoOffset()->TypedValue(), winkelIso, 1e-9);
         // A user's offset stays through later changes.
         ASSERT_TRUE(Change([&] { standard->GetSVIsoOffset()->SetTypedValue(10); })) << Seen();
-        ASSERT_TRUE(Change([&] { static_cast<TK40Isolierung*>(p->GetIsolierung())->SVDicke()->SetTypedValue(60); }));
+        ASSERT_TRUE(Change([&] { link->GetSVWinkel()->SetTypedValue(f.winkel == 180 ? 90 : 180); })) << Seen();
         EXPECT_DOUBLE_EQ(Abschnitt(p, 0)->GetEndeLinks()->GetSVIsoOffset()->TypedValue(), 10);
-        EXPECT_DOUBLE_EQ(Abschnitt(p, 0)->GetEndeLinks()->GetSVMFIsoBlechOffset()->TypedValue(), f.mf ? 10 + falz : 0);
-        modul.Delete(modul.GetCount() - 1);
+        EXPECT_DOUBLE_EQ(Abschnitt(p, 0)->GetEndeLinks()->GetSVMFIsoBlechOffset()->TypedValue(), mf ? 10 + falz : 0);
+        Clear();
     }
 }
 
 TEST_F(K40AbschnittEnde, TheLastUpwardEndFaceNozzleGivesTheOutsidePosition)
 {
-    auto* p = Run<TestArtVerteiler>({1000});
-    TestVerAbschnitt* a = Abschnitt(p, 0);
+    // A distributor's own section with end-face nozzles whose end pieces the test places.
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtEinkammer);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
     Tk40AbschnittEnde* links = a->GetEndeLinks();
     EXPECT_EQ(links->GetSVPrimaryOutsideStuPos()->TypedValue(), Tk40Position3D());
     struct Stutzen {
@@ -321,7 +316,8 @@ TEST_F(K40AbschnittEnde, TheLastUpwardEndFaceNozzleGivesTheOutsidePosition)
                                {nlib::TNLSide::Right, 1, 1070}};
     ASSERT_TRUE(Change([&] {
         for (const Stutzen& s : stutzen) {
-            auto* n = static_cast<TestAbschlussStutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestAbschlussStutzen>()));
+            auto* n = dynamic_cast<VerAbschlussStutzen*>(a->GetSVExtraList()->Add(&TypeOf<VerAbschlussStutzen>()));
+            ASSERT_NE(n, nullptr);
             n->GetSVVerteilerSeite()->SetTypedValue(s.seite);
             Tk40Position3D pos(nlib::TNLPoint3D{s.x, 0, 100});
             pos.Normale.Z = s.z;
@@ -337,44 +333,45 @@ TEST_F(K40AbschnittEnde, TheLastUpwardEndFaceNozzleGivesTheOutsidePosition)
 
 TEST_F(K40AbschnittEnde, ALeftConnectionEndHasNoOutsideNozzle)
 {
-    auto* p = Run<TestArtVerteiler>({1000, 500}, Link::Verbindung);
+    Tk40Verteiler* p = Echt({}, VerLink::Verbindung);
     Tk40AbschnittEnde* links = Abschnitt(p, 1)->GetEndeLinks();
     ASSERT_NE(dynamic_cast<Tk40AbschnittEndeVerbindung*>(links), nullptr);
     EXPECT_EQ(links->GetSVPrimaryOutsideStuPos()->TypedValue(), Tk40Position3D());
     EXPECT_EQ(links->GetSVSecondaryOutsideStuPos()->TypedValue(), Tk40Position3D());
     // The next section's rows hold no distance nozzle: nothing stands out at the right end either.
     Tk40AbschnittEnde* rechts = Abschnitt(p, 0)->GetEndeRechts();
+    ASSERT_NE(dynamic_cast<Tk40AbschnittEndeVerbindung*>(rechts), nullptr);
     EXPECT_EQ(rechts->GetSVPrimaryOutsideStuPos()->TypedValue(), Tk40Position3D());
+    EXPECT_EQ(rechts->GetSVSecondaryOutsideStuPos()->TypedValue(), Tk40Position3D());
 }
 
 TEST_F(K40AbschnittEnde, ARightConnectionEndSeesTheNextSectionsFirstNozzle)
 {
-    auto* p = Run<TestArtVerteiler>({1000, 500}, Link::Verbindung);
-    TestVerAbschnitt* b = Abschnitt(p, 1);
-    ASSERT_TRUE(Change([&] {
-        for (auto [reihe, seite, x, z] : {std::tuple{b->GetSVPrimaryList(), nlib::TNLSide::Above, 40.0, 1.0},
-                                          std::tuple{b->GetSVPrimaryList(), nlib::TNLSide::Above, 90.0, 1.0},
-                                          std::tuple{b->GetSVSecondaryList(), nlib::TNLSide::Under, 60.0, -1.0}}) {
-            auto* n = static_cast<TestHuelseStutzen*>(reihe->Add(&TypeOf<TestHuelseStutzen>()));
-            n->GetSVVerteilerSeite()->SetTypedValue(seite);
-            Tk40Position3D pos(nlib::TNLPoint3D{x, 0, 200 * z});
-            pos.Normale.Z = z;
-            n->Abschluss()->GetSVPositionB()->SetTypedValue(pos);
-        }
-    })) << Seen();
+    Tk40Verteiler* p = Echt({}, VerLink::Verbindung);
+    Tk40VerAbschnitt* b = Abschnitt(p, 1);
+    const std::vector<Tk40AbstStutzen*> oben = Reihe(b, {120, 200});
+    const std::vector<Tk40AbstStutzen*> unten = Reihe(b, {150}, {}, true);
+    ASSERT_EQ(oben.size(), 2u);
+    ASSERT_EQ(unten.size(), 1u);
     Tk40AbschnittEnde* rechts = Abschnitt(p, 0)->GetEndeRechts();
     ASSERT_NE(dynamic_cast<Tk40AbschnittEndeVerbindung*>(rechts), nullptr);
-    // The next section starts beyond the connection point; its first nozzle of each row is
-    // placed into the run's frame.
-    const double start = b->GetSVAbsPositionA()->TypedValue().Basis.X;
-    EXPECT_GT(start, 1000);
-    const Tk40Position3D oben = rechts->GetSVPrimaryOutsideStuPos()->TypedValue();
-    EXPECT_DOUBLE_EQ(oben.Basis.X, start + 40);
-    EXPECT_DOUBLE_EQ(oben.Basis.Z, 200);
-    EXPECT_DOUBLE_EQ(oben.Normale.Z, 1);
-    const Tk40Position3D unten = rechts->GetSVSecondaryOutsideStuPos()->TypedValue();
-    EXPECT_DOUBLE_EQ(unten.Basis.X, start + 60);
-    EXPECT_DOUBLE_EQ(unten.Basis.Z, -200);
+    // The next section starts beyond the connection point; the end piece of its first nozzle
+    // of each row is placed into the run's frame.
+    const nlib::TNLMatrix3D start = b->GetSVAbsMatrixA()->TypedValue();
+    EXPECT_GT(b->GetSVAbsPositionA()->TypedValue().Basis.X, Abschnitt(p, 0)->GetSVLaenge()->TypedValue());
+    for (auto [stutzen, wert, richtung] : {std::tuple{oben[0], rechts->GetSVPrimaryOutsideStuPos(), 1.0},
+                                          std::tuple{unten[0], rechts->GetSVSecondaryOutsideStuPos(), -1.0}}) {
+        SCOPED_TRACE(richtung);
+        Ik40StuAbschluss* abschluss = nullptr;
+        ASSERT_TRUE(stutzen->ValidGetAbschlussSegmentIntf(abschluss));
+        ASSERT_NE(abschluss, nullptr);
+        const Tk40Position3D eigen = abschluss->GetSVPositionB()->TypedValue();
+        EXPECT_DOUBLE_EQ(eigen.Normale.Z, richtung);
+        const Tk40Position3D aussen = wert->TypedValue();
+        EXPECT_EQ(aussen, eigen * start);
+        EXPECT_DOUBLE_EQ(aussen.Normale.Z, richtung);
+        EXPECT_NEAR(aussen.Basis.X, b->GetSVAbsPositionA()->TypedValue().Basis.X + eigen.Basis.X, 1e-6);
+    }
 }
 
 TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
@@ -398,8 +395,9 @@ TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
             EXPECT_EQ(a->GetEndeRechts(), nullptr);
         }
 
-    // A section that wants an end keeps its object and the user's values in it.
-    auto* q = Run<TestArtVerteiler>({1000});
+    // A distributor's section, which wants a standard end, keeps its object and the user's
+    // values in it.
+    Tk40Verteiler* q = Echt();
     Tk40AbschnittEnde* ende = Abschnitt(q, 0)->GetEndeRechts();
     ASSERT_TRUE(Change([&] { ende->GetSVIsoOffset()->SetTypedValue(33); })) << Seen();
     ASSERT_TRUE(Change([&] { Abschnitt(q, 0)->GetSVEndeRechts()->SetObjectClass(&TypeOf<Tk40AbschnittEndeWinkel>()); }))
@@ -410,32 +408,25 @@ TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
 
 TEST_F(K40AbschnittEnde, AnEndReadBackKeepsItsValues)
 {
-    auto* p = Run<TestArtVerteiler>({1000});
-    Definition(p, 80, 120);
-    TestVerAbschnitt* a = Abschnitt(p, 0);
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtEinkammer);
+    Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] {
         a->GetEndeLinks()->GetSVStuAbstand()->SetTypedValue(45);
         a->GetEndeRechts()->GetSVMFIsoBlechOffset()->SetTypedValue(12);
     })) << Seen();
-    QBuffer out;
-    out.open(QIODevice::ReadWrite);
-    nlib::TNLBinWriter writer(&out);
-    writer.Save(a);
-    auto* geladen = new TestVerAbschnitt(&modul);
-    QBuffer in;
-    in.setData(out.data());
-    in.open(QIODevice::ReadOnly);
-    nlib::TNLBinReader reader(&in);
-    nlib::TObject* object = geladen;
-    reader.Load(object, &modul);
-    ASSERT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(geladen->GetEndeLinks()), nullptr);
-    EXPECT_EQ(geladen->GetEndeRechts()->GetSeite(), nlib::TNLSide::Right);
-    EXPECT_DOUBLE_EQ(geladen->GetEndeLinks()->GetSVStuAbstand()->TypedValue(), 45);
-    EXPECT_FALSE(geladen->GetEndeLinks()->GetSVStuAbstand()->AutoMode());
-    EXPECT_DOUBLE_EQ(geladen->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), 80);
-    EXPECT_DOUBLE_EQ(geladen->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(geladen->GetEndeRechts()->GetSVMFIsoBlechOffset()->TypedValue(), 12);
-    delete geladen;
+    Tk40Verteiler* geladen = Wiedergelesen(p);
+    Tk40VerAbschnitt* b = Abschnitt(geladen, 0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(b->GetEndeLinks()), nullptr);
+    EXPECT_EQ(b->GetEndeRechts()->GetSeite(), nlib::TNLSide::Right);
+    EXPECT_DOUBLE_EQ(b->GetEndeLinks()->GetSVStuAbstand()->TypedValue(), 45);
+    EXPECT_FALSE(b->GetEndeLinks()->GetSVStuAbstand()->AutoMode());
+    EXPECT_DOUBLE_EQ(b->GetEndeLinks()->GetSVDefaultStuAbstand()->TypedValue(), Def(p)->EndabstandLinks());
+    EXPECT_DOUBLE_EQ(b->GetEndeRechts()->GetSVStuAbstand()->TypedValue(), Def(p)->EndabstandRechts());
+    EXPECT_DOUBLE_EQ(b->GetEndeRechts()->GetSVMFIsoBlechOffset()->TypedValue(), 12);
+    EXPECT_FALSE(b->GetEndeRechts()->GetSVMFIsoBlechOffset()->AutoMode());
+    // The section's left end distance follows its end.
+    EXPECT_DOUBLE_EQ(b->GetSVEndabstandLinks()->TypedValue(), 45);
 }
 
 } // namespace

@@ -259,11 +259,13 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
     ASSERT_TRUE(Change([&] { b->GetSVExtraList()->Add(); })) << Seen();
     EXPECT_FALSE(b->GetSVAutoStuClassList()->IsChanged());
     EXPECT_EQ(b->GetAutoList()->GetAutoStutzen(0), erster);
-    // The chamber index of an automatic nozzle is the nozzles' own rule; here the test sets it.
-    ASSERT_TRUE(Change([&] {
-        for (int32_t i = 0; i < 6; ++i)
-            b->GetAutoList()->GetAutoStutzen(i)->SVKammerIndex()->SetTypedValue(i % 2);
-    })) << Seen();
+    // Each connection and drain nozzle serves the chamber of its ID.
+    for (int32_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        Tk40AutoStutzen* s = b->GetAutoList()->GetAutoStutzen(i);
+        EXPECT_EQ(s->AutoStuID(), soll[size_t(i)].second);
+        EXPECT_EQ(s->SVKammerIndex()->TypedValue(), s->AutoStuID());
+    }
     Tk40LeadingVerbindungAutoStutzen* leading = nullptr;
     Tk40DependVerbindungAutoStutzen* depend = nullptr;
     ASSERT_TRUE(b->ValidGetLeadingVerbindungStutzen(1, leading));
@@ -276,11 +278,15 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
     EXPECT_EQ(depend, nullptr);
     EXPECT_TRUE(b->ValidGetLeadingVerbindungStutzen(2, leading));
     EXPECT_EQ(leading, nullptr);
-    // While a nozzle's chamber is not known the answer waits.
+    // While a nozzle's chamber is not known the answer waits; a chamber set from outside goes
+    // back to the one of the nozzle's ID.
     ASSERT_TRUE(Change([&] {
         b->GetAutoList()->GetAutoStutzen(2)->SVKammerIndex()->SetTypedValue(1);
         EXPECT_FALSE(b->ValidGetLeadingVerbindungStutzen(0, leading));
     })) << Seen();
+    EXPECT_EQ(b->GetAutoList()->GetAutoStutzen(2)->SVKammerIndex()->TypedValue(), 0);
+    ASSERT_TRUE(b->ValidGetLeadingVerbindungStutzen(0, leading));
+    EXPECT_EQ(leading, b->GetAutoList()->GetAutoStutzen(2));
 }
 
 TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)

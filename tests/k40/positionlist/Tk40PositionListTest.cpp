@@ -1,12 +1,20 @@
 // The row of points along a distributor section: its candidates under and between the
-// nozzles, the kinds of start and end on offer, and the points placed between them.
+// nozzles, the kinds of start and end on offer, and the points placed between them; the list
+// with the plain rules stands where the program keeps its lists, in the chamber connections of
+// a Typ Q section as the program makes it on the demo database.
 
 #include "k40/K40Fixtures.h"
-#include "k40/abschnitt/TestVerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 #include "k40/positionlist/Tk40PositionList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -16,6 +24,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "nlib/math/TNLSVPosList.h"
 #include "nlib/math/TNLSVRangeList.h"
@@ -36,58 +45,51 @@ using nlib::TypeOf;
 
 std::vector<double> Positions(nlib::TNLSVPosList* AValue) { return AValue->TypedValue().Positions(); }
 
-class K40PositionList : public DemoTDBFixture {
+class K40PositionList : public VerAbschnittFixture {
 protected:
-    void SetUp() override
+    /// A Typ Q distributor whose one section is as long as `laenge`; its top-row nozzles stand at
+    /// the positions with the actual distances (the first from the left end), and its chamber
+    /// connection holds a list with the plain rules of the width, maximum distance and
+    /// forbidden ranges.
+    BasisPositionList* Liste(double laenge, double breite, double maxAbstand,
+                             const std::vector<std::pair<double, double>>& stutzen = {},
+                             const std::vector<std::pair<double, double>>& verboten = {})
     {
-        modul.SetTDB(TDB());
-        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-    }
-    void TearDown() override
-    {
-        nlib::SuperValueHandler().OnShowMessages = {};
-        while (modul.GetCount() > 0)
-            modul.Delete(modul.GetCount() - 1);
-    }
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
-
-    /// A distributor with one section of the length between two closing links; its
-    /// top-row nozzles stand at the positions with the actual distances, and it holds a test
-    /// position list of the width, maximum distance and forbidden ranges.
-    TestPositionList* Liste(double laenge, double breite, double maxAbstand,
-                            const std::vector<std::pair<double, double>>& stutzen = {},
-                            const std::vector<std::pair<double, double>>& verboten = {})
-    {
-        auto* p = modul.AddChild<TestArtVerteiler>();
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        EXPECT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
-            abschnitt = static_cast<TestVerAbschnitt*>(liste->Add(&TypeOf<TestVerAbschnitt>()));
-            liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
-            abschnitt->GetSVLaenge()->SetTypedValue(laenge);
-            for (auto [x, ist] : stutzen) {
-                auto* s = static_cast<Tk40AbstStutzen*>(abschnitt->GetSVPrimaryList()->Add(&TypeOf<TestHuelseStutzen>()));
-                s->GetSVAbsLoc()->SetTypedValue(nlib::TNLPoint3D{x, 0, 0});
-                s->GetSVIstAbstand()->SetTypedValue(ist);
+        BasisPositionList::Vorgabe = {breite, maxAbstand, verboten};
+        verteiler = Echt(tdb40::TVerteilerTyp::vtTypQ);
+        abschnitt = Abschnitt(verteiler, 0);
+        if (stutzen.empty()) {
+            // Without nozzles the section is as long as its two end distances.
+            EXPECT_TRUE(Change([&] {
+                abschnitt->GetEndeLinks()->GetSVStuAbstand()->SetTypedValue(laenge / 2);
+                abschnitt->GetEndeRechts()->GetSVStuAbstand()->SetTypedValue(laenge / 2);
+            })) << Seen();
+        } else {
+            std::vector<double> abstaende;
+            for (auto [x, ist] : stutzen)
+                abstaende.push_back(ist);
+            const std::vector<Tk40AbstStutzen*> reihe = Reihe(abschnitt, abstaende, laenge - stutzen.back().first);
+            for (size_t i = 0; i < reihe.size(); ++i) {
+                EXPECT_DOUBLE_EQ(reihe[i]->GetSVAbsLoc()->TypedValue().X, stutzen[i].first) << i;
+                EXPECT_DOUBLE_EQ(reihe[i]->GetSVIstAbstand()->TypedValue(), stutzen[i].second) << i;
             }
-            abschnitt->SVPositionList()->SetObjectClass(&TypeOf<TestPositionList>());
-            auto* pl = static_cast<TestPositionList*>(abschnitt->SVPositionList()->TypedPrepareObject());
-            pl->Breite = breite;
-            pl->MaxAbstand = maxAbstand;
-            pl->Verboten = verboten;
-        })) << dialog.Seen.join(u'\n').toStdString();
-        return static_cast<TestPositionList*>(abschnitt->PositionList());
+        }
+        EXPECT_DOUBLE_EQ(abschnitt->GetSVLaenge()->TypedValue(), laenge);
+        Tk40AbschnKammerVerbindung* v = abschnitt->GetAbschnKammerVerbindung();
+        EXPECT_NE(v, nullptr);
+        if (!v)
+            return nullptr;
+        EXPECT_TRUE(Change([&] {
+            v->GetSVKammerVerbList()->Delete(0);
+            auto* neu = dynamic_cast<BasisPositionList*>(nlib::TNLTypeDefList::CreateObject(TypeOf<BasisPositionList>(), nullptr));
+            ASSERT_NE(neu, nullptr);
+            v->GetSVKammerVerbList()->Add(neu);
+        })) << Seen();
+        return dynamic_cast<BasisPositionList*>(v->PositionList(0));
     }
 
-    RecordingMessageDialog dialog;
-    TestModul modul;
-    TestVerAbschnitt* abschnitt = nullptr;
+    Tk40Verteiler* verteiler = nullptr;
+    Tk40VerAbschnitt* abschnitt = nullptr;
 };
 
 TEST_F(K40PositionList, CandidatesLieAtTheEdgesUnderAndBetweenTheNozzles)
@@ -107,11 +109,11 @@ TEST_F(K40PositionList, CandidatesLieAtTheEdgesUnderAndBetweenTheNozzles)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        TestPositionList* pl = Liste(1000, 40, 0, f.stutzen);
+        BasisPositionList* pl = Liste(1000, 40, 0, f.stutzen);
         ASSERT_NE(pl, nullptr);
         EXPECT_DOUBLE_EQ(pl->SVTotalLength()->TypedValue(), 1000);
         EXPECT_EQ(Positions(pl->SVEveryPositionList()), f.alle);
-        // The class's own forbidden range lies outside the stretch: every candidate is possible.
+        // The plain list's own forbidden range lies outside the stretch: every candidate is possible.
         EXPECT_EQ(Positions(pl->SVPossiblePosList()), f.alle);
         ASSERT_EQ(pl->SVAllowedRangeList()->TypedValue().GetCount(), 1);
         EXPECT_DOUBLE_EQ(pl->SVAllowedRangeList()->TypedValue().GetLeft(0), 20);
@@ -126,7 +128,7 @@ TEST_F(K40PositionList, CandidatesLieAtTheEdgesUnderAndBetweenTheNozzles)
         // No maximum distance, no points.
         EXPECT_TRUE(Positions(pl->SVPositionList()).empty());
         EXPECT_EQ(pl->SVActualCount()->TypedValue(), 0);
-        modul.Delete(modul.GetCount() - 1);
+        Clear();
     }
 }
 
@@ -137,7 +139,8 @@ TEST_F(K40PositionList, KindsAndTheirCaptions)
     EXPECT_EQ(PositionAKindCaption(Tk40PositionAKind::A2), u"Unter zweitem Stutzen"_s);
     EXPECT_EQ(PositionBKindCaption(Tk40PositionBKind::B0h), u"Zwischen letztem Stutzen und Rand"_s);
     EXPECT_EQ(PositionBKindCaption(Tk40PositionBKind::B1h), u"Zwischen vorletztem und letztem Stutzen"_s);
-    TestPositionList* pl = Liste(1000, 40, 0);
+    BasisPositionList* pl = Liste(1000, 40, 0);
+    ASSERT_NE(pl, nullptr);
     ASSERT_TRUE(Change([&] {
         pl->SVPosAEnum()->Clear();
         pl->SVPosAEnum()->Add(Tk40PositionAKind::A0, u"Rand"_s);
@@ -169,17 +172,19 @@ TEST_F(K40PositionList, PointsFillTheStretchWithinTheMaximumDistance)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        TestPositionList* pl = Liste(f.laenge, f.breite, f.maxAbstand, f.stutzen);
+        BasisPositionList* pl = Liste(f.laenge, f.breite, f.maxAbstand, f.stutzen);
+        ASSERT_NE(pl, nullptr);
         EXPECT_EQ(Positions(pl->SVPositionList()), f.punkte);
         EXPECT_EQ(pl->SVActualCount()->TypedValue(), int32_t(f.punkte.size()));
-        modul.Delete(modul.GetCount() - 1);
+        Clear();
     }
 }
 
 TEST_F(K40PositionList, AForbiddenCandidateGivesWayToTheNextKind)
 {
     // Nozzles at 200 and 600: candidates 20, 100, 200, 400, 600, 800, 980; 10..150 forbidden.
-    TestPositionList* pl = Liste(1000, 40, 0, {{200, 200}, {600, 400}}, {{10, 150}});
+    BasisPositionList* pl = Liste(1000, 40, 0, {{200, 200}, {600, 400}}, {{10, 150}});
+    ASSERT_NE(pl, nullptr);
     EXPECT_EQ(Positions(pl->SVPossiblePosList()), (std::vector<double>{200, 400, 600, 800, 980}));
     EXPECT_EQ(pl->SVPosAEnum()->ValueAsText(), u"[A1, A1h, A2]"_s);
     EXPECT_EQ(pl->SVPosAKind()->TypedValue(), Tk40PositionAKind::A1);
@@ -189,7 +194,10 @@ TEST_F(K40PositionList, AForbiddenCandidateGivesWayToTheNextKind)
     ASSERT_TRUE(Change([&] { pl->SVPosAKind()->SetTypedValue(Tk40PositionAKind::A2); }));
     EXPECT_EQ(pl->SVPosAKind()->TypedValue(), Tk40PositionAKind::A2);
     EXPECT_DOUBLE_EQ(pl->SVPosA()->TypedValue(), 600);
-    ASSERT_TRUE(Change([&] { pl->Verboten = {{10, 650}}; pl->SVForbiddenRangeList()->SetAutoMode(true); }));
+    ASSERT_TRUE(Change([&] {
+        BasisPositionList::Vorgabe.Verboten = {{10, 650}};
+        pl->SVForbiddenRangeList()->SetAutoMode(true);
+    }));
     EXPECT_EQ(pl->SVPosAKind()->TypedValue(), Tk40PositionAKind::None);
     // Nothing of the first five offered: the start falls back to the first allowed place.
     EXPECT_DOUBLE_EQ(pl->SVPosA()->TypedValue(), 650);
@@ -201,7 +209,8 @@ TEST_F(K40PositionList, AForbiddenCandidateGivesWayToTheNextKind)
 
 TEST_F(K40PositionList, AnOwnStartIsPulledIntoTheAllowedStretch)
 {
-    TestPositionList* pl = Liste(1000, 40, 0);
+    BasisPositionList* pl = Liste(1000, 40, 0);
+    ASSERT_NE(pl, nullptr);
     ASSERT_TRUE(Change([&] { pl->SVPosA()->SetTypedValue(5); }));
     EXPECT_FALSE(pl->SVPosA()->AutoMode());
     EXPECT_DOUBLE_EQ(pl->SVPosA()->TypedValue(), 20);
@@ -215,16 +224,17 @@ TEST_F(K40PositionList, AnOwnStartIsPulledIntoTheAllowedStretch)
 
 TEST_F(K40PositionList, PointsThatFindNoCandidateRollTheChangeBack)
 {
-    TestPositionList* pl = Liste(1000, 0, 400);
+    BasisPositionList* pl = Liste(1000, 0, 400);
+    ASSERT_NE(pl, nullptr);
     ASSERT_EQ(Positions(pl->SVPositionList()), (std::vector<double>{0, 0, 500, 500, 1000}));
     // Everything forbidden, but the user's ends far apart: the middle points have nowhere to go.
     EXPECT_FALSE(Change([&] {
-        pl->Verboten = {{-10, 1010}};
+        BasisPositionList::Vorgabe.Verboten = {{-10, 1010}};
         pl->SVForbiddenRangeList()->SetAutoMode(true);
         pl->SVPosA()->SetTypedValue(0);
         pl->SVPosB()->SetTypedValue(1000);
     }));
-    EXPECT_TRUE(dialog.Seen.join(u'\n').contains(u"Empty PosList"_s)) << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_TRUE(dialog.Has(u"Empty PosList"_s)) << Seen();
     EXPECT_EQ(Positions(pl->SVPositionList()), (std::vector<double>{0, 0, 500, 500, 1000}));
     EXPECT_TRUE(pl->SVPosA()->AutoMode());
     EXPECT_EQ(pl->SVPossiblePosList()->TypedValue().GetCount(), 3);
@@ -232,27 +242,24 @@ TEST_F(K40PositionList, PointsThatFindNoCandidateRollTheChangeBack)
 
 TEST_F(K40PositionList, AListReadBackKeepsItsValues)
 {
-    TestPositionList* pl = Liste(1000, 40, 300, {{200, 200}, {600, 400}});
+    BasisPositionList* pl = Liste(1000, 40, 300, {{200, 200}, {600, 400}});
+    ASSERT_NE(pl, nullptr);
     const std::vector<double> punkte = Positions(pl->SVPositionList());
     ASSERT_FALSE(punkte.empty());
-    QBuffer out;
-    out.open(QIODevice::ReadWrite);
-    nlib::TNLBinWriter writer(&out);
-    writer.Save(abschnitt);
-    auto* geladen = new TestVerAbschnitt(&modul);
-    QBuffer in;
-    in.setData(out.data());
-    in.open(QIODevice::ReadOnly);
-    nlib::TNLBinReader reader(&in);
-    nlib::TObject* object = geladen;
-    reader.Load(object, &modul);
-    auto* kopie = dynamic_cast<TestPositionList*>(geladen->PositionList());
+    const std::vector<double> alle = Positions(pl->SVEveryPositionList());
+    const Tk40PositionBKind bKind = pl->SVPosBKind()->TypedValue();
+    const int32_t anzahl = pl->SVActualCount()->TypedValue();
+    // Reading validates the whole module, which may renew the nodes held so far.
+    Tk40Verteiler* geladen = Wiedergelesen(verteiler);
+    Tk40AbschnKammerVerbindung* v = Abschnitt(geladen, 0)->GetAbschnKammerVerbindung();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->PositionListCount(), 1);
+    auto* kopie = dynamic_cast<BasisPositionList*>(v->PositionList(0));
     ASSERT_NE(kopie, nullptr);
     EXPECT_EQ(Positions(kopie->SVPositionList()), punkte);
-    EXPECT_EQ(Positions(kopie->SVEveryPositionList()), Positions(pl->SVEveryPositionList()));
-    EXPECT_EQ(kopie->SVPosBKind()->TypedValue(), pl->SVPosBKind()->TypedValue());
-    EXPECT_EQ(kopie->SVActualCount()->TypedValue(), pl->SVActualCount()->TypedValue());
-    delete geladen;
+    EXPECT_EQ(Positions(kopie->SVEveryPositionList()), alle);
+    EXPECT_EQ(kopie->SVPosBKind()->TypedValue(), bKind);
+    EXPECT_EQ(kopie->SVActualCount()->TypedValue(), anzahl);
 }
 
 } // namespace
