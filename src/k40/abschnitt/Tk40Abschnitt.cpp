@@ -545,6 +545,21 @@ int32_t Tk40Abschnitt::GetArmaturCount(tdb40::Tk40StutzenListModes AModes)
     return anzahl;
 }
 
+namespace {
+/// Adds each visited nozzle to the totals; stops while a value it needs is pending.
+struct AbschnittSummenWalk {
+    TNLSuperValue* Sender;
+    Tk40StutzenSummen* Summen;
+    bool Offen = false;
+    void Call(Tk40Stutzen* AStutzen, bool& AAbort)
+    {
+        if (Sender->CheckAbort(AStutzen->SVEnabled()) ||
+            (AStutzen->SVEnabled()->TypedValue() && !Summen->ValidAddStutzenData(AStutzen)))
+            Offen = AAbort = true;
+    }
+};
+} // namespace
+
 void Tk40Abschnitt::ValidateStutzenSummen(TNLSuperValue* ASender, bool& AValid)
 {
     FSVStutzenSummen->SetObjectClass(&TypeOf<Tk40StutzenSummen>());
@@ -552,15 +567,11 @@ void Tk40Abschnitt::ValidateStutzenSummen(TNLSuperValue* ASender, bool& AValid)
     if (!summen)
         return;
     summen->Clear();
-    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
-        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
-            Tk40Stutzen* stutzen = liste->GetListItem(i);
-            if (ASender->CheckAbort(stutzen->SVEnabled()))
-                return;
-            if (stutzen->SVEnabled()->TypedValue() && !summen->ValidAddStutzenData(stutzen))
-                return;
-        }
-    AValid = true;
+    // Every nozzle the kind of section walks: a distributor section's rows as well as its extra
+    // and automatic nozzles.
+    AbschnittSummenWalk walk{ASender, summen};
+    IterateStutzen(Tk40StutzenMethod(&walk, &AbschnittSummenWalk::Call));
+    AValid = !walk.Offen;
 }
 
 void Tk40Abschnitt::AddMasz(Tk40GraphicData2D& AGraphicData, int32_t ATag, double AXA, double AYA, double AXB, double AYB,

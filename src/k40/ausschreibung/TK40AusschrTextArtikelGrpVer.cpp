@@ -1,11 +1,16 @@
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValue.h"
@@ -13,10 +18,13 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSortArray.h"
 #include "nlib/util/Format.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/productdef/TDB40ProductDefEntleerrinne.h"
@@ -26,7 +34,10 @@
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 using namespace nlib;
 using namespace tdb40;
@@ -40,8 +51,33 @@ enum : int32_t {
     kVerParLufttopfDim = 401,
     kVerParLufttopfLaenge = 402,
     kVerParLufttopfVolumen = 403,
+    kVerParFERNORedStDim = 501,
+    kVerParFERNOFlanschDim = 502,
+    kVerParFERNOFlanschNenndruck = 503,
+    kVerParFERNOFlanschArmatur = 504,
     kVerParIsolierDicke = 601,
 };
+
+/// A nozzle walk of the section lists calling a function per nozzle.
+struct VerStutzenWalk {
+    std::function<void(Ik40Stutzen*)> F;
+    void Call(Ik40Stutzen* AStutzen, bool&) { F(AStutzen); }
+};
+
+struct VerAufbauWalk {
+    std::function<void(IK40AufbauElement*, bool&)> F;
+    void Call(IK40AufbauElement* AElement, bool& AAbort) { F(AElement, AAbort); }
+};
+
+/// The valid end piece of the nozzle; none while it is pending or missing.
+Ik40StuAbschluss* VerAbschluss(Ik40Stutzen* AStutzen)
+{
+    Ik40StuAbschluss* abschluss = nullptr;
+    return AStutzen && AStutzen->ValidGetAbschlussSegmentIntf(abschluss) ? abschluss : nullptr;
+}
+
+/// The designation of a FERNO piece: its caption parts two and three.
+QString VerFernoBezeichnung(TTDBBauteil* ATeil) { return (ATeil->NamePart2() + u' ' + ATeil->NamePart3()).trimmed(); }
 
 /// The lot size of a part's article; 0 without article.
 int32_t VerLosgroesse(TArtikelDef* AArtikel) { return AArtikel ? AArtikel->Losgroesse() : 0; }
@@ -188,9 +224,9 @@ void TK40AusschrTextArtikelGrpVer::CalculateZubehoer()
 
     FKonsoleZubehoer->Clear();
     if (TBauKonsole* konsole = VerKonsolePart(verteiler)) {
-        // The least console group knows no double consoles yet: one per place.
-        const int32_t n = VerLose(verteiler->GetSVKonsoleIstAnzahl()->TypedValue(), VerLosgroesse(konsole->Artikel()));
-        FKonsoleZubehoer->FDefaultAmount = n;
+        TNLSVBoolean* doppel = verteiler->GetVerKonsoleGrpIntf()->GetSVDoppelkonsole();
+        FKonsoleZubehoer->FDefaultAmount = KonsolenAnzahl(verteiler->GetSVKonsoleIstAnzahl()->TypedValue(),
+                                                          VerLosgroesse(konsole->Artikel()), doppel && doppel->TypedValue());
         FKonsoleZubehoer->SetName(u"Konsolen"_s);
         FKonsoleZubehoer->FVisible = true;
     }
@@ -231,20 +267,20 @@ void TK40AusschrTextArtikelGrpVer::CalculateZubehoer()
     }
 
     FLufttoepfeZubehoer->SetName(u"Lufttopf"_s);
-    FLufttoepfeZubehoer->FVisible = false;
-    for (const auto& [dim, anzahl] : LufttopfStutzen())
-        FLufttoepfeZubehoer->FVisible = FLufttoepfeZubehoer->FVisible || anzahl > 0;
+    FLufttoepfeZubehoer->FVisible = HatLufttopf();
 
-    // The nozzles hold no FERNO reducer-piece or flange end pieces yet: the two accessories are
-    // offered on a FERNO distributor but cannot be chosen.
-    for (auto [rec, name] : {std::pair{FRedStueckeZubehoer, u"Reduzierstücke"_s},
-                             std::pair{FFernoFlanschZubehoer, u"Flanschanschlussstücke"_s}}) {
+    // Offered on a FERNO distributor; it can be chosen only when some nozzle ends in such a
+    // piece, and a choice made before is dropped when none does any more.
+    for (auto [rec, name, vorhanden] :
+         {std::tuple{FRedStueckeZubehoer, u"Reduzierstücke"_s, FIsFerno && !RedStuecke().empty()},
+          std::tuple{FFernoFlanschZubehoer, u"Flanschanschlussstücke"_s, FIsFerno && !FernoFlanschStutzen().empty()}}) {
         rec->Clear();
         if (FIsFerno) {
             rec->SetName(name);
             rec->FVisible = true;
-            rec->FEnabled = false;
-            rec->FActive = false;
+            rec->FEnabled = vorhanden;
+            if (!vorhanden)
+                rec->FActive = false;
         }
     }
     for (auto [rec, name] : {std::pair{FStopfenZubehoer, u"Stopfen 1 1/2\""_s},
@@ -256,6 +292,80 @@ void TK40AusschrTextArtikelGrpVer::CalculateZubehoer()
             rec->FDefaultAmount = 1;
         }
     }
+}
+
+int32_t TK40AusschrTextArtikelGrpVer::KonsolenAnzahl(int32_t AIstAnzahl, int32_t ALosgroesse, bool ADoppelkonsole)
+{
+    const int32_t n = VerLose(AIstAnzahl, ALosgroesse);
+    return ADoppelkonsole ? 2 * n : n;
+}
+
+std::vector<std::pair<int32_t, int32_t>> TK40AusschrTextArtikelGrpVer::LufttopfStutzen() const
+{
+    std::vector<std::pair<int32_t, int32_t>> result;
+    Tk40Verteiler* verteiler = Verteiler();
+    auto* liste = verteiler ? dynamic_cast<Ik40VerAbschnittList*>(verteiler->GetAbschnittList()) : nullptr;
+    if (!liste)
+        return result;
+    VerStutzenWalk walk{[&](Ik40Stutzen* AStutzen) {
+        auto* abst = dynamic_cast<Ik40AbstStutzen*>(AStutzen);
+        Ik40AufbauElementGrp* spalte = abst ? abst->GetAufbauElementGrpIntf() : nullptr;
+        if (!spalte)
+            return;
+        int32_t n = 0;
+        for (int32_t i = 0; i < spalte->GetAufbauElementCount(); ++i)
+            if (IK40AufbauElement* e = spalte->GetAufbauelementIntf(i); e && e->GetAufbauTyp() == Tk40AufbauTyp::Lufttopf)
+                ++n;
+        result.emplace_back(AStutzen->GetSVDimWert()->TypedValue(), n);
+    }};
+    liste->IteratePrimaryAbstandStutzenIntf(Tk40StutzenIntfMethod(&walk, &VerStutzenWalk::Call));
+    return result;
+}
+
+bool TK40AusschrTextArtikelGrpVer::HatLufttopf() const
+{
+    Tk40Verteiler* verteiler = Verteiler();
+    auto* liste = verteiler ? dynamic_cast<Ik40VerAbschnittList*>(verteiler->GetAbschnittList()) : nullptr;
+    if (!liste)
+        return false;
+    bool gefunden = false;
+    VerAufbauWalk walk{[&](IK40AufbauElement* AElement, bool& AAbort) {
+        gefunden = AAbort = AElement->GetAufbauTyp() == Tk40AufbauTyp::Lufttopf;
+    }};
+    liste->IterateAufbauelementIntf(Tk40AufbauelementIntfMethode(&walk, &VerAufbauWalk::Call));
+    return gefunden;
+}
+
+std::vector<TBauFERNORedStueck*> TK40AusschrTextArtikelGrpVer::RedStuecke() const
+{
+    std::vector<TBauFERNORedStueck*> result;
+    Tk40Verteiler* verteiler = Verteiler();
+    Tk40AbschnittList* liste = verteiler ? verteiler->GetAbschnittList() : nullptr;
+    if (!liste)
+        return result;
+    VerStutzenWalk walk{[&](Ik40Stutzen* AStutzen) {
+        if (auto* red = dynamic_cast<Ik40RedStueckAutoStuAbschluss*>(VerAbschluss(AStutzen)))
+            if (TBauFERNORedStueck* teil = red->GetBauFERNORedStueck())
+                result.push_back(teil);
+    }};
+    liste->IterateStutzenIntf(Tk40StutzenIntfMethod(&walk, &VerStutzenWalk::Call));
+    return result;
+}
+
+std::vector<TBauFernoFlanschStutzen*> TK40AusschrTextArtikelGrpVer::FernoFlanschStutzen() const
+{
+    std::vector<TBauFernoFlanschStutzen*> result;
+    Tk40Verteiler* verteiler = Verteiler();
+    Tk40AbschnittList* liste = verteiler ? verteiler->GetAbschnittList() : nullptr;
+    if (!liste)
+        return result;
+    VerStutzenWalk walk{[&](Ik40Stutzen* AStutzen) {
+        if (auto* flansch = dynamic_cast<Ik40FernoFlanschStutzenAutoStuAbschluss*>(VerAbschluss(AStutzen)))
+            if (TBauFernoFlanschStutzen* teil = flansch->GetBauFernoFlanschStutzen())
+                result.push_back(teil);
+    }};
+    liste->IterateStutzenIntf(Tk40StutzenIntfMethod(&walk, &VerStutzenWalk::Call));
+    return result;
 }
 
 std::vector<std::pair<TBauLufttopf*, int32_t>> TK40AusschrTextArtikelGrpVer::Lufttoepfe() const
@@ -378,7 +488,7 @@ void TK40AusschrTextArtikelGrpVer::CalculateAutoArtikelList()
                                 TStutzenTyp::stEntleerung, TStutzenTyp::stEntlueftung, TStutzenTyp::stOvalflansch})
             for (int32_t i = 0; i < summen->GetStutzenDataCount(art); ++i) {
                 const TStutzenDataRec d = summen->GetStutzenData(art, i);
-                zusatz += Format(u"%4d STCK  %s %s", {d.Count, StutzenTypText(art), d.Name}) + u"\r\n"_s;
+                zusatz += Format(u"%4d STCK  %s %s", {d.Count, StutzenTypLongText(art), d.Name}) + u"\r\n"_s;
             }
         zusatz = u"\r\n\r\n"_s + zusatz;
     }
@@ -388,7 +498,52 @@ void TK40AusschrTextArtikelGrpVer::CalculateAutoArtikelList()
     AddArtikel(TArtikelTyp::atVerteiler, 1, verteiler->GetArtikelBez(), nr, kammerLaenge, Tk40AuTxtMengenEinheit::Stueck,
                false, item ? lang + zusatz : QString(), kurz, 0);
 
-    // 2. and 3. reducer and flange pieces: the nozzles hold no FERNO end pieces yet.
+    // 2. reducer pieces, one article per part in the order of the parts' size values
+    if (FRedStueckeZubehoer->FActive) {
+        TNLSortArray<TBauFERNORedStueck*> teile;
+        for (TBauFERNORedStueck* teil : RedStuecke()) {
+            if (const int32_t i = teile.IndexOfValue(teil); i >= 0)
+                teile.SetItemCount(i, teile.ItemCount(i) + 1);
+            else
+                teile.Add(Format(u"%.4d", {teil->DimWert()}), teil, 1);
+        }
+        for (int32_t i = 0; i < teile.Count(); ++i) {
+            TBauFERNORedStueck* teil = teile.Value(i);
+            const QString bez = VerFernoBezeichnung(teil);
+            par->SetParamValue(kVerParArtikelnr, teil->ArtikelNr());
+            par->SetParamValue(kVerParFERNORedStDim, bez);
+            TAuTxtItem* redItem =
+                sprache ? (teil->DimWert() == 50 ? sprache->Zubehoer()->RedStueck2inch() : sprache->Zubehoer()->RedStueck())
+                        : nullptr;
+            GetAuTxt(redItem, kurz, lang);
+            AddArtikel(TArtikelTyp::atZubehoer, teile.ItemCount(i), bez, teil->ArtikelNr(), 0, Tk40AuTxtMengenEinheit::Stueck,
+                       true, lang, kurz, 0);
+        }
+    }
+
+    // 3. flange connection pieces, in the order of size value, pressure and face-to-face series
+    if (FFernoFlanschZubehoer->FActive) {
+        TNLSortArray<TBauFernoFlanschStutzen*> teile;
+        for (TBauFernoFlanschStutzen* teil : FernoFlanschStutzen()) {
+            if (const int32_t i = teile.IndexOfValue(teil); i >= 0)
+                teile.SetItemCount(i, teile.ItemCount(i) + 1);
+            else
+                teile.Add(Format(u"%.4d", {teil->GetDimWert()}) + NenndruckText(teil->NenndruckTyp()) +
+                              FlanschArmaturReiheText(teil->FlanschArmaturReihe()),
+                          teil, 1);
+        }
+        for (int32_t i = 0; i < teile.Count(); ++i) {
+            TBauFernoFlanschStutzen* teil = teile.Value(i);
+            const QString bez = VerFernoBezeichnung(teil);
+            par->SetParamValue(kVerParArtikelnr, teil->ArtikelNr());
+            par->SetParamValue(kVerParFERNOFlanschDim, teil->GetDimShortName());
+            par->SetParamValue(kVerParFERNOFlanschNenndruck, NenndruckText(teil->NenndruckTyp()));
+            par->SetParamValue(kVerParFERNOFlanschArmatur, FlanschArmaturReiheText(teil->FlanschArmaturReihe()));
+            GetAuTxt(sprache ? sprache->Zubehoer()->FERNOFlanschStutzen() : nullptr, kurz, lang);
+            AddArtikel(TArtikelTyp::atZubehoer, teile.ItemCount(i), bez, teil->ArtikelNr(), 0, Tk40AuTxtMengenEinheit::Stueck,
+                       true, lang, kurz, 0);
+        }
+    }
 
     // 4. and 5. plug and reduction nipple
     Tk40AuTxtMengenEinheit stueck = Tk40AuTxtMengenEinheit::Stueck;

@@ -6,8 +6,10 @@
 #include <vector>
 
 namespace tdb40 {
+class TBauFERNORedStueck;
+class TBauFernoFlanschStutzen;
 class TBauLufttopf;
-}
+} // namespace tdb40
 
 namespace k40 {
 
@@ -59,13 +61,20 @@ public:
     void CalculateAutoArtikelList() override;
     void IterateAUTextZubehoerRec(const Tk40AUTextZubehoerRecMethod& AMethod) override;
 
-protected:
-    /// The build-up air pots below the distributor's primary nozzles, nozzle by nozzle in
-    /// section and list order: the nozzle's size value and its number of air pots. The
-    /// nozzles carry no build-up element columns yet: none.
-    virtual std::vector<std::pair<int32_t, int32_t>> LufttopfStutzen() const { return {}; }
+    /// The console amount: the places in whole lots of the part's article (lot sizes above 1),
+    /// twice that for double consoles.
+    static int32_t KonsolenAnzahl(int32_t AIstAnzahl, int32_t ALosgroesse, bool ADoppelkonsole);
 
 private:
+    /// The build-up air pots below the distributor's primary nozzles, nozzle by nozzle in
+    /// section and list order: the nozzle's size value and its number of air pots.
+    std::vector<std::pair<int32_t, int32_t>> LufttopfStutzen() const;
+    /// Whether some build-up element of the distributor's columns is an air pot.
+    bool HatLufttopf() const;
+    /// The FERNO reducer pieces and flange connection pieces on the end pieces of the
+    /// distributor's nozzles, in section and list order; each nozzle without one gives none.
+    std::vector<tdb40::TBauFERNORedStueck*> RedStuecke() const;
+    std::vector<tdb40::TBauFernoFlanschStutzen*> FernoFlanschStutzen() const;
     /// The amount-carrying records: name plates, reducer pieces and plugs.
     TK40AUTextZubehoerRec* MengenZubehoer(int32_t ATag) const;
     /// The air pot parts with their counts, in the order the parts were first found.

@@ -11,16 +11,33 @@
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
 #include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/aufbau/Tk40AufbauElementGrp.h"
+#include "k40/konsole/KonsoleTestSupport.h"
+#include "k40/konsole/Tk40VerKonsoleGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/util/ProcessSlot.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
+#include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
+#include "tdb40/grunddaten/TDB40ArtikelDef.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
@@ -42,30 +59,86 @@ public:
     const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
 };
 
-/// The distributor's group with air pots below primary nozzles as the test gives them (size
-/// value, count), since the nozzles carry no build-up columns yet.
+/// The distributor's group counting its article builds.
 class AuTxtGrpVer : public TK40AusschrTextArtikelGrpVer {
     NL_OBJECT(AuTxtGrpVer, TK40AusschrTextArtikelGrpVer)
 public:
     using TK40AusschrTextArtikelGrpVer::TK40AusschrTextArtikelGrpVer;
-    std::vector<std::pair<int32_t, int32_t>> Toepfe;
     int32_t Berechnungen = 0;
     void CalculateAutoArtikelList() override
     {
         ++Berechnungen;
         TK40AusschrTextArtikelGrpVer::CalculateAutoArtikelList();
     }
+};
 
-protected:
-    std::vector<std::pair<int32_t, int32_t>> LufttopfStutzen() const override { return Toepfe; }
+/// The FERNO end pieces with the catalogue part the test gives them.
+class AuTxtRedStueck : public Tk40RedStueckAutoStuAbschluss {
+    NL_OBJECT(AuTxtRedStueck, Tk40RedStueckAutoStuAbschluss)
+public:
+    using Tk40RedStueckAutoStuAbschluss::Tk40RedStueckAutoStuAbschluss;
+    tdb40::TBauFERNORedStueck* GetBauFERNORedStueck() const override { return Teil; }
+    tdb40::TBauFERNORedStueck* Teil = nullptr;
+};
+
+class AuTxtFernoFlansch : public Tk40FernoFlanschStutzenAutoStuAbschluss {
+    NL_OBJECT(AuTxtFernoFlansch, Tk40FernoFlanschStutzenAutoStuAbschluss)
+public:
+    using Tk40FernoFlanschStutzenAutoStuAbschluss::Tk40FernoFlanschStutzenAutoStuAbschluss;
+    tdb40::TBauFernoFlanschStutzen* GetBauFernoFlanschStutzen() const override { return Teil; }
+    tdb40::TBauFernoFlanschStutzen* Teil = nullptr;
+};
+
+/// A distance nozzle that ends in the FERNO end piece the test gives it. The demo database
+/// holds no FERNO distributor whose rows would choose these end pieces themselves.
+class AuTxtFernoStutzen : public Tk40AbstStutzen {
+    NL_OBJECT(AuTxtFernoStutzen, Tk40AbstStutzen)
+public:
+    using Tk40AbstStutzen::Tk40AbstStutzen;
+    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override
+    {
+        if (!Ende)
+            return Tk40AbstStutzen::ValidGetAbschlussSegmentIntf(AAbschluss);
+        AAbschluss = Ende.get();
+        return true;
+    }
+    std::unique_ptr<Tk40MuffeAutoStuAbschluss> Ende;
+};
+
+/// A distributor section whose top row holds such nozzles, and the distributor made of them.
+class AuTxtFernoAbschnitt : public Tk40VerAbschnitt {
+    NL_OBJECT(AuTxtFernoAbschnitt, Tk40VerAbschnitt)
+public:
+    using Tk40VerAbschnitt::Tk40VerAbschnitt;
+    bool GetStutzenClass(tdb40::Tk40StutzenListMode AMode, const nlib::TypeInfo*& AClass) const override
+    {
+        if (AMode != tdb40::Tk40StutzenListMode::Primary)
+            return Tk40VerAbschnitt::GetStutzenClass(AMode, AClass);
+        AClass = &nlib::TypeOf<AuTxtFernoStutzen>();
+        return true;
+    }
+};
+
+class AuTxtFernoVerteiler : public KonsoleVerteiler {
+    NL_OBJECT(AuTxtFernoVerteiler, KonsoleVerteiler)
+public:
+    using KonsoleVerteiler::KonsoleVerteiler;
+    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<AuTxtFernoAbschnitt>(); }
 };
 
 NL_REGISTER_CLASS(AuTxtVerteiler, "K40AusschrTextArtikelGrpTest") {}
+NL_REGISTER_CLASS(AuTxtFernoAbschnitt, "K40AusschrTextArtikelGrpTest") {}
+NL_REGISTER_CLASS(AuTxtFernoVerteiler, "K40AusschrTextArtikelGrpTest") {}
 NL_REGISTER_CLASS(AuTxtGrpVer, "K40AusschrTextArtikelGrpTest") {}
+NL_REGISTER_CLASS(AuTxtRedStueck, "K40AusschrTextArtikelGrpTest") {}
+NL_REGISTER_CLASS(AuTxtFernoFlansch, "K40AusschrTextArtikelGrpTest") {}
+NL_REGISTER_CLASS(AuTxtFernoStutzen, "K40AusschrTextArtikelGrpTest") {}
 
 void RegisterAusschrTextArtikelGrpTestTypes()
 {
-    kp7test::RegisterSamplePhase<AuTxtVerteiler, AuTxtGrpVer>(u"K40AusschrTextArtikelGrpTest");
+    kp7test::RegisterSamplePhase<AuTxtVerteiler, AuTxtGrpVer, AuTxtRedStueck, AuTxtFernoFlansch, AuTxtFernoStutzen,
+                                 AuTxtFernoAbschnitt, AuTxtFernoVerteiler>(
+        u"K40AusschrTextArtikelGrpTest");
 }
 
 namespace {
@@ -143,6 +216,43 @@ protected:
     }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     TK40AusschreibungstextGrp* Texte() { return modul.AusgabeGrp()->AusschreibungstextGrp(); }
+    /// A distributor of the class with its console group and real sections, its top row of
+    /// flanged nozzles with the tube dimensions of the size values, 600 mm apart; none when a
+    /// change was refused.
+    template<class T = KonsoleVerteiler> T* Reihe(const std::vector<int32_t>& AWerte)
+    {
+        auto* p = modul.AddChild<T>();
+        if (!TNLSuperValue::UpdateAll(&modul))
+            return nullptr;
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+        if (!a || !Change([&] {
+                for (size_t i = 0; i < AWerte.size(); ++i)
+                    a->GetSVPrimaryList()->Insert(0);
+            }))
+            return nullptr;
+        if (!Change([&] {
+                for (size_t i = 0; i < AWerte.size(); ++i) {
+                    Oben(p, int32_t(i))->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+                    Oben(p, int32_t(i))->SVDimension()->SetTypedObject(RohrDim(AWerte[i]));
+                    Oben(p, int32_t(i))->SVSollAbstand()->SetTypedValue(600);
+                }
+            }))
+            return nullptr;
+        return p;
+    }
+    static Tk40AbstStutzen* Oben(Tk40Product* p, int32_t i)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+        return a ? dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetItem(i)) : nullptr;
+    }
+    static TCustomDimension* RohrDim(int32_t AWert)
+    {
+        const nlib::TNLCustomNode* list = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (auto* d = dynamic_cast<TCustomDimension*>(list->GetItem(i)); d && d->Wert() == AWert)
+                return d;
+        return nullptr;
+    }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
@@ -274,9 +384,8 @@ TEST_F(K40AusschrTextArtikelGrp, ExecuteCalculatesOnceAndTheWalkStopsBeforeTheEx
     EXPECT_EQ(grp.ExtraArtikelList()->GetCount(), 1);
 }
 
-TEST_F(K40AusschrTextArtikelGrp, AirPotsComeInTheOrderTheirPartsWereFirstFound)
+TEST_F(K40AusschrTextArtikelGrp, AirPotsOfTheBuildUpColumnsComeInTheOrderTheirPartsWereFirstFound)
 {
-    Neu();
     // The demo air pots all fit connection value 15; here each fits its own size.
     TBauLufttopfLinkList* toepfe = TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->ZubehoerGrp()->LufttopfList();
     std::vector<std::pair<TBauLufttopf*, int32_t>> vorher;
@@ -293,18 +402,30 @@ TEST_F(K40AusschrTextArtikelGrp, AirPotsComeInTheOrderTheirPartsWereFirstFound)
                 t->SetAnschlussWert(w);
         }
     } zurueck{vorher};
-    AuTxtGrpVer grp(Texte());
-    // Nozzles of size 80, 50, 80 with one, two and one air pots.
-    grp.Toepfe = {{80, 1}, {50, 2}, {80, 1}, {65, 0}};
-    grp.Execute();
-    TK40AUTextZubehoerRec* rec = grp.Zubehoer(TK40AusschrTextArtikelGrpVer::kLufttoepfe);
+    // Top nozzles of size 80, 50, 80 and 65 with one, two, one and no air pots in their columns.
+    KonsoleVerteiler* p = Reihe({80, 50, 80, 65});
+    ASSERT_NE(p, nullptr);
+    TK40AusschrTextArtikelGrp* texte = Texte()->ArtikelGrp();
+    auto* grp = static_cast<TK40AusschrTextArtikelGrpVer*>(texte);
+    EXPECT_FALSE(grp->Zubehoer(TK40AusschrTextArtikelGrpVer::kLufttoepfe)->FVisible) << "no air pot in any column";
+    const int32_t toepfeJeStutzen[] = {1, 2, 1, 0};
+    for (int32_t i = 0; i < 4; ++i)
+        for (int32_t k = 0; k < toepfeJeStutzen[i]; ++k)
+            static_cast<TK40AufbauElement*>(Oben(p, i)->AufbauElementGrp()->ElementList()->Add())
+                ->SetAufbauTyp(Tk40AufbauTyp::Lufttopf);
+    // A column element of another kind counts for nothing.
+    static_cast<TK40AufbauElement*>(Oben(p, 3)->AufbauElementGrp()->ElementList()->Add())
+        ->SetAufbauTyp(Tk40AufbauTyp::Rohrstueck);
+    grp->Clear();
+    grp->Execute();
+    TK40AUTextZubehoerRec* rec = grp->Zubehoer(TK40AusschrTextArtikelGrpVer::kLufttoepfe);
     EXPECT_TRUE(rec->FVisible);
     EXPECT_EQ(rec->GetName(), u"Lufttopf"_s);
-    grp.SetZubehoerActive(105, true);
-    grp.Execute();
-    ASSERT_EQ(grp.AutoArtikelList()->GetCount(), 3) << "the distributor and two air pots";
-    TK40AusschrTextArtikel* dn80 = grp.AutoArtikelList()->Artikel(1);
-    TK40AusschrTextArtikel* dn50 = grp.AutoArtikelList()->Artikel(2);
+    grp->SetZubehoerActive(105, true);
+    grp->Execute();
+    ASSERT_EQ(grp->AutoArtikelList()->GetCount(), 3) << "the distributor and two air pots";
+    TK40AusschrTextArtikel* dn80 = grp->AutoArtikelList()->Artikel(1);
+    TK40AusschrTextArtikel* dn50 = grp->AutoArtikelList()->Artikel(2);
     EXPECT_TRUE(dn80->ArtikelNr().endsWith(u"LUFTTOPF-DN80"_s)) << dn80->ArtikelNr().toStdString();
     EXPECT_EQ(dn80->Anzahl(), 2);
     EXPECT_EQ(dn80->ArtikelTyp(), TArtikelTyp::atLufttopf);
@@ -363,6 +484,200 @@ TEST_F(K40AusschrTextArtikelGrp, TheOutputWithItsGroupReadsBackAsStored)
     ASSERT_EQ(gelesen->ExtraArtikelList()->GetCount(), 1);
     EXPECT_EQ(gelesen->ExtraArtikelList()->Artikel(0)->Anzahl(), 3);
     EXPECT_EQ(nlib::test::SaveBytes(&back), bytes);
+}
+
+TEST(K40AusschrTextKonsolenAnzahl, ConsolePlacesInWholeLotsTwiceForDoubleConsoles)
+{
+    const struct {
+        int32_t Plaetze, Los;
+        bool Doppelt;
+        int32_t Anzahl;
+    } faelle[] = {{10, 4, false, 3}, {10, 4, true, 6}, {8, 4, false, 2}, {10, 1, false, 10},
+                  {10, 0, true, 20}, {0, 4, false, 0}, {1, 4, true, 2}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(TK40AusschrTextArtikelGrpVer::KonsolenAnzahl(f.Plaetze, f.Los, f.Doppelt), f.Anzahl)
+            << f.Plaetze << " in lots of " << f.Los << (f.Doppelt ? " doubled" : "");
+}
+
+TEST_F(K40AusschrTextArtikelGrp, TheConsoleArticleCountsThePlacesInLotsAndDoublesForDoubleConsoles)
+{
+    KonsoleVerteiler* p = Reihe({50, 50, 50});
+    ASSERT_NE(p, nullptr) << Seen();
+    auto* konsolen = dynamic_cast<Tk40VerKonsoleGrp*>(p->GetKonsoleGrp());
+    ASSERT_NE(konsolen, nullptr);
+    TBauKonsole* teil = konsolen->SVKonsoleDef()->TypedObject()->BauKonsoleLink()->TypedObject();
+    ASSERT_NE(teil, nullptr);
+    ASSERT_NE(teil->Artikel(), nullptr);
+    const int32_t plaetze = p->GetSVKonsoleIstAnzahl()->TypedValue();
+    ASSERT_GT(plaetze, 0);
+    struct Zurueck {
+        TArtikelDef* Artikel;
+        int32_t Los;
+        ~Zurueck() { Artikel->SetLosgroesse(Los); }
+    } zurueck{teil->Artikel(), teil->Artikel()->Losgroesse()};
+    teil->Artikel()->SetLosgroesse(4);
+    const int32_t lose = (plaetze + 3) / 4;
+
+    auto* grp = static_cast<TK40AusschrTextArtikelGrpVer*>(Texte()->ArtikelGrp());
+    TK40AUTextZubehoerRec* rec = grp->Zubehoer(TK40AusschrTextArtikelGrpVer::kKonsole);
+    EXPECT_TRUE(rec->FVisible);
+    EXPECT_EQ(rec->GetName(), u"Konsolen"_s);
+    EXPECT_EQ(rec->FDefaultAmount, lose);
+    grp->SetZubehoerActive(101, true);
+
+    ASSERT_TRUE(Change([&] { konsolen->GetSVDoppelkonsole()->SetTypedValue(true); })) << Seen();
+    EXPECT_EQ(Texte()->ArtikelGrp(), grp);
+    EXPECT_EQ(rec->FDefaultAmount, 2 * lose) << "double consoles";
+    const TK40AusschrTextArtikel* a = grp->AutoArtikelList()->Artikel(grp->AutoArtikelList()->GetCount() - 1);
+    EXPECT_EQ(a->ArtikelTyp(), TArtikelTyp::atKonsole);
+    EXPECT_EQ(a->Anzahl(), 2 * lose);
+    EXPECT_EQ(a->ArtikelNr(), teil->ArtikelNr());
+    EXPECT_EQ(a->Bezeichnung(), teil->ShortName());
+    EXPECT_TRUE(a->ReadOnly());
+}
+
+TEST_F(K40AusschrTextArtikelGrp, TheLongTextEndsWithTheChamberLengthAndTheNozzleTotals)
+{
+    KonsoleVerteiler* p = Reihe({50, 50, 50, 50});
+    ASSERT_NE(p, nullptr) << Seen();
+    ASSERT_TRUE(Change([&] { Oben(p, 0)->SVSollAbstand()->SetTypedValue(530); })) << Seen();
+    ASSERT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), 2400);
+    // The flanged top row opens the template's flange section, too.
+    katalog.LanguageList()->De()->WSHeizungsverteiler()->Stahl()->Doppelkammer()->SetDefineLang(
+        u"Verteiler beginFlanschStutzen mit Flanschstutzen endFlanschStutzen"_s);
+    TK40AusschrTextArtikel* a = Texte()->ArtikelGrp()->AutoArtikelList()->Artikel(0);
+    // The four flanges of the top row by size and pressure, then the chambers' drains.
+    EXPECT_EQ(a->AuTxtLang().toStdString(), (u"Verteiler mit Flanschstutzen\r\n\r\n"
+                                             u"   2,40 m  Länge der Verteilerkammer\r\n"
+                                             u"   4 STCK  Flanschstutzen DN 50 / PN 06\r\n"
+                                             u"   2 STCK  Entleerung R 1/2\r\n"_s)
+                                                .toStdString());
+}
+
+TEST_F(K40AusschrTextArtikelGrp, FernoReducerAndFlangePiecesComeOnePerPartInTheOrderOfTheirKeys)
+{
+    AuTxtFernoVerteiler* p = Reihe<AuTxtFernoVerteiler>({50, 50, 50, 50, 50, 50});
+    ASSERT_NE(p, nullptr) << Seen();
+    TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
+    ASSERT_NE(def, nullptr);
+    struct Zurueck {
+        TVerteilerDef* Def;
+        bool Ferno;
+        ~Zurueck() { Def->SetFERNO(Ferno); }
+    } zurueck{def, def->FERNO()};
+    def->SetFERNO(true);
+    TBauFERNORedStueckLinkList* reds = TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->ZubehoerGrp()->FERNORedStueckList();
+    auto red = [&](const QString& AEnde) -> TBauFERNORedStueck* {
+        for (int32_t i = 0; i < reds->GetCount(); ++i)
+            if (auto* r = dynamic_cast<TBauFERNORedStueck*>(reds->GetItem(i)); r && r->ArtikelNr().endsWith(AEnde))
+                return r;
+        return nullptr;
+    };
+    TBauFERNORedStueck* red50 = red(u"FERNO-RED-DN50xDN40"_s);
+    TBauFERNORedStueck* red40 = red(u"FERNO-RED-DN40xDN32"_s);
+    ASSERT_TRUE(red50 && red40);
+    ASSERT_EQ(red50->DimWert(), 50);
+    ASSERT_EQ(red40->DimWert(), 40);
+    TBauFernoFlanschStutzenLinkList* flansche =
+        TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->ZubehoerGrp()->FernoFlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn16);
+    TBauFernoFlanschStutzen* gross = nullptr;
+    TBauFernoFlanschStutzen* klein = nullptr;
+    for (int32_t i = 0; i < flansche->GetCount(); ++i) {
+        auto* f = dynamic_cast<TBauFernoFlanschStutzen*>(flansche->GetItem(i));
+        if (f && !klein)
+            klein = f;
+        else if (f && f->GetDimWert() > klein->GetDimWert() && !gross)
+            gross = f;
+    }
+    ASSERT_TRUE(gross && klein);
+
+    // No nozzle ends in a reducer or flange piece: offered, not to be chosen, a choice dropped.
+    auto* grp = static_cast<TK40AusschrTextArtikelGrpVer*>(Texte()->ArtikelGrp());
+    EXPECT_TRUE(grp->IsFerno());
+    grp->SetZubehoerActive(106, true);
+    grp->Clear();
+    grp->Execute();
+    for (int32_t tag : {106, 107}) {
+        TK40AUTextZubehoerRec* rec = grp->Zubehoer(tag);
+        EXPECT_TRUE(rec->FVisible) << tag;
+        EXPECT_FALSE(rec->FEnabled) << tag;
+        EXPECT_FALSE(rec->FActive) << tag;
+    }
+    EXPECT_EQ(grp->Zubehoer(106)->GetName(), u"Reduzierstücke"_s);
+    EXPECT_EQ(grp->Zubehoer(107)->GetName(), u"Flanschanschlussstücke"_s);
+
+    // The pieces on the nozzles, the larger ones first.
+    auto ende = [&](int32_t i, TBauFERNORedStueck* r, TBauFernoFlanschStutzen* f) {
+        auto* s = dynamic_cast<AuTxtFernoStutzen*>(Oben(p, i));
+        ASSERT_NE(s, nullptr);
+        if (r) {
+            auto e = std::make_unique<AuTxtRedStueck>();
+            e->Teil = r;
+            s->Ende = std::move(e);
+        } else {
+            auto e = std::make_unique<AuTxtFernoFlansch>();
+            e->Teil = f;
+            s->Ende = std::move(e);
+        }
+    };
+    ende(0, red50, nullptr);
+    ende(1, red40, nullptr);
+    ende(2, nullptr, gross);
+    ende(3, red40, nullptr);
+    ende(4, nullptr, klein);
+    ende(5, nullptr, gross);
+    TAuTxtZubehoer* zubehoer = katalog.LanguageList()->De()->Zubehoer();
+    zubehoer->RedStueck()->SetDefineKurz(u"Reduzierstück parFERNORedStDim parArtikelnr"_s);
+    zubehoer->RedStueck2inch()->SetDefineKurz(u"Reduzierstück 2 Zoll parFERNORedStDim"_s);
+    zubehoer->FERNOFlanschStutzen()->SetDefineKurz(
+        u"Flanschstück parFERNOFlanschDim parFERNOFlanschNenndruck parFERNOFlanschArmatur parArtikelnr"_s);
+    grp->Clear();
+    grp->Execute();
+    EXPECT_TRUE(grp->Zubehoer(106)->FEnabled);
+    EXPECT_TRUE(grp->Zubehoer(107)->FEnabled);
+    grp->SetZubehoerActive(106, true);
+    grp->SetZubehoerActive(107, true);
+    grp->Execute();
+    ASSERT_EQ(grp->AutoArtikelList()->GetCount(), 5);
+    const auto bez = [](TTDBBauteil* t) { return (t->NamePart2() + u' ' + t->NamePart3()).trimmed(); };
+    const struct {
+        TTDBBauteil* Teil;
+        int32_t Anzahl;
+        QString Kurz;
+    } erwartet[] = {
+        {red40, 2, u"Reduzierstück "_s + bez(red40) + u' ' + red40->ArtikelNr()},
+        {red50, 1, u"Reduzierstück 2 Zoll "_s + bez(red50)},
+        {klein, 1, u"Flanschstück "_s + klein->GetDimShortName() + u" PN 16 "_s +
+                       FlanschArmaturReiheText(klein->FlanschArmaturReihe()) + u' ' + klein->ArtikelNr()},
+        {gross, 2, u"Flanschstück "_s + gross->GetDimShortName() + u" PN 16 "_s +
+                       FlanschArmaturReiheText(gross->FlanschArmaturReihe()) + u' ' + gross->ArtikelNr()},
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        TK40AusschrTextArtikel* a = grp->AutoArtikelList()->Artikel(i + 1);
+        EXPECT_EQ(a->ArtikelTyp(), TArtikelTyp::atZubehoer);
+        EXPECT_EQ(a->ArtikelNr(), erwartet[i].Teil->ArtikelNr());
+        EXPECT_EQ(a->Anzahl(), erwartet[i].Anzahl);
+        EXPECT_EQ(a->Bezeichnung(), bez(erwartet[i].Teil));
+        EXPECT_FALSE(a->Bezeichnung().isEmpty());
+        // Texts are wrapped at 40 characters.
+        EXPECT_EQ(QString(a->AuTxtKurz()).replace(u"\r\n"_s, u" "_s).toStdString(), erwartet[i].Kurz.toStdString());
+        EXPECT_TRUE(a->ReadOnly());
+        EXPECT_EQ(a->Tag(), 0);
+    }
+}
+
+TEST_F(K40AusschrTextArtikelGrp, TheModulesArticleWalkReachesTheTenderTextArticles)
+{
+    AuTxtVerteiler* p = Neu();
+    Texte()->ArtikelGrp()->ExtraArtikelList()->AddArtikel(TArtikelTyp::atNone, 1, u"Hand"_s, u"X-1"_s, 0,
+                                                          Tk40AuTxtMengenEinheit::Stueck, false, QString(), QString(), 0);
+    // After a change the walk brings the articles up to date first.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(8); })) << Seen();
+    QStringList gesehen;
+    EXPECT_TRUE(modul.IterateAusschrTextArtikel([&](TK40AusschrTextArtikel* a, bool&) { gesehen << a->ArtikelNr(); }));
+    EXPECT_EQ(gesehen, (QStringList{p->GetArtikelNr(), u"X-1"_s}));
+    EXPECT_TRUE(Texte()->ArtikelGrp()->AutoArtikelValid());
 }
 
 TEST(K40AusschrTextKonsole, ConsoleTextsByKindArticleNumberAndVariantTitle)
