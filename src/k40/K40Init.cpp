@@ -48,6 +48,7 @@
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrpHYS.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
 #include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 #include "k40/isolierung/TK40Isolierung.h"
@@ -152,6 +153,7 @@ void RegisterK40Types()
     RegisterTypesOfTK40AusschrTextArtikel();
     RegisterTypesOfTK40AusschrTextArtikelGrp();
     RegisterTypesOfTK40AusschrTextArtikelGrpVer();
+    RegisterTypesOfTK40AusschrTextArtikelGrpHYS();
     RegisterTypesOfTK40AusschreibungstextGrp();
     // Build-up elements and templates, before the distance nozzles that own their columns.
     RegisterTypesOfTk40Aufbau();

@@ -214,6 +214,7 @@ void HYSKleinEndboeden(const TDemoContext& ctx, const THYSTeile& t, TBauEndboden
 
 void HYSMagnetabscheider(TArtikelDef& artikel, const THYSDef& def)
 {
+    artikel.SetName(u"Magnetitabscheider"_s);
     artikel.SetArtikelNr(Format(u"DEMO-MAGNET-%.0f", {def.MaxDurchsatz()}));
     artikel.SetKurztext1(u"Demo-Artikel Magnetabscheider"_s);
     artikel.SetMengeneinheit(u"Stk"_s);
@@ -269,6 +270,7 @@ void DemoHYS(const TDemoContext& ctx)
         def->SetEntleerungLaenge(60);
         def->SetEntlueftungLaenge(60);
         def->SetTempFuehlerLaenge(50);
+        def->EntlueftungsSet()->SetName(u"Entlüftungs- und Entleerungsset 1/2\""_s);
         def->EntlueftungsSet()->SetArtikelNr(u"DEMO-ENTLUEFTUNGSSET"_s);
         def->EntlueftungsSet()->SetMengeneinheit(u"Stk"_s);
         // The small separator hangs on the wall: the plain wall fixings of the catalogue.

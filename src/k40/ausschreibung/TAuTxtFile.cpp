@@ -120,9 +120,73 @@ const AuTxtDemoTemplate kAuTxtDemoTemplates[] = {
      u"Hydraulic separator %s, height parHYSGesamthoehe, width parHYSGesamtbreite\r\n"
      u"Connection parHYSAnschlDim parHYSAnschlPN, drain parHYSEntleerungDim, vent parHYSEntlueftungDim\r\n"
      u"Article parArtikelnr"},
-    {u"TAuTxtHYSIsolierung", u"%s, Höhe mit Dämmung parHYSHoeheMitIso", u"%s, height with insulation parHYSHoeheMitIso"},
-    {u"TAuTxtHYSZubehoer", u"%s für Anschluss parHYSAnschlDim", u"%s for connection parHYSAnschlDim"},
+    {u"TAuTxtHYSIsolierung", u"%s, Dicke parIsolierDicke, Höhe mit Dämmung parHYSHoeheMitIso",
+     u"%s, thickness parIsolierDicke, height with insulation parHYSHoeheMitIso"},
+    {u"TAuTxtHYSZubehoer", u"%s für Anschluss parHYSAnschlDim, Artikel parArtikelnr",
+     u"%s for connection parHYSAnschlDim, article parArtikelnr"},
 };
+
+/// The separators' long templates by item: what every kind states, then the connections and
+/// heights the kind has. Items without an entry take their set's template.
+struct AuTxtDemoItemTemplate {
+    const char16_t* Item;
+    const char16_t* De;
+    const char16_t* En;
+};
+
+#define KP7_AUTXT_HYS_DE_KOPF                                                                                        \
+    u"Hydraulische Weiche %s, parOberflaeche, Kammer parKammerGroesse\r\n"                                           \
+    u"Breite parHYSGesamtbreite, Höhe parHYSProduktHoehe, mit Dämmung parHYSHoeheMitIso\r\n"                          \
+    u"Durchsatz parDurchsatzIst, Betriebsdruck max. parBetriebsdruckMax\r\n"
+#define KP7_AUTXT_HYS_EN_KOPF                                                                                        \
+    u"Hydraulic separator %s, parOberflaeche, chamber parKammerGroesse\r\n"                                          \
+    u"Width parHYSGesamtbreite, height parHYSProduktHoehe, insulated parHYSHoeheMitIso\r\n"                           \
+    u"Flow parDurchsatzIst, max. operating pressure parBetriebsdruckMax\r\n"
+#define KP7_AUTXT_HYS_DE_GROSS                                                                                       \
+    u"Abstände parHYSHoehe2 und parHYSHoehe3, Gesamthöhe parHYSGesamthoehe\r\n"                                      \
+    u"Anschlüsse parHYSAnschlDim parHYSAnschlPN beginFlanschStutzen geflanscht endFlanschStutzen\r\n"
+#define KP7_AUTXT_HYS_EN_GROSS                                                                                       \
+    u"Spacing parHYSHoehe2 and parHYSHoehe3, overall height parHYSGesamthoehe\r\n"                                  \
+    u"Connections parHYSAnschlDim parHYSAnschlPN beginFlanschStutzen flanged endFlanschStutzen\r\n"
+
+const AuTxtDemoItemTemplate kAuTxtDemoHYSTemplates[] = {
+    {u"HYS Typ 60 und 80",
+     KP7_AUTXT_HYS_DE_KOPF u"Abstände parHYSHoehe1, parHYSHoehe2 und parHYSHoehe3\r\n"
+                           u"Anschlüsse parHYSAnschlDim beginMuffeStutzen mit Muffen endMuffeStutzen\r\n"
+                           u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
+                           u"Fühler parHYSTempFuehlerDim\r\nArtikel parArtikelnr",
+     KP7_AUTXT_HYS_EN_KOPF u"Spacing parHYSHoehe1, parHYSHoehe2 and parHYSHoehe3\r\n"
+                           u"Connections parHYSAnschlDim beginMuffeStutzen with sockets endMuffeStutzen\r\n"
+                           u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, sensor parHYSTempFuehlerDim\r\n"
+                           u"Article parArtikelnr"},
+    {u"HYS Vierkant",
+     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Fühler parHYSTempFuehlerDim\r\n"
+                                                 u"Artikel parArtikelnr",
+     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, sensor parHYSTempFuehlerDim\r\n"
+                                                 u"Article parArtikelnr"},
+    {u"HYS Vierkant mit Reinigung",
+     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Fühler parHYSTempFuehlerDim, "
+                                                 u"Reinigungsöffnung parHYSReinigungDim\r\nArtikel parArtikelnr",
+     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, sensor parHYSTempFuehlerDim, "
+                                                 u"cleaning opening parHYSReinigungDim\r\nArticle parArtikelnr"},
+    {u"HYS Rund",
+     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
+                                                 u"Standfuß parHYSStandfussDim\r\nArtikel parArtikelnr",
+     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, "
+                                                 u"foot parHYSStandfussDim\r\nArticle parArtikelnr"},
+    {u"HYS Rund mit Reinigung",
+     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
+                                                 u"Standfuß parHYSStandfussDim, Reinigungsöffnung parHYSReinigungDim\r\n"
+                                                 u"Artikel parArtikelnr",
+     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, "
+                                                 u"foot parHYSStandfussDim, cleaning opening parHYSReinigungDim\r\n"
+                                                 u"Article parArtikelnr"},
+};
+
+#undef KP7_AUTXT_HYS_DE_KOPF
+#undef KP7_AUTXT_HYS_EN_KOPF
+#undef KP7_AUTXT_HYS_DE_GROSS
+#undef KP7_AUTXT_HYS_EN_GROSS
 
 void AuTxtDemoFill(TNLCustomNode* ANode, bool AGerman)
 {
@@ -141,6 +205,10 @@ void AuTxtDemoFill(TNLCustomNode* ANode, bool AGerman)
         for (const AuTxtDemoTemplate& t : kAuTxtDemoTemplates)
             if (setClass == QStringView(t.SetClass))
                 templ = QString::fromUtf16(AGerman ? t.De : t.En);
+        if (setClass == u"TAuTxtHydraulischeWeiche")
+            for (const AuTxtDemoItemTemplate& t : kAuTxtDemoHYSTemplates)
+                if (name == QStringView(t.Item))
+                    templ = QString::fromUtf16(AGerman ? t.De : t.En);
         item->SetDefineLang(Format(templ, {name}));
         item->SetDefineKurz(Format(AGerman ? u"%s parProdGroesse, Artikel parArtikelnr" : u"%s parProdGroesse, article parArtikelnr",
                                    {name}));

@@ -2,6 +2,7 @@
 
 #include "k40/appl/Ik40Modul.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrpHYS.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/NLib5StrUtils.h"
@@ -33,8 +34,10 @@ TK40AusschrTextArtikelGrp* TK40AusschreibungstextGrp::ArtikelGrp()
         case tdb40::Tk40ProductTyp::Verteiler:
             FArtikelGrp = new TK40AusschrTextArtikelGrpVer(this);
             break;
+        case tdb40::Tk40ProductTyp::HYS:
+            FArtikelGrp = new TK40AusschrTextArtikelGrpHYS(this);
+            break;
         default:
-            // The separator's group comes with the separator's tender-text articles.
             break;
         }
     }

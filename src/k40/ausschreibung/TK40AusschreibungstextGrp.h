@@ -29,8 +29,8 @@ public:
     int32_t GetCount() const override { return 1; }
     nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
 
-    /// The group of the module's product type (distributor; the separator's comes with it),
-    /// made when missing, brought up to date and handed out; none for another product type.
+    /// The group of the module's product type (distributor or separator), made when missing,
+    /// brought up to date and handed out; none for another product type.
     TK40AusschrTextArtikelGrp* ArtikelGrp();
     /// The article group as it stands, without making or updating it.
     TK40AusschrTextArtikelGrp* FArtikelGrpOrNil() const { return FArtikelGrp; }

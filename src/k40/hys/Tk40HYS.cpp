@@ -20,6 +20,9 @@
 #include "k40/hys/Tk40HYSKonsoleGrp.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40HYSAutoStutzen.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
@@ -46,6 +49,7 @@
 
 
 #include <cmath>
+#include <utility>
 
 using namespace nlib;
 using namespace tdb40;
@@ -328,8 +332,16 @@ QString Tk40HYS::GetArtikelNr()
 }
 
 namespace {
-// Identifiers of the tender-text parameters the separator fills.
+// Identifiers of the tender-text sections and parameters the separator fills.
 enum : int32_t {
+    secFlanschStutzen = 103,
+    secGewindeStutzen = 104,
+    secLosflanschStutzen = 105,
+    secRohrStutzen = 106,
+    secNutrohrStutzen = 107,
+    secPressfittingStutzen = 108,
+    secMuffeStutzen = 109,
+    secOvalflanschStutzen = 110,
     parKammerGroesse = 105,
     parBetriebsdruckMax = 122,
     parOberflaeche = 140,
@@ -352,6 +364,36 @@ enum : int32_t {
 QString HYSMm(double AWert) { return Format(u"%.0f mm", {AWert}); }
 
 template<class L> TCustomDimension* HYSDimOf(L* ALink) { return ALink ? ALink->TypedObject() : nullptr; }
+
+/// The first automatic nozzle of the class in the separator's section; none without one.
+template<class S> S* HYSAutoStutzen(Tk40AbschnittList* AList)
+{
+    Tk40Abschnitt* abschnitt = AList ? AList->GetAbschnitt(0) : nullptr;
+    Tk40AutoStutzenList* list = abschnitt ? abschnitt->GetAutoList() : nullptr;
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        if (auto* s = dynamic_cast<S*>(list->GetItem(i)))
+            return s;
+    return nullptr;
+}
+
+/// The actual height of the vent nozzle; 0 without one.
+double HYSEntlueftungHoehe(Tk40AbschnittList* AList)
+{
+    auto* s = HYSAutoStutzen<Tk40HYSEntlueftungAutoStutzen>(AList);
+    return s ? s->GetSVIstHoehe()->TypedValue() : 0.0;
+}
+
+/// The outer diameter of the flange of the flanged connection; 0 without one or when its end
+/// piece is no flange.
+double HYSAnschlussFlanschDurchm(Tk40AbschnittList* AList)
+{
+    auto* s = HYSAutoStutzen<Tk40HYSFlanschAnschlussStutzen>(AList);
+    Ik40StuAbschluss* abschluss = nullptr;
+    if (!s || !s->ValidGetAbschlussSegmentIntf(abschluss))
+        return 0.0;
+    auto* flansch = dynamic_cast<Tk40FlanschAbschluss*>(abschluss);
+    return flansch ? flansch->GetSVDurchmB()->TypedValue() : 0.0;
+}
 } // namespace
 
 void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
@@ -360,7 +402,15 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
     THYSDef* def = HYSDef();
     if (!AParameter || !def)
         return;
-    // The sections by nozzle kind come with the sections' nozzle totals.
+    if (Ik40StutzenSummen* summen = GetAbschnittList() ? GetAbschnittList()->GetStutzenSummenIntf() : nullptr) {
+        const std::pair<int32_t, TStutzenTyp> arten[] = {
+            {secFlanschStutzen, TStutzenTyp::stFlansch},       {secGewindeStutzen, TStutzenTyp::stGewinde},
+            {secLosflanschStutzen, TStutzenTyp::stLosflansch}, {secRohrStutzen, TStutzenTyp::stRohr},
+            {secNutrohrStutzen, TStutzenTyp::stNutrohr},       {secPressfittingStutzen, TStutzenTyp::stPressfitting},
+            {secMuffeStutzen, TStutzenTyp::stMuffe},           {secOvalflanschStutzen, TStutzenTyp::stOvalflansch}};
+        for (const auto& [sec, art] : arten)
+            AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
+    }
     AParameter->SetParamValue(parBetriebsdruckMax,
                               Format(u"%.0f bar", {TTDBRoot::PruefdruckToBetriebsDruck(GetSVMaxPruefdruck()->TypedValue(),
                                                                                        TVerwendung::veHeizung)}));
@@ -394,10 +444,8 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
         AParameter->SetParamValue(parHYSGesamthoehe, HYSMm(gross->GesamtHoehe()));
         AParameter->SetParamValue(parHYSAnschlPN, NenndruckText(FSVNenndruck->TypedValue()));
         anschluss = HYSDimOf(gross->AnschlussDimLink());
-        // The vent nozzle's height and the connection flange's diameter are the nozzles'; they
-        // count 0 until the nozzles give them.
-        const double entlueftungHoehe = 0;
-        const double flanschDurchm = 0;
+        const double entlueftungHoehe = HYSEntlueftungHoehe(GetAbschnittList());
+        const double flanschDurchm = HYSAnschlussFlanschDurchm(GetAbschnittList());
         if (auto* vierkant = dynamic_cast<THYSVierkantDef*>(def)) {
             AParameter->SetParamValue(parKammerGroesse, groesse + u'/' + groesse);
             entleerung = HYSDimOf(vierkant->EntleerungDimLink());
@@ -494,9 +542,14 @@ void Tk40HYS::MakeGraphic2D(Tk40GraphicData2D& AContext)
                 if (!text)
                     return;
                 const double winkel = std::fmod(std::fmod(text->AngleDeg(), 360) + 360, 360);
-                if (std::fabs(winkel - 180) <= 1) {
+                // Within 1° of upside down; the turn itself may add a rounding error.
+                if (std::fabs(winkel - 180) <= 1 + 1e-3) {
+                    // Read from below, the text's top and bottom change places.
                     text->SetAngleDeg(0);
-                    text->SetAlign(TNLAlign::aCenterTop);
+                    if (text->Align() == TNLAlign::aCenterTop)
+                        text->SetAlign(TNLAlign::aCenterBottom);
+                    else if (text->Align() == TNLAlign::aCenterBottom)
+                        text->SetAlign(TNLAlign::aCenterTop);
                 }
             });
         return;

@@ -276,7 +276,7 @@ TEST_F(K40AusschrTextArtikelGrp, ADistributorModuleMakesTheDistributorsGroupOnce
     EXPECT_TRUE(grp->AutoArtikelValid());
 
     TestModul anderes;
-    anderes.SetProductTyp(Tk40ProductTyp::HYS);
+    anderes.SetProductTyp(Tk40ProductTyp::Entleerrinne);
     EXPECT_EQ(anderes.AusgabeGrp()->AusschreibungstextGrp()->ArtikelGrp(), nullptr);
     EXPECT_TRUE(anderes.AusgabeGrp()->AusschreibungstextGrp()->GetAUText({Tk40AUTextVersion::Kurz}).isEmpty());
     TK40AusschreibungstextGrp allein;

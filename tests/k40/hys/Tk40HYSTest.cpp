@@ -30,6 +30,7 @@
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TTubePart.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40File.h"

@@ -3,8 +3,10 @@
 // the consoles, and the special console it holds while the special type is chosen.
 
 #include "k40/konsole/KonsoleTestSupport.h"
+#include "TestSupport.h"
 
 #include "k40/isolierung/TK40VerIsolierung.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"

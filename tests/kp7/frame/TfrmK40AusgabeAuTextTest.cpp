@@ -12,7 +12,9 @@
 #include "k40/ausschreibung/TAuTxtFile.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrpHYS.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
+#include "k40/hys/Tk40HYS.h"
 #include "k40/product/Tk40Product.h"
 #include "kp7/frame/KP7ViewFixtures.h"
 #include "kp7/data/Tkp7Project.h"
@@ -20,7 +22,9 @@
 #include "nlib/app/TNLRecordingUI.h"
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/core/TNLSuperValue.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/types/TDB40SuperValues.h"
 #include "nlib/util/ProcessSlot.h"
 #include "nlib/ui/TNLBarManager.h"
 
@@ -233,12 +237,23 @@ TEST_F(KP7AuTextViews, TheAccessoryBoxesSwitchAccessoriesAndHideWithoutAny)
     EXPECT_EQ(Artikel(first)->GetZubehoerActive(kSchilder), schilder->isChecked());
     EXPECT_NE(view.tlAutoArtikelList->topLevelItemCount(), rows);
 
-    // A separator's module offers no accessories.
+    // A separator's module offers what its separator has: the small one its venting set.
     k40::Tk40Modul* hys = AddModul(Tk40ProductTyp::HYS);
+    view.SetData(Texte(hys));
+    const QList<QCheckBox*> hysBoxes = view.gbZubehoer->findChildren<QCheckBox*>();
+    ASSERT_EQ(hysBoxes.size(), 1);
+    EXPECT_EQ(hysBoxes[0]->property("tag").toInt(), k40::TK40AusschrTextArtikelGrpHYS::kEntlueftungsSet);
+    EXPECT_EQ(view.tlAutoArtikelList->topLevelItemCount(), 1) << "the separator itself";
+    // A square one without insulation offers nothing: the box hides.
+    auto* weiche = dynamic_cast<k40::Tk40HYS*>(hys->Product());
+    ASSERT_NE(weiche, nullptr);
+    nlib::TNLSuperValue::BeginUpdate(hys);
+    weiche->GetSVHYSTyp()->SetTypedValue(tdb40::THYSTyp::hysVierkant);
+    ASSERT_TRUE(nlib::TNLSuperValue::EndUpdate());
     view.SetData(Texte(hys));
     EXPECT_TRUE(view.gbZubehoer->findChildren<QCheckBox*>().isEmpty());
     EXPECT_FALSE(view.gbZubehoer->isVisible());
-    EXPECT_EQ(view.tlAutoArtikelList->topLevelItemCount(), 0);
+    EXPECT_EQ(view.tlAutoArtikelList->topLevelItemCount(), 1);
 }
 
 TEST_F(KP7AuTextViews, AClearedAccessoryAmountReturnsToAutomatic)
