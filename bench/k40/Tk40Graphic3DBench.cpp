@@ -1,6 +1,6 @@
 // The 3-D document of a heating distributor on the demo parts database, built as the 3-D view
-// asks for it: sections (angle links between them) of flanged DN 50 top nozzles with valves,
-// 1 × 30, 3 × 30 and 4 × 60.
+// asks for it: sections (angle links between them) of flanged DN 50 top nozzles with valve
+// segments (valves build no solid), 1 × 30, 3 × 30 and 4 × 60.
 //
 // Scene: the product's CreateGraphic3D alone (document, one assembly per section, chambers,
 // ends, nozzles with their segments); the nodes of the scene are counted. Goal (Release): under
@@ -148,7 +148,6 @@ void Counters(benchmark::State& state, Tk40Verteiler* p, const nlib::TOCC_Docume
     CountScene(ADoc.Root(), count);
     state.counters["sections"] = double(p->GetAbschnittList()->GetAbschnittCount());
     state.counters["nozzles"] = double(p->GetAbschnittList()->GetStutzenCount({tdb40::Tk40StutzenListMode::Primary}));
-    state.counters["valves"] = double(p->GetAbschnittList()->GetArmaturCount({tdb40::Tk40StutzenListMode::Primary}));
     state.counters["nodes"] = double(count.Nodes);
     state.counters["parts"] = double(count.Parts);
     state.counters["differences"] = double(count.Differences);
