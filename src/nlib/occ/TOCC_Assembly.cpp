@@ -33,7 +33,10 @@ void TOCC_Assembly::SetNode(int32_t index, TOCC_Node* value)
 void TOCC_Assembly::AppendNode(TOCC_Node* node)
 {
     m_nodeArray.push_back(node);
-    UpdateDefaultView();
+    // An append changes what the new subtree inherits, nothing of the children before it:
+    // refreshing those too made building an assembly of n nodes cost n² refreshes.
+    TOCC_Node::UpdateDefaultView();
+    node->UpdateDefaultView();
 }
 
 void TOCC_Assembly::Add(TOCC_Node* node)

@@ -35,6 +35,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 
 #include <QBuffer>
+#include <QImage>
 
 #include <memory>
 #include <vector>
@@ -398,6 +399,70 @@ TEST_F(K40VerAbschnittList, TheTemplateInsertListFindsItsCellAndDrawsItsDragImag
     EXPECT_EQ(vorlage.OffsetCol(), 7);
     ASSERT_NE(vorlage.GetBitmap(20), nullptr);
     EXPECT_EQ(vorlage.GetBitmap(20)->Width(), 0);
+}
+
+// The hot spot in device pixels is the centre of the hot cell as the drag image paints it: the
+// cell that was at the origin before the template was normalized. Every cell's symbol lands in
+// its own square of the image, and only there.
+TEST_F(K40VerAbschnittList, TheDeviceHotSpotIsTheHotCellsCentreInTheDragImage)
+{
+    struct Fall {
+        std::vector<TAufbauPos> zellen; // before normalizing; the origin is the hot cell
+        int32_t groesse;
+        TAufbauPos hotspot;
+        nlib::TPoint geraet;
+    };
+    const Fall faelle[] = {
+        {{{0, 0}}, 48, {0, 0}, {24, 24}},
+        // 4 x 2 with the hot cell top right of the middle: rows grow upwards, pixels downwards.
+        {{{0, 0}, {-2, -1}, {1, -1}}, 40, {2, 1}, {100, 20}},
+        {{{0, 0}, {0, 1}, {0, 2}}, 30, {0, 0}, {15, 75}},
+        {{{1, 0}, {0, 0}, {0, -3}}, 20, {0, 3}, {10, 10}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.zellen.size() << " cells, " << f.groesse << " px");
+        Tk40TemplateInsertList vorlage;
+        vorlage.SetOffsetCol(0);
+        vorlage.SetOffsetRow(0);
+        for (const TAufbauPos& z : f.zellen)
+            vorlage.Add(z.Col, z.Row, Tk40AufbauTyp::Absperrorgan, QString());
+        vorlage.Normalize();
+        ASSERT_EQ(vorlage.HotspotCol(), f.hotspot.Col);
+        ASSERT_EQ(vorlage.HotspotRow(), f.hotspot.Row);
+        // The drawing unmoved: its hot spot at the insert point.
+        vorlage.SetInsertPoint({f.hotspot.Col * 100, f.hotspot.Row * 100});
+        nlib::TBitmap* bild = vorlage.GetBitmap(f.groesse);
+        ASSERT_NE(bild, nullptr);
+        const int32_t s = f.groesse;
+        ASSERT_EQ(bild->Width(), s * vorlage.Width());
+        ASSERT_EQ(bild->Height(), s * vorlage.Height());
+        EXPECT_EQ(vorlage.GetDeviceHotSpot(), f.geraet);
+        const QImage& image = bild->Image();
+        // Image square (c, r) counted from the top left holds grid cell (c, height - 1 - r).
+        std::vector<bool> belegt(size_t(vorlage.Width() * vorlage.Height()), false);
+        for (int32_t i = 0; i < vorlage.GetCount(); ++i)
+            belegt[size_t((vorlage.Height() - 1 - vorlage.Cell(i)->RelRow()) * vorlage.Width() + vorlage.Cell(i)->RelCol())] = true;
+        QRgb leer = 0;
+        bool leerGefunden = false;
+        for (int32_t r = 0; r < vorlage.Height() && !leerGefunden; ++r)
+            for (int32_t c = 0; c < vorlage.Width() && !leerGefunden; ++c)
+                if (!belegt[size_t(r * vorlage.Width() + c)]) {
+                    leer = image.pixel(c * s, r * s);
+                    leerGefunden = true;
+                }
+        if (!leerGefunden)
+            leer = image.pixel(0, 0); // the corner of a cell lies outside its symbol
+        for (int32_t r = 0; r < vorlage.Height(); ++r)
+            for (int32_t c = 0; c < vorlage.Width(); ++c) {
+                int32_t gemalt = 0;
+                for (int32_t y = r * s + 3; y < (r + 1) * s - 3; ++y)
+                    for (int32_t x = c * s + 3; x < (c + 1) * s - 3; ++x)
+                        gemalt += image.pixel(x, y) != leer ? 1 : 0;
+                EXPECT_EQ(gemalt > 0, belegt[size_t(r * vorlage.Width() + c)]) << "square " << c << ", " << r;
+            }
+        // The hot spot's square holds a symbol.
+        EXPECT_TRUE(belegt[size_t(f.geraet.Y / s * vorlage.Width() + f.geraet.X / s)]);
+    }
 }
 
 } // namespace
