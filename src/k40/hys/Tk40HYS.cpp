@@ -334,14 +334,6 @@ QString Tk40HYS::GetArtikelNr()
 namespace {
 // Identifiers of the tender-text sections and parameters the separator fills.
 enum : int32_t {
-    secFlanschStutzen = 103,
-    secGewindeStutzen = 104,
-    secLosflanschStutzen = 105,
-    secRohrStutzen = 106,
-    secNutrohrStutzen = 107,
-    secPressfittingStutzen = 108,
-    secMuffeStutzen = 109,
-    secOvalflanschStutzen = 110,
     parKammerGroesse = 105,
     parBetriebsdruckMax = 122,
     parOberflaeche = 140,
@@ -402,15 +394,7 @@ void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
     THYSDef* def = HYSDef();
     if (!AParameter || !def)
         return;
-    if (Ik40StutzenSummen* summen = GetAbschnittList() ? GetAbschnittList()->GetStutzenSummenIntf() : nullptr) {
-        const std::pair<int32_t, TStutzenTyp> arten[] = {
-            {secFlanschStutzen, TStutzenTyp::stFlansch},       {secGewindeStutzen, TStutzenTyp::stGewinde},
-            {secLosflanschStutzen, TStutzenTyp::stLosflansch}, {secRohrStutzen, TStutzenTyp::stRohr},
-            {secNutrohrStutzen, TStutzenTyp::stNutrohr},       {secPressfittingStutzen, TStutzenTyp::stPressfitting},
-            {secMuffeStutzen, TStutzenTyp::stMuffe},           {secOvalflanschStutzen, TStutzenTyp::stOvalflansch}};
-        for (const auto& [sec, art] : arten)
-            AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
-    }
+    SetAuTxtStutzenArten(AParameter);
     AParameter->SetParamValue(parBetriebsdruckMax,
                               Format(u"%.0f bar", {TTDBRoot::PruefdruckToBetriebsDruck(GetSVMaxPruefdruck()->TypedValue(),
                                                                                        TVerwendung::veHeizung)}));

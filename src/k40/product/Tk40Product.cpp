@@ -19,6 +19,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -785,6 +786,20 @@ void Tk40Product::SetSelection(std::vector<TNLCustomNode*>& AList)
         if (n && SelectionPriority(n) == hoechste)
             n->SetState(TNLObjectState::osSelected, true);
     std::erase_if(AList, [](TNLCustomNode* n) { return !n || !n->GetSelected(); });
+}
+
+void Tk40Product::SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const
+{
+    Tk40AbschnittList* abschnitte = GetAbschnittList();
+    Ik40StutzenSummen* summen = abschnitte ? abschnitte->GetStutzenSummenIntf() : nullptr;
+    if (!AParameter || !summen)
+        return;
+    const std::pair<int32_t, TStutzenTyp> arten[] = {
+        {103, TStutzenTyp::stFlansch}, {104, TStutzenTyp::stGewinde},    {105, TStutzenTyp::stLosflansch},
+        {106, TStutzenTyp::stRohr},    {107, TStutzenTyp::stNutrohr},    {108, TStutzenTyp::stPressfitting},
+        {109, TStutzenTyp::stMuffe},   {110, TStutzenTyp::stOvalflansch}};
+    for (const auto& [sec, art] : arten)
+        AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
 }
 
 void Tk40Product::SetAuTxtParameter(TAuTxtParameter* AParameter, bool)

@@ -333,14 +333,6 @@ QString Tk40Verteiler::GetArtikelNr()
 namespace {
 // Identifiers of the tender-text sections and parameters the distributor fills.
 enum : int32_t {
-    secFlanschStutzen = 103,
-    secGewindeStutzen = 104,
-    secLosflanschStutzen = 105,
-    secRohrStutzen = 106,
-    secNutrohrStutzen = 107,
-    secPressfittingStutzen = 108,
-    secMuffeStutzen = 109,
-    secOvalflanschStutzen = 110,
     secSBAusfuehrung = 112,
     secRRgeschweisst = 113,
     secRRnahtlos = 114,
@@ -388,15 +380,7 @@ void Tk40Verteiler::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode
         return;
     Tk40AbschnittList* abschnitte = GetAbschnittList();
     const int32_t n = abschnitte ? abschnitte->GetSVStutzenAnzahl()->TypedValue() : 0;
-    if (Ik40StutzenSummen* summen = abschnitte ? abschnitte->GetStutzenSummenIntf() : nullptr) {
-        const std::pair<int32_t, TStutzenTyp> arten[] = {
-            {secFlanschStutzen, TStutzenTyp::stFlansch},       {secGewindeStutzen, TStutzenTyp::stGewinde},
-            {secLosflanschStutzen, TStutzenTyp::stLosflansch}, {secRohrStutzen, TStutzenTyp::stRohr},
-            {secNutrohrStutzen, TStutzenTyp::stNutrohr},       {secPressfittingStutzen, TStutzenTyp::stPressfitting},
-            {secMuffeStutzen, TStutzenTyp::stMuffe},           {secOvalflanschStutzen, TStutzenTyp::stOvalflansch}};
-        for (const auto& [sec, art] : arten)
-            AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
-    }
+    SetAuTxtStutzenArten(AParameter);
     const TLunoxAbgangTyp abgang = FSVLunoxAbgangTyp->TypedValue();
     const TLunoxTyp seite = FSVLunoxTyp->TypedValue();
     AParameter->SetSectionValue(secLUNOXFlansch, abgang == TLunoxAbgangTyp::catFlansch);
