@@ -589,13 +589,6 @@ void Tk40AbsolutStutzen::SetCellAutoMode(tdb40::Tk40StutzenColumnTyp AColumn, bo
 
 namespace {
 
-void FillNames(const TNLEnumSuperValue* AEnum, QStringList& AList)
-{
-    AList.clear();
-    for (int32_t i = 0; i < AEnum->GetCount(); ++i)
-        AList << AEnum->GetItemName(i);
-}
-
 template<class B>
 void HoeheAttributes(B& p, QStringView caption, bool readOnly)
 {
@@ -614,9 +607,9 @@ void DebugAttributes(B& p)
 
 } // namespace
 
-void Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignLaengs(QStringList& AList) { FillNames(FSVRelAlignLaengsEnum, AList); }
+void Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignLaengs(QStringList& AList) { nlib::FillItemNames(FSVRelAlignLaengsEnum, AList); }
 
-void Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignQuer(QStringList& AList) { FillNames(FSVRelAlignQuerEnum, AList); }
+void Tk40AbsolutStutzen::RTTI_Lookup_SVRelAlignQuer(QStringList& AList) { nlib::FillItemNames(FSVRelAlignQuerEnum, AList); }
 
 NL_REGISTER_CLASS(Tk40AbsolutStutzen, "K40.Stutzen.Absolut")
 {

@@ -572,28 +572,15 @@ bool Tk40AbstStutzen::RTTI_Visible_ArmaturHandradDurchm() const
     return armatur && armatur->IsHandrad();
 }
 
-namespace {
+void Tk40AbstStutzen::RTTI_Lookup_ArmaturText(QStringList& AList) { nlib::FillItemNames(GetSVCustomArmaturEnum(), AList); }
 
-/// The item names of a choice list, in its order; empty without one.
-void AuswahlNamen(const TNLSuperValue* AEnum, QStringList& AList)
-{
-    AList.clear();
-    const auto* liste = dynamic_cast<const TNLEnumSuperValue*>(AEnum);
-    for (int32_t i = 0; liste && i < liste->GetCount(); ++i)
-        AList << liste->GetItemName(i);
-}
+void Tk40AbstStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { nlib::FillItemNames(SVBogenModeEnum(), AList); }
 
-} // namespace
-
-void Tk40AbstStutzen::RTTI_Lookup_ArmaturText(QStringList& AList) { AuswahlNamen(GetSVCustomArmaturEnum(), AList); }
-
-void Tk40AbstStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { AuswahlNamen(SVBogenModeEnum(), AList); }
-
-void Tk40AbstStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { AuswahlNamen(SVDefaultStutzenHoeheEnum(), AList); }
+void Tk40AbstStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { nlib::FillItemNames(SVDefaultStutzenHoeheEnum(), AList); }
 
 void Tk40AbstStutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
 {
-    AuswahlNamen(SVDefaultSpindelHoeheEnum(), AList);
+    nlib::FillItemNames(SVDefaultSpindelHoeheEnum(), AList);
 }
 
 void Tk40AbstStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AState)

@@ -41,13 +41,6 @@ namespace {
 
 bool IsStirn(TNLSide ASide) { return ASide == TNLSide::Left || ASide == TNLSide::Right; }
 
-void FillNames(const TNLEnumSuperValue* AEnum, QStringList& AList)
-{
-    AList.clear();
-    for (int32_t i = 0; AEnum && i < AEnum->GetCount(); ++i)
-        AList << AEnum->GetItemName(i);
-}
-
 } // namespace
 
 Tk40ExtraStutzen::Tk40ExtraStutzen(TNLCustomNode* parent) : Tk40AbsolutStutzen(parent)
@@ -244,16 +237,16 @@ bool Tk40ExtraStutzen::RTTI_Visible_SVMinHoeheTypQMontage() const
 
 void Tk40ExtraStutzen::RTTI_Lookup_ArmaturText(QStringList& AList)
 {
-    FillNames(dynamic_cast<TNLEnumSuperValue*>(GetSVCustomArmaturEnum()), AList);
+    nlib::FillItemNames(GetSVCustomArmaturEnum(), AList);
 }
 
-void Tk40ExtraStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { FillNames(SVBogenModeEnum(), AList); }
+void Tk40ExtraStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { nlib::FillItemNames(SVBogenModeEnum(), AList); }
 
-void Tk40ExtraStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { FillNames(SVDefaultStutzenHoeheEnum(), AList); }
+void Tk40ExtraStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { nlib::FillItemNames(SVDefaultStutzenHoeheEnum(), AList); }
 
 void Tk40ExtraStutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
 {
-    FillNames(SVDefaultSpindelHoeheEnum(), AList);
+    nlib::FillItemNames(SVDefaultSpindelHoeheEnum(), AList);
 }
 
 void Tk40ExtraStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AValueState)
@@ -334,7 +327,7 @@ void Tk40VerExtraStutzen::SetEndbodenRundrohrTypText(const QString& AText)
 void Tk40VerExtraStutzen::RTTI_Lookup_EndbodenRundrohrTypText(QStringList& AList)
 {
     Ik40AbschnKammerEndeEndbodenVerRR* ende = GetEndbodenVerRRIntf();
-    FillNames(ende ? ende->GetSVEndbodenRundrohrTypEnum() : nullptr, AList);
+    nlib::FillItemNames(ende ? ende->GetSVEndbodenRundrohrTypEnum() : nullptr, AList);
 }
 
 void Tk40VerExtraStutzen::RTTI_ValueState_EndbodenRundrohrTypText(TNLValueStateRec& AValueState)

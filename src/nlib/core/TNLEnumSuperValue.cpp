@@ -47,6 +47,14 @@ TNLSVEnumItem* TNLEnumSuperValue::GetItemByName(const QString& name) const
 
 QString TNLEnumSuperValue::GetItemName(int32_t index) const { return GetItem(index)->Name(); }
 
+void FillItemNames(const TNLSuperValue* list, QStringList& names)
+{
+    names.clear();
+    const auto* choices = dynamic_cast<const TNLEnumSuperValue*>(list);
+    for (int32_t i = 0; choices && i < choices->GetCount(); ++i)
+        names << choices->GetItemName(i);
+}
+
 QString TNLEnumSuperValue::ValueToText(const TValue&) const { return u"Count = "_s + QString::number(GetCount()); }
 
 void TNLEnumSuperValue::FillStrings(TStringList& strings) const

@@ -2,6 +2,8 @@
 
 #include "nlib/core/TNLSuperValue.h"
 
+#include <QStringList>
+
 namespace nlib {
 
 class TNLSVEnumItem;
@@ -36,5 +38,9 @@ public:
     /// attached in place of an object.
     void FillWithEnumValue(TStringList& strings) const;
 };
+
+/// Clear `names`, then the choices' names in list order; none when `list` is not a choice list
+/// (a lookup hook's answer for a value that offers no choices).
+void FillItemNames(const TNLSuperValue* list, QStringList& names);
 
 } // namespace nlib

@@ -147,6 +147,18 @@ TEST_F(EnumValueTest, ChoiceListsFillStringListsWithItemsOrOrdinals)
     EXPECT_EQ(strings.Count(), 0) << "a double is no ordinal";
 }
 
+TEST_F(EnumValueTest, ItemNamesReplaceTheListAndStayEmptyForAValueWithoutChoices)
+{
+    QStringList names{u"alt"_s};
+    FillItemNames(root.Seiten(), names);
+    EXPECT_EQ(names, (QStringList{u"oben"_s, u"unten"_s}));
+    FillItemNames(root.Anzahl(), names);
+    EXPECT_TRUE(names.isEmpty()) << "not a choice list";
+    names << u"alt"_s;
+    FillItemNames(nullptr, names);
+    EXPECT_TRUE(names.isEmpty());
+}
+
 TEST_F(EnumValueTest, ValidateContainKeepsAChoiceAndSetsAnythingElseToTheFirst)
 {
     TNLSVIntegerEnum& k = *root.Kammern();
