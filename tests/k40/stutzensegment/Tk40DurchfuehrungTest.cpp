@@ -37,6 +37,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TCylinderPart.h"
 #include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
@@ -322,6 +323,32 @@ protected:
         })) << Seen();
         return a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
     }
+    /// An automatic nozzle above on chamber 1 of a two-chamber boiler distributor whose
+    /// feed-through definition names the tube, 5 mm offset; its connection.
+    Tk40DoppelkammerAutoStuAnschluss* DurchfAutoStutzen(tdb40::TBauCustomRohr* rohr)
+    {
+        auto* def = dynamic_cast<tdb40::TDurchfAutoStuDef*>(
+            nlib::TNLTypeDefList::CreateObject(TypeOf<tdb40::TDurchfAutoStuDef>(), &modul));
+        if (!def)
+            return nullptr;
+        halt = std::make_unique<nlib::TNLLink<tdb40::TAutoStutzenDef>>(&modul);
+        halt->SetTypedObject(def);
+        def->SetOffset(5);
+        def->DurchfuehrungLink()->SetTypedObject(rohr);
+        // A flanged nozzle up to DN 50 at PN 16 above, as a product's place would offer it.
+        def->SetSeite(TNLSide::Above);
+        def->SetStutzenTyps({TStutzenTyp::stFlansch});
+        def->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+        def->SetMaxDim(50);
+        def->SetNenndruecke({tdb40::TNenndruckTyp::pn16});
+        def->SetDefaultNenndruck(tdb40::TNenndruckTyp::pn16);
+
+        Produkt(TVerteilerTyp::vtDoppelkKessel, {}, 2);
+        Tk40Stutzen* s = Neu(TNLSide::Above, 1);
+        EXPECT_TRUE(Change([&] { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); })) << Seen();
+        EXPECT_FALSE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+        return dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(S(0)->AnschlussSegment());
+    }
     static std::vector<int32_t> Kammern(Tk40StuAnschluss* an)
     {
         std::vector<int32_t> k;
@@ -333,6 +360,7 @@ protected:
     RecordingMessageDialog dialog;
     TestModul modul;
     DurchfVerteiler* p = nullptr;
+    std::unique_ptr<nlib::TNLLink<tdb40::TAutoStutzenDef>> halt;
 };
 
 // Every chamber between the face and the nozzle's chamber gets a sleeve, from the face inwards,
@@ -854,28 +882,8 @@ TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughT
     };
     suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
     ASSERT_NE(rohr, nullptr);
-    auto* def = dynamic_cast<tdb40::TDurchfAutoStuDef*>(
-        nlib::TNLTypeDefList::CreateObject(TypeOf<tdb40::TDurchfAutoStuDef>(), &modul));
-    ASSERT_NE(def, nullptr);
-    nlib::TNLLink<tdb40::TAutoStutzenDef> halt(&modul);
-    halt.SetTypedObject(def);
-    def->SetOffset(5);
-    def->DurchfuehrungLink()->SetTypedObject(rohr);
-    // A flanged nozzle up to DN 50 at PN 16 above, as a product's place would offer it.
-    def->SetSeite(TNLSide::Above);
-    def->SetStutzenTyps({TStutzenTyp::stFlansch});
-    def->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
-    def->SetMaxDim(50);
-    def->SetNenndruecke({tdb40::TNenndruckTyp::pn16});
-    def->SetDefaultNenndruck(tdb40::TNenndruckTyp::pn16);
-
-    Produkt(TVerteilerTyp::vtDoppelkKessel, {}, 2);
-    Tk40Stutzen* s = Neu(TNLSide::Above, 1);
-    ASSERT_TRUE(Change([&] { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); })) << Seen();
-    s = S(0);
-    auto* an = dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(s->AnschlussSegment());
+    Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
     ASSERT_NE(an, nullptr);
-    EXPECT_FALSE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
     ASSERT_NE(an->SVBauRohrLink()->TypedObject(), nullptr);
     EXPECT_EQ(an->SVBauRohrLink()->TypedObject()->ArtikelNr(), rohr->ArtikelNr());
     EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), rohr->Laenge());
@@ -927,6 +935,45 @@ TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughT
     ASSERT_FALSE(artikel.Calls.isEmpty());
     ASSERT_EQ(rohr->QuantumMode(), tdb40::TTDBQuantumMode::Piece);
     EXPECT_EQ(artikel.Calls.last(), u"AddArtikel(part, 1, "_s + an->GetName() + u", 0)"_s);
+}
+
+// A feed-through tube sold by length is cut to the offset: the chamber's height less the
+// plate and the definition's offset; it stands on the plate; one cut length with its saw job.
+TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleCutsAFeedThroughTubeSoldByLengthToItsOffset)
+{
+    tdb40::TBauCustomRohr* rohr = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        if (auto* r = dynamic_cast<tdb40::TBauCustomRohr*>(n);
+            r && !dynamic_cast<tdb40::TBauRohrFix*>(r) && r->QuantumMode() == tdb40::TTDBQuantumMode::Size && r->GetDurchm() > 40)
+            rohr = r;
+        for (int32_t i = 0; !rohr && i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                suche(c);
+    };
+    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    ASSERT_NE(rohr, nullptr);
+    Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
+    ASSERT_NE(an, nullptr);
+    ASSERT_NE(an->SVBauRohrLink()->TypedObject(), nullptr);
+    ASSERT_EQ(an->SVBauRohrLink()->TypedObject()->ArtikelNr(), rohr->ArtikelNr());
+    Ik40Kammer* aufsatz = nullptr;
+    ASSERT_TRUE(an->ValidGetAufsatzKammerIntf(aufsatz));
+    const double offset = aufsatz->GetSVHoehe()->TypedValue() - aufsatz->GetSVZwischenblWandst()->TypedValue() - 5;
+    EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), offset);
+    EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), offset);
+    ASSERT_NE(an->GetBohrung1(), nullptr);
+    EXPECT_EQ(&an->GetBohrung1()->ClassType(), &TypeOf<Tk40BohrungDoppelkammerAufgesetzt>());
+    EXPECT_EQ(an->GetBohrung1()->GetKammerIndex(), dynamic_cast<nlib::TNLCustomNode*>(aufsatz)->Index());
+    EXPECT_EQ(an->GetBohrung1()->GetSide(), TNLSide::Under);
+    ASSERT_NE(an->Bohrung2(), nullptr);
+    EXPECT_DOUBLE_EQ(an->Bohrung2()->GetStutzenDurchm(), rohr->GetDurchm());
+
+    RecordingArtikelHandler artikel;
+    an->FillArtikelData(&artikel);
+    ASSERT_GE(artikel.Calls.size(), 2);
+    EXPECT_EQ(artikel.Calls[artikel.Calls.size() - 2],
+              u"AddArtikel(part, 1, "_s + QString::number(offset, 'g', 12) + u", "_s + an->GetName() + u", 0)"_s);
+    EXPECT_EQ(artikel.Calls.last(), u"AddSaegenJob(nil, "_s + QString::number(rohr->GetDurchm(), 'g', 12) + u")"_s);
 }
 
 // On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B
@@ -1079,6 +1126,8 @@ TEST_F(K40Durchfuehrung, AMultiChamberRoundTubeNozzleRunsItsOwnCatalogueTubeThro
         ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         ASSERT_TRUE(Change([&] { v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohrQ); })) << Seen();
         ASSERT_EQ(v->GetSVKammerCount()->TypedValue(), 2);
+        ASSERT_NE(v->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+        EXPECT_EQ(v->GetSVCustomVerteilerDef()->TypedObject()->GetName(), u"RQ-168"_s);
         Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
         ASSERT_GT(abschnitt->GetSVLaenge()->TypedValue(), 100);
         ASSERT_TRUE(Change([&] {
@@ -1100,8 +1149,11 @@ TEST_F(K40Durchfuehrung, AMultiChamberRoundTubeNozzleRunsItsOwnCatalogueTubeThro
         ASSERT_EQ(an->SVRundrohrAnschlussTyp()->TypedValue(), f.typ);
         EXPECT_EQ(Kammern(an), f.huelsen);
         EXPECT_EQ(an->GetItem(an->GetCount() - 1), an->SVHuelseList()->List());
-        for (int32_t i = 0; i < an->HuelseCount(); ++i)
+        for (int32_t i = 0; i < an->HuelseCount(); ++i) {
             EXPECT_EQ(&an->Huelse(i)->ClassType(), &TypeOf<Tk40RundrohrHuelse>());
+            EXPECT_NE(an->Huelse(i)->Bohrung1(), nullptr);
+            EXPECT_NE(an->Huelse(i)->Bohrung2(), nullptr);
+        }
 
         Ik40Kammer* eigene = nullptr;
         ASSERT_TRUE(s->ValidGetAnschlussKammerIntf(eigene));
@@ -1130,7 +1182,10 @@ TEST_F(K40Durchfuehrung, AMultiChamberRoundTubeNozzleRunsItsOwnCatalogueTubeThro
                 rohrTeil = teil;
         ASSERT_NE(rohrTeil, nullptr);
         EXPECT_DOUBLE_EQ(rohrTeil->PosZ(), -offset);
-        EXPECT_EQ(rohrTeil->GetCount(), rohr ? 1 : 0);
+        ASSERT_EQ(rohrTeil->GetCount(), rohr ? 1 : 0);
+        // The tube stands on the round chamber: cut to its saddle.
+        if (rohr)
+            EXPECT_NE(dynamic_cast<nlib::TOCC_Difference*>(rohrTeil->GetItem(0)), nullptr);
 
         RecordingArtikelHandler artikel;
         an->FillArtikelData(&artikel);
