@@ -869,7 +869,7 @@ TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101
 // An automatic double-chamber nozzle whose feed-through definition names a tube cut to a fixed
 // length: the tube passes the partition by its own length, the offset is that length less the
 // definition's offset. The tube is drawn and built from the offset down, cut-outs: the plate
-// unmoved, the outer wall turned over at the chamber's height plus the plate; one piece of it.
+// unmoved, the outer wall turned over at the chamber's height plus the plate; one article of it.
 TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
 {
     tdb40::TBauZwischenrohr* rohr = nullptr;
