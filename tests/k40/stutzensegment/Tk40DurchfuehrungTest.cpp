@@ -6,9 +6,13 @@
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 
+#include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/calculate/Tk40CalcHuelse.h"
+#include "k40/calculate/Tk40CalcReduzierung.h"
 #include "k40/calculate/Tk40CalcRohr.h"
 #include "k40/calculate/Tk40CalcZwischenrohr.h"
 #include "k40/kammer/Tk40Kammer.h"
@@ -16,9 +20,12 @@
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
 #include "k40/stutzensegment/Tk40Huelse.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/stutzensegment/Tk40ReduzierungSegment.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
@@ -26,21 +33,24 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/occ/TCylinderPart.h"
 #include "nlib/occ/TOCC_Assembly.h"
+#include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
-#include "nlib/core/TNLTypeDefList.h"
-#include "nlib/core/TNLLink.h"
-#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
+#include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
 #include "tdb40/bauteil/TDB40BauteilRohrZwischenrohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrformteilGrp.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
@@ -85,6 +95,21 @@ public:
         ADimWert = 1000;
         return true;
     }
+    /// With `MitEnden` a distributor whose closed sections end in real chamber ends, of round
+    /// tubes for the round kinds.
+    void ValidateIsVerteiler(nlib::TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(MitEnden);
+        AValid = true;
+    }
+    void ValidateIsRundrohr(nlib::TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(
+            MitEnden && VerteilerTyp
+            && (*VerteilerTyp == tdb40::TVerteilerTyp::vtRundrohr || *VerteilerTyp == tdb40::TVerteilerTyp::vtRundrohrQ));
+        AValid = true;
+    }
+    bool MitEnden = false;
 };
 
 /// A sleeve of 120 mm outer diameter, whatever it crosses.
@@ -160,6 +185,49 @@ public:
     double AbsMinHoehe = 150;
 };
 
+/// An extra nozzle whose connection's target length is what the test sets.
+class LaengeStutzen : public Tk40VerExtraStutzen {
+    NL_OBJECT(LaengeStutzen, Tk40VerExtraStutzen)
+public:
+    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    void ValidateSollAnschlussLaenge(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVSollAnschlussLaenge()->SetTypedValue(Soll);
+        AValid = true;
+    }
+    double Soll = 40;
+};
+
+/// An extra nozzle of the type it was set to whose dimension is the one the test hands it, a
+/// dimension the product's lists need not offer.
+class DimStutzen : public TypStutzen {
+    NL_OBJECT(DimStutzen, TypStutzen)
+public:
+    using TypStutzen::TypStutzen;
+    void ValidateDimension(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVDimension()->SetTypedObject(Dim);
+        AValid = true;
+    }
+    tdb40::TCustomDimension* Dim = nullptr;
+};
+
+/// A distributor whose every end-face dimension lies in the range its chamber ends narrow
+/// with a reducer.
+class ReduzierVerteiler : public DurchfVerteiler {
+    NL_OBJECT(ReduzierVerteiler, DurchfVerteiler)
+public:
+    using DurchfVerteiler::DurchfVerteiler;
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 0;
+        return true;
+    }
+};
+
+NL_REGISTER_CLASS(LaengeStutzen, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(DimStutzen, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(ReduzierVerteiler, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(TypStutzen, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(StirnStutzen, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(DurchfVerteiler, "K40DurchfuehrungTest") {}
@@ -221,19 +289,22 @@ protected:
 
     /// The product of the kind with a 1000 mm section: by definition name, else with the count
     /// of chambers.
-    void Produkt(TVerteilerTyp typ, const QString& definition, int32_t kammern, double pruefdruck = 10)
+    void Produkt(TVerteilerTyp typ, const QString& definition, int32_t kammern, double pruefdruck = 10,
+                 bool abschluss = false)
     {
+        const nlib::TypeInfo& ende = abschluss ? TypeOf<Tk40AbschlussAbschnVerkn>() : TypeOf<Tk40AbschnittVerknuepfung>();
+        p->MitEnden = abschluss;
         p->VerteilerTyp = typ;
         ASSERT_TRUE(Change([&] {
             if (!definition.isEmpty())
                 p->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), definition));
-            else
+            if (definition.isEmpty() || kammern > 0)
                 p->GetSVDefaultKammerCount()->SetTypedValue(kammern);
             p->GetSVPruefdruck()->SetTypedValue(pruefdruck);
             nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&ende);
             liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&ende);
         })) << Seen();
         ASSERT_TRUE(Change([&] { Abschnitt()->GetSVLaenge()->SetTypedValue(1000); })) << Seen();
     }
@@ -252,6 +323,32 @@ protected:
         })) << Seen();
         return a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
     }
+    /// An automatic nozzle above on chamber 1 of a two-chamber boiler distributor whose
+    /// feed-through definition names the tube, 5 mm offset; its connection.
+    Tk40DoppelkammerAutoStuAnschluss* DurchfAutoStutzen(tdb40::TBauCustomRohr* rohr)
+    {
+        auto* def = dynamic_cast<tdb40::TDurchfAutoStuDef*>(
+            nlib::TNLTypeDefList::CreateObject(TypeOf<tdb40::TDurchfAutoStuDef>(), &modul));
+        if (!def)
+            return nullptr;
+        halt = std::make_unique<nlib::TNLLink<tdb40::TAutoStutzenDef>>(&modul);
+        halt->SetTypedObject(def);
+        def->SetOffset(5);
+        def->DurchfuehrungLink()->SetTypedObject(rohr);
+        // A flanged nozzle up to DN 50 at PN 16 above, as a product's place would offer it.
+        def->SetSeite(TNLSide::Above);
+        def->SetStutzenTyps({TStutzenTyp::stFlansch});
+        def->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+        def->SetMaxDim(50);
+        def->SetNenndruecke({tdb40::TNenndruckTyp::pn16});
+        def->SetDefaultNenndruck(tdb40::TNenndruckTyp::pn16);
+
+        Produkt(TVerteilerTyp::vtDoppelkKessel, {}, 2);
+        Tk40Stutzen* s = Neu(TNLSide::Above, 1);
+        EXPECT_TRUE(Change([&] { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); })) << Seen();
+        EXPECT_FALSE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
+        return dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(S(0)->AnschlussSegment());
+    }
     static std::vector<int32_t> Kammern(Tk40StuAnschluss* an)
     {
         std::vector<int32_t> k;
@@ -263,6 +360,7 @@ protected:
     RecordingMessageDialog dialog;
     TestModul modul;
     DurchfVerteiler* p = nullptr;
+    std::unique_ptr<nlib::TNLLink<tdb40::TAutoStutzenDef>> halt;
 };
 
 // Every chamber between the face and the nozzle's chamber gets a sleeve, from the face inwards,
@@ -275,18 +373,34 @@ TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesIn
         int32_t kammer;
         double relX;
         std::vector<int32_t> huelsen;
+        int32_t kuerzer = -1; // a chamber whose left end stops 100 mm inside the section
     } faelle[] = {
         {TNLSide::Above, 3, 2, 500, {0, 1}},
         {TNLSide::Under, 4, 1, 500, {3, 2}},
         {TNLSide::Above, 3, 0, 500, {}},
         // Beyond the section no chamber reaches the nozzle: it passes none.
         {TNLSide::Above, 3, 2, -50, {}},
+        // A chamber that does not reach the nozzle's X needs no sleeve.
+        {TNLSide::Above, 3, 2, 50, {1}, 0},
+        {TNLSide::Above, 3, 2, 150, {0, 1}, 0},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::Message() << int(f.seite) << " " << f.kammern << " " << f.kammer << " " << f.relX);
+        SCOPED_TRACE(testing::Message() << int(f.seite) << " " << f.kammern << " " << f.kammer << " " << f.relX << " " << f.kuerzer);
         TearDown();
         SetUp();
-        Produkt(TVerteilerTyp::vtTypQ, {}, f.kammern);
+        Produkt(TVerteilerTyp::vtTypQ, {}, f.kammern, 10, f.kuerzer >= 0);
+        if (f.kuerzer >= 0) {
+            ASSERT_TRUE(Change([&] {
+                auto* kammer = dynamic_cast<Tk40AbschnKammer*>(Abschnitt()->GetSVAbschnKammerList()->List()->GetItem(f.kuerzer));
+                ASSERT_NE(kammer, nullptr);
+                ASSERT_NE(kammer->EndeLinks(), nullptr);
+                kammer->EndeLinks()->GetSVKammerOffset()->SetAutoMode(false);
+                kammer->EndeLinks()->GetSVKammerOffset()->SetTypedValue(-100);
+            })) << Seen();
+            Ik40AbschnKammer* kammer = nullptr;
+            ASSERT_TRUE(Abschnitt()->ValidGetAbschnKammerIntf(f.kuerzer, kammer));
+            ASSERT_DOUBLE_EQ(kammer->GetSVLowX()->TypedValue(), 100);
+        }
         Tk40Stutzen* s = Neu(f.seite, f.kammer, f.relX);
         ASSERT_NE(s->AnschlussSegment(), nullptr);
         if (f.kammer == 0)
@@ -577,6 +691,96 @@ TEST_F(K40Durchfuehrung, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberH
     }
 }
 
+// The double-chamber connection draws both bores from the side, the outer one in the bore
+// brush, and its tube down to the partition plate; the tube's part lies its length below end
+// A; the partition plate is cut at its depth, the set-on chamber's wall where it is.
+TEST_F(K40Durchfuehrung, ADoubleChamberConnectionDrawsAndCutsBothWallsAndItsTube)
+{
+    Produkt(TVerteilerTyp::vtDoppelkammer, u"DK-1"_s, 0);
+    // Under, connected to chamber 0, sits on chamber 1; above, connected to 1, sits on 0.
+    Neu(TNLSide::Under, 0);
+    Neu(TNLSide::Above, 1);
+    for (int32_t i : {0, 1}) {
+        SCOPED_TRACE(i);
+        auto* an = dynamic_cast<Tk40DoppelkammerStuAnschluss*>(S(i)->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        Ik40Kammer* aufsatz = nullptr;
+        ASSERT_TRUE(an->ValidGetAufsatzKammerIntf(aufsatz));
+        const int32_t aufsatzIndex = dynamic_cast<nlib::TNLCustomNode*>(aufsatz)->Index();
+        ASSERT_EQ(aufsatzIndex, 1 - i);
+        Tk40CalcZwischenrohr* calc = nullptr;
+        ASSERT_TRUE(an->ValidGetCalcZwischenrohr(calc));
+        ASSERT_NE(calc, nullptr) << Seen();
+        const double l = an->SVIstZwischenrohrLaenge()->TypedValue();
+        ASSERT_GT(l, 0);
+        Tk40Bohrung* b1 = an->Bohrung1();
+        Tk40Bohrung* b2 = an->Bohrung2();
+        ASSERT_NE(b1, nullptr);
+        ASSERT_NE(b2, nullptr);
+
+        // From above neither bore, from the front both; the tube last, reaching down its
+        // length from end A.
+        std::unique_ptr<nlib::TNLGraphicGroup> oben(an->MakeSegmentGraphic(nlib::TNLSight::Above, nlib::TNLSight::Above));
+        std::unique_ptr<nlib::TNLGraphicGroup> vorne(an->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+        ASSERT_EQ(vorne->Count(), oben->Count() + 2);
+        auto* aussen = dynamic_cast<nlib::TNLGraphicGroup*>(vorne->GetGraphic(vorne->Count() - 2));
+        ASSERT_NE(aussen, nullptr);
+        EXPECT_EQ(aussen->BrushID(), 24);
+        EXPECT_NEAR(aussen->OuterRect().GetWidth(), b2->Durchm(), 1e-6);
+        auto* platte = dynamic_cast<nlib::TNLGraphicGroup*>(vorne->GetGraphic(vorne->Count() - 3));
+        ASSERT_NE(platte, nullptr);
+        EXPECT_NE(platte->BrushID(), 24);
+        const nlib::TNLRect2d rohr = vorne->GetGraphic(vorne->Count() - 1)->OuterRect();
+        EXPECT_NEAR(rohr.Bottom, -l, 1e-6);
+        EXPECT_NEAR(rohr.Top, 0, 1e-6);
+        EXPECT_NEAR(rohr.GetWidth(), calc->Durchm(), 1e-6);
+
+        // The tube's part only, without a sleeve assembly.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        an->MakeGraphic3D(data);
+        ASSERT_EQ(doc.Root()->GetCount(), 1);
+        auto* teil = dynamic_cast<nlib::TOCC_Node*>(doc.Root()->GetItem(0));
+        ASSERT_NE(teil, nullptr);
+        EXPECT_EQ(dynamic_cast<nlib::TOCC_Assembly*>(teil), nullptr);
+        EXPECT_DOUBLE_EQ(teil->PosZ(), -l);
+
+        // Cut-outs by chamber: the plate with the first chamber's overlap at the plate's
+        // depth, the outer wall of the set-on chamber with its own overlap, unmoved.
+        Ik40Kammer* erste = nullptr;
+        ASSERT_TRUE(p->ValidGetFirstKammerIntf(erste));
+        const double overlap0 = erste->GetSVMaxRadiusInnen()->TypedValue();
+        const double overlap = aufsatz->GetSVMaxRadiusInnen()->TypedValue();
+        nlib::TOCC_Assembly allein;
+        const double b2Z = b2->CreateGraphic3D(&allein, overlap)->PosZ();
+        for (int32_t k : {0, 1}) {
+            SCOPED_TRACE(k);
+            nlib::TOCC_Assembly teile;
+            an->AddKammerSubtrahendAnschluss(&teile, k);
+            ASSERT_EQ(teile.GetCount(), int32_t(k == 0) + int32_t(k == aufsatzIndex));
+            int32_t n = 0;
+            if (k == 0) {
+                auto* z = dynamic_cast<nlib::TCylinderPart*>(teile.GetItem(n++));
+                ASSERT_NE(z, nullptr);
+                EXPECT_DOUBLE_EQ(z->Diameter(), b1->Durchm());
+                EXPECT_DOUBLE_EQ(z->PosZ(), -an->GetOffset() - overlap0);
+            }
+            if (k == aufsatzIndex) {
+                auto* z = dynamic_cast<nlib::TCylinderPart*>(teile.GetItem(n));
+                ASSERT_NE(z, nullptr);
+                EXPECT_DOUBLE_EQ(z->Diameter(), b2->Durchm());
+                EXPECT_DOUBLE_EQ(z->PosZ(), b2Z);
+            }
+        }
+
+        // The tube goes to the articles under the connection's name.
+        RecordingArtikelHandler artikel;
+        an->FillArtikelData(&artikel);
+        ASSERT_FALSE(artikel.Calls.isEmpty());
+        EXPECT_EQ(artikel.Calls.last(), u"AddCalculateArtikel(part, "_s + an->GetName() + u")"_s);
+    }
+}
+
 // A reduced nozzle takes a conical intermediate tube: its far end is the narrow one.
 TEST_F(K40Durchfuehrung, AConicalIntermediateTubeNarrowsAtItsFarEnd)
 {
@@ -664,7 +868,8 @@ TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101
 
 // An automatic double-chamber nozzle whose feed-through definition names a tube cut to a fixed
 // length: the tube passes the partition by its own length, the offset is that length less the
-// definition's offset.
+// definition's offset. The tube is drawn and built from the offset down, cut-outs: the plate
+// unmoved, the outer wall turned over at the chamber's height plus the plate; one article of it.
 TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
 {
     tdb40::TBauZwischenrohr* rohr = nullptr;
@@ -677,32 +882,98 @@ TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughT
     };
     suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
     ASSERT_NE(rohr, nullptr);
-    auto* def = dynamic_cast<tdb40::TDurchfAutoStuDef*>(
-        nlib::TNLTypeDefList::CreateObject(TypeOf<tdb40::TDurchfAutoStuDef>(), &modul));
-    ASSERT_NE(def, nullptr);
-    nlib::TNLLink<tdb40::TAutoStutzenDef> halt(&modul);
-    halt.SetTypedObject(def);
-    def->SetOffset(5);
-    def->DurchfuehrungLink()->SetTypedObject(rohr);
-    // A flanged nozzle up to DN 50 at PN 16 above, as a product's place would offer it.
-    def->SetSeite(TNLSide::Above);
-    def->SetStutzenTyps({TStutzenTyp::stFlansch});
-    def->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
-    def->SetMaxDim(50);
-    def->SetNenndruecke({tdb40::TNenndruckTyp::pn16});
-    def->SetDefaultNenndruck(tdb40::TNenndruckTyp::pn16);
-
-    Produkt(TVerteilerTyp::vtDoppelkKessel, {}, 2);
-    Tk40Stutzen* s = Neu(TNLSide::Above, 1);
-    ASSERT_TRUE(Change([&] { s->GetSVAutoStutzenDefLink()->SetTypedObject(def); })) << Seen();
-    s = S(0);
-    auto* an = dynamic_cast<Tk40DoppelkammerAutoStuAnschluss*>(s->AnschlussSegment());
+    Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
     ASSERT_NE(an, nullptr);
-    EXPECT_FALSE(dialog.Has(u"Stutzendefinition konnte nicht ermittelt werden."_s)) << Seen();
     ASSERT_NE(an->SVBauRohrLink()->TypedObject(), nullptr);
     EXPECT_EQ(an->SVBauRohrLink()->TypedObject()->ArtikelNr(), rohr->ArtikelNr());
     EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), rohr->Laenge());
     EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), rohr->Laenge() - 5);
+
+    const double offset = an->SVOffset()->TypedValue();
+    std::unique_ptr<nlib::TNLGraphicGroup> vorne(an->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    ASSERT_GT(vorne->Count(), 0);
+    const nlib::TNLRect2d bild = vorne->GetGraphic(vorne->Count() - 1)->OuterRect();
+    EXPECT_NEAR(bild.Bottom, -offset, 1e-6);
+    EXPECT_NEAR(bild.Top, rohr->Laenge() - offset, 1e-6);
+    EXPECT_NEAR(bild.GetWidth(), rohr->Durchm(), 1e-6);
+
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    an->MakeGraphic3D(data);
+    ASSERT_EQ(doc.Root()->GetCount(), 1);
+    auto* teil = dynamic_cast<nlib::TOCC_Node*>(doc.Root()->GetItem(0));
+    ASSERT_NE(teil, nullptr);
+    EXPECT_DOUBLE_EQ(teil->PosZ(), -offset);
+
+    // Above on chamber 1 it sits on chamber 0: chamber 0 is cut twice, chamber 1 not.
+    Ik40Kammer* aufsatz = nullptr;
+    ASSERT_TRUE(an->ValidGetAufsatzKammerIntf(aufsatz));
+    ASSERT_EQ(dynamic_cast<nlib::TNLCustomNode*>(aufsatz)->Index(), 0);
+    ASSERT_NE(an->GetBohrung1(), nullptr);
+    ASSERT_NE(an->Bohrung2(), nullptr);
+    const double overlap = aufsatz->GetSVMaxRadiusInnen()->TypedValue();
+    nlib::TOCC_Assembly allein;
+    const double b1Z = an->GetBohrung1()->CreateGraphic3D(&allein, overlap)->PosZ();
+    nlib::TOCC_Assembly teile;
+    an->AddKammerSubtrahendAnschluss(&teile, 0);
+    ASSERT_EQ(teile.GetCount(), 2);
+    auto* platte = dynamic_cast<nlib::TCylinderPart*>(teile.GetItem(0));
+    auto* wand = dynamic_cast<nlib::TCylinderPart*>(teile.GetItem(1));
+    ASSERT_NE(platte, nullptr);
+    ASSERT_NE(wand, nullptr);
+    EXPECT_DOUBLE_EQ(platte->PosZ(), b1Z);
+    EXPECT_DOUBLE_EQ(platte->RotA(), 0);
+    EXPECT_DOUBLE_EQ(wand->Diameter(), an->Bohrung2()->Durchm());
+    EXPECT_DOUBLE_EQ(wand->PosZ(), aufsatz->GetSVHoehe()->TypedValue() + aufsatz->GetSVZwischenblWandst()->TypedValue());
+    EXPECT_DOUBLE_EQ(wand->RotA(), 180);
+    nlib::TOCC_Assembly keine;
+    an->AddKammerSubtrahendAnschluss(&keine, 1);
+    EXPECT_EQ(keine.GetCount(), 0);
+
+    RecordingArtikelHandler artikel;
+    an->FillArtikelData(&artikel);
+    ASSERT_FALSE(artikel.Calls.isEmpty());
+    ASSERT_EQ(rohr->QuantumMode(), tdb40::TTDBQuantumMode::Piece);
+    EXPECT_EQ(artikel.Calls.last(), u"AddArtikel(part, 1, "_s + an->GetName() + u", 0)"_s);
+}
+
+// A feed-through tube sold by length is cut to the offset: the chamber's height less the
+// plate and the definition's offset; it stands on the plate; one cut length with its saw job.
+TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleCutsAFeedThroughTubeSoldByLengthToItsOffset)
+{
+    tdb40::TBauCustomRohr* rohr = nullptr;
+    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
+        if (auto* r = dynamic_cast<tdb40::TBauCustomRohr*>(n);
+            r && !dynamic_cast<tdb40::TBauRohrFix*>(r) && r->QuantumMode() == tdb40::TTDBQuantumMode::Size && r->GetDurchm() > 40)
+            rohr = r;
+        for (int32_t i = 0; !rohr && i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i))
+                suche(c);
+    };
+    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    ASSERT_NE(rohr, nullptr);
+    Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
+    ASSERT_NE(an, nullptr);
+    ASSERT_NE(an->SVBauRohrLink()->TypedObject(), nullptr);
+    ASSERT_EQ(an->SVBauRohrLink()->TypedObject()->ArtikelNr(), rohr->ArtikelNr());
+    Ik40Kammer* aufsatz = nullptr;
+    ASSERT_TRUE(an->ValidGetAufsatzKammerIntf(aufsatz));
+    const double offset = aufsatz->GetSVHoehe()->TypedValue() - aufsatz->GetSVZwischenblWandst()->TypedValue() - 5;
+    EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), offset);
+    EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), offset);
+    ASSERT_NE(an->GetBohrung1(), nullptr);
+    EXPECT_EQ(&an->GetBohrung1()->ClassType(), &TypeOf<Tk40BohrungDoppelkammerAufgesetzt>());
+    EXPECT_EQ(an->GetBohrung1()->GetKammerIndex(), dynamic_cast<nlib::TNLCustomNode*>(aufsatz)->Index());
+    EXPECT_EQ(an->GetBohrung1()->GetSide(), TNLSide::Under);
+    ASSERT_NE(an->Bohrung2(), nullptr);
+    EXPECT_DOUBLE_EQ(an->Bohrung2()->GetStutzenDurchm(), rohr->GetDurchm());
+
+    RecordingArtikelHandler artikel;
+    an->FillArtikelData(&artikel);
+    ASSERT_GE(artikel.Calls.size(), 2);
+    EXPECT_EQ(artikel.Calls[artikel.Calls.size() - 2],
+              u"AddArtikel(part, 1, "_s + QString::number(offset, 'g', 12) + u", "_s + an->GetName() + u", 0)"_s);
+    EXPECT_EQ(artikel.Calls.last(), u"AddSaegenJob(nil, "_s + QString::number(rohr->GetDurchm(), 'g', 12) + u")"_s);
 }
 
 // On a round tube's end face in direct mode the nozzle sits in the tube end: no length, end B
@@ -732,13 +1003,220 @@ TEST_F(K40Durchfuehrung, ARoundEndFaceNozzleInDirectModeHasNoLengthAndTheHeightS
     }
 }
 
+// A round end face closed by a reducer narrows the chamber's tube to the nozzle: a small end
+// within 1 mm of the nozzle's diameter, for a press fitting within 10 mm either way; beyond
+// the window no reducer fits (261). The reducer is drawn turned over, its length from end A.
+TEST_F(K40Durchfuehrung, ARoundEndFaceReducerTakesASmallEndWithin10mmOnlyForAPressFitting)
+{
+    while (modul.GetCount() > 0)
+        modul.Delete(modul.GetCount() - 1);
+    p = modul.AddChild<ReduzierVerteiler>();
+    Produkt(TVerteilerTyp::vtRundrohr, u"RR-168"_s, 0, 10, true);
+    Ik40Kammer* kammer = nullptr;
+    ASSERT_TRUE(p->ValidGetFirstKammerIntf(kammer));
+    ASSERT_NE(kammer, nullptr);
+    const double h = kammer->GetSVHoehe()->TypedValue();
+    // The catalogue's reducers from the chamber's tube: the test aims at the narrowest, the
+    // next lies beyond both windows.
+    std::vector<double> kleine;
+    tdb40::TBauReduzierungKonzLinkList* liste =
+        TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->RohrFormteileGrp()->ReduzierungKonzList();
+    for (int32_t i = 0; i < liste->GetCount(); ++i)
+        if (auto* r = dynamic_cast<tdb40::TBauReduzierung*>(liste->GetItem(i)); r && std::abs(r->Durchm() - h) <= 1)
+            kleine.push_back(r->Durchm2());
+    std::sort(kleine.begin(), kleine.end());
+    ASSERT_GE(kleine.size(), 2u);
+    const double d2 = kleine[0];
+    ASSERT_GT(kleine[1] - d2, 2 * 10.01);
+
+    const struct {
+        TStutzenTyp typ;
+        double abstand; // nozzle diameter less the small end
+        bool passt;
+    } faelle[] = {
+        {TStutzenTyp::stPressfitting, 9.99, true},  {TStutzenTyp::stPressfitting, -9.99, true},
+        {TStutzenTyp::stPressfitting, 10.01, false}, {TStutzenTyp::stPressfitting, -10.01, false},
+        {TStutzenTyp::stFlansch, 0.99, true},       {TStutzenTyp::stFlansch, -0.99, true},
+        {TStutzenTyp::stFlansch, 1.01, false},      {TStutzenTyp::stFlansch, -5, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.typ) << " " << f.abstand);
+        const bool press = f.typ == TStutzenTyp::stPressfitting;
+        auto* dim = static_cast<tdb40::TCustomDimension*>(nlib::TNLTypeDefList::CreateObject(
+            press ? TypeOf<tdb40::TPressfDimension>() : TypeOf<tdb40::TRohrDimension>(), &modul));
+        dim->SetDurchm(d2 + f.abstand);
+        dim->SetWert(int32_t(std::lround(d2 + f.abstand)));
+        ASSERT_TRUE(Change([&] {
+            while (Abschnitt()->GetExtraList()->GetCount() > 0)
+                Abschnitt()->GetSVExtraList()->Delete(0);
+            auto* s = static_cast<DimStutzen*>(Abschnitt()->GetSVExtraList()->Add(&TypeOf<DimStutzen>()));
+            s->Dim = dim;
+            s->SVVerteilerSeite()->SetTypedValue(TNLSide::Left);
+            s->SVStutzenTyp()->SetTypedValue(f.typ);
+        })) << Seen();
+        Tk40Stutzen* s = S(0);
+        ASSERT_EQ(s->SVDimension()->TypedObject(), dim);
+        auto* red = dynamic_cast<Tk40RundrohrStirnReduzierSegment*>(s->PreReduzierSegment());
+        ASSERT_NE(red, nullptr);
+        ASSERT_EQ(red->SVEndbodenRundrohrTyp()->TypedValue(), tdb40::Tk40EndbodenRundrohrTyp::Reduzierung);
+        Tk40CalcReduzierung* calc = red->CalcReduzierung();
+        EXPECT_EQ(dialog.Has(u"Bauteil \"Reduzierung\" konnte nicht ermittelt werden."_s), !f.passt) << Seen();
+        if (!f.passt) {
+            EXPECT_TRUE(calc == nullptr || calc->Reduzierung() == nullptr);
+            continue;
+        }
+        ASSERT_NE(calc, nullptr);
+        ASSERT_NE(calc->Reduzierung(), nullptr);
+        EXPECT_DOUBLE_EQ(calc->ToleranzLowDurchm(), press ? 10 : 1);
+        EXPECT_DOUBLE_EQ(calc->Durchm1(), h);
+        EXPECT_DOUBLE_EQ(calc->Durchm2(), d2);
+        // The wide end meets the chamber.
+        EXPECT_DOUBLE_EQ(red->SVDurchmA()->TypedValue(), h);
+        EXPECT_DOUBLE_EQ(red->SVIstLaenge()->TypedValue(), calc->IstLaenge());
+        // Drawn from end A along the segment, the wide end at the chamber.
+        std::unique_ptr<nlib::TNLGraphicGroup> vorne(red->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+        ASSERT_GT(vorne->Count(), 0);
+        const nlib::TNLRect2d bild = vorne->GetGraphic(vorne->Count() - 1)->OuterRect();
+        EXPECT_NEAR(bild.Bottom, 0, 1e-6);
+        EXPECT_NEAR(bild.Top, calc->IstLaenge(), 1e-6);
+        EXPECT_NEAR(bild.Left, -h / 2, 1e-6);
+        EXPECT_NEAR(bild.Right, h / 2, 1e-6);
+    }
+}
+
+// A round end face the chamber end closes otherwise has no reducer: no length, the next
+// segment's size passed through.
+TEST_F(K40Durchfuehrung, ARoundEndFaceWithoutReducingEndHasNoReducer)
+{
+    Produkt(TVerteilerTyp::vtRundrohr, u"RR-168"_s, 0, 10, true);
+    Tk40Stutzen* s = Neu(TNLSide::Left, 0);
+    auto* red = dynamic_cast<Tk40RundrohrStirnReduzierSegment*>(s->PreReduzierSegment());
+    ASSERT_NE(red, nullptr);
+    EXPECT_NE(red->SVEndbodenRundrohrTyp()->TypedValue(), tdb40::Tk40EndbodenRundrohrTyp::Reduzierung);
+    EXPECT_EQ(red->CalcReduzierung(), nullptr);
+    EXPECT_DOUBLE_EQ(red->SVIstLaenge()->TypedValue(), 0);
+    ASSERT_NE(s->AbschlussSegment(), nullptr);
+    EXPECT_GT(red->SVDurchmA()->TypedValue(), 0);
+}
+
+// A nozzle of a multi-chamber round tube that passes chambers: a round sleeve per chamber
+// passed, its own tube from the catalogue cut to the target length, only above 5 mm, starting
+// at its chamber (plus the wall where the tube passes it); drawn and built from there down.
+TEST_F(K40Durchfuehrung, AMultiChamberRoundTubeNozzleRunsItsOwnCatalogueTubeThroughItsSleeves)
+{
+    const struct {
+        TNLSide seite;
+        int32_t kammer;
+        tdb40::TRundrohrAnschlussTyp typ;
+        double soll;
+        std::vector<int32_t> huelsen;
+    } faelle[] = {
+        {TNLSide::Above, 1, tdb40::TRundrohrAnschlussTyp::Aufgesetzt, 40, {0}},
+        {TNLSide::Under, 0, tdb40::TRundrohrAnschlussTyp::Durchgef, 40, {1}},
+        {TNLSide::Above, 1, tdb40::TRundrohrAnschlussTyp::Durchgef, 5.5, {0}},
+        {TNLSide::Above, 1, tdb40::TRundrohrAnschlussTyp::Aufgesetzt, 5, {0}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.seite) << " " << int(f.typ) << " " << f.soll);
+        TearDown();
+        SetUp();
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+        auto* v = modul.AddChild<Tk40Verteiler>();
+        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        ASSERT_TRUE(Change([&] { v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtRundrohrQ); })) << Seen();
+        ASSERT_EQ(v->GetSVKammerCount()->TypedValue(), 2);
+        ASSERT_NE(v->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+        EXPECT_EQ(v->GetSVCustomVerteilerDef()->TypedObject()->GetName(), u"RQ-168"_s);
+        Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
+        ASSERT_GT(abschnitt->GetSVLaenge()->TypedValue(), 100);
+        ASSERT_TRUE(Change([&] {
+            auto* s = static_cast<LaengeStutzen*>(abschnitt->GetSVExtraList()->Add(&TypeOf<LaengeStutzen>()));
+            s->Soll = f.soll;
+            s->SVVerteilerSeite()->SetTypedValue(f.seite);
+            s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+            s->SVKammerIndex()->SetTypedValue(f.kammer);
+            s->SVRelX()->SetTypedValue(abschnitt->GetSVLaenge()->TypedValue() / 2);
+        })) << Seen();
+        Tk40Stutzen* s = abschnitt->GetExtraList()->GetListItem(0);
+        auto* an = dynamic_cast<Tk40MultiRundrohrStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_NE(an, nullptr);
+        ASSERT_TRUE(Change([&] {
+            an->SVRundrohrAnschlussTyp()->SetAutoMode(false);
+            an->SVRundrohrAnschlussTyp()->SetTypedValue(f.typ);
+        })) << Seen();
+        an = dynamic_cast<Tk40MultiRundrohrStuAnschluss*>(s->AnschlussSegment());
+        ASSERT_EQ(an->SVRundrohrAnschlussTyp()->TypedValue(), f.typ);
+        EXPECT_EQ(Kammern(an), f.huelsen);
+        EXPECT_EQ(an->GetItem(an->GetCount() - 1), an->SVHuelseList()->List());
+        for (int32_t i = 0; i < an->HuelseCount(); ++i) {
+            EXPECT_EQ(&an->Huelse(i)->ClassType(), &TypeOf<Tk40RundrohrHuelse>());
+            EXPECT_NE(an->Huelse(i)->Bohrung1(), nullptr);
+            EXPECT_NE(an->Huelse(i)->Bohrung2(), nullptr);
+        }
+
+        Ik40Kammer* eigene = nullptr;
+        ASSERT_TRUE(s->ValidGetAnschlussKammerIntf(eigene));
+        ASSERT_NE(eigene, nullptr);
+        const double a = f.typ == tdb40::TRundrohrAnschlussTyp::Durchgef ? eigene->GetSVWandst()->TypedValue() : 0.0;
+        const double offset = f.seite == TNLSide::Above
+                                  ? v->GetSVKammerHoehe()->TypedValue() - eigene->GetSVHighZ()->TypedValue() + a
+                                  : eigene->GetSVLowZ()->TypedValue() + a;
+        ASSERT_GT(offset, 0);
+        EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), offset);
+        EXPECT_DOUBLE_EQ(an->SVSollLaenge()->TypedValue(), f.soll);
+        EXPECT_DOUBLE_EQ(an->SVIstLaenge()->TypedValue(), f.soll);
+
+        const bool rohr = f.soll > 5;
+        auto* calc = dynamic_cast<Tk40CalcRohr*>(an->SVCalcRohr()->Action());
+        ASSERT_EQ(calc != nullptr, rohr) << Seen();
+        EXPECT_DOUBLE_EQ(an->SVRohrLaenge()->TypedValue(), rohr ? f.soll : 0.0);
+        EXPECT_DOUBLE_EQ(an->SVAufsatzDurchm()->TypedValue(), rohr ? calc->Durchm() : 0.0);
+
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        an->MakeGraphic3D(data);
+        nlib::TOCC_Assembly* rohrTeil = nullptr;
+        for (int32_t i = 0; i < doc.Root()->GetCount(); ++i)
+            if (auto* teil = dynamic_cast<nlib::TOCC_Assembly*>(doc.Root()->GetItem(i)); teil && teil->GetName() == u"Rohr"_s)
+                rohrTeil = teil;
+        ASSERT_NE(rohrTeil, nullptr);
+        EXPECT_DOUBLE_EQ(rohrTeil->PosZ(), -offset);
+        ASSERT_EQ(rohrTeil->GetCount(), rohr ? 1 : 0);
+        // The tube stands on the round chamber: cut to its saddle.
+        if (rohr)
+            EXPECT_NE(dynamic_cast<nlib::TOCC_Difference*>(rohrTeil->GetItem(0)), nullptr);
+
+        RecordingArtikelHandler artikel;
+        an->FillArtikelData(&artikel);
+        ASSERT_FALSE(artikel.Calls.isEmpty());
+        EXPECT_EQ(artikel.Calls.last(), u"AddCalculateArtikel(part, "_s + an->GetName() + u")"_s);
+        if (!rohr)
+            continue;
+        EXPECT_DOUBLE_EQ(calc->Durchm(), an->SVDurchmB()->TypedValue());
+        EXPECT_DOUBLE_EQ(calc->IstLaenge(), f.soll);
+        std::unique_ptr<nlib::TNLGraphicGroup> vorne(an->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+        ASSERT_GT(vorne->Count(), 0);
+        const nlib::TNLRect2d bild = vorne->GetGraphic(vorne->Count() - 1)->OuterRect();
+        EXPECT_NEAR(bild.Bottom, -offset, 1e-6);
+        EXPECT_NEAR(bild.Top, f.soll - offset, 1e-6);
+        EXPECT_NEAR(bild.GetWidth(), calc->Durchm(), 1e-6);
+        RecordingArtikelHandler rohrArtikel;
+        calc->FillArtikelData(&rohrArtikel, an->GetName());
+        ASSERT_EQ(rohrArtikel.Calls.size(), 3);
+        EXPECT_EQ(rohrArtikel.Calls[0],
+                  u"AddArtikel(part, 1, "_s + QString::number(f.soll) + u", "_s + an->GetName() + u", 0)"_s);
+    }
+}
+
 } // namespace
 } // namespace k40::test
 
 namespace kp7test {
 void RegisterDurchfuehrungTestTypes()
 {
-    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::TypStutzen, k40::test::StirnStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
+    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::ReduzierVerteiler, k40::test::TypStutzen,
+                        k40::test::LaengeStutzen, k40::test::DimStutzen, k40::test::StirnStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
                         k40::test::HuelseStutzen>(u"K40DurchfuehrungTest");
 }
 } // namespace kp7test

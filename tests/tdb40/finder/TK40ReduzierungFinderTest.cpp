@@ -89,6 +89,35 @@ TEST_F(ReduzierungFinderTest, ReducersByTheLargeEndPreferAClearlyLargerSmallEnd)
     EXPECT_EQ(finder.Find(), nullptr);
 }
 
+// Large ends of 108.0 and 108.3 for a wanted 108.2: both lie within 0.5 of each other, so the
+// larger small end wins whichever end is nearer and whichever comes first.
+TEST_F(ReduzierungFinderTest, ReducersOfNearlyTheSameLargeEndCompeteByTheirSmallEnd)
+{
+    const struct {
+        double ersterD1, zweiterD1;
+        int32_t ersterDN2, zweiterDN2;
+        int32_t gewinner; // 0: the first added, 1: the second
+    } faelle[] = {
+        {108.0, 108.3, 65, 80, 1},
+        {108.0, 108.3, 80, 65, 0},
+        {108.3, 108.0, 65, 80, 1},
+        {108.3, 108.0, 80, 65, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.ersterD1 << " " << f.ersterDN2 << " " << f.zweiterD1 << " " << f.zweiterDN2);
+        TBauReduzierungKonzLinkList* list = Formteile()->ReduzierungKonzList();
+        while (list->GetCount() > 0)
+            list->Delete(0);
+        TBauReduzierung* red[] = {AddRed(list, 0, f.ersterDN2, f.ersterD1), AddRed(list, 0, f.zweiterDN2, f.zweiterD1)};
+        TK40ReduzierungByDurchmFinder finder(BauteilGrp());
+        finder.Data()->SetReduzierungMode(Tk40ReduzierungMode::Konzentrisch);
+        finder.Data()->Clear();
+        finder.Data()->SetWerkstoffTyp(TWerkstoffTyp::wsStahl);
+        finder.Data()->SetDurchm1(108.2);
+        EXPECT_EQ(finder.Find(), red[f.gewinner]);
+    }
+}
+
 TEST_F(ReduzierungFinderTest, BendsByDNValueAndByTheNearestDiameterOfTheirSeries)
 {
     TBauBogenLinkList* list = Formteile()->BogenGrp()->GetBogenList(TBogenRadiusTyp::bt3S);
