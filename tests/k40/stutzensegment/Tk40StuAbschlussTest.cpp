@@ -48,12 +48,19 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/RttiRegistration.h"
 #include "TestSupport.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -422,6 +429,57 @@ TEST_F(K40FlanschAbschluss, HolePatternClampedOnlyInAutomaticMode)
     EXPECT_NEAR(r.GetWidth(), 165, 1e-6);
 }
 
+/// The action written to the object stream and read into a new one of its class under a
+/// module that knows no parts database, so that its part links no longer resolve; the module
+/// owns it.
+template<class T> T* OhneDatenbank(T* AAction, TestModul& AModul)
+{
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(AAction);
+    auto* geladen = new T(&AModul);
+    AModul.Add(geladen);
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = geladen;
+    reader.Load(object, &AModul);
+    EXPECT_EQ(object, geladen);
+    return geladen;
+}
+
+/// An action without its parts lists, draws and builds nothing.
+template<class T> void ErwarteNichts(T* AAction)
+{
+    RecordingArtikelHandler h;
+    AAction->FillArtikelData(&h, u"Q"_s);
+    EXPECT_TRUE(h.Calls.isEmpty()) << h.Calls.join(u'\n').toStdString();
+    for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Above}) {
+        std::unique_ptr<nlib::TNLGraphicGroup> bild(AAction->GetGraphic(sicht, 1));
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(bild->Count(), 0);
+    }
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    nlib::TOCC_Node* node = nullptr;
+    AAction->CreateGraphic3D(data.CurAssembly(), node, 0);
+    EXPECT_EQ(node, nullptr);
+    // A sub-assembly may be opened, but no part comes into it.
+    int32_t teile = 0;
+    std::function<void(nlib::TNLCustomNode*)> zaehle = [&](nlib::TNLCustomNode* n) {
+        for (int32_t i = 0; i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i)) {
+                if (!dynamic_cast<nlib::TOCC_Assembly*>(c))
+                    ++teile;
+                zaehle(c);
+            }
+    };
+    zaehle(data.CurAssembly());
+    EXPECT_EQ(teile, 0);
+}
+
 /// A thread of its own in the demo database (outer diameter 60.3, reference plane 20) with
 /// steel threaded nozzles of 60 and 100 mm and no threaded tube; the nozzles' length
 /// tolerance is 1 mm in this suite.
@@ -577,6 +635,22 @@ TEST_F(K40GewindeAbschluss, StoredResultsAndLinksNotInputs)
     EXPECT_EQ(leer->CalcMode(), Tk40CalcMode::None);
     EXPECT_EQ(leer->GewindeStutzen(), nullptr);
     EXPECT_DOUBLE_EQ(leer->IstLaenge(), 0);
+}
+
+// A loaded action whose parts the database no longer holds keeps its results and holds no
+// parts: it lists, draws and builds nothing.
+TEST_F(K40GewindeAbschluss, LoadedWithoutItsPartsItHoldsNone)
+{
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stGewinde, s_dim, 150)) << Seen();
+    ASSERT_EQ(Calc()->CalcMode(), Tk40CalcMode::Verlaengern);
+    TestModul leer;
+    Tk40CalcGewindeStutzen* geladen = OhneDatenbank(Calc(), leer);
+    EXPECT_EQ(geladen->CalcMode(), Tk40CalcMode::Verlaengern);
+    EXPECT_DOUBLE_EQ(geladen->IstLaenge(), 150);
+    EXPECT_DOUBLE_EQ(geladen->RohrLaenge(), 90);
+    EXPECT_EQ(geladen->GewindeStutzen(), nullptr);
+    EXPECT_EQ(geladen->Verlaengerungsrohr(), nullptr);
+    ErwarteNichts(geladen);
 }
 
 class K40MuffeAbschluss : public EndPieceFixture {
@@ -780,6 +854,30 @@ TEST_F(K40RohrAbschluss, MissingPressFittingIs231)
     RecordingArtikelHandler h;
     pf->FillArtikelData(&h);
     EXPECT_EQ(h.Calls.size(), 2) << h.Calls.join(u'\n').toStdString();
+}
+
+// A loaded socket on a tube and a loaded tube end whose parts are gone hold none and list,
+// draw and build nothing.
+TEST_F(K40MuffeAbschluss, LoadedWithoutItsPartsItHoldsNone)
+{
+    const auto [halb, voll] = Laengen(32);
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stMuffe, GewindeDim(32), voll + 6)) << Seen();
+    ASSERT_NE(Calc()->Rohr(), nullptr);
+    TestModul leer;
+    Tk40CalcMuffeStutzen* geladen = OhneDatenbank(Calc(), leer);
+    EXPECT_DOUBLE_EQ(geladen->RohrLaenge(), voll + 6 - halb);
+    EXPECT_EQ(geladen->Muffe(), nullptr);
+    EXPECT_EQ(geladen->Rohr(), nullptr);
+    ErwarteNichts(geladen);
+
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stRohr, RohrDim(50), 120)) << Seen();
+    auto* rohr = dynamic_cast<Tk40CalcRohrStutzen*>(
+        dynamic_cast<Tk40RohrAbschluss*>(Stutzen()->AbschlussSegment())->SVCalcRohrStutzen()->Action());
+    ASSERT_NE(rohr, nullptr);
+    Tk40CalcRohrStutzen* geladenesRohr = OhneDatenbank(rohr, leer);
+    EXPECT_DOUBLE_EQ(geladenesRohr->IstLaenge(), 120);
+    EXPECT_EQ(geladenesRohr->Rohr(), nullptr);
+    ErwarteNichts(geladenesRohr);
 }
 
 // The standing foot looks up tube type 1 whatever the product's tube type, adds no volume,
