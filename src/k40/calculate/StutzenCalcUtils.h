@@ -5,8 +5,10 @@
 // bore of the segment that holds the calculation.
 
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/occ/TOCC_Assembly.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -36,22 +38,32 @@ inline double StutzenCalcLaengeToleranz()
 }
 
 /// The round-tube bore of the segment above the calculation: false while the segment cannot
-/// tell yet; true with `AMitBohrung` false without one (also without segment). The bore's
-/// saddle height and chamber diameter are handed back when there is one.
+/// tell yet; true with none when it has no such bore (also without segment).
+inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, Tk40BohrungRundrohr*& ABohrung)
+{
+    ABohrung = nullptr;
+    auto* segment = ACalc->FindParentIntfOrNil<Ik40StutzenSegment>();
+    if (!segment)
+        return true;
+    return segment->ValidGetAnschlussBohrungRundrohr(ABohrung);
+}
+
+/// The same, with what a part set onto the chamber needs of the bore: its saddle height on
+/// the nozzle's side and the chamber's diameter (0 and `AMitBohrung` false without a bore).
 inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, bool& AMitBohrung, double& ASattelHoehe,
                                double& AKammerDurchm)
 {
     AMitBohrung = false;
     ASattelHoehe = 0;
     AKammerDurchm = 0;
-    auto* segment = ACalc->FindParentIntfOrNil<Ik40StutzenSegment>();
-    if (!segment)
-        return true;
     Tk40BohrungRundrohr* bohrung = nullptr;
-    if (!segment->ValidGetAnschlussBohrungRundrohr(bohrung))
+    if (!StutzenCalcBohrung(ACalc, bohrung))
         return false;
-    // No connection makes a round-tube bore yet: every part is built and cut plainly until one
-    // does.
+    if (bohrung) {
+        AMitBohrung = true;
+        ASattelHoehe = bohrung->StutzenSattelHoehe();
+        AKammerDurchm = bohrung->KammerDurchm();
+    }
     return true;
 }
 
@@ -64,8 +76,12 @@ inline nlib::TOCC_Node* StutzenCalcPart3D(tdb40::TTDBBauteil* ATeil, nlib::TOCC_
         return nullptr;
     nlib::TOCC_Node* node = nullptr;
     if (AMitBohrung) {
-        ATeil->CreateGraphic3DMitSattel(AParent, node, ALaenge, ASattelHoehe, AKammerDurchm);
-        return node;
+        // The part set onto the chamber is the difference the part adds last.
+        const int32_t vorher = AParent->GetCount();
+        if (!ATeil->CreateGraphic3DMitSattel(AParent, node, ALaenge, ASattelHoehe, AKammerDurchm)
+            || AParent->GetCount() <= vorher)
+            return nullptr;
+        return dynamic_cast<nlib::TOCC_Node*>(AParent->GetItem(AParent->GetCount() - 1));
     }
     if (!ATeil->CreateGraphic3D(AParent, node, ALaenge))
         return nullptr;
@@ -86,11 +102,15 @@ inline nlib::TNLGraphicGroup* StutzenCalcRohrGraphic(const nlib::TNLCustomNode* 
     auto* group = new nlib::TNLGraphicGroup;
     if (!ARohr || !(ALaenge > 0))
         return group;
-    bool mitBohrung = false;
-    double sattel = 0, kammer = 0;
-    if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    if (!APlain && !StutzenCalcBohrung(ACalc, bohrung))
         return group;
-    group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID));
+    // Right on a round-tube bore the part is cut to the chamber's curve.
+    if (bohrung)
+        group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID, bohrung->RundrohrAnschlussTyp(), bohrung->KammerDurchm(),
+                                     bohrung->KammerWandst()));
+    else
+        group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID));
     return group;
 }
 

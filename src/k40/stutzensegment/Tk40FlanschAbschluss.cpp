@@ -5,6 +5,7 @@
 
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -383,10 +384,14 @@ void Tk40FlanschAbschluss::MakeGraphic3D(Tk40GraphicData3D& AData)
         Tk40BohrungRundrohr* bohrung = nullptr;
         if (!ValidGetAnschlussBohrungRundrohr(bohrung))
             return;
-        // No connection makes a round-tube bore yet: the tube is built plainly until one does.
         if (TBauCustomRohr* rohr = FSVRohrLink->TypedObject()) {
             TOCC_Node* rohrNode = nullptr;
-            rohr->CreateGraphic3D(assembly, rohrNode, rohrLaenge);
+            // On a round-tube bore the tube is set onto the chamber: cut to its curve.
+            if (bohrung)
+                rohr->CreateGraphic3DMitSattel(assembly, rohrNode, rohrLaenge, bohrung->StutzenSattelHoehe(),
+                                               bohrung->KammerDurchm());
+            else
+                rohr->CreateGraphic3D(assembly, rohrNode, rohrLaenge);
         }
     }
     if (TBauBlindFlansch* blind = FSVBlindFlanschLink->TypedObject()) {

@@ -33,6 +33,7 @@
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "tdb40/bauteil/TDB40BauteilFERNORedStueck.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschBlindFlansch.h"
@@ -47,12 +48,19 @@
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "nlib/core/TNLActionSuperValue.h"
+#include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/RttiRegistration.h"
 #include "TestSupport.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -90,8 +98,12 @@ bool EPVerteiler::ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWer
     return true;
 }
 
-void EPStutzen::ValidateAnschlussSegment(nlib::TNLSuperValue*, bool& AValid)
+void EPStutzen::ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid)
 {
+    if (EigenerAnschluss) {
+        Tk40VerExtraStutzen::ValidateAnschlussSegment(ASender, AValid);
+        return;
+    }
     SVAnschlussSegment()->SetObjectClass(&nlib::TypeOf<TestAnschluss>());
     AValid = true;
 }
@@ -417,6 +429,57 @@ TEST_F(K40FlanschAbschluss, HolePatternClampedOnlyInAutomaticMode)
     EXPECT_NEAR(r.GetWidth(), 165, 1e-6);
 }
 
+/// The action written to the object stream and read into a new one of its class under a
+/// module that knows no parts database, so that its part links no longer resolve; the module
+/// owns it.
+template<class T> T* OhneDatenbank(T* AAction, TestModul& AModul)
+{
+    QBuffer out;
+    out.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&out);
+    writer.Save(AAction);
+    auto* geladen = new T(&AModul);
+    AModul.Add(geladen);
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&in);
+    nlib::TObject* object = geladen;
+    reader.Load(object, &AModul);
+    EXPECT_EQ(object, geladen);
+    return geladen;
+}
+
+/// An action without its parts lists, draws and builds nothing.
+template<class T> void ErwarteNichts(T* AAction)
+{
+    RecordingArtikelHandler h;
+    AAction->FillArtikelData(&h, u"Q"_s);
+    EXPECT_TRUE(h.Calls.isEmpty()) << h.Calls.join(u'\n').toStdString();
+    for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Above}) {
+        std::unique_ptr<nlib::TNLGraphicGroup> bild(AAction->GetGraphic(sicht, 1));
+        ASSERT_NE(bild, nullptr);
+        EXPECT_EQ(bild->Count(), 0);
+    }
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    nlib::TOCC_Node* node = nullptr;
+    AAction->CreateGraphic3D(data.CurAssembly(), node, 0);
+    EXPECT_EQ(node, nullptr);
+    // A sub-assembly may be opened, but no part comes into it.
+    int32_t teile = 0;
+    std::function<void(nlib::TNLCustomNode*)> zaehle = [&](nlib::TNLCustomNode* n) {
+        for (int32_t i = 0; i < n->GetCount(); ++i)
+            if (nlib::TNLCustomNode* c = n->GetItem(i)) {
+                if (!dynamic_cast<nlib::TOCC_Assembly*>(c))
+                    ++teile;
+                zaehle(c);
+            }
+    };
+    zaehle(data.CurAssembly());
+    EXPECT_EQ(teile, 0);
+}
+
 /// A thread of its own in the demo database (outer diameter 60.3, reference plane 20) with
 /// steel threaded nozzles of 60 and 100 mm and no threaded tube; the nozzles' length
 /// tolerance is 1 mm in this suite.
@@ -572,6 +635,22 @@ TEST_F(K40GewindeAbschluss, StoredResultsAndLinksNotInputs)
     EXPECT_EQ(leer->CalcMode(), Tk40CalcMode::None);
     EXPECT_EQ(leer->GewindeStutzen(), nullptr);
     EXPECT_DOUBLE_EQ(leer->IstLaenge(), 0);
+}
+
+// A loaded action whose parts the database no longer holds keeps its results and holds no
+// parts: it lists, draws and builds nothing.
+TEST_F(K40GewindeAbschluss, LoadedWithoutItsPartsItHoldsNone)
+{
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stGewinde, s_dim, 150)) << Seen();
+    ASSERT_EQ(Calc()->CalcMode(), Tk40CalcMode::Verlaengern);
+    TestModul leer;
+    Tk40CalcGewindeStutzen* geladen = OhneDatenbank(Calc(), leer);
+    EXPECT_EQ(geladen->CalcMode(), Tk40CalcMode::Verlaengern);
+    EXPECT_DOUBLE_EQ(geladen->IstLaenge(), 150);
+    EXPECT_DOUBLE_EQ(geladen->RohrLaenge(), 90);
+    EXPECT_EQ(geladen->GewindeStutzen(), nullptr);
+    EXPECT_EQ(geladen->Verlaengerungsrohr(), nullptr);
+    ErwarteNichts(geladen);
 }
 
 class K40MuffeAbschluss : public EndPieceFixture {
@@ -777,6 +856,30 @@ TEST_F(K40RohrAbschluss, MissingPressFittingIs231)
     EXPECT_EQ(h.Calls.size(), 2) << h.Calls.join(u'\n').toStdString();
 }
 
+// A loaded socket on a tube and a loaded tube end whose parts are gone hold none and list,
+// draw and build nothing.
+TEST_F(K40MuffeAbschluss, LoadedWithoutItsPartsItHoldsNone)
+{
+    const auto [halb, voll] = Laengen(32);
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stMuffe, GewindeDim(32), voll + 6)) << Seen();
+    ASSERT_NE(Calc()->Rohr(), nullptr);
+    TestModul leer;
+    Tk40CalcMuffeStutzen* geladen = OhneDatenbank(Calc(), leer);
+    EXPECT_DOUBLE_EQ(geladen->RohrLaenge(), voll + 6 - halb);
+    EXPECT_EQ(geladen->Muffe(), nullptr);
+    EXPECT_EQ(geladen->Rohr(), nullptr);
+    ErwarteNichts(geladen);
+
+    ASSERT_TRUE(Nozzle(TStutzenTyp::stRohr, RohrDim(50), 120)) << Seen();
+    auto* rohr = dynamic_cast<Tk40CalcRohrStutzen*>(
+        dynamic_cast<Tk40RohrAbschluss*>(Stutzen()->AbschlussSegment())->SVCalcRohrStutzen()->Action());
+    ASSERT_NE(rohr, nullptr);
+    Tk40CalcRohrStutzen* geladenesRohr = OhneDatenbank(rohr, leer);
+    EXPECT_DOUBLE_EQ(geladenesRohr->IstLaenge(), 120);
+    EXPECT_EQ(geladenesRohr->Rohr(), nullptr);
+    ErwarteNichts(geladenesRohr);
+}
+
 // The standing foot looks up tube type 1 whatever the product's tube type, adds no volume,
 // keeps its end-A sizes and is drawn plainly in brush 11.
 TEST_F(K40RohrAbschluss, StandingFootIgnoresTheTubeTypeAndAddsNoVolume)
@@ -902,6 +1005,93 @@ TEST_F(K40AutoStuAbschluss, FernoNeedsTheSocketAndReportsAMissingConnector)
                        nullptr, GewindeDim(32)))
         << Seen();
     EXPECT_TRUE(dialog.Has(u"Muffe konnte nicht ermittelt werden."_s)) << Seen();
+}
+
+/// Records the article number of every part handed in whole.
+class NummernArtikelHandler : public RecordingArtikelHandler {
+public:
+    Tk40Artikel* AddArtikel(tdb40::TTDBBauteil* ATeil, int32_t AAnzahl, const QString& ASource,
+                            Tk40ArtikelKind AArtikelKind) override
+    {
+        Nummern << (ATeil ? ATeil->ArtikelNr() : u"nil"_s);
+        return RecordingArtikelHandler::AddArtikel(ATeil, AAnzahl, ASource, AArtikelKind);
+    }
+    using RecordingArtikelHandler::AddArtikel;
+    QStringList Nummern;
+};
+
+// The FERNO member on a socket finds the F4 flanged nozzle whose nipple takes the socket's
+// thread: it stands on the socket (length, the side views from the socket's length up, the
+// views along the axis over the socket, its assembly raised by the socket's length) and is
+// listed after the cap and the socket.
+TEST_F(K40AutoStuAbschluss, FernoFlangeConnectorStandsOnTheSocket)
+{
+    tdb40::TBauMuffe* muffe = Muffe(32);
+    ASSERT_NE(muffe, nullptr);
+    ASSERT_TRUE(Member(nlib::TypeOf<Tk40FernoFlanschStutzenAutoStuAbschluss>(),
+                       nlib::TypeOf<tdb40::TAufgesetzAutoStuDef>(), muffe, RohrDim(32)))
+        << Seen();
+    EXPECT_FALSE(dialog.Has(u"konnte nicht ermittelt werden"_s)) << Seen();
+    auto* f = Abschluss<Tk40FernoFlanschStutzenAutoStuAbschluss>();
+    ASSERT_NE(f, nullptr);
+    tdb40::TBauFernoFlanschStutzen* teil = f->BauFernoFlanschStutzen();
+    ASSERT_NE(teil, nullptr);
+    EXPECT_EQ(dynamic_cast<Ik40FernoFlanschStutzenAutoStuAbschluss*>(f)->GetBauFernoFlanschStutzen(), teil);
+    EXPECT_EQ(teil->FlanschArmaturReihe(), tdb40::TFlanschArmaturReihe::farF4);
+    EXPECT_EQ(teil->AnschlussDimID(), muffe->DimensionID());
+    EXPECT_EQ(teil->DimensionID(), RohrDim(32)->LinkID());
+    EXPECT_EQ(teil->NenndruckTyp(), tdb40::TNenndruckTyp::pn16);
+    const double ml = muffe->Laenge();
+    ASSERT_GT(ml, 0);
+    ASSERT_GT(teil->GetEffektiveLaenge(), 0);
+    EXPECT_DOUBLE_EQ(f->SVMuffeLaenge()->TypedValue(), ml);
+    EXPECT_DOUBLE_EQ(f->SVIstLaenge()->TypedValue(), ml + teil->GetEffektiveLaenge());
+    EXPECT_DOUBLE_EQ(f->SVDurchmA()->TypedValue(), muffe->GetDurchm());
+    EXPECT_DOUBLE_EQ(f->SVLichtesVolumen()->TypedValue(), teil->GetLichtesVolumen());
+    EXPECT_DOUBLE_EQ(f->SVAussenFlaeche()->TypedValue(), teil->GetAussenFlaeche());
+
+    tdb40::TBauSchutzkappe* kappe = f->SVSchutzkappeLink()->TypedObject();
+    ASSERT_NE(kappe, nullptr);
+    EXPECT_EQ(kappe->ArtikelNr(), Query()->FindSchutzkappe(RohrDim(32)->LinkID())->ArtikelNr());
+    NummernArtikelHandler h;
+    f->FillArtikelData(&h);
+    const QStringList erwartet = {kappe->ArtikelNr(), muffe->ArtikelNr(), teil->ArtikelNr()};
+    EXPECT_EQ(h.Nummern, erwartet) << h.Calls.join(u'\n').toStdString();
+
+    // The FERNO drawing is the group's last: from the front raised by the socket's length,
+    // from above where the part draws itself.
+    for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Left, nlib::TNLSight::Above, nlib::TNLSight::Under}) {
+        SCOPED_TRACE(int(sicht));
+        const bool seitlich = sicht == nlib::TNLSight::Front || sicht == nlib::TNLSight::Left;
+        std::unique_ptr<nlib::TNLGraphicGroup> bild(f->MakeSegmentGraphic(sicht, sicht));
+        ASSERT_EQ(bild->Count(), 2);
+        std::unique_ptr<nlib::TNLGraphicGroup> allein(teil->GetGraphic(sicht, 0.0, 1));
+        const nlib::TNLRect2d r = bild->GetGraphic(1)->OuterRect();
+        const nlib::TNLRect2d a = allein->OuterRect();
+        EXPECT_NEAR(r.Bottom, a.Bottom + (seitlich ? ml : 0), 1e-6);
+        EXPECT_NEAR(r.Top, a.Top + (seitlich ? ml : 0), 1e-6);
+        EXPECT_NEAR(r.Left, a.Left, 1e-6);
+        EXPECT_NEAR(r.Right, a.Right, 1e-6);
+    }
+    // From the front the connector's sealing face is the end piece's end.
+    std::unique_ptr<nlib::TNLGraphicGroup> vorne(f->MakeSegmentGraphic(nlib::TNLSight::Front, nlib::TNLSight::Front));
+    EXPECT_NEAR(vorne->OuterRect().Top, f->SVIstLaenge()->TypedValue(), 1e-6);
+
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    f->MakeGraphic3D(data);
+    QStringList namen;
+    nlib::TOCC_Assembly* flansch = nullptr;
+    for (int32_t i = 0; i < data.CurAssembly()->GetCount(); ++i)
+        if (auto* a = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(i))) {
+            namen << a->GetName();
+            if (a->GetName() == u"Flanschanschlussstück"_s)
+                flansch = a;
+        }
+    EXPECT_EQ(namen, (QStringList{u"Muffe"_s, u"Flanschanschlussstück"_s}));
+    ASSERT_NE(flansch, nullptr);
+    EXPECT_DOUBLE_EQ(flansch->PosZ(), ml);
+    EXPECT_GT(flansch->GetCount(), 0);
 }
 
 // The reducer member finds the FERNO threaded reducing piece from the socket's thread up to the

@@ -39,6 +39,7 @@ class EPStutzen : public Tk40VerExtraStutzen {
     NL_OBJECT(EPStutzen, Tk40VerExtraStutzen)
 public:
     using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
+    /// A TestAnschluss whose saddle the test sets, unless the nozzle keeps its own connection.
     void ValidateAnschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The class the test sets in place of the nozzle's own end-piece rule.
     void ValidateAbschlussSegment(nlib::TNLSuperValue* ASender, bool& AValid) override;
@@ -51,6 +52,8 @@ public:
     TestAnschluss* Anschluss() const;
 
     const nlib::TypeInfo* AbschlussKlasse = nullptr;
+    /// The nozzle's own connection (and bore) in place of the TestAnschluss.
+    bool EigenerAnschluss = false;
 };
 
 class EndPieceFixture : public DemoTDBFixture {
