@@ -1085,9 +1085,37 @@ public:
     void ValidateDimension(TNLSuperValue*, bool& AValid) override { AValid = true; }
 };
 
+/// A chamber whose partition plate, on the first chamber as a double chamber has it, is 5 thick.
+class AKZwBlKammer : public TestKammer {
+    NL_OBJECT(AKZwBlKammer, TestKammer)
+public:
+    using TestKammer::TestKammer;
+    void ValidateZwischenblWandst(TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLSVDouble*>(ASender)->SetTypedValue(Index() == 0 ? 5.0 : 0.0);
+        AValid = true;
+    }
+};
+
+class AKZwBlKammerList : public TestKammerList {
+    NL_OBJECT(AKZwBlKammerList, TestKammerList)
+public:
+    using TestKammerList::TestKammerList;
+    const TypeInfo* DefaultChildClass() const override { return &TypeOf<AKZwBlKammer>(); }
+};
+
+/// A distributor whose chambers carry the partition plate.
+class AKZwBlVerteiler : public AKVerteiler {
+    NL_OBJECT(AKZwBlVerteiler, AKVerteiler)
+public:
+    using AKVerteiler::AKVerteiler;
+    const TypeInfo& KammerListClass() const override { return TypeOf<AKZwBlKammerList>(); }
+};
+
 void RegisterAbschnKammerEndeTestTypes()
 {
-    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen>(u"K40AbschnKammerEndeTest");
+    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen, AKZwBlKammer,
+                                 AKZwBlKammerList, AKZwBlVerteiler>(u"K40AbschnKammerEndeTest");
 }
 
 NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
@@ -1100,6 +1128,9 @@ NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
 }
 NL_REGISTER_CLASS(AKGrenzenVerteiler, "K40AbschnKammerTest") {}
 NL_REGISTER_CLASS(AKTypStutzen, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlKammer, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlKammerList, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlVerteiler, "K40AbschnKammerTest") {}
 
 class K40AbschnKammerEnde : public K40AbschnKammer {
 protected:
@@ -2357,7 +2388,7 @@ TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistan
     // one by a slanted plate; the right ends stay single.
     for (int32_t ganz : {0, 1}) {
         SCOPED_TRACE(ganz);
-        auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
         Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
         Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
         Tk40Kammer* kg = ganz == 0 ? k0 : k1;
@@ -2411,7 +2442,7 @@ TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistan
 
 TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsSitOnTheirChambersWithTheirFillets)
 {
-    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
     EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
@@ -2421,6 +2452,8 @@ TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsSitOnTheirChambersWithThei
     const double H0 = k0->GetSVHoehe()->TypedValue(), H1 = k1->GetSVHoehe()->TypedValue();
     const double z = k0->GetSVZwischenblWandst()->TypedValue();
     const double T = p->GetKammerList()->GetSVHoehe()->TypedValue();
+    // The partition plate lies on chamber 1, under chamber 0.
+    ASSERT_GT(z, 0);
 
     // From the front. Single caps (the right ends): chamber 0's stands on the partition plate,
     // which a weld fills below it, and its fillet runs up to the chamber's top; chamber 1's
@@ -2525,7 +2558,7 @@ TEST_F(K40AbschnKammerEndeZeichnung, ACalvexEndShowsItsWindowWithFourStripes)
 
 TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsArePlacedIn3DByKind)
 {
-    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
     EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
