@@ -64,6 +64,7 @@
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_Transform.h"
+#include "nlib/occ/TOCC_WiredPart.h"
 #include "nlib/core/TNLSVPlane.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -2436,6 +2437,32 @@ TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistan
         const double h = platte->Hoehe();
         EXPECT_TRUE(HatPunkt(g[1], b.X(fuss.X), fuss.Y));
         EXPECT_TRUE(HatPunkt(g[1], b.X(fuss.X + h * (ziel.X - fuss.X) / l), fuss.Y + h * (ziel.Y - fuss.Y) / l));
+        // Chamber 0's plate closes the return, chamber 1's the flow.
+        EXPECT_EQ(platte->EndbodenTyp(), ganz == 0 ? TBauEndbodenTyp::ebDKVerschlVL : TBauEndbodenTyp::ebDKVerschlRL);
+
+        // Chamber 0 cuts the passage into the partition plate whichever chamber the plate closes:
+        // as deep as the passage reaches from the profile's end, as wide as the clear profile.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        data.BeginDifference(u"Profil"_s);
+        DK* e0 = Ende<DK>(p, 0, 0, false);
+        e0->AddKammerSubtrahend(data);
+        Ende<DK>(p, 0, 1, false)->AddKammerSubtrahend(data);
+        ASSERT_EQ(data.CurDifference()->Subtrahend()->GetCount(), 1);
+        auto* prisma = dynamic_cast<nlib::TOCC_PrismPart*>(data.CurDifference()->Subtrahend()->GetItem(0));
+        ASSERT_NE(prisma, nullptr);
+        EXPECT_DOUBLE_EQ(prisma->PrismLength(), z);
+        EXPECT_DOUBLE_EQ(prisma->Transform()->PosX(), e0->GetSVPosX()->TypedValue());
+        const double p0 = e0->GetSVProfilOffset()->TypedValue();
+        const double W = zu->GetSVZwischenblAusschnittBreite()->TypedValue();
+        EXPECT_GT(W, 0);
+        const std::pair<double, double> umriss[] = {{-p0, -W / 2}, {D - p0, -W / 2}, {D - p0, W / 2}, {-p0, W / 2}, {-p0, -W / 2}};
+        ASSERT_EQ(prisma->PointCount(), 5);
+        for (int32_t i = 0; i < 5; ++i) {
+            EXPECT_NEAR(prisma->GetWirePoint(i).X, umriss[i].first, 1e-9) << i;
+            EXPECT_NEAR(prisma->GetWirePoint(i).Y, umriss[i].second, 1e-9) << i;
+        }
+        data.EndDifference();
         modul.Delete(modul.GetCount() - 1);
     }
 }
