@@ -1,6 +1,8 @@
 // Double-chamber and TypQ end caps of the demo database, steel and stainless (our own values):
 // cut from plate twice the wall of the EN 10219 square chamber they close, with corner radii of
-// the wall. A whole double-chamber cap closes both chambers, so it is twice as high.
+// the wall. A whole double-chamber cap closes both chambers, so it is twice as high. A closure
+// plate stands slanted inside the chamber: three walls narrower than the chamber and a fifth
+// higher than its clear height, so that it reaches past the partition plate.
 
 #include "tdb40demo/TDB40DemoFamilie.h"
 
@@ -10,6 +12,8 @@
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+
+#include <cmath>
 
 using namespace nlib;
 using namespace tdb40;
@@ -30,23 +34,24 @@ void DoppelkammerListen(TBauEndbodenGrp& grp, TWerkstoff* ws, bool edelstahl)
 {
     const QString kz = edelstahl ? u"E"_s : u"S"_s;
     for (const TDemoDoppelkammerRow& q : kDemoDoppelkammern) {
-        const auto cap = [&](TBauEndbodenLinkList* list, const char16_t* art, double hoehe) {
+        const auto cap = [&](TBauEndbodenLinkList* list, const char16_t* art, double hoehe, double breite) {
             TBauEndboden* e = list->Add();
-            e->SetBreite(q.B);
+            e->SetBreite(breite);
             e->SetHoehe(hoehe);
             e->SetWandst(2 * q.S);
             e->SetRadius1(q.S);
             e->SetRadius2(q.S);
             e->SetPruefdruck(10);
-            DemoArtikel(e, Format(u"EBO-%s-%s-%.0fx%.0fx%.0f", {QString::fromUtf16(art), kz, q.B, hoehe, 2 * q.S}), ws,
-                        q.B * hoehe * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+            DemoArtikel(e, Format(u"EBO-%s-%s-%.0fx%.0fx%.0f", {QString::fromUtf16(art), kz, breite, hoehe, 2 * q.S}), ws,
+                        breite * hoehe * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
         };
-        cap(grp.DKGanzList(), u"DK", 2 * q.B);
-        cap(grp.DKVLList(), u"DKVL", q.B);
-        cap(grp.DKRLList(), u"DKRL", q.B);
-        cap(grp.DKVerschlVLList(), u"DKVVL", q.B);
-        cap(grp.DKVerschlRLList(), u"DKVRL", q.B);
-        cap(grp.TypQList(), u"Q", q.B);
+        cap(grp.DKGanzList(), u"DK", 2 * q.B, q.B);
+        cap(grp.DKVLList(), u"DKVL", q.B, q.B);
+        cap(grp.DKRLList(), u"DKRL", q.B, q.B);
+        const double schraeg = std::round(1.2 * (q.B - 2 * q.S));
+        cap(grp.DKVerschlVLList(), u"DKVVL", schraeg, q.B - 3 * q.S);
+        cap(grp.DKVerschlRLList(), u"DKVRL", schraeg, q.B - 3 * q.S);
+        cap(grp.TypQList(), u"Q", q.B, q.B);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/K40SuperValues.h"
+#include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 
@@ -547,7 +548,7 @@ void Tk40AbschnKammerEndeEndbodenVerDK::MakeGraphic2DFront(const Tk40GraphicData
             return nullptr;
         return CreateKammerGraphicData(this, AData, 200).Kammer;
     };
-    auto medium = [](Ik40Kammer* AKammer) { return 10 + int32_t(AKammer->GetSVKammerTyp()->TypedValue()); };
+    auto medium = [](Ik40Kammer* AKammer) { return KammerTypBrushID(AKammer->GetSVKammerTyp()->TypedValue()); };
     const double p = GetSVProfilOffset()->TypedValue();
     const double A = FSVAbstandEndbodenverschluss->TypedValue();
     const double D = FSVZwischenblAusschnittTiefe->TypedValue();

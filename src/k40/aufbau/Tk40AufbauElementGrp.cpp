@@ -236,17 +236,6 @@ void Tk40AufbauElementGrp::DeleteSelectedElements()
             list->Delete(row);
 }
 
-namespace {
-
-/// The brush of a nozzle symbol by the chamber kind: 11 for none and neutral, then 12 .. 19.
-int32_t KammerTypBrush(TKammerTyp ATyp)
-{
-    const auto i = int32_t(ATyp);
-    return i <= int32_t(TKammerTyp::ktNeutral) || i > int32_t(TKammerTyp::ktHYS) ? 11 : 10 + i;
-}
-
-} // namespace
-
 void Tk40AufbauElementGrp::AddKopf(TNLGraphicGroup* AGroup)
 {
     auto* stutzen = dynamic_cast<Ik40Stutzen*>(Parent());
@@ -254,7 +243,7 @@ void Tk40AufbauElementGrp::AddKopf(TNLGraphicGroup* AGroup)
         return;
     const TStutzenTyp typ = stutzen->GetSVStutzenTyp()->TypedValue();
     auto symbol = std::make_unique<TNLGraphicGroup>();
-    symbol->SetBrushID(KammerTypBrush(stutzen->GetSVKammerTyp()->TypedValue()));
+    symbol->SetBrushID(KammerTypBrushID(stutzen->GetSVKammerTyp()->TypedValue()));
     switch (typ) {
     case TStutzenTyp::stFlansch:
     case TStutzenTyp::stLosflansch:

@@ -81,6 +81,7 @@ constexpr nlib::TColor kKammerTypColor[] = {
     RGBColor(117, 186, 255), RGBColor(70, 130, 180), RGBColor(122, 202, 122), RGBColor(218, 111, 15),
     RGBColor(251, 142, 53), RGBColor(128, 128, 128),
 };
+constexpr int32_t kKammerTypBrushID[] = {11, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 constexpr nlib::TColor kWerkstoffTypColor[] = {RGBColor(255, 255, 255), RGBColor(105, 105, 105), RGBColor(200, 200, 200)};
 constexpr const char16_t* kVerwendungText[] = {
     u"", u"Heizung", u"Kühlwasser", u"Sanitär", u"Kesselverteiler", u"LUNOX", u"Sanitär mit Fixabstand",
@@ -174,6 +175,7 @@ QString KammerTypShortText(TKammerTyp typ) { return Text(kKammerTypShortText, ty
 QString KammerTypMediumText(TKammerTyp typ) { return Text(kKammerTypMediumText, typ); }
 QString KammerTypText(TKammerTyp typ) { return Text(kKammerTypText, typ); }
 nlib::TColor KammerTypColor(TKammerTyp typ) { return Entry(kKammerTypColor, typ); }
+int32_t KammerTypBrushID(TKammerTyp typ) { return Entry(kKammerTypBrushID, typ); }
 nlib::TColor WerkstoffTypColor(TWerkstoffTyp typ) { return Entry(kWerkstoffTypColor, typ); }
 QString VerwendungText(TVerwendung verwendung) { return Text(kVerwendungText, verwendung); }
 QString VerwendungVerteilerText(TVerwendung verwendung) { return Text(kVerwendungVerteilerText, verwendung); }

@@ -56,6 +56,8 @@ QString KammerTypShortText(TKammerTyp typ);
 QString KammerTypMediumText(TKammerTyp typ);
 QString KammerTypText(TKammerTyp typ);
 nlib::TColor KammerTypColor(TKammerTyp typ);
+/// The brush a medium paints with: 11 for none and neutral, then 12 (flow) to 19 (separator).
+int32_t KammerTypBrushID(TKammerTyp typ);
 nlib::TColor WerkstoffTypColor(TWerkstoffTyp typ);
 QString VerwendungText(TVerwendung verwendung);
 QString VerwendungVerteilerText(TVerwendung verwendung);

@@ -64,6 +64,7 @@
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_Transform.h"
+#include "nlib/occ/TOCC_WiredPart.h"
 #include "nlib/core/TNLSVPlane.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -85,6 +86,8 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1083,9 +1086,37 @@ public:
     void ValidateDimension(TNLSuperValue*, bool& AValid) override { AValid = true; }
 };
 
+/// A chamber whose partition plate, on the first chamber as a double chamber has it, is 5 thick.
+class AKZwBlKammer : public TestKammer {
+    NL_OBJECT(AKZwBlKammer, TestKammer)
+public:
+    using TestKammer::TestKammer;
+    void ValidateZwischenblWandst(TNLSuperValue* ASender, bool& AValid) override
+    {
+        static_cast<nlib::TNLSVDouble*>(ASender)->SetTypedValue(Index() == 0 ? 5.0 : 0.0);
+        AValid = true;
+    }
+};
+
+class AKZwBlKammerList : public TestKammerList {
+    NL_OBJECT(AKZwBlKammerList, TestKammerList)
+public:
+    using TestKammerList::TestKammerList;
+    const TypeInfo* DefaultChildClass() const override { return &TypeOf<AKZwBlKammer>(); }
+};
+
+/// A distributor whose chambers carry the partition plate.
+class AKZwBlVerteiler : public AKVerteiler {
+    NL_OBJECT(AKZwBlVerteiler, AKVerteiler)
+public:
+    using AKVerteiler::AKVerteiler;
+    const TypeInfo& KammerListClass() const override { return TypeOf<AKZwBlKammerList>(); }
+};
+
 void RegisterAbschnKammerEndeTestTypes()
 {
-    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen>(u"K40AbschnKammerEndeTest");
+    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen, AKZwBlKammer,
+                                 AKZwBlKammerList, AKZwBlVerteiler>(u"K40AbschnKammerEndeTest");
 }
 
 NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
@@ -1098,6 +1129,9 @@ NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
 }
 NL_REGISTER_CLASS(AKGrenzenVerteiler, "K40AbschnKammerTest") {}
 NL_REGISTER_CLASS(AKTypStutzen, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlKammer, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlKammerList, "K40AbschnKammerTest") {}
+NL_REGISTER_CLASS(AKZwBlVerteiler, "K40AbschnKammerTest") {}
 
 class K40AbschnKammerEnde : public K40AbschnKammer {
 protected:
@@ -2102,7 +2136,7 @@ TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
         EXPECT_NEAR(umriss.Right - umriss.Left, T / 2, 1e-9);
         EXPECT_NEAR(std::fabs(umriss.Top - umriss.Bottom), f.kammer->GetSVHoehe()->TypedValue(), 1e-9);
         if (f.ende == zu) {
-            EXPECT_EQ(g.front()->BrushID(), 10 + int32_t(k0->GetSVKammerTyp()->TypedValue()));
+            EXPECT_EQ(g.front()->BrushID(), KammerTypBrushID(k0->GetSVKammerTyp()->TypedValue()));
             EXPECT_EQ(g.front()->Deep(), 0);
             // The plate stands at a slant, one deeper than the passage.
             ASSERT_GE(g.size(), 3u);
@@ -2243,6 +2277,609 @@ TEST_F(K40AbschnKammerEnde, ASeparatorsDrainCutsTheBottomHeadWithHalfItsWallAsOv
     // Half the head's wall beyond the bore on either side.
     EXPECT_DOUBLE_EQ(zylinder->Height(), bohrung->Wandst() + w);
     EXPECT_DOUBLE_EQ(zylinder->PosZ(), -(bohrung->Wandst() + w / 2));
+}
+
+} // namespace
+} // namespace k40::test
+
+// -- the drawn shapes of the end kinds
+
+namespace k40::test {
+namespace {
+
+/// Every point list under a drawing element, depth first.
+void Linien(nlib::TNLGraphicElement* AElement, std::vector<const nlib::TNLGraphic*>& ALinien)
+{
+    if (auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(AElement)) {
+        for (int32_t i = 0; i < g->Count(); ++i)
+            Linien(g->GetGraphic(i), ALinien);
+    } else if (auto* l = dynamic_cast<const nlib::TNLGraphic*>(AElement)) {
+        ALinien.push_back(l);
+    }
+}
+
+/// The smallest axis-parallel box around every point of the element.
+struct Huelle {
+    double X0 = 1e300, X1 = -1e300, Y0 = 1e300, Y1 = -1e300;
+};
+Huelle HuelleVon(nlib::TNLGraphicElement* AElement)
+{
+    std::vector<const nlib::TNLGraphic*> linien;
+    Linien(AElement, linien);
+    Huelle h;
+    for (const nlib::TNLGraphic* l : linien)
+        for (int32_t i = 0; i < l->Count(); ++i) {
+            const nlib::TNLPoint2d& p = l->GetPoint(i);
+            h.X0 = std::min(h.X0, p.X);
+            h.X1 = std::max(h.X1, p.X);
+            h.Y0 = std::min(h.Y0, p.Y);
+            h.Y1 = std::max(h.Y1, p.Y);
+        }
+    return h;
+}
+
+void ErwarteHuelle(nlib::TNLGraphicElement* AElement, double AX0, double AX1, double AY0, double AY1)
+{
+    const Huelle h = HuelleVon(AElement);
+    EXPECT_NEAR(h.X0, AX0, 1e-6);
+    EXPECT_NEAR(h.X1, AX1, 1e-6);
+    EXPECT_NEAR(h.Y0, AY0, 1e-6);
+    EXPECT_NEAR(h.Y1, AY1, 1e-6);
+}
+
+/// Whether some line of the element passes through the point.
+bool HatPunkt(nlib::TNLGraphicElement* AElement, double AX, double AY)
+{
+    std::vector<const nlib::TNLGraphic*> linien;
+    Linien(AElement, linien);
+    for (const nlib::TNLGraphic* l : linien)
+        for (int32_t i = 0; i < l->Count(); ++i)
+            if (std::fabs(l->GetPoint(i).X - AX) < 1e-6 && std::fabs(l->GetPoint(i).Y - AY) < 1e-6)
+                return true;
+    return false;
+}
+
+/// Whether the element or a group inside it paints with the brush.
+bool HatPinsel(nlib::TNLGraphicElement* AElement, int32_t ABrush)
+{
+    auto* g = dynamic_cast<nlib::TNLGraphicGroup*>(AElement);
+    if (!g)
+        return false;
+    if (g->BrushID() == ABrush)
+        return true;
+    for (int32_t i = 0; i < g->Count(); ++i)
+        if (HatPinsel(g->GetGraphic(i), ABrush))
+            return true;
+    return false;
+}
+
+/// The groups directly inside the group, in order.
+std::vector<nlib::TNLGraphicGroup*> Gruppen(nlib::TNLGraphicGroup* AGruppe)
+{
+    std::vector<nlib::TNLGraphicGroup*> g;
+    for (int32_t i = 0; i < AGruppe->Count(); ++i)
+        if (auto* x = dynamic_cast<nlib::TNLGraphicGroup*>(AGruppe->GetGraphic(i)))
+            g.push_back(x);
+    return g;
+}
+
+/// An end drawn in one sight: the layer it drew into, in the section chamber's coordinates.
+class K40AbschnKammerEndeZeichnung : public K40AbschnKammerEnde {
+protected:
+    struct Bild {
+        explicit Bild(Tk40AbschnKammerEnde* AEnde, nlib::TNLSight ASight) : z(ASight)
+        {
+            AEnde->MakeGraphic2D(z.data);
+            P = AEnde->GetSVPosX()->TypedValue();
+            Rechts = AEnde->IsRechts();
+            Schicht = z.root.Count() == 1 ? dynamic_cast<nlib::TNLGraphicGroup*>(z.root.GetGraphic(0)) : nullptr;
+        }
+        /// A point of the end's own coordinates where the drawing puts it.
+        double X(double ALokal) const { return Rechts ? P - ALokal : P + ALokal; }
+        Zeichnung z;
+        double P = 0;
+        bool Rechts = false;
+        nlib::TNLGraphicGroup* Schicht = nullptr;
+    };
+};
+
+TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistanceToThePassageEnd)
+{
+    // A nozzle wider than one chamber at the left end closes that chamber whole and the other
+    // one by a slanted plate; the right ends stay single.
+    for (int32_t ganz : {0, 1}) {
+        SCOPED_TRACE(ganz);
+        auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+        Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+        Tk40Kammer* kg = ganz == 0 ? k0 : k1;
+        EndStutzen(p, 0, nlib::TNLSide::Left, ganz,
+                   150, std::min(kg->GetSVBreite()->TypedValue(), kg->GetSVHoehe()->TypedValue()) + 20);
+        DK* zu = Ende<DK>(p, 0, 1 - ganz, false);
+        ASSERT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss) << Seen();
+        auto* platte = dynamic_cast<Tk40CalcDoppelkammerVerschluss*>(zu->CalcEndboden());
+        ASSERT_NE(platte, nullptr);
+        ASSERT_NE(platte->Endboden(), nullptr);
+        const double s0 = k0->GetSVWandst()->TypedValue(), s1 = k1->GetSVWandst()->TypedValue();
+        const double H0 = k0->GetSVHoehe()->TypedValue(), H1 = k1->GetSVHoehe()->TypedValue();
+        const double z = k0->GetSVZwischenblWandst()->TypedValue();
+        const double pr = zu->GetSVProfilOffset()->TypedValue();
+        const double A = zu->GetSVAbstandEndbodenverschluss()->TypedValue();
+        const double D = zu->GetSVZwischenblAusschnittTiefe()->TypedValue();
+        ASSERT_GT(D, A);
+        Bild b(zu, nlib::TNLSight::Front);
+        ASSERT_NE(b.Schicht, nullptr);
+        const std::vector<nlib::TNLGraphicGroup*> g = Gruppen(b.Schicht);
+        ASSERT_EQ(g.size(), 3u);
+        // The passage through the partition plate in the other chamber's medium, behind the plate.
+        Tk40Kammer* andere = ganz == 0 ? k0 : k1;
+        EXPECT_EQ(g[0]->BrushID(), KammerTypBrushID(andere->GetSVKammerTyp()->TypedValue()));
+        EXPECT_EQ(g[0]->Deep(), 0);
+        std::vector<const nlib::TNLGraphic*> durchgang;
+        Linien(g[0], durchgang);
+        ASSERT_EQ(durchgang.size(), 1u);
+        // Chamber 1 from its bottom wall to the partition plate, chamber 0 from its top wall.
+        const double Y = H0 - s0;
+        const std::vector<nlib::TNLPoint2d> soll =
+            ganz == 0 ? std::vector<nlib::TNLPoint2d>{{-pr, s1}, {A, s1}, {D, H1}, {D, H1 + z}, {-pr, H1 + z}}
+                      : std::vector<nlib::TNLPoint2d>{{-pr, Y}, {A, Y}, {D, z}, {D, 0}, {-pr, 0}};
+        ASSERT_EQ(durchgang[0]->Count(), int32_t(soll.size()));
+        for (size_t i = 0; i < soll.size(); ++i) {
+            EXPECT_NEAR(durchgang[0]->GetPoint(int32_t(i)).X, b.X(soll[i].X), 1e-9) << i;
+            EXPECT_NEAR(durchgang[0]->GetPoint(int32_t(i)).Y, soll[i].Y, 1e-9) << i;
+        }
+        // The plate stands on the wall at the closure distance and leans, its full height long,
+        // toward the passage's far corner at the partition plate.
+        EXPECT_EQ(g[1]->Deep(), 1);
+        const nlib::TNLPoint2d fuss = soll[1];
+        const nlib::TNLPoint2d ziel = soll[2];
+        const double l = std::hypot(ziel.X - fuss.X, ziel.Y - fuss.Y);
+        const double h = platte->Hoehe();
+        EXPECT_TRUE(HatPunkt(g[1], b.X(fuss.X), fuss.Y));
+        EXPECT_TRUE(HatPunkt(g[1], b.X(fuss.X + h * (ziel.X - fuss.X) / l), fuss.Y + h * (ziel.Y - fuss.Y) / l));
+        // Chamber 0's plate closes the return, chamber 1's the flow.
+        EXPECT_EQ(platte->EndbodenTyp(), ganz == 0 ? TBauEndbodenTyp::ebDKVerschlVL : TBauEndbodenTyp::ebDKVerschlRL);
+
+        // Chamber 0 cuts the passage into the partition plate whichever chamber the plate closes:
+        // as deep as the passage reaches from the profile's end, as wide as the clear profile.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        data.BeginDifference(u"Profil"_s);
+        DK* e0 = Ende<DK>(p, 0, 0, false);
+        e0->AddKammerSubtrahend(data);
+        Ende<DK>(p, 0, 1, false)->AddKammerSubtrahend(data);
+        ASSERT_EQ(data.CurDifference()->Subtrahend()->GetCount(), 1);
+        auto* prisma = dynamic_cast<nlib::TOCC_PrismPart*>(data.CurDifference()->Subtrahend()->GetItem(0));
+        ASSERT_NE(prisma, nullptr);
+        EXPECT_DOUBLE_EQ(prisma->PrismLength(), z);
+        EXPECT_DOUBLE_EQ(prisma->Transform()->PosX(), e0->GetSVPosX()->TypedValue());
+        const double p0 = e0->GetSVProfilOffset()->TypedValue();
+        const double W = zu->GetSVZwischenblAusschnittBreite()->TypedValue();
+        EXPECT_GT(W, 0);
+        const std::pair<double, double> umriss[] = {{-p0, -W / 2}, {D - p0, -W / 2}, {D - p0, W / 2}, {-p0, W / 2}, {-p0, -W / 2}};
+        ASSERT_EQ(prisma->PointCount(), 5);
+        for (int32_t i = 0; i < 5; ++i) {
+            EXPECT_NEAR(prisma->GetWirePoint(i).X, umriss[i].first, 1e-9) << i;
+            EXPECT_NEAR(prisma->GetWirePoint(i).Y, umriss[i].second, 1e-9) << i;
+        }
+        data.EndDifference();
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsSitOnTheirChambersWithTheirFillets)
+{
+    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
+               std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue()) + 20);
+    DK* ganz = Ende<DK>(p, 0, 0, false);
+    ASSERT_EQ(ganz->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Ganz) << Seen();
+    const double H0 = k0->GetSVHoehe()->TypedValue(), H1 = k1->GetSVHoehe()->TypedValue();
+    const double z = k0->GetSVZwischenblWandst()->TypedValue();
+    const double T = p->GetKammerList()->GetSVHoehe()->TypedValue();
+    // The partition plate lies on chamber 1, under chamber 0.
+    ASSERT_GT(z, 0);
+
+    // From the front. Single caps (the right ends): chamber 0's stands on the partition plate,
+    // which a weld fills below it, and its fillet runs up to the chamber's top; chamber 1's
+    // reaches the chamber's top and its fillet runs down to the bottom.
+    struct Fall {
+        const char* name;
+        DK* ende;
+        double kappeUnten;  // where the cap starts, in the end's height
+        std::vector<nlib::TNLPoint2d> naht;  // corners of the fillets, end coordinates
+    };
+    DK* einzel0 = Ende<DK>(p, 0, 0, true);
+    DK* einzel1 = Ende<DK>(p, 0, 1, true);
+    ASSERT_EQ(einzel0->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Einzel);
+    const double h0 = einzel0->CalcEndboden()->Hoehe(), w0 = einzel0->CalcEndboden()->Wandst();
+    const double h1 = einzel1->CalcEndboden()->Hoehe(), w1 = einzel1->CalcEndboden()->Wandst();
+    const double hg = ganz->CalcEndboden()->Hoehe(), wg = ganz->CalcEndboden()->Wandst();
+    const double c = (T - hg) / 2;
+    const double dy = H0 - hg - c;
+    const Fall faelle[] = {
+        // The weld under chamber 0's cap fills the partition plate's thickness.
+        {"single 0", einzel0, z, {{w0, H0}, {0, h0 + z}, {w0, h0 + z}, {0, 0}, {w0, z}}},
+        {"single 1", einzel1, H1 - h1, {{0, H1 - h1}, {w1, 0}, {w1, H1 - h1}}},
+        // The whole cap covers the stack: its fillets reach from chamber 0's top to the bottom.
+        {"whole", ganz, dy, {{wg, H0}, {0, H0 - c}, {wg, H0 - c}, {0, dy}, {wg, H0 - T}, {wg, dy}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bild b(f.ende, nlib::TNLSight::Front);
+        ASSERT_NE(b.Schicht, nullptr);
+        const std::vector<nlib::TNLGraphicGroup*> g = Gruppen(b.Schicht);
+        // Cap, fillet layer, outline.
+        ASSERT_EQ(g.size(), 3u);
+        const double h = f.ende->CalcEndboden()->Hoehe();
+        const double w = f.ende->CalcEndboden()->Wandst();
+        const Huelle kappe = HuelleVon(g[0]);
+        EXPECT_NEAR(kappe.Y0, f.kappeUnten, 1e-9);
+        EXPECT_NEAR(kappe.Y1, f.kappeUnten + h, 1e-9);
+        EXPECT_NEAR(kappe.X1 - kappe.X0, w, 1e-9);
+        EXPECT_EQ(g[1]->BrushID(), 41);
+        EXPECT_EQ(g[1]->Deep(), 200);
+        for (const nlib::TNLPoint2d& q : f.naht)
+            EXPECT_TRUE(HatPunkt(g[1], b.X(q.X), q.Y)) << q.X << ", " << q.Y;
+        EXPECT_EQ(g[2]->PenID(), 2);
+    }
+
+    // From above the whole cap lies centred across the widest chamber, a fillet at each side.
+    Bild oben(ganz, nlib::TNLSight::Above);
+    ASSERT_NE(oben.Schicht, nullptr);
+    const std::vector<nlib::TNLGraphicGroup*> g = Gruppen(oben.Schicht);
+    ASSERT_EQ(g.size(), 2u);
+    const double M = p->GetKammerList()->GetSVMaxBreite()->TypedValue();
+    const double Bk = ganz->CalcEndboden()->Breite();
+    ErwarteHuelle(g[0], oben.X(0), oben.X(wg), (M - Bk) / 2, (M + Bk) / 2);
+    EXPECT_TRUE(HatPunkt(g[1], oben.X(wg), M));
+    EXPECT_TRUE(HatPunkt(g[1], oben.X(wg), (M + Bk) / 2));
+    EXPECT_TRUE(HatPunkt(g[1], oben.X(0), (M - Bk) / 2));
+    EXPECT_TRUE(HatPunkt(g[1], oben.X(wg), 0));
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, ACalvexEndShowsItsWindowWithFourStripes)
+{
+    auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+    ASSERT_TRUE(Change([&] {
+        p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
+        p->Calvex = true;
+        p->GetSVIsCalvex()->SetIsChanged(true);
+        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+    })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+    })) << Seen();
+    DK* e = Ende<DK>(p, 0, 1, false);
+    ASSERT_EQ(e->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Calvex) << Seen();
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    const double pr = e->GetSVProfilOffset()->TypedValue();
+    const double A = e->GetSVAbstandEndbodenverschluss()->TypedValue();
+    const double T = p->GetKammerList()->GetSVHoehe()->TypedValue();
+    const double y0 = k1->GetSVWandst()->TypedValue();
+    const double y1 = T - k0->GetSVWandst()->TypedValue();
+    Bild b(e, nlib::TNLSight::Front);
+    ASSERT_NE(b.Schicht, nullptr);
+    const std::vector<nlib::TNLGraphicGroup*> g = Gruppen(b.Schicht);
+    ASSERT_EQ(g.size(), 3u);
+    // The window over both chambers, from the profile's end to the closure distance.
+    EXPECT_EQ(g[0]->BrushID(), 4);
+    EXPECT_EQ(g[0]->PenID(), 2);
+    ErwarteHuelle(g[0], std::min(b.X(-pr), b.X(A)), std::max(b.X(-pr), b.X(A)), y0, y1);
+    // Four stripes of chamber 0's medium, one ninth of the window wide with gaps between.
+    EXPECT_EQ(g[1]->BrushID(), KammerTypBrushID(k0->GetSVKammerTyp()->TypedValue()));
+    std::vector<const nlib::TNLGraphic*> streifen;
+    Linien(g[1], streifen);
+    ASSERT_EQ(streifen.size(), 4u);
+    const double c = (A + pr) / 9;
+    for (int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const double xa = b.X(-pr + (2 * i + 1) * c), xb = b.X(-pr + (2 * i + 2) * c);
+        ErwarteHuelle(const_cast<nlib::TNLGraphic*>(streifen[size_t(i)]), std::min(xa, xb), std::max(xa, xb), y0, y1);
+    }
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsArePlacedIn3DByKind)
+{
+    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
+               std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue()) + 20);
+    DK* ganz = Ende<DK>(p, 0, 0, false);
+    DK* zu = Ende<DK>(p, 0, 1, false);
+    ASSERT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss) << Seen();
+    const double H0 = k0->GetSVHoehe()->TypedValue(), H1 = k1->GetSVHoehe()->TypedValue();
+    const double T = p->GetKammerList()->GetSVHoehe()->TypedValue();
+    const double z = k0->GetSVZwischenblWandst()->TypedValue();
+    const auto hoehe = [](DK* e) { return e->CalcEndboden()->Hoehe(); };
+    const auto wand = [](DK* e) { return e->CalcEndboden()->Wandst(); };
+    DK* einzel0 = Ende<DK>(p, 0, 0, true);
+    DK* einzel1 = Ende<DK>(p, 0, 1, true);
+    // The closure plate leans from the closure distance toward the passage's end.
+    const double alpha = std::atan2(k1->GetSVLichteHoeheCProfil()->TypedValue(),
+                                    zu->GetSVZwischenblAusschnittTiefe()->TypedValue() -
+                                        zu->GetSVAbstandEndbodenverschluss()->TypedValue()) * 180 / std::numbers::pi;
+    const double beta = std::atan2(wand(zu), hoehe(zu)) * 180 / std::numbers::pi;
+    // Each chamber's own cap, as the definition numbers them.
+    ASSERT_EQ(k0->GetSVKammerDefIndex()->TypedValue(), 0);
+    ASSERT_EQ(k1->GetSVKammerDefIndex()->TypedValue(), 1);
+    struct Fall {
+        const char* name;
+        DK* ende;
+        double x, z, rotB;
+    };
+    const Fall faelle[] = {
+        // Chamber 0's cap above the partition plate, chamber 1's at its chamber's top.
+        {"single 0", einzel0, -einzel0->GetSVKammerOffset()->TypedValue(), z, 0},
+        {"single 1", einzel1, -einzel1->GetSVKammerOffset()->TypedValue(), H1 - hoehe(einzel1), 0},
+        // The whole cap centred over the stack.
+        {"whole", ganz, -ganz->GetSVKammerOffset()->TypedValue(), H0 - hoehe(ganz) - (T - hoehe(ganz)) / 2, 0},
+        {"closure", zu, zu->GetSVAbstandEndbodenverschluss()->TypedValue() - zu->GetSVProfilOffset()->TypedValue(),
+         wand(zu), 90 - (alpha - beta)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        f.ende->MakeGraphic3D(data);
+        ASSERT_EQ(data.CurAssembly()->GetCount(), 1);
+        auto* endboden = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(0));
+        ASSERT_NE(endboden, nullptr);
+        EXPECT_EQ(endboden->GetName(), u"Endboden"_s);
+        ASSERT_EQ(endboden->GetCount(), 1);
+        EXPECT_NEAR(endboden->Transform()->PosX(), f.x, 1e-9);
+        EXPECT_NEAR(endboden->Transform()->PosZ(), f.z, 1e-9);
+        EXPECT_NEAR(endboden->Transform()->RotB(), f.rotB, 1e-9);
+        EXPECT_DOUBLE_EQ(endboden->Transform()->RotA(), 0);
+    }
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, AnAngledMultiChamberEndStandsUpOrHangsDownWithItsMitre)
+{
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
+    Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
+    const auto gross = [](Tk40Kammer* k) {
+        return std::min(k->GetSVBreite()->TypedValue(), k->GetSVHoehe()->TypedValue()) + 10;
+    };
+    // Chamber 1 bends up at the left end, chamber 0 down at the right one.
+    EndStutzen(p, 0, nlib::TNLSide::Left, 1, 150, gross(k1));
+    EndStutzen(p, 0, nlib::TNLSide::Right, 0, 150, gross(k0));
+    MK* oben = Ende<MK>(p, 0, 1, false);
+    MK* unten = Ende<MK>(p, 0, 0, true);
+    ASSERT_EQ(oben->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelOben) << Seen();
+    ASSERT_EQ(unten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::WinkelUnten);
+
+    struct Fall {
+        const char* name;
+        MK* ende;
+        Tk40Kammer* kammer;
+    };
+    for (const Fall& f : {Fall{"up", oben, k1}, Fall{"down", unten, k0}}) {
+        SCOPED_TRACE(f.name);
+        const bool auf = f.ende == oben;
+        const double H = f.kammer->GetSVHoehe()->TypedValue();
+        const double L = f.ende->GetSVWinkelLaenge()->TypedValue();
+        const double w = f.ende->GetSVEndbodenWandst()->TypedValue();
+        ASSERT_GT(L, H);
+        // From the front the piece stands up over the chamber's height (or hangs down from its
+        // top) by the angled length, the chamber's height wide.
+        Bild b(f.ende, nlib::TNLSight::Front);
+        ASSERT_NE(b.Schicht, nullptr);
+        const Huelle ganz = HuelleVon(b.Schicht);
+        EXPECT_NEAR(ganz.Y0, auf ? 0 : H - L, 1e-6);
+        EXPECT_NEAR(ganz.Y1, auf ? L : H, 1e-6);
+        // Its profile ends at the cap's wall and is mitred at 45 degrees where it meets the
+        // chamber: nothing of it lies beyond the diagonal through the end's corner.
+        ASSERT_FALSE(Gruppen(b.Schicht).empty());
+        nlib::TNLGraphicGroup* profil = Gruppen(b.Schicht).back();
+        ErwarteHuelle(profil, std::min(b.X(0), b.X(H)), std::max(b.X(0), b.X(H)), auf ? 0 : H - L + w, auf ? L - w : H);
+        std::vector<const nlib::TNLGraphic*> linien;
+        Linien(profil, linien);
+        ASSERT_FALSE(linien.empty());
+        for (const nlib::TNLGraphic* l : linien)
+            for (int32_t i = 0; i < l->Count(); ++i) {
+                const double x = b.Rechts ? b.P - l->GetPoint(i).X : l->GetPoint(i).X - b.P;
+                const double y = l->GetPoint(i).Y;
+                if (auf)
+                    EXPECT_LE(x, y + 1e-6);
+                else
+                    EXPECT_LE(x + y, H + 1e-6);
+            }
+        // From above only the piece standing up shows: its section and the cap on top.
+        Bild a(f.ende, nlib::TNLSight::Above);
+        if (auf) {
+            ASSERT_NE(a.Schicht, nullptr);
+            EXPECT_EQ(Gruppen(a.Schicht).size(), 2u);
+        } else {
+            EXPECT_TRUE(a.Schicht == nullptr || HuelleVon(a.Schicht).X0 > HuelleVon(a.Schicht).X1);
+        }
+
+        // The section chamber's own front drawing is cut along the mitre: a strip along the
+        // chamber's top and one along its bottom end where the diagonal crosses them.
+        const double X = AK(p, 0, f.kammer->Index())->GetSVAbschnittLaenge()->TypedValue();
+        for (const bool obenStreifen : {false, true}) {
+            SCOPED_TRACE(obenStreifen);
+            nlib::TNLGraphicGroup root;
+            Tk40GraphicData2D data;
+            data.Clear();
+            data.Sight = nlib::TNLSight::Front;
+            data.Kammer = &root;
+            root.Add(Tk40AbschnKammerEndeEndboden::CreateRectPolygon(-500, obenStreifen ? 3 * H / 4 : 0, 1500,
+                                                                      obenStreifen ? H : H / 4));
+            f.ende->MakeGehrungGraphic2D(data);
+            const Huelle h = HuelleVon(&root);
+            if (auf)
+                EXPECT_NEAR(h.X0, obenStreifen ? 3 * H / 4 : 0, 1e-6);
+            else
+                EXPECT_NEAR(h.X1, obenStreifen ? X : X - 3 * H / 4, 1e-6);
+        }
+
+        // In 3-D the mitred piece is turned up at its length or down from the chamber's top.
+        nlib::TOCC_Document doc;
+        nlib::Tk40GraphicData3D data(&doc);
+        f.ende->MakeGraphic3D(data);
+        ASSERT_EQ(data.CurAssembly()->GetCount(), 1);
+        auto* winkel = dynamic_cast<nlib::TOCC_Assembly*>(data.CurAssembly()->GetItem(0));
+        ASSERT_NE(winkel, nullptr);
+        EXPECT_EQ(winkel->GetName(), u"Abgewinkelter-Endboden"_s);
+        EXPECT_DOUBLE_EQ(winkel->Transform()->PosX(), auf ? 0 : H);
+        EXPECT_DOUBLE_EQ(winkel->Transform()->PosZ(), auf ? L : -(L - H));
+        EXPECT_DOUBLE_EQ(winkel->Transform()->RotB(), auf ? 90 : -90);
+        auto* differenz = dynamic_cast<nlib::TOCC_Difference*>(winkel->GetItem(0));
+        ASSERT_NE(differenz, nullptr);
+        ASSERT_EQ(differenz->Subtrahend()->GetCount(), 1);
+        auto* ebene = dynamic_cast<nlib::TOCC_Node*>(differenz->Subtrahend()->GetItem(0));
+        ASSERT_NE(ebene, nullptr);
+        EXPECT_EQ(ebene->GetName(), auf ? u"Schnittebene links"_s : u"Schnittebene rechts"_s);
+        EXPECT_DOUBLE_EQ(ebene->Transform()->PosX(), auf ? L : L - H);
+        EXPECT_DOUBLE_EQ(ebene->Transform()->RotB(), auf ? 45 : 135);
+        ASSERT_EQ(differenz->Minuend()->GetCount(), 1);
+        auto* stueck = dynamic_cast<nlib::TOCC_Node*>(differenz->Minuend()->GetItem(0));
+        ASSERT_NE(stueck, nullptr);
+        EXPECT_DOUBLE_EQ(stueck->Transform()->PosX(), w);
+    }
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, SeparatorCapsAreDrawnAtTheirChambersFacesInEverySight)
+{
+    struct Fall {
+        const char* name;
+        const char16_t* def;
+        THYSTyp typ;
+    };
+    const Fall faelle[] = {
+        {"small", u"HYS-60", THYSTyp::hysKlein},
+        {"square", u"HYS-V-10", THYSTyp::hysVierkant},
+        {"round", u"HYS-R-100", THYSTyp::hysRund},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* hys = Plan<AKPrallHYS>(QString::fromUtf16(f.def), {1000}, {Kind::Abschluss, Kind::Abschluss});
+        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.typ); })) << Seen();
+        Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
+        const double B = kammer->GetSVBreite()->TypedValue();
+        const double H = kammer->GetSVHoehe()->TypedValue();
+        const double S = kammer->GetSVWandst()->TypedValue();
+        for (bool rechts : {false, true}) {
+            SCOPED_TRACE(rechts);
+            auto* e = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(rechts ? AK(hys, 0)->EndeRechts() : AK(hys, 0)->EndeLinks());
+            ASSERT_NE(e, nullptr);
+            Tk40CalcEndboden* calc = e->CalcEndboden();
+            ASSERT_NE(calc, nullptr);
+            auto* rund = dynamic_cast<Tk40CalcRundrohrEndboden*>(calc);
+            auto* vierkant = dynamic_cast<Tk40CalcVierkantEndboden*>(calc);
+            if (!(rund && rund->Endboden()) && !(vierkant && vierkant->Endboden())) {
+                ADD_FAILURE() << "no cap in the demo catalogue";
+                continue;
+            }
+            const double b = calc->Breite(), h = calc->Hoehe();
+            Bild oben(e, nlib::TNLSight::Above);
+            Bild unten(e, nlib::TNLSight::Under);
+            Bild vorne(e, nlib::TNLSight::Front);
+            ASSERT_NE(oben.Schicht, nullptr);
+            ASSERT_NE(unten.Schicht, nullptr);
+            ASSERT_NE(vorne.Schicht, nullptr);
+            ASSERT_EQ(oben.Schicht->Count(), 1);
+            ASSERT_EQ(unten.Schicht->Count(), 1);
+            ASSERT_EQ(vorne.Schicht->Count(), 1);
+            const Huelle o = HuelleVon(oben.Schicht), u = HuelleVon(unten.Schicht), v = HuelleVon(vorne.Schicht);
+            if (f.typ == THYSTyp::hysRund) {
+                // The head seen from the side, at the tube's end in every sight; from below on the
+                // other side of the axis. The bottom head in the return's brush, the top one in
+                // the flow's.
+                EXPECT_TRUE(HatPinsel(oben.Schicht, rechts ? 1000 : 1001));
+                EXPECT_FALSE(HatPinsel(oben.Schicht, rechts ? 1001 : 1000));
+                EXPECT_NEAR(v.X0, o.X0, 1e-9);
+                EXPECT_NEAR(v.X1, o.X1, 1e-9);
+                EXPECT_NEAR(v.Y0, o.Y0, 1e-9);
+                EXPECT_NEAR(v.Y1, o.Y1, 1e-9);
+                EXPECT_NEAR(u.Y0, o.Y0 - H, 1e-9);
+                EXPECT_NEAR(u.Y1, o.Y1 - H, 1e-9);
+                // The head spans the tube and bulges out beyond the profile's end by its depth.
+                EXPECT_NEAR(o.Y1 - o.Y0, B, 1e-6);
+                // The head fills the length by which the profile stops short of the end.
+                const double tiefe = -e->GetSVProfilOffset()->TypedValue();
+                EXPECT_NEAR(tiefe, calc->Offset(), 1e-9);
+                EXPECT_NEAR(rechts ? oben.P - o.X0 : o.X1 - oben.P, tiefe, 1e-6);
+                EXPECT_NEAR(rechts ? oben.P - o.X1 : o.X0 - oben.P, 0, 0.01);
+                continue;
+            }
+            // Square caps: centred on the chamber from above and from the front, from below
+            // mirrored under the axis and one layer deeper by the cap's height within the wall.
+            const double dicke = f.typ == THYSTyp::hysVierkant ? b : h;
+            EXPECT_NEAR(o.Y0, (B - b) / 2, 1e-9);
+            EXPECT_NEAR(o.Y1, (B - b) / 2 + dicke, 1e-9);
+            EXPECT_NEAR(u.Y0, (-B - b) / 2, 1e-9);
+            EXPECT_NEAR(u.Y1, (-B - b) / 2 + dicke, 1e-9);
+            EXPECT_NEAR(v.Y0, (H - h) / 2, 1e-9);
+            EXPECT_NEAR(v.Y1, (H + h) / 2, 1e-9);
+            auto* kappeUnten = dynamic_cast<nlib::TNLGraphicGroup*>(unten.Schicht->GetGraphic(0));
+            ASSERT_NE(kappeUnten, nullptr);
+            EXPECT_EQ(kappeUnten->Deep(), int32_t(std::lround(S - h)));
+        }
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+TEST_F(K40AbschnKammerEndeZeichnung, ATubeChambersHeadSinksInTheFrontViewByACentredNozzlesIntersection)
+{
+    auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    RR* e = Ende<RR>(p, 0, 0, false);
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(e->CalcEndboden());
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(calc->Endboden(), nullptr);
+    const double D = p->GetKammerList()->GetListItem(0)->GetSVHoehe()->TypedValue();
+    // Without nozzle: the head from above and from the front alike, across the tube and
+    // outward to its depth from the end; the front view adds the end's outline.
+    const auto kopf = [](const Bild& b) -> nlib::TNLGraphicGroup* {
+        for (nlib::TNLGraphicGroup* g : Gruppen(b.Schicht))
+            if (g->PenID() != 2)
+                return g;
+        return nullptr;
+    };
+    Bild oben(e, nlib::TNLSight::Above);
+    Bild vorne(e, nlib::TNLSight::Front);
+    ASSERT_NE(oben.Schicht, nullptr);
+    ASSERT_NE(vorne.Schicht, nullptr);
+    const Huelle o = HuelleVon(kopf(oben));
+    const Huelle v0 = HuelleVon(kopf(vorne));
+    EXPECT_NEAR(o.Y1 - o.Y0, D, 1e-6);
+    EXPECT_NEAR(o.Y0, 0, 1e-6);
+    EXPECT_NEAR(v0.X0, o.X0, 1e-9);
+    EXPECT_NEAR(v0.X1, o.X1, 1e-9);
+    EXPECT_NEAR(o.X1 - oben.P, calc->Offset(), 1e-6);
+    EXPECT_NEAR(o.X0 - oben.P, 0, 0.01);
+    const std::vector<nlib::TNLGraphicGroup*> g = Gruppen(vorne.Schicht);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0]->PenID(), 2);
+    ErwarteHuelle(g[0], vorne.X(0), vorne.X(D / 2), 0, D);
+
+    // A centred nozzle: the front view's head stands back by the intersection, the top view's not.
+    Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Left, 0, 50, 60.3);
+    auto* absolut = dynamic_cast<Tk40AbsolutStutzen*>(s);
+    ASSERT_NE(absolut, nullptr);
+    ASSERT_TRUE(Change([&] {
+        absolut->SVRelAlignLaengs()->SetTypedValue(tdb40::TPosAlign::paCenter);
+        absolut->SVRelPosOffLaengs()->SetTypedValue(0);
+    })) << Seen();
+    e = Ende<RR>(p, 0, 0, false);
+    const double tiefe = e->GetSVKloepperbodenIntersection()->TypedValue();
+    ASSERT_GT(tiefe, 0);
+    Bild oben2(e, nlib::TNLSight::Above);
+    Bild vorne2(e, nlib::TNLSight::Front);
+    const Huelle o2 = HuelleVon(kopf(oben2));
+    const Huelle v2 = HuelleVon(kopf(vorne2));
+    EXPECT_NEAR(o2.X0, o.X0, 1e-9);
+    EXPECT_NEAR(o2.X1, o.X1, 1e-9);
+    EXPECT_NEAR(v2.X0, v0.X0 - tiefe, 1e-9);
+    EXPECT_NEAR(v2.X1, v0.X1 - tiefe, 1e-9);
 }
 
 } // namespace

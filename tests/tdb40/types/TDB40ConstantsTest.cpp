@@ -3,6 +3,8 @@
 #include "nlib/core/NLib5Types.h"
 #include "tdb40/types/TDB40Constants.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace tdb40;
 using nlib::TNLSide;
@@ -110,6 +112,13 @@ TEST(TDB40Constants, PerMemberValuesOfPressuresAndColours)
     EXPECT_EQ(KammerTypColor(TKammerTyp::ktHYS), RGBColor(128, 128, 128));
     EXPECT_EQ(WerkstoffTypColor(TWerkstoffTyp::wsStahl), RGBColor(105, 105, 105));
     EXPECT_EQ(WerkstoffTypColor(TWerkstoffTyp::wsEdelstahl), KammerTypColor(TKammerTyp::ktNeutral));
+    // Media without a flow share the first medium brush; the others follow in member order.
+    const std::pair<TKammerTyp, int32_t> brushes[] = {
+        {TKammerTyp::ktNone, 11},       {TKammerTyp::ktNeutral, 11}, {TKammerTyp::ktHeizungVL, 12},
+        {TKammerTyp::ktHeizungRL, 13},  {TKammerTyp::ktKaltwasser, 16}, {TKammerTyp::ktHYS, 19},
+    };
+    for (const auto& [typ, brush] : brushes)
+        EXPECT_EQ(KammerTypBrushID(typ), brush) << int(typ);
 }
 
 // A member the enumeration does not have never reads past a table.
@@ -119,6 +128,7 @@ TEST(TDB40Constants, AnOrdinalOutsideTheEnumerationIsRefused)
     EXPECT_THROW(NenndruckWert(TNenndruckTyp(6)), nlib::EArgumentOutOfRange);
     EXPECT_THROW(SideText(TNLSide(6)), nlib::EArgumentOutOfRange);
     EXPECT_THROW(EN558LongText(TEN_558_1(26)), nlib::EArgumentOutOfRange);
+    EXPECT_THROW(KammerTypBrushID(TKammerTyp(10)), nlib::EArgumentOutOfRange);
 }
 
 } // namespace
