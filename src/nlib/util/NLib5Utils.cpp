@@ -37,8 +37,10 @@ namespace {
 /// 32 MB on 64-bit systems).
 constexpr size_t kReservePiece = size_t(30) << 20;
 constexpr size_t kThresholdProbe = size_t(31) << 20;
-/// Smaller loads fault too few pages to be worth it.
-constexpr int64_t kSmallestReserve = int64_t(16) << 20;
+/// Below this the faults saved do not make up for what the reserve leaves behind: the heap
+/// serves blocks of up to 31 MB from its own area from then on, and a save right after the read
+/// of a 9 MB document took 1.2 to 1.5 times as long as a save alone (0.8 to 1.1 times without).
+constexpr int64_t kSmallestReserve = int64_t(64) << 20;
 
 } // namespace
 

@@ -26,8 +26,10 @@ void AdviseLargePages(void* data, int64_t size);
 /// allocations are carved from it: filling it takes one fault per 2 MB instead of one per 4 KB
 /// page, and the objects take far fewer TLB entries when they are walked. The stretch is only
 /// address space until it is used; what the load leaves of it goes back at the end of the scope
-/// as any freed memory does. Where the C library's heap does not work as this assumes, the
-/// reserve is simply freed again and changes nothing.
+/// as any freed memory does. Only for 64 MB or more (a content of about 21 MB): the C library's
+/// heap then serves blocks of up to 31 MB itself instead of mapping them, which smaller loads
+/// do not make up for. Where the heap does not work as this assumes, the reserve is simply
+/// freed again and changes nothing.
 class TLargePageHeapReserve {
 public:
     explicit TLargePageHeapReserve(int64_t size);

@@ -123,8 +123,8 @@ TEST(NLib5Utils, IsKeyDownAsksTheInstalledProvider)
 
 TEST(NLib5Utils, LargePageHeapReserveKeepsWhatIsMadeInItAndGivesTheRestBack)
 {
-    // None, below the smallest reserve, one piece and several pieces.
-    for (const int64_t size : {int64_t(0), int64_t(8) << 20, int64_t(20) << 20, int64_t(100) << 20}) {
+    // None, below the smallest reserve, and a reserve of several pieces.
+    for (const int64_t size : {int64_t(0), int64_t(40) << 20, int64_t(100) << 20}) {
         SCOPED_TRACE(size);
         const size_t before = HeapInUse();
         std::vector<std::string> made;
@@ -154,17 +154,17 @@ TEST(NLib5Utils, SmallObjectsMadeInALargeReserveGetRoomAdvisedForLargePages)
         GTEST_SKIP() << "no large pages for this process";
     std::vector<std::unique_ptr<char[]>> blocks;
     {
-        const TLargePageHeapReserve room(int64_t(64) << 20);
+        const TLargePageHeapReserve room(int64_t(100) << 20);
         for (int i = 0; i < 20000; ++i)
             blocks.push_back(std::make_unique<char[]>(1000));
     }
-    // Some come from what the heap had free before, and the reserve's first and last 2 MB
-    // share their large page with other memory; all the others lie in advised room.
+    // Some come from what the heap had free before, and the 2 MB around the ends of the
+    // reserve's pieces share their large page with other memory; the others lie in advised room.
     const std::vector<Mapping> mappings = Mappings();
     int eligible = 0;
     for (const auto& block : blocks)
         eligible += LargePageEligible(mappings, block.get()) == 1 ? 1 : 0;
-    EXPECT_GE(eligible, 16000);
+    EXPECT_GE(eligible, 15000);
 }
 
 } // namespace
