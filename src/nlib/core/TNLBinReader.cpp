@@ -6,6 +6,7 @@
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TValue.h"
 #include "nlib/core/TNLTypeDefList.h"
+#include "nlib/util/NLib5Utils.h"
 #include "nlib/util/ScopeExit.h"
 
 #include <QBuffer>
@@ -402,7 +403,12 @@ void TNLBinReader::ReadContent(QIODevice* stream, TObject*& object, TObject* par
     if (!(tag == BinTag::Data))
         Check(false, SInvalidTagID, {unsigned(tag), u"Data"});
     BeginBlock();
-    ReadObject(object, parent);
+    {
+        // A large content becomes about two and a half times its size in small objects: they
+        // are carved from room advised for large pages (bounded by the bytes really there).
+        TLargePageHeapReserve room(3 * BytesLeft());
+        ReadObject(object, parent);
+    }
     EndBlock();
     // Also without a header block: the root then receives a cleared header.
     m_applHeader.WriteToObject(object);

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -191,6 +192,22 @@ void TCodecImage::LoadFromBytes(const QByteArray& ABytes)
 
 // ---- canvas -------------------------------------------------------------------------------
 
+namespace {
+
+/// Text widths measured in one face (name, height, style), for as long as the canvas lives: a
+/// view draws the same texts again on every repaint, and measuring a text shapes it as drawing
+/// it does. Bounded: a full list starts again, and the face least recently set goes first.
+struct TFaceWidths {
+    QString Name;
+    int32_t Height = 0;
+    TFontStyles Style;
+    QHash<QString, int> Of;
+};
+constexpr qsizetype kWidthsPerFace = 8192;
+constexpr size_t kFacesKept = 8;
+
+} // namespace
+
 struct TCanvas::TCache {
     QPen pen;
     QBrush brush;
@@ -200,6 +217,7 @@ struct TCanvas::TCache {
     int ascent = 0;
     int descent = 0;
     std::unique_ptr<QFontMetrics> metrics;
+    std::vector<TFaceWidths> faces; // the current face last
 };
 
 TCanvas::TCanvas(QPaintDevice* ADevice, bool AWindow)
@@ -269,7 +287,8 @@ void TCanvas::SetBrush(const TBrush& ABrush)
     if (ABrush.Color == m_brush.Color && ABrush.Style == m_brush.Style)
         return;
     m_brush = ABrush;
-    m_dirty = true;
+    // Texts switch the brush off and on around each of them: only the brush is set again.
+    m_brushDirty = true;
 }
 
 void TCanvas::SetFont(const TFont& AFont)
@@ -375,11 +394,29 @@ void TCanvas::Apply()
         font.setPixelSize(std::max(em, 1));
         c.font = font;
         c.metrics = std::make_unique<QFontMetrics>(font);
+        const auto face = std::find_if(c.faces.begin(), c.faces.end(), [this](const TFaceWidths& f) {
+            return f.Name == m_font.Name && f.Height == m_font.Height && f.Style == m_font.Style;
+        });
+        if (face != c.faces.end()) {
+            std::rotate(face, face + 1, c.faces.end());
+        } else {
+            if (c.faces.size() == kFacesKept)
+                c.faces.erase(c.faces.begin());
+            c.faces.push_back({m_font.Name, m_font.Height, m_font.Style, {}});
+        }
         c.ascent = c.metrics->ascent();
         c.descent = c.metrics->descent();
     }
-    if (!m_painter || !m_dirty)
+    if (!m_painter)
         return;
+    if (!m_dirty) {
+        if (m_brushDirty) {
+            c.brush = QBrush(ToQColor(m_brush.Color), ToQtBrushStyle(m_brush.Style));
+            m_painter->setBrush(c.brush);
+            m_brushDirty = false;
+        }
+        return;
+    }
     TPenMode mode = RasterDevice() ? m_pen.Mode : TPenMode::pmCopy;
     QColor penColor = ToQColor(m_pen.Color);
     if (mode == TPenMode::pmBlack)
@@ -401,6 +438,7 @@ void TCanvas::Apply()
     if (m_hasClip)
         m_painter->setClipRect(ToQRect(m_clip));
     m_dirty = false;
+    m_brushDirty = false;
 }
 
 static QPolygon ToPolygon(const std::vector<TPoint>& APoints)
@@ -425,6 +463,15 @@ void TCanvas::Polyline(const std::vector<TPoint>& APoints)
     m_painter->drawPolyline(ToPolygon(APoints));
 }
 
+void TCanvas::Line(const TPoint& AFrom, const TPoint& ATo)
+{
+    if (!m_painter)
+        return;
+    Apply();
+    if (m_cache->draw)
+        m_painter->drawLine(AFrom.X, AFrom.Y, ATo.X, ATo.Y);
+}
+
 void TCanvas::Polygon(const std::vector<TPoint>& APoints)
 {
     if (!m_painter || APoints.empty())
@@ -440,7 +487,14 @@ void TCanvas::Polygon(const std::vector<TPoint>& APoints)
 TPoint TCanvas::TextExtent(const QString& AText)
 {
     Apply();
-    return TPoint{m_cache->metrics->horizontalAdvance(AText), m_cache->ascent + m_cache->descent};
+    QHash<QString, int>& widths = m_cache->faces.back().Of;
+    auto known = widths.constFind(AText);
+    if (known == widths.cend()) {
+        if (widths.size() >= kWidthsPerFace)
+            widths.clear();
+        known = widths.insert(AText, m_cache->metrics->horizontalAdvance(AText));
+    }
+    return TPoint{known.value(), m_cache->ascent + m_cache->descent};
 }
 
 void TCanvas::TextOut(int32_t AX, int32_t AY, const QString& AText)

@@ -176,6 +176,8 @@ public:
     void SetClipRect(const TRect& ARect);
 
     void Polyline(const std::vector<TPoint>& APoints);
+    /// The polyline of two points.
+    void Line(const TPoint& AFrom, const TPoint& ATo);
     /// Filled with the brush, outlined with the pen (alternate filling).
     void Polygon(const std::vector<TPoint>& APoints);
     /// The text's advance width and cell height in pixels.
@@ -208,6 +210,7 @@ private:
     bool m_attached = false;
     bool m_antialiased = false;
     bool m_dirty = true;
+    bool m_brushDirty = false;
     bool m_hasClip = false;
     TRect m_clip;
     TPen m_pen;

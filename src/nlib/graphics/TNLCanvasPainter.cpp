@@ -53,7 +53,17 @@ void TNLCustomCanvasPainter::DoPaintPolyline(const std::vector<TNLPoint2d>& APoi
 {
     if (APointList.empty() || !m_canvas)
         return;
-    m_canvas->Polyline(GetDevicePointsInt(APointList));
+    // Most lines of a drawing are single pieces: those go without a list of device points.
+    if (APointList.size() == 2)
+        m_canvas->Line(GetDevicePointInt(APointList[0]), GetDevicePointInt(APointList[1]));
+    else
+        m_canvas->Polyline(GetDevicePointsInt(APointList));
+}
+
+void TNLCustomCanvasPainter::DoPaintLine(const TNLPoint2d& AFrom, const TNLPoint2d& ATo)
+{
+    if (m_canvas)
+        m_canvas->Line(GetDevicePointInt(AFrom), GetDevicePointInt(ATo));
 }
 
 void TNLCustomCanvasPainter::SetPenRec(const TNLPenRec& APenRec)

@@ -21,6 +21,7 @@ public:
     /// The canvas's clip rectangle.
     TNLRect2d GetDeviceRect() override;
     void DoPaintPolyline(const std::vector<TNLPoint2d>& APointList) override;
+    void DoPaintLine(const TNLPoint2d& AFrom, const TNLPoint2d& ATo) override;
     void SetPenRec(const TNLPenRec& APenRec) override;
     void SetBrushRec(const TNLBrushRec& ABrushRec) override;
     void SetFontRec(const TNLFontRec& AFontRec) override;

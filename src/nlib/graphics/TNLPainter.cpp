@@ -5,7 +5,10 @@
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace nlib {
@@ -369,17 +372,38 @@ void TNLPainter::PaintPolyline(const std::vector<TNLPoint2d>& APointList)
 
 void TNLPainter::PaintPatternPolyline(const std::vector<TNLPoint2d>& APointList)
 {
-    const std::vector<TNLPoint2d> points = APointList;
-    const TNLLinePatternRec pattern = m_linePatternRec;
+    const std::vector<TNLPoint2d>& points = APointList;
+    const TNLLinePatternRec& pattern = m_linePatternRec;
     const size_t k = pattern.Pattern.size();
     if (points.size() < 2 || k < 2)
         return;
-    std::vector<double> piece(k);
-    double period = 0;
-    for (size_t i = 0; i < k; ++i) {
-        piece[i] = TransformWidth(pattern.Pattern[i] * pattern.Length, pattern.LengthUnit, TNLScaleUnit::suWorld);
-        period += piece[i];
+    // The pieces' lengths in world units (copied: a device may draw patterns of its own while
+    // this one runs); the usual patterns have a handful of them.
+    TPatternPieces& known = m_patternPieces;
+    const TNLMatrix33& from = *GetMatrix(pattern.LengthUnit);
+    const auto same = [](const TNLMatrix33& a, const TNLMatrix33& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (!known.Valid || known.Unit != pattern.LengthUnit || std::memcmp(&known.Length, &pattern.Length, sizeof(double)) != 0
+        || known.Pattern != pattern.Pattern || !same(known.From, from) || !same(known.World, m_worldMatrix)) {
+        known.Valid = false;
+        known.Pieces.resize(k);
+        for (size_t i = 0; i < k; ++i)
+            known.Pieces[i] = TransformWidth(pattern.Pattern[i] * pattern.Length, pattern.LengthUnit, TNLScaleUnit::suWorld);
+        known.Pattern = pattern.Pattern;
+        known.Length = pattern.Length;
+        known.Unit = pattern.LengthUnit;
+        known.From = from;
+        known.World = m_worldMatrix;
+        known.Valid = true;
     }
+    std::array<double, 16> few;
+    std::vector<double> many;
+    if (k > few.size())
+        many.resize(k);
+    double* const piece = k > few.size() ? many.data() : few.data();
+    std::copy(known.Pieces.begin(), known.Pieces.end(), piece);
+    double period = 0;
+    for (size_t i = 0; i < k; ++i)
+        period += piece[i];
     // Pieces that add up to no length would never get along the line: such a pattern is drawn
     // as a line without pattern.
     if (!std::isfinite(period) || IsZero(period)) {
@@ -407,7 +431,7 @@ void TNLPainter::PaintPatternPolyline(const std::vector<TNLPoint2d>& APointList)
             end = TNLPoint2d(start.X + t * (b.X - a.X), start.Y + t * (b.Y - a.Y));
         }
         if (drawing)
-            DoPaintPolyline({start, end});
+            DoPaintLine(start, end);
         travelled += start.Distance(end);
         start = end;
         if (segmentEnds) {

@@ -64,6 +64,9 @@ public:
     virtual void DoPrepareText(QString& AText);
     /// One solid polyline through the world points.
     virtual void DoPaintPolyline(const std::vector<TNLPoint2d>& APointList) = 0;
+    /// One solid straight piece: the same as a polyline of the two points, which it is unless
+    /// a device draws the piece without building the list.
+    virtual void DoPaintLine(const TNLPoint2d& AFrom, const TNLPoint2d& ATo) { DoPaintPolyline({AFrom, ATo}); }
     /// Cuts the polyline into the pieces of the current line pattern; the pattern runs on
     /// across corners. A pattern whose pieces add up to no length draws the line unbroken.
     virtual void PaintPatternPolyline(const std::vector<TNLPoint2d>& APointList);
@@ -225,6 +228,18 @@ private:
     std::vector<TNLFontRec> m_fontRecStack;
     std::vector<TNLMeasureRec> m_measureRecStack;
     std::vector<TNLArrowRec> m_arrowRecStack;
+    // The world lengths of the line pattern's pieces, worked out again only when the pattern,
+    // its unit's matrix or the world matrix changes (a drawing's dashed lines share a few).
+    struct TPatternPieces {
+        bool Valid = false;
+        std::vector<uint8_t> Pattern;
+        double Length = 0;
+        TNLScaleUnit Unit{};
+        TNLMatrix33 From;
+        TNLMatrix33 World;
+        std::vector<double> Pieces;
+    };
+    TPatternPieces m_patternPieces;
     TNLViewMode m_viewMode = TNLViewMode::vmFit;
     TNLAlign m_viewAlign = TNLAlign::aCenter;
     TNLStyleSheet* m_styleSheet = nullptr;

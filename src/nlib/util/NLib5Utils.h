@@ -20,6 +20,27 @@ int64_t GetNanoSeconds();
 /// system does not take it.
 void AdviseLargePages(void* data, int64_t size);
 
+/// Room on the heap for a load that makes tens of megabytes of small objects at once (a parts
+/// database file of 46 MB becomes about 120 MB of them). For the scope's lifetime the heap
+/// holds a free stretch of about the size given, advised for large pages, and the small
+/// allocations are carved from it: filling it takes one fault per 2 MB instead of one per 4 KB
+/// page, and the objects take far fewer TLB entries when they are walked. The stretch is only
+/// address space until it is used; what the load leaves of it goes back at the end of the scope
+/// as any freed memory does. Only for 64 MB or more (a content of about 21 MB): the C library's
+/// heap then serves blocks of up to 31 MB itself instead of mapping them, which smaller loads
+/// do not make up for. Where the heap does not work as this assumes, the reserve is simply
+/// freed again and changes nothing.
+class TLargePageHeapReserve {
+public:
+    explicit TLargePageHeapReserve(int64_t size);
+    ~TLargePageHeapReserve();
+    TLargePageHeapReserve(const TLargePageHeapReserve&) = delete;
+    TLargePageHeapReserve& operator=(const TLargePageHeapReserve&) = delete;
+
+private:
+    void* m_cap = nullptr;
+};
+
 /// Timing statistics of one measured item (48 bytes; filled by whoever measures).
 struct TTimerRec {
     int32_t StartCount = 0;

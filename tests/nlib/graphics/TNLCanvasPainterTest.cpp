@@ -379,6 +379,43 @@ TEST(TNLCustomViewPainter, TheUserClipRectangleStaysAndZoomScalesTheFit)
     EXPECT_EQ(painter.GetClipRect().Right, 100) << "the user clip rectangle stays";
 }
 
+// A canvas keeps the widths it measured per face: each face answers its own widths, also
+// when the faces take turns, and the same as a canvas that never measured before.
+TEST(TCanvas, TextWidthsStayWithTheirFace)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    TCanvas canvas(&image);
+    canvas.Begin();
+    const auto face = [](int32_t height, bool bold) {
+        TCanvas::TFont font;
+        font.Name = u"Liberation Sans"_s;
+        font.Height = height;
+        if (bold)
+            font.Style.Include(TFontStyle::fsBold);
+        return font;
+    };
+    const TCanvas::TFont faces[] = {face(-12, false), face(-30, false), face(-12, true), face(20, false)};
+    const QString texts[] = {u"Kreis 12 DN 20"_s, u"W"_s, u""_s, u"Vorlauf / Rücklauf"_s};
+    for (int round = 0; round < 2; ++round) {
+        for (const TCanvas::TFont& font : faces) {
+            canvas.SetFont(font);
+            for (const QString& text : texts) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(round).arg(font.Height).arg(font.Style.Contains(TFontStyle::fsBold)).arg(text).toStdString());
+                QImage other(20, 10, QImage::Format_RGB32);
+                TCanvas fresh(&other);
+                fresh.SetFont(font);
+                EXPECT_EQ(canvas.TextExtent(text), fresh.TextExtent(text));
+            }
+        }
+    }
+    canvas.End();
+    // The faces do differ: a stale width of another face would show.
+    TCanvas small(&image), large(&image);
+    small.SetFont(faces[0]);
+    large.SetFont(faces[1]);
+    EXPECT_LT(small.TextExtent(texts[0]).X, large.TextExtent(texts[0]).X);
+}
+
 TEST(TCanvas, PenModesFollowRasterOperationsOnImagesAndCopyOnVectorDevices)
 {
     QImage image(20, 10, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <limits>
 
@@ -294,6 +296,46 @@ TEST(TNLPainter, PatternPolylinesAreCutIntoTheirPieces)
     EXPECT_EQ(PatternLines(TNLLinePatternRec::Create({2, 1}, 1, mm), {{0, 0}, {1, 0}, {1, 0}, {4, 0}}),
               (QStringList{u"Polyline 0,0 1,0"_s, u"Polyline 1,0 1,0"_s, u"Polyline 1,0 2,0"_s, u"Polyline 3,0 4,0"_s}))
         << "a later segment of no length passes the pattern on";
+}
+
+// The pieces' lengths are kept from one line to the next: each change of the pattern, of its
+// unit or of the scale between world and device must still give the pieces their new lengths.
+TEST(TNLPainter, PatternPiecesFollowEveryChangeOfPatternAndScale)
+{
+    const auto mm = TNLScaleUnit::suMillimeter;
+    RecordingPainter painter;
+    painter.RecordSetters = false;
+    const auto scaled = [](double factor) {
+        TNLMatrix33 m;
+        m.SetIdentity();
+        m.Scale(factor, factor);
+        return m;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        QStringList calls;
+    } steps[] = {
+        {"as set", [] {}, {u"Polyline 0,0 2,0"_s, u"Polyline 3,0 5,0"_s, u"Polyline 6,0 7,0"_s}},
+        {"world twice as large", [&] { painter.SetWorldMatrix(scaled(2)); },
+         {u"Polyline 0,0 2,0"_s, u"Polyline 3,0 5,0"_s, u"Polyline 6,0 8,0"_s, u"Polyline 9,0 11,0"_s,
+          u"Polyline 12,0 14,0"_s}},
+        {"other pieces", [&] { painter.SetLinePatternRec(TNLLinePatternRec::Create({3, 4}, 1, mm)); },
+         {u"Polyline 0,0 3,0"_s, u"Polyline 7,0 10,0"_s}},
+        {"longer", [&] { painter.SetLinePatternRec(TNLLinePatternRec::Create({3, 4}, 2, mm)); },
+         {u"Polyline 0,0 6,0"_s}},
+        {"a millimetre of two device units",
+         [&] { painter.SetUnitMatrices({0, 0}, {1, 1}, {0, 0}, {2, 2}); }, {u"Polyline 0,0 12,0"_s}},
+        {"world back", [&] { painter.SetWorldMatrix(scaled(1)); }, {u"Polyline 0,0 7,0"_s}},
+    };
+    painter.SetLinePatternRec(TNLLinePatternRec::Create({2, 1}, 1, mm));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.change();
+        painter.Calls.clear();
+        painter.PaintPolyline({{0, 0}, {7, 0}});
+        EXPECT_EQ(painter.Calls, step.calls);
+    }
 }
 
 // Pieces that add up to no length would never reach the end of the line: such a pattern draws
