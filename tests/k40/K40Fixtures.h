@@ -52,6 +52,22 @@ class Tk40TDBQuery;
 
 namespace k40::test {
 
+/// The first node of class T below `ARoot` (the root itself not included), depth first in child
+/// order, that `ATake` accepts; none without one. Finds a catalogue part of the demo database by
+/// its sizes.
+template <class T, class Take>
+T* FindFirstNode(const nlib::TNLCustomNode* ARoot, const Take& ATake)
+{
+    for (int32_t i = 0; ARoot && i < ARoot->GetCount(); ++i)
+        if (nlib::TNLCustomNode* c = ARoot->GetItem(i)) {
+            if (auto* t = dynamic_cast<T*>(c); t && ATake(t))
+                return t;
+            if (T* found = FindFirstNode<T>(c, ATake))
+                return found;
+        }
+    return nullptr;
+}
+
 /// The path of the demo parts database copied into a temporary folder, copied on the first
 /// call of the binary; the folder goes with the process.
 QString DemoTDBCopyPath();

@@ -141,15 +141,7 @@ protected:
         auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
         if (!kammerListe)
             return nullptr;
-        TBauUProfil* u = nullptr;
-        std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-            if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
-                u = t;
-            for (int32_t i = 0; !u && i < n->GetCount(); ++i)
-                if (nlib::TNLCustomNode* c = n->GetItem(i))
-                    suche(c);
-        };
-        suche(TDB()->Root());
+        auto* u = FindFirstNode<TBauUProfil>(TDB()->Root(), [](auto* t) { return t->Hoehe() == 100 && t->Breite() == 50; });
         if (!u)
             return nullptr;
         auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));

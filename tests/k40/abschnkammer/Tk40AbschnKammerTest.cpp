@@ -1404,18 +1404,7 @@ TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSadd
     const double sattel = abschluss->SVSattelHoehe()->TypedValue();
     ASSERT_GT(sattel, 1);
     EXPECT_DOUBLE_EQ(sattel, s->AnschlussSegment()->SVSattelHoehe()->TypedValue());
-    tdb40::TBauRohr* rohr = nullptr;
-    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-        for (int32_t i = 0; i < n->GetCount() && !rohr; ++i)
-            if (nlib::TNLCustomNode* c = n->GetItem(i)) {
-                auto* r = dynamic_cast<tdb40::TBauRohr*>(c);
-                if (r && std::abs(r->Durchm() - 60.3) < 1e-9)
-                    rohr = r;
-                else
-                    suche(c);
-            }
-    };
-    suche(TDB()->Root());
+    auto* rohr = FindFirstNode<tdb40::TBauRohr>(TDB()->Root(), [](auto* r) { return std::abs(r->Durchm() - 60.3) < 1e-9; });
     ASSERT_NE(rohr, nullptr);
     // The length of the tube's bore outline: a saddle adds its curves to it.
     const auto punkte = [](nlib::TNLGraphicGroup* g) {

@@ -156,15 +156,7 @@ protected:
         auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
         ausf->SetPruefDruck(10);
         auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
-        TBauUProfil* u = nullptr;
-        std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-            if (auto* t = dynamic_cast<TBauUProfil*>(n); t && t->Hoehe() == 100 && t->Breite() == 50)
-                u = t;
-            for (int32_t i = 0; !u && i < n->GetCount(); ++i)
-                if (nlib::TNLCustomNode* c = n->GetItem(i))
-                    suche(c);
-        };
-        suche(TDB()->Root());
+        auto* u = FindFirstNode<TBauUProfil>(TDB()->Root(), [](auto* t) { return t->Hoehe() == 100 && t->Breite() == 50; });
         EXPECT_NE(u, nullptr);
         auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
         k->ProfilLink()->SetTypedObject(u);

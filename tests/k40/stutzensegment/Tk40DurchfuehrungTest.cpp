@@ -54,6 +54,7 @@
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 #include "tdb40/productdef/TDB40ProductDefHuelse.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
+#include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
@@ -872,15 +873,8 @@ TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101
 // unmoved, the outer wall turned over at the chamber's height plus the plate; one article of it.
 TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
 {
-    tdb40::TBauZwischenrohr* rohr = nullptr;
-    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-        if (auto* z = dynamic_cast<tdb40::TBauZwischenrohr*>(n); z && z->Laenge() > 0)
-            rohr = z;
-        for (int32_t i = 0; !rohr && i < n->GetCount(); ++i)
-            if (nlib::TNLCustomNode* c = n->GetItem(i))
-                suche(c);
-    };
-    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    auto* rohr = FindFirstNode<tdb40::TBauZwischenrohr>(TDB()->Root()->BauteilGrp()->StahlBauteilGrp(),
+                                                        [](auto* z) { return z->Laenge() > 0; });
     ASSERT_NE(rohr, nullptr);
     Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
     ASSERT_NE(an, nullptr);
@@ -941,16 +935,9 @@ TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughT
 // plate and the definition's offset; it stands on the plate; one cut length with its saw job.
 TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleCutsAFeedThroughTubeSoldByLengthToItsOffset)
 {
-    tdb40::TBauCustomRohr* rohr = nullptr;
-    std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
-        if (auto* r = dynamic_cast<tdb40::TBauCustomRohr*>(n);
-            r && !dynamic_cast<tdb40::TBauRohrFix*>(r) && r->QuantumMode() == tdb40::TTDBQuantumMode::Size && r->GetDurchm() > 40)
-            rohr = r;
-        for (int32_t i = 0; !rohr && i < n->GetCount(); ++i)
-            if (nlib::TNLCustomNode* c = n->GetItem(i))
-                suche(c);
-    };
-    suche(TDB()->Root()->BauteilGrp()->StahlBauteilGrp());
+    auto* rohr = FindFirstNode<tdb40::TBauCustomRohr>(TDB()->Root()->BauteilGrp()->StahlBauteilGrp(), [](auto* r) {
+        return !dynamic_cast<tdb40::TBauRohrFix*>(r) && r->QuantumMode() == tdb40::TTDBQuantumMode::Size && r->GetDurchm() > 40;
+    });
     ASSERT_NE(rohr, nullptr);
     Tk40DoppelkammerAutoStuAnschluss* an = DurchfAutoStutzen(rohr);
     ASSERT_NE(an, nullptr);
