@@ -3,6 +3,7 @@
 /// The registration blocks of the type registry (see nlib/core/Rtti.h for the how-to). Include
 /// this header only in the .cpp files that register types.
 
+#include "nlib/util/CachedCast.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/StreamPayload.h"
 #include "nlib/core/TObject.h"
@@ -469,7 +470,7 @@ template<class C> TObject* LoadObjectOf(const void* slot) { return *static_cast<
 /// False for an object that is not a C.
 template<class C> bool StoreObjectOf(void* slot, TObject* o)
 {
-    C* c = o ? dynamic_cast<C*>(o) : nullptr;
+    C* c = CachedCast<C>(o);
     if (o && !c)
         return false;
     *static_cast<C**>(slot) = c;
@@ -488,7 +489,7 @@ template<class C, class A> TObject* CreateWithParentOf(TObject* parent)
 {
     A* p = nullptr;
     if (parent) {
-        p = dynamic_cast<A*>(parent);
+        p = CachedCast<A>(parent);
         if (!p)
             return nullptr;
     }

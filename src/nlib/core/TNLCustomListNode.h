@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/util/CachedCast.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>
@@ -144,7 +145,7 @@ public:
     TNLNodeEnumerator<T> GetEnumerator() const { return TNLNodeEnumerator<T>(this); }
 
 private:
-    T* Typed(TNLCustomNode* n) const { return IsLinkList() ? dynamic_cast<T*>(n) : static_cast<T*>(n); }
+    T* Typed(TNLCustomNode* n) const { return IsLinkList() ? CachedCast<T>(n) : static_cast<T*>(n); }
     static T* Named(T* child, const QString& name)
     {
         if (child && !name.isEmpty())

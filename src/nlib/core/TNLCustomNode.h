@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/util/CachedCast.h"
 #include "nlib/util/Exception.h"
 #include "nlib/core/TNLCustomObject.h"
 
@@ -182,7 +183,7 @@ public:
     template<class T> T* FindParentOrNil() const
     {
         for (TNLCustomNode* p = m_parent; p; p = p->m_parent)
-            if (auto* t = dynamic_cast<T*>(p))
+            if (auto* t = CachedCast<T>(p))
                 return t;
         return nullptr;
     }

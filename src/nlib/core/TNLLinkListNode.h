@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nlib/util/CachedCast.h"
 #include "nlib/core/TNLLinkList.h"
 #include "nlib/core/TNLListNode.h"
 
@@ -24,7 +25,7 @@ public:
     {
         if (index < 0 || index >= GetCount())
             RaiseListIndexError(index);
-        return dynamic_cast<TNLCustomNode*>(m_list->GetObj(index));
+        return CachedCast<TNLCustomNode>(m_list->GetObj(index));
     }
     bool IsLinkList() const override { return true; }
     /// In range, and not an object that more than this entry refers to.

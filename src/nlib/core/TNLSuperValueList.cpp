@@ -9,14 +9,10 @@
 
 namespace nlib {
 
-namespace {
-
-[[noreturn]] void IndexError(int32_t index)
+void TNLSuperValueList::IndexError(int32_t index)
 {
     throw EListError(Format(u"Listenindex außerhalb des gültigen Bereichs (%d)", {index}));
 }
-
-} // namespace
 
 TNLSuperValueList::~TNLSuperValueList()
 {
@@ -26,13 +22,6 @@ TNLSuperValueList::~TNLSuperValueList()
         v->ClearOwner();
     for (TNLSuperValue* v : values)
         delete v;
-}
-
-TNLSuperValue* TNLSuperValueList::GetSuperValue(int32_t index) const
-{
-    if (index < 0 || index >= Count())
-        IndexError(index);
-    return m_list[size_t(index)];
 }
 
 void TNLSuperValueList::Add(TNLSuperValue* superValue)
@@ -47,15 +36,6 @@ void TNLSuperValueList::Delete(const TNLSuperValue* superValue)
     for (int32_t i = Count() - 1; i >= 0; --i)
         if (m_list[size_t(i)] == superValue)
             m_list.erase(m_list.begin() + i);
-}
-
-void TNLSuperValueList::Exchange(int32_t index1, int32_t index2)
-{
-    if (index1 < 0 || index1 >= Count())
-        IndexError(index1);
-    if (index2 < 0 || index2 >= Count())
-        IndexError(index2);
-    std::swap(m_list[size_t(index1)], m_list[size_t(index2)]);
 }
 
 NL_REGISTER_CLASS(TNLSuperValueList, "NLib5.SuperValue") {}

@@ -6,10 +6,13 @@
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TObject.h"
+#include "nlib/util/CachedCast.h"
 #include "nlib/util/DateTime.h"
 #include "nlib/util/Format.h"
 
 #include <QtGlobal>
+
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +34,16 @@ bool IsStructured(const TypeInfo& t)
     return t.Kind() == TTypeKind::tkClass || t.Kind() == TTypeKind::tkRecord || t.Kind() == TTypeKind::tkMRecord;
 }
 
+/// The filer as the kind the hook takes (std::bad_cast when it is none): asked for every object
+/// an object stream reads or writes.
+template<class F> F& FilerAs(TNLFiler& filer)
+{
+    F* f = CachedCast<F>(&filer);
+    if (!f)
+        throw std::bad_cast();
+    return *f;
+}
+
 /// The filer classes a hook may take, and how to call a hook with each: a hook is bound only
 /// when the registry's filer is one of them and the hook's signature names exactly that class
 /// or one of its ancestors among them.
@@ -38,7 +51,7 @@ template<class F> bool CallPre(const MethodInfo& m, TNLFiler& filer, void* insta
 {
     if (!m.HasSignature(typeid(void(F&, bool&))))
         return false;
-    F& f = dynamic_cast<F&>(filer);
+    F& f = FilerAs<F>(filer);
     if (isRecord)
         m.InvokeOnRecord<void, F&, bool&>(instance, f, done);
     else
@@ -50,7 +63,7 @@ template<class F> bool CallPost(const MethodInfo& m, TNLFiler& filer, void* inst
 {
     if (!m.HasSignature(typeid(void(F&))))
         return false;
-    F& f = dynamic_cast<F&>(filer);
+    F& f = FilerAs<F>(filer);
     if (isRecord)
         m.InvokeOnRecord<void, F&>(instance, f);
     else
