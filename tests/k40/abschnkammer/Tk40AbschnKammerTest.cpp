@@ -1159,6 +1159,23 @@ protected:
         })) << Seen();
         return s;
     }
+    /// DK-1 as a boiler double chamber with Calvex and one automatic nozzle on the left end face;
+    /// none when a step is refused.
+    AKDKVerteiler* CalvexVerteiler()
+    {
+        auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
+        const bool ok = Change([&] {
+            p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
+            p->Calvex = true;
+            p->GetSVIsCalvex()->SetIsChanged(true);
+            a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
+        }) && Change([&] {
+            Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
+        });
+        EXPECT_TRUE(ok) << Seen();
+        return ok ? p : nullptr;
+    }
     template<class E>
     static E* Ende(Tk40Product* p, int32_t abschnitt, int32_t kammer, bool rechts)
     {
@@ -1584,17 +1601,8 @@ TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
 
 TEST_F(K40AbschnKammerEnde, ACalvexSideClosesChamberZeroWholeAndChamberOneAsCalvex)
 {
-    auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
-    ASSERT_TRUE(Change([&] {
-        p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
-        p->Calvex = true;
-        p->GetSVIsCalvex()->SetIsChanged(true);
-        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
-    })) << Seen();
-    ASSERT_TRUE(Change([&] {
-        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
-    })) << Seen();
+    AKDKVerteiler* p = CalvexVerteiler();
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 1);
     {
         Tk40AutoStutzen* st = nullptr;
@@ -2531,17 +2539,8 @@ TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsSitOnTheirChambersWithThei
 
 TEST_F(K40AbschnKammerEndeZeichnung, ACalvexEndShowsItsWindowWithFourStripes)
 {
-    auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
-    ASSERT_TRUE(Change([&] {
-        p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
-        p->Calvex = true;
-        p->GetSVIsCalvex()->SetIsChanged(true);
-        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
-    })) << Seen();
-    ASSERT_TRUE(Change([&] {
-        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
-    })) << Seen();
+    AKDKVerteiler* p = CalvexVerteiler();
+    ASSERT_NE(p, nullptr);
     DK* e = Ende<DK>(p, 0, 1, false);
     ASSERT_EQ(e->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Calvex) << Seen();
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
