@@ -724,6 +724,31 @@ uint8_t TNLBinReader::InPlaceForm(const TypeInfo& type) const
     }
 }
 
+bool TNLBinReader::ReadValueInPlace(const TypeInfo& type, void* storage, TObject* parent)
+{
+    const K kind = type.Kind();
+    if (kind != K::tkRecord && kind != K::tkMRecord) {
+        const uint8_t form = InPlaceForm(type);
+        return form && ReadInPlace(form, type, storage);
+    }
+    if (!m_data || m_end - m_pos < 3)
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
+    if (p[0] != uint8_t(K::tkRecord) && p[0] != uint8_t(K::tkMRecord))
+        return false;
+    uint16_t id;
+    std::memcpy(&id, p + 1, 2);
+    TNLTypeDef* def = TypeDefList().GetTypeDefByID(id);
+    if (!def || def->RttiType() != &type)
+        return false;
+    // The steps of ReadValue's record case, into the storage instead of a new value.
+    ++m_pos;
+    NestingScope nesting(*this);
+    m_pos += 2;
+    ReadRecordContent(*def, storage, parent);
+    return true;
+}
+
 bool TNLBinReader::ReadInPlace(uint8_t form, const TypeInfo& type, void* storage)
 {
     // Only what is there in full and of exactly the field's type is taken here; anything else
@@ -768,9 +793,14 @@ bool TNLBinReader::ReadInPlace(uint8_t form, const TypeInfo& type, void* storage
             *static_cast<QString*>(storage) = ReadString();
             return true;
         }
-        QString text(qsizetype(n), Qt::Uninitialized);
-        std::memcpy(text.data(), p + head, size_t(n) * 2);
-        *static_cast<QString*>(storage) = std::move(text);
+        // A text that is already there (the caption or name a new object was made with) is
+        // kept instead of being made once more.
+        auto& target = *static_cast<QString*>(storage);
+        if (target.size() != n || target.isNull() || std::memcmp(target.constData(), p + head, size_t(n) * 2) != 0) {
+            QString text(qsizetype(n), Qt::Uninitialized);
+            std::memcpy(text.data(), p + head, size_t(n) * 2);
+            target = std::move(text);
+        }
         m_pos += head + 2 * n;
         return true;
     }

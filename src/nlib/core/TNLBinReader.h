@@ -59,6 +59,11 @@ public:
     /// One value: its kind byte and payload. See TNLReader::ReadValue for what `value` may
     /// carry in.
     void ReadValue(TValue& value, TObject* parent) override;
+    /// The next value straight into `storage` (which holds a default value of `type`) when
+    /// the stream holds it as a value of exactly that type: a value of an in-place form or a
+    /// record of that very type. False, with nothing read and the storage untouched, otherwise
+    /// (the value then goes the ordinary way, ReadValue, with its conversions and errors).
+    bool ReadValueInPlace(const TypeInfo& type, void* storage, TObject* parent);
     /// A class by its qualified name among the stream's types; none for "" or an unknown name.
     const TypeInfo* ReadClassRef();
 

@@ -475,6 +475,21 @@ void TNLBinWriter::WriteValue(const TValue& value)
     }
 }
 
+void TNLBinWriter::WriteValueOf(const TypeInfo& type, const void* storage)
+{
+    if (WriteInPlace(type, storage))
+        return;
+    const K kind = type.Kind();
+    if (kind == K::tkRecord || kind == K::tkMRecord) {
+        // As WriteValue writes a record value: its kind, its type, its fields.
+        WriteByte(static_cast<uint8_t>(kind));
+        WriteValueType(type, {K::tkRecord, K::tkMRecord}, u"Value.Record");
+        WriteFields(*TypeDefList().GetOrAddTypeDef(type), const_cast<void*>(storage), true);
+        return;
+    }
+    WriteValue(TValue::Make(type, storage).Canonical());
+}
+
 bool TNLBinWriter::WriteInPlace(const TypeInfo& type, const void* storage)
 {
     // The bytes WriteValue gives for a value of the field's type, from the storage itself.

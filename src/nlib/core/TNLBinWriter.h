@@ -44,6 +44,10 @@ public:
 
     /// One value: its kind byte (the kind of its type) and payload.
     void WriteValue(const TValue& value) override;
+    /// The bytes WriteValue gives for the value of `type` held in `storage` (as its canonical
+    /// type), written from the storage itself where the type allows: a held value is saved
+    /// without being boxed first.
+    void WriteValueOf(const TypeInfo& type, const void* storage);
     /// The qualified name of the class (added to the type table); "" for none.
     void WriteClassRef(const TypeInfo* cls);
 

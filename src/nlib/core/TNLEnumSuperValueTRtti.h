@@ -36,15 +36,20 @@ template<class T> bool TNLSVEnumItemT<T>::IsEqual(const TValue& value) const
 template<class T> void TNLSVEnumItemT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
     done = false;
-    writer.WriteValue(TValueUtils::ToValue<T>(m_value));
+    writer.WriteValueOf(TypeOf<T>(), &m_value);
 }
 
 template<class T> void TNLSVEnumItemT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     done = false;
-    TValue v;
-    reader.ReadValue(v, GetOwner());
-    m_value = TValueUtils::FromValue<T>(v);
+    // Stored as exactly T: read in place; any other value the ordinary way, converted.
+    T read{};
+    if (!reader.ReadValueInPlace(TypeOf<T>(), &read, GetOwner())) {
+        TValue v;
+        reader.ReadValue(v, GetOwner());
+        read = TValueUtils::FromValue<T>(v);
+    }
+    m_value = std::move(read);
 }
 
 template<class T> const TypeInfo& TNLSVEnumItemT<T>::StaticType()

@@ -26,6 +26,13 @@ TNLSuperValueList::~TNLSuperValueList()
 
 void TNLSuperValueList::Add(TNLSuperValue* superValue)
 {
+    // The list stays sorted by sort index, later ones of an index behind earlier ones. Values
+    // mostly come in that order (a node makes them one after the other), so the end is tried
+    // first: a node of a hundred values is not searched a hundred times over.
+    if (m_list.empty() || m_list.back()->SortIndex() <= superValue->SortIndex()) {
+        m_list.push_back(superValue);
+        return;
+    }
     auto it = std::find_if(m_list.begin(), m_list.end(),
                            [&](const TNLSuperValue* v) { return v->SortIndex() > superValue->SortIndex(); });
     m_list.insert(it, superValue);

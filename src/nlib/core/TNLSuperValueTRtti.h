@@ -54,23 +54,36 @@ template<class T> void TNLSuperValueT<T>::Rollback()
 template<class T> void TNLSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
     done = false;
-    writer.WriteValue(TValueUtils::ToValue<T>(m_prepareValue));
-    writer.WriteValue(TValueUtils::ToValue<T>(m_currentValue));
+    // Every list change copies whole subtrees through the stream: the values are written
+    // from where they are held, with the bytes of their canonical values.
+    writer.WriteValueOf(TypeOf<T>(), &m_prepareValue);
+    writer.WriteValueOf(TypeOf<T>(), &m_currentValue);
 }
 
 template<class T> void TNLSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     static_assert(!std::is_pointer_v<T>, "the guards below free every object read");
     done = false;
-    // Object records where the values belong are made by the reader and refused below.
+    // A value stored as exactly T is read in place; any other the ordinary way, both read
+    // before either is converted. Object records where the values belong are made by the
+    // reader and refused below.
+    const TypeInfo& type = TypeOf<T>();
+    T p{};
+    T c{};
     TValue prepare;
     TReadValueGuard prepareGuard(prepare);
-    reader.ReadValue(prepare, Owner());
+    const bool prepareInPlace = reader.ReadValueInPlace(type, &p, Owner());
+    if (!prepareInPlace)
+        reader.ReadValue(prepare, Owner());
     TValue current;
     TReadValueGuard currentGuard(current);
-    reader.ReadValue(current, Owner());
-    T p = TValueUtils::FromValue<T>(prepare);
-    T c = TValueUtils::FromValue<T>(current);
+    const bool currentInPlace = reader.ReadValueInPlace(type, &c, Owner());
+    if (!currentInPlace)
+        reader.ReadValue(current, Owner());
+    if (!prepareInPlace)
+        p = TValueUtils::FromValue<T>(prepare);
+    if (!currentInPlace)
+        c = TValueUtils::FromValue<T>(current);
     m_prepareValue = std::move(p);
     m_currentValue = std::move(c);
 }

@@ -325,6 +325,7 @@ void TNLTypeDefList::Clear()
 {
     m_list.clear();
     m_byType.clear();
+    m_recent.fill({});
 }
 
 TNLTypeDef* TNLTypeDefList::GetTypeDefByID(uint16_t id) const
@@ -366,14 +367,23 @@ TNLTypeDef* TNLTypeDefList::Add(const TypeInfo& type)
 
 TNLTypeDef* TNLTypeDefList::GetOrAddTypeDef(const TypeInfo& type)
 {
-    if (TNLTypeDef* def = m_byType.value(&type))
-        return def;
-    for (const auto& def : m_list)
-        if (def->RttiType() == &type) {
-            m_byType.insert(&type, def.get());
-            return def.get();
-        }
-    return Add(type);
+    // A type, once found, keeps its definition until the list is cleared.
+    TRecentDef& recent = m_recent[(reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (recent.Type == &type)
+        return recent.Def;
+    TNLTypeDef* found = m_byType.value(&type);
+    if (!found) {
+        for (const auto& def : m_list)
+            if (def->RttiType() == &type) {
+                found = def.get();
+                m_byType.insert(&type, found);
+                break;
+            }
+    }
+    if (!found)
+        found = Add(type);
+    recent = {&type, found};
+    return found;
 }
 
 TNLTypeDef* TNLTypeDefList::GetOrAddTypeDef(const TObject* object)

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -184,6 +185,14 @@ private:
     std::unique_ptr<QHash<QString, QString>> m_aliasList;
     std::unique_ptr<QHash<QString, QString>> m_unqualifiedList;
     QHash<const TypeInfo*, TNLTypeDef*> m_byType;
+    // The definitions last found by type, in front of the hash: a stream asks for the type of
+    // every value with a type of its own (enumerations, sets, records), few types many times.
+    struct TRecentDef {
+        const TypeInfo* Type = nullptr;
+        TNLTypeDef* Def = nullptr;
+    };
+    static constexpr size_t RecentCount = 64;
+    std::array<TRecentDef, RecentCount> m_recent{};
 };
 
 /// A function that makes an instance of `cls` under `parent`, or none when it does not make

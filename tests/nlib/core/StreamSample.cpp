@@ -132,6 +132,26 @@ NL_REGISTER_CLASS(THooked, "StreamSample")
     c.Method(u"RTTI_PostLoad", &THooked::RTTI_PostLoad);
 }
 
+void TProbe::RTTI_PreSave(TNLBinWriter& writer, bool& done)
+{
+    done = true;
+    if (Save)
+        Save(writer);
+}
+
+void TProbe::RTTI_PreLoad(TNLBinReader& reader, bool& done)
+{
+    done = true;
+    if (Load)
+        Load(reader);
+}
+
+NL_REGISTER_CLASS(TProbe, "StreamSample")
+{
+    c.Method(u"RTTI_PreSave", &TProbe::RTTI_PreSave);
+    c.Method(u"RTTI_PreLoad", &TProbe::RTTI_PreLoad);
+}
+
 NL_REGISTER_CLASS(TLines, "StreamSample") {}
 NL_REGISTER_CLASS(TNamed, "StreamSample") { c.Field(u"FName", &TNamed::m_name).IO(); }
 NL_REGISTER_CLASS(TNamedLines, "StreamSample") {}
@@ -163,6 +183,7 @@ void RegisterStreamSampleTypes()
                                  TVer4,
                                  TVer4Inner,
                                  THooked,
+                                 TProbe,
                                  TLines,
                                  TBlob,
                                  TNamedLines>(u"StreamSample");

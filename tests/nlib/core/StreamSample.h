@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace nlib {
@@ -174,6 +175,17 @@ public:
     int32_t m_value = 0;
     int32_t m_post = 0;
     QStringList m_log;
+};
+
+/// Writes and reads in its hooks what a test gives it: the reader has its memory view open
+/// there, as in every hook of a loaded object.
+class TProbe : public TObject {
+    NL_OBJECT(TProbe, TObject)
+public:
+    void RTTI_PreSave(TNLBinWriter& writer, bool& done);
+    void RTTI_PreLoad(TNLBinReader& reader, bool& done);
+    std::function<void(TNLBinWriter&)> Save;
+    std::function<void(TNLBinReader&)> Load;
 };
 
 /// A string list without stored fields.

@@ -332,6 +332,123 @@ TEST_F(TNLBinWriterValues, StructuredValuesNestTheirElementsAndFieldsWithoutASiz
     }
 }
 
+// Values held by the program are written from their storage and read back into it: the
+// bytes are those of the boxed value, and only a stored value of exactly the target's type is
+// taken in place (anything else is left, unread, to the ordinary way with its conversions).
+TEST_F(TNLBinWriterValues, HeldValuesAreWrittenAsTheirValuesAndReadInPlaceOnlyAsTheirOwnType)
+{
+    // each value, and a default one of its type to read into
+    double real = -2.5, realBack{};
+    int32_t integer = -7, integerBack{};
+    bool flag = true, flagBack{};
+    QString text = u"Stutzen ä"_s, textBack;
+    int64_t big = -1, bigBack{};
+    uint8_t small = 200, smallBack{};
+    std::vector<int32_t> numbers{1, -2, 3}, numbersBack;
+    streamsample::TShade shade = streamsample::TShade::Dark, shadeBack{};
+    streamsample::TShades shades{0b101}, shadesBack{};
+    streamsample::TSpot spot{5, u"ab"_s}, spotBack{};
+    QChar letter(u'x'), letterBack;
+    const struct {
+        const char* name;
+        const TypeInfo& type;
+        const void* storage;
+        void* target;
+        bool inPlace;
+    } cases[] = {
+        {"double", TypeOf<double>(), &real, &realBack, true},
+        {"integer", TypeOf<int32_t>(), &integer, &integerBack, true},
+        {"boolean", TypeOf<bool>(), &flag, &flagBack, true},
+        {"string", TypeOf<QString>(), &text, &textBack, true},
+        {"int64", TypeOf<int64_t>(), &big, &bigBack, true},
+        {"byte", TypeOf<uint8_t>(), &small, &smallBack, true},
+        {"dynamic array", TypeOf<std::vector<int32_t>>(), &numbers, &numbersBack, true},
+        {"set", TypeOf<streamsample::TShades>(), &shades, &shadesBack, true},
+        {"record", TypeOf<streamsample::TSpot>(), &spot, &spotBack, true},
+        // checked against its range the ordinary way
+        {"enumeration", TypeOf<streamsample::TShade>(), &shade, &shadeBack, false},
+        {"wide char", TypeOf<QChar>(), &letter, &letterBack, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MemoryStream();
+        TNLBinWriter w(s.get());
+        w.WriteValueOf(c.type, c.storage);
+        const QByteArray boxed = Written([&](TNLBinWriter& b) { b.WriteValue(TValue::Make(c.type, c.storage).Canonical()); });
+        EXPECT_EQ(Hex(s->data()), Hex(boxed));
+
+
+        // Read back in a hook, where the reader works on the stream's bytes in place.
+        streamsample::TProbe probe;
+        probe.Save = [&](TNLBinWriter& b) { b.WriteValueOf(c.type, c.storage); };
+        bool taken = false;
+        qint64 left = -1;
+        probe.Load = [&](TNLBinReader& r) {
+            const qint64 before = r.BytesLeft();
+            taken = r.ReadValueInPlace(c.type, c.target, nullptr);
+            left = r.BytesLeft();
+            if (!taken) {
+                EXPECT_EQ(left, before) << "nothing read";
+                TValue v;
+                r.ReadValue(v, nullptr);
+                ASSERT_TRUE(v.TryExtractTo(c.type, c.target));
+            }
+        };
+        TObject* back = &probe;
+        LoadBytes(SaveBytes(&probe), back);
+        EXPECT_EQ(taken, c.inPlace);
+        EXPECT_EQ(Hex(Written([&](TNLBinWriter& b) { b.WriteValueOf(c.type, c.target); })), Hex(boxed));
+    }
+    EXPECT_EQ(spotBack, spot);
+    EXPECT_EQ(numbersBack, numbers);
+    EXPECT_EQ(textBack, text);
+}
+
+TEST_F(TNLBinWriterValues, ReadingInPlaceLeavesAValueOfAnotherTypeAndKeepsOrReplacesAText)
+{
+    const int32_t four = 4;
+    const streamsample::TSpot spot{5, u"ab"_s};
+    const QString stored = u"Kammer"_s;
+    streamsample::TProbe probe;
+    probe.Save = [&](TNLBinWriter& w) {
+        w.WriteValueOf(TypeOf<int32_t>(), &four);
+        w.WriteValueOf(TypeOf<streamsample::TSpot>(), &spot);
+        for (int i = 0; i < 3; ++i)
+            w.WriteValueOf(TypeOf<QString>(), &stored);
+    };
+    QString same = u"Kammer"_s;
+    const QChar* sameData = same.constData();
+    QString other = u"Kasten"_s;
+    QString none;
+    probe.Load = [&](TNLBinReader& r) {
+        // an integer where a double is held, a record where a set is: nothing is read
+        double real = 1.5;
+        qint64 at = r.Position();
+        EXPECT_FALSE(r.ReadValueInPlace(TypeOf<double>(), &real, nullptr));
+        EXPECT_EQ(real, 1.5);
+        EXPECT_EQ(r.Position(), at);
+        TValue v;
+        r.ReadValue(v, nullptr);
+        EXPECT_EQ(v.AsFloat(), 4.0) << "the ordinary way converts it";
+        streamsample::TShades shades{1};
+        at = r.Position();
+        EXPECT_FALSE(r.ReadValueInPlace(TypeOf<streamsample::TShades>(), &shades, nullptr));
+        EXPECT_EQ(r.Position(), at);
+        r.ReadValue(v, nullptr);
+        // a text is kept when the same one is there, replaced when another of its length is
+        EXPECT_TRUE(r.ReadValueInPlace(TypeOf<QString>(), &same, nullptr));
+        EXPECT_TRUE(r.ReadValueInPlace(TypeOf<QString>(), &other, nullptr));
+        EXPECT_TRUE(r.ReadValueInPlace(TypeOf<QString>(), &none, nullptr));
+        EXPECT_EQ(r.BytesLeft(), 0);
+    };
+    TObject* back = &probe;
+    LoadBytes(SaveBytes(&probe), back);
+    EXPECT_EQ(same, stored);
+    EXPECT_EQ(same.constData(), sameData);
+    EXPECT_EQ(other, stored);
+    EXPECT_EQ(none, stored);
+}
+
 TEST_F(TNLBinWriterValues, OtherKindsAreRefusedAfterTheKindByte)
 {
     auto s = MemoryStream();

@@ -192,15 +192,18 @@ TEST_F(SuperValueTest, ValueListKeepsSortIndexOrderAndFreesItsValues)
     TSVInt* b = add(5);
     TSVInt* c = add(0);
     TSVInt* d = add(2);
-    const std::vector<TNLSuperValue*> expected{a, c, d, b};
+    TSVInt* e = add(5); // an equal index goes behind
+    TSVInt* f = add(7);
+    const std::vector<TNLSuperValue*> expected{a, c, d, b, e, f};
+    ASSERT_EQ(list.Count(), int32_t(expected.size()));
     for (int32_t i = 0; i < list.Count(); ++i)
         EXPECT_EQ(list.GetSuperValue(i), expected[size_t(i)]);
     list.Add(a);
     list.Delete(a);
-    EXPECT_EQ(list.Count(), 3) << "every entry of the value goes";
+    EXPECT_EQ(list.Count(), 5) << "every entry of the value goes";
     delete a;
-    EXPECT_THROW(list.GetSuperValue(3), EListError);
-    EXPECT_THROW(list.Exchange(0, 3), EListError);
+    EXPECT_THROW(list.GetSuperValue(5), EListError);
+    EXPECT_THROW(list.Exchange(0, 5), EListError);
 
     // A value freed on its own leaves its node's list; the node frees the rest.
     auto* node = new TSVNode;
