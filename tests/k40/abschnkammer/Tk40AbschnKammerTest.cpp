@@ -2378,6 +2378,17 @@ protected:
         bool Rechts = false;
         nlib::TNLGraphicGroup* Schicht = nullptr;
     };
+
+    /// DK-1 with its partition plate and, at the left end of the section, a nozzle wider than
+    /// chamber `ganz`: that chamber closes whole, the other one by a plate.
+    AKZwBlVerteiler* DK1MitBreitemEndStutzen(int32_t ganz)
+    {
+        auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        Tk40Kammer* k = p->GetKammerList()->GetListItem(ganz);
+        EndStutzen(p, 0, nlib::TNLSide::Left, ganz, 150,
+                   std::min(k->GetSVBreite()->TypedValue(), k->GetSVHoehe()->TypedValue()) + 20);
+        return p;
+    }
 };
 
 TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistanceToThePassageEnd)
@@ -2386,12 +2397,9 @@ TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistan
     // one by a slanted plate; the right ends stay single.
     for (int32_t ganz : {0, 1}) {
         SCOPED_TRACE(ganz);
-        auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* p = DK1MitBreitemEndStutzen(ganz);
         Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
         Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
-        Tk40Kammer* kg = ganz == 0 ? k0 : k1;
-        EndStutzen(p, 0, nlib::TNLSide::Left, ganz,
-                   150, std::min(kg->GetSVBreite()->TypedValue(), kg->GetSVHoehe()->TypedValue()) + 20);
         DK* zu = Ende<DK>(p, 0, 1 - ganz, false);
         ASSERT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss) << Seen();
         auto* platte = dynamic_cast<Tk40CalcDoppelkammerVerschluss*>(zu->CalcEndboden());
@@ -2466,11 +2474,9 @@ TEST_F(K40AbschnKammerEndeZeichnung, ADoubleChamberClosurePlateRunsFromItsDistan
 
 TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsSitOnTheirChambersWithTheirFillets)
 {
-    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = DK1MitBreitemEndStutzen(0);
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
-    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
-               std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue()) + 20);
     DK* ganz = Ende<DK>(p, 0, 0, false);
     ASSERT_EQ(ganz->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Ganz) << Seen();
     const double H0 = k0->GetSVHoehe()->TypedValue(), H1 = k1->GetSVHoehe()->TypedValue();
@@ -2573,11 +2579,9 @@ TEST_F(K40AbschnKammerEndeZeichnung, ACalvexEndShowsItsWindowWithFourStripes)
 
 TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsArePlacedIn3DByKind)
 {
-    auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = DK1MitBreitemEndStutzen(0);
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
-    EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150,
-               std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue()) + 20);
     DK* ganz = Ende<DK>(p, 0, 0, false);
     DK* zu = Ende<DK>(p, 0, 1, false);
     ASSERT_EQ(zu->GetSVEndbodenDoppelkTyp()->TypedValue(), Tk40EndbodenDoppelkTyp::Verschluss) << Seen();
