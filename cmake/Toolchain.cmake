@@ -226,21 +226,26 @@ endfunction()
 # one or two cores, where they would only run every test once more) the whole-binary run
 # stands alone. kp7_add_test calls it; a test executable made otherwise calls it too.
 set(KP7_TEST_SHARDS 4 CACHE STRING "CTest entries each test binary is split into (0: the whole-binary run only)")
+# The shard numbers, for the entries made here and for the properties other entries set.
+set(KP7_TEST_SHARD_INDEXES "")
+if(KP7_TEST_SHARDS GREATER 0)
+  math(EXPR kp7_last_shard "${KP7_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${kp7_last_shard})
+    list(APPEND KP7_TEST_SHARD_INDEXES ${shard})
+  endforeach()
+endif()
 function(kp7_add_test_entries name)
   # A position-dependent executable saves the loader over a million relocations at every start.
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   set(results "${PROJECT_BINARY_DIR}/test-results")
-  if(KP7_TEST_SHARDS GREATER 0)
-    math(EXPR last "${KP7_TEST_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-      add_test(NAME ${name}.${shard} COMMAND ${name} "--gtest_output=xml:${results}/${name}.${shard}.xml")
-      # Leaks are looked for in the whole-binary run below, not in every shard.
-      set_tests_properties(${name}.${shard} PROPERTIES
-        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${KP7_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
-        ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
-    endforeach()
-  endif()
+  foreach(shard IN LISTS KP7_TEST_SHARD_INDEXES)
+    add_test(NAME ${name}.${shard} COMMAND ${name} "--gtest_output=xml:${results}/${name}.${shard}.xml")
+    # Leaks are looked for in the whole-binary run below, not in every shard.
+    set_tests_properties(${name}.${shard} PROPERTIES
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${KP7_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endforeach()
   # A test that depends on another's order or leftovers fails here; so does a leak.
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2
     "--gtest_output=xml:${results}/${name}.shuffled.xml")

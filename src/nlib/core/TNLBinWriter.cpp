@@ -361,7 +361,7 @@ void TNLBinWriter::WriteClassRef(const TypeInfo* cls)
     WriteString(cls->QualifiedName());
 }
 
-void TNLBinWriter::WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what)
+TNLTypeDef& TNLBinWriter::WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what)
 {
     TNLTypeDef* def = TypeDefList().GetOrAddTypeDef(type);
     const TypeInfo* bound = def->RttiType();
@@ -371,6 +371,13 @@ void TNLBinWriter::WriteValueType(const TypeInfo& type, std::initializer_list<TT
     if (!(ok))
         Check(false, IOConstants::SInvalidType, {what, def->QualifiedName()});
     WriteTypeDef(def);
+    return *def;
+}
+
+void TNLBinWriter::WriteRecordContent(const TypeInfo& type, const void* storage)
+{
+    TNLTypeDef& def = WriteValueType(type, {K::tkRecord, K::tkMRecord}, u"Value.Record");
+    WriteFields(def, const_cast<void*>(storage), true);
 }
 
 void TNLBinWriter::WriteValue(const TValue& value)
@@ -443,9 +450,7 @@ void TNLBinWriter::WriteValue(const TValue& value)
     }
     case K::tkRecord:
     case K::tkMRecord: {
-        WriteValueType(*type, {K::tkRecord, K::tkMRecord}, u"Value.Record");
-        TNLTypeDef* def = TypeDefList().GetOrAddTypeDef(*type);
-        WriteFields(*def, const_cast<void*>(value.GetReferenceToRawData()), true);
+        WriteRecordContent(*type, value.GetReferenceToRawData());
         break;
     }
     case K::tkInt64:
@@ -481,10 +486,8 @@ void TNLBinWriter::WriteValueOf(const TypeInfo& type, const void* storage)
         return;
     const K kind = type.Kind();
     if (kind == K::tkRecord || kind == K::tkMRecord) {
-        // As WriteValue writes a record value: its kind, its type, its fields.
         WriteByte(static_cast<uint8_t>(kind));
-        WriteValueType(type, {K::tkRecord, K::tkMRecord}, u"Value.Record");
-        WriteFields(*TypeDefList().GetOrAddTypeDef(type), const_cast<void*>(storage), true);
+        WriteRecordContent(type, storage);
         return;
     }
     WriteValue(TValue::Make(type, storage).Canonical());

@@ -114,8 +114,10 @@ protected:
     bool WriteInPlace(const TypeInfo& type, const void* storage) override;
 
     /// The definition of a typed value's type (kinds 3, 6, 13, 14, 17), checked to be of the
-    /// expected kind; written as its 2-byte ID.
-    void WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
+    /// expected kind; written as its 2-byte ID. Gives the definition.
+    TNLTypeDef& WriteValueType(const TypeInfo& type, std::initializer_list<TTypeKind> kinds, const char16_t* what);
+    /// A record value of `type` after its kind byte: its type, then its fields from `storage`.
+    void WriteRecordContent(const TypeInfo& type, const void* storage);
 
     /// Block 11: the instance's application header with the revision counted up and the
     /// stored time set to now; nothing for an instance without a header property.
