@@ -259,6 +259,32 @@ TEST_F(KP7ProductView, ExportsWriteReadableFilesAndOnlySuccessesReachTheRecentLi
     EXPECT_EQ(settings.GetHistory(TfrmK40ProductView::RecentCADDrawings()).Strings(), QStringList{dxf});
 }
 
+// The fitted view of the real drawing: the labels on its top edge and the dimension chains are
+// inside the view, not cut by its edges.
+TEST_F(KP7ProductView, AtFitTheLabelsOnTheTopEdgeAreInsideTheView)
+{
+    view.SetData(Product());
+    view.bFit->Click();
+    QApplication::processEvents();
+    Painter()->PaintView();
+    const QImage image = Painter()->BackBuffer();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 90)
+                ink = ink.united(QRect(x, y, 1, 1));
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), image.width() - 1);
+    EXPECT_LT(ink.bottom(), image.height() - 1);
+    // Above the drawing's world rectangle there is ink: the labels.
+    const TNLRect2d world = Painter()->GetWorldRect();
+    const TNLPoint2d top = Painter()->Painter()->WorldMatrix() * TNLPoint2d(world.Left, world.Top);
+    EXPECT_LT(ink.top() + 2, top.Y);
+    Shoot(u"productview-fit"_s);
+}
+
 TEST_F(KP7ProductView, AChangeOfTheModuleRedrawsOnceTheBracketCloses)
 {
     view.SetData(Product());
