@@ -12,6 +12,7 @@
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/util/NLib5FileUtils.h"
 
+#include "EmfPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -476,14 +477,16 @@ TEST_F(GraphicViewTest, DxfExportReplacesTheTargetAndReadsBackWithLayerKORplan)
     EXPECT_TRUE(out.startsWith(u"KORplan "_qs)) << out.toStdString();
 }
 
-TEST_F(GraphicViewTest, ExportsLeaveALockedTargetWholeAndWriteSvg)
+TEST_F(GraphicViewTest, ExportsLeaveALockedTargetWholeAndWriteAMetafile)
 {
     QTemporaryDir dir;
-    const QString svg = dir.filePath(u"zeichnung.svg"_qs);
-    view->SaveAsEmf(svg, TNLRect2d(0, 0, 0, 0), nullptr);
-    QFile written(svg);
+    const QString emf = dir.filePath(u"zeichnung.emf"_qs);
+    view->SaveAsEmf(emf, TNLRect2d(0, 0, 0, 0), nullptr);
+    QFile written(emf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains("<svg"));
+    const kp7test::EmfPicture picture = kp7test::ReadEmf(written.readAll());
+    EXPECT_TRUE(picture.Valid()) << picture.Error.toStdString();
+    EXPECT_GT(picture.Window.width(), picture.Window.height()) << "the drawing is twice as wide as high";
     written.close();
 
     // A target held by another stays whole after the tries have run out.
