@@ -36,9 +36,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
 #include <QPdfSelection>
-#include <QPdfView>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -603,7 +601,7 @@ TEST_F(PdfPreviewTest, TheLetterIsFollowedByEveryFrontViewInModuleOrder)
     EXPECT_GT(views.count(u"H"_qs), 0);
 
     // Navigation and fit modes of the viewer.
-    QPdfPageNavigator* navigator = view.dxPDFViewer1->pageNavigator();
+    TKP7PdfPageNavigator* navigator = view.dxPDFViewer1->pageNavigator();
     view.bLastPage->Click();
     EXPECT_EQ(navigator->currentPage(), int(pages.size()) - 1);
     view.bFirstPage->Click();
@@ -616,14 +614,35 @@ TEST_F(PdfPreviewTest, TheLetterIsFollowedByEveryFrontViewInModuleOrder)
     view.bPrevPage->Click();
     EXPECT_EQ(navigator->currentPage(), 0) << "no page before the first";
     view.bFitWidth->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::FitToWidth);
     view.bWholePage->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitInView);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::FitInView);
     view.bActualSize->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::Custom);
     EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.0);
     view.bZoomIn->Click();
     EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.25);
+
+    // Turning, the tools and select all.
+    const QSize upright = view.dxPDFViewer1->PageSize(0);
+    view.bRotateClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->Rotation(), 1);
+    EXPECT_EQ(view.dxPDFViewer1->PageSize(0), upright.transposed());
+    view.bRotateCounterClockwise->Click();
+    view.bRotateCounterClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->Rotation(), 3);
+    view.bRotateClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->PageSize(0), upright);
+    EXPECT_TRUE(view.bSelectTool->Down());
+    view.bHandTool->Click();
+    EXPECT_EQ(view.dxPDFViewer1->CurrentTool(), TKP7PdfViewer::Tool::Hand);
+    EXPECT_TRUE(view.bHandTool->Down());
+    EXPECT_FALSE(view.bSelectTool->Down());
+    view.bSelectTool->Click();
+    EXPECT_EQ(view.dxPDFViewer1->CurrentTool(), TKP7PdfViewer::Tool::Select);
+    view.bSelectAll->Click();
+    EXPECT_EQ(view.dxPDFViewer1->SelectedText(), PageTexts(view).join(u'\n'));
+    EXPECT_TRUE(view.dxPDFViewer1->SelectedText().contains(u"Anfrage"_qs));
 
     // The order: same pages under its own title.
     view.rbBestellung->click();
