@@ -70,6 +70,8 @@ TKP7PdfViewer::TKP7PdfViewer(QWidget* parent) : QAbstractScrollArea(parent)
     m_navigator.OnJump = [this](int APage) {
         if (APage >= 0 && APage < int(m_pages.size()))
             verticalScrollBar()->setValue(m_pages[size_t(APage)].top() - kMargin);
+        // The last pages cannot scroll to the top: the page jumped to stays the current one.
+        m_navigator.SetCurrentPage(APage);
     };
     UpdateCursor();
 }

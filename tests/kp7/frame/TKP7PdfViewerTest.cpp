@@ -195,6 +195,26 @@ TEST_F(PdfViewerTest, TheHandToolMovesThePagesWithTheMouse)
     EXPECT_EQ(h->value(), 150) << "the select tool does not move the pages";
 }
 
+TEST_F(PdfViewerTest, JumpsAreRememberedForThePreviousAndNextView)
+{
+    viewer.setZoomMode(TKP7PdfViewer::ZoomMode::FitToWidth);
+    QApplication::processEvents();
+    TKP7PdfPageNavigator* pages = viewer.pageNavigator();
+    EXPECT_EQ(pages->currentPage(), 0);
+    pages->jump(1);
+    EXPECT_EQ(pages->currentPage(), 1) << "the last page stays current though it cannot scroll to the top";
+    EXPECT_GT(viewer.verticalScrollBar()->value(), 0);
+    pages->back();
+    EXPECT_EQ(pages->currentPage(), 0);
+    EXPECT_EQ(viewer.verticalScrollBar()->value(), 0);
+    pages->back();
+    EXPECT_EQ(pages->currentPage(), 0) << "nothing before the first view";
+    pages->forward();
+    EXPECT_EQ(pages->currentPage(), 1);
+    pages->forward();
+    EXPECT_EQ(pages->currentPage(), 1);
+}
+
 TEST_F(PdfViewerTest, APageTurnedClockwiseLooksAsItsReferenceImage)
 {
     viewer.setZoomMode(TKP7PdfViewer::ZoomMode::FitInView);
