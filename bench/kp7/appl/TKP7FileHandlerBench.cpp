@@ -1,8 +1,9 @@
 // A project file of 20 distributor modules, each of 4 sections of 15 upper nozzles, on the demo
 // parts database, as a user meets it: saved and opened through its document object (written to
-// memory; opening reads, sets up and validates every module), one field edit of a nozzle
-// through the open document, which records its undo state; and the model layer's start-up
-// steps with the database load on a data folder of its own.
+// memory; opening reads, sets up and validates every module) and through the document and its
+// file, one field edit of a nozzle through the open document, which records its undo state,
+// and the undo state alone; and the model layer's start-up steps with the database load on a
+// data folder of its own.
 // Goals (Release): opening under 1 s, saving under 0.5 s, the field edit with its undo state
 // under 100 ms; the steps under 2 s.
 #include <benchmark/benchmark.h>
@@ -31,6 +32,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -260,6 +262,52 @@ void UndoState(benchmark::State& state)
     state.counters["bytes"] = last ? double(last->size()) : 0.0;
 }
 
+/// Saving and opening as the user does, through the document and its file: the project written
+/// into a file of its own folder (replaced whole, the old file kept until the new one is
+/// complete), and the file opened by the document handler (read, set up, validated).
+void SaveProjectToFile(benchmark::State& state)
+{
+    Demo();
+    TOpenDocument doc;
+    QTemporaryDir dir;
+    if (!doc.Handler || doc.Handler->GetCount() != kModules || !dir.isValid()) {
+        state.SkipWithError("the project did not open whole");
+        return;
+    }
+    const QString fileName = dir.filePath(QStringLiteral("Anlage.kp7"));
+    for (auto _ : state)
+        doc.Item->Save(fileName);
+    state.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+
+void OpenProjectFromFile(benchmark::State& state)
+{
+    Demo();
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("Anlage.kp7"));
+    {
+        TOpenDocument doc;
+        if (!doc.Handler || doc.Handler->GetCount() != kModules || !dir.isValid()) {
+            state.SkipWithError("the project did not open whole");
+            return;
+        }
+        doc.Item->Save(fileName);
+    }
+    TOpenDocument docs;
+    for (auto _ : state) {
+        nlib::TNLFileItem* item = docs.Docs.Open(fileName);
+        auto* handler = item ? dynamic_cast<TKP7FileHandler*>(item->Data()) : nullptr;
+        if (!handler || handler->GetCount() != kModules) {
+            state.SkipWithError("the file did not open whole");
+            return;
+        }
+        state.PauseTiming();
+        docs.Docs.Close(item);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+
 /// The application as the program completes it for the steps: names and the database load.
 class BenchApplication : public Tk40Application {
 public:
@@ -296,6 +344,8 @@ BENCHMARK(SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadAndSetup, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadOnly, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, SetupOnly, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProjectToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProjectFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldEditWithUndoState)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoState)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpSteps)->Unit(benchmark::kMillisecond);
