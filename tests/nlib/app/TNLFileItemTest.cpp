@@ -4,6 +4,7 @@
 #include "nlib/core/ENLIOException.h"
 #include "nlib/util/NLib5FileUtils.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -202,6 +203,43 @@ TEST_F(TNLFileItemTest, WithoutEventsTheSafetyCopyAndTheUndoStateShareOneWrite)
     item->Undo();
     EXPECT_EQ(TextOf(item), u"zwei"_s);
     EXPECT_EQ(DocOf(item)->GetCount(), 1);
+}
+
+TEST_F(TNLFileItemTest, EveryUndoStateIsTheDocumentAsWrittenAndRestoresToTheSameBytes)
+{
+    // The recorded state is the writer's own output, not a copy of it: what the type writes for
+    // the document at the end of a bracket is what undo and redo read back, byte for byte.
+    const auto written = [this](TObject* data) {
+        QBuffer memory;
+        memory.open(QIODevice::ReadWrite);
+        Type->SaveObject(&memory, data, false);
+        return memory.data();
+    };
+    TNLFileItem* item = Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s));
+    ASSERT_NE(item, nullptr);
+    QList<QByteArray> states;
+    for (const QString& text : {u"zwei"_s, u"drei"_s, u"vier"_s}) {
+        DocOf(item)->BeginUpdate();
+        static_cast<TSampleNote*>(DocOf(item)->Add())->Text = text + u" innen"_s;
+        DocOf(item)->Text = text;
+        DocOf(item)->EndUpdate();
+        states.append(written(item->Data()));
+    }
+    struct Step {
+        bool Undo;
+        int State;
+        QString Text;
+        int Notes;
+    };
+    const Step steps[] = {{true, 1, u"drei"_s, 2}, {true, 0, u"zwei"_s, 1}, {false, 1, u"drei"_s, 2}, {false, 2, u"vier"_s, 3}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Text.toStdString());
+        step.Undo ? item->Undo() : item->Redo();
+        EXPECT_EQ(TextOf(item), step.Text);
+        EXPECT_EQ(DocOf(item)->GetCount(), step.Notes);
+        EXPECT_EQ(written(item->Data()), states[step.State]) << "the restored document writes the recorded bytes";
+    }
+    EXPECT_FALSE(item->CanRedo());
 }
 
 TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
