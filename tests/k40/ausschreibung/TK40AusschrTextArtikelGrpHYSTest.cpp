@@ -350,7 +350,8 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
     Tk40HYS* p = Neu(THYSTyp::hysVierkant);
     ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(8); })) << Seen();
     // Written by hand from the demo definition HYS-V-10 (width 120, heights 700 and 900, top
-    // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue; the
+    // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue, which
+    // prints the planned operating pressure, not the definition's limit of 10 bar; the
     // definition has no article number of its own, so the number is the pressure codes alone.
     const QString strich = QString(40, u'-') + u"\r\n"_s;
     const QString erwartet = u"Artikelnummer :1010\r\n"_s + strich + u"HYS Vierkant HYS-V-10, Artikel 1010\r\n"_s + strich +
@@ -358,8 +359,7 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
                              u"grundiert, Kammer 10/10\r\n"
                              u"Breite 120 mm, Höhe 1720 mm, mit Dämmung\r\n"
                              u"1720 mm\r\n"
-                             u"Durchsatz 10 cbm/h, Betriebsdruck max.\r\n"
-                             u"10 bar\r\n"
+                             u"Durchsatz 10 cbm/h, Betriebsdruck 8 bar\r\n"
                              u"Abstände 700 mm und 900 mm, Gesamthöhe\r\n"
                              u"1200 mm\r\n"
                              u"Anschlüsse DN 50 PN 10 geflanscht\r\n"

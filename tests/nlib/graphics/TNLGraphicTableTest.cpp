@@ -236,6 +236,12 @@ TEST_F(TableTest, WrapModes)
         {TNLTabWrapMode::wmWord, 10, u"abcde"_s, u"ab\r\ncd\r\ne"_s},
         {TNLTabWrapMode::wmCharacter, 0, u"abc"_s, u"a\r\nb\r\nc"_s},
         {TNLTabWrapMode::wmWord, -5, u"a b"_s, u"a\r\nb"_s},
+        // Each line of the text is measured from its own start: a short line after a long one
+        // stays whole, a blank line between two stays, the break at the end adds no line.
+        {TNLTabWrapMode::wmWord, 30, u"aa\r\nb cc"_s, u"aa\r\nb cc"_s},
+        {TNLTabWrapMode::wmWord, 30, u"aaaa bbb\r\ncc dd"_s, u"aaaa\r\nbbb\r\ncc dd"_s},
+        {TNLTabWrapMode::wmWord, 30, u"aa\r\n\r\nbb\r\n"_s, u"aa\r\n\r\nbb"_s},
+        {TNLTabWrapMode::wmCharacter, 10, u"abc\r\nd"_s, u"ab\r\nc\r\nd"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
