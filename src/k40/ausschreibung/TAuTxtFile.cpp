@@ -74,7 +74,9 @@ struct AuTxtDemoTemplate {
 // stands in the section of the flag that tells which (the nozzle kinds, the material, the
 // LUNOX side). Values the products never set (the flange and thread ranges, the drain size,
 // the face-to-face series) are not printed at all: the nozzle lines the distributor's article
-// appends name every outlet with its size.
+// appends name every outlet with its size. The article number heads every article of the
+// module's tender text, so the templates do not repeat it: a part without one leaves no empty
+// sentence behind.
 const AuTxtDemoTemplate kAuTxtDemoTemplates[] = {
     {u"TAuTxtHeizungsverteiler",
      u"parProdLangBez %s beginStahl aus Stahl, parOberflaeche endStahl beginEdelstahl aus Edelstahl endEdelstahl\r\n"
@@ -82,48 +84,48 @@ const AuTxtDemoTemplate kAuTxtDemoTemplates[] = {
      u"Durchsatz parDurchsatzIst (max. parDurchsatzMax) bei parDeltaT, Leistung parLeistungIst\r\n"
      u"Betriebsdruck parBetriebsdruckIst, Betriebstemperatur parBetriebstemp\r\n"
      u"parAnzahlAbgaenge Abgänge beginFlanschStutzen mit Flanschstutzen endFlanschStutzen "
-     u"beginGewindeStutzen mit Gewindestutzen endGewindeStutzen\r\nArtikel parArtikelnr",
+     u"beginGewindeStutzen mit Gewindestutzen endGewindeStutzen",
      u"parProdLangBez %s beginStahl made of steel, parOberflaeche endStahl beginEdelstahl made of stainless steel "
      u"endEdelstahl\r\nChamber parKammerGroesse, length parProdLaenge\r\n"
      u"Flow parDurchsatzIst (max. parDurchsatzMax) at parDeltaT, output parLeistungIst\r\n"
      u"Operating pressure parBetriebsdruckIst, operating temperature parBetriebstemp\r\n"
      u"parAnzahlAbgaenge outlets beginFlanschStutzen with flanged nozzles endFlanschStutzen "
-     u"beginGewindeStutzen with threaded nozzles endGewindeStutzen\r\nArticle parArtikelnr"},
+     u"beginGewindeStutzen with threaded nozzles endGewindeStutzen"},
     {u"TAuTxtKesselverteiler",
      u"Kesselverteiler %s parProdGroesse, Länge parProdLaenge\r\n"
      u"Durchsatz max. parDurchsatzMax bei parDeltaT, Leistung parLeistungMax\r\n"
      u"Betriebsdruck parBetriebsdruckIst, Betriebstemperatur parBetriebstemp\r\n"
      u"parAnzahlAbgaenge Abgänge beginFlanschStutzen mit Flanschstutzen endFlanschStutzen "
-     u"beginGewindeStutzen mit Gewindestutzen endGewindeStutzen\r\nArtikel parArtikelnr",
+     u"beginGewindeStutzen mit Gewindestutzen endGewindeStutzen",
      u"Boiler manifold %s parProdGroesse, length parProdLaenge\r\n"
      u"Max. flow parDurchsatzMax at parDeltaT, output parLeistungMax\r\n"
      u"Operating pressure parBetriebsdruckIst, operating temperature parBetriebstemp\r\n"
      u"parAnzahlAbgaenge outlets beginFlanschStutzen with flanged nozzles endFlanschStutzen "
-     u"beginGewindeStutzen with threaded nozzles endGewindeStutzen\r\nArticle parArtikelnr"},
+     u"beginGewindeStutzen with threaded nozzles endGewindeStutzen"},
     {u"TAuTxtLUNOX",
      u"LUNOX %s parLUNOXAusfuehrung, parProdGroesse, Abgänge im Abstand von parStutzenAbstand\r\n"
      u"Betriebsdruck parBetriebsdruckIst, Betriebstemperatur parBetriebstemp\r\n"
      u"beginLUNOXFlansch Abgänge mit Flansch endLUNOXFlansch beginLUNOXGewinde Abgänge mit Gewinde "
-     u"endLUNOXGewinde beginLUNOXGemischt Abgänge mit Flansch und Gewinde endLUNOXGemischt\r\nArtikel parArtikelnr",
+     u"endLUNOXGewinde beginLUNOXGemischt Abgänge mit Flansch und Gewinde endLUNOXGemischt",
      u"LUNOX %s parLUNOXAusfuehrung, parProdGroesse, outlets spaced parStutzenAbstand\r\n"
      u"Operating pressure parBetriebsdruckIst, operating temperature parBetriebstemp\r\n"
      u"beginLUNOXFlansch Flanged outlets endLUNOXFlansch beginLUNOXGewinde Threaded outlets endLUNOXGewinde "
-     u"beginLUNOXGemischt Flanged and threaded outlets endLUNOXGemischt\r\nArticle parArtikelnr"},
+     u"beginLUNOXGemischt Flanged and threaded outlets endLUNOXGemischt"},
     {u"TAuTxtSanEinkammer",
      u"Sanitärverteiler Einkammer %s parProdGroesse, Durchsatz max. parSanitaerDurchsatzMax\r\n"
-     u"Betriebsdruck parBetriebsdruckIst, Betriebstemperatur parBetriebstemp\r\nArtikel parArtikelnr",
+     u"Betriebsdruck parBetriebsdruckIst, Betriebstemperatur parBetriebstemp",
      u"Sanitary manifold single chamber %s parProdGroesse, max. flow parSanitaerDurchsatzMax\r\n"
-     u"Operating pressure parBetriebsdruckIst, operating temperature parBetriebstemp\r\nArticle parArtikelnr"},
+     u"Operating pressure parBetriebsdruckIst, operating temperature parBetriebstemp"},
     {u"TAuTxtSanTypQ",
      u"Sanitärverteiler Typ Q %s parProdGroesse\r\nBetriebsdruck parBetriebsdruckIst, Betriebstemperatur "
-     u"parBetriebstemp\r\nArtikel parArtikelnr",
+     u"parBetriebstemp",
      u"Sanitary manifold type Q %s parProdGroesse\r\nOperating pressure parBetriebsdruckIst, operating "
-     u"temperature parBetriebstemp\r\nArticle parArtikelnr"},
+     u"temperature parBetriebstemp"},
     {u"TAuTxtSanRundrohr",
      u"Sanitärverteiler Rundrohr %s parProdGroesse\r\nBetriebsdruck parBetriebsdruckIst, Betriebstemperatur "
-     u"parBetriebstemp\r\nArtikel parArtikelnr",
+     u"parBetriebstemp",
      u"Sanitary manifold round tube %s parProdGroesse\r\nOperating pressure parBetriebsdruckIst, operating "
-     u"temperature parBetriebstemp\r\nArticle parArtikelnr"},
+     u"temperature parBetriebstemp"},
     {u"TAuTxtIsolierung", u"Wärmedämmung %s, Dicke parIsolierDicke, für Verteiler parProdGroesse",
      u"Insulation %s, thickness parIsolierDicke, for manifold parProdGroesse"},
     {u"TAuTxtWandbefestigung", u"Wandbefestigung %s, Ausladung parKonsoleAusladung, für Verteiler parProdGroesse",
@@ -131,8 +133,8 @@ const AuTxtDemoTemplate kAuTxtDemoTemplates[] = {
     {u"TAuTxtZubehoer", u"%s für Verteiler parProdGroesse", u"%s for manifold parProdGroesse"},
     {u"TAuTxtHYSIsolierung", u"%s, Dicke parIsolierDicke, Höhe mit Dämmung parHYSHoeheMitIso",
      u"%s, thickness parIsolierDicke, height with insulation parHYSHoeheMitIso"},
-    {u"TAuTxtHYSZubehoer", u"%s für Anschluss parHYSAnschlDim, Artikel parArtikelnr",
-     u"%s for connection parHYSAnschlDim, article parArtikelnr"},
+    {u"TAuTxtHYSZubehoer", u"%s für Anschluss parHYSAnschlDim",
+     u"%s for connection parHYSAnschlDim"},
 };
 
 /// The long templates of single items: the separators by what every kind states, then the
@@ -166,33 +168,28 @@ const AuTxtDemoItemTemplate kAuTxtDemoItemTemplates[] = {
      KP7_AUTXT_HYS_DE_KOPF u"Abstände parHYSHoehe1, parHYSHoehe2 und parHYSHoehe3\r\n"
                            u"Anschlüsse parHYSAnschlDim beginMuffeStutzen mit Muffen endMuffeStutzen\r\n"
                            u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
-                           u"Fühler parHYSTempFuehlerDim\r\nArtikel parArtikelnr",
+                           u"Fühler parHYSTempFuehlerDim",
      KP7_AUTXT_HYS_EN_KOPF u"Spacing parHYSHoehe1, parHYSHoehe2 and parHYSHoehe3\r\n"
                            u"Connections parHYSAnschlDim beginMuffeStutzen with sockets endMuffeStutzen\r\n"
-                           u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, sensor parHYSTempFuehlerDim\r\n"
-                           u"Article parArtikelnr"},
+                           u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, sensor parHYSTempFuehlerDim"},
     {u"TAuTxtHydraulischeWeiche", u"HYS Vierkant",
-     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Fühler parHYSTempFuehlerDim\r\n"
-                                                 u"Artikel parArtikelnr",
-     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, sensor parHYSTempFuehlerDim\r\n"
-                                                 u"Article parArtikelnr"},
+     KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Fühler parHYSTempFuehlerDim",
+     KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, sensor parHYSTempFuehlerDim"},
     {u"TAuTxtHydraulischeWeiche", u"HYS Vierkant mit Reinigung",
      KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Fühler parHYSTempFuehlerDim, "
-                                                 u"Reinigungsöffnung parHYSReinigungDim\r\nArtikel parArtikelnr",
+                                                 u"Reinigungsöffnung parHYSReinigungDim",
      KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, sensor parHYSTempFuehlerDim, "
-                                                 u"cleaning opening parHYSReinigungDim\r\nArticle parArtikelnr"},
+                                                 u"cleaning opening parHYSReinigungDim"},
     {u"TAuTxtHydraulischeWeiche", u"HYS Rund",
      KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
-                                                 u"Standfuß parHYSStandfussDim\r\nArtikel parArtikelnr",
+                                                 u"Standfuß parHYSStandfussDim",
      KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, "
-                                                 u"foot parHYSStandfussDim\r\nArticle parArtikelnr"},
+                                                 u"foot parHYSStandfussDim"},
     {u"TAuTxtHydraulischeWeiche", u"HYS Rund mit Reinigung",
      KP7_AUTXT_HYS_DE_KOPF KP7_AUTXT_HYS_DE_GROSS u"Entleerung parHYSEntleerungDim, Entlüftung parHYSEntlueftungDim, "
-                                                 u"Standfuß parHYSStandfussDim, Reinigungsöffnung parHYSReinigungDim\r\n"
-                                                 u"Artikel parArtikelnr",
+                                                 u"Standfuß parHYSStandfussDim, Reinigungsöffnung parHYSReinigungDim",
      KP7_AUTXT_HYS_EN_KOPF KP7_AUTXT_HYS_EN_GROSS u"Drain parHYSEntleerungDim, vent parHYSEntlueftungDim, "
-                                                 u"foot parHYSStandfussDim, cleaning opening parHYSReinigungDim\r\n"
-                                                 u"Article parArtikelnr"},
+                                                 u"foot parHYSStandfussDim, cleaning opening parHYSReinigungDim"},
     {u"TAuTxtKonsole", u"Wandkonsole 85", u"Wandkonsole 85, Ausladung parKonsoleAusladung",
      u"Wall console 85, projection parKonsoleAusladung"},
     {u"TAuTxtKonsole", u"Wandkonsole 200", u"Wandkonsole 200, Ausladung parKonsoleAusladung",
@@ -238,8 +235,7 @@ void AuTxtDemoFill(TNLCustomNode* ANode, bool AGerman)
             if (setClass == QStringView(t.SetClass) && name == QStringView(t.Item))
                 templ = QString::fromUtf16(AGerman ? t.De : t.En);
         item->SetDefineLang(Format(templ, {name}));
-        item->SetDefineKurz(Format(AGerman ? u"%s parProdGroesse, Artikel parArtikelnr" : u"%s parProdGroesse, article parArtikelnr",
-                                   {name}));
+        item->SetDefineKurz(Format(u"%s parProdGroesse", {name}));
     }
 }
 

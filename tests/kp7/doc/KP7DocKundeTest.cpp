@@ -383,5 +383,75 @@ TEST_F(KP7Kunde, TheProjectsTextsListsAndDocumentsReadBackWholeWithThePlannedVal
         << missing.toStdString() << "\n" << dokV.mid(stueck).join(u'\n').toStdString();
 }
 
+// The demo catalogue prints for every kind of product it holds a text for only values that
+// product fills: each kind planned on the demo database with every accessory ticked, its
+// tender text expanded with the parameter names marked, holds no empty pair of marks.
+TEST_F(KP7Kunde, TheDemoCatalogueFillsEveryParameterItPrintsForEveryKind)
+{
+    using tdb40::TVerteilerTyp;
+    using tdb40::TVerwendung;
+    using tdb40::TWerkstoffTyp;
+    using tdb40::THYSTyp;
+    MarkParameters(katalog.LanguageList());
+    struct Art {
+        TVerwendung verwendung;
+        TVerteilerTyp typ;
+        TWerkstoffTyp werkstoff;
+    };
+    const Art arten[] = {
+        {TVerwendung::veHeizung, TVerteilerTyp::vtEinkammer, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtDoppelkammer, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtTypQ, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtRundrohr, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtEinkammer, TWerkstoffTyp::wsEdelstahl},
+        {TVerwendung::veKuehlung, TVerteilerTyp::vtDoppelkammer, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veSanitaer, TVerteilerTyp::vtEinkammer, TWerkstoffTyp::wsEdelstahl},
+        {TVerwendung::veSanitaer, TVerteilerTyp::vtTypQ, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veKesselverteiler, TVerteilerTyp::vtDoppelkKessel, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veKesselverteiler, TVerteilerTyp::vtTypQKessel, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veLunox, TVerteilerTyp::vtDoppelkLunox, TWerkstoffTyp::wsStahl},
+        {TVerwendung::veSanitaerFix, TVerteilerTyp::vtEinkammerFix, TWerkstoffTyp::wsEdelstahl},
+    };
+    int32_t geplant = 0;
+    for (const Art& a : arten) {
+        SCOPED_TRACE(testing::Message() << int(a.verwendung) << " " << int(a.typ) << " " << int(a.werkstoff));
+        k40::Tk40Modul* m = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+        auto* v = m ? dynamic_cast<k40::Tk40Verteiler*>(m->Product()) : nullptr;
+        ASSERT_NE(v, nullptr);
+        Change(m, [&] { v->GetSVVerwendung()->SetTypedValue(a.verwendung); });
+        Change(m, [&] { v->GetSVVerteilerTyp()->SetTypedValue(a.typ); });
+        Change(m, [&] { v->GetSVWerkstoffTyp()->SetTypedValue(a.werkstoff); });
+        if (v->GetSVVerwendung()->TypedValue() != a.verwendung || v->GetSVVerteilerTyp()->TypedValue() != a.typ ||
+            v->GetSVWerkstoffTyp()->TypedValue() != a.werkstoff || !v->GetSVVerteilerDef()->TypedObject())
+            continue; // the demo database has no such product
+        ++geplant;
+        k40::TK40AusschrTextArtikelGrp* grp = Texte(m)->ArtikelGrp();
+        ASSERT_NE(grp, nullptr);
+        for (int32_t tag = 101; tag <= 109; ++tag)
+            grp->SetZubehoerActive(tag, true);
+        const QString text = AUText(m);
+        EXPECT_TRUE(text.contains(u"«"_s)) << "the kind has a text: " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"«»"_s)) << text.toStdString();
+    }
+    EXPECT_GE(geplant, 8) << "most kinds are in the demo database";
+
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
+                        THYSTyp::hysRundROe}) {
+        SCOPED_TRACE(int(typ));
+        k40::Tk40Modul* m = project->InsertModul(-1, Tk40ProductTyp::HYS);
+        auto* h = m ? dynamic_cast<k40::Tk40HYS*>(m->Product()) : nullptr;
+        ASSERT_NE(h, nullptr);
+        Change(m, [&] { h->GetSVHYSTyp()->SetTypedValue(typ); });
+        ASSERT_EQ(h->GetSVHYSTyp()->TypedValue(), typ);
+        k40::TK40AusschrTextArtikelGrp* grp = Texte(m)->ArtikelGrp();
+        ASSERT_NE(grp, nullptr);
+        for (int32_t tag = 201; tag <= 204; ++tag)
+            grp->SetZubehoerActive(tag, true);
+        const QString text = AUText(m);
+        EXPECT_TRUE(text.contains(u"«"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"«»"_s)) << text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kp7::test::kundetest
