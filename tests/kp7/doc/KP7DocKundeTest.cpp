@@ -48,6 +48,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -188,6 +189,22 @@ protected:
                 grp->SetZubehoerActive(tag, true);
         return m;
     }
+    /// A heating single chamber with the PU insulation its definition has, the insulation
+    /// ticked for the tender text: the demo double chamber has none.
+    k40::Tk40Modul* PlanGedaemmt()
+    {
+        k40::Tk40Modul* m = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+        auto* v = m ? dynamic_cast<k40::Tk40Verteiler*>(m->Product()) : nullptr;
+        EXPECT_NE(v, nullptr);
+        if (!v)
+            return nullptr;
+        EXPECT_TRUE(Change(m, [&] { v->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); }));
+        k40::IK40Isolierung* iso = v->GetIsolierungIntf();
+        EXPECT_TRUE(Change(m, [&] { iso->GetSVIsolierungTyp()->SetTypedValue(tdb40::TIsolierungTyp::itPU1); }));
+        EXPECT_EQ(iso->GetSVIsolierungTyp()->TypedValue(), tdb40::TIsolierungTyp::itPU1);
+        Texte(m)->ArtikelGrp()->SetZubehoerActive(102, true);
+        return m;
+    }
     /// The square separator at 20 m³/h.
     k40::Tk40Modul* PlanWeiche()
     {
@@ -299,6 +316,8 @@ TEST_F(KP7Kunde, TheProjectsTextsListsAndDocumentsReadBackWholeWithThePlannedVal
     ASSERT_NE(v, nullptr);
     k40::Tk40Modul* h = PlanWeiche();
     ASSERT_NE(h, nullptr);
+    k40::Tk40Modul* e = PlanGedaemmt();
+    ASSERT_NE(e, nullptr);
     auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(v->Product());
     ASSERT_DOUBLE_EQ(verteiler->GetSVBetriebsdruck()->TypedValue(), 6);
     ASSERT_GT(verteiler->GetSVMaxPruefdruck()->TypedValue(), 6 * 1.5) << "the limit differs from the plan";
@@ -312,19 +331,22 @@ TEST_F(KP7Kunde, TheProjectsTextsListsAndDocumentsReadBackWholeWithThePlannedVal
         EXPECT_FALSE(t.contains(u"16 bar"_s) || t.contains(u"10 bar"_s)) << t.toStdString();
     EXPECT_TRUE(textV.contains(u"6 Abgänge mit Flanschstutzen"_s)) << textV.toStdString();
     EXPECT_GE(textV.count(u"Artikelnummer :"_s), 2) << "the console article follows the distributor";
+    const QString textE = AUText(e);
+    EXPECT_TRUE(textE.contains(u"Wärmedämmung"_s)) << textE.toStdString();
+    EXPECT_TRUE(textE.contains(u"Länge der Isolierung"_s)) << textE.toStdString();
 
     // Every parameter of every printed sentence holds a value: with the names marked, no pair
     // of marks stands empty in any article of either module.
     MarkParameters(katalog.LanguageList());
-    for (k40::Tk40Modul* m : {v, h}) {
+    for (k40::Tk40Modul* m : {v, h, e}) {
         m->AusgabeGrp()->Clear();
         const QString marked = AUText(m);
         EXPECT_TRUE(marked.contains(u"«"_s)) << "the marks reach the text";
         EXPECT_FALSE(marked.contains(u"«»"_s)) << marked.toStdString();
     }
     k40::CreateDemoAusschreibungsText(katalog);
-    v->AusgabeGrp()->Clear();
-    h->AusgabeGrp()->Clear();
+    for (k40::Tk40Modul* m : {v, h, e})
+        m->AusgabeGrp()->Clear();
 
     // The designation: the outlets follow the length line.
     const QStringList bez = verteiler->GetArtikelBez().split(u"\r\n"_s);
@@ -346,21 +368,41 @@ TEST_F(KP7Kunde, TheProjectsTextsListsAndDocumentsReadBackWholeWithThePlannedVal
         const QStringList* text;
         std::vector<k40::Tk40Modul*> module;
     };
-    for (const Lesung& l : {Lesung{"anfrage", &anfrage, {v, h}}, Lesung{"verteiler", &dokV, {v}},
+    for (const Lesung& l : {Lesung{"anfrage", &anfrage, {v, h, e}}, Lesung{"verteiler", &dokV, {v}},
                             Lesung{"weiche", &dokH, {h}}}) {
         SCOPED_TRACE(l.name);
         const QString all = l.text->join(u'\n');
         QString missing;
         EXPECT_TRUE(InOrder(*l.text, {u"Pos. Menge Beschreibung Artikel Nr."_s}, missing)) << all.toStdString();
+        // The description column read on its own: the article numbers taken out of their lines
+        // and the lines joined, so that a description the column wraps reads as one text.
+        QStringList ohneNummern = *l.text;
+        for (k40::Tk40Modul* m : l.module)
+            Texte(m)->ArtikelGrp()->IterateAusschrTextArtikel([&](k40::TK40AusschrTextArtikel* a, bool&) {
+                for (QString& z : ohneNummern)
+                    if (z.endsWith(u' ' + a->ArtikelNr()))
+                        z.chop(a->ArtikelNr().size() + 1);
+            });
+        const QString beschreibung = ohneNummern.join(u' ');
         int32_t artikel = 0;
         for (k40::Tk40Modul* m : l.module)
             Texte(m)->ArtikelGrp()->IterateAusschrTextArtikel([&](k40::TK40AusschrTextArtikel* a, bool&) {
                 ++artikel;
-                QStringList zeilen = Lines(a->Bezeichnung());
+                const QStringList zeilen = Lines(a->Bezeichnung());
                 ASSERT_FALSE(zeilen.isEmpty());
-                // The first line shares its line with the position, the count and the number.
-                zeilen[0] = nlib::Format(u"%d %d Stk %s %s", {artikel, a->Anzahl(), zeilen[0], a->ArtikelNr()});
-                EXPECT_TRUE(InOrder(*l.text, zeilen, missing)) << missing.toStdString() << "\n" << all.toStdString();
+                // The row's first line: position, count, the start of the description and the
+                // whole number at its end.
+                const QString kopf = nlib::Format(u"%d %d Stk ", {artikel, a->Anzahl()});
+                const QStringList erste = l.text->filter(kopf);
+                EXPECT_TRUE(std::any_of(erste.begin(), erste.end(), [&](const QString& z) {
+                    return z.startsWith(kopf) && z.endsWith(u' ' + a->ArtikelNr());
+                })) << kopf.toStdString() << a->ArtikelNr().toStdString() << "\n" << all.toStdString();
+                // The description whole and in order; a line that fits the column stays one line.
+                EXPECT_TRUE(beschreibung.contains(kopf + zeilen.join(u' '))) << zeilen.join(u' ').toStdString() << "\n"
+                                                                              << all.toStdString();
+                for (const QString& z : zeilen)
+                    if (z.size() <= 40)
+                        EXPECT_FALSE(ohneNummern.filter(z).isEmpty()) << z.toStdString() << "\n" << all.toStdString();
             });
         EXPECT_GE(artikel, int32_t(l.module.size()));
     }

@@ -9,6 +9,7 @@
 #include "nlib/util/Format.h"
 
 #include <memory>
+#include <vector>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -255,6 +256,34 @@ TEST_F(TableTest, WrapModes)
         EXPECT_EQ(row->GetCell(0)->GetText(), c.expected);
         EXPECT_EQ(row->TempHeight(), std::max(5.0, 4.0 * (c.expected.count(u"\r\n"_s) + 1)));
     }
+}
+
+// Lines follow one another at the font height, but each line's text box reaches a quarter of
+// it further down: a writer that clips a text to its box (the PDF) keeps the descenders, which
+// reach below the font height.
+TEST_F(TableTest, WrappedLinesKeepTheirPitchAndGiveTheirDescendersRoom)
+{
+    TNLGraphicTable t;
+    t.AddColumn(40, QString());
+    TNLTabRow* row = t.AddRow();
+    row->SetAutoHeight(true);
+    row->SetValues(0, TValue::FromString(u"gg\r\nyy"_s));
+    TNLTabStyle* s = row->GetCell(0)->Style();
+    s->SetWrapMode(TNLTabWrapMode::wmWord);
+    s->SetMarginBottom(1);
+    row->Prepare();
+    EXPECT_EQ(row->TempHeight(), 2 * 4.0 + 1) << "the pitch is the font height";
+    double y = 0;
+    std::unique_ptr<TNLGraphicGroup> g(row->CreateGraphic(0, y));
+    std::vector<TNLTextGraphic*> lines;
+    g->IterateElement([&](TNLGraphicElement* x) {
+        if (auto* text = dynamic_cast<TNLTextGraphic*>(x))
+            lines.push_back(text);
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    for (TNLTextGraphic* line : lines)
+        EXPECT_DOUBLE_EQ(std::abs(line->MaxHeight()), 5.0) << line->Text().toStdString();
+    EXPECT_NEAR(std::abs(lines[1]->Point().Y - lines[0]->Point().Y), 4.0, 1e-9);
 }
 
 TEST_F(TableTest, MergedCellIsNotWidenedTheLastCellIs)
