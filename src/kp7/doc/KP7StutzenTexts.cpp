@@ -6,7 +6,6 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
-#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
