@@ -24,6 +24,12 @@ TNLGraphicTable* CreateKP7ArticleTable(k40::Tk40Document* ADocument)
 {
     TNLGraphicTable* t = ADocument->CreateTable();
     t->TableStyle()->SetFontHeight(4);
+    // A line's descenders reach below it by about a fifth of the font height (its text box by a
+    // quarter, 1 mm): the rows and the header, which grows with its captions, keep that room
+    // below their last line, so that neither the next row nor a rule covers it.
+    t->ContentStyle()->SetMarginBottom(ADocument->ThickMargin());
+    t->HeaderStyle()->SetMarginBottom(ADocument->ThickMargin());
+    t->HeaderRow()->SetAutoHeight(true);
     TNLTabColumn* pos = t->AddColumn(10, u"Pos."_s);
     pos->Style()->SetAlign(TNLAlign::aRightTop);
     pos->Style()->SetBorderRightWidth(ADocument->MiddleWidth());
