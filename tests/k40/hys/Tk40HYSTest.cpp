@@ -27,6 +27,7 @@
 #include "nlib/graphics/TNLMeasure.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
@@ -525,6 +526,43 @@ TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
         EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
     }
     p->ResetHYSStyleSheet(nullptr);
+}
+
+// The separator's drawings take the vessel's two brushes in every catalogue sheet, whatever the
+// chamber colours or an earlier distributor's drawing left there.
+TEST_F(K40HYS, TheFrontViewLeavesTheVesselsBrushesInEveryCatalogueSheet)
+{
+    Tk40HYS* p = NewHYS();
+    // What a distributor's drawing leaves: chamber brushes 1000 .. 1002.
+    nlib::ClearUserBrushes();
+    for (int32_t i = 0; i < 3; ++i)
+        nlib::AddUserBrush(i, nlib::RGBToColor(0x010203));
+    std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(
+        p->CreateGraphic2D(nlib::TNLSight::Front, Tk40GraphicParts{Tk40GraphicPart::HYS, Tk40GraphicPart::Kammer}));
+    ASSERT_NE(g, nullptr);
+    struct Fall {
+        nlib::TNLStyleSheet* Sheet;
+        uint32_t Braun, Blau;
+    };
+    // Greys of the same luminance: 78.8 → 79, 117.8 → 118.
+    const Fall faelle[] = {
+        {nlib::ScreenStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::SmallScreenStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::MetafileStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::PrintColorStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::PrintMonochromeStyleSheet(), 0x4F4F4F, 0x767676},
+        {nlib::PrintHYSMonochromeStyleSheet(), 0x4F4F4F, 0x767676},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_NE(f.Sheet, nullptr);
+        SCOPED_TRACE(f.Sheet->ClassName().toStdString());
+        ASSERT_NE(f.Sheet->GetBrush(1000), nullptr);
+        ASSERT_NE(f.Sheet->GetBrush(1001), nullptr);
+        EXPECT_EQ(f.Sheet->GetBrush(1000)->Color(), nlib::RGBToColor(f.Braun));
+        EXPECT_EQ(f.Sheet->GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
+        EXPECT_EQ(f.Sheet->GetBrush(1002), nullptr) << "the older brushes give way";
+    }
+    nlib::ClearUserBrushes();
 }
 
 TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)
