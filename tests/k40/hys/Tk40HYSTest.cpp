@@ -28,6 +28,10 @@
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
@@ -56,6 +60,8 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 namespace {
+
+QByteArray HYSSave(nlib::TObject* object);
 
 using nlib::TNLSuperValue;
 using namespace tdb40;
@@ -563,6 +569,38 @@ TEST_F(K40HYS, TheFrontViewLeavesTheVesselsBrushesInEveryCatalogueSheet)
         EXPECT_EQ(f.Sheet->GetBrush(1002), nullptr) << "the older brushes give way";
     }
     nlib::ClearUserBrushes();
+}
+
+// A change of nothing keeps the vessel's profile calculation and the file; a round vessel
+// gets a tube calculation on its definition.
+TEST_F(K40HYS, AChangeThatChangesNothingKeepsTheProfileCalculation)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    auto* kammer = dynamic_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(0));
+    ASSERT_NE(kammer, nullptr);
+    nlib::TObject* vorher = kammer->GetSVCalcProfil()->Action();
+    ASSERT_NE(dynamic_cast<Tk40CalcVierkantProfil*>(vorher), nullptr);
+    // The values keep in the file which of them the last changes changed and in which pass
+    // they settled: after a few changes of nothing the file stays as it is.
+    QByteArray bytes = HYSSave(p);
+    for (int32_t i = 0; i < 8; ++i) {
+        ASSERT_TRUE(Change([] {}));
+        const QByteArray jetzt = HYSSave(p);
+        if (jetzt == bytes)
+            break;
+        bytes = jetzt;
+    }
+    ASSERT_TRUE(HYSSave(p) == bytes) << "the file never settles";
+    for (int32_t runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(Change([] {}));
+        EXPECT_EQ(kammer->GetSVCalcProfil()->Action(), vorher);
+        EXPECT_TRUE(HYSSave(p) == bytes) << "the file changed after a change of nothing";
+    }
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << dialog.All().toStdString();
+    auto* rund = dynamic_cast<Tk40CalcRundrohrProfil*>(kammer->GetSVCalcProfil()->Action());
+    ASSERT_NE(rund, nullptr);
+    EXPECT_EQ(rund->KammerDef(), kammer->GetSVKammerDef()->TypedObject());
 }
 
 TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)

@@ -25,6 +25,7 @@
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
@@ -1049,6 +1050,67 @@ TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
     EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
     EXPECT_EQ(p->KammerListVer()->GetCount(), 2);
     EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+}
+
+QByteArray Gespeichert(nlib::TObject* AObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(AObject);
+    return buffer.data();
+}
+
+// A change that changes nothing leaves every chamber's profile calculation in place, so a
+// project written after it is the one written before; another execution makes a new
+// calculation.
+TEST_F(K40Verteiler, AChangeThatChangesNothingKeepsTheChambersProfileCalculations)
+{
+    for (TVerteilerTyp typ : {TVerteilerTyp::vtDoppelkammer, TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtTypQ}) {
+        SCOPED_TRACE(int(typ));
+        Tk40Verteiler* p = Neu();
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(typ); })) << Seen();
+        ASSERT_TRUE(TopRowCount(p, 3)) << Seen();
+        const int32_t n = p->KammerListVer()->GetCount();
+        ASSERT_GT(n, 0);
+        std::vector<nlib::TObject*> vorher;
+        for (int32_t i = 0; i < n; ++i) {
+            vorher.push_back(Kammer(p, i)->GetSVCalcProfil()->Action());
+            ASSERT_NE(vorher.back(), nullptr);
+        }
+        // The values keep in the file which of them the last changes changed and in which
+        // pass they settled: after a few changes of nothing the file stays as it is.
+        QByteArray bytes = Gespeichert(p);
+        for (int32_t i = 0; i < 8; ++i) {
+            ASSERT_TRUE(Change([] {})) << Seen();
+            const QByteArray jetzt = Gespeichert(p);
+            if (jetzt == bytes)
+                break;
+            bytes = jetzt;
+        }
+        ASSERT_TRUE(Gespeichert(p) == bytes) << "the file never settles";
+        for (int32_t runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(Change([] {})) << Seen();
+            for (int32_t i = 0; i < n; ++i)
+                EXPECT_EQ(Kammer(p, i)->GetSVCalcProfil()->Action(), vorher[size_t(i)]) << "chamber " << i;
+            EXPECT_TRUE(Gespeichert(p) == bytes) << "the file changed after a change of nothing";
+        }
+        // Another kind gives another execution: a new calculation of its kind on the chamber's
+        // definition.
+        ASSERT_TRUE(Change([&] {
+            p->GetSVVerteilerTyp()->SetTypedValue(typ == TVerteilerTyp::vtRundrohr ? TVerteilerTyp::vtEinkammer
+                                                                                  : TVerteilerTyp::vtRundrohr);
+        })) << Seen();
+        auto* calc = dynamic_cast<Tk40CalcKammerProfil*>(Kammer(p, 0)->GetSVCalcProfil()->Action());
+        ASSERT_NE(calc, nullptr);
+        EXPECT_NE(static_cast<nlib::TObject*>(calc), vorher[0]);
+        if (typ == TVerteilerTyp::vtRundrohr)
+            EXPECT_NE(dynamic_cast<Tk40CalcVierkantProfil*>(calc), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<Tk40CalcRundrohrProfil*>(calc), nullptr);
+        EXPECT_EQ(calc->KammerDef(), Kammer(p, 0)->GetSVKammerDef()->TypedObject());
+        modul.Delete(modul.GetCount() - 1);
+    }
 }
 
 TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)
