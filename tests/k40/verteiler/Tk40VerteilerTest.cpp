@@ -49,6 +49,8 @@
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/K40EnumSuperValues.h"
@@ -194,6 +196,57 @@ protected:
                 row->GetAbstStutzen(int32_t(i))->SVSollAbstand()->SetTypedValue(abstaende[i]);
             row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende);
         });
+    }
+
+    /// Two flanged nozzles side by side in the first section's top row, at their automatic
+    /// distance, for every nominal size DN 25 .. 150 and each of the pressures: their centres
+    /// stand at least one flange diameter of the catalogue's flange apart, so the flanges never
+    /// overlap, and the distance is the flange's where the flange is wider than the size's own
+    /// minimum.
+    void FlanscheUeberlappenNicht(std::initializer_list<TNenndruckTyp> stufen)
+    {
+        Tk40Verteiler* p = Neu();
+        // The single chamber of the larger body carries DN 150 on its top.
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+        ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(p->GetSVMaxDurchsatz()->TypedValue()); })) << Seen();
+        ASSERT_TRUE(TopRowCount(p, 2)) << Seen();
+        Tk40AbstandStutzenList* row = Abschnitt(p)->GetPrimaryList();
+        auto* erster = dynamic_cast<Tk40AbstStutzen*>(row->GetAbstStutzen(0));
+        auto* zweiter = dynamic_cast<Tk40AbstStutzen*>(row->GetAbstStutzen(1));
+        ASSERT_TRUE(erster && zweiter);
+        ASSERT_TRUE(Change([&] {
+            for (Tk40AbstStutzen* s : {erster, zweiter})
+                s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        })) << Seen();
+        int32_t geprueft = 0;
+        for (int32_t dn : {25, 32, 40, 50, 65, 80, 100, 125, 150}) {
+            TRohrDimension* dim = nullptr;
+            for (int32_t i = 0; i < zweiter->SVDimensionEnum()->GetCount(); ++i)
+                if (auto* d = dynamic_cast<TRohrDimension*>(zweiter->SVDimensionEnum()->TypedItems(i)->GetTypedObject()); d && d->Wert() == dn)
+                    dim = d;
+            ASSERT_NE(dim, nullptr) << "DN " << dn << " is offered on the top row";
+            for (TNenndruckTyp pn : stufen) {
+                SCOPED_TRACE(testing::Message() << "DN " << dn << " PN " << NenndruckWert(pn));
+                ASSERT_TRUE(Change([&] {
+                    for (Tk40AbstStutzen* s : {erster, zweiter}) {
+                        s->SVDimension()->SetTypedObject(dim);
+                        s->SVNenndruck()->SetTypedValue(pn);
+                    }
+                })) << Seen();
+                ASSERT_EQ(zweiter->SVDimension()->TypedObject(), dim);
+                ASSERT_EQ(zweiter->SVNenndruck()->TypedValue(), pn);
+                ASSERT_EQ(erster->SVNenndruck()->TypedValue(), pn);
+                TBauVorschweissFlansch* flansch = Query()->FindVorschweissflansch(p->GetSVWerkstoffTyp()->TypedValue(), dim, pn);
+                ASSERT_NE(flansch, nullptr);
+                const double d = flansch->FlanschDurchm();
+                EXPECT_DOUBLE_EQ(zweiter->SVMinAbstandDim()->TypedValue(), std::max(2 * dim->MinAbst(), d));
+                EXPECT_TRUE(zweiter->SVSollAbstand()->AutoMode());
+                EXPECT_GE(zweiter->SVIstAbstand()->TypedValue(), d);
+                EXPECT_GE(zweiter->SVRelX()->TypedValue() - erster->SVRelX()->TypedValue(), d);
+                ++geprueft;
+            }
+        }
+        EXPECT_EQ(geprueft, 9 * int32_t(stufen.size()));
     }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
@@ -1111,6 +1164,19 @@ TEST_F(K40Verteiler, AChangeThatChangesNothingKeepsTheChambersProfileCalculation
         EXPECT_EQ(calc->KammerDef(), Kammer(p, 0)->GetSVKammerDef()->TypedObject());
         modul.Delete(modul.GetCount() - 1);
     }
+}
+
+// DN 50 at PN 16: the flanges of 165 mm ask for more than the size's own 152 mm; the other
+// sizes and pressures of the planning program keep their flanges apart too.
+TEST_F(K40Verteiler, NeighbouringFlangesKeepApartByTheirFlangeOfTheChosenPressure)
+{
+    FlanscheUeberlappenNicht({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+}
+
+// PN 40, which only the other application offers, likewise.
+TEST_F(K40VerteilerKOV, NeighbouringFlangesOfPN40KeepApart)
+{
+    FlanscheUeberlappenNicht({TNenndruckTyp::pn40});
 }
 
 TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)
