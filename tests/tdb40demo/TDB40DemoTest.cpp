@@ -158,11 +158,13 @@ TEST_F(DemoTDBTest, ListsAreFilledFromTheStandardsTables)
     EXPECT_GT(Bauteile().EdelStahlBauteilGrp()->Verschraubung()->SechskantschraubeList()->GetCount(), 0);
     EXPECT_EQ(Tdb().Root()->ArmaturGrp()->StandardArmaturGrp()->FlanschArmaturNormList()->GetCount(), 4);
 
-    // Every article is marked as demo and priced.
+    // Every article is marked as demo and priced; the steel wall fixings carry the numbers the
+    // tender-text catalogue's table names.
     int32_t count = 0;
     Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
         ++count;
-        EXPECT_TRUE(b->ArtikelNr().startsWith(u"DEMO-"_s)) << b->ArtikelNr().toStdString();
+        const bool tabelle = dynamic_cast<TBauWandbefestigung*>(b) && b->WerkstoffTyp() == TWerkstoffTyp::wsStahl;
+        EXPECT_TRUE(b->ArtikelNr().startsWith(tabelle ? u"WB"_s : u"DEMO-"_s)) << b->ArtikelNr().toStdString();
         EXPECT_GT(b->StammdatenGewicht(), 0) << b->ArtikelNr().toStdString();
         EXPECT_GT(b->SpezifischerPreis().Value, 0) << b->ArtikelNr().toStdString();
     });
@@ -447,7 +449,8 @@ TEST_F(DemoTDBTest, TheConsoleKindsDrawTheirPictogramsFromTheBuiltMedia)
             EXPECT_NEAR(std::fabs(g->OuterRect().Top - g->OuterRect().Bottom), stand->MinHoehe(), 0.01);
         }
     });
-    EXPECT_EQ(kinds, 20);
+    // Steel: three standing and wall consoles and the seven wall fixings; stainless: four.
+    EXPECT_EQ(kinds, 23);
     EXPECT_GT(namen.size(), 100);
 }
 
@@ -569,7 +572,7 @@ TEST(DemoTDBGenerator, MediaHoldsTheCADFilesPictogramsAndTextureAndEveryRunTheSa
                              "BREP/DEMO-EN1092-02-S-PN16-DN100.brep", "BREP/DEMO-EN10253-S-RC-114,3x88,9x3,6.brep",
                              "BREP/DEMO-EN10253-E-RE-114,3x88,9x2,0.brep", "BREP/DEMO-OVALFL-DN25.brep",
                              "BREP/DEMO-KONTOPF-S-150x50.brep", "BREP/DEMO-KONSTAND-S-300-500.brep",
-                             "BREP/DEMO-KONWAND-E-200.brep", "BREP/DEMO-KONWANDBEF-S-100-ISO.brep",
+                             "BREP/DEMO-KONWAND-E-200.brep", "BREP/WB6055B.brep", "BREP/DEMO-KONWANDBEF-E-100-ISO.brep",
                              "Textures/Thread.png"})
         EXPECT_GT(QFileInfo(QDir(media).filePath(QString::fromUtf8(file))).size(), 0)
             << file << ": " << QDir(QDir(media).filePath(u"BREP"_s)).entryList().join(u' ').toStdString();

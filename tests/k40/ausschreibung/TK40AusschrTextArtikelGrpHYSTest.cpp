@@ -169,7 +169,9 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheSmallSeparatorOffersItsConsolesOnlyWithAC
     // The separator alone, tagged as the group's first record.
     const QString nr = p->GetArtikelNr();
     EXPECT_EQ(Artikel(grp), QStringList{nr + u"|1|3|"_s + p->GetArtikelBez() + u"|201"_s});
-    EXPECT_EQ(grp->AutoArtikelList()->Artikel(0)->AuTxtKurz(), u"HYS Typ 60 und 80 HYS-60, Artikel "_s + nr);
+    // The short text's line breaks at the article number's first hyphen past its width.
+    EXPECT_EQ(nr, u"DEMO-HYS-60"_s);
+    EXPECT_EQ(grp->AutoArtikelList()->Artikel(0)->AuTxtKurz(), u"HYS Typ 60 und 80 HYS-60, Artikel DEMO\r\nHYS-60"_s);
 
     // With a console the record is offered; chosen, the console and the set follow the separator.
     Tk40HYSkleinKonsoleGrp* konsole = MitKonsole(p);
@@ -351,9 +353,11 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
     ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(8); })) << Seen();
     // Written by hand from the demo definition HYS-V-10 (width 120, heights 700 and 900, top
     // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue; the
-    // definition has no article number of its own, so the number is the pressure codes alone.
+    // number is the definition's article number followed by the pressure codes, and the short
+    // text breaks it at a hyphen.
     const QString strich = QString(40, u'-') + u"\r\n"_s;
-    const QString erwartet = u"Artikelnummer :1010\r\n"_s + strich + u"HYS Vierkant HYS-V-10, Artikel 1010\r\n"_s + strich +
+    const QString erwartet = u"Artikelnummer :DEMO-HYS-V-101010\r\n"_s + strich +
+                             u"HYS Vierkant HYS-V-10, Artikel DEMO-HYS\r\nV-101010\r\n"_s + strich +
                              u"Hydraulische Weiche HYS Vierkant,\r\n"
                              u"grundiert, Kammer 10/10\r\n"
                              u"Breite 120 mm, Höhe 1720 mm, mit Dämmung\r\n"
@@ -364,7 +368,7 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
                              u"1200 mm\r\n"
                              u"Anschlüsse DN 50 PN 10 geflanscht\r\n"
                              u"Entleerung R 1/2, Fühler R 1/2\r\n"
-                             u"Artikel 1010\r\n"_s +
+                             u"Artikel DEMO-HYS-V-101010\r\n"_s +
                              strich;
     EXPECT_EQ(Texte()->GetAUText({Tk40AUTextVersion::Kurz, Tk40AUTextVersion::Lang}).toStdString(),
               erwartet.toStdString());
