@@ -169,6 +169,7 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheSmallSeparatorOffersItsConsolesOnlyWithAC
     // The separator alone, tagged as the group's first record.
     const QString nr = p->GetArtikelNr();
     EXPECT_EQ(Artikel(grp), QStringList{nr + u"|1|3|"_s + p->GetArtikelBez() + u"|201"_s});
+    EXPECT_EQ(nr, u"DEMO-HYS-60"_s);
     EXPECT_EQ(grp->AutoArtikelList()->Artikel(0)->AuTxtKurz(), u"HYS Typ 60 und 80 HYS-60"_s);
 
     // With a console the record is offered; chosen, the console and the set follow the separator.
@@ -353,10 +354,10 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
     ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(8); })) << Seen();
     // Written by hand from the demo definition HYS-V-10 (width 120, heights 700 and 900, top
     // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue, which
-    // prints the planned operating pressure, not the definition's limit of 10 bar; the
-    // definition has no article number of its own, so the number is the pressure codes alone.
+    // prints the planned operating pressure, not the definition's limit of 10 bar; the number
+    // is the definition's article number followed by the pressure codes.
     const QString strich = QString(40, u'-') + u"\r\n"_s;
-    const QString erwartet = u"Artikelnummer :1010\r\n"_s + strich + u"HYS Vierkant HYS-V-10\r\n"_s + strich +
+    const QString erwartet = u"Artikelnummer :DEMO-HYS-V-101010\r\n"_s + strich + u"HYS Vierkant HYS-V-10\r\n"_s + strich +
                              u"Hydraulische Weiche HYS Vierkant,\r\n"
                              u"grundiert, Kammer 10/10\r\n"
                              u"Breite 120 mm, Höhe 1720 mm, mit Dämmung\r\n"

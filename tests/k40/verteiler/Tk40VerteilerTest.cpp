@@ -781,8 +781,10 @@ TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
 {
     Tk40Verteiler* p = Neu();
     TK40VerIsolierung* iso = p->VerIsolierung();
-    // The double chambers of the demo carry no insulation: only "ohne Isolierung".
-    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    // The double chambers of the demo offer the mineral fibre of 100 mm besides "ohne Isolierung";
+    // a new distributor starts without.
+    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 2);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(1), TIsolierungTyp::itMF100);
     EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
     EXPECT_EQ(iso->GetName(), u"ohne Isolierung"_s);
     EXPECT_EQ(iso->IsolierungTypName(), u"ohne Isolierung"_s);
