@@ -9,6 +9,16 @@
 #include "kp7/form/TKP7ProgramWindows.h"
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
+#include "kp7/frame/TfrmK40VerteilerView.h"
+#include "kp7/frame/stutzen/TStutzenTreeModel.h"
+#include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
+#include "nlib/ui/FixedPalette.h"
+#include <QHash>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
@@ -22,6 +32,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -30,14 +41,7 @@ namespace {
 
 class KP7DesktopLook : public KP7ProgramFixture {
 protected:
-    KP7DesktopLook()
-    {
-        Form.reset();
-        Windows.Create();
-        Windows.MainForm->SetDialogs(&FormDialogs);
-        Windows.MainForm->show();
-        Settle();
-    }
+    KP7DesktopLook() { Form.reset(); }
     ~KP7DesktopLook() override
     {
         PinGraphicsLibraries();
@@ -45,6 +49,21 @@ protected:
         FormDialogs.Answers.clear();
         while (handler.GetCount() > 0 && handler.Close(handler.GetFileItem(handler.GetCount() - 1)))
             ;
+        Settle();
+        if (FLight)
+            QApplication::setPalette(*FLight);
+    }
+    /// The program's windows, made under the palette given (the desktop's when none): a theme
+    /// is the desktop's before the program starts.
+    void Start(const QPalette* APalette = nullptr)
+    {
+        if (APalette) {
+            FLight = QApplication::palette();
+            QApplication::setPalette(*APalette);
+        }
+        Windows.Create();
+        Windows.MainForm->SetDialogs(&FormDialogs);
+        Windows.MainForm->show();
         Settle();
     }
     TfrmKP7MainForm& MainForm() { return *Windows.MainForm; }
@@ -61,6 +80,7 @@ protected:
     }
     void Plan(int AModulTag, QSize ASize);
     TKP7ProgramWindows Windows;
+    std::optional<QPalette> FLight;
 };
 
 /// The common screens: a small laptop's and a desktop's.
@@ -84,6 +104,7 @@ void KP7DesktopLook::Plan(int AModulTag, QSize ASize)
 // separator's data once grew it past a 1000-pixel screen) and could shrink to the small screen.
 TEST_F(KP7DesktopLook, EveryRibbonCommandIsReachableAndTheWindowKeepsItsSize)
 {
+    Start();
     for (const int tag : {101, 102})
         for (const QSize size : kScreens) {
             SCOPED_TRACE(tag);
@@ -112,6 +133,165 @@ TEST_F(KP7DesktopLook, EveryRibbonCommandIsReachableAndTheWindowKeepsItsSize)
             EXPECT_EQ(MainForm().size(), size);
         }
 }
+
+QPalette DarkFusionPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230), disabled(127, 127, 127);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(42, 130, 218));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, disabled);
+    p.setColor(QPalette::Light, window.lighter(150));
+    p.setColor(QPalette::Midlight, window.lighter(125));
+    p.setColor(QPalette::Mid, window.darker(120));
+    p.setColor(QPalette::Dark, window.darker(150));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    return p;
+}
+
+/// The contrast of a picture of text: its most frequent colour is the background, its pixel of
+/// the highest contrast against it the text's colour (antialiased edges lie in between).
+double TextContrast(const QImage& AImage)
+{
+    const QImage image = AImage.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, nlib::ContrastRatio(QColor(background), QColor(it.key())));
+    return best;
+}
+
+/// The picture of a widget's area as the window shows it.
+QImage PictureOf(QWidget& AWindow, const QImage& AShot, QWidget* AWidget, QRect ARect = {})
+{
+    const QRect local = ARect.isNull() ? AWidget->rect() : ARect;
+    const qreal dpr = AShot.devicePixelRatio();
+    const QRect inWindow(AWidget->mapTo(&AWindow, local.topLeft()), local.size());
+    return AShot.copy(QRect((inWindow.topLeft() * dpr), inWindow.size() * dpr));
+}
+
+/// Every text of the window's ribbon, welcome page, project-data page and nozzle grid (with a
+/// selected row) reads at a contrast of 4.5 : 1 or more, in the light and in a dark palette.
+class KP7DesktopContrast : public KP7DesktopLook, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KP7DesktopContrast, TextsReadOnTheirBackgrounds)
+{
+    const QPalette dark = DarkFusionPalette();
+    Start(GetParam() ? &dark : nullptr);
+    MainForm().setWindowState(Qt::WindowNoState);
+    MainForm().resize(1600, 1000);
+    Settle();
+    struct Place {
+        QString Name;
+        QWidget* Widget;
+        QRect Rect;
+    };
+    const auto check = [&](const std::vector<Place>& places) {
+        Settle();
+        const QImage shot = MainForm().grab().toImage();
+        for (const Place& place : places) {
+            if (!place.Widget->isVisible() || !place.Widget->isEnabled())
+                continue;
+            const QImage picture = PictureOf(MainForm(), shot, place.Widget, place.Rect);
+            EXPECT_GE(TextContrast(picture), 4.5) << place.Name.toStdString();
+        }
+    };
+    // The welcome page's information lines.
+    check({{u"lInfoCaption"_s, MainForm().lInfoCaption, {}}, {u"lInfoValue"_s, MainForm().lInfoValue, {}}});
+
+    // The project-data page: headings and labels.
+    Plan(101, QSize(1600, 1000));
+    MainForm().tlProject->setCurrentItem(MainForm().tlProject->topLevelItem(0));
+    Settle();
+    std::vector<Place> page;
+    QWidget* data = MainView()->ActiveFrame();
+    ASSERT_NE(data, nullptr);
+    for (QWidget* w : data->findChildren<QWidget*>(u"HeaderLabel"_s))
+        page.push_back({u"heading "_s + w->parentWidget()->parentWidget()->objectName(), w, {}});
+    for (QLabel* l : data->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            page.push_back({l->text(), l, {}});
+    EXPECT_GE(page.size(), 30u);
+    check(page);
+
+    // The ribbon's buttons (pressed toggles among them) on every tab of the distributor.
+    MainForm().tlProject->setCurrentItem(MainForm().tlProject->topLevelItem(0)->child(0));
+    Settle();
+    nlib::TNLRibbonWidget* ribbon = MainForm().RibbonWidget();
+    int checked = 0;
+    for (int i = 0; i < ribbon->Ribbon()->TabCount(); ++i) {
+        nlib::TNLRibbonTab* tab = ribbon->Ribbon()->Tab(i);
+        if (!tab->Visible)
+            continue;
+        ribbon->Ribbon()->SetActiveTab(tab);
+        Settle();
+        std::vector<Place> buttons;
+        for (QToolButton* b : ribbon->Buttons())
+            if (!b->text().isEmpty()) {
+                buttons.push_back({tab->Caption + u" › "_s + b->text(), b, {}});
+                checked += b->isChecked() ? 1 : 0;
+            }
+        for (QToolButton* b : ribbon->GroupButtons())
+            buttons.push_back({tab->Caption + u" › "_s + b->text(), b, {}});
+        check(buttons);
+    }
+    EXPECT_GT(checked, 0) << "pressed toggles were looked at";
+
+    // The nozzle grid with a nozzle in a selected row.
+    auto* model = dynamic_cast<TfrmK40VerteilerView*>(MainView()->ActiveFrame());
+    ASSERT_NE(model, nullptr);
+    model->SetSelection(u"Stutzen\\Oben\\"_s);
+    Settle();
+    TfrmKP7VerStutzenList* grid = nullptr;
+    for (QWidget* w : MainForm().findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TfrmKP7VerStutzenList*>(w); found && found->isVisible())
+            grid = found;
+    ASSERT_NE(grid, nullptr);
+    grid->TreeList()->setFocus();
+    QTest::keyClick(grid->TreeList(), Qt::Key_Insert);
+    Settle();
+    for (QWidget* w : MainForm().findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TfrmKP7VerStutzenList*>(w); found && found->isVisible())
+            grid = found;
+    const QModelIndex first = grid->Model()->index(0, 1);
+    grid->TreeList()->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Settle();
+    std::vector<Place> cells;
+    for (int column = 1; column < grid->Model()->columnCount(); ++column) {
+        const QModelIndex cell = grid->Model()->index(0, column);
+        const QRect rect = grid->TreeList()->visualRect(cell);
+        if (!grid->Model()->data(cell, Qt::DisplayRole).toString().isEmpty() && rect.isValid())
+            cells.push_back({u"selected row, column "_s + QString::number(column), grid->TreeList()->viewport(), rect});
+    }
+    EXPECT_GE(cells.size(), 2u);
+    check(cells);
+    Save(GetParam() ? u"contrast-grid-dark"_s : u"contrast-grid-light"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, KP7DesktopContrast, ::testing::Values(false, true));
 
 } // namespace
 } // namespace kp7::test

@@ -15,6 +15,7 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -124,6 +125,8 @@ TfrmK40MainForm::TfrmK40MainForm(QWidget* parent) : TfrmdxRibbonBackstageFileHan
     QPalette welcome = pWellcome->palette();
     welcome.setColor(QPalette::Window, QColor(Qt::white));
     pWellcome->setPalette(welcome);
+    // The page is white in every theme: its texts read on white.
+    nlib::MakeTextReadable(pWellcome);
     lInfoCaption = new QLabel(pWellcome);
     lInfoCaption->setObjectName(u"lInfoCaption"_s);
     lInfoCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);

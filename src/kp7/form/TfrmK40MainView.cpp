@@ -21,6 +21,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TValue.h"
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLFormattedLabel.h"
@@ -88,6 +89,7 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     QPalette pal = pCaption->palette();
     pal.setColor(QPalette::Window, QColor(220, 220, 220));
     pCaption->setPalette(pal);
+    nlib::MakeTextReadable(pCaption);
     pCaption->setFixedHeight(56);
     auto* captionRow = new QHBoxLayout(pCaption);
     captionRow->setContentsMargins(8, 2, 8, 2);

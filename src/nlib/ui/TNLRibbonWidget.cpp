@@ -238,7 +238,12 @@ void TNLRibbonWidget::Rebuild()
     m_groups = new QWidget(m_groupRow->parentWidget());
     // The keyboard's place among the buttons. A style sheet draws the texts in its own colour,
     // not in the palette's: it names the ribbon's.
+    // A pressed toggle is drawn by the sheet as well, light on the ribbon's light grey: the
+    // desktop's style would take a dark theme's colours for it.
     m_groups->setStyleSheet(u"QToolButton { color: #444444; } QToolButton:disabled { color: #a0a0a0; }"
+                            " QToolButton:checked { background: #c9d8ee; border: 1px solid #8ea8d0; border-radius: 2px;"
+                            " color: #1e1e1e; }"
+                            " QToolButton:pressed { background: #b4c8e6; color: #1e1e1e; }"
                             " QToolButton:focus { border: 1px solid #2b579a; background: #dbe6f4; }"_s);
     auto* row = new QHBoxLayout(m_groups);
     row->setContentsMargins(0, 0, 0, 0);

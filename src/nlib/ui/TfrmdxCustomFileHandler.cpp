@@ -851,9 +851,14 @@ void TfrmdxCustomFileHandler::SetPanel(int index, const QString& text, int image
     auto* label = w->findChild<QLabel*>(u"text"_s);
     auto* picture = w->findChild<QLabel*>(u"image"_s);
     label->setText(text);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, int32_t(color) ? QColorOf(color) : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(pal);
+    // Without a colour of its own the text takes the status bar's, so that it follows the theme.
+    if (int32_t(color)) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColorOf(color));
+        label->setPalette(pal);
+    } else {
+        label->setPalette(QPalette());
+    }
     // The status images are drawn only for a panel that shows one, not on every refresh.
     const QList<QIcon> images = image >= 0 ? TNLFormImages::StatusBarImages() : QList<QIcon>();
     if (image >= 0 && image < images.size()) {

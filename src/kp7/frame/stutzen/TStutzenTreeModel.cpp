@@ -1,5 +1,7 @@
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 
+#include "nlib/ui/FixedPalette.h"
+
 #include "kp7/frame/stutzen/TfrmK40StutzenList.h"
 
 #include "k40/stutzen/Tk40Stutzen.h"
@@ -488,6 +490,18 @@ void TStutzenTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         opt.state |= QStyle::State_Selected;
     }
     QStyledItemDelegate::paint(painter, opt, index);
+}
+
+void TStutzenTreeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    QPalette& p = option->palette;
+    const QColor plain = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
+                                                                        : p.color(QPalette::Base);
+    p.setColor(QPalette::Text, nlib::ReadableOn(plain, p.color(QPalette::Text)));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::HighlightedText,
+                   nlib::ReadableOn(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)));
 }
 
 QWidget* TStutzenTreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
