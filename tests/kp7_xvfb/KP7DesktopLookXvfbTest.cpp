@@ -14,6 +14,9 @@
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 #include "nlib/ui/FixedPalette.h"
 #include <QHash>
+#include <QPainter>
+#include <QStatusBar>
+#include "ReferenceImage.h"
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -292,6 +295,47 @@ TEST_P(KP7DesktopContrast, TextsReadOnTheirBackgrounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, KP7DesktopContrast, ::testing::Values(false, true));
+
+/// The main window with a distributor or a separator on a small and a large screen, light and
+/// dark, compared with its reference picture (scripts/update-reference-images writes them anew).
+/// The status bar names the user and the time of the last change: it is left out.
+struct Look {
+    int Modul;
+    QSize Size;
+    bool Dark;
+    const char* Name;
+};
+
+class KP7DesktopPicture : public KP7DesktopLook, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(KP7DesktopPicture, TheMainWindowLooksAsItsReference)
+{
+    const Look look = GetParam();
+    const QPalette dark = DarkFusionPalette();
+    Start(look.Dark ? &dark : nullptr);
+    Plan(look.Modul, look.Size);
+    MainForm().tlProject->setFocus();
+    Settle();
+    QImage shot = MainForm().grab().toImage();
+    if (shot.devicePixelRatio() != 1.0)
+        GTEST_SKIP() << "the reference pictures are drawn at scale 1";
+    ASSERT_EQ(shot.size(), look.Size);
+    QPainter painter(&shot);
+    const QRect status(MainForm().statusBar()->mapTo(&MainForm(), QPoint(0, 0)), MainForm().statusBar()->size());
+    painter.fillRect(status, Qt::magenta);
+    painter.end();
+    Save(QString::fromLatin1(look.Name));
+    kp7test::ExpectMatchesReferenceImage(shot, u"tests/kp7_xvfb/reference/"_s + QString::fromLatin1(look.Name) + u".png"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KP7DesktopPicture,
+                         ::testing::Values(Look{101, QSize(1024, 700), false, "verteiler-1024x700-light"},
+                                           Look{102, QSize(1600, 1000), false, "hys-1600x1000-light"},
+                                           Look{101, QSize(1600, 1000), true, "verteiler-1600x1000-dark"},
+                                           Look{102, QSize(1024, 700), true, "hys-1024x700-dark"}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return QString::fromLatin1(info.param.Name).replace(u'-', u'_').toStdString();
+                         });
 
 } // namespace
 } // namespace kp7::test

@@ -264,7 +264,8 @@ void TfrmK40MainView::updCaption()
     }
     lGewicht->SetCaption(FormatCaptionFigure(0, gewicht, u"kg"_s, u"Gewicht"_s));
     QPalette pal = lGewicht->palette();
-    pal.setColor(QPalette::WindowText, valid ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+    // The caption panel's text colour, which reads on its fixed fill.
+    pal.setColor(QPalette::WindowText, valid ? pCaption->palette().color(QPalette::WindowText) : QColor(Qt::red));
     lGewicht->setPalette(pal);
 }
 

@@ -84,6 +84,10 @@ void MakeTextReadable(QWidget* widget)
         p.setColor(group, QPalette::WindowText, ReadableOn(window, p.color(group, QPalette::WindowText)));
         p.setColor(group, QPalette::ButtonText, ReadableOn(window, p.color(group, QPalette::ButtonText)));
     }
+    // Disabled texts stay fainter than the others, in the readable colour's direction.
+    const QColor faint = Mix(p.color(QPalette::Active, QPalette::WindowText), window, 0.45);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, faint);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, faint);
     widget->setPalette(p);
 }
 

@@ -127,8 +127,29 @@ void FillGroupMenu(QMenu* menu, const TNLBar* bar)
     }
 }
 
-/// The icon of a collapsed group: its first command's large image, else its first image.
-QIcon GroupIcon(const TNLBar* bar)
+/// A group without images of its own: its caption's initial on the ribbon's accent colour.
+QIcon InitialIcon(const QString& caption)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+    QFont font = QApplication::font();
+    font.setPixelSize(17);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, caption.left(1).toUpper());
+    p.end();
+    return QIcon(pixmap);
+}
+
+/// The icon of a collapsed group: its first command's large image, else its first image, else
+/// its caption's initial.
+QIcon GroupIcon(const TNLBar* bar, const QString& caption)
 {
     QIcon small;
     for (const TNLBarItemLink& link : bar->ItemLinks()) {
@@ -141,7 +162,7 @@ QIcon GroupIcon(const TNLBar* bar)
         if (small.isNull() && item->ImageIndex() >= 0)
             small = m->Image(item->ImageIndex());
     }
-    return small;
+    return small.isNull() ? InitialIcon(caption) : small;
 }
 
 } // namespace
@@ -300,7 +321,7 @@ void TNLRibbonWidget::Rebuild()
             collapsed->setAutoRaise(true);
             collapsed->setText(g.Caption);
             collapsed->setToolTip(g.Caption);
-            collapsed->setIcon(GroupIcon(g.ToolBar));
+            collapsed->setIcon(GroupIcon(g.ToolBar, g.Caption));
             collapsed->setIconSize(QSize(32, 32));
             collapsed->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             collapsed->setFixedHeight(kLargeButtonHeight);

@@ -114,6 +114,17 @@ TEST(TNLRibbonWidgetTest, ACollapsedGroupShowsItsCaptionAndIconAndOffersItsComma
     EXPECT_EQ(konsole->text(), u"Konsole"_s);
     EXPECT_FALSE(konsole->icon().isNull());
     EXPECT_EQ(konsole->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue)) << "the first command's image";
+    // A group without images shows its caption's initial.
+    TNLBar* plain = r.Bars.AddBar(u"plain"_s, u"Ohne Bild"_s);
+    plain->AddLink(r.Bars.AddItem(TNLBarItemKind::LargeButton, {}, u"Ohne Bild 0"_s));
+    r.Ribbon.AddGroup(r.Tab, plain, u"Ohne Bild"_s);
+    QApplication::processEvents();
+    Show(w, 700);
+    QToolButton* bare = w.GroupButtons().back();
+    ASSERT_TRUE(bare->isVisibleTo(&w));
+    EXPECT_EQ(bare->text(), u"Ohne Bild"_s);
+    EXPECT_FALSE(bare->icon().isNull());
+    konsole = w.GroupButtons()[5];
     QMenu* menu = konsole->menu();
     ASSERT_NE(menu, nullptr);
     Q_EMIT menu->aboutToShow();
