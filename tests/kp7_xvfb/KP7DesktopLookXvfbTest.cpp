@@ -13,6 +13,7 @@
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 #include "nlib/ui/FixedPalette.h"
+#include <QComboBox>
 #include <QHash>
 #include <QPainter>
 #include <QStatusBar>
@@ -295,6 +296,70 @@ TEST_P(KP7DesktopContrast, TextsReadOnTheirBackgrounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, KP7DesktopContrast, ::testing::Values(false, true));
+
+// The nozzle grid's choices drop down below their cell and show twelve rows (the valves
+// sixteen), or all when there are fewer.
+TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
+{
+    Start();
+    Plan(101, QSize(1600, 1000));
+    auto* model = dynamic_cast<TfrmK40VerteilerView*>(MainView()->ActiveFrame());
+    ASSERT_NE(model, nullptr);
+    model->SetSelection(u"Stutzen\\Oben\\"_s);
+    Settle();
+    const auto findGrid = [this] {
+        TfrmKP7VerStutzenList* grid = nullptr;
+        for (QWidget* w : MainForm().findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<TfrmKP7VerStutzenList*>(w); found && found->isVisible())
+                grid = found;
+        return grid;
+    };
+    TfrmKP7VerStutzenList* grid = findGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->TreeList()->setFocus();
+    QTest::keyClick(grid->TreeList(), Qt::Key_Insert);
+    Settle();
+    grid = findGrid();
+    ASSERT_NE(grid, nullptr);
+    struct Column {
+        int Kind;
+        int Rows;
+    };
+    int opened = 0;
+    // The demo's flange nozzle offers no valves: the valve column is looked at when it offers some.
+    for (const Column column : {Column{TfrmK40StutzenList::colDimension, 12}, Column{TfrmK40StutzenList::colNenndruck, 12},
+                                Column{TfrmK40StutzenList::colArmatur, 16}}) {
+        SCOPED_TRACE(column.Kind);
+        const QModelIndex cell = grid->Model()->index(0, TfrmK40StutzenList::ModelColumn(TfrmK40StutzenList::TColumn(column.Kind)));
+        grid->TreeList()->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid->FlushFocusChange();
+        grid->TreeList()->edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(grid->TreeList()->indexWidget(cell));
+        if (!combo || combo->count() < 2) {
+            if (QWidget* editor = grid->TreeList()->indexWidget(cell))
+                QTest::keyClick(editor, Qt::Key_Escape);
+            Settle();
+            continue;
+        }
+        ++opened;
+        combo->showPopup();
+        Settle();
+        QAbstractItemView* list = combo->view();
+        QWidget* popup = list->window();
+        ASSERT_TRUE(popup->isVisible()) << combo->count() << " entries";
+        const int rowHeight = list->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        const int shown = list->viewport()->height() / rowHeight;
+        EXPECT_GE(shown, std::min(column.Rows, combo->count())) << "rows " << shown << " of " << combo->count();
+        const QRect cellOnScreen(grid->TreeList()->viewport()->mapToGlobal(grid->TreeList()->visualRect(cell).topLeft()),
+                                 grid->TreeList()->visualRect(cell).size());
+        EXPECT_FALSE(popup->geometry().intersects(cellOnScreen.adjusted(2, 2, -2, -2))) << "the list leaves its cell free";
+        combo->hidePopup();
+        QTest::keyClick(combo, Qt::Key_Escape);
+        Settle();
+    }
+    EXPECT_GE(opened, 2);
+}
 
 /// The main window with a distributor or a separator on a small and a large screen, light and
 /// dark, compared with its reference picture (scripts/update-reference-images writes them anew).
