@@ -229,6 +229,7 @@ void TfrmK40MainView::updCaption()
             l->SetCaption(QString());
         lVolumen->setToolTip(QString());
         lOberfl->setToolTip(QString());
+        lProdukt->setToolTip(QString());
         return;
     }
     if (typ != Tk40ProductTyp::Verteiler && typ != Tk40ProductTyp::HYS)
@@ -238,6 +239,8 @@ void TfrmK40MainView::updCaption()
     const int count = data ? data->Anzahl() : 1;
     const QString prefix = count >= 2 ? QString::number(count) + u" x "_s : QString();
     lProdukt->SetCaption(Format(u"[B][SIZE=20]%s[/B][/SIZE]", {prefix + product->GetName()}));
+    // The figures beside it may cut the name off: the whole name stays at hand.
+    lProdukt->setToolTip(prefix + product->GetName());
     lLaenge->SetCaption(FormatCaptionFigure(
         0, ValueOf(hys ? product->GetSVGesamtLaenge() : product->GetSVKammerLaenge()), u"mm"_s, u"Länge"_s));
     lDurchzsatz->SetCaption(FormatCaptionFigure(0, ValueOf(product->GetSVIstDurchsatz()), u"m³/h"_s, u"Durchsatz"_s));

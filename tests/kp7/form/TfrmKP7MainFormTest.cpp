@@ -191,6 +191,7 @@ TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
         modul->Product()->GetProductData()->SetAnzahl(count);
         view->updCaption();
         EXPECT_EQ(view->lProdukt->Caption(), u"[B][SIZE=20]"_s + prefix + modul->Product()->GetName() + u"[/B][/SIZE]"_s);
+        EXPECT_EQ(view->lProdukt->toolTip(), prefix + modul->Product()->GetName()) << "the whole name where it is cut off";
     }
 }
 
