@@ -188,7 +188,7 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
     m_appButton->setFocusPolicy(Qt::NoFocus);
     m_appButton->installEventFilter(this);
     setFocusPolicy(Qt::NoFocus);
-    m_appButton->setGeometry(0, kBandHeight, 64, kHeaderHeight - kBandHeight);
+    PlaceApplicationButton();
     QObject::connect(m_appButton, &QToolButton::clicked, this, Guarded([this] {
         if (OnApplicationButtonClick)
             OnApplicationButtonClick();
@@ -224,8 +224,25 @@ TNLRibbonTab* TNLRibbonWidget::ShownTab() const
     return nullptr;
 }
 
+void TNLRibbonWidget::PlaceApplicationButton()
+{
+    // As wide as its caption needs in the present font, at least the usual width.
+    m_appButton->setGeometry(0, kBandHeight, std::max(64, m_appButton->sizeHint().width()), kHeaderHeight - kBandHeight);
+}
+
+void TNLRibbonWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A font change during the construction comes before the rows exist.
+    if (event->type() == QEvent::FontChange && m_groupRow) {
+        m_appButton->setFont(font());
+        Rebuild();
+    }
+}
+
 void TNLRibbonWidget::LayoutTabs()
 {
+    PlaceApplicationButton();
     m_places.clear();
     if (!m_ribbon)
         return;

@@ -65,11 +65,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceApplicationButton();
     void LayoutTabs();
     void StepTab(int step);
     void FocusButton(int index);
@@ -77,7 +79,7 @@ private:
     TNLRibbon* m_ribbon;
     QToolButton* m_appButton;
     QWidget* m_groups = nullptr;
-    QHBoxLayout* m_groupRow;
+    QHBoxLayout* m_groupRow = nullptr;
     std::vector<TTabPlace> m_places;
     std::vector<QToolButton*> m_buttons;
     struct TGroupPlace {

@@ -186,4 +186,26 @@ TEST(TNLRibbonWidgetTest, TheArrowKeysWalkTheExpandedButtonsAndTheCollapsedGroup
     w.LeaveKeyboardMode();
 }
 
+// Under a larger font the application button and the tabs grow with their captions.
+TEST(TNLRibbonWidgetTest, TheApplicationButtonAndTheTabsFitTheirCaptionsUnderALargerFont)
+{
+    TWideRibbon r;
+    TNLRibbonWidget w(&r.Ribbon);
+    w.show();
+    for (const int points : {9, 16, 22}) {
+        SCOPED_TRACE(points);
+        QFont font = w.font();
+        font.setPointSize(points);
+        w.setFont(font);
+        QApplication::processEvents();
+        QToolButton* app = w.ApplicationButton();
+        const int textWidth = QFontMetrics(app->font()).horizontalAdvance(app->text());
+        EXPECT_GE(app->width(), textWidth + 8) << "\"Datei\" is shown whole";
+        ASSERT_FALSE(w.TabPlaces().empty());
+        EXPECT_GE(w.TabPlaces().front().Rect.left(), app->geometry().right()) << "the tabs start after it";
+        for (const auto& place : w.TabPlaces())
+            EXPECT_GE(place.Rect.width(), QFontMetrics(w.font()).horizontalAdvance(place.Tab->Caption));
+    }
+}
+
 } // namespace
