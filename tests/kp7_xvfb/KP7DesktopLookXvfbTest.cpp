@@ -14,6 +14,7 @@
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 #include "nlib/ui/FixedPalette.h"
 #include <QComboBox>
+#include <QCursor>
 #include <QHash>
 #include <QPainter>
 #include <QStatusBar>
@@ -363,7 +364,8 @@ TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
 
 /// The main window with a distributor or a separator on a small and a large screen, light and
 /// dark, compared with its reference picture (scripts/update-reference-images writes them anew).
-/// The status bar names the user and the time of the last change: it is left out.
+/// The status bar names the user and the time of the last change: it is left out. Under
+/// QT_SCALE_FACTOR=2 (the test entry "scale2") one of them is compared at twice the pixels.
 struct Look {
     int Modul;
     QSize Size;
@@ -380,17 +382,30 @@ TEST_P(KP7DesktopPicture, TheMainWindowLooksAsItsReference)
     Start(look.Dark ? &dark : nullptr);
     Plan(look.Modul, look.Size);
     MainForm().tlProject->setFocus();
+    // The pointer rests over the tree's empty rows, where it lights nothing up.
+    QWidget* rows = MainForm().tlProject->viewport();
+    const QRect screen = MainForm().screen()->geometry();
+    QCursor::setPos(QPoint(rows->mapToGlobal(rows->rect().center()).x(),
+                           std::min(rows->mapToGlobal(rows->rect().bottomLeft()).y() - 10, screen.bottom() - 10)));
     Settle();
     QImage shot = MainForm().grab().toImage();
-    if (shot.devicePixelRatio() != 1.0)
-        GTEST_SKIP() << "the reference pictures are drawn at scale 1";
-    ASSERT_EQ(shot.size(), look.Size);
+    // A high-density screen's scale factor 2 is compared for the small screen in light colours.
+    const qreal scale = shot.devicePixelRatio();
+    QString name = QString::fromLatin1(look.Name);
+    if (scale == 2.0) {
+        if (look.Modul != 101 || look.Dark || look.Size.width() != 1024)
+            GTEST_SKIP() << "at scale 2 the small screen's distributor in light colours is compared";
+        name += u"@2x"_s;
+    } else if (scale != 1.0) {
+        GTEST_SKIP() << "the reference pictures are drawn at scale 1 and 2";
+    }
+    ASSERT_EQ(shot.size(), look.Size * scale);
     QPainter painter(&shot);
     const QRect status(MainForm().statusBar()->mapTo(&MainForm(), QPoint(0, 0)), MainForm().statusBar()->size());
     painter.fillRect(status, Qt::magenta);
     painter.end();
-    Save(QString::fromLatin1(look.Name));
-    kp7test::ExpectMatchesReferenceImage(shot, u"tests/kp7_xvfb/reference/"_s + QString::fromLatin1(look.Name) + u".png"_s);
+    Save(name);
+    kp7test::ExpectMatchesReferenceImage(shot, u"tests/kp7_xvfb/reference/"_s + name + u".png"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KP7DesktopPicture,
