@@ -127,7 +127,7 @@ bool KP7SavePdf(nlib::TNLPDFDocument* ADocument)
     if (!ADocument)
         return false;
     QString file;
-    if (!nlib::UserInterface().SaveDialog(file, QStringLiteral("PDF-Datei (*.pdf)"), QString(), QString()))
+    if (!nlib::UserInterface().SaveDialog(file, QStringLiteral("PDF-Datei|*.pdf"), QString(), QString()))
         return false;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");

@@ -161,7 +161,7 @@ TEST_F(TNLFileItemTest, NestedBracketsRecordOneStateAndWriteTheSafetyCopyTwice)
     doc->EndUpdate();
     EXPECT_EQ(SafetyWrites, 2);
     EXPECT_EQ(item->HistoryUpdateCount(), 0);
-    EXPECT_FALSE(item->CanUndo()) << "no state was recorded on load: the first bracket gives nothing to undo";
+    EXPECT_TRUE(item->CanUndo()) << "the state as loaded was recorded: the first bracket can be undone";
     doc->Edit(u"drei"_s);
     ASSERT_TRUE(item->CanUndo());
     item->Undo();
@@ -193,7 +193,7 @@ TEST_F(TNLFileItemTest, WithoutEventsTheSafetyCopyAndTheUndoStateShareOneWrite)
     doc->Text = u"zwei"_s;
     doc->EndUpdate();
     EXPECT_EQ(item->HistoryUpdateCount(), 0);
-    EXPECT_FALSE(item->CanUndo());
+    EXPECT_TRUE(item->CanUndo()) << "back to the state as loaded";
     doc->Edit(u"drei"_s);
     TObject* loaded = nullptr;
     TNLIO::Load(Path(u"a.~safe~kp7"_s), loaded);
@@ -266,6 +266,29 @@ TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
     UI.Answers = {mrNo};
     ASSERT_TRUE(Handler.Close(item));
     EXPECT_FALSE(QFileInfo::exists(Path(u"zweit.~safe~kp7"_s)));
+}
+
+// A document just made or opened can take back its first change: the state as made or loaded
+// is the first undo state.
+TEST_F(TNLFileItemTest, TheFirstChangeOfANewOrOpenedDocumentCanBeUndone)
+{
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        TNLFileItem* item = opened ? Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s)) : Handler.New();
+        ASSERT_NE(item, nullptr);
+        const QString before = TextOf(item);
+        EXPECT_FALSE(item->CanUndo());
+        DocOf(item)->Edit(u"zwei"_s);
+        ASSERT_TRUE(item->CanUndo());
+        item->Undo();
+        EXPECT_EQ(TextOf(item), before);
+        EXPECT_FALSE(item->CanUndo());
+        ASSERT_TRUE(item->CanRedo());
+        item->Redo();
+        EXPECT_EQ(TextOf(item), u"zwei"_s);
+        UI.Answers = {mrNo};
+        ASSERT_TRUE(Handler.Close(item));
+    }
 }
 
 TEST_F(TNLFileItemTest, AStateThatFailsToReadLeavesDataAndUndoState)
