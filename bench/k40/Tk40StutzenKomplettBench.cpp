@@ -4,9 +4,11 @@
 // (a) the whole validation of the section's nozzles made anew in one change, and of the module
 // read back from its bytes, (b) one bent nozzle's dimension change, (c) one bent nozzle inserted
 // and removed again, (d) the front view of every nozzle with hidden lines and measures, (e) the
-// 3-D scene of every nozzle.
+// 3-D scene of every nozzle. The insert and the dimension change are measured again on sections
+// of 10, 50, 100, 200 and 400 nozzles, to show how their cost grows with the section.
 //
-// Goals (Release): (a) under 1 s, (b) and (c) under 100 ms, (d) and (e) under 200 ms. The value
+// Goals (Release): (a) under 1 s, (b) and (c) under 100 ms, (d) and (e) under 200 ms; an edit at
+// 400 nozzles at most 1.5 times the same edit at 10. The value
 // handler's passes and the values it looked at (validator calls, counted once with its trace)
 // are reported for the changes.
 #include <benchmark/benchmark.h>
@@ -162,7 +164,8 @@ TTraced Traced(const std::function<bool()>& ARun)
 
 /// A round-tube distributor whose one section holds the 200 nozzles, their valves chosen; none
 /// when it does not validate.
-Tk40Abschnitt* Section(bench::TK40BenchModul& modul, benchmark::State& state, int64_t* APasses = nullptr)
+Tk40Abschnitt* Section(bench::TK40BenchModul& modul, benchmark::State& state, int64_t* APasses = nullptr,
+                       int32_t AStutzen = kStutzen)
 {
     tdb40::TTDB40* tdb = Demo().Tdb;
     auto* p = static_cast<Tk40Verteiler*>(modul.Add(&nlib::TypeOf<KomplettVerteiler>()));
@@ -178,7 +181,7 @@ Tk40Abschnitt* Section(bench::TK40BenchModul& modul, benchmark::State& state, in
     if (!Change(
             modul,
             [&] {
-                for (int32_t i = 0; i < kStutzen; ++i)
+                for (int32_t i = 0; i < AStutzen; ++i)
                     Setze(static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&nlib::TypeOf<Tk40VerExtraStutzen>())), i, tdb);
             },
             APasses)) {
@@ -375,6 +378,58 @@ void InsertNozzle(benchmark::State& state)
     state.counters["validatorCalls"] = traced.Werte;
 }
 BENCHMARK(InsertNozzle)->Unit(benchmark::kMillisecond);
+
+// The insert of (c) in the middle of a section of state.range(0) nozzles.
+void InsertNozzleGrowth(benchmark::State& state)
+{
+    StartUp();
+    bench::TK40BenchModul modul;
+    modul.SetTDB(Demo().Tdb);
+    const auto anzahl = int32_t(state.range(0));
+    Tk40Abschnitt* a = Section(modul, state, nullptr, anzahl);
+    if (!a)
+        return;
+    auto einfuegen = [&] {
+        return Change(modul, [&] {
+            Setze(static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Insert(anzahl / 2, &nlib::TypeOf<Tk40VerExtraStutzen>())), 0,
+                  Demo().Tdb);
+        });
+    };
+    auto entfernen = [&] { return Change(modul, [&] { a->GetSVExtraList()->Delete(anzahl / 2); }); };
+    for (auto _ : state) {
+        if (!einfuegen()) {
+            state.SkipWithError("the insert was refused");
+            return;
+        }
+        state.PauseTiming();
+        entfernen();
+        state.ResumeTiming();
+    }
+    state.counters["nozzles"] = double(a->GetExtraList()->GetCount());
+}
+BENCHMARK(InsertNozzleGrowth)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The dimension change of (b) on the first nozzle (a bent end-face flange) of a section of
+// state.range(0) nozzles.
+void ChangeDimensionGrowth(benchmark::State& state)
+{
+    StartUp();
+    bench::TK40BenchModul modul;
+    modul.SetTDB(Demo().Tdb);
+    Tk40Abschnitt* a = Section(modul, state, nullptr, int32_t(state.range(0)));
+    if (!a)
+        return;
+    bool gross = false;
+    for (auto _ : state) {
+        gross = !gross;
+        if (!Change(modul, [&] { a->GetExtraList()->GetListItem(0)->SVDimension()->SetTypedObject(Dim(Demo().Tdb, false, gross ? 65 : 50)); })) {
+            state.SkipWithError("the change was refused");
+            return;
+        }
+    }
+    state.counters["nozzles"] = double(a->GetExtraList()->GetCount());
+}
+BENCHMARK(ChangeDimensionGrowth)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 void FrontView(benchmark::State& state)
 {

@@ -3,11 +3,15 @@
 /// The edits the untyped and the typed list values make on their prepared list. An index the
 /// edit cannot use leaves the list as it is; the value's change is made all the same.
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <vector>
 
 namespace nlib {
 
 class TNLCustomListNode;
+class TNLCustomNode;
 
 namespace detail {
 
@@ -19,6 +23,25 @@ void ListValueMoveUp(TNLCustomListNode& list, int32_t index);
 void ListValueMoveDown(TNLCustomListNode& list, int32_t index);
 /// Both indexes of the list: the two exchange.
 void ListValueExchange(TNLCustomListNode& list, int32_t from, int32_t to);
+
+/// The prepared list as the stream carries it, before an update changes it: the list node's own
+/// stored state (its values included), which a refused change puts back with ListValueRestore.
+QByteArray ListValueKeep(TNLCustomListNode& prepare);
+void ListValueRestore(TNLCustomListNode& prepare, const QByteArray& kept);
+
+/// The first change of a list value in an update: the prepared list takes the committed list's
+/// stored state and holds the committed children themselves, not copies of them. While the
+/// update runs they answer the prepared list as their parent, and a child deleted from it is
+/// kept in `deleted` instead of being freed. Their values have a prepared and a committed side
+/// of their own, so a refused change still leaves them as they were. False (nothing shared)
+/// for a link list, whose children belong elsewhere: that one is copied as before.
+bool ListValueShare(TNLCustomListNode& prepare, TNLCustomListNode& current, std::vector<TNLCustomNode*>& deleted);
+/// The end of a shared update, taken or refused, once `current` is the list that stays: its
+/// children are its own again, with it as their parent. What else the prepared list holds was
+/// made in the update (refused) or deleted by it (taken) and is left in it to be freed with the
+/// prepared list's Clear; of the deleted children those that `current` does not hold and the
+/// prepared list does not free are freed here.
+void ListValueEndShare(TNLCustomListNode& prepare, TNLCustomListNode& current, std::vector<TNLCustomNode*>& deleted);
 
 } // namespace detail
 } // namespace nlib

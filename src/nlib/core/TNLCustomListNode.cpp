@@ -137,6 +137,20 @@ TNLCustomNode* TNLCustomListNode::Insert(int32_t index, TNLCustomNode* child)
         if (!child->Parent())
             child->SetParent(this);
     } else {
+        auto* from = dynamic_cast<TNLCustomListNode*>(child->Parent());
+        if (from && from != this && from->m_keptDeleted && IsValidChild(child) && from->IndexOf(child) >= 0) {
+            // A child the list it leaves shares with a committed list stays there until the
+            // change is taken: it moves as a copy (object ID and all), and leaves its list as a
+            // deleted child would.
+            std::unique_ptr<TObject> made(child->ClassType().CreateWithParent(this));
+            auto* copy = dynamic_cast<TNLCustomNode*>(made.get());
+            if (!copy)
+                throw Exception(Format(u"Invalid Child \"%s\" for \"%s\"", {child->ClassName(), ClassName()}));
+            copy->LoadFromObject(child);
+            from->Delete(from->IndexOf(child));
+            made.release();
+            child = copy;
+        }
         AdoptChild(child);
     }
     return Store(index, child);
@@ -328,7 +342,7 @@ void TNLCustomListNode::SortList(const TCompareFunc& compare)
 
 void TNLCustomListNode::WriteChildren(TNLBinWriter& writer)
 {
-    const int32_t count = GetCount();
+    const int32_t count = m_writeNoChildren ? 0 : GetCount();
     writer.WriteByte(5);
     writer.WriteCount(uint32_t(count));
     for (int32_t i = 0; i < count; ++i)
@@ -396,6 +410,36 @@ void TNLCustomListNode::ReadChildren(TNLBinReader& reader)
             }
         }
     }
+}
+
+void TNLCustomListNode::ReleaseChild(TNLCustomNode* child)
+{
+    if (m_keptDeleted)
+        m_keptDeleted->push_back(child);
+    else
+        delete child;
+}
+
+void TNLCustomListNode::LoadWithoutChildren(TNLCustomListNode* source)
+{
+    if (!source)
+        return;
+    source->m_writeNoChildren = true;
+    ScopeExit reset([source] { source->m_writeNoChildren = false; });
+    // what reading the empty child record would delete is put aside and back around it
+    std::vector<TNLCustomNode*> children;
+    children.reserve(size_t(GetCount()));
+    while (GetCount() > 0) {
+        children.push_back(GetItem(GetCount() - 1));
+        ListRemove(GetCount() - 1);
+    }
+    ScopeExit putBack([&] {
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            ListInsert(GetCount(), *it);
+            (*it)->SetParent(this);
+        }
+    });
+    LoadFromObject(source);
 }
 
 void TNLCustomListNode::Clear()

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace nlib {
 
@@ -98,6 +99,14 @@ public:
     /// DeleteAll, then the node's Clear.
     void Clear() override;
 
+    /// While `kept` is set, a child deleted from the list is taken out and put there instead
+    /// of being freed: a list that holds children of another list for a while (a list value's
+    /// prepared list) frees them only when it knows which of them are its own.
+    void KeepDeletedIn(std::vector<TNLCustomNode*>* kept) { m_keptDeleted = kept; }
+    /// Copies the stored state of `source` as the stream carries it, without its children:
+    /// the children here stay as they are.
+    void LoadWithoutChildren(TNLCustomListNode* source);
+
 protected:
     bool MoveChild(int32_t from, int32_t to) override;
     /// The stored form of the children: a byte 5, their count, then each as an object record.
@@ -110,6 +119,8 @@ protected:
     void CheckIndex(int32_t index) const;
     void MarkInserted();
     void MarkExchanged();
+    /// What ListDelete does with the child it took out: frees it, or keeps it (KeepDeletedIn).
+    void ReleaseChild(TNLCustomNode* child);
 
 private:
     /// An owning list's checks before it stores `child`.
@@ -119,6 +130,9 @@ private:
     /// Store for a child made here: freed when the store fails before the list holds it.
     TNLCustomNode* StoreNew(int32_t index, std::unique_ptr<TNLCustomNode> child);
     void SortRange(const TCompareFunc& compare, int32_t l, int32_t r);
+
+    std::vector<TNLCustomNode*>* m_keptDeleted = nullptr;
+    bool m_writeNoChildren = false;
 };
 
 /// A list node typed by its child class T: DefaultChildClass is T and the accessors answer T.

@@ -112,6 +112,22 @@ public:
     virtual bool IsLinkList() const { return false; }
     /// Clears both valid states and sets both changed states to `setChange`.
     virtual void PrepareValidation(bool setChange);
+    /// Remembers the states as they are before update `generation` changes them; a node met
+    /// again in the same update keeps what it remembered first.
+    void KeepStatesFor(uint32_t generation)
+    {
+        if (m_keptGeneration == generation)
+            return;
+        m_keptGeneration = generation;
+        m_keptStates = States();
+    }
+    /// Puts back the states remembered for update `generation`; nothing for a node that update
+    /// did not prepare.
+    void RestoreStatesOf(uint32_t generation)
+    {
+        if (m_keptGeneration == generation)
+            WriteStates(m_keptStates);
+    }
 
     /// A new node of this class under `parent` (not added to any list of it) with the stored
     /// state copied and object ID 0; the caller owns it.
@@ -219,6 +235,8 @@ protected:
 private:
     TNLCustomNode* m_parent = nullptr;
     TNLSuperValueList* m_superValueList = nullptr;
+    TNLObjectStates m_keptStates;
+    uint32_t m_keptGeneration = 0;
 };
 
 /// A node that never has children.

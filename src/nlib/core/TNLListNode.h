@@ -49,7 +49,7 @@ public:
     {
         TNLCustomNode* child = GetItem(index);
         m_list.erase(m_list.begin() + index);
-        delete child;
+        this->ReleaseChild(child);
     }
     void ListRemove(int32_t index) override
     {

@@ -41,6 +41,8 @@ TNLListNodeSuperValue::TNLListNodeSuperValue(TNLCustomNode* owner, TNLCustomNode
 
 TNLListNodeSuperValue::~TNLListNodeSuperValue()
 {
+    if (m_shared && m_prepareList && m_currentList)
+        detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
     delete m_prepareList;
     delete m_currentList;
 }
@@ -119,8 +121,24 @@ void TNLListNodeSuperValue::Exchange(int32_t from, int32_t to)
 
 void TNLListNodeSuperValue::InitPrepareValue()
 {
-    if (!m_clearMode && m_prepareList && m_currentList)
+    if (m_prepareList && m_keptPrepare.isEmpty())
+        m_keptPrepare = detail::ListValueKeep(*m_prepareList);
+    if (m_clearMode || !m_prepareList || !m_currentList)
+        return;
+    if (m_shared)
+        DropPrepared();
+    if (detail::ListValueShare(*m_prepareList, *m_currentList, m_deleted))
+        m_shared = true;
+    else
         m_prepareList->LoadFromObject(m_currentList);
+}
+
+void TNLListNodeSuperValue::DropPrepared()
+{
+    if (m_shared && m_currentList)
+        detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
+    m_shared = false;
+    m_prepareList->Clear();
 }
 
 TNLCustomNode* TNLListNodeSuperValue::OutsideNode() const { return HeldOutside(List()); }
@@ -129,13 +147,24 @@ void TNLListNodeSuperValue::Commit()
 {
     if (IsChanged())
         std::swap(m_prepareList, m_currentList);
+    m_keptPrepare.clear();
     TNLSuperValue::Commit();
+}
+
+void TNLListNodeSuperValue::Rollback()
+{
+    TNLSuperValue::Rollback();
+    if (m_keptPrepare.isEmpty() || !m_prepareList)
+        return;
+    DropPrepared();
+    detail::ListValueRestore(*m_prepareList, std::exchange(m_keptPrepare, QByteArray()));
 }
 
 void TNLListNodeSuperValue::ClearInit()
 {
+    m_keptPrepare.clear();
     if (m_prepareList)
-        m_prepareList->Clear();
+        DropPrepared();
     TNLSuperValue::ClearInit();
 }
 
@@ -149,6 +178,9 @@ void TNLListNodeSuperValue::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 void TNLListNodeSuperValue::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     done = false;
+    // the stream gives both lists anew: the committed children are the committed list's alone
+    if (m_shared && m_prepareList)
+        DropPrepared();
     const TypeInfo& base = TNLCustomListNode::StaticType();
     for (TNLCustomListNode** slot : {&m_prepareList, &m_currentList}) {
         TObject* list = *slot;

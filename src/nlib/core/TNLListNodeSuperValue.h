@@ -2,7 +2,10 @@
 
 #include "nlib/core/TNLSuperValue.h"
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <vector>
 
 namespace nlib {
 
@@ -11,10 +14,11 @@ class TNLBinWriter;
 class TNLCustomListNode;
 
 /// A property value holding a list of owned children: a committed and a prepared list node,
-/// the second made on the first change of an update as a deep copy of the first (unless that
-/// change is Clear) and taken over on commit. Reads go to the prepared list while IsPrepare,
-/// else to the committed one; a child added in an update is prepared as changed. Between
-/// updates the prepared list is empty.
+/// the second started on the first change of an update with the first one's stored state and
+/// its very children, shared (unless that change is Clear), and taken over on commit. Reads go
+/// to the prepared list while IsPrepare, else to the committed one; a child added in an update
+/// is prepared as changed; a child deleted is freed when the change is taken, one added when it
+/// is refused. Between updates the prepared list is empty.
 class TNLListNodeSuperValue : public TNLSuperValue {
     NL_OBJECT(TNLListNodeSuperValue, TNLSuperValue)
 public:
@@ -52,6 +56,8 @@ public:
     /// List while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;
+    /// Also puts the prepared list's own stored state back as it was before the update.
+    void Rollback() override;
     void ClearInit() override;
 
     void RTTI_PreSave(TNLBinWriter& writer, bool& done);
@@ -61,9 +67,15 @@ private:
     template<class F> TNLCustomNode* Added(F add);
     template<class F> void Changed(F change);
 
+    /// Ends a sharing of the committed children, if any, and empties the prepared list.
+    void DropPrepared();
+
     bool m_clearMode = false;
+    bool m_shared = false;
     TNLCustomListNode* m_prepareList = nullptr;
     TNLCustomListNode* m_currentList = nullptr;
+    std::vector<TNLCustomNode*> m_deleted;
+    QByteArray m_keptPrepare;
 };
 
 } // namespace nlib

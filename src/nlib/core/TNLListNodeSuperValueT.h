@@ -1,7 +1,10 @@
 #pragma once
 
+#include "nlib/core/ListValueEdits.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"
+
+#include <vector>
 
 namespace nlib {
 
@@ -10,9 +13,10 @@ class TNLBinWriter;
 
 /// A property value owning a typed list of sub-objects (TNLListNode<T>): a committed and a
 /// prepared list, both with the value's owner as parent. The first change of an update
-/// starts the prepared list as a deep copy of the committed one (unless the change is Clear),
-/// children added in an update are prepared as changed, commit swaps the two lists, and
-/// between updates the prepared list is empty. Stored as the prepared, then the committed list
+/// starts the prepared list with the committed one's stored state and its very children,
+/// shared (unless the change is Clear); children added in an update are prepared as changed,
+/// commit swaps the two lists, a child deleted is freed when the change is taken, one added
+/// when it is refused, and between updates the prepared list is empty. Stored as the prepared, then the committed list
 /// ahead of the value's stored fields.
 ///
 /// Registered as "NLib5.SuperValue.TNLListNodeSuperValue<Unit.T>": NL_INSTANTIATE_LIST_NODE(T)
@@ -29,6 +33,8 @@ public:
     }
     ~TNLListNodeSuperValueT() override
     {
+        if (m_shared && m_prepareList && m_currentList)
+            detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
         delete m_prepareList;
         delete m_currentList;
     }
@@ -59,6 +65,8 @@ public:
     /// List while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;
+    /// Also puts the prepared list's own stored state back as it was before the update.
+    void Rollback() override;
     void ClearInit() override;
 
     void RTTI_PreSave(TNLBinWriter& writer, bool& done);
@@ -74,10 +82,15 @@ private:
     }
     template<class F> T* Added(F add);
     template<class F> void Changed(F change);
+    /// Ends a sharing of the committed children, if any, and empties the prepared list.
+    void DropPrepared();
 
     bool m_clearMode = false;
+    bool m_shared = false;
     TNLListNode<T>* m_prepareList = nullptr;
     TNLListNode<T>* m_currentList = nullptr;
+    std::vector<TNLCustomNode*> m_deleted;
+    QByteArray m_keptPrepare;
 };
 
 } // namespace nlib

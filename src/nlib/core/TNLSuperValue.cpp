@@ -249,7 +249,14 @@ bool TNLSuperValue::EndChange()
 
 void TNLSuperValue::BeginPrepare(bool setChange)
 {
-    m_prevUpdateStates = m_updateStates;
+    // Prepared a second time in the same update (a node that two ways reach), the states of
+    // before the update stay the ones to go back to.
+    if (!IsUpdating()) {
+        m_keptPrevUpdateStates = m_prevUpdateStates;
+        m_prevUpdateStates = m_updateStates;
+        m_captionUnsetBeforeUpdate = m_caption.isEmpty();
+        m_keptMinPass = m_minPass;
+    }
     m_prepareErrorIDs.clear();
     const bool init = IsInit();
     m_updateStates = TNLSVUpdateStates{TNLSVUpdateState::svusUpdating};
@@ -315,7 +322,12 @@ void TNLSuperValue::Commit()
 void TNLSuperValue::Rollback()
 {
     m_updateStates = m_prevUpdateStates;
-    Exclude(TNLSVUpdateState::svusChanged);
+    m_prevUpdateStates = m_keptPrevUpdateStates;
+    m_prepareStates = m_currentStates;
+    m_prepareErrorIDs.clear();
+    m_minPass = m_keptMinPass;
+    if (m_captionUnsetBeforeUpdate)
+        m_caption.clear();
 }
 
 void TNLSuperValue::ClearInit() { Exclude(TNLSVUpdateState::svusInit); }

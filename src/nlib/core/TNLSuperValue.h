@@ -69,6 +69,11 @@ private:
     int32_t m_minPass = 0;
     int32_t m_sortIndex = 0;
     bool m_silentMode = false;
+    // The caption is stored when it is first asked for (a message of the update may ask): a
+    // refused change takes back one stored in its update.
+    bool m_captionUnsetBeforeUpdate = false;
+    // The passes move MinPass on: a refused change puts back the one of before.
+    int32_t m_keptMinPass = 0;
 
 public:
     /// The factories of the registry create values with their owner.
@@ -93,6 +98,8 @@ private:
     QString m_displayFormat;
     TErrorIDs m_currentErrorIDs;
     TErrorIDs m_prepareErrorIDs;
+    // What PrevUpdateStates was before the running update: a refused change puts it back.
+    TNLSVUpdateStates m_keptPrevUpdateStates;
 
 public:
     TNLNotifyEvent OnChange;
@@ -206,6 +213,8 @@ public:
     void Validate();
     virtual bool DoValidate();
     virtual void Commit();
+    /// Back to the states of before the update: the update states, the previous ones, the
+    /// prepared side of the value states, MinPass, and no caption stored when none was before.
     virtual void Rollback();
     virtual void ClearInit();
 

@@ -321,6 +321,8 @@ void TNLSuperValueHandler::StartUpdate()
     });
     TNLSuspendNotification suspend;
     m_state = TNLSVHandlerState::svhsBeginUpdate;
+    if (++m_generation == 0)
+        m_generation = 1; // 0 is no update's
     m_updateMessageList->Clear();
     PrepareNodeValues(root, m_isUpdateAll);
     endOnFailure.Dismiss();
@@ -331,6 +333,7 @@ void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange
 {
     if (!node)
         return;
+    node->KeepStatesFor(m_generation);
     node->PrepareValidation(setChange);
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
@@ -596,18 +599,35 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
 {
     if (!node)
         return;
-    const auto rollback = [](TNLSuperValue* v) {
-        v->Rollback();
-        v->ClearInit();
-    };
+    // The passes changed the nodes' states as well: a refused change leaves them as they were.
+    node->RestoreStatesOf(m_generation);
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
             TNLSuperValue* v = values->GetSuperValue(i);
-            rollback(v);
-            ForEachPreparedValue(v->OutsideNode(), rollback);
+            v->Rollback();
+            v->ClearInit();
+            RollbackPrepared(v->OutsideNode()); // what the value kept: its committed side
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         RollbackNode(node->GetItem(i));
+}
+
+void TNLSuperValueHandler::RollbackPrepared(TNLCustomNode* node)
+{
+    if (!node)
+        return;
+    node->RestoreStatesOf(m_generation);
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            if (v->IsUpdating()) {
+                v->Rollback();
+                v->ClearInit();
+            }
+            RollbackPrepared(v->OutsideNode());
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        RollbackPrepared(node->GetItem(i));
 }
 
 void TNLSuperValueHandler::PublishMessages(TNLCustomNode* root)

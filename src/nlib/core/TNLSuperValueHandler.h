@@ -108,6 +108,9 @@ private:
     bool ValidateValue(TNLSuperValue* value, bool& valuesValid, bool& valuesChanged);
     void CommitNode(TNLCustomNode* node);
     void RollbackNode(TNLCustomNode* node);
+    /// The part of RollbackNode for a node a value holds apart from the children: only what
+    /// this update prepared goes back.
+    void RollbackPrepared(TNLCustomNode* node);
     void PublishMessages(TNLCustomNode* root);
     void AddTrace(TNLSuperValue* value, TNLSVTraceResult result);
     void RefuseInsideBracket(const char16_t* what) const;
@@ -115,6 +118,8 @@ private:
     TNLCustomNode* m_root = nullptr;
     TNLSVHandlerState m_state = TNLSVHandlerState::svhsNone;
     int32_t m_updateCount = 0;
+    /// Counts the updates, so that a node knows whether the states it kept are of this one.
+    uint32_t m_generation = 0;
     int32_t m_minPass = 0;
     int32_t m_passCount = 0;
     int32_t m_invalidCount = 0;

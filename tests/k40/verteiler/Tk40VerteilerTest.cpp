@@ -26,6 +26,7 @@
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
+#include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
@@ -369,6 +370,91 @@ TEST_F(K40Verteiler, AChangedDistributorReadsBackAndValidatesToItsValues)
         EXPECT_NE(Kammer(loaded, i), Kammer(p, i));
         EXPECT_EQ(Kammer(loaded, i)->GetSVKammerTyp()->TypedValue(), Kammer(p, i)->GetSVKammerTyp()->TypedValue());
     }
+}
+
+
+/// Answers no to every change that brings a message.
+struct NeinDialog {
+    QStringList Seen;
+    void Show(nlib::TNLMessageList* AList, bool& ATakeOver)
+    {
+        for (int32_t i = 0; i < AList->GetCount(); ++i)
+            Seen << AList->GetListItem(i)->Message();
+        ATakeOver = false;
+    }
+};
+
+// A change that is not taken leaves the module exactly as it was, whatever kind of value it
+// touched (a plain value, a list by insert, delete, move or clear, a link, a choice that refills
+// choice lists, an object) and however it ends: by a strict error in the middle of the passes or
+// refused by the user after a complete validation. The module writes the bytes it wrote before,
+// and the next change is taken as if the refused one had never been made.
+TEST_F(K40Verteiler, ARefusedChangeOfEveryKindLeavesTheModulesBytesAsTheyWere)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(TopRow(p, {100, 150, 200}, 120)) << Seen();
+    const nlib::TypeInfo* klasse = nullptr;
+    ASSERT_TRUE(Abschnitt(p)->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+    const auto reihe = [&] { return Abschnitt(p)->GetSVPrimaryList(); };
+    const auto stutzen = [&](int32_t i) { return Abschnitt(p)->GetPrimaryList()->GetAbstStutzen(i); };
+    TVerteilerDef* dk3 = p->GetSVVerteilerDefEnum()->TypedItems(2)->GetTypedObject();
+    ASSERT_NE(dk3, nullptr);
+    const QByteArray vorher = VerteilerBytes(&modul);
+    const Tk40Stutzen* ersterStutzen = stutzen(0);
+
+    struct Fall {
+        const char* art;
+        std::function<void()> aenderung;
+    };
+    const Fall faelle[] = {
+        {"value", [&] { stutzen(1)->SVSollAbstand()->SetTypedValue(175); }},
+        {"list insert", [&] { reihe()->Insert(1, klasse); }},
+        {"list insert, the new nozzle changed", [&] {
+             reihe()->Insert(0, klasse);
+             stutzen(0)->SVSollAbstand()->SetTypedValue(80);
+         }},
+        {"list delete", [&] { reihe()->Delete(1); }},
+        {"list move", [&] { reihe()->MoveUp(2); }},
+        {"list exchange", [&] { reihe()->Exchange(0, 2); }},
+        {"list clear", [&] { reihe()->Clear(); }},
+        {"list delete after a nozzle's change", [&] {
+             stutzen(0)->SVSollAbstand()->SetTypedValue(90);
+             reihe()->Delete(0);
+         }},
+        {"link", [&] { p->GetSVVerteilerDefLink()->SetTypedObject(dk3); }},
+        {"choice", [&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); }},
+        {"object", [&] { p->SVKonsoleGrp()->SetObjectClass(&nlib::TypeOf<Tk40VerKonsoleGrp>()); }},
+    };
+    // Taking the distributor's only section away ends the passes with a strict error.
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        EXPECT_FALSE(Change([&] {
+            f.aenderung();
+            p->GetSVAbschnittList()->Delete(1);
+        }));
+        EXPECT_TRUE(dialog.All().contains(u"msStrictError|"_s)) << Seen();
+        EXPECT_EQ(VerteilerBytes(&modul), vorher);
+        EXPECT_EQ(stutzen(0), ersterStutzen);
+    }
+    // Refused by the user after the whole validation ran: a pressure beyond every execution
+    // finds no end cap and says so.
+    NeinDialog nein;
+    nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&nein, &NeinDialog::Show);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        nein.Seen.clear();
+        EXPECT_FALSE(Change([&] {
+            f.aenderung();
+            p->GetSVBetriebsdruck()->SetTypedValue(100);
+        }));
+        EXPECT_FALSE(nein.Seen.isEmpty());
+        EXPECT_EQ(VerteilerBytes(&modul), vorher);
+        EXPECT_EQ(stutzen(0), ersterStutzen);
+    }
+    nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+    ASSERT_TRUE(Change([&] { stutzen(1)->SVSollAbstand()->SetTypedValue(175); })) << Seen();
+    EXPECT_DOUBLE_EQ(stutzen(1)->SVSollAbstand()->TypedValue(), 175);
+    EXPECT_EQ(Abschnitt(p)->GetPrimaryList()->GetStutzenCount(), 3);
 }
 
 /// Sets a value of every provisional definition for as long as it lives, then puts the old

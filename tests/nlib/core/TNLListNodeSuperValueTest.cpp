@@ -3,6 +3,10 @@
 
 #include "nlib/core/TNLCustomListNode.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace nlib;
 
@@ -53,10 +57,125 @@ TEST_F(ListValueTest, AChildAddedInAnUpdateJoinsTheCommittedListOnlyWhenTakenOve
         EXPECT_TRUE(added->Anzahl()->IsPrepare()) << "the new child is prepared as changed";
         EXPECT_EQ(Value().Count(), 4);
         EXPECT_EQ(Names(Value().CurrentList()), u"A B C"_s);
-        EXPECT_NE(Value().List()->GetItem(0), Value().CurrentList()->GetItem(0)) << "a deep copy";
+        EXPECT_EQ(Value().List()->GetItem(0), Value().CurrentList()->GetItem(0)) << "shared, not copied";
+        EXPECT_EQ(Value().CurrentList()->GetItem(0)->Parent(), Value().List()) << "the prepared list's while it runs";
         TNLSuperValue::EndUpdate();
         EXPECT_EQ(Names(Value().List()), takeOver ? u"A B C D"_s : u"A B C"_s);
         EXPECT_EQ(Value().PrepareList()->GetCount(), 0);
+    }
+}
+
+// The prepared list holds the committed children themselves. Whether the change is taken or
+// refused, the children that stay are the same objects, with the committed list as their parent;
+// what the change deleted (taken) or added (refused) is freed, once (the leak and address checks
+// of the test build see the rest), and the prepared list is empty again.
+TEST_F(ListValueTest, ASharedListKeepsItsChildrenAndFreesOnlyWhatTheChangeTookOrMade)
+{
+    const struct {
+        const char* name;
+        std::function<void(TNLListNodeSuperValue&)> change;
+        QString taken;
+    } cases[] = {
+        {"insert", [](TNLListNodeSuperValue& v) { v.Insert(1)->SetName(u"X"_s); }, u"A X B C"_s},
+        {"delete", [](TNLListNodeSuperValue& v) { v.Delete(1); }, u"A C"_s},
+        {"insert, then delete it", [](TNLListNodeSuperValue& v) {
+             v.Add()->SetName(u"X"_s);
+             v.Delete(3);
+         }, u"A B C"_s},
+        {"delete, then insert", [](TNLListNodeSuperValue& v) {
+             v.Delete(0);
+             v.Insert(0)->SetName(u"X"_s);
+         }, u"X B C"_s},
+        {"move", [](TNLListNodeSuperValue& v) { v.MoveDown(0); }, u"B A C"_s},
+        {"delete all one by one", [](TNLListNodeSuperValue& v) {
+             while (v.Count() > 0)
+                 v.Delete(0);
+         }, QString()},
+        {"insert, then clear", [](TNLListNodeSuperValue& v) {
+             v.Add()->SetName(u"X"_s);
+             v.Clear();
+             v.Add()->SetName(u"Y"_s);
+         }, u"Y"_s},
+    };
+    root.Rules[&Value()] = [](TNLSuperValue& self, bool& valid) {
+        self.Warning(u"Abgang geändert"_s);
+        valid = true;
+    };
+    dialog.Attach();
+    for (const auto& c : cases)
+        for (bool takeOver : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(takeOver ? "taken over" : "refused");
+            while (Value().Count() > 0) {
+                dialog.TakeOver = true;
+                TNLSuperValue::BeginUpdate(&root);
+                Value().Clear();
+                TNLSuperValue::EndUpdate();
+            }
+            Fill();
+            std::vector<TNLCustomNode*> before;
+            for (int32_t i = 0; i < 3; ++i)
+                before.push_back(Value().List()->GetItem(i));
+            dialog.TakeOver = takeOver;
+            TNLSuperValue::BeginUpdate(&root);
+            c.change(Value());
+            EXPECT_EQ(Names(Value().CurrentList()), u"A B C"_s) << "the committed list is not touched";
+            EXPECT_EQ(TNLSuperValue::EndUpdate(), takeOver);
+            TNLCustomListNode* list = Value().List();
+            EXPECT_EQ(Names(list), takeOver ? c.taken : u"A B C"_s);
+            EXPECT_EQ(Value().PrepareList()->GetCount(), 0);
+            for (int32_t i = 0; i < list->GetCount(); ++i) {
+                TNLCustomNode* child = list->GetItem(i);
+                EXPECT_EQ(child->Parent(), list) << i;
+                const auto kept = std::find(before.begin(), before.end(), child);
+                if (child->Name() != u"X"_s && child->Name() != u"Y"_s)
+                    EXPECT_NE(kept, before.end()) << "a committed child is the same object: " << i;
+            }
+        }
+}
+
+// A committed child moved from a changed list into another list in an update stays in its
+// committed list until the change is taken: it moves as a copy, so that each list frees only
+// what is its own.
+TEST_F(ListValueTest, AChildMovedToAnotherListLeavesItsOwnListOnlyWhenTaken)
+{
+    for (bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver ? "taken over" : "refused");
+        while (Value().Count() > 0) {
+            dialog.TakeOver = true;
+            TNLSuperValue::BeginUpdate(&root);
+            Value().Clear();
+            TNLSuperValue::EndUpdate();
+        }
+        Fill();
+        TNLSuperValue::BeginUpdate(&root);
+        auto* v = dynamic_cast<TVerteiler*>(Value().Add(&TypeOf<TVerteiler>()));
+        ASSERT_NE(v, nullptr);
+        v->SetName(u"V"_s);
+        TNLSuperValue::EndUpdate();
+        ASSERT_EQ(Names(Value().List()), u"A B C V"_s);
+
+        root.Rules[&Value()] = [](TNLSuperValue& self, bool& valid) {
+            self.Warning(u"Abgang verschoben"_s);
+            valid = true;
+        };
+        dialog.TakeOver = takeOver;
+        dialog.Attach();
+        TNLSuperValue::BeginUpdate(&root);
+        TNLCustomNode* b = Value().List()->GetItem(1);
+        Value().MoveDown(0);
+        ASSERT_EQ(Value().List()->GetItem(0), b);
+        TNLCustomNode* moved = v->Abgaenge()->Add(b);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved->Name(), u"B"_s);
+        EXPECT_EQ(Names(Value().List()), u"A C V"_s);
+        EXPECT_EQ(Names(Value().CurrentList()), u"A B C V"_s);
+        EXPECT_EQ(TNLSuperValue::EndUpdate(), takeOver);
+        root.Rules.erase(&Value());
+        EXPECT_EQ(Names(Value().List()), takeOver ? u"A C V"_s : u"A B C V"_s);
+        EXPECT_EQ(Names(v->Abgaenge()->List()), takeOver ? u"B"_s : QString());
+        if (!takeOver)
+            EXPECT_EQ(Value().List()->GetItem(1), b) << "the committed child stays where it was";
     }
 }
 
