@@ -123,8 +123,10 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
 
 
 /// Writes a file as a whole, the one way every writer replaces a file: the content goes to a
-/// temporary file beside the target, is flushed to disk and then renamed over the target, so a
-/// failure at any point leaves the old file whole (and creates none where there was none). An
+/// temporary file beside the target, every byte of it is written and checked, it is flushed to
+/// disk and only then renamed over the target, so a failure at any point (a full disk, a file
+/// size limit) leaves the old file whole byte for byte (and creates none where there was none);
+/// the message names the system's reason ("No space left on device", "File too large"). An
 /// existing target is held as OpenFileStream holds it (tried Retries times) until the new
 /// content has replaced it; one still held after that raises OpenFileStream's timeout. Every
 /// other failure raises EFCreateError with the text "Datei \"%s\" kann nicht erstellt werden. %s"
@@ -133,6 +135,17 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
 void ReplaceFileContent(const QString& fileName, const QByteArray& bytes, const TFileRetries& retries = {});
 void ReplaceFileContent(const QString& fileName, const std::function<void(QIODevice&)>& writer,
                         const TFileRetries& retries = {});
+/// The same for a writer that can only write to a file by name (a library writing by itself):
+/// it is called with the name of a new, empty temporary file beside the target (hidden, with
+/// the target's extension) and raises when it failed; the file is then flushed to disk and
+/// renamed over the target. A new file gets the usual mode, a replaced one keeps its own.
+void ReplaceFileByName(const QString& fileName, const std::function<void(const QString& tempName)>& writer,
+                       const TFileRetries& retries = {});
+/// Called by both writers once the new content is whole on the disk, just before it replaces
+/// the target, with the target's name. The program sets none; a test sets one to stop a save
+/// at that moment (it raises, or ends a child process) and passes an empty one to remove it.
+using TReplaceFileHook = std::function<void(const QString& fileName)>;
+void SetReplaceFileHook(TReplaceFileHook hook);
 
 /// Raises the German messages for an empty file name, a missing file (MustExist) or an
 /// existing file (not MustExist); a non-empty Prefix and one blank stand in front.

@@ -12,12 +12,17 @@
 #include "nlib/app/AppTestEnvironment.h"
 #include "nlib/app/TNLRecordingUI.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
+#include "nlib/util/TestFiles.h"
 #include "nlib/util/TNLLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <zip.h>
 
@@ -198,6 +203,39 @@ TEST_F(KP7UpdateHandler, ADeliveredFileIsInPlaceBeforeTheOldOnesGo)
     // A copy that cannot be made deletes nothing.
     EXPECT_THROW(Handler.ExecuteData(u"TDB40"_s, Download.filePath(u"KP7.0003.tdb"_s)), Exception);
     EXPECT_TRUE(QFileInfo::exists(data + u"KP7.0002.tdb"_s));
+}
+
+TEST_F(KP7UpdateHandler, AnInstallStoppedBeforeItsRenameOrOnAFullDiskKeepsTheOldFiles)
+{
+    const QString data = Appl() + u"Data/"_s;
+    const QByteArray old(40000, 'a');
+    const QString delivered = Download.filePath(u"KP7.0002.tdb"_s);
+    Write(delivered, QByteArray(50000, 'n'));
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "stopped before the rename");
+        Write(data + u"KP7.0001.tdb"_s, "älter");
+        Write(data + u"KP7.0002.tdb"_s, old);
+        {
+            std::optional<testfiles::FileSizeLimit> full;
+            if (fullDisk)
+                full.emplace(1000);
+            else
+                SetReplaceFileHook([](const QString&) { throw Exception(u"unterbrochen"_s); });
+            const ScopeExit unhook([] { SetReplaceFileHook(nullptr); });
+            try {
+                Handler.ExecuteData(u"TDB40"_s, delivered);
+                ADD_FAILURE() << "no exception";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(u"Datei \""_s + delivered + u"\" kann nicht kopiert werden. "_s))
+                    << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().endsWith(fullDisk ? u"File too large"_s : u"unterbrochen"_s))
+                    << e.Message().toStdString();
+            }
+        }
+        EXPECT_EQ(Read(data + u"KP7.0002.tdb"_s), old);
+        EXPECT_EQ(Read(data + u"KP7.0001.tdb"_s), "älter") << "nothing older goes before the new one is in place";
+        EXPECT_EQ(testfiles::EntriesOf(data), (QStringList{u"KP7.0001.tdb"_s, u"KP7.0002.tdb"_s})) << "no debris";
+    }
 }
 
 TEST_F(KP7UpdateHandler, TheMediaPackageReplacesTheMediaWithProgress)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "nlib/util/NLib5FileUtils.h"
 
+#include "nlib/util/ScopeExit.h"
 #include "nlib/util/TNLStringList.h"
 
 #include "nlib/util/TestFiles.h"
@@ -12,7 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 
 using namespace nlib;
@@ -395,6 +405,128 @@ TEST_F(FileUtilsTest, ReplaceFileContentWaitsForTheHolderOfTheTarget)
         releaser.join();
     }
     EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+}
+
+// Content below and above Qt's write buffer of 16 KB: the small one reaches the disk only when
+// the file is closed, the large one already while it is written.
+QByteArray Content(qsizetype size, char fill)
+{
+    QByteArray bytes(size, fill);
+    for (qsizetype i = 0; i < size; i += 97)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
+TEST_F(FileUtilsTest, ReplaceOnAFullDiskKeepsTheOldFileAndNamesTheReason)
+{
+    const QByteArray old = Content(3000, 'o');
+    const struct {
+        const char* what;
+        qsizetype size;
+        bool byName;
+    } cases[] = {
+        {"small content through the buffer", 1952, false},
+        {"large content", 200000, false},
+        {"small content by name", 1952, true},
+        {"large content by name", 200000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = P(u"projekt.kp7"_s);
+        const QString fresh = P(u"neu.kp7"_s);
+        WriteFile(target, old);
+        const QByteArray content = Content(c.size, 'n');
+        const auto save = [&](const QString& fileName) {
+            if (!c.byName) {
+                ReplaceFileContent(fileName, content);
+                return;
+            }
+            // As a library writes by name: its own file, its own message.
+            ReplaceFileByName(fileName, [&](const QString& temp) {
+                const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                qsizetype done = 0;
+                while (done < content.size()) {
+                    const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+                    if (n < 0) {
+                        const int error = errno;
+                        ::close(fd);
+                        throw EFCreateError(QString::fromLocal8Bit(std::strerror(error)));
+                    }
+                    done += n;
+                }
+                ::close(fd);
+            });
+        };
+        {
+            testfiles::FileSizeLimit full(64);
+            ASSERT_TRUE(full.Set());
+            for (const QString& fileName : {target, fresh}) {
+                try {
+                    save(fileName);
+                    ADD_FAILURE() << "no exception for " << S(fileName);
+                } catch (const EFCreateError& e) {
+                    EXPECT_EQ(S(e.Message()), S(c.byName ? u"File too large"_s
+                                                          : u"Datei \""_s + fileName + u"\" kann nicht erstellt werden. File too large"_s));
+                }
+            }
+        }
+        EXPECT_EQ(ReadFile(target), old); // byte for byte
+        EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"projekt.kp7"_s}); // nothing new, no debris
+        // With room again the same save goes through.
+        save(target);
+        EXPECT_EQ(ReadFile(target), content);
+        QFile::remove(target);
+    }
+}
+
+TEST_F(FileUtilsTest, ASaveStoppedBeforeTheRenameKeepsTheOldFile)
+{
+    const QString target = P(u"Vorlage.xml"_s);
+    WriteFile(target, "alt");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QString seen;
+    SetReplaceFileHook([&](const QString& fileName) {
+        seen = fileName;
+        // The new content is complete on the disk at this moment, under another name.
+        QStringList others = testfiles::EntriesOf(m_dir.path());
+        others.removeAll(u"Vorlage.xml"_s);
+        EXPECT_EQ(others.size(), 1);
+        if (others.size() == 1)
+            EXPECT_EQ(ReadFile(P(others[0])), QByteArray("neu"));
+        throw Exception(u"unterbrochen"_s);
+    });
+    const ScopeExit unhook([] { SetReplaceFileHook(nullptr); });
+    EXPECT_EQ(MessageOf([&] { ReplaceFileContent(target, QByteArray("neu")); }), u"unterbrochen"_s);
+    EXPECT_EQ(seen, target);
+    EXPECT_EQ(MessageOf([&] {
+                  ReplaceFileByName(target, [](const QString& temp) { WriteFile(temp, "neu"); });
+              }),
+              u"unterbrochen"_s);
+    EXPECT_EQ(ReadFile(target), QByteArray("alt"));
+    EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"Vorlage.xml"_s});
+
+    // Without the interruption the file is replaced and keeps its mode.
+    SetReplaceFileHook(nullptr);
+    ReplaceFileByName(target, [](const QString& temp) {
+        EXPECT_TRUE(temp.endsWith(u".xml"_s)) << S(temp);
+        EXPECT_TRUE(QFileInfo(temp).fileName().startsWith(u'.')) << S(temp);
+        WriteFile(temp, "neu");
+    });
+    EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+    struct stat mode {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0600u);
+    // A writer by name that fails leaves nothing either.
+    EXPECT_EQ(MessageOf([&] {
+                  ReplaceFileByName(target, [](const QString& temp) {
+                      WriteFile(temp, "halb");
+                      throw Exception(u"Schreiber fehlgeschlagen"_s);
+                  });
+              }),
+              u"Schreiber fehlgeschlagen"_s);
+    EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+    EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"Vorlage.xml"_s});
 }
 
 class DeleteDirectoryTest : public FileUtilsTest {
