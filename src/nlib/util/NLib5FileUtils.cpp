@@ -796,6 +796,59 @@ void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilt
         ::rmdir(native.constData());
 }
 
+namespace {
+
+// A real folder (lstat: a link is never followed) of this user that only they may enter.
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 077) == 0;
+}
+
+// The folders made for this process when the runtime folder could not serve, removed when it
+// ends.
+class TProcessTempFolders {
+public:
+    ~TProcessTempFolders()
+    {
+        for (const auto& [name, folder] : m_folders)
+            DeleteDirectory(folder, true);
+    }
+    QString For(const QString& name)
+    {
+        for (const auto& [known, folder] : m_folders)
+            if (known == name && IsPrivateFolder(QFile::encodeName(ExcludePathDelimiter(folder))))
+                return folder;
+        QByteArray pattern = QFile::encodeName(IncludePathDelimiter(QDir::tempPath()) + name + u"-XXXXXX"_s);
+        if (!::mkdtemp(pattern.data()))
+            throw EFCreateError(CannotCreate(QFile::decodeName(pattern), QString::fromLocal8Bit(std::strerror(errno))));
+        const QString folder = IncludePathDelimiter(QFile::decodeName(pattern));
+        m_folders.emplace_back(name, folder);
+        return folder;
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> m_folders;
+};
+
+} // namespace
+
+QString PrivateTempFolder(const QString& name)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime)) {
+        const QByteArray folder = runtime + '/' + QFile::encodeName(name);
+        // mkdir never follows a link that is already there; the check afterwards sees what
+        // is really there, whoever made it.
+        ::mkdir(folder.constData(), 0700);
+        if (IsPrivateFolder(folder))
+            return IncludePathDelimiter(QFile::decodeName(folder));
+    }
+    static TProcessTempFolders folders;
+    return folders.For(name);
+}
+
 void DeleteFiles(const QStringList& fileNames)
 {
     for (const QString& name : fileNames) {

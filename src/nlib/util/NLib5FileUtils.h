@@ -167,6 +167,16 @@ void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilt
 /// Deletes every listed file that exists; failures are ignored.
 void DeleteFiles(const QStringList& fileNames);
 
+/// A folder for the temporary files of this user that no one else can read, fill or redirect,
+/// with "/" at the end. It is `name` in the user's runtime folder (XDG_RUNTIME_DIR) when that is
+/// a folder of this user that only they may enter; the folder is made with mode 0700 when
+/// missing, and used only when it is a real folder (not a link) of this user that only they
+/// may enter. Otherwise (no such runtime folder, or the folder there was prepared by another
+/// owner, as a link or open to others) it is a new folder of mode 0700 with `name` and a
+/// random part in the temporary folder, made once per process and removed with everything in
+/// it when the process ends. Raises EFCreateError when not even that can be made.
+QString PrivateTempFolder(const QString& name);
+
 /// The last-modification time (of a link's target) as a local date-time; 0 for a file that
 /// does not exist.
 TDateTime GetFileDate(const QString& fileName);

@@ -529,6 +529,107 @@ TEST_F(FileUtilsTest, ASaveStoppedBeforeTheRenameKeepsTheOldFile)
     EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"Vorlage.xml"_s});
 }
 
+// The runtime folder of the user as the desktop session makes it: the test's own, mode 0700.
+class PrivateTempFolderTest : public FileUtilsTest {
+protected:
+    PrivateTempFolderTest()
+    {
+        QDir().mkpath(Runtime());
+        ::chmod(QFile::encodeName(Runtime()).constData(), 0700);
+        m_runtime.Set(Runtime());
+        m_tmp.Set(P(u"tmp"_s));
+        QDir().mkpath(P(u"tmp"_s));
+    }
+    QString Runtime() const { return P(u"run"_s); }
+    static mode_t ModeOf(const QString& path)
+    {
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    }
+
+    testfiles::EnvGuard m_runtime{"XDG_RUNTIME_DIR"};
+    testfiles::EnvGuard m_tmp{"TMPDIR"};
+};
+
+TEST_F(PrivateTempFolderTest, TheRuntimeFolderServesWhenItAndTheFolderInItAreTheUsersAlone)
+{
+    const QString folder = PrivateTempFolder(u"Vorschau"_s);
+    EXPECT_EQ(folder, Runtime() + u"/Vorschau/"_s);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(PrivateTempFolder(u"Vorschau"_s), folder) << "the same folder again";
+}
+
+TEST_F(PrivateTempFolderTest, AFolderPreparedByAnotherOwnerAsALinkOrOpenToOthersIsNotUsed)
+{
+    const QString elsewhere = P(u"fremd"_s);
+    QDir().mkpath(elsewhere);
+    const struct {
+        const char* what;
+        std::function<bool(const QString& folder)> prepare;
+    } cases[] = {
+        {"a link to another folder", [&](const QString& f) { return QFile::link(elsewhere, f); }},
+        {"a folder of another owner",
+         [&](const QString& f) {
+             return QDir().mkdir(f) && ::chmod(QFile::encodeName(f).constData(), 0700) == 0
+                 && ::chown(QFile::encodeName(f).constData(), 65534, 65534) == 0;
+         }},
+        {"a folder others may enter",
+         [&](const QString& f) { return QDir().mkdir(f) && ::chmod(QFile::encodeName(f).constData(), 0777) == 0; }},
+        {"a file", [&](const QString& f) {
+             testfiles::WriteFile(f, "x");
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString planted = Runtime() + u"/Vorschau"_s;
+        if (!c.prepare(planted)) {
+            ADD_FAILURE() << "cannot prepare";
+            continue;
+        }
+        const QString folder = PrivateTempFolder(u"Vorschau"_s);
+        EXPECT_FALSE(folder.startsWith(planted)) << S(folder);
+        EXPECT_TRUE(folder.startsWith(P(u"tmp/Vorschau-"_s))) << S(folder);
+        EXPECT_EQ(ModeOf(folder), 0700u);
+        EXPECT_EQ(PrivateTempFolder(u"Vorschau"_s), folder) << "one folder for the process";
+        EXPECT_TRUE(testfiles::EntriesOf(elsewhere).isEmpty());
+        QFileInfo(planted).isSymLink() || QFileInfo(planted).isFile() ? QFile::remove(planted)
+                                                                     : QDir(planted).removeRecursively();
+    }
+    // A runtime folder that others may enter does not serve either.
+    ::chmod(QFile::encodeName(Runtime()).constData(), 0755);
+    EXPECT_TRUE(PrivateTempFolder(u"Vorschau"_s).startsWith(P(u"tmp/Vorschau-"_s)));
+    EXPECT_FALSE(QFileInfo::exists(Runtime() + u"/Vorschau"_s));
+}
+
+TEST_F(PrivateTempFolderTest, TheProcessRemovesTheFolderItMadeWhenItEnds)
+{
+    m_runtime.Unset();
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        const QByteArray folder = QFile::encodeName(PrivateTempFolder(u"Vorschau"_s));
+        testfiles::WriteFile(QFile::decodeName(folder) + u"a.pdf"_s, "%PDF");
+        [[maybe_unused]] const ssize_t n = ::write(report[1], folder.constData(), size_t(folder.size()));
+        ::close(report[1]);
+        std::exit(0); // the normal end of a process, with its cleanup
+    }
+    ::close(report[1]);
+    QByteArray folder;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        folder.append(buffer, n);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(folder.startsWith(QFile::encodeName(P(u"tmp/Vorschau-"_s)))) << folder.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(folder)));
+}
+
 class DeleteDirectoryTest : public FileUtilsTest {
 protected:
     void SetUp() override
