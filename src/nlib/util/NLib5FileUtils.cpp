@@ -3,6 +3,7 @@
 #include "nlib/util/TNLStringList.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5Utils.h"
 #include "nlib/util/ScopeExit.h"
 
 #include <QDateTime>
@@ -847,6 +848,22 @@ QString PrivateTempFolder(const QString& name)
     }
     static TProcessTempFolders folders;
     return folders.For(name);
+}
+
+QByteArray ReadBoundedFile(QFile& file, qint64 maxSize, bool largePages)
+{
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw EReadError(Format(u"File \"%s\" is not a plain file", {file.fileName()}));
+    const qint64 size = st.st_size;
+    if (size > maxSize)
+        throw EReadError(Format(u"File \"%s\" is larger than %d bytes", {file.fileName(), maxSize}));
+    QByteArray bytes(qsizetype(size - file.pos()), Qt::Uninitialized);
+    if (largePages)
+        AdviseLargePages(bytes.data(), bytes.size());
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        throw EReadError(u"Stream-Lesefehler"_s);
+    return bytes;
 }
 
 void DeleteFiles(const QStringList& fileNames)

@@ -177,6 +177,17 @@ void DeleteFiles(const QStringList& fileNames);
 /// it when the process ends. Raises EFCreateError when not even that can be made.
 QString PrivateTempFolder(const QString& name);
 
+/// The bound of the files the object streams read whole into memory (projects, templates,
+/// parts databases): the largest real ones are some tens of megabytes.
+inline constexpr qint64 MaxStoredFileSize = qint64(512) << 20;
+/// The whole of an open file, for the readers that parse a file in memory. A file of more
+/// than maxSize bytes, or one that is not a plain file (a device or a pipe, whose end is not
+/// known), is refused before anything is read, with EReadError "File \"%s\" is larger than %d
+/// bytes" or "File \"%s\" is not a plain file"; a file that ends early is "Stream-Lesefehler".
+/// With largePages the buffer is advised for large pages before it is filled (a file of tens of
+/// megabytes then costs far fewer page faults).
+QByteArray ReadBoundedFile(QFile& file, qint64 maxSize, bool largePages = false);
+
 /// The last-modification time (of a link's target) as a local date-time; 0 for a file that
 /// does not exist.
 TDateTime GetFileDate(const QString& fileName);

@@ -407,6 +407,45 @@ TEST_F(FileUtilsTest, ReplaceFileContentWaitsForTheHolderOfTheTarget)
     EXPECT_EQ(ReadFile(target), QByteArray("neu"));
 }
 
+TEST_F(FileUtilsTest, AWholeFileIsReadOnlyWhenItIsAPlainFileWithinTheBound)
+{
+    const QString small = P(u"klein.kp7"_s);
+    WriteFile(small, "KP7 Inhalt");
+    // Sparse: as large as a hostile file claims to be, without its bytes on the disk.
+    const QString large = P(u"gross.kp7"_s);
+    WriteFile(large, "");
+    ASSERT_TRUE(QFile::resize(large, MaxStoredFileSize + 1));
+    const QString pipe = P(u"rohr.kp7"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString file;
+        qint64 bound;
+        const char16_t* message; // empty: read
+    } cases[] = {
+        {small, 10, nullptr},
+        {small, 9, u"File \"%1\" is larger than 9 bytes"},
+        {large, MaxStoredFileSize, u"File \"%1\" is larger than 536870912 bytes"},
+        {pipe, MaxStoredFileSize, u"File \"%1\" is not a plain file"},
+        {u"/dev/zero"_s, MaxStoredFileSize, u"File \"%1\" is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.file));
+        QFile file(c.file);
+        // A pipe opened for both directions does not wait for a writer.
+        ASSERT_TRUE(file.open(c.file == pipe ? QIODevice::ReadWrite : QIODevice::ReadOnly));
+        if (!c.message) {
+            EXPECT_EQ(ReadBoundedFile(file, c.bound), QByteArray("KP7 Inhalt"));
+            continue;
+        }
+        try {
+            ReadBoundedFile(file, c.bound);
+            ADD_FAILURE() << "read";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(S(e.Message()), S(QString::fromUtf16(c.message).arg(c.file)));
+        }
+    }
+}
+
 // Content below and above Qt's write buffer of 16 KB: the small one reaches the disk only when
 // the file is closed, the large one already while it is written.
 QByteArray Content(qsizetype size, char fill)
