@@ -3,6 +3,8 @@
 // (the new file in place before the old ones go) and the media package (with progress and
 // abort, hostile entries refused, a damaged or aborted package keeping the old media).
 
+#include "GoldenFile.h"
+
 #include "kp7/appl/KP7MediaPackage.h"
 #include "kp7/appl/TKP7ApplUpdateHandler.h"
 #include "kp7/appl/TKP7Application.h"
@@ -373,6 +375,9 @@ TEST_F(KP7UpdateHandler, AnEmptyABombAndAnOverfullPackageKeepTheOldMedia)
         {"only folders", [&] { return Package({{u"Teile/"_s, {}}, {u"Textures/"_s, {}}}); },
          u"Das Paket enthält keine Datei."_s},
         {"a bomb", [&] { return Package({{u"Version.txt"_s, "2.0"}, {u"Teile/gross.step"_s, QByteArray(100 << 20, '\0')}}); },
+         u"Das Paket entpackt zu mehr als 67108864 Bytes."_s},
+        {"ZIP64 sizes whose sum no 64-bit number holds",
+         [&] { return kp7test::SourcePath(u"fuzz/findings/mediapackage/zip64-sizes-beyond-any-bound.zip"_s); },
          u"Das Paket entpackt zu mehr als 67108864 Bytes."_s},
         {"too many entries",
          [&] {
