@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include <cstring>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -580,12 +581,14 @@ std::unique_ptr<QFile> HoldTarget(const QString& fileName, const TFileRetries& r
     return OpenFileStream(fileName, false, true, retries.MaxTries, retries.WaitMs);
 }
 
-// The new content of a file: a temporary file beside the target (hidden, with the target's
-// extension), made with the mode a plain create gives or the replaced file's own. It is
-// removed unless Commit renamed it over the target.
+// The new content of a file: a temporary file beside the target, made with the mode a plain
+// create gives or the replaced file's own. Where the file system allows, it has no name until
+// it is complete (O_TMPFILE), so that a process killed while writing leaves nothing behind;
+// a writer that needs a name gets a hidden one with the target's extension. It is removed
+// unless Commit renamed it over the target.
 class TReplacement {
 public:
-    explicit TReplacement(const QString& fileName) : m_fileName(fileName)
+    TReplacement(const QString& fileName, bool named) : m_fileName(fileName)
     {
         // A link is replaced where it leads, as a plain write through it would.
         const QFileInfo info(fileName);
@@ -596,7 +599,15 @@ public:
         const QString ext = ExtractFileExt(m_target);
         m_temp = QFile::encodeName(ExtractFilePath(m_target) + u'.'
                                    + ExtractFileNameWithoutExt(ExtractFileName(m_target)) + u"-XXXXXX"_s + ext);
-        m_fd = ::mkostemps(m_temp.data(), int(QFile::encodeName(ext).size()), O_CLOEXEC);
+        m_suffix = int(QFile::encodeName(ext).size());
+        if (!named) {
+            const QString folder = ExtractFilePath(m_target);
+            m_fd = ::open(QFile::encodeName(folder.isEmpty() ? u"."_s : folder).constData(),
+                          O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            m_anonymous = m_fd >= 0;
+        }
+        if (m_fd < 0)
+            m_fd = ::mkostemps(m_temp.data(), m_suffix, O_CLOEXEC);
         if (m_fd < 0)
             Fail(errno);
         struct stat old {};
@@ -614,7 +625,7 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_committed)
+        if (!m_committed && !m_anonymous)
             ::unlink(m_temp.constData());
     }
     TReplacement(const TReplacement&) = delete;
@@ -630,6 +641,8 @@ public:
     {
         if (::fsync(m_fd) != 0)
             Fail(errno);
+        if (m_anonymous)
+            GiveName();
         const int closed = ::close(m_fd);
         m_fd = -1;
         if (closed != 0)
@@ -648,10 +661,37 @@ public:
     }
 
 private:
+    // The complete file gets a hidden name beside the target, to be renamed over it: a link
+    // can only make a new name, rename alone replaces one in a single step.
+    void GiveName()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        const QByteArray pattern = m_temp;
+        for (int attempt = 0;; ++attempt) {
+            m_temp = pattern;
+            char* x = m_temp.data() + m_temp.size() - m_suffix - 6;
+            static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+            for (int i = 0; i < 6; ++i)
+                x[i] = kLetters[std::uniform_int_distribution<int>(0, 35)(Random())];
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt == 100)
+                Fail(errno);
+        }
+        m_anonymous = false;
+    }
+    static std::mt19937& Random()
+    {
+        static std::mt19937 random{std::random_device{}()};
+        return random;
+    }
+
     QString m_fileName;
     QString m_target;
     QByteArray m_temp;
+    int m_suffix = 0;
     int m_fd = -1;
+    bool m_anonymous = false;
     bool m_committed = false;
 };
 
@@ -718,7 +758,7 @@ void ReplaceFileContent(const QString& fileName, const std::function<void(QIODev
                         const TFileRetries& retries)
 {
     const std::unique_ptr<QFile> lock = HoldTarget(fileName, retries);
-    TReplacement replacement(fileName);
+    TReplacement replacement(fileName, false);
     {
         // A writer that fails leaves the temporary file to the replacement, which removes it.
         TCheckedFileDevice out(replacement.Handle());
@@ -733,7 +773,7 @@ void ReplaceFileByName(const QString& fileName, const std::function<void(const Q
                        const TFileRetries& retries)
 {
     const std::unique_ptr<QFile> lock = HoldTarget(fileName, retries);
-    TReplacement replacement(fileName);
+    TReplacement replacement(fileName, true);
     writer(replacement.TempName());
     replacement.Commit();
 }
