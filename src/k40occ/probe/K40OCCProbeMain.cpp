@@ -1,4 +1,4 @@
-// k40occ-probe <step|iges> <file>: reads one CAD file with the library's own reader code in a
+// k40occ-probe <step|iges|stl|brep|obj> <file>: reads one CAD file with the library's own reader code in a
 // process of its own. Exit status 0 only when the file was read and the transfer gave a shape;
 // a damaged file that crashes the kernel's reader takes only this process down.
 
@@ -24,6 +24,12 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[1], "iges") == 0) {
             IGESControl_Reader reader;
             shape = k40occ::ReadIgesShape(reader, argv[2], "IGES Read Error");
+        } else if (std::strcmp(argv[1], "stl") == 0) {
+            shape = k40occ::ReadStlShape(argv[2], "STL Read Error");
+        } else if (std::strcmp(argv[1], "brep") == 0) {
+            shape = k40occ::ReadBrepShape(argv[2], "BREP Read Error");
+        } else if (std::strcmp(argv[1], "obj") == 0) {
+            shape = k40occ::ReadObjShape(argv[2], "OBJ Read Error");
         } else {
             _exit(2);
         }
