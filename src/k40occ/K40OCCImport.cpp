@@ -99,15 +99,8 @@ bool OCC_IO_VRML_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "VRML Read Error");
-        std::ifstream in(name, std::ios::in | std::ios::binary);
-        if (!in)
-            RaiseFailure("VRML Read Error");
-        VrmlData_Scene scene;
-        scene << in;
-        if (scene.Status() != VrmlData_StatusOK)
-            RaiseFailure("VRML Read Error");
-        VrmlData_DataMapOfShapeAppearance appearances;
-        return HandOutRead(scene.GetShape(appearances), "VRML Read Error");
+        ProbeOrRaise(ProbePath(), "vrml", name, "VRML Read Error");
+        return HandOutRead(ReadVrmlShape(name, "VRML Read Error"), "VRML Read Error");
     });
 }
 

@@ -16,6 +16,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <VrmlData_DataMapOfShapeAppearance.hxx>
+#include <VrmlData_Scene.hxx>
+
+#include <fstream>
 
 namespace k40occ {
 
@@ -69,6 +73,19 @@ TopoDS_Shape ReadObjShape(const char* file, const char* failure)
     builder.MakeFace(face);
     builder.UpdateFace(face, triangulation);
     return face;
+}
+
+TopoDS_Shape ReadVrmlShape(const char* file, const char* failure)
+{
+    std::ifstream in(file, std::ios::in | std::ios::binary);
+    if (!in)
+        RaiseFailure(failure);
+    VrmlData_Scene scene;
+    scene << in;
+    if (scene.Status() != VrmlData_StatusOK)
+        RaiseFailure(failure);
+    VrmlData_DataMapOfShapeAppearance appearances;
+    return scene.GetShape(appearances);
 }
 
 } // namespace k40occ

@@ -2,7 +2,7 @@
 
 // The CAD file readers, shared by the library's loaders and by the probe program that reads a
 // file first in a process of its own: the kernel's readers crash on some damaged files (STEP,
-// IGES, OBJ and STL files of a few bytes, BREP files with one byte changed) or never return,
+// IGES, VRML, OBJ and STL files, some of a few bytes, BREP files with one byte changed) or never return,
 // and only a separate process with a time limit survives that.
 
 #include <string>
@@ -23,6 +23,7 @@ TopoDS_Shape ReadIgesShape(IGESControl_Reader& reader, const char* file, const c
 TopoDS_Shape ReadStlShape(const char* file, const char* failure);
 TopoDS_Shape ReadBrepShape(const char* file, const char* failure);
 TopoDS_Shape ReadObjShape(const char* file, const char* failure);
+TopoDS_Shape ReadVrmlShape(const char* file, const char* failure);
 
 // The probe program's file name; it lies beside the library.
 inline constexpr char ProbeName[] = "k40occ-probe";

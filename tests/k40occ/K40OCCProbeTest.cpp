@@ -70,10 +70,14 @@ TEST_F(K40OCCProbe, DamagedFilesFailWithTheReadErrorAndValidFilesStillLoad)
         {OCC_IO_OBJ_Load, "fuzz/findings/k40occ_obj/one-byte.obj", "OBJ Read Error"},
         {OCC_IO_OBJ_Load, "fuzz/findings/k40occ_obj/two-bytes.obj", "OBJ Read Error"},
         {OCC_IO_STL_Load, "fuzz/findings/k40occ_stl/two-bytes.stl", "STL Read Error"},
+        // Files of the fuzzing campaigns that crash the kernel's STL and VRML readers.
+        {OCC_IO_STL_Load, "fuzz/findings/k40occ_stl/heap-overflow.stl", "STL Read Error"},
+        {OCC_IO_VRML_Load, "fuzz/findings/k40occ_vrml/segv.wrl", "VRML Read Error"},
         {OCC_IO_STEP_Load, "fuzz/corpus/k40occ_step/two-parts.stp", nullptr},
         {OCC_IO_IGES_Load, "fuzz/corpus/k40occ_iges/two-parts.igs", nullptr},
         {OCC_IO_STL_Load, "fuzz/corpus/k40occ_stl/cube.stl", nullptr},
         {OCC_IO_BREP_Load, "fuzz/corpus/k40occ_brep/two-parts.brep", nullptr},
+        {OCC_IO_VRML_Load, "fuzz/corpus/k40occ_vrml/two-parts.wrl", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -141,6 +145,7 @@ TEST_F(K40OCCProbe, TheProbeAnswersZeroOnlyForAFileItReadToAShape)
         {"iges", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
         {"brep", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
         {"vrml", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
+        {"wrl", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,4 +1,4 @@
-// k40occ-probe <step|iges|stl|brep|obj> <file>: reads one CAD file with the library's own reader code in a
+// k40occ-probe <step|iges|stl|brep|obj|vrml> <file>: reads one CAD file with the library's own reader code in a
 // process of its own. Exit status 0 only when the file was read and the transfer gave a shape;
 // a damaged file that crashes the kernel's reader takes only this process down.
 
@@ -30,6 +30,8 @@ int main(int argc, char** argv)
             shape = k40occ::ReadBrepShape(argv[2], "BREP Read Error");
         } else if (std::strcmp(argv[1], "obj") == 0) {
             shape = k40occ::ReadObjShape(argv[2], "OBJ Read Error");
+        } else if (std::strcmp(argv[1], "vrml") == 0) {
+            shape = k40occ::ReadVrmlShape(argv[2], "VRML Read Error");
         } else {
             _exit(2);
         }
