@@ -73,6 +73,9 @@ TEST_F(K40OCCProbe, DamagedFilesFailWithTheReadErrorAndValidFilesStillLoad)
         // Files of the fuzzing campaigns that crash the kernel's STL and VRML readers.
         {OCC_IO_STL_Load, "fuzz/findings/k40occ_stl/heap-overflow.stl", "STL Read Error"},
         {OCC_IO_VRML_Load, "fuzz/findings/k40occ_vrml/segv.wrl", "VRML Read Error"},
+        // The kernel's BREP reader allocates without end on this one: the probe's memory bound
+        // ends it within seconds.
+        {OCC_IO_BREP_Load, "fuzz/findings/k40occ_brep/endless-allocation.brep", "BREP Read Error"},
         {OCC_IO_STEP_Load, "fuzz/corpus/k40occ_step/two-parts.stp", nullptr},
         {OCC_IO_IGES_Load, "fuzz/corpus/k40occ_iges/two-parts.igs", nullptr},
         {OCC_IO_STL_Load, "fuzz/corpus/k40occ_stl/cube.stl", nullptr},
