@@ -32,6 +32,10 @@ int main(int argc, char** argv)
     // unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text is measured and drawn with the installed fonts only (tests/fonts.conf), whatever
+    // else the machine has; programs the tests start inherit it.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", KP7_TEST_FONTCONFIG);
 #ifdef KP7_TEST_WIDGETS_APP
     // The program's own application, so that a failing event handler is reported as in the
     // program and the tests go on.

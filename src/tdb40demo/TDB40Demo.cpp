@@ -3,9 +3,6 @@
 
 #include "nlib/core/TNLIO.h"
 #include "nlib/occ/NLib5OccTypes.h"
-#include "nlib/occ/TOCC.h"
-#include "nlib/occ/TOccLibraryHandler.h"
-#include "nlib/util/ScopeExit.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -1198,24 +1195,6 @@ private:
     std::map<std::tuple<QString, TNenndruckTyp, int32_t>, TBauVorschweissFlansch*> m_vorschweiss;
     std::map<std::pair<QString, int32_t>, TBauCustomRohr*> m_stutzenRohre;
 };
-
-void DemoMedia(TTDB40& tdb, const QString& folder)
-{
-    const QString brep = QDir(folder).filePath(u"BREP"_s);
-    if (!QDir().mkpath(brep))
-        throw EDemoTable(u"Ordner \"%1\" kann nicht angelegt werden"_s.arg(brep));
-    // The kernel is loaded for these files only; writing the database needs none.
-    ScopeExit shutdown([] { ShutdownOcc(); });
-    TOCC occ(TOccLibraryHandler::SystemLibraryPath(), QDir(folder).absolutePath() + u'/');
-    if (!OccAvailable())
-        throw EDemoTable(u"Der 3-D-Kern ist nicht verfügbar: keine 3-D-Dateien"_s);
-    TTDBBauteilGrp& grp = *tdb.Root()->BauteilGrp();
-    grp.IterateBauteil([&](TTDBBauteil* b, bool&) {
-        if (dynamic_cast<TBauVorschweissFlansch*>(b) || dynamic_cast<TBauBlindFlansch*>(b) ||
-            dynamic_cast<TBauReduzierungKonz*>(b) || dynamic_cast<TBauReduzierungExz*>(b))
-            b->SaveAs3DFile(QDir(brep).filePath(b->ArtikelNr() + u".brep"_s), TOCC_FileType::BREP);
-    });
-}
 
 } // namespace
 

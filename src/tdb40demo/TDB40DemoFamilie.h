@@ -19,6 +19,7 @@ class TArtikelDef;
 class TBauCustomRohr;
 class TBauVorschweissFlansch;
 class TRohrDimension;
+class TTDB40;
 class TTDBBauteil;
 class TTDBRoot;
 class TWerkstoff;
@@ -113,5 +114,9 @@ void DemoHYS(const TDemoContext& ctx);
 /// before the fixed places' ones, so the built file and a copy saved after loading hold the
 /// same bytes.
 void DemoVerteilerFix(const TDemoContext& ctx);
+
+/// The media folder's contents: "BREP/<ArtikelNr>.brep" of every part whose 3-D body comes from
+/// its CAD file, the pictograms of the console kinds and wall fixings, and "Textures/Thread.png".
+void DemoMedia(tdb40::TTDB40& tdb, const QString& folder);
 
 } // namespace tdb40demo

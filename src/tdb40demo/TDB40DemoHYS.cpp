@@ -147,6 +147,12 @@ template<class Def> Def* HYSAdd(nlib::TNLCustomListNode& list, const QString& na
     def->SetBreite(breite);
     def->SetKammergroesse(kammer);
     def->SetKORplanMaxBetriebsdruck(10);
+    // The article of the separator itself; the large kinds append their pressure codes to it.
+    def->Artikel()->SetName(name);
+    def->Artikel()->SetArtikelNr(u"DEMO-"_s + name);
+    def->Artikel()->SetKurztext1(u"Demo-Artikel Hydraulische Weiche "_s + name);
+    def->Artikel()->SetMengeneinheit(u"Stk"_s);
+    def->Artikel()->SetLosgroesse(1);
     HYSAusf(*def);
     return def;
 }

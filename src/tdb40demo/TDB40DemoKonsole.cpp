@@ -46,8 +46,24 @@ constexpr double kKonsoleStand[][2] = {{300, 500}, {500, 800}, {800, 1200}};
 constexpr double kKonsoleStandSchuh = 100;
 // Wall consoles by projection, on the short and the long shoe of width 100.
 constexpr double kKonsoleWand[] = {200, 300, 400};
-// Wall fixings by projection, plain and enclosing the insulation.
+// Wall fixings: the seven types the tender-text catalogue describes, under the numbers its table
+// names (demo values of the product range, so without the "DEMO-" prefix), by projection and
+// whether a band encloses the insulation; steel only, the stainless ones by projection.
+struct TKonsoleWandbefRow {
+    const char16_t* Nr;
+    double Ausladung;
+    bool Band;
+};
+constexpr TKonsoleWandbefRow kKonsoleWandbefTypen[] = {
+    {u"WB6055", 60, false},    {u"WB6055B", 60, true},    {u"WB8070", 80, false}, {u"WB8070B", 80, true},
+    {u"WB110100", 110, false}, {u"WB110150", 110, false}, {u"WB160130", 160, false},
+};
 constexpr double kKonsoleWandbef[] = {100, 150};
+// The console series the tender texts tell apart by the consoles' title addition: the low one
+// for the standing console of the least height and the wall consoles of the least projection,
+// the high one for the others.
+constexpr const char16_t* kKonsoleReiheNiedrig = u"85";
+constexpr const char16_t* kKonsoleReiheHoch = u"200";
 // The separator's standing consoles: B, H, bottom and upper flange, plate width, thickness.
 struct TKonsoleHYSRow {
     double B;
@@ -127,6 +143,7 @@ void KonsolenGruppe(const TDemoContext& ctx, TBauKonsoleGrp& grp, TBauProfilGrp&
             // A tube of 60.3 x 2.9 as the stand and a base plate of 200 x 200 x 8.
             const double kg = (std::numbers::pi * 57.4 * 2.9 * hMax + 200 * 200 * 8) * ws->Dichte() * 1e-6;
             KonsoleArtikel(k, Format(u"KONSTAND-%s-%.0f-%.0f", {kz, hMin, hMax}), ws, kg, edelstahl);
+            k->SetVarTitle(QString::fromUtf16(hMin == kKonsoleStand[0][0] ? kKonsoleReiheNiedrig : kKonsoleReiheHoch));
         }
         for (double a : kKonsoleWand) {
             TBauWandKonsole* k = grp.WandKonsoleList()->Add();
@@ -136,15 +153,26 @@ void KonsolenGruppe(const TDemoContext& ctx, TBauKonsoleGrp& grp, TBauProfilGrp&
             // An angle of 60 x 60 x 6 as long as the projection and a wall plate of 150 x 150 x 8.
             const double kg = (684 * a + 150 * 150 * 8) * ws->Dichte() * 1e-6;
             KonsoleArtikel(k, Format(u"KONWAND-%s-%.0f", {kz, a}), ws, kg, edelstahl);
+            k->SetVarTitle(QString::fromUtf16(a == kKonsoleWand[0] ? kKonsoleReiheNiedrig : kKonsoleReiheHoch));
         }
     }
-    for (double a : kKonsoleWandbef) {
-        for (bool iso : {false, true}) {
-            TBauWandbefestigung* k = grp.WandbefestigungList()->Add();
-            k->SetAusladung(a);
-            k->SetIsolierung(iso);
-            const double kg = (40 * 5 * (a + 200) + (iso ? 40 * 5 * 300 : 0)) * ws->Dichte() * 1e-6;
-            KonsoleArtikel(k, Format(u"KONWANDBEF-%s-%.0f%s", {kz, a, iso ? u"-ISO"_s : QString()}), ws, kg, edelstahl);
+    const auto wandbef = [&](double a, bool iso) {
+        TBauWandbefestigung* k = grp.WandbefestigungList()->Add();
+        k->SetAusladung(a);
+        k->SetIsolierung(iso);
+        const double kg = (40 * 5 * (a + 200) + (iso ? 40 * 5 * 300 : 0)) * ws->Dichte() * 1e-6;
+        KonsoleArtikel(k, Format(u"KONWANDBEF-%s-%.0f%s", {kz, a, iso ? u"-ISO"_s : QString()}), ws, kg, edelstahl);
+        return k;
+    };
+    if (edelstahl) {
+        for (double a : kKonsoleWandbef)
+            for (bool iso : {false, true})
+                wandbef(a, iso);
+    } else {
+        for (const TKonsoleWandbefRow& r : kKonsoleWandbefTypen) {
+            TBauWandbefestigung* k = wandbef(r.Ausladung, r.Band);
+            k->SetArtikelNr(QString::fromUtf16(r.Nr));
+            k->Artikel()->SetArtikelNr(k->ArtikelNr());
         }
     }
     for (const TKonsoleHYSRow& r : kKonsoleHYS) {

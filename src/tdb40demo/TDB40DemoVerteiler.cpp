@@ -397,13 +397,31 @@ constexpr int32_t kVerteilerPUKennung = 1;
 constexpr int32_t kVerteilerMF100Kennung = 4;
 constexpr double kVerteilerMFKantenRadius = 10;
 
-/// The definition's insulations: the foam shells that fit the profile (none without one) and
-/// the mineral fibre.
+// Mineral fibre on round bodies is flattened to this width where it meets the chamber's
+// neighbour or a wall (our own value).
+constexpr double kVerteilerMFAbflachung = 20;
+
+/// The definition's insulations: the foam shells that fit a single chamber's profile (none
+/// without one) and, for every kind, the mineral fibre of 100 mm.
 void VerteilerIsolierung(const TDemoContext& ctx, TVerteilerDef& def, const TBauVierkantrohr* profil)
 {
-    auto* iso = dynamic_cast<TVierkantIsoGrp*>(def.CustomIsoGrp());
+    auto* grp = dynamic_cast<TIsolierungGrp*>(def.CustomIsoGrp());
+    if (!grp)
+        return;
+    if (TMFIsoDef* mf = grp->GetMF100Iso()) {
+        mf->SetHalbZuschnitt(20);
+        mf->SetViertelZuschnitt(10);
+        mf->SetArtikelKennung(kVerteilerMF100Kennung);
+        mf->SetEnabled(true);
+    }
+    if (auto* rund = dynamic_cast<TRundIsoGrp*>(grp)) {
+        rund->SetAbflBreiteObUn(kVerteilerMFAbflachung);
+        rund->SetAbflBreiteVoHi(kVerteilerMFAbflachung);
+    }
+    auto* iso = dynamic_cast<TVierkantIsoGrp*>(grp);
     if (!iso)
         return;
+    iso->SetMFKantenRadius(kVerteilerMFKantenRadius);
     TBauVierkantIsoGrp& schalen = *ctx.Root.BauteilGrp()->SonstBauteilGrp()->IsolierungGrp()->VierkantIsoGrp();
     const auto passt = [&](TBauCustomPUIsoVierkant* p) {
         return p->Hoehe() == profil->Hoehe() && p->Breite() == profil->Breite() && p->Wandst() == kVerteilerPUWand;
@@ -415,19 +433,13 @@ void VerteilerIsolierung(const TDemoContext& ctx, TVerteilerDef& def, const TBau
         pu->SetArtikelKennung(kVerteilerPUKennung);
         pu->SetEnabled(true);
     }
-    if (TMFIsoDef* mf = iso->GetMF100Iso()) {
-        mf->SetHalbZuschnitt(20);
-        mf->SetViertelZuschnitt(10);
-        mf->SetArtikelKennung(kVerteilerMF100Kennung);
-        mf->SetEnabled(true);
-    }
-    iso->SetMFKantenRadius(kVerteilerMFKantenRadius);
 }
 
 /// The consoles of a definition: every standing console (the lowest not with mineral fibre,
-/// its cut-out too narrow), every wall console and both wall fixings, plain and for insulated
-/// bodies; round bodies stand on the standing consoles with the round-tube mount.
-void VerteilerKonsolen(const TVerteilerTeile& teile, TVerteilerDef& def)
+/// its cut-out too narrow), every wall console, both wall fixings, plain and for insulated
+/// bodies, and last the special console built to measure; round bodies stand on the standing
+/// consoles with the round-tube mount.
+void VerteilerKonsolen(const TVerteilerTeile& teile, TVerteilerDef& def, TVerSonderKonsoleDef* sonder)
 {
     nlib::TNLCustomListNode& list = *def.CustomKonsoleList();
     TBauKonsoleGrp& k = *teile.Konsolen;
@@ -454,6 +466,21 @@ void VerteilerKonsolen(const TVerteilerTeile& teile, TVerteilerDef& def)
         add(k.WandKonsoleList()->GetListItem(i), {});
     for (int32_t i = 0; i < k.WandbefestigungList()->GetCount() && i < 2; ++i)
         add(k.WandbefestigungList()->GetListItem(i), {});
+    if (sonder)
+        list.Add(sonder);
+}
+
+/// The group's special console definition, made as the group's setup makes it, so that the
+/// console lists can offer it.
+TVerSonderKonsoleDef* VerteilerSonderkonsole(TVerteilerDefWSGrp& grp)
+{
+    if (TVerSonderKonsoleDef* d = grp.VerSonderKonsoleDefLink()->TypedObject())
+        return d;
+    auto* d = new TVerSonderKonsoleDef(&grp);
+    d->SetWerkstoffTyp(grp.WerkstoffTyp());
+    // The link registers the new definition in the owner's segment, which owns it from then on.
+    grp.VerSonderKonsoleDefLink()->SetObj(d);
+    return d;
 }
 
 // The chamber connections: angle steels of 40 mm, screwed with M 12 x 40, nut, washer and
@@ -566,6 +593,7 @@ void VerteilerEntleerung(const TDemoContext& ctx, TVerteilerDef& def, bool edels
 void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool edelstahl)
 {
     const TVerteilerTeile teile = VerteilerTeileOf(ctx, edelstahl);
+    TVerSonderKonsoleDef* sonder = VerteilerSonderkonsole(grp);
     for (int32_t l = 0; l < grp.GetCount(); ++l) {
         auto* list = dynamic_cast<nlib::TNLCustomListNode*>(grp.GetItem(l));
         for (int32_t i = 0; list && i < list->GetCount(); ++i) {
@@ -573,16 +601,15 @@ void VerteilerAusstattung(const TDemoContext& ctx, TVerteilerDefWSGrp& grp, bool
             if (!def)
                 continue;
             VerteilerKammern(teile, *def, edelstahl);
-            VerteilerKonsolen(teile, *def);
+            VerteilerKonsolen(teile, *def, sonder);
             VerteilerStutzenDim(*def, edelstahl);
             VerteilerEntleerung(ctx, *def, edelstahl);
             if (def->VerteilerTyp() == TVerteilerTyp::vtEinkammer && def->ApplicationTyps().Contains(TApplicationTyp::atKP7)) {
                 auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->GetItem(0));
                 auto* vu1 = ausf ? dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList()) : nullptr;
                 TVUKammerDef* k = vu1 ? vu1->KammerDef1() : nullptr;
-                if (auto* profil = k ? dynamic_cast<TBauVierkantrohr*>(k->ProfilLink()->TypedObject()) : nullptr)
-                    VerteilerIsolierung(ctx, *def, profil);
-            } else if (def->VerteilerTyp() == TVerteilerTyp::vtDoppelkKessel) {
+                VerteilerIsolierung(ctx, *def, k ? dynamic_cast<TBauVierkantrohr*>(k->ProfilLink()->TypedObject()) : nullptr);
+            } else {
                 VerteilerIsolierung(ctx, *def, nullptr);
             }
             if (auto* q = dynamic_cast<TTypQDef*>(def)) {

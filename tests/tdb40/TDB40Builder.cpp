@@ -27,6 +27,7 @@
 #include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
 #include "tdb40/vorkalk/TDB40Vorkalkulation.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 
@@ -447,6 +448,8 @@ TTDB40BuildSize RealisticBuildSize()
 }
 
 QString DemoTDBPath() { return QStringLiteral(KP7_DEMO_TDB_FILE); }
+
+QString DemoMediaPath() { return QFileInfo(DemoTDBPath()).absolutePath() + QStringLiteral("/Media/"); }
 
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size)
 {

@@ -48,6 +48,8 @@ void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir
 
 /// The demo parts database the build writes ("KP7.<revision>.tdb" in the build tree).
 QString DemoTDBPath();
+/// The media the build writes with it ("Media/" beside it, with the closing separator).
+QString DemoMediaPath();
 
 /// Only the materials and the dimensions of every kind, as BuildTDB40 makes them: the basic
 /// data the catalogue links to, without files and without Setup.

@@ -244,7 +244,9 @@ TEST_F(DemoFamilienTest, ConsolesAndMountsOfEveryKindRestOnTheGroupsOwnParts)
         EXPECT_EQ(grp->AufnahmeRundrohrList()->GetCount(), 2);
         EXPECT_EQ(grp->StandKonsoleList()->GetCount(), 3);
         EXPECT_EQ(grp->WandKonsoleList()->GetCount(), 3);
-        EXPECT_EQ(grp->WandbefestigungList()->GetCount(), 4);
+        // Steel: the seven wall fixings of the tender texts; stainless: two projections, each
+        // plain and enclosing the insulation.
+        EXPECT_EQ(grp->WandbefestigungList()->GetCount(), ws == TWerkstoffTyp::wsStahl ? 7 : 4);
         EXPECT_EQ(grp->HYSStehkonsoleList()->GetCount(), 2);
 
         TBauKonsoleSchuh* schuh = grp->KonsoleSchuhList()->GetListItem(2);

@@ -138,7 +138,8 @@ TEST_F(DemoHYSTest, MeasuresConnectionsAndChambersOfEachKind)
     EXPECT_NE(v10->HYSStehkonsoleLink()->TypedObject(), nullptr);
     auto* klein = Find<THYSKleinDef>(*s_tdb, THYSTyp::hysKlein, u"HYS-80"_s);
     ASSERT_NE(klein, nullptr);
-    EXPECT_EQ(klein->CustomKonsoleList()->GetCount(), 2);
+    // The small separator hangs on the five plain wall fixings.
+    EXPECT_EQ(klein->CustomKonsoleList()->GetCount(), 5);
 }
 
 TEST_F(DemoHYSTest, TheReducedCopyDropsTheSeparatorNotOfferedAndReloadsClean)

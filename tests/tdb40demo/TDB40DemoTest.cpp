@@ -10,6 +10,12 @@
 #include "nlib/core/TNLBinIOSystemHeader.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/NLib5SVG.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOCC_Part.h"
+#include "nlib/occ/TOCC_RootAssembly.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/util/ScopeExit.h"
 #include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "tdb40/TDB40ArmaturGrp.h"
@@ -21,9 +27,13 @@
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
 #include "tdb40/armatur/TDB40StandardArmatur.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
+#include "tdb40/bauteil/TDB40BauteilKonsole.h"
+#include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
+#include "tdb40/bauteil/TDB40BauteilPiktogramm.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
@@ -47,12 +57,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -144,11 +158,13 @@ TEST_F(DemoTDBTest, ListsAreFilledFromTheStandardsTables)
     EXPECT_GT(Bauteile().EdelStahlBauteilGrp()->Verschraubung()->SechskantschraubeList()->GetCount(), 0);
     EXPECT_EQ(Tdb().Root()->ArmaturGrp()->StandardArmaturGrp()->FlanschArmaturNormList()->GetCount(), 4);
 
-    // Every article is marked as demo and priced.
+    // Every article is marked as demo and priced; the steel wall fixings carry the numbers the
+    // tender-text catalogue's table names.
     int32_t count = 0;
     Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
         ++count;
-        EXPECT_TRUE(b->ArtikelNr().startsWith(u"DEMO-"_s)) << b->ArtikelNr().toStdString();
+        const bool tabelle = dynamic_cast<TBauWandbefestigung*>(b) && b->WerkstoffTyp() == TWerkstoffTyp::wsStahl;
+        EXPECT_TRUE(b->ArtikelNr().startsWith(tabelle ? u"WB"_s : u"DEMO-"_s)) << b->ArtikelNr().toStdString();
         EXPECT_GT(b->StammdatenGewicht(), 0) << b->ArtikelNr().toStdString();
         EXPECT_GT(b->SpezifischerPreis().Value, 0) << b->ArtikelNr().toStdString();
     });
@@ -354,6 +370,90 @@ TEST_F(DemoTDBTest, EveryComponentHasATitleSixDrawingsAndAPart)
     EXPECT_GT(parts, 0);
 }
 
+TEST_F(DemoTDBTest, EveryCatalogueClassHasAPart)
+{
+    // The classes no other catalogue class derives from: each is what some list holds.
+    std::set<const TypeInfo*> katalog;
+    for (const TypeInfo* t : TypeRegistry::Types())
+        if (t->InheritsFrom(TypeOf<TTDBBauteil>()) && TypeRegistry::ScopeOf(*t) == u"tdb40"_s)
+            katalog.insert(t);
+    std::set<const TypeInfo*> blaetter = katalog;
+    for (const TypeInfo* t : katalog)
+        for (const TypeInfo* p = t->Parent(); p; p = p->Parent())
+            blaetter.erase(p);
+    std::map<const TypeInfo*, int32_t> anzahl;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) { ++anzahl[&b->ClassType()]; });
+    QStringList ohne;
+    for (const TypeInfo* t : blaetter)
+        if (!anzahl.count(t))
+            ohne << t->QualifiedName();
+    ohne.sort();
+    EXPECT_TRUE(ohne.isEmpty()) << ohne.join(u' ').toStdString();
+}
+
+TEST_F(DemoTDBTest, EveryPartBuiltFromItsCADFileHasAReadableFileInTheBuiltMedia)
+{
+    ShutdownOcc();
+    TOCC occ(TOccLibraryHandler::SystemLibraryPath(), test::DemoMediaPath());
+    ASSERT_TRUE(OccAvailable());
+    int32_t dateien = 0;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        // The parts whose body the 3-D document takes without a size: a part builder of a size
+        // comes first, the CAD file after it.
+        std::unique_ptr<TOCC_Node> eigen(b->CreatePart(0.0));
+        if (eigen || dynamic_cast<TBauHYSStehkonsole*>(b))
+            return;
+        std::unique_ptr<TOCC_Node> cad(b->CreateCADFilePart());
+        const bool mitKoerper = dynamic_cast<TBauCustomFlansch*>(b) ||
+                                dynamic_cast<TBauKonsole*>(b) || dynamic_cast<TBauKonsoleAufnahme*>(b) ||
+                                dynamic_cast<TBauReduzierungKonz*>(b) || dynamic_cast<TBauReduzierungExz*>(b);
+        if (!mitKoerper && !cad)
+            return;
+        SCOPED_TRACE(b->ArtikelNr().toStdString());
+        ASSERT_NE(cad, nullptr);
+        TOCC_Document doc;
+        auto* part = static_cast<TOCC_Part*>(cad.release());
+        doc.Root()->Add(part);
+        doc.Display();
+        EXPECT_EQ(doc.Root()->ErrorList().Count(), 0);
+        EXPECT_NE(part->AIS_ShapeInst(), 0u);
+        ++dateien;
+    });
+    EXPECT_GT(dateien, 300);
+    ShutdownOcc();
+}
+
+TEST_F(DemoTDBTest, TheConsoleKindsDrawTheirPictogramsFromTheBuiltMedia)
+{
+    const QStringList namen = RegisterBauteilPiktogramme(BauteilPiktogrammPath(test::DemoMediaPath()));
+    ScopeExit weg([&] { UnregisterBauteilPiktogramme(namen); });
+    int32_t kinds = 0;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        if (!dynamic_cast<TBauStandKonsole*>(b) && !dynamic_cast<TBauWandKonsole*>(b) &&
+            !dynamic_cast<TBauWandbefestigung*>(b))
+            return;
+        ++kinds;
+        SCOPED_TRACE(b->ArtikelNr().toStdString());
+        for (TNLSight sight : {TNLSight::Above, TNLSight::Under, TNLSight::Front, TNLSight::Behind, TNLSight::Left,
+                               TNLSight::Right}) {
+            std::unique_ptr<TNLGraphicGroup> g(b->GetGraphic(sight));
+            ASSERT_NE(g, nullptr) << int(sight);
+            const TNLRect2d r = g->OuterRect();
+            // The console hangs below its top, where the mount sits.
+            EXPECT_LE(std::max(r.Top, r.Bottom), 5.01 + (sight == TNLSight::Above || sight == TNLSight::Under ? 1000 : 0));
+            EXPECT_GT(std::fabs(r.Right - r.Left), 40) << int(sight);
+        }
+        auto* stand = dynamic_cast<TBauStandKonsole*>(b);
+        if (stand) {
+            std::unique_ptr<TNLGraphicGroup> g(b->GetGraphic(TNLSight::Front));
+            EXPECT_NEAR(std::fabs(g->OuterRect().Top - g->OuterRect().Bottom), stand->MinHoehe(), 0.01);
+        }
+    });
+    // Steel: three standing and wall consoles and the seven wall fixings; stainless: four.
+    EXPECT_EQ(kinds, 23);
+    EXPECT_GT(namen.size(), 100);
+}
+
 TEST_F(DemoTDBTest, TheStandardValvesCoverTheirSeriesAndDraw)
 {
     TTDB40StandardArmaturGrp& std = *Tdb().Root()->ArmaturGrp()->StandardArmaturGrp();
@@ -436,7 +536,21 @@ TEST(DemoTDBGenerator, ATableFaultStopsWithoutAFile)
     EXPECT_EQ(tdb40demo::RunMakeDemoTDB({}, tables, err), 2);
 }
 
-TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
+/// Every file below the folder, by its path inside it, with its bytes.
+std::map<QString, QByteArray> DemoFiles(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files[QDir(folder).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+TEST(DemoTDBGenerator, MediaHoldsTheCADFilesPictogramsAndTextureAndEveryRunTheSameBytes)
 {
     ShutdownOcc();
     // One flange row keeps the kernel's work small.
@@ -452,14 +566,42 @@ TEST(DemoTDBGenerator, MediaHoldsTheFlangesBrepFiles)
     EXPECT_TRUE(QFile::exists(QDir(out).filePath(tdb40demo::DemoTDBFileName())));
     const QString brep = QDir(media).filePath(u"BREP/DEMO-EN1092-11-S-PN16-DN100.brep"_s);
     EXPECT_GT(QFileInfo(brep).size(), 0) << brep.toStdString();
-    EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-11-E-PN16-DN100.brep"_s)).size(), 0);
-    EXPECT_GT(QFileInfo(QDir(media).filePath(u"BREP/DEMO-EN1092-05-S-PN16-DN100.brep"_s)).size(), 0);
-    for (const char* reducer : {"BREP/DEMO-EN10253-S-RC-114,3x88,9x3,6.brep", "BREP/DEMO-EN10253-E-RE-114,3x88,9x2,0.brep"})
-        EXPECT_GT(QFileInfo(QDir(media).filePath(QString::fromUtf8(reducer))).size(), 0)
-            << reducer << ": " << QDir(QDir(media).filePath(u"BREP"_s)).entryList().join(u' ').toStdString();
-    // Loose flanges, collars and tees keep parts of their own: no files for them.
+    // Welding-neck, blind and loose flanges, reducers, oval flanges, console pots and the
+    // console kinds find their bodies through these files.
+    for (const char* file : {"BREP/DEMO-EN1092-11-E-PN16-DN100.brep", "BREP/DEMO-EN1092-05-S-PN16-DN100.brep",
+                             "BREP/DEMO-EN1092-02-S-PN16-DN100.brep", "BREP/DEMO-EN10253-S-RC-114,3x88,9x3,6.brep",
+                             "BREP/DEMO-EN10253-E-RE-114,3x88,9x2,0.brep", "BREP/DEMO-OVALFL-DN25.brep",
+                             "BREP/DEMO-KONTOPF-S-150x50.brep", "BREP/DEMO-KONSTAND-S-300-500.brep",
+                             "BREP/DEMO-KONWAND-E-200.brep", "BREP/WB6055B.brep", "BREP/DEMO-KONWANDBEF-E-100-ISO.brep",
+                             "Textures/Thread.png"})
+        EXPECT_GT(QFileInfo(QDir(media).filePath(QString::fromUtf8(file))).size(), 0)
+            << file << ": " << QDir(QDir(media).filePath(u"BREP"_s)).entryList().join(u' ').toStdString();
+    // Tees and collars keep parts of their own: no files for them.
     EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN10253-S-T-114,3x88,9x3,6.brep"_s)));
-    EXPECT_FALSE(QFile::exists(QDir(media).filePath(u"BREP/DEMO-EN1092-02-S-PN16-DN100.brep"_s)));
+    // The console kinds' pictograms, each in the six views, read as drawings.
+    for (const char16_t* prefix : {u"DS_", u"UA_", u"VA_", u"RA_", u"SL_", u"SR_"})
+        for (const char16_t* nr : {u"DEMO-KONSTAND-E-800-1200", u"DEMO-KONWAND-S-300", u"DEMO-KONWANDBEF-E-150"}) {
+            QFile file(QDir(media).filePath(u"Piktogramme/"_s + QString::fromUtf16(prefix) + QString::fromUtf16(nr) + u".svg"_s));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            std::unique_ptr<TNLGraphicGroup> g(SVGToGraphic(QString::fromUtf8(file.readAll()), 300));
+            ASSERT_NE(g, nullptr);
+            EXPECT_TRUE(DemoFinite(g->OuterRect()));
+            EXPECT_GT(g->OuterRect().Right - g->OuterRect().Left, 40) << file.fileName().toStdString();
+        }
+    EXPECT_EQ(QImage(QDir(media).filePath(u"Textures/Thread.png"_s)).size(), QSize(64, 64));
+    EXPECT_EQ(nlib::OccProxy(), nullptr);
+
+    // A second run writes the same bytes.
+    const QString again = dir.filePath(u"again"_s);
+    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({dir.filePath(u"db2"_s), u"--media"_s, again}, tables, err), 0)
+        << message.toStdString();
+    const std::map<QString, QByteArray> first = DemoFiles(media), second = DemoFiles(again);
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) {
+        auto it = second.find(name);
+        ASSERT_NE(it, second.end()) << name.toStdString();
+        EXPECT_EQ(it->second, bytes) << name.toStdString();
+    }
     EXPECT_EQ(nlib::OccProxy(), nullptr);
 }
 

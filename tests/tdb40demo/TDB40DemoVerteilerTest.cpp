@@ -298,9 +298,17 @@ TEST_F(DemoVerteilerTest, TheSingleChambersOfferRigidFoamOf50AndMineralFibreOf10
     EXPECT_EQ(pu->Ende()->TypedObject()->Breite(), 60);
     EXPECT_EQ(pu->Ende()->TypedObject()->Hoehe(), 100);
     EXPECT_EQ(ek->IsolierungGrp()->MFKantenRadius(), 10);
-    // The double chambers offer none of them.
+    // The double chambers, the Typ Q and the round bodies offer the mineral fibre of 100 mm only.
     auto* dk = Find<TDoppelkammerDef>(TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkammer, u"DK-1"_s);
     EXPECT_FALSE(dk->IsolierungGrp()->GetIsoDef(TIsolierungTyp::itPU1)->Enabled());
+    for (auto [typ, name] : {std::pair{TVerteilerTyp::vtDoppelkammer, u"DK-1"_s}, std::pair{TVerteilerTyp::vtTypQ, u"TQ-1"_s},
+                             std::pair{TVerteilerTyp::vtRundrohr, u"RR-168"_s}, std::pair{TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s}}) {
+        SCOPED_TRACE(name.toStdString());
+        auto* def = Find<TVerteilerDef>(TWerkstoffTyp::wsStahl, typ, name);
+        ASSERT_NE(def, nullptr);
+        for (TIsolierungTyp iso : {TIsolierungTyp::itPU1, TIsolierungTyp::itPU2, TIsolierungTyp::itMF60, TIsolierungTyp::itMF100})
+            EXPECT_EQ(def->CustomIsoGrp()->GetIsoDef(iso)->Enabled(), iso == TIsolierungTyp::itMF100) << int(iso);
+    }
     // The boiler double chamber offers the mineral fibre of 100 mm only.
     auto* kessel = Find<TDoppelkKesselDef>(TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkKessel, u"DKK-1"_s);
     ASSERT_NE(kessel, nullptr);
@@ -324,8 +332,9 @@ TEST_F(DemoVerteilerTest, ConsolesOfEveryKindWithTheirKeysAndInsulationRules)
         {20200, TKonsoleTyp::kotWandkonsole, true, true},
         {20300, TKonsoleTyp::kotWandkonsole, true, true},
         {20400, TKonsoleTyp::kotWandkonsole, true, true},
-        {30100, TKonsoleTyp::kotWandbefestigung, true, false}, // plain: bare bodies only
-        {30100, TKonsoleTyp::kotWandbefestigung, false, true}, // for insulated bodies
+        {30000, TKonsoleTyp::kotWandbefestigung, true, false}, // plain: bare bodies only
+        {30000, TKonsoleTyp::kotWandbefestigung, false, true}, // for insulated bodies
+        {90000, TKonsoleTyp::kotSonderkonsole, true, true},    // built to measure, last
     };
     for (auto [ws, name] : {std::pair{TWerkstoffTyp::wsStahl, u"EK-100"_s}, std::pair{TWerkstoffTyp::wsEdelstahl, u"ES-1"_s}}) {
         SCOPED_TRACE(name.toStdString());
@@ -334,13 +343,21 @@ TEST_F(DemoVerteilerTest, ConsolesOfEveryKindWithTheirKeysAndInsulationRules)
         nlib::TNLCustomListNode& list = *def->CustomKonsoleList();
         ASSERT_EQ(list.GetCount(), int32_t(std::size(square)));
         for (int32_t i = 0; i < list.GetCount(); ++i) {
-            auto* k = dynamic_cast<TVerKonsoleDef*>(list.GetItem(i));
+            auto* k = dynamic_cast<TKonsoleDef*>(list.GetItem(i));
             ASSERT_NE(k, nullptr);
-            EXPECT_EQ(k->Key(), square[i].key) << i;
+            // The wall fixings' keys carry their projection: 60 mm in steel, 100 in stainless.
+            const int32_t key = square[i].key == 30000 ? (ws == TWerkstoffTyp::wsStahl ? 30060 : 30100) : square[i].key;
+            EXPECT_EQ(k->Key(), key) << i;
             EXPECT_EQ(k->KonsoleTyp(), square[i].typ) << i;
             EXPECT_EQ(k->CheckIsolierung(TIsolierungTyp::itNone), square[i].ohne) << i;
             EXPECT_EQ(k->CheckIsolierung(TIsolierungTyp::itMF100), square[i].mf100) << i;
-            EXPECT_EQ(dynamic_cast<TCustomWSNode*>(k->BauKonsoleLink()->TypedObject())->WerkstoffTyp(), ws);
+            if (square[i].typ == TKonsoleTyp::kotSonderkonsole)
+                EXPECT_EQ(k, (ws == TWerkstoffTyp::wsStahl ? s_tdb->Root()->VerteilerGrp()->StahlVerteilerDefGrp()
+                                                           : s_tdb->Root()->VerteilerGrp()->EdelstahlVerteilerDefGrp())
+                                 ->VerSonderKonsoleDefLink()->Obj())
+                    << "the group's own special console";
+            else
+                EXPECT_EQ(dynamic_cast<TCustomWSNode*>(k->BauKonsoleLink()->TypedObject())->WerkstoffTyp(), ws);
         }
         EXPECT_TRUE(def->ExistWandbefestigung());
     }

@@ -1,11 +1,14 @@
-// A project file of 20 distributor modules on the demo parts database, saved and opened
-// through its document object (written to memory; opening reads, sets up and validates every
-// module); and the model layer's start-up steps with the database load on a data folder of
-// its own. Goals (Release): save and open each under 1 s, the steps under 2 s.
-//
-// The distributors are new ones with their default section: the sections' nozzle rows of the
-// asked case (4 sections of 15 nozzles) are not built yet.
+// A project file of 20 distributor modules, each of 4 sections of 15 upper nozzles, on the demo
+// parts database, as a user meets it: saved and opened through its document object (written to
+// memory; opening reads, sets up and validates every module) and through the document and its
+// file, one field edit of a nozzle through the open document, which records its undo state,
+// and the undo state alone; and the model layer's start-up steps with the database load on a
+// data folder of its own.
+// Goals (Release): opening under 1 s, saving under 0.5 s, the field edit with its undo state
+// under 100 ms; the steps under 2 s.
 #include <benchmark/benchmark.h>
+
+#include "../KP7PlannedModul.h"
 
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40Project.h"
@@ -14,6 +17,10 @@
 #include "kp7/data/KP7Init.h"
 #include "kp7/data/TKP7FileHandler.h"
 #include "nlib/app/NLibAppInit.h"
+#include "nlib/app/TNLFileHandler.h"
+#include "nlib/app/TNLFileItem.h"
+#include "nlib/app/TNLStreamHistory.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -25,6 +32,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -73,17 +81,56 @@ TDemo& Demo()
     return demo;
 }
 
+constexpr int kSections = 4;
+constexpr int kStutzen = 15;
+
+/// The project written once per program: one module planned, the others pasted from it as a
+/// planner copies a manifold.
+const QByteArray& Bytes20()
+{
+    static const QByteArray bytes = [] {
+        Demo();
+        QBuffer clipboard;
+        clipboard.open(QIODevice::ReadWrite);
+        k40::TK40ApplData::ClipBoard = &clipboard;
+        QByteArray written;
+        {
+            TKP7FileHandler handler;
+            handler.Insert(-1, tdb40::Tk40ProductTyp::Verteiler);
+            if (handler.GetCount() == 1 && bench::PlanVerteiler(handler.Project()->GetModul(0), kSections, kStutzen)) {
+                handler.Copy(0);
+                for (int i = 1; i < kModules; ++i)
+                    handler.Paste(i);
+            }
+            if (handler.GetCount() == kModules) {
+                QBuffer buffer;
+                buffer.open(QIODevice::ReadWrite);
+                handler.WriteToStream(&buffer);
+                written = buffer.data();
+            }
+        }
+        k40::TK40ApplData::ClipBoard = nullptr;
+        return written;
+    }();
+    return bytes;
+}
+
+/// The project read from its bytes and set up.
 std::unique_ptr<TKP7FileHandler> Project20()
 {
     auto handler = std::make_unique<TKP7FileHandler>();
-    for (int i = 0; i < kModules; ++i)
-        handler->Insert(-1, tdb40::Tk40ProductTyp::Verteiler);
+    if (Bytes20().isEmpty())
+        return handler;
+    QBuffer buffer;
+    buffer.setData(Bytes20());
+    buffer.open(QIODevice::ReadOnly);
+    handler->ReadFromStream(&buffer);
+    handler->Setup();
     return handler;
 }
 
 void SaveProject(benchmark::State& state)
 {
-    Demo();
     std::unique_ptr<TKP7FileHandler> handler = Project20();
     if (handler->GetCount() != kModules) {
         state.SkipWithError("the distributors were not made");
@@ -99,20 +146,14 @@ void SaveProject(benchmark::State& state)
     state.counters["bytes"] = double(size);
 }
 
-QByteArray Bytes20()
-{
-    std::unique_ptr<TKP7FileHandler> handler = Project20();
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    handler->WriteToStream(&buffer);
-    return buffer.data();
-}
-
 /// Opening: the read, the set-up of every module (its update against the database) or both.
 void OpenProject(benchmark::State& state, bool ARead, bool ASetup)
 {
-    Demo();
     QByteArray bytes = Bytes20();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("the distributors were not made");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto opened = std::make_unique<TKP7FileHandler>();
@@ -137,6 +178,134 @@ void OpenProject(benchmark::State& state, bool ARead, bool ASetup)
         state.ResumeTiming();
     }
     state.counters["bytes"] = double(bytes.size());
+}
+
+/// The project open as a document of the program's type (its events, no safety copy).
+struct TOpenDocument {
+    nlib::TNLFileHandler Docs;
+    TKP7FileEvents Events;
+    nlib::TNLFileItem* Item = nullptr;
+    TKP7FileHandler* Handler = nullptr;
+
+    TOpenDocument()
+    {
+        Docs.MaxUndoCount = 20;
+        nlib::TNLFileClass* fileClass = Docs.RegisterFileClass(
+            QStringLiteral("KORplan7"), QStringLiteral("neue KORplan7 Datei"), QStringLiteral("*.kp7"), nullptr,
+            nullptr,
+            {nlib::TNLFileClassOption::foNew, nlib::TNLFileClassOption::foOpen, nlib::TNLFileClassOption::foSave,
+             nlib::TNLFileClassOption::foClose});
+        Events.Bind(fileClass);
+        Item = Docs.New(fileClass);
+        Handler = Item ? dynamic_cast<TKP7FileHandler*>(Item->Data()) : nullptr;
+        if (!Handler || Bytes20().isEmpty())
+            return;
+        QBuffer buffer;
+        buffer.setData(Bytes20());
+        buffer.open(QIODevice::ReadOnly);
+        Handler->ReadFromStream(&buffer);
+        Handler->Setup();
+    }
+    ~TOpenDocument() { Docs.DeleteAll(); }
+};
+
+/// One field edit in the tenth module as the planner makes it: a nozzle's target distance, taken
+/// as one change of the model; the open document records its undo state at the change's end.
+void FieldEditWithUndoState(benchmark::State& state)
+{
+    Demo();
+    TOpenDocument doc;
+    if (!doc.Handler || doc.Handler->GetCount() != kModules) {
+        state.SkipWithError("the project did not open whole");
+        return;
+    }
+    k40::Tk40Modul* modul = doc.Handler->Project()->GetModul(kModules / 2);
+    auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(modul->Product());
+    auto* a = verteiler ? dynamic_cast<k40::Tk40VerAbschnitt*>(verteiler->GetAbschnittList()->GetAbschnitt(1)) : nullptr;
+    auto* nozzle = a ? dynamic_cast<k40::Tk40AbstStutzen*>(a->GetSVPrimaryList()->List()->GetItem(3)) : nullptr;
+    if (!nozzle) {
+        state.SkipWithError("no nozzle to edit");
+        return;
+    }
+    const double distances[2] = {nozzle->SVSollAbstand()->TypedValue() + 10, nozzle->SVSollAbstand()->TypedValue()};
+    int64_t edits = 0;
+    // The first change after opening records the present state only; from the second on each
+    // change records one more undo step, as in the loop.
+    doc.Item->AddHistory();
+    for (auto _ : state) {
+        nlib::TNLSuperValue::BeginUpdate(modul);
+        nozzle->SVSollAbstand()->SetTypedValue(distances[edits % 2]);
+        if (!nlib::TNLSuperValue::EndUpdate() || nozzle->SVSollAbstand()->TypedValue() != distances[edits % 2]) {
+            state.SkipWithError("the edit was refused");
+            return;
+        }
+        ++edits;
+    }
+    if (!doc.Item->CanUndo())
+        state.SkipWithError("no undo state was recorded");
+    const QByteArray* last = doc.Item->History().NextUndo();
+    state.counters["bytes"] = last ? double(last->size()) : 0.0;
+}
+
+/// The undo state alone: the document written into memory and handed to the history.
+void UndoState(benchmark::State& state)
+{
+    Demo();
+    TOpenDocument doc;
+    if (!doc.Handler || doc.Handler->GetCount() != kModules) {
+        state.SkipWithError("the project did not open whole");
+        return;
+    }
+    for (auto _ : state)
+        doc.Item->AddHistory();
+    const QByteArray* last = doc.Item->History().NextUndo();
+    state.counters["bytes"] = last ? double(last->size()) : 0.0;
+}
+
+/// Saving and opening as the user does, through the document and its file: the project written
+/// into a file of its own folder (replaced whole, the old file kept until the new one is
+/// complete), and the file opened by the document handler (read, set up, validated).
+void SaveProjectToFile(benchmark::State& state)
+{
+    Demo();
+    TOpenDocument doc;
+    QTemporaryDir dir;
+    if (!doc.Handler || doc.Handler->GetCount() != kModules || !dir.isValid()) {
+        state.SkipWithError("the project did not open whole");
+        return;
+    }
+    const QString fileName = dir.filePath(QStringLiteral("Anlage.kp7"));
+    for (auto _ : state)
+        doc.Item->Save(fileName);
+    state.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+
+void OpenProjectFromFile(benchmark::State& state)
+{
+    Demo();
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("Anlage.kp7"));
+    {
+        TOpenDocument doc;
+        if (!doc.Handler || doc.Handler->GetCount() != kModules || !dir.isValid()) {
+            state.SkipWithError("the project did not open whole");
+            return;
+        }
+        doc.Item->Save(fileName);
+    }
+    TOpenDocument docs;
+    for (auto _ : state) {
+        nlib::TNLFileItem* item = docs.Docs.Open(fileName);
+        auto* handler = item ? dynamic_cast<TKP7FileHandler*>(item->Data()) : nullptr;
+        if (!handler || handler->GetCount() != kModules) {
+            state.SkipWithError("the file did not open whole");
+            return;
+        }
+        state.PauseTiming();
+        docs.Docs.Close(item);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFileInfo(fileName).size());
 }
 
 /// The application as the program completes it for the steps: names and the database load.
@@ -175,6 +344,10 @@ BENCHMARK(SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadAndSetup, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadOnly, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, SetupOnly, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProjectToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProjectFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldEditWithUndoState)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoState)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpSteps)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,13 @@
 // The document previews on the demo parts database: the documents view's rebuild after a
-// drawing toggle (a manifold with all five kinds ticked, the PDF loaded into the viewer), and
-// the enquiry of a project of 0, 1, 5 and 10 manifolds (letter and front views into the viewer).
-// Goals (Release): the rebuild under 1 s; the 10-module letter under 3 s and within 15 % of the
-// letter without modules plus ten times the one-module letter's front-view share.
-//
-// The manifolds are new ones with their default section: the sections' nozzle rows of the
-// asked case (4 sections of 15 nozzles, 40 build-up elements) are not built yet.
+// drawing toggle (a manifold with all five kinds ticked, the PDF loaded into the viewer), on a
+// new manifold and on one of 4 sections of 15 upper nozzles (60 nozzles), and the enquiry of a
+// project of 0, 1, 5 and 10 new manifolds (letter and front views into the viewer).
+// Goals (Release): the rebuild under 1 s on the new manifold, under 300 ms on the 60-nozzle
+// one; the 10-module letter under 3 s and within 15 % of the letter without modules plus ten
+// times the one-module letter's front-view share.
 #include <benchmark/benchmark.h>
+
+#include "../KP7PlannedModul.h"
 
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40Modul.h"
@@ -18,6 +19,7 @@
 #include "kp7/frame/TfrmKP7AnfrageBestellung.h"
 #include "kp7/frame/TfrmKP7Dokumente.h"
 #include "nlib/app/NLibAppInit.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/graphics/TNLPDFDocument.h"
@@ -85,10 +87,16 @@ std::unique_ptr<TKP7FileHandler> Project(int AModules)
     return handler;
 }
 
+/// The documents view rebuilt after a drawing toggle; on a manifold of `state.range(0)`
+/// sections of 15 nozzles (0: the new manifold as it is made).
 void DokumenteToggle(benchmark::State& state)
 {
     Demo();
     std::unique_ptr<TKP7FileHandler> handler = Project(1);
+    if (state.range(0) > 0 && !bench::PlanVerteiler(handler->Project()->GetModul(0), int32_t(state.range(0)), 15)) {
+        state.SkipWithError("the manifold was not planned");
+        return;
+    }
     auto* output = dynamic_cast<Tkp7AusgabeGrp*>(handler->Project()->GetModul(0)->AusgabeGrp());
     if (!output) {
         state.SkipWithError("no document group");
@@ -106,6 +114,60 @@ void DokumenteToggle(benchmark::State& state)
     }
     for (auto _ : state)
         toggle->Action()->trigger();
+    state.counters["pages"] = double(view.PDFDocument()->GetPageCount());
+    state.counters["nozzles"] = double(15 * state.range(0));
+    view.SetData(nullptr);
+}
+
+/// A nozzle's target distance changed in the 60-nozzle manifold, then the documents view shown
+/// again for the module's documents with every kind ticked (data set anew: the document list
+/// made for the product, the check group and the PDF rebuilt once).
+void DokumenteAfterEdit(benchmark::State& state)
+{
+    Demo();
+    std::unique_ptr<TKP7FileHandler> handler = Project(1);
+    k40::Tk40Modul* modul = handler->Project()->GetModul(0);
+    if (!bench::PlanVerteiler(modul, 4, 15)) {
+        state.SkipWithError("the manifold was not planned");
+        return;
+    }
+    auto* output = dynamic_cast<Tkp7AusgabeGrp*>(modul->AusgabeGrp());
+    auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(modul->Product());
+    auto* a = verteiler ? dynamic_cast<k40::Tk40VerAbschnitt*>(verteiler->GetAbschnittList()->GetAbschnitt(1)) : nullptr;
+    auto* nozzle = a ? dynamic_cast<k40::Tk40AbstStutzen*>(a->GetSVPrimaryList()->List()->GetItem(3)) : nullptr;
+    if (!output || !nozzle) {
+        state.SkipWithError("no document group or nozzle");
+        return;
+    }
+    TfrmKP7Dokumente view;
+    view.resize(1000, 700);
+    view.SetData(output->DocumentAusgabeGrp());
+    for (QCheckBox* kind : view.DocKindItems())
+        kind->setChecked(true);
+    const double distances[2] = {nozzle->SVSollAbstand()->TypedValue() + 10, nozzle->SVSollAbstand()->TypedValue()};
+    int64_t edits = 0;
+    for (auto _ : state) {
+        nlib::TNLSuperValue::BeginUpdate(modul);
+        nozzle->SVSollAbstand()->SetTypedValue(distances[edits++ % 2]);
+        if (!nlib::TNLSuperValue::EndUpdate()) {
+            state.SkipWithError("the edit was refused");
+            return;
+        }
+        view.SetData(nullptr);
+        view.SetData(output->DocumentAusgabeGrp());
+        // Every kind ticked, the PDF built once (at the last tick).
+        const auto kinds = view.DocKindItems();
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const bool quiet = i + 1 < kinds.size();
+            kinds[i]->blockSignals(quiet);
+            kinds[i]->setChecked(true);
+            kinds[i]->blockSignals(false);
+        }
+    }
+    if (!view.PDFDocument()) {
+        state.SkipWithError("no PDF");
+        return;
+    }
     state.counters["pages"] = double(view.PDFDocument()->GetPageCount());
     view.SetData(nullptr);
 }
@@ -129,7 +191,8 @@ void Letter(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(DokumenteToggle)->Unit(benchmark::kMillisecond);
+BENCHMARK(DokumenteToggle)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(DokumenteAfterEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Letter)->Arg(0)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace kp7::pdfpreviewbench

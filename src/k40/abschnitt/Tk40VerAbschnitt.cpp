@@ -1006,17 +1006,22 @@ void Tk40VerAbschnitt::Trim(double ALaenge, Tk40TrimMode AMode)
                 reihe->TrimProportional(f, el);
         }
         break;
-    case Tk40TrimMode::Linear:
-        for (Tk40AbstandStutzenList* reihe : reihen) {
-            if (!reihe || reihe->GetCount() <= 2)
-                continue;
-            // Each row by its own inner length: with the longer row's, the shorter row would
-            // move by the other row's change, even against the trim.
-            const double eigen = reihe->SVLaenge()->TypedValue() - el - er;
-            const double ziel = f * eigen;
-            reihe->TrimLinear((ziel - eigen) / (reihe->GetCount() - 2));
-        }
+    case Tk40TrimMode::Linear: {
+        // Each row by its own inner length: with the longer row's, the shorter row would move
+        // by the other row's change, even against the trim. Both are taken before either row
+        // is trimmed: a row ending at the same end distance as the other follows the other's
+        // new length as soon as that one is trimmed.
+        double versatz[2] = {0, 0};
+        for (int32_t i = 0; i < 2; ++i)
+            if (Tk40AbstandStutzenList* reihe = reihen[i]; reihe && reihe->GetCount() > 2) {
+                const double eigen = reihe->SVLaenge()->TypedValue() - el - er;
+                versatz[i] = (f * eigen - eigen) / (reihe->GetCount() - 2);
+            }
+        for (int32_t i = 0; i < 2; ++i)
+            if (Tk40AbstandStutzenList* reihe = reihen[i]; reihe && reihe->GetCount() > 2)
+                reihe->TrimLinear(versatz[i]);
         break;
+    }
     case Tk40TrimMode::Proportional:
         for (Tk40AbstandStutzenList* reihe : reihen)
             if (reihe)

@@ -200,7 +200,8 @@ void TK40ApplData::FillInfo(TStringList& AList)
     AList.Clear();
     AList.SetValues(u"Rechner", ComputerName);
     AList.SetValues(u"Benutzer", UserName);
-    AList.SetValues(u"Programmversion", ApplVersionText + QStringLiteral(" Win64"));
+    // The platform the program runs on.
+    AList.SetValues(u"Programmversion", ApplVersionText + QStringLiteral(" Linux"));
     AList.SetValues(u"OCC", OccInfoText);
     AList.SetValues(u"Media", MediaInfoText);
     AList.SetValues(u"Ausschreibungstext", AUTextVersion);

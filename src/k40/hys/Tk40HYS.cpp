@@ -37,6 +37,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/UITypes.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40HYSDefGrp.h"
@@ -601,6 +602,15 @@ void Tk40HYS::ResetHYSStyleSheet(TNLStyleSheet* AStyleSheet)
         }
         AStyleSheet->AddBrush(f.ID)->SetColor(RGBToColor(rgb));
     }
+}
+
+void Tk40HYS::ResetStyleSheet()
+{
+    // No sheets before the graphics library is started: nothing to colour.
+    if (!ScreenStyleSheet())
+        return;
+    for (TNLStyleSheet* sheet : CatalogueStyleSheets())
+        ResetHYSStyleSheet(sheet);
 }
 
 TNLRect2d Tk40HYS::GetGraphicBorder(TNLSight, Tk40GraphicParts, TNLStyleSheet*) { return TNLRect2d(14, 14, 17, 4); }

@@ -76,6 +76,8 @@ public:
     /// 1001 steel blue; a monochrome sheet takes their grey of the same luminance. Meant
     /// for the product's style-sheet reset, once over each of the catalogue's screen sheets.
     void ResetHYSStyleSheet(nlib::TNLStyleSheet* AStyleSheet);
+    /// The vessel's two brushes in every catalogue sheet, in place of the chambers' colours.
+    void ResetStyleSheet() override;
     /// The margins of the separator's drawings: 14, 14, 17, 4.
     nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
                                      nlib::TNLStyleSheet* AStyleSheet) override;

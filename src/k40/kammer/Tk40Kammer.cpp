@@ -161,28 +161,44 @@ void Tk40Kammer::ValidateCalcProfil(TNLSuperValue* ASender, bool& AValid)
     if (ASender->CheckAbort(AValid, {FSVKammerAusf, FSVKammerDef}))
         return;
     TKammerDef* def = FSVKammerDef->TypedObject();
-    Tk40CalcKammerProfil* calc = nullptr;
+    const TypeInfo* klasse = nullptr;
     switch (FSVKammerAusf->TypedValue()) {
     case TKammerAusf::kaNone:
         break;
     case TKammerAusf::kaRund:
     case TKammerAusf::kaMultiRund:
-        calc = new Tk40CalcRundrohrProfil(this, def);
+        klasse = &TypeOf<Tk40CalcRundrohrProfil>();
         break;
     case TKammerAusf::kaVierkant:
     case TKammerAusf::kaMultikammer:
-        calc = new Tk40CalcVierkantProfil(this, def);
+        klasse = &TypeOf<Tk40CalcVierkantProfil>();
         break;
     case TKammerAusf::kaDoppelkammer:
-        calc = new Tk40CalcDoppelkammerProfil(this, def);
+        klasse = &TypeOf<Tk40CalcDoppelkammerProfil>();
         break;
     case TKammerAusf::kaDoppelkZwBl:
-        calc = new Tk40CalcDoppelkammerMitZwischenblProfil(this, def);
+        klasse = &TypeOf<Tk40CalcDoppelkammerMitZwischenblProfil>();
         break;
     default:
         return;
     }
-    FSVCalcProfil->SetAction(calc);
+    // An execution and a definition set again as they were keep the calculation: a new one
+    // would be a new object in the file although nothing changed.
+    Tk40CalcKammerProfil* alt = KammerCalcOf(FSVCalcProfil);
+    const bool gleich = klasse ? alt && &alt->ClassType() == klasse && alt->KammerDef() == def
+                               : FSVCalcProfil->Action() == nullptr;
+    if (!gleich) {
+        Tk40CalcKammerProfil* calc = nullptr;
+        if (klasse == &TypeOf<Tk40CalcRundrohrProfil>())
+            calc = new Tk40CalcRundrohrProfil(this, def);
+        else if (klasse == &TypeOf<Tk40CalcVierkantProfil>())
+            calc = new Tk40CalcVierkantProfil(this, def);
+        else if (klasse == &TypeOf<Tk40CalcDoppelkammerProfil>())
+            calc = new Tk40CalcDoppelkammerProfil(this, def);
+        else if (klasse == &TypeOf<Tk40CalcDoppelkammerMitZwischenblProfil>())
+            calc = new Tk40CalcDoppelkammerMitZwischenblProfil(this, def);
+        FSVCalcProfil->SetAction(calc);
+    }
     AValid = true;
 }
 

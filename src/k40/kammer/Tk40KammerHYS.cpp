@@ -26,7 +26,10 @@ void Tk40KammerHYS::ValidateKammerAusf(TNLSuperValue* ASender, bool& AValid)
         else if (def->FormTyp() == TFormTyp::ftRund)
             ausf = TKammerAusf::kaRund;
     }
-    SVKammerAusf()->SetTypedValue(ausf);
+    // Set again as it was, the execution would count as changed and every value that follows
+    // from it would be made anew in each change.
+    if (SVKammerAusf()->TypedValue() != ausf)
+        SVKammerAusf()->SetTypedValue(ausf);
     AValid = true;
 }
 
@@ -45,7 +48,8 @@ void Tk40KammerHYS::ValidateKammerDef(TNLSuperValue* ASender, bool& AValid)
     TKammerDef* kammerDef = nullptr;
     if (THYSAusf* ausf = svAusf->TypedObject(); ausf && ausf->KammerDefList() && ausf->KammerDefList()->GetCount() > 0)
         kammerDef = ausf->KammerDefList()->GetKammerDef(0);
-    SVKammerDef()->SetTypedObject(kammerDef);
+    if (SVKammerDef()->TypedObject() != kammerDef)
+        SVKammerDef()->SetTypedObject(kammerDef);
     AValid = true;
 }
 

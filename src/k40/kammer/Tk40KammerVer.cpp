@@ -96,7 +96,10 @@ void Tk40KammerVer::ValidateKammerAusf(TNLSuperValue* ASender, bool& AValid)
     default:
         break;
     }
-    SVKammerAusf()->SetTypedValue(ausf);
+    // Set again as it was, the execution would count as changed and every value that follows
+    // from it would be made anew in each change.
+    if (SVKammerAusf()->TypedValue() != ausf)
+        SVKammerAusf()->SetTypedValue(ausf);
     AValid = true;
 }
 
@@ -127,7 +130,8 @@ void Tk40KammerVer::ValidateKammerDef(TNLSuperValue* ASender, bool& AValid)
         return;
     TVerteilerAusf* ausf = ausfValue->TypedObject();
     TKammerDef* def = ausf && ausf->KammerDefList() ? ausf->KammerDefList()->GetKammerDef(SVKammerDefIndex()->TypedValue()) : nullptr;
-    SVKammerDef()->SetTypedObject(def);
+    if (SVKammerDef()->TypedObject() != def)
+        SVKammerDef()->SetTypedObject(def);
     AValid = true;
 }
 

@@ -47,6 +47,8 @@
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
@@ -626,13 +628,27 @@ void Tk40AbstStutzen::ValidateMinAbstandDim(TNLSuperValue* ASender, bool& AValid
         AValid = true;
         return;
     }
-    if (ASender->CheckAbort({prev->SVDimension(), SVDimension()}))
+    Ik40Product* product = ProductOrNil();
+    tdb40::TSVWerkstoffTyp* werkstoff = product ? product->GetSVWerkstoffTyp() : nullptr;
+    if (ASender->CheckAbort({prev->SVDimension(), SVDimension(), prev->SVStutzenTyp(), SVStutzenTyp(),
+                             prev->SVNenndruck(), SVNenndruck(), werkstoff}))
         return;
-    auto minAbst = [](TSVDimensionLinkValue* v) {
-        tdb40::TCustomDimension* dim = v->TypedObject();
-        return dim ? dim->MinAbst() : 0.0;
+    // Half the distance a nozzle keeps from its neighbour: its dimension's, and for a flanged
+    // nozzle at least half its flange of the chosen nominal pressure, so that neighbouring
+    // flanges never overlap.
+    auto halb = [&](Tk40Stutzen* AStutzen) {
+        tdb40::TCustomDimension* dim = AStutzen->SVDimension()->TypedObject();
+        double wert = dim ? dim->MinAbst() : 0.0;
+        const TStutzenTyp typ = AStutzen->SVStutzenTyp()->TypedValue();
+        auto* rohr = dynamic_cast<tdb40::TRohrDimension*>(dim);
+        tdb40::Tk40TDBQuery* query = tdb40::TDBQuery();
+        if (rohr && query && werkstoff && (typ == TStutzenTyp::stFlansch || typ == TStutzenTyp::stLosflansch))
+            if (tdb40::TBauVorschweissFlansch* flansch =
+                    query->FindVorschweissflansch(werkstoff->TypedValue(), rohr, AStutzen->SVNenndruck()->TypedValue()))
+                wert = std::max(wert, flansch->FlanschDurchm() / 2);
+        return wert;
     };
-    FSVMinAbstandDim->SetTypedValue(minAbst(prev->SVDimension()) + minAbst(SVDimension()));
+    FSVMinAbstandDim->SetTypedValue(halb(prev) + halb(this));
     AValid = true;
 }
 

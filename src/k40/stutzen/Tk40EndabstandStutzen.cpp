@@ -169,14 +169,17 @@ void Tk40EndabstandStutzen::ValidateSollAbstand(TNLSuperValue* ASender, bool& AV
 
 void Tk40EndabstandStutzen::ValidateRelX(TNLSuperValue* ASender, bool& AValid)
 {
-    // An empty row has no length: its end distance counts from the last real nozzle, and
-    // without one the section takes its two end distances as its length.
     if (PrevAbstStutzen() || GesetztVonAussen(ASender, AValid)) {
         if (!AValid)
             Tk40CustomAbstStutzen::ValidateRelX(ASender, AValid);
         return;
     }
-    SVRelX()->SetTypedValue(0);
+    // An empty row beside a row with nozzles reaches as far as that row: its end distance
+    // carries the other row's length. Beside an empty row it has no length of its own, and the
+    // section takes its two end distances as its length.
+    if (ASender->CheckAbort({SVIstAbstand(), FSVEndabstDifferenz}))
+        return;
+    SVRelX()->SetTypedValue(FSVEndabstDifferenz->TypedValue() > 0 ? SVIstAbstand()->TypedValue() : 0.0);
     AValid = true;
 }
 

@@ -475,8 +475,10 @@ NL_REGISTER_CLASS(Tk40ExtraStutzen, "K40.Stutzen.Absolut.Extra")
     c.Method(u"RTTI_ValueState_Ausladung", &C::RTTI_ValueState_Ausladung);
 }
 
-NL_REGISTER_CLASS(Tk40VerExtraStutzen, "K40.Stutzen.Absolut.Extra.Verteiler")
+NL_REGISTER_CLASS(Tk40VerExtraStutzen, "K40.Stutzen.Absolut.Extra.Ver")
 {
+    // The name files written so far carry.
+    c.Alias(u"K40.Stutzen.Absolut.Extra.Verteiler.Tk40VerExtraStutzen");
     c.Method(u"RTTI_Lookup_EndbodenRundrohrTypText", &Tk40VerExtraStutzen::RTTI_Lookup_EndbodenRundrohrTypText);
     using C = Tk40VerExtraStutzen;
     c.Property(u"EndbodenRundrohrTypText", &C::GetEndbodenRundrohrTypText, &C::SetEndbodenRundrohrTypText)

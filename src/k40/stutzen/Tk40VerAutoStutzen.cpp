@@ -615,7 +615,11 @@ void Tk40VerEntleerungAutoStutzen::ValidateDefaultSeite(TNLSuperValue*, bool& AV
     AValid = true;
 }
 
-NL_REGISTER_CLASS(Tk40VerAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler") {}
+NL_REGISTER_CLASS(Tk40VerAutoStutzen, "K40.Stutzen.Absolut.Auto.Ver")
+{
+    // The name files written so far carry.
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Tk40VerAutoStutzen");
+}
 NL_REGISTER_CLASS(Tk40VerAutoAnschlussStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Anschluss") {}
 NL_REGISTER_CLASS(Tk40LUNOXAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.LUNOX")
 {

@@ -580,8 +580,10 @@ void Tk40RundDependVerbindungAutoStutzen::ValidateBogenSegment(TNLSuperValue* AS
     SetBogenSegment(ASender, AValid, TypeOf<Tk40DependVerbindungBogenSegment>());
 }
 
-NL_REGISTER_CLASS(Tk40VerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung")
+NL_REGISTER_CLASS(Tk40VerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung")
 {
+    // Files written so far name the pairs under the distributor's automatic nozzles.
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40VerbindungAutoStutzen");
     using C = Tk40VerbindungAutoStutzen;
     c.Field(u"FSVEntkopplung", &C::FSVEntkopplung).IO();
     c.Property(u"SVBogenMode", &C::SVBogenMode)
@@ -608,12 +610,30 @@ NL_REGISTER_CLASS(Tk40VerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler
     c.Method(u"RTTI_Visible_SVHoeheOffset", &C::RTTI_Visible_SVHoeheOffset);
     c.Method(u"RTTI_Visible_BogenSegment01", &C::RTTI_Visible_BogenSegment01);
 }
-NL_REGISTER_CLASS(Tk40LeadingVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung") {}
-NL_REGISTER_CLASS(Tk40DependVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung") {}
-NL_REGISTER_CLASS(Tk40RundLeadingVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund") {}
-NL_REGISTER_CLASS(Tk40RundDependVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund") {}
-NL_REGISTER_CLASS(Tk40VierkantLeadingVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant") {}
-NL_REGISTER_CLASS(Tk40VierkantDependVerbindungAutoStutzen, "K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant") {}
+NL_REGISTER_CLASS(Tk40LeadingVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40LeadingVerbindungAutoStutzen");
+}
+NL_REGISTER_CLASS(Tk40DependVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40DependVerbindungAutoStutzen");
+}
+NL_REGISTER_CLASS(Tk40RundLeadingVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung.Rund")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund.Tk40RundLeadingVerbindungAutoStutzen");
+}
+NL_REGISTER_CLASS(Tk40RundDependVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung.Rund")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund.Tk40RundDependVerbindungAutoStutzen");
+}
+NL_REGISTER_CLASS(Tk40VierkantLeadingVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung.Vierkant")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant.Tk40VierkantLeadingVerbindungAutoStutzen");
+}
+NL_REGISTER_CLASS(Tk40VierkantDependVerbindungAutoStutzen, "K40.Stutzen.Auto.Verbindung.Vierkant")
+{
+    c.Alias(u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant.Tk40VierkantDependVerbindungAutoStutzen");
+}
 
 void RegisterTypesOfTk40VerbindungAutoStutzen()
 {

@@ -3,6 +3,7 @@
 #include "k40/verteiler/Tk40Verteiler.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnittList.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
@@ -172,11 +173,13 @@ QString Tk40Verteiler::GetArtikelBez()
     QString werkstoffZeile = WerkstoffName(werkstoff);
     if (werkstoff == TWerkstoffTyp::wsStahl)
         werkstoffZeile += kPunkt + OberflaecheName(FSVOberflaecheTyp->TypedValue());
-    // The section list adds no lines of its own yet.
-    return QStringList{GetName(), werkstoffZeile,
+    QStringList zeilen{GetName(), werkstoffZeile,
                        Format(u"%.0f bar; %.0f °C", {GetSVBetriebsdruck()->TypedValue(), GetSVBetriebstemp()->TypedValue()}),
-                       Format(u"Verteilerlänge %.2f m", {GetSVKammerLaenge()->TypedValue() / 1000})}
-        .join(u"\r\n"_s);
+                       Format(u"Verteilerlänge %.2f m", {GetSVKammerLaenge()->TypedValue() / 1000})};
+    // The outlets follow the length: the section list writes them with its own line ends.
+    if (auto* abschnitte = dynamic_cast<Tk40VerAbschnittList*>(GetAbschnittList()))
+        zeilen << abschnitte->GetArtikelBez();
+    return zeilen.join(u"\r\n"_s);
 }
 
 QString Tk40Verteiler::DruckStufe(double ABetriebsdruck)

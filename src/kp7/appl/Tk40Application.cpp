@@ -16,6 +16,7 @@
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "tdb40/bauteil/TDB40BauteilPiktogramm.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -102,6 +103,7 @@ Tk40Application::~Tk40Application()
     FUserAufbauTemplate.reset();
     FAusschreibungsText.reset();
     FK40ClipBoard.reset();
+    tdb40::UnregisterBauteilPiktogramme(FPiktogramme);
     if (FOcc)
         ShutdownOcc();
 }
@@ -211,6 +213,9 @@ void Tk40Application::InitMedia()
         FMediaInfoText = QString::fromUtf16(kMediaFolderMissing);
         return;
     }
+    // The components' pictograms come with the media: the drawings find them by name.
+    tdb40::UnregisterBauteilPiktogramme(FPiktogramme);
+    FPiktogramme = tdb40::RegisterBauteilPiktogramme(tdb40::BauteilPiktogrammPath(MediaPath()));
     QFile version(MediaPath() + u"Version.txt"_s);
     if (!version.open(QIODevice::ReadOnly)) {
         FMediaInfoText = QString::fromUtf16(kMediaVersionMissing);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<k40::Tk40AufbauTemplateListList> FUserAufbauTemplate;
     QString FOccInfoText;
     QString FMediaInfoText;
+    /// The pictograms of the media registered as resources, removed again with the object.
+    QStringList FPiktogramme;
     QString FK40AUTextVersion;
     std::unique_ptr<QBuffer> FK40ClipBoard;
     bool FOcc = false;

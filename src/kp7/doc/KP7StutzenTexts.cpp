@@ -6,7 +6,6 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
-#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
@@ -14,11 +13,7 @@
 
 namespace kp7 {
 
-QString KP7DimensionText(const k40::Tk40Stutzen* AStutzen)
-{
-    tdb40::TCustomDimension* dim = AStutzen->SVDimension()->TypedObject();
-    return dim ? dim->Title() : QString();
-}
+QString KP7DimensionText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetDimensionText(); }
 
 QString KP7NenndruckText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetNenndruckText(); }
 
@@ -26,10 +21,7 @@ QString KP7ArmaturText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetA
 
 QString KP7ArmaturBeschr(const k40::Tk40Stutzen* AStutzen) { return AStutzen->ArmaturBeschr(); }
 
-QString KP7KammerIndexText(const k40::Tk40Stutzen* AStutzen)
-{
-    return QString::number(AStutzen->SVKammerIndex()->TypedValue() + 1);
-}
+QString KP7KammerIndexText(const k40::Tk40Stutzen* AStutzen) { return AStutzen->GetKammerIndexText(); }
 
 QString KP7KammerTypText(const k40::Tk40Stutzen* AStutzen)
 {

@@ -24,6 +24,12 @@ TNLGraphicTable* CreateKP7ArticleTable(k40::Tk40Document* ADocument)
 {
     TNLGraphicTable* t = ADocument->CreateTable();
     t->TableStyle()->SetFontHeight(4);
+    // A line's descenders reach below it by about a fifth of the font height (its text box by a
+    // quarter, 1 mm): the rows and the header, which grows with its captions, keep that room
+    // below their last line, so that neither the next row nor a rule covers it.
+    t->ContentStyle()->SetMarginBottom(ADocument->ThickMargin());
+    t->HeaderStyle()->SetMarginBottom(ADocument->ThickMargin());
+    t->HeaderRow()->SetAutoHeight(true);
     TNLTabColumn* pos = t->AddColumn(10, u"Pos."_s);
     pos->Style()->SetAlign(TNLAlign::aRightTop);
     pos->Style()->SetBorderRightWidth(ADocument->MiddleWidth());
@@ -47,6 +53,28 @@ void SetKP7ArticleRow(TNLGraphicTable* ATable, int32_t ARowIndex, int32_t APosit
     row->SetValues(1, TValue::FromString(Format(u"%d Stk", {AMenge})));
     row->SetValues(2, TValue::FromString(ABezeichnung));
     row->SetValues(3, TValue::FromString(AArtikelNr));
+}
+
+void FitKP7ArticleNumbers(TNLGraphicTable* ATable)
+{
+    if (ATable->ColumnCount() < 4)
+        return;
+    const TNLTabStyle* s = ATable->TableStyle();
+    const TNLFontRec font = s->FontRec();
+    double widest = 0;
+    for (int32_t r = 0; r < ATable->RowCount(); ++r)
+        widest = std::max(widest, font.TextWidth(ATable->GetValues(3, r).AsString()));
+    // The cell's own margins, the table's outer rule on the right and a tenth more room: a PDF
+    // writes the text in its own font's widths, which run wider than the measured ones, and
+    // cuts what does not fit.
+    const double needed = widest * 1.1 + s->MarginLeft() + s->MarginRight() + ATable->TableOuterBorderWidth();
+    TNLTabColumn* nummer = ATable->GetColumns(3);
+    TNLTabColumn* beschreibung = ATable->GetColumns(2);
+    const double mehr = std::min(needed - nummer->Width(), beschreibung->Width() / 2);
+    if (mehr <= 0)
+        return;
+    nummer->SetWidth(nummer->Width() + mehr);
+    beschreibung->SetWidth(beschreibung->Width() - mehr);
 }
 
 void DrawKP7LetterTitle(TNLGraphicDocument* ADoc, const QString& ATitle)
@@ -77,6 +105,7 @@ void TKP7DocAnschreiben::MakeTable()
         SetKP7ArticleRow(FTable, counter - 1, counter, n * AArtikel->Anzahl(), AArtikel->Bezeichnung(),
                          AArtikel->ArtikelNr());
     });
+    FitKP7ArticleNumbers(FTable);
 }
 
 void TKP7DocAnschreiben::MakeDocument(TNLGraphicDocument* ADoc)

@@ -54,6 +54,9 @@ nlib::TNLGraphicTable* CreateKP7ArticleTable(k40::Tk40Document* ADocument);
 /// and article number.
 void SetKP7ArticleRow(nlib::TNLGraphicTable* ATable, int32_t ARowIndex, int32_t APosition, int32_t AMenge,
                       const QString& ABezeichnung, const QString& AArtikelNr);
+/// Widens the article-number column to the widest number of the filled table, at the cost of
+/// the description column (which wraps), so that no number is cut; the table keeps its width.
+void FitKP7ArticleNumbers(nlib::TNLGraphicTable* ATable);
 /// The title of the letters' header: 12 mm bold at (0, 2).
 void DrawKP7LetterTitle(nlib::TNLGraphicDocument* ADoc, const QString& ATitle);
 

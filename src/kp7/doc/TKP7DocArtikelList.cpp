@@ -55,6 +55,7 @@ void TKP7DocArtikelList::MakeTable()
         SetKP7ArticleRow(FTable, counter - 1, counter, n * AArtikel->Anzahl(), AArtikel->Bezeichnung(),
                          AArtikel->ArtikelNr());
     });
+    FitKP7ArticleNumbers(FTable);
 }
 
 void TKP7DocArtikelList::MakeDocument(TNLGraphicDocument* ADoc)

@@ -15,6 +15,7 @@
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -78,6 +80,19 @@ TfrmK40MainForm::TfrmK40MainForm(QWidget* parent) : TfrmdxRibbonBackstageFileHan
     bRedo->OnClick = [this](TNLBarItem*) { GuardedCall([this] { bRedoClick(); }); };
     barBearbeiten->AddLink(bUndo);
     barBearbeiten->AddLink(bRedo);
+    // The desktop's keys of undo and redo, through the buttons (a disabled one does nothing). A
+    // text field with the focus takes them for its own typing first.
+    const auto key = [this](QKeySequence keys, TNLBarItem* item) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this, Guarded([item] {
+                             if (item->Visible() != TNLBarItemVisible::ivNever && item->Enabled())
+                                 item->Click();
+                         }));
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z), bUndo);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Y), bRedo);
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), bRedo);
     dxRibbon1()->AddGroup(dxRibbon1Tab1, barBearbeiten, barBearbeiten->Caption());
     TNLBar* barService = BarManager()->AddBar(u"barService"_s, u"Service"_s);
     bSendToQuorvanSoftware = BarManager()->AddItem(TNLBarItemKind::LargeButton, u"bSendToQuorvanSoftware"_s,
@@ -124,6 +139,8 @@ TfrmK40MainForm::TfrmK40MainForm(QWidget* parent) : TfrmdxRibbonBackstageFileHan
     QPalette welcome = pWellcome->palette();
     welcome.setColor(QPalette::Window, QColor(Qt::white));
     pWellcome->setPalette(welcome);
+    // The page is white in every theme: its texts read on white.
+    nlib::MakeTextReadable(pWellcome);
     lInfoCaption = new QLabel(pWellcome);
     lInfoCaption->setObjectName(u"lInfoCaption"_s);
     lInfoCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);

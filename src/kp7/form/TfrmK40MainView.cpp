@@ -21,6 +21,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TValue.h"
+#include "nlib/ui/FixedPalette.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLFormattedLabel.h"
@@ -88,6 +89,7 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     QPalette pal = pCaption->palette();
     pal.setColor(QPalette::Window, QColor(220, 220, 220));
     pCaption->setPalette(pal);
+    nlib::MakeTextReadable(pCaption);
     pCaption->setFixedHeight(56);
     auto* captionRow = new QHBoxLayout(pCaption);
     captionRow->setContentsMargins(8, 2, 8, 2);
@@ -227,6 +229,7 @@ void TfrmK40MainView::updCaption()
             l->SetCaption(QString());
         lVolumen->setToolTip(QString());
         lOberfl->setToolTip(QString());
+        lProdukt->setToolTip(QString());
         return;
     }
     if (typ != Tk40ProductTyp::Verteiler && typ != Tk40ProductTyp::HYS)
@@ -236,6 +239,8 @@ void TfrmK40MainView::updCaption()
     const int count = data ? data->Anzahl() : 1;
     const QString prefix = count >= 2 ? QString::number(count) + u" x "_s : QString();
     lProdukt->SetCaption(Format(u"[B][SIZE=20]%s[/B][/SIZE]", {prefix + product->GetName()}));
+    // The figures beside it may cut the name off: the whole name stays at hand.
+    lProdukt->setToolTip(prefix + product->GetName());
     lLaenge->SetCaption(FormatCaptionFigure(
         0, ValueOf(hys ? product->GetSVGesamtLaenge() : product->GetSVKammerLaenge()), u"mm"_s, u"Länge"_s));
     lDurchzsatz->SetCaption(FormatCaptionFigure(0, ValueOf(product->GetSVIstDurchsatz()), u"m³/h"_s, u"Durchsatz"_s));
@@ -262,7 +267,8 @@ void TfrmK40MainView::updCaption()
     }
     lGewicht->SetCaption(FormatCaptionFigure(0, gewicht, u"kg"_s, u"Gewicht"_s));
     QPalette pal = lGewicht->palette();
-    pal.setColor(QPalette::WindowText, valid ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+    // The caption panel's text colour, which reads on its fixed fill.
+    pal.setColor(QPalette::WindowText, valid ? pCaption->palette().color(QPalette::WindowText) : QColor(Qt::red));
     lGewicht->setPalette(pal);
 }
 

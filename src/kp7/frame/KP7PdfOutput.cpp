@@ -3,6 +3,7 @@
 #include "k40/appl/Tk40TDBData.h"
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/graphics/TNLPDFDocument.h"
+#include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
 
@@ -24,19 +25,35 @@ QString PreviewStamp(const QDateTime& ANow) { return ANow.toString(QStringLitera
 
 } // namespace
 
-bool TKP7PdfOutputSystem::ChoosePrinter(QWidget* parent, QString& APrinterName)
+bool KP7PrinterChosen(const QPrinter& APrinter)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty())
-        return false;
-    APrinterName = printer.printerName();
-    return true;
+    if (!APrinter.printerName().isEmpty())
+        return true;
+    return APrinter.outputFormat() == QPrinter::PdfFormat && !APrinter.outputFileName().isEmpty();
 }
 
-void TKP7PdfOutputSystem::Print(nlib::TNLPDFDocument* ADocument, const QString& APrinterName)
+bool TKP7PdfOutputSystem::ChoosePrinter(QWidget* parent, QPrinter& APrinter)
 {
-    ADocument->Print(APrinterName, QString());
+    QPrintDialog dialog(&APrinter, parent);
+    // All pages are printed: a page range or selection offered here would be ignored.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted && KP7PrinterChosen(APrinter);
+}
+
+void TKP7PdfOutputSystem::Print(nlib::TNLPDFDocument* ADocument, QPrinter& APrinter)
+{
+    // Printed into a PDF file, the PDF is that file: printing renders the pages as pictures,
+    // and their texts could no longer be searched or copied.
+    if (APrinter.printerName().isEmpty() && APrinter.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = APrinter.outputFileName();
+        try {
+            ADocument->SaveAsPDF(file);
+        } catch (const nlib::Exception& e) {
+            throw nlib::Exception(nlib::Format(u"Drucken auf \"%s\" fehlgeschlagen: %s", {file, e.Message()}));
+        }
+        return;
+    }
+    ADocument->Print(APrinter, QString());
 }
 
 void TKP7PdfOutputSystem::OpenFile(const QString& AFileName)
@@ -97,10 +114,15 @@ bool KP7PrintPdf(nlib::TNLPDFDocument* ADocument, TKP7PdfOutputSystem& ASystem, 
 {
     if (!ADocument)
         return false;
-    QString printer;
+    QPrinter printer(QPrinter::HighResolution);
     if (!ASystem.ChoosePrinter(AParent, printer))
         return false;
-    ASystem.Print(ADocument, printer);
+    try {
+        ASystem.Print(ADocument, printer);
+    } catch (const nlib::Exception& e) {
+        nlib::UserInterface().MessageBox(e.Message(), nlib::TMsgDlgType::mtError, {nlib::TMsgDlgBtn::mbOK});
+        return false;
+    }
     return true;
 }
 
@@ -109,7 +131,7 @@ bool KP7SavePdf(nlib::TNLPDFDocument* ADocument)
     if (!ADocument)
         return false;
     QString file;
-    if (!nlib::UserInterface().SaveDialog(file, QStringLiteral("PDF-Datei (*.pdf)"), QString(), QString()))
+    if (!nlib::UserInterface().SaveDialog(file, QStringLiteral("PDF-Datei|*.pdf"), QString(), QString()))
         return false;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace nlib {
@@ -19,11 +20,12 @@ namespace kp7 {
 class TKP7PdfOutputSystem {
 public:
     virtual ~TKP7PdfOutputSystem() = default;
-    /// The print dialog: true with the chosen printer's name, false when cancelled or when no
-    /// printer was selected.
-    virtual bool ChoosePrinter(QWidget* parent, QString& APrinterName);
-    /// All pages on the named printer, with an empty document title.
-    virtual void Print(nlib::TNLPDFDocument* ADocument, const QString& APrinterName);
+    /// The print dialog on the printer: true when confirmed with a printer chosen (see
+    /// KP7PrinterChosen), false when cancelled or when nothing was chosen.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& APrinter);
+    /// All pages on the printer as the dialog set it up, with an empty document title; into a
+    /// PDF file (Qt's PDF-file printer) the PDF as it is. Raises the reason when it fails.
+    virtual void Print(nlib::TNLPDFDocument* ADocument, QPrinter& APrinter);
     /// Opens the file with the desktop's application for it: xdg-open with the file as the
     /// one argument (no shell), not waited for.
     virtual void OpenFile(const QString& AFileName);
@@ -49,8 +51,13 @@ void KP7DeleteOldPreviews(const QString& AFolder, const QDate& AToday);
 /// for a name taken already.
 QString KP7MailFileName(const QString& AProjectFileName);
 
+/// Whether a confirmed print dialog left a printer to print on: a printer of the system by its
+/// name, or Qt's printer into a PDF file, which has no name but a file.
+bool KP7PrinterChosen(const QPrinter& APrinter);
+
 /// The four outputs of a previewed PDF; each does nothing without a document.
 /// Print: the printer dialog, then all pages on the chosen printer; cancelling changes nothing.
+/// A print that fails shows why ("Drucken auf … fehlgeschlagen: …") and answers false.
 bool KP7PrintPdf(nlib::TNLPDFDocument* ADocument, TKP7PdfOutputSystem& ASystem, QWidget* AParent);
 /// Save: "PDF-Datei (*.pdf)", the extension added when missing, a taken file only after the
 /// overwrite question; cancelling changes nothing.

@@ -2,6 +2,7 @@
 
 #include "kp7/doc/TKP7StyleSheet.h"
 #include "kp7/frame/KP7PdfOutput.h"
+#include "kp7/frame/TKP7PdfViewer.h"
 #include "nlib/graphics/TNLPDFDocument.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
@@ -12,8 +13,6 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 
 #include <cmath>
 
@@ -93,6 +92,7 @@ void TKP7PdfPreviewFrame::BuildViewer(QWidget* side)
     dxBarFile = bars->AddBar(QStringLiteral("dxBarFile"), QStringLiteral("Ausgabe"));
     barAusgabe = bars->AddBar(QStringLiteral("barAusgabe"), QStringLiteral("Ausgabe2"));
     barDocDarstellung = bars->AddBar(QStringLiteral("barDocDarstellung"), QStringLiteral("Darstellung"));
+    dxBarTools = bars->AddBar(QStringLiteral("dxBarTools"), QStringLiteral("Tools"));
     dxBarNavigation = bars->AddBar(QStringLiteral("dxBarNavigation"), QStringLiteral("Navigation"));
     dxBarZoom = bars->AddBar(QStringLiteral("dxBarZoom"), QStringLiteral("Zoom"));
 
@@ -108,10 +108,23 @@ void TKP7PdfPreviewFrame::BuildViewer(QWidget* side)
         dxBarNavigation->AddLink(item);
         return item;
     };
+    // The tools: one of select and hand is down.
+    const auto tool = [&](const char* name, const char* caption, TKP7PdfViewer::Tool which) {
+        TNLBarItem* item = AddToggle(QString::fromLatin1(name), QString::fromUtf8(caption));
+        item->OnClick = [this, which](TNLBarItem*) { SetTool(which); };
+        dxBarTools->AddLink(item);
+        return item;
+    };
+    bSelectTool = tool("bSelectTool", "Auswählen", TKP7PdfViewer::Tool::Select);
+    bHandTool = tool("bHandTool", "Hand", TKP7PdfViewer::Tool::Hand);
+    bSelectAll = bars->AddItem(TNLBarItemKind::Button, QStringLiteral("bSelectAll"), QStringLiteral("Alles auswählen"));
+    bSelectAll->OnClick = [this](TNLBarItem*) { dxPDFViewer1->SelectAll(); };
+    dxBarTools->AddLink(bSelectAll);
+    SetTool(TKP7PdfViewer::Tool::Select);
+
     const auto jump = [this](int page) {
-        QPdfPageNavigator* pages = dxPDFViewer1->pageNavigator();
         if (page >= 0 && page < m_viewerDocument->pageCount())
-            pages->jump(page, {}, pages->currentZoom());
+            dxPDFViewer1->pageNavigator()->jump(page);
     };
     const auto current = [this] { return dxPDFViewer1->pageNavigator()->currentPage(); };
     bFirstPage = navigation("bFirstPage", "Erste Seite", [jump] { jump(0); });
@@ -120,6 +133,9 @@ void TKP7PdfPreviewFrame::BuildViewer(QWidget* side)
     bLastPage = navigation("bLastPage", "Letzte Seite", [this, jump] { jump(m_viewerDocument->pageCount() - 1); });
     bPrevView = navigation("bPrevView", "Vorherige Ansicht", [this] { dxPDFViewer1->pageNavigator()->back(); });
     bNextView = navigation("bNextView", "Nächste Ansicht", [this] { dxPDFViewer1->pageNavigator()->forward(); });
+    bRotateClockwise = navigation("bRotateClockwise", "Im Uhrzeigersinn drehen", [this] { dxPDFViewer1->RotateClockwise(); });
+    bRotateCounterClockwise = navigation("bRotateCounterClockwise", "Gegen den Uhrzeigersinn drehen",
+                                         [this] { dxPDFViewer1->RotateCounterClockwise(); });
 
     const auto zoom = [&](const char* name, const char* caption, std::function<void()> step) {
         TNLBarItem* item = bars->AddItem(TNLBarItemKind::Button, QString::fromLatin1(name), QString::fromUtf8(caption));
@@ -127,7 +143,7 @@ void TKP7PdfPreviewFrame::BuildViewer(QWidget* side)
         return item;
     };
     const auto custom = [this](double factor) {
-        dxPDFViewer1->setZoomMode(QPdfView::ZoomMode::Custom);
+        dxPDFViewer1->setZoomMode(TKP7PdfViewer::ZoomMode::Custom);
         dxPDFViewer1->setZoomFactor(factor);
     };
     bZoomOut = zoom("bZoomOut", "Verkleinern", [this, custom] { custom(dxPDFViewer1->zoomFactor() / kPreviewZoomStep); });
@@ -138,8 +154,8 @@ void TKP7PdfPreviewFrame::BuildViewer(QWidget* side)
     dxBarListItemZoom->SetItems(zoomItems);
     bZoomIn = zoom("bZoomIn", "Vergrößern", [this, custom] { custom(dxPDFViewer1->zoomFactor() * kPreviewZoomStep); });
     bActualSize = zoom("bActualSize", "Originalgröße", [custom] { custom(1.0); });
-    bWholePage = zoom("bWholePage", "Ganze Seite", [this] { dxPDFViewer1->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    bFitWidth = zoom("bFitWidth", "Seitenbreite", [this] { dxPDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    bWholePage = zoom("bWholePage", "Ganze Seite", [this] { dxPDFViewer1->setZoomMode(TKP7PdfViewer::ZoomMode::FitInView); });
+    bFitWidth = zoom("bFitWidth", "Seitenbreite", [this] { dxPDFViewer1->setZoomMode(TKP7PdfViewer::ZoomMode::FitToWidth); });
     for (TNLBarItem* item : {bZoomOut, dxBarListItemZoom, bZoomIn, bActualSize, bWholePage, bFitWidth})
         dxBarZoom->AddLink(item);
 }
@@ -148,9 +164,9 @@ void TKP7PdfPreviewFrame::NewViewer()
 {
     // Every PDF gets a viewer and a viewer document of their own: the viewer keeps the pages it
     // once rendered, so a document loaded anew into it would go on showing the last PDF.
-    QPdfView::ZoomMode mode = QPdfView::ZoomMode::FitInView;
+    TKP7PdfViewer::ZoomMode mode = TKP7PdfViewer::ZoomMode::FitInView;
     qreal factor = 1.0;
-    QPdfView* old = dxPDFViewer1;
+    TKP7PdfViewer* old = dxPDFViewer1;
     QPdfDocument* oldDocument = m_viewerDocument;
     if (old) {
         mode = old->zoomMode();
@@ -158,9 +174,16 @@ void TKP7PdfPreviewFrame::NewViewer()
     }
     m_viewerDocument = new QPdfDocument(this);
     m_viewerBuffer = new QBuffer(m_viewerDocument);
-    dxPDFViewer1 = new QPdfView(this);
+    int rotation = 0;
+    TKP7PdfViewer::Tool current = TKP7PdfViewer::Tool::Select;
+    if (old) {
+        rotation = old->Rotation();
+        current = old->CurrentTool();
+    }
+    dxPDFViewer1 = new TKP7PdfViewer(this);
     dxPDFViewer1->setObjectName(QStringLiteral("dxPDFViewer1"));
-    dxPDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
+    dxPDFViewer1->SetRotation(rotation);
+    dxPDFViewer1->SetTool(current);
     dxPDFViewer1->setZoomFactor(factor);
     dxPDFViewer1->setZoomMode(mode);
     dxPDFViewer1->setDocument(m_viewerDocument);
@@ -175,7 +198,7 @@ void TKP7PdfPreviewFrame::NewViewer()
     }
     if (isVisible())
         dxPDFViewer1->show();
-    QObject::connect(dxPDFViewer1, &QPdfView::zoomFactorChanged, this, [this] { dxPDFViewer1ZoomFactorChanged(); });
+    dxPDFViewer1->OnZoomFactorChanged = [this] { dxPDFViewer1ZoomFactorChanged(); };
 }
 
 void TKP7PdfPreviewFrame::CreateChildBarHandler()
@@ -246,6 +269,14 @@ void TKP7PdfPreviewFrame::UpdateOutputButtons(const std::initializer_list<TNLBar
     dxBarListItemZoom->SetCaption(nlib::Format(u"%d%%", {percent}));
 }
 
+void TKP7PdfPreviewFrame::SetTool(TKP7PdfViewer::Tool ATool)
+{
+    if (dxPDFViewer1)
+        dxPDFViewer1->SetTool(ATool);
+    bSelectTool->SetDown(ATool == TKP7PdfViewer::Tool::Select);
+    bHandTool->SetDown(ATool == TKP7PdfViewer::Tool::Hand);
+}
+
 void TKP7PdfPreviewFrame::dxPDFViewer1ZoomFactorChanged() { Upd(&TKP7PdfPreviewFrame::updButtons); }
 
 void TKP7PdfPreviewFrame::dxBarListItemZoomClick()
@@ -253,7 +284,7 @@ void TKP7PdfPreviewFrame::dxBarListItemZoomClick()
     const int index = dxBarListItemZoom->ItemIndex();
     if (index < 0 || index >= int(std::size(kZoomFactors)))
         return;
-    dxPDFViewer1->setZoomMode(QPdfView::ZoomMode::Custom);
+    dxPDFViewer1->setZoomMode(TKP7PdfViewer::ZoomMode::Custom);
     dxPDFViewer1->setZoomFactor(kZoomFactors[index] / 100.0);
 }
 

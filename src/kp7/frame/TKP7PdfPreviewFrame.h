@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kp7/frame/TKP7PdfViewer.h"
 #include "nlib/ui/TNLCustomFrame.h"
 
 #include "tdb40/types/K40Types.h"
@@ -12,7 +13,6 @@ class QBoxLayout;
 class QBuffer;
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 
 namespace nlib {
 class TNLBar;
@@ -27,11 +27,11 @@ namespace kp7 {
 
 class TKP7PdfOutputSystem;
 
-/// What the two document previews share: a PDF viewer (navigation, zoom and fit modes) over the
-/// PDF last built in memory, the ribbon bars of the outputs, of the colour choice, of navigation
-/// and zoom (merged into the main ribbon while the frame shows data), and the four outputs
-/// print, save, mail and external view through a system the tests can answer. The viewer has
-/// no rotation and no select or hand tool.
+/// What the two document previews share: a PDF viewer (navigation, turning the pages, zoom and
+/// fit modes, the select and hand tools, select all) over the PDF last built in memory, the
+/// ribbon bars of the outputs, of the colour choice, of the tools, of navigation and zoom
+/// (merged into the main ribbon while the frame shows data), and the four outputs print, save,
+/// mail and external view through a system the tests can answer.
 class TKP7PdfPreviewFrame : public nlib::TNLCustomFrame {
 public:
     /// The zoom factors of the zoom list, in percent, by index.
@@ -67,6 +67,9 @@ public:
     /// The states of the bar items (registered with the scheduler, after updPDF).
     virtual void updButtons() {}
 
+    /// The viewer's tool; its button down, the other up.
+    void SetTool(TKP7PdfViewer::Tool ATool);
+
     // -- the form's handlers
     void dxPDFViewer1ZoomFactorChanged();
     void dxBarListItemZoomClick();
@@ -74,10 +77,11 @@ public:
     nlib::TNLBarManager* BarManager() const { return m_barManager.get(); }
     nlib::TNLChildBarHandler* ChildBarHandler() const { return FChildBarHandler.get(); }
 
-    QPdfView* dxPDFViewer1 = nullptr;
+    TKP7PdfViewer* dxPDFViewer1 = nullptr;
     QLabel* lLocked = nullptr;
     nlib::TNLBar* dxBarFile = nullptr;
     nlib::TNLBar* barAusgabe = nullptr;
+    nlib::TNLBar* dxBarTools = nullptr;
     nlib::TNLBar* dxBarNavigation = nullptr;
     nlib::TNLBar* dxBarZoom = nullptr;
     nlib::TNLBar* barDocDarstellung = nullptr;
@@ -86,12 +90,17 @@ public:
     nlib::TNLBarItem* bDocColor = nullptr;
     nlib::TNLBarItem* bDocMonochrome = nullptr;
     nlib::TNLBarItem* dxBarListItemZoom = nullptr;
+    nlib::TNLBarItem* bSelectTool = nullptr;
+    nlib::TNLBarItem* bHandTool = nullptr;
+    nlib::TNLBarItem* bSelectAll = nullptr;
     nlib::TNLBarItem* bFirstPage = nullptr;
     nlib::TNLBarItem* bPrevPage = nullptr;
     nlib::TNLBarItem* bNextPage = nullptr;
     nlib::TNLBarItem* bLastPage = nullptr;
     nlib::TNLBarItem* bPrevView = nullptr;
     nlib::TNLBarItem* bNextView = nullptr;
+    nlib::TNLBarItem* bRotateClockwise = nullptr;
+    nlib::TNLBarItem* bRotateCounterClockwise = nullptr;
     nlib::TNLBarItem* bZoomOut = nullptr;
     nlib::TNLBarItem* bZoomIn = nullptr;
     nlib::TNLBarItem* bActualSize = nullptr;

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace kp7 {
 
 using namespace Qt::StringLiterals;
@@ -239,7 +241,11 @@ void TfrmK40Grundkoerper::BuildVerwendung(QWidget* column)
     lZirkulation->setObjectName(u"lZirkulation"_s);
     lZirkulation->setIndent(22);
     QFont small = lZirkulation->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // A font given in pixels has no point size (-1): it is scaled in pixels.
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    else if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(1, int(small.pixelSize() * 0.85 + 0.5)));
     lZirkulation->setFont(small);
     layout->addWidget(lZirkulation, row++, 1);
     addUse(rbKesselverteiler, u"rbKesselverteiler"_s, u"Kesselverteiler"_s, TVerwendung::veKesselverteiler);

@@ -5,6 +5,7 @@
 #include "nlib/util/ExceptionHandler.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,11 +27,17 @@ TfrmK40HYSView::TfrmK40HYSView(QWidget* owner, const QString& name)
 
     pcMain = new QTabWidget(Splitter1);
     pcMain->setObjectName(u"pcMain"_s);
-    tsStandard = new QWidget(pcMain);
+    // The data scroll beside the drawing when the window is lower than they are tall.
+    auto* standardScroll = new QScrollArea(pcMain);
+    standardScroll->setFrameShape(QFrame::NoFrame);
+    standardScroll->setWidgetResizable(true);
+    standardScroll->setFocusPolicy(Qt::NoFocus);
+    tsStandard = new QWidget(standardScroll);
     tsStandard->setObjectName(u"tsStandard"_s);
     auto* standard = new QVBoxLayout(tsStandard);
     standard->setContentsMargins(0, 0, 0, 0);
-    pcMain->addTab(tsStandard, u"Standard"_s);
+    standardScroll->setWidget(tsStandard);
+    pcMain->addTab(standardScroll, u"Standard"_s);
     pcMain->setMinimumWidth(400);
     Splitter1->addWidget(pcMain);
 

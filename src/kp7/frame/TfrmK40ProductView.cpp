@@ -307,8 +307,7 @@ void TfrmK40ProductView::bSaveAsEMFClick()
 {
     if (!FProduct)
         return;
-    // The enhanced metafile is an SVG drawing here.
-    Export(u"SVG-Zeichnung (*.svg)|*.svg"_s, u".svg"_s, RecentDrawings(), [this](const QString& file) {
+    Export(u"Enhanced Metafile (*.EMF)|*.EMF"_s, u".EMF"_s, RecentDrawings(), [this](const QString& file) {
         frmK40GraphicPainterView1->SaveAsEmf(file, FDeviceMargin, nlib::MetafileStyleSheet());
     });
 }

@@ -12,13 +12,16 @@
 #include "nlib/util/DateTime.h"
 
 #include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 
 namespace kp7 {
 
@@ -50,6 +53,81 @@ void MarkMandatory(TfrmAnschriftLang* frame)
     }
 }
 
+/// The delivery date as a desktop user works it: Tab and Shift+Tab leave the field (they do not
+/// walk its day, month and year, nor stop on an empty field), a typed date is taken when the
+/// typing ends rather than at every key, and the calendar speaks German and, while no date is
+/// set, opens at today's month.
+class TDeliveryDateEdit : public QDateEdit {
+public:
+    explicit TDeliveryDateEdit(QWidget* parent) : QDateEdit(parent)
+    {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        setLocale(german);
+        setKeyboardTracking(false);
+        setCalendarPopup(true);
+        if (QCalendarWidget* calendar = calendarWidget()) {
+            calendar->setLocale(german);
+            calendar->setFirstDayOfWeek(Qt::Monday);
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                // What was typed counts before the focus goes.
+                interpretText();
+                QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+            // A dot typed after a complete day or month, which already moved on to the next
+            // part, stays there instead of skipping that part.
+            if (key->text() == QStringLiteral(".")) {
+                const QLineEdit* line = lineEdit();
+                const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+                if (at > 0 && line->text().at(at - 1) == u'.')
+                    return true;
+            }
+            // The first digit typed into the empty field starts a date: today's, its day
+            // selected, which the typing then overwrites section by section. Nothing is
+            // stored until the typing ends.
+            if (date() <= minimumDate() && !key->text().isEmpty() && key->text().at(0).isDigit()) {
+                {
+                    const QSignalBlocker quiet(this);
+                    setDate(QDate::currentDate());
+                }
+                setCurrentSection(QDateTimeEdit::DaySection);
+                setSelectedSection(QDateTimeEdit::DaySection);
+            }
+        }
+        return QDateEdit::event(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QDateEdit::mousePressEvent(event);
+        ShowTodayWithoutDate();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QDateEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_F4 || ((event->modifiers() & Qt::AltModifier) && event->key() == Qt::Key_Down))
+            ShowTodayWithoutDate();
+    }
+
+private:
+    void ShowTodayWithoutDate()
+    {
+        QCalendarWidget* calendar = calendarWidget();
+        if (calendar && date() <= minimumDate()) {
+            const QDate today = QDate::currentDate();
+            calendar->setCurrentPage(today.year(), today.month());
+        }
+    }
+};
+
 } // namespace
 
 QDate TfrmKP7ProjectData::NoDate() { return QDate(1899, 12, 30); }
@@ -62,6 +140,8 @@ TfrmKP7ProjectData::TfrmKP7ProjectData(QWidget* owner) : TNLCustomFrame(owner, Q
     sbMain->setObjectName(QStringLiteral("sbMain"));
     sbMain->setWidgetResizable(true);
     sbMain->setFrameShape(QFrame::NoFrame);
+    // The page's fields are the stops of Tab, not the area that scrolls them.
+    sbMain->setFocusPolicy(Qt::NoFocus);
     frame->addWidget(sbMain);
 
     auto* content = new QWidget();
@@ -98,9 +178,8 @@ TfrmKP7ProjectData::TfrmKP7ProjectData(QWidget* owner) : TNLCustomFrame(owner, Q
     eBezeichnung->setObjectName(QStringLiteral("eBezeichnung"));
     eSachbearbeiter = new QLineEdit(data);
     eSachbearbeiter->setObjectName(QStringLiteral("eSachbearbeiter"));
-    eLieferDatum = new QDateEdit(data);
+    eLieferDatum = new TDeliveryDateEdit(data);
     eLieferDatum->setObjectName(QStringLiteral("eLieferDatum"));
-    eLieferDatum->setCalendarPopup(true);
     eLieferDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // "No date" is the edit's minimum, shown empty.
     eLieferDatum->setMinimumDate(NoDate());

@@ -232,6 +232,8 @@ TNLFileItem* TNLFileHandler::New(TNLFileClass* fileClass)
             });
             fileClass->InitObject(item->Data());
             item->Setup();
+            // The state as made is the first undo state: the first change can be undone.
+            item->AddHistory();
             dropItem.Dismiss();
         }
         return item;
@@ -295,6 +297,9 @@ TNLFileItem* TNLFileHandler::Open(const QString& fileName)
             });
             item->Load(fileName);
             item->Setup();
+            // The state as loaded is the first undo state: the first change can be undone.
+            item->ClearHistory();
+            item->AddHistory();
             dropCreated.Dismiss();
         }
         AddToHistories(fileName);

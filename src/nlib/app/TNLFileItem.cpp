@@ -400,10 +400,15 @@ void TNLFileItem::AddHistory()
 {
     if (m_historyUpdateCount > 0 || !m_data || !m_fileClass)
         return;
-    QBuffer memory;
-    memory.open(QIODevice::ReadWrite);
-    m_fileClass->SaveObject(&memory, m_data, false);
-    m_history->Add(memory);
+    // The writer hands its buffer to the memory stream and the stream's bytes go to the
+    // history as they are: the state is written once and never copied.
+    QByteArray bytes;
+    {
+        QBuffer memory(&bytes);
+        memory.open(QIODevice::ReadWrite);
+        m_fileClass->SaveObject(&memory, m_data, false);
+    }
+    m_history->Add(std::move(bytes));
 }
 
 void TNLFileItem::ClearHistory() { m_history->Clear(); }
@@ -468,9 +473,7 @@ void TNLFileItem::DataChanged(TNLCustomObject* ASender, TNLChangeMode AMode, int
 
         if (!snapshot.isEmpty() && m_historyUpdateCount == 1) {
             m_historyUpdateCount = 0;
-            QBuffer memory(&snapshot);
-            memory.open(QIODevice::ReadOnly);
-            m_history->Add(memory);
+            m_history->Add(std::move(snapshot));
         } else {
             EndHistory();
         }

@@ -39,9 +39,12 @@ void ShiftUp(std::vector<std::unique_ptr<TNLHistoryItem>>& list)
 }
 } // namespace
 
-void TNLStreamHistory::Add(QIODevice& stream)
+void TNLStreamHistory::Add(QIODevice& stream) { Add(std::make_unique<TNLHistoryItem>(stream)); }
+
+void TNLStreamHistory::Add(QByteArray bytes) { Add(std::make_unique<TNLHistoryItem>(std::move(bytes))); }
+
+void TNLStreamHistory::Add(std::unique_ptr<TNLHistoryItem> item)
 {
-    auto item = std::make_unique<TNLHistoryItem>(stream);
     ShiftUp(m_undoList);
     m_undoList[0] = std::move(m_current);
     m_current = std::move(item);
@@ -58,11 +61,11 @@ void TNLStreamHistory::Step(Slots& from, Slots& to, QIODevice& stream)
     m_current = std::move(from[0]);
     std::rotate(from.begin(), from.begin() + 1, from.end());
     if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
+        buffer->buffer() = m_current->Bytes();
         buffer->seek(0);
-    } else {
-        stream.seek(0);
+        return;
     }
+    stream.seek(0);
     stream.write(m_current->Bytes());
     stream.seek(0);
 }

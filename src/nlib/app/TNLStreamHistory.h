@@ -14,6 +14,8 @@ class TNLHistoryItem {
 public:
     /// Copies the whole stream from its beginning; afterwards the source stands at 0.
     explicit TNLHistoryItem(QIODevice& stream);
+    /// Takes the bytes over (no copy while nobody else holds them).
+    explicit TNLHistoryItem(QByteArray bytes) : m_stream(std::move(bytes)) {}
     const QByteArray& Bytes() const { return m_stream; }
 
 private:
@@ -39,8 +41,11 @@ public:
     /// Records a new present state; the oldest earlier one goes when MaxCount are held, every
     /// later one goes.
     void Add(QIODevice& stream);
+    /// The same with the bytes of the state taken over: a snapshot of megabytes is not copied.
+    void Add(QByteArray bytes);
     /// When possible steps back and writes the restored state into the stream (emptied
-    /// first, position 0 afterwards); otherwise leaves the stream alone.
+    /// first, position 0 afterwards); otherwise leaves the stream alone. A memory stream
+    /// shares the state's bytes instead of copying them.
     void Undo(QIODevice& stream);
     void Redo(QIODevice& stream);
 
@@ -52,6 +57,7 @@ private:
     /// current -> to[0] (shifting to up), from[0] -> current (shifting from down), then
     /// the current bytes into the stream.
     void Step(Slots& from, Slots& to, QIODevice& stream);
+    void Add(std::unique_ptr<TNLHistoryItem> item);
 
     int m_maxCount;
     Slots m_undoList;

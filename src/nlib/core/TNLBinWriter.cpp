@@ -15,8 +15,9 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <mutex>
+#include <unordered_map>
 
 namespace nlib {
 
@@ -30,10 +31,41 @@ constexpr uint32_t MaxCount = (1u << 30) - 1;
 constexpr qint64 HeadRoom = 64 * 1024;
 constexpr qint64 FirstCapacity = 1 << 20;
 
-/// The size of the last content built, as the first size of the next buffer: a program saves
-/// the same documents again and again, and a buffer made once at about the right size is not
-/// grown and moved piece by piece (each piece on pages fresh from the system).
-std::atomic<qint64> g_lastContentSize{0};
+/// The sizes of the last content built for a class: its whole size as the first size of the
+/// next buffer and the size of the blocks before the data as the room kept for them. A program
+/// saves the same documents again and again, and a buffer made once at about the right size is
+/// neither grown and moved piece by piece (each piece on pages fresh from the system) nor
+/// copied whole to put a large type table in front of the data. Kept per class: the small
+/// objects written between two saves of a document must not shrink the document's hint.
+struct TContentSizes {
+    qint64 Content = 0;
+    qint64 Head = 0;
+};
+
+class TContentSizeHints {
+public:
+    TContentSizes Get(const TypeInfo* cls)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_sizes.find(cls);
+        return it == m_sizes.end() ? TContentSizes{} : it->second;
+    }
+    void Set(const TypeInfo* cls, TContentSizes sizes)
+    {
+        std::lock_guard lock(m_mutex);
+        m_sizes[cls] = sizes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<const TypeInfo*, TContentSizes> m_sizes;
+};
+
+TContentSizeHints& ContentSizeHints()
+{
+    static TContentSizeHints hints;
+    return hints;
+}
 } // namespace
 
 /// Builds into a memory buffer of its own for the scope's lifetime; the buffer, the open
@@ -234,20 +266,24 @@ QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qi
 {
     MemoryScope scope(*this);
     // The object record comes first, behind room for what precedes it, so that the type table
-    // is complete; its positions count from the start of the data as those of a record.
-    const qint64 hint = g_lastContentSize.load(std::memory_order_relaxed);
-    const qint64 first = std::max(FirstCapacity, HeadRoom + hint + hint / 16);
+    // is complete; its positions count from the start of the data as those of a record. The
+    // room also holds what a memory stream already has before the content, so that the stream
+    // takes the content over without moving it.
+    const TContentSizes hint = ContentSizeHints().Get(&cls);
+    const qint64 streamHead = streamPosition >= 0 && streamPosition <= HeadRoom ? streamPosition : 0;
+    const qint64 headRoom = std::max(HeadRoom, hint.Head + hint.Head / 4 + 1024) + streamHead;
+    const qint64 first = std::max(FirstCapacity, headRoom + hint.Content + hint.Content / 16);
     m_buffer.resize(first);
     m_bytes = m_buffer.data();
     // Megabytes of a large document: large pages save most of the faults of filling the
     // buffer the first time (a program that just started has no memory to reuse).
     AdviseLargePages(m_bytes, first);
     m_capacity = first;
-    m_length = HeadRoom;
-    m_positionBase = -HeadRoom;
+    m_length = headRoom;
+    m_positionBase = -headRoom;
     WriteObject(instance, &cls);
     const qint64 dataEnd = m_length;
-    const qint64 dataSize = dataEnd - HeadRoom;
+    const qint64 dataSize = dataEnd - headRoom;
     // The blocks before the data are written behind it, then moved in front of it.
     m_positionBase = streamPosition - dataEnd;
     WriteApplHeader(instance);
@@ -261,17 +297,17 @@ QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qi
     WriteLongword(static_cast<uint32_t>(dataSize));
     const qint64 headSize = m_length - dataEnd;
     QByteArray content;
-    if (headSize <= HeadRoom) {
-        std::memcpy(m_bytes + HeadRoom - headSize, m_bytes + dataEnd, size_t(headSize));
+    if (headSize <= headRoom) {
+        std::memcpy(m_bytes + headRoom - headSize, m_bytes + dataEnd, size_t(headSize));
         m_buffer.truncate(dataEnd);
-        m_buffer.remove(0, HeadRoom - headSize); // moves the start only: no copy
+        m_buffer.remove(0, headRoom - headSize); // moves the start only: no copy
         content = std::move(m_buffer);
     } else {
         content.reserve(headSize + dataSize);
         content.append(m_bytes + dataEnd, headSize);
-        content.append(m_bytes + HeadRoom, dataSize);
+        content.append(m_bytes + headRoom, dataSize);
     }
-    g_lastContentSize.store(content.size(), std::memory_order_relaxed);
+    ContentSizeHints().Set(&cls, {content.size(), headSize});
     // A buffer sized after a much larger document gives back what this one does not use.
     if (content.capacity() > 2 * content.size() + FirstCapacity)
         content.squeeze();

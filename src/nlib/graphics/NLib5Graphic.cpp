@@ -10,6 +10,7 @@
 #include "nlib/graphics/NLib5DXF.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
+#include "nlib/graphics/TNLEMFPainter.h"
 #include "nlib/graphics/TNLCustomBarcode.h"
 #include "nlib/graphics/TNLDXFPainter.h"
 #include "nlib/graphics/TNLGraphic.h"
@@ -553,9 +554,12 @@ namespace {
 constexpr double cMaxPictureSide = 32768;
 
 /// The group painted into a metafile painter of its outer rectangle at AScale pixels per
-/// millimetre, with a border of ABorder × ABorderFactor pixels.
-std::unique_ptr<TNLMetafilePainter> PaintMetafile(TNLGraphicGroup& group, TNLStyleSheet* AStyleSheet, double AScale,
-                                                  int32_t APixelsPerInch, const TNLRect2d& ABorder, bool AForClipboard)
+/// millimetre, with a border of ABorder × ABorderFactor pixels. Texts, labels and dimensions
+/// reach beyond the outer rectangle, which holds only world points: the picture grows to
+/// everything the group draws, the border kept as the least room around the outer rectangle.
+template<class TPicturePainter>
+std::unique_ptr<TPicturePainter> PaintMetafile(TNLGraphicGroup& group, TNLStyleSheet* AStyleSheet, double AScale,
+                                               int32_t APixelsPerInch, const TNLRect2d& ABorder, bool AForClipboard)
 {
     TNLRect2d R = group.OuterRect();
     // An empty drawing has no rectangle: its picture is the border alone.
@@ -565,23 +569,53 @@ std::unique_ptr<TNLMetafilePainter> PaintMetafile(TNLGraphicGroup& group, TNLSty
     const double W = (R.Right - R.Left) * AScale;
     const double H = (R.Top - R.Bottom) * AScale;
     const double f = AForClipboard ? ppi / 25.4 : ppi / 25.4 / AScale;
-    const double bl = ABorder.Left * f, bt = ABorder.Top * f, br = ABorder.Right * f, bb = ABorder.Bottom * f;
-    const double width = std::fabs(W + bl + br), height = std::fabs(H + bt + bb);
+    double bl = ABorder.Left * f, bt = ABorder.Top * f, br = ABorder.Right * f, bb = ABorder.Bottom * f;
+    if (!(std::fabs(W + bl + br) <= cMaxPictureSide && std::fabs(H + bt + bb) <= cMaxPictureSide))
+        throw EArgumentOutOfRange(Format(u"Picture of %g x %g pixels", {std::fabs(W + bl + br), std::fabs(H + bt + bb)}));
+    const auto paint = [&](int32_t AWidth, int32_t AHeight, double ALeft, double ATop, TNLRect2d* AExtent) {
+        auto painter = std::make_unique<TPicturePainter>(AWidth, AHeight, ppi, nullptr);
+        painter->SetStyleSheet(AStyleSheet);
+        painter->BeginPaint();
+        ScopeExit endPaint([&painter] { painter->EndPaint(); });
+        TNLMatrix33 m;
+        m.SetIdentity();
+        m.Scale(AScale, -AScale);
+        m.Move(ALeft - R.Left * AScale, ATop + R.Top * AScale);
+        painter->SetWorldMatrix(m);
+        if (!AExtent)
+            group.Paint(painter.get());
+        else if (!painter->PaintedExtent(group, *AExtent))
+            *AExtent = TNLRect2d(0, 0, 0, 0);
+        endPaint.Run();
+        return painter;
+    };
+    // What the group draws with the outer rectangle's top left at the origin.
+    TNLRect2d drawn;
+    paint(1, 1, 0, 0, &drawn);
+    // In whole pixels, so that the drawing's points stay on the pixels they were measured on.
+    // A line on the rectangle's edge reaches half a pixel beyond it: on the left and top that
+    // is the edge's own pixel, on the right and bottom the pixel beyond, which the picture
+    // takes in. Anything reaching further gets its room and a pixel besides, so that a
+    // reader's smoothing of it stays in the picture.
+    constexpr double cHalf = 0.5 + 1e-9;
+    const auto before = [](double ABorder, double AOver) {
+        return AOver > cHalf ? std::max(ABorder, std::ceil(AOver) + 1) : ABorder;
+    };
+    const auto after = [](double ABorder, double AOver) {
+        if (AOver <= 1e-9)
+            return ABorder;
+        return std::max(ABorder, AOver > cHalf ? std::ceil(AOver) + 1 : 1.0);
+    };
+    if (drawn.Right > drawn.Left || drawn.Bottom > drawn.Top) {
+        bl = before(bl, -drawn.Left);
+        bt = before(bt, -drawn.Top);
+        br = after(br, drawn.Right - std::fabs(W));
+        bb = after(bb, drawn.Bottom - std::fabs(H));
+    }
+    const double width = std::fabs(W) + bl + br, height = std::fabs(H) + bt + bb;
     if (!(width <= cMaxPictureSide && height <= cMaxPictureSide))
         throw EArgumentOutOfRange(Format(u"Picture of %g x %g pixels", {width, height}));
-    auto painter = std::make_unique<TNLMetafilePainter>(int32_t(std::lround(width)), int32_t(std::lround(height)), ppi,
-                                                        nullptr);
-    painter->SetStyleSheet(AStyleSheet);
-    painter->BeginPaint();
-    ScopeExit endPaint([&painter] { painter->EndPaint(); });
-    TNLMatrix33 m;
-    m.SetIdentity();
-    m.Scale(AScale, -AScale);
-    m.Move(bl - R.Left * AScale, bt + R.Top * AScale);
-    painter->SetWorldMatrix(m);
-    group.Paint(painter.get());
-    endPaint.Run();
-    return painter;
+    return paint(int32_t(std::lround(width)), int32_t(std::lround(height)), bl, bt, nullptr);
 }
 
 } // namespace
@@ -589,15 +623,19 @@ std::unique_ptr<TNLMetafilePainter> PaintMetafile(TNLGraphicGroup& group, TNLSty
 void TNLGraphicGroup::SaveAsEMF(QIODevice* AStream, TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
                                 const TNLRect2d& ABorder)
 {
-    std::unique_ptr<TNLMetafilePainter> painter = PaintMetafile(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, false);
-    AStream->write(painter->Metafile()->SaveToBytes());
+    std::unique_ptr<TNLEMFPainter> painter =
+        PaintMetafile<TNLEMFPainter>(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, false);
+    AStream->write(painter->Bytes());
 }
 
 void TNLGraphicGroup::CopyEMFToClipboard(TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
                                          const TNLRect2d& ABorder)
 {
-    std::unique_ptr<TNLMetafilePainter> painter = PaintMetafile(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, true);
+    std::unique_ptr<TNLMetafilePainter> painter =
+        PaintMetafile<TNLMetafilePainter>(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, true);
     const TMetafile& metafile = *painter->Metafile();
+    const QByteArray emf =
+        PaintMetafile<TNLEMFPainter>(*this, AStyleSheet, AScale, APixelsPerInch, ABorder, true)->Bytes();
     QByteArray png;
     {
         QImage image(std::max(metafile.Width(), 1), std::max(metafile.Height(), 1), QImage::Format_ARGB32);
@@ -610,7 +648,9 @@ void TNLGraphicGroup::CopyEMFToClipboard(TNLStyleSheet* AStyleSheet, double ASca
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
     }
-    Clipboard().SetForms({{u"image/svg+xml"_s, metafile.SaveToBytes()}, {u"image/png"_s, png}});
+    // The metafile first; the programs of the desktop that read none take the SVG or the PNG.
+    Clipboard().SetForms({{u"image/x-emf"_s, emf}, {u"image/emf"_s, emf}, {u"image/svg+xml"_s, metafile.SaveToBytes()},
+                          {u"image/png"_s, png}});
 }
 
 void TNLGraphicGroup::SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer, TNLStyleSheet* AStyleSheet,

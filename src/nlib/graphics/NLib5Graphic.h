@@ -186,13 +186,15 @@ public:
     /// A deep copy of the same class; Data is kept at every place of the tree.
     TNLGraphicGroup* Clone();
 
-    /// The drawing as a metafile picture (an SVG document here), AScale device pixels per
-    /// millimetre with the border in millimetres around it; APixelsPerInch 0: the screen's.
-    /// The painter ends its paint also when painting fails.
+    /// The drawing as an enhanced metafile (EMF), AScale device pixels per millimetre with the
+    /// border in millimetres around it; APixelsPerInch 0: the screen's. The picture takes in
+    /// everything drawn, texts and dimensions beyond the outer rectangle included. The painter
+    /// ends its paint also when painting fails.
     void SaveAsEMF(QIODevice* AStream, TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch,
                    const TNLRect2d& ABorder);
-    /// The same picture on the clipboard: its SVG ("image/svg+xml") and a PNG rendering of it
-    /// ("image/png"); the border is taken at the picture's resolution.
+    /// The same picture on the clipboard: the metafile ("image/x-emf", "image/emf"), its SVG
+    /// ("image/svg+xml") and a PNG rendering ("image/png"); the border is taken at the
+    /// picture's resolution.
     void CopyEMFToClipboard(TNLStyleSheet* AStyleSheet, double AScale, int32_t APixelsPerInch, const TNLRect2d& ABorder);
     /// The drawing as DXF; the painter ends its paint and is freed also when painting fails.
     void SaveAsDXF(QIODevice* AStream, const QString& ADefaultLayer, TNLStyleSheet* AStyleSheet, const TNLRect2d& ABorder);

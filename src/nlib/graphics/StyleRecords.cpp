@@ -67,7 +67,9 @@ double TNLFontRec::TextWidth(const QString& AText) const
     TNLTextMeasurer* measurer = TNLTextMeasurer::Instance();
     if (!measurer || AText.isEmpty())
         return 0;
-    return measurer->Width100(FontName, Style, AText) / 100.0 * Height;
+    // Scaled before dividing: a whole measure times a whole height divides to the nearest double
+    // of the true width (411 / 100 * 100 is 411.00000000000006).
+    return measurer->Width100(FontName, Style, AText) * Height / 100.0;
 }
 
 TNLMeasureRec TNLMeasureRec::Create(double ADistance1, double ADistanceN, double AOverhang, double AArrowLength,

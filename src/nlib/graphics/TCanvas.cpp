@@ -218,6 +218,8 @@ struct TCanvas::TCache {
     int descent = 0;
     std::unique_ptr<QFontMetrics> metrics;
     std::vector<TFaceWidths> faces; // the current face last
+    bool track = false;
+    QRectF extent; // in device units, null while nothing was drawn
 };
 
 TCanvas::TCanvas(QPaintDevice* ADevice, bool AWindow)
@@ -441,6 +443,53 @@ void TCanvas::Apply()
     m_brushDirty = false;
 }
 
+void TCanvas::SetTrackExtent(bool AValue)
+{
+    m_cache->track = AValue;
+    m_cache->extent = QRectF();
+}
+
+bool TCanvas::TrackingExtent() const { return m_cache->track; }
+
+bool TCanvas::DrawnExtent(double& ALeft, double& ATop, double& ARight, double& ABottom) const
+{
+    const QRectF& r = m_cache->extent;
+    if (r.isNull())
+        return false;
+    ALeft = r.left();
+    ATop = r.top();
+    ARight = r.right();
+    ABottom = r.bottom();
+    return true;
+}
+
+void TCanvas::Extend(const QRectF& ARect, bool AStroked)
+{
+    if (!m_cache->track || !m_painter)
+        return;
+    QRectF r = ARect.normalized();
+    // A line's pen reaches half its width beyond the line.
+    if (AStroked && m_cache->draw && m_pen.Style != TPenStyle::psClear) {
+        const double half = std::max(0.5, m_cache->pen.widthF() / 2);
+        r.adjust(-half, -half, half, half);
+    }
+    r = m_painter->transform().mapRect(r);
+    QRectF& e = m_cache->extent;
+    e = e.isNull() ? r : e.united(r);
+}
+
+static QRectF PointsRect(const std::vector<TPoint>& APoints)
+{
+    int l = APoints[0].X, r = l, t = APoints[0].Y, b = t;
+    for (const TPoint& p : APoints) {
+        l = std::min(l, p.X);
+        r = std::max(r, p.X);
+        t = std::min(t, p.Y);
+        b = std::max(b, p.Y);
+    }
+    return QRectF(QPointF(l, t), QPointF(r, b));
+}
+
 static QPolygon ToPolygon(const std::vector<TPoint>& APoints)
 {
     QPolygon poly(qsizetype(APoints.size()));
@@ -456,6 +505,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& APoints)
     Apply();
     if (!m_cache->draw)
         return;
+    Extend(PointsRect(APoints), true);
     if (APoints.size() == 2) {
         m_painter->drawLine(APoints[0].X, APoints[0].Y, APoints[1].X, APoints[1].Y);
         return;
@@ -468,8 +518,10 @@ void TCanvas::Line(const TPoint& AFrom, const TPoint& ATo)
     if (!m_painter)
         return;
     Apply();
-    if (m_cache->draw)
-        m_painter->drawLine(AFrom.X, AFrom.Y, ATo.X, ATo.Y);
+    if (!m_cache->draw)
+        return;
+    Extend(QRectF(QPointF(AFrom.X, AFrom.Y), QPointF(ATo.X, ATo.Y)), true);
+    m_painter->drawLine(AFrom.X, AFrom.Y, ATo.X, ATo.Y);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& APoints)
@@ -477,6 +529,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& APoints)
     if (!m_painter || APoints.empty())
         return;
     Apply();
+    Extend(PointsRect(APoints), true);
     if (!m_cache->draw)
         m_painter->setPen(Qt::NoPen);
     m_painter->drawPolygon(ToPolygon(APoints), Qt::OddEvenFill);
@@ -507,6 +560,10 @@ void TCanvas::TextOut(int32_t AX, int32_t AY, const QString& AText)
         const TPoint ext = TextExtent(AText);
         m_painter->fillRect(QRect(AX, AY, ext.X, ext.Y), ToQColor(m_brush.Color));
     }
+    if (m_cache->track) {
+        const TPoint ext = TextExtent(AText);
+        Extend(QRectF(AX, AY, ext.X, ext.Y), false);
+    }
     m_painter->drawText(QPoint(AX, AY + m_cache->ascent), AText);
     m_painter->setPen(m_cache->pen);
 }
@@ -531,6 +588,10 @@ void TCanvas::TextOutRotated(double AX, double AY, double AAngleDeg, const QStri
     m_painter->translate(AX, AY);
     m_painter->rotate(-AAngleDeg);
     m_painter->setPen(ToQColor(m_font.Color));
+    if (m_cache->track) {
+        const TPoint ext = TextExtent(AText);
+        Extend(QRectF(0, 0, ext.X, ext.Y), false);
+    }
     m_painter->drawText(QPointF(0, m_cache->ascent), AText);
     m_painter->restore();
 }
@@ -540,6 +601,7 @@ void TCanvas::RoundRect(const TRect& ARect, int32_t AEllipseW, int32_t AEllipseH
     if (!m_painter)
         return;
     Apply();
+    Extend(ToQRect(ARect), true);
     m_painter->drawRoundedRect(ToQRect(ARect), AEllipseW / 2.0, AEllipseH / 2.0);
 }
 
@@ -548,6 +610,7 @@ void TCanvas::Ellipse(const TRect& ARect)
     if (!m_painter)
         return;
     Apply();
+    Extend(ToQRect(ARect), true);
     m_painter->drawEllipse(ToQRect(ARect));
 }
 
@@ -556,6 +619,7 @@ void TCanvas::Pie(const TRect& ARect, double AStartDeg, double ASpanDeg)
     if (!m_painter)
         return;
     Apply();
+    Extend(ToQRect(ARect), true);
     m_painter->drawPie(ToQRect(ARect), int(std::lround(AStartDeg * 16)), int(std::lround(ASpanDeg * 16)));
 }
 
@@ -569,6 +633,7 @@ void TCanvas::FillRect(const TRect& ARect, TColor AColor)
     if (!m_painter)
         return;
     Apply();
+    Extend(QRectF(QPointF(ARect.Left, ARect.Top), QPointF(ARect.Right, ARect.Bottom)), false);
     m_painter->fillRect(QRect(ARect.Left, ARect.Top, ARect.Right - ARect.Left, ARect.Bottom - ARect.Top),
                         ToQColor(AColor));
 }
@@ -589,6 +654,7 @@ void TCanvas::StretchDraw(const TRect& ARect, const TGraphic& AGraphic)
     if (!m_painter || AGraphic.Empty())
         return;
     Apply();
+    Extend(QRectF(QPointF(ARect.Left, ARect.Top), QPointF(ARect.Right, ARect.Bottom)), false);
     AGraphic.Draw(*m_painter, ARect);
 }
 

@@ -16,6 +16,7 @@ class QPainter;
 class QPicture;
 class QImage;
 class QRect;
+class QRectF;
 
 namespace nlib {
 
@@ -199,7 +200,15 @@ public:
     void GradientFillVertical(const TRect& ARect, TColor AColor1, TColor AColor2);
     void StretchDraw(const TRect& ARect, const TGraphic& AGraphic);
 
+    /// While on, the device rectangle of everything drawn is gathered (lines with their pen,
+    /// texts with their cells, turned as drawn); switching starts a new, empty gathering.
+    void SetTrackExtent(bool AValue);
+    bool TrackingExtent() const;
+    /// False while nothing was drawn since tracking began.
+    bool DrawnExtent(double& ALeft, double& ATop, double& ARight, double& ABottom) const;
+
 private:
+    void Extend(const QRectF& ARect, bool AStroked);
     void Apply();
     bool RasterDevice() const;
 

@@ -1,5 +1,6 @@
 #include "nlib/graphics/TNLCanvasPainter.h"
 
+#include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/math/TNLAngle.h"
 #include "nlib/util/Exception.h"
@@ -553,6 +554,21 @@ void TNLDirect2DPainter::PaintBackground(TColor AColor1, TColor AColor2)
         m_d2dCanvas->FillRect(clip, AColor1);
     else
         m_d2dCanvas->GradientFillVertical(TRect{clip.Left, 0, clip.Right, clip.Bottom - clip.Top}, AColor1, AColor2);
+}
+
+bool TNLCustomCanvasPainter::PaintedExtent(TNLGraphicElement& AElement, TNLRect2d& AExtent)
+{
+    TCanvas* canvas = Canvas();
+    if (!canvas)
+        return false;
+    canvas->SetTrackExtent(true);
+    ScopeExit stop([canvas] { canvas->SetTrackExtent(false); });
+    AElement.Paint(this);
+    double l = 0, t = 0, r = 0, b = 0;
+    if (!canvas->DrawnExtent(l, t, r, b))
+        return false;
+    AExtent = TNLRect2d(l, t, r, b);
+    return true;
 }
 
 } // namespace nlib

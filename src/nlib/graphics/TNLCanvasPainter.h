@@ -8,6 +8,7 @@ namespace nlib {
 
 class TCanvas;
 class TBitmap;
+class TNLGraphicElement;
 class TMetafile;
 
 /// The painter on a canvas: it does all the drawing; the classes below only choose the canvas,
@@ -42,6 +43,10 @@ public:
     /// Unit matrices from the physical size of the canvas's device: the screen's millimetres
     /// and pixels for a window, the dots per metre of an image.
     void SetUnitMatricesFromDC();
+
+    /// Paints the element (between BeginPaint and EndPaint) and answers the device rectangle of
+    /// everything it drew, texts, labels and dimensions included; false when it drew nothing.
+    bool PaintedExtent(TNLGraphicElement& AElement, TNLRect2d& AExtent);
 
 protected:
     void SetCanvas(TCanvas* ACanvas) { m_canvas = ACanvas; }

@@ -30,12 +30,11 @@ const QString cCRLF = QStringLiteral("\r\n");
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-/// Lines of at most the width W; a line where not even one character fits takes one character,
-/// so the loop always ends.
-QString TableWrapText(const QString& AText, const TNLFontRec& AFont, double W, bool AByWord)
+/// One line of the text in lines of at most the width W; a line where not even one character
+/// fits takes one character, so the loop always ends.
+void TableWrapLine(const QString& ALine, const TNLFontRec& AFont, double W, bool AByWord, QStringList& lines)
 {
-    QStringList lines;
-    QString rest = AText;
+    QString rest = ALine;
     while (!rest.isEmpty()) {
         int fit = 0;
         while (fit < rest.size() && AFont.TextWidth(rest.left(fit + 1)) < W)
@@ -72,6 +71,21 @@ QString TableWrapText(const QString& AText, const TNLFontRec& AFont, double W, b
             while (fit < rest.size() && IsBlank(rest[fit]))
                 ++fit;
         rest = rest.mid(fit);
+    }
+}
+
+/// Every line of the text wrapped on its own: a line break the text holds ends a line, and the
+/// width of a line is measured from its own start.
+QString TableWrapText(const QString& AText, const TNLFontRec& AFont, double W, bool AByWord)
+{
+    const QStringList given = AText.split(cCRLF);
+    QStringList lines;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const qsizetype before = lines.size();
+        TableWrapLine(given[i], AFont, W, AByWord, lines);
+        // An empty line between others stays (a blank line of the text); one at the end adds none.
+        if (lines.size() == before && i + 1 < given.size())
+            lines << QString();
     }
     return lines.join(cCRLF);
 }
@@ -343,9 +357,13 @@ TNLGraphicGroup* TNLCustomTabCell::CreateGraphic(double& AX, double AY)
         QStringList lines = GetText().split(cCRLF);
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
+        // Lines follow one another at the font height; each line's text box reaches a quarter
+        // of it further down, so that a writer that clips text to its box (the PDF) keeps the
+        // descenders (a font's glyphs reach about 1.12 of its height), which the cell's bottom
+        // margin has room for below the last line.
         for (int i = 0; i < lines.size(); ++i) {
             const TNLRect2d band(content.Left, content.Top + i * S.FontHeight(), content.Right,
-                                 content.Top + (i + 1) * S.FontHeight());
+                                 content.Top + (i + 1.25) * S.FontHeight());
             group->AddText(band, lines[i], S.Align());
         }
     } else {

@@ -143,6 +143,12 @@ void TNLPDFDocument::Print(const QString& APrinterName, const QString& ADocument
     m_pdfLib->PrintDocument(APrinterName, 1, m_pdfLib->PageCount(), options);
 }
 
+void TNLPDFDocument::Print(QPrinter& APrinter, const QString& ADocumentTitle)
+{
+    const int options = m_pdfLib->PrintOptions(0, 1, ADocumentTitle);
+    m_pdfLib->PrintDocument(APrinter, 1, m_pdfLib->PageCount(), options);
+}
+
 void TNLPDFDocument::SaveAsPDF(const QString& AFileName)
 {
     if (m_pdfLib->SaveToFile(AFileName) != 1)

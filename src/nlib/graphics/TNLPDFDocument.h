@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPrinter;
+
 namespace nlib {
 
 class TBitmap;
@@ -70,6 +72,9 @@ public:
     void PreparePaint() override {}
     /// The whole PDF on the named printer, each page turned to the paper and centred.
     void Print(const QString& APrinterName, const QString& ADocumentTitle) override;
+    /// The same on a printer set up by the caller (a print dialog's choice, Qt's PDF-file
+    /// printer); raises the library's "Drucken auf …" message when it fails.
+    void Print(QPrinter& APrinter, const QString& ADocumentTitle);
     /// Raises "Die Datei \"%s\" konnte nicht gespeichert werden."; a file that was there stays
     /// whole.
     void SaveAsPDF(const QString& AFileName) override;

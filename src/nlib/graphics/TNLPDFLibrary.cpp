@@ -885,20 +885,8 @@ ProcessSlot<TNLPDFLibrary::TPrinterFactory>& TNLPDFLibrary::PrinterFactorySlot()
 
 int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, int AEndPage, int AOptions)
 {
-    auto fail = [&](const QString& reason) {
-        throw Exception(Format(u"Drucken auf \"%s\" fehlgeschlagen: %s", {APrinterName, reason}));
-    };
-    const int first = std::max(AStartPage, 1);
-    const int last = std::min(AEndPage, PageCount());
-    if (first > last)
+    if (std::max(AStartPage, 1) > std::min(AEndPage, PageCount()))
         return 0;
-    bool rotateCenter = false;
-    QString title;
-    if (AOptions >= 1 && AOptions <= int(d->PrintOptionList.size())) {
-        const TImpl::TPrintOption& option = d->PrintOptionList[size_t(AOptions - 1)];
-        rotateCenter = option.AutoRotateCenter == 1;
-        title = option.Title;
-    }
     std::unique_ptr<QPrinter> printer;
     if (const TPrinterFactory factory = PrinterFactorySlot().Get()) {
         printer = factory(APrinterName);
@@ -907,13 +895,41 @@ int TNLPDFLibrary::PrintDocument(const QString& APrinterName, int AStartPage, in
         printer->setPrinterName(APrinterName);
     }
     if (!printer || !printer->isValid())
+        throw Exception(Format(u"Drucken auf \"%s\" fehlgeschlagen: %s", {APrinterName, u"Der Drucker ist nicht bekannt."_s}));
+    return PrintDocument(*printer, AStartPage, AEndPage, AOptions, APrinterName);
+}
+
+int TNLPDFLibrary::PrintDocument(QPrinter& APrinter, int AStartPage, int AEndPage, int AOptions)
+{
+    const QString name = !APrinter.printerName().isEmpty() ? APrinter.printerName() : APrinter.outputFileName();
+    return PrintDocument(APrinter, AStartPage, AEndPage, AOptions, name);
+}
+
+int TNLPDFLibrary::PrintDocument(QPrinter& APrinter, int AStartPage, int AEndPage, int AOptions, const QString& AName)
+{
+    auto fail = [&](const QString& reason) {
+        throw Exception(Format(u"Drucken auf \"%s\" fehlgeschlagen: %s", {AName, reason}));
+    };
+    const int first = std::max(AStartPage, 1);
+    const int last = std::min(AEndPage, PageCount());
+    if (first > last)
+        return 0;
+    if (!APrinter.isValid())
         fail(u"Der Drucker ist nicht bekannt."_s);
+    bool rotateCenter = false;
+    QString title;
+    if (AOptions >= 1 && AOptions <= int(d->PrintOptionList.size())) {
+        const TImpl::TPrintOption& option = d->PrintOptionList[size_t(AOptions - 1)];
+        rotateCenter = option.AutoRotateCenter == 1;
+        title = option.Title;
+    }
+    QPrinter* printer = &APrinter;
     printer->setDocName(title);
     printer->setFullPage(true);
     if (!d->Loaded)
         printer->setPageLayout(TImpl::PageLayout(d->Pages[size_t(first - 1)]));
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(printer))
         fail(u"Der Druckauftrag kann nicht begonnen werden."_s);
     const double resolution = printer->resolution();
     for (int page = first; page <= last; ++page) {

@@ -148,6 +148,9 @@ public:
     /// loaded ones are rendered at the printer's resolution. Raises "Drucken auf \"%s\"
     /// fehlgeschlagen: %s" for an unknown printer or a printer error.
     int PrintDocument(const QString& APrinterName, int AStartPage, int AEndPage, int AOptions);
+    /// The same on a printer the caller has set up (a print dialog's choice, Qt's printer into
+    /// a PDF file), named in the message by its name or else its file.
+    int PrintDocument(QPrinter& APrinter, int AStartPage, int AEndPage, int AOptions);
 
     /// The printers of PrintDocument; none set: the system's printers by name (CUPS). Tests
     /// put a printer into a PDF file in its place through ScopedSlot.
@@ -159,6 +162,8 @@ public:
     QStringList PageCommands(int APageNumber) const;
 
 private:
+    int PrintDocument(QPrinter& APrinter, int AStartPage, int AEndPage, int AOptions, const QString& AName);
+
     struct TImpl;
     std::unique_ptr<TImpl> d;
     int m_selected = 0;

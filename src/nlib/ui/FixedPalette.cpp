@@ -3,6 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nlib {
 
 namespace {
@@ -48,6 +51,44 @@ QPalette FixedPalette(const QColor& window, const QColor& text)
 void SetFixedPalette(QWidget* widget, const QColor& window, const QColor& text)
 {
     widget->setPalette(FixedPalette(window, text));
+}
+
+namespace {
+double Luminance(const QColor& c)
+{
+    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& background, const QColor& preferred)
+{
+    if (ContrastRatio(background, preferred) >= 4.5)
+        return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
+}
+
+void MakeTextReadable(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    const QColor window = p.color(QPalette::Window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, ReadableOn(window, p.color(group, QPalette::WindowText)));
+        p.setColor(group, QPalette::ButtonText, ReadableOn(window, p.color(group, QPalette::ButtonText)));
+    }
+    // Disabled texts stay fainter than the others, in the readable colour's direction.
+    const QColor faint = Mix(p.color(QPalette::Active, QPalette::WindowText), window, 0.45);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, faint);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, faint);
+    widget->setPalette(p);
 }
 
 } // namespace nlib

@@ -1,5 +1,7 @@
 #include "nlib/ui/TNLGroupBox.h"
 
+#include "nlib/ui/FixedPalette.h"
+
 #include "nlib/ui/TNLSplitter.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/Exception.h"
@@ -105,7 +107,11 @@ void TNLHeaderLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(palette().color(QPalette::WindowText));
+    // The header's fill is fixed; its text reads on it whatever the desktop's palette.
+    QColor text = palette().color(QPalette::WindowText);
+    if (auto* panel = dynamic_cast<TNLCustomPanel*>(parentWidget()); panel && panel->Color().isValid())
+        text = ReadableOn(panel->Color(), text);
+    p.setPen(text);
     const QMargins m = contentsMargins();
     if (m_orientation == 900) {
         // Turned a quarter to the left: the text reads upwards from the bottom edge; the

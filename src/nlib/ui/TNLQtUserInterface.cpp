@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
@@ -98,7 +100,9 @@ QStringList TNLQtUserInterface::NameFilters(const QString& filter)
         QStringList masks = parts[i + 1].split(u';', Qt::SkipEmptyParts);
         for (QString& m : masks)
             m = m.trimmed();
-        result << parts[i] + u" ("_qs + masks.join(u' ') + u')';
+        // A caption that already names its masks ("KORplan7 (*.kp7)") keeps them once.
+        const QString named = u" ("_qs + masks.join(u' ') + u')';
+        result << (parts[i].trimmed().endsWith(named.trimmed()) ? parts[i].trimmed() : parts[i] + named);
     }
     return result;
 }
@@ -116,13 +120,30 @@ bool TNLQtUserInterface::RunFileDialog(QFileDialog& dialog, const QString& filte
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
     chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty())
+        m_lastFolders.insert(filter, QFileInfo(chosen.first()).absolutePath());
     return !chosen.isEmpty();
+}
+
+QString TNLQtUserInterface::StartFolder(const QString& filter, const QString& initialDir) const
+{
+    const auto exists = [](const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); };
+    if (exists(initialDir))
+        return initialDir;
+    if (const QString last = m_lastFolders.value(filter); exists(last))
+        return last;
+    if (DefaultFolder)
+        if (const QString folder = DefaultFolder(); exists(folder))
+            return folder;
+    return QDir::homePath();
 }
 
 bool TNLQtUserInterface::OpenDialog(QString& fileName, const QString& filter, const QString& initialDir,
                                     const QString& title)
 {
-    QFileDialog dialog(nullptr, title, initialDir);
+    QFileDialog dialog(nullptr, title);
+    // Set after the dialog is made: it would otherwise take the folder it last visited.
+    dialog.setDirectory(StartFolder(filter, initialDir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!fileName.isEmpty())
@@ -137,7 +158,9 @@ bool TNLQtUserInterface::OpenDialog(QString& fileName, const QString& filter, co
 bool TNLQtUserInterface::OpenDialogMulti(QStringList& fileNames, const QString& filter, const QString& initialDir,
                                          const QString& title)
 {
-    QFileDialog dialog(nullptr, title, initialDir);
+    QFileDialog dialog(nullptr, title);
+    // Set after the dialog is made: it would otherwise take the folder it last visited.
+    dialog.setDirectory(StartFolder(filter, initialDir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     QStringList chosen;
@@ -150,7 +173,9 @@ bool TNLQtUserInterface::OpenDialogMulti(QStringList& fileNames, const QString& 
 bool TNLQtUserInterface::SaveDialog(QString& fileName, const QString& filter, const QString& initialDir,
                                     const QString& title)
 {
-    QFileDialog dialog(nullptr, title, initialDir);
+    QFileDialog dialog(nullptr, title);
+    // Set after the dialog is made: it would otherwise take the folder it last visited.
+    dialog.setDirectory(StartFolder(filter, initialDir));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!fileName.isEmpty())

@@ -2,6 +2,11 @@
 
 #include "nlib/app/INLUserInterface.h"
 
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
 class QDialog;
 class QFileDialog;
 
@@ -27,6 +32,13 @@ public:
     /// The name filters of a dialog filter "Text|*.a;*.b|Text2|*.c": "Text (*.a *.b)", ...
     static QStringList NameFilters(const QString& filter);
 
+    /// Where a file dialog starts: the folder the caller gives when it exists; else the
+    /// folder last chosen in a dialog of the same filter (one memory per kind of file); else
+    /// DefaultFolder's answer (the active project's folder) when it exists; else the home
+    /// folder, never the program's working folder.
+    QString StartFolder(const QString& filter, const QString& initialDir) const;
+    std::function<QString()> DefaultFolder;
+
 protected:
     /// The modal step of every box and dialog: exec() in the program; tests override it.
     virtual int RunModal(QDialog& dialog);
@@ -35,6 +47,7 @@ private:
     bool RunFileDialog(QFileDialog& dialog, const QString& filter, QStringList& chosen);
 
     int m_waitCount = 0;
+    QHash<QString, QString> m_lastFolders;
 };
 
 } // namespace nlib

@@ -87,6 +87,84 @@ QToolButton* RibbonMakeButton(TNLBarItem* item, QWidget* parent)
     return b;
 }
 
+/// The commands of a collapsed group, in the group's order: buttons as their shared actions,
+/// sub-menus and lists as sub-menus, a button with a drop-down menu as a sub-menu that starts
+/// with the button's own command.
+void FillGroupMenu(QMenu* menu, const TNLBar* bar)
+{
+    menu->clear();
+    for (const TNLBarItemLink& link : bar->ItemLinks()) {
+        TNLBarItem* item = link.Item;
+        if (!item || item->Visible() == TNLBarItemVisible::ivNever)
+            continue;
+        if (link.BeginGroup && !menu->isEmpty())
+            menu->addSeparator();
+        TNLBarManager* m = item->Manager();
+        switch (item->Kind()) {
+        case TNLBarItemKind::Separator:
+            if (!menu->isEmpty())
+                menu->addSeparator();
+            break;
+        case TNLBarItemKind::SubItem:
+        case TNLBarItemKind::ListItem: {
+            QMenu* sub = menu->addMenu(m->Image(item->ImageIndex()), item->Caption());
+            sub->setEnabled(item->Enabled());
+            item->FillMenu(sub);
+            break;
+        }
+        default:
+            if (TNLBarPopupMenu* pm = item->DropDownMenu) {
+                QMenu* sub = menu->addMenu(item->Action()->icon(), item->Caption());
+                pm->FillMenu(sub);
+                QAction* first = sub->actions().value(0);
+                sub->insertAction(first, item->Action());
+                if (first)
+                    sub->insertSeparator(first);
+            } else {
+                menu->addAction(item->Action());
+            }
+        }
+    }
+}
+
+/// A group without images of its own: its caption's initial on the ribbon's accent colour.
+QIcon InitialIcon(const QString& caption)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+    QFont font = QApplication::font();
+    font.setPixelSize(17);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 3, 26, 26), Qt::AlignCenter, caption.left(1).toUpper());
+    p.end();
+    return QIcon(pixmap);
+}
+
+/// The icon of a collapsed group: its first command's large image, else its first image, else
+/// its caption's initial.
+QIcon GroupIcon(const TNLBar* bar, const QString& caption)
+{
+    QIcon small;
+    for (const TNLBarItemLink& link : bar->ItemLinks()) {
+        TNLBarItem* item = link.Item;
+        if (!item || item->Visible() == TNLBarItemVisible::ivNever || item->Kind() == TNLBarItemKind::Separator)
+            continue;
+        TNLBarManager* m = item->Manager();
+        if (item->LargeImageIndex() >= 0)
+            return m->LargeImage(item->LargeImageIndex());
+        if (small.isNull() && item->ImageIndex() >= 0)
+            small = m->Image(item->ImageIndex());
+    }
+    return small.isNull() ? InitialIcon(caption) : small;
+}
+
 } // namespace
 
 TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(parent), m_ribbon(ribbon)
@@ -110,7 +188,7 @@ TNLRibbonWidget::TNLRibbonWidget(TNLRibbon* ribbon, QWidget* parent) : QWidget(p
     m_appButton->setFocusPolicy(Qt::NoFocus);
     m_appButton->installEventFilter(this);
     setFocusPolicy(Qt::NoFocus);
-    m_appButton->setGeometry(0, kBandHeight, 64, kHeaderHeight - kBandHeight);
+    PlaceApplicationButton();
     QObject::connect(m_appButton, &QToolButton::clicked, this, Guarded([this] {
         if (OnApplicationButtonClick)
             OnApplicationButtonClick();
@@ -146,8 +224,25 @@ TNLRibbonTab* TNLRibbonWidget::ShownTab() const
     return nullptr;
 }
 
+void TNLRibbonWidget::PlaceApplicationButton()
+{
+    // As wide as its caption needs in the present font, at least the usual width.
+    m_appButton->setGeometry(0, kBandHeight, std::max(64, m_appButton->sizeHint().width()), kHeaderHeight - kBandHeight);
+}
+
+void TNLRibbonWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A font change during the construction comes before the rows exist.
+    if (event->type() == QEvent::FontChange && m_groupRow) {
+        m_appButton->setFont(font());
+        Rebuild();
+    }
+}
+
 void TNLRibbonWidget::LayoutTabs()
 {
+    PlaceApplicationButton();
     m_places.clear();
     if (!m_ribbon)
         return;
@@ -175,10 +270,18 @@ void TNLRibbonWidget::Rebuild()
         m_groups->deleteLater();
     }
     m_buttons.clear();
+    m_groupPlaces.clear();
+    m_groupButtons.clear();
+    m_walk.clear();
     m_groups = new QWidget(m_groupRow->parentWidget());
     // The keyboard's place among the buttons. A style sheet draws the texts in its own colour,
     // not in the palette's: it names the ribbon's.
+    // A pressed toggle is drawn by the sheet as well, light on the ribbon's light grey: the
+    // desktop's style would take a dark theme's colours for it.
     m_groups->setStyleSheet(u"QToolButton { color: #444444; } QToolButton:disabled { color: #a0a0a0; }"
+                            " QToolButton:checked { background: #c9d8ee; border: 1px solid #8ea8d0; border-radius: 2px;"
+                            " color: #1e1e1e; }"
+                            " QToolButton:pressed { background: #b4c8e6; color: #1e1e1e; }"
                             " QToolButton:focus { border: 1px solid #2b579a; background: #dbe6f4; }"_s);
     auto* row = new QHBoxLayout(m_groups);
     row->setContentsMargins(0, 0, 0, 0);
@@ -189,6 +292,7 @@ void TNLRibbonWidget::Rebuild()
                 continue;
             // A group is as wide as its buttons need; the spare width stays right of the last.
             auto* frame = new QFrame(m_groups);
+            TGroupPlace place{frame, nullptr, {}};
             frame->setFrameShape(QFrame::NoFrame);
             frame->setObjectName(u"group"_s);
             frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -215,6 +319,7 @@ void TNLRibbonWidget::Rebuild()
                 b->installEventFilter(this);
                 buttons->addWidget(b);
                 m_buttons.push_back(b);
+                place.Buttons.push_back(b);
             }
             fcol->addLayout(buttons, 1);
             // Every caption at the foot of its group, on one line with the others.
@@ -227,6 +332,29 @@ void TNLRibbonWidget::Rebuild()
             caption->setPalette(cp);
             fcol->addWidget(caption);
             row->addWidget(frame);
+            // The group collapsed: one large drop-down button, in the group's place.
+            auto* collapsed = new QToolButton(m_groups);
+            collapsed->setObjectName(u"collapsedGroup"_s);
+            collapsed->setAutoRaise(true);
+            collapsed->setText(g.Caption);
+            collapsed->setToolTip(g.Caption);
+            collapsed->setIcon(GroupIcon(g.ToolBar, g.Caption));
+            collapsed->setIconSize(QSize(32, 32));
+            collapsed->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            collapsed->setFixedHeight(kLargeButtonHeight);
+            collapsed->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            collapsed->setFocusPolicy(Qt::NoFocus);
+            collapsed->installEventFilter(this);
+            auto* menu = new QMenu(collapsed);
+            const TNLBar* bar = g.ToolBar;
+            QObject::connect(menu, &QMenu::aboutToShow, menu, Guarded([bar, menu] { FillGroupMenu(menu, bar); }));
+            collapsed->setMenu(menu);
+            collapsed->setPopupMode(QToolButton::InstantPopup);
+            collapsed->hide();
+            row->addWidget(collapsed, 0, Qt::AlignTop);
+            place.Collapsed = collapsed;
+            m_groupButtons.push_back(collapsed);
+            m_groupPlaces.push_back(std::move(place));
             auto* sep = new QFrame(m_groups);
             sep->setFrameShape(QFrame::VLine);
             sep->setStyleSheet(u"color: #d0d0d0;"_s);
@@ -234,8 +362,8 @@ void TNLRibbonWidget::Rebuild()
         }
     }
     row->addStretch();
-    // The groups sit in the row at their own width, outside its layout: a tab full of groups
-    // never widens the window past the screen; what does not fit is cut off at the right edge.
+    // The groups sit in the row outside its layout: a tab full of groups never widens the
+    // window past the screen; what does not fit collapses.
     PlaceGroups();
     m_groups->show();
     update();
@@ -349,10 +477,10 @@ void TNLRibbonWidget::StepTab(int step)
 
 void TNLRibbonWidget::FocusButton(int index)
 {
-    if (m_buttons.empty())
+    if (m_walk.empty())
         return;
-    const int count = int(m_buttons.size());
-    m_buttons[size_t((index % count + count) % count)]->setFocus(Qt::ShortcutFocusReason);
+    const int count = int(m_walk.size());
+    m_walk[size_t((index % count + count) % count)]->setFocus(Qt::ShortcutFocusReason);
     update();
 }
 
@@ -388,6 +516,34 @@ void TNLRibbonWidget::PlaceGroups()
         return;
     const QMargins margins = m_groupRow->contentsMargins();
     const QRect area = host->rect().marginsRemoved(margins);
+    // Each group's width expanded and collapsed (a group is followed by its separator line).
+    const int spacing = std::max(0, m_groups->layout()->spacing());
+    std::vector<int> expanded, folded;
+    int total = 0;
+    for (const TGroupPlace& place : m_groupPlaces) {
+        expanded.push_back(place.Frame->sizeHint().width());
+        folded.push_back(place.Collapsed->sizeHint().width());
+        total += expanded.back();
+    }
+    // The separator lines and the spacing between the row's widgets.
+    const int lines = int(m_groupPlaces.size()) * (3 + 2 * spacing);
+    std::vector<bool> collapse(m_groupPlaces.size(), false);
+    for (size_t i = m_groupPlaces.size(); i-- > 0 && total + lines > area.width();) {
+        collapse[i] = true;
+        total -= expanded[i] - std::min(expanded[i], folded[i]);
+    }
+    m_walk.clear();
+    for (size_t i = 0; i < m_groupPlaces.size(); ++i) {
+        const TGroupPlace& place = m_groupPlaces[i];
+        place.Frame->setVisible(!collapse[i]);
+        place.Collapsed->setVisible(collapse[i]);
+        if (collapse[i])
+            m_walk.push_back(place.Collapsed);
+        else
+            m_walk.insert(m_walk.end(), place.Buttons.begin(), place.Buttons.end());
+    }
+    m_groups->layout()->invalidate();
+    m_groups->layout()->activate();
     m_groups->setGeometry(area.left(), area.top(), std::max(m_groups->sizeHint().width(), area.width()), area.height());
 }
 
@@ -422,11 +578,11 @@ bool TNLRibbonWidget::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    const auto it = std::find(m_buttons.begin(), m_buttons.end(), watched);
-    if (it == m_buttons.end())
+    const auto it = std::find(m_walk.begin(), m_walk.end(), watched);
+    if (it == m_walk.end())
         return QWidget::eventFilter(watched, event);
     QToolButton* button = *it;
-    const int index = int(it - m_buttons.begin());
+    const int index = int(it - m_walk.begin());
     switch (key) {
     case Qt::Key_Left:
         FocusButton(index - 1);

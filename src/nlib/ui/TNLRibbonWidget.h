@@ -47,8 +47,12 @@ public:
     const std::vector<QToolButton*>& Buttons() const { return m_buttons; }
     /// Rebuilds the header and the groups from the model.
     void Rebuild();
-    /// The groups of the shown tab at their own width (at least the row's) in the group row.
+    /// The groups of the shown tab in the group row: each at its own width while all fit, else
+    /// collapsed from the right, one after the other, into a drop-down button with the group's
+    /// caption and icon whose menu holds the group's commands, until the rest fit.
     void PlaceGroups();
+    /// The drop-down buttons of the shown groups (shown only while their group is collapsed).
+    const std::vector<QToolButton*>& GroupButtons() const { return m_groupButtons; }
 
     /// The keyboard's way into the ribbon (F10 or Alt): the focus goes to the tab row, where
     /// Left and Right change the tab (the application button before the first), Down or Return
@@ -61,11 +65,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceApplicationButton();
     void LayoutTabs();
     void StepTab(int step);
     void FocusButton(int index);
@@ -73,9 +79,18 @@ private:
     TNLRibbon* m_ribbon;
     QToolButton* m_appButton;
     QWidget* m_groups = nullptr;
-    QHBoxLayout* m_groupRow;
+    QHBoxLayout* m_groupRow = nullptr;
     std::vector<TTabPlace> m_places;
     std::vector<QToolButton*> m_buttons;
+    struct TGroupPlace {
+        QWidget* Frame;
+        QToolButton* Collapsed;
+        std::vector<QToolButton*> Buttons;
+    };
+    std::vector<TGroupPlace> m_groupPlaces;
+    std::vector<QToolButton*> m_groupButtons;
+    /// The buttons the arrow keys walk: those of the expanded groups and the collapsed groups'.
+    std::vector<QToolButton*> m_walk;
     QPointer<QWidget> m_returnFocus;
 };
 

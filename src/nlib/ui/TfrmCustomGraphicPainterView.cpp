@@ -55,6 +55,7 @@ TfrmCustomGraphicPainterView::~TfrmCustomGraphicPainterView()
 void TfrmCustomGraphicPainterView::SetGraphic(TNLGraphicElement* AValue)
 {
     delete m_graphic;
+    m_fitValid = false;
     m_graphic = nullptr;
     // A group's own copy keeps the data objects of its groups, which the stream form leaves
     // out and the selection reports.
@@ -146,20 +147,65 @@ bool TfrmCustomGraphicPainterView::DoBeginPaint()
     TfrmCustomPainterView::DoBeginPaint();
     TNLCustomViewPainter* p = Painter();
     p->SetViewMode(ViewMode());
+    // Every mode scales the fit, so the margin that shows everything at the fit holds in all.
+    const TNLRect2d margin = FitMargin();
     switch (ViewMode()) {
     case TNLViewMode::vmFit:
-        p->TNLPainter::BeginPaint(DeviceMargin(), GetWorldRect());
+        p->TNLPainter::BeginPaint(margin, GetWorldRect());
         break;
     case TNLViewMode::vmFitWidth:
     case TNLViewMode::vmOriginal:
-        p->BeginPaint(DeviceMargin(), GetWorldRect(), ViewPoint(), 100);
+        p->BeginPaint(margin, GetWorldRect(), ViewPoint(), 100);
         break;
     case TNLViewMode::vmFitHeight:
     case TNLViewMode::vmZoom:
-        p->BeginPaint(DeviceMargin(), GetWorldRect(), ViewPoint(), Zoom());
+        p->BeginPaint(margin, GetWorldRect(), ViewPoint(), Zoom());
         break;
     }
     return true;
+}
+
+TNLRect2d TfrmCustomGraphicPainterView::FitMargin()
+{
+    const TNLRect2d base = DeviceMargin();
+    TNLCustomViewPainter* p = Painter();
+    const TNLRect2d world = GetWorldRect();
+    if (!m_graphic || world.IsInvalid())
+        return base;
+    const TFitKey key{m_graphic, p->StyleSheet(), p->GetClipRect(), base};
+    const auto same = [](const TNLRect2d& a, const TNLRect2d& b) {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    };
+    if (m_fitValid && m_fitKey.Graphic == key.Graphic && m_fitKey.StyleSheet == key.StyleSheet
+        && same(m_fitKey.Clip, key.Clip) && same(m_fitKey.Margin, key.Margin))
+        return m_fitMargin;
+    // Texts keep their size on the screen while the drawing is scaled: what they reach beyond
+    // the world rectangle hardly changes with the fit, so a few rounds settle it.
+    TNLRect2d margin = base;
+    for (int round = 0; round < 4; ++round) {
+        p->TNLPainter::BeginPaint(margin, world);
+        TNLRect2d drawn;
+        const bool any = p->PaintedExtent(*m_graphic, drawn);
+        const TNLPoint2d a = p->GetDevicePoint(TNLPoint2d(world.Left, world.Top));
+        const TNLPoint2d b = p->GetDevicePoint(TNLPoint2d(world.Right, world.Bottom));
+        p->EndPaint();
+        if (!any)
+            break;
+        const double pad = 2;
+        const TNLRect2d next(std::max(base.Left, std::min(a.X, b.X) - drawn.Left + pad),
+                             std::max(base.Top, std::min(a.Y, b.Y) - drawn.Top + pad),
+                             std::max(base.Right, drawn.Right - std::max(a.X, b.X) + pad),
+                             std::max(base.Bottom, drawn.Bottom - std::max(a.Y, b.Y) + pad));
+        const bool settled = std::abs(next.Left - margin.Left) < 0.5 && std::abs(next.Top - margin.Top) < 0.5
+                          && std::abs(next.Right - margin.Right) < 0.5 && std::abs(next.Bottom - margin.Bottom) < 0.5;
+        margin = next;
+        if (settled)
+            break;
+    }
+    m_fitKey = key;
+    m_fitMargin = margin;
+    m_fitValid = true;
+    return margin;
 }
 
 void TfrmCustomGraphicPainterView::DoPaintContent()

@@ -31,6 +31,8 @@ public:
     void CopyAsEmf(const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
     void SaveAsEmf(const QString& AFileName, const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
     void SaveAsDXF(const QString& AFileName, const TNLRect2d& ABorder, TNLStyleSheet* AStyleSheet);
+    /// The device margin the fitted view uses (measured at the last fitted paint).
+    const TNLRect2d& FittedMargin() const { return m_fitMargin; }
     /// The scale and resolution of the metafile exports for a graphic of that outer rectangle.
     static void EmfScale(const TNLRect2d& AOuterRect, double& AScale, int32_t& APixelsPerInch);
 
@@ -57,10 +59,24 @@ protected:
 
 private:
     bool TakesWheel(const QPoint& AMousePos) const;
+    /// The device margin of the fitted view: the set margin, grown until everything the
+    /// graphic draws (texts, labels and dimensions beyond its world rectangle) is inside.
+    TNLRect2d FitMargin();
 
     TNLGraphicElement* m_graphic = nullptr;
     int m_sceneChangeCount = 0;
     int m_wheelRest = 0;
+    // The fit margin is measured by painting; it holds while graphic, sheet, size and set
+    // margin stay.
+    struct TFitKey {
+        const void* Graphic = nullptr;
+        const void* StyleSheet = nullptr;
+        TNLRect2d Clip;
+        TNLRect2d Margin;
+    };
+    bool m_fitValid = false;
+    TFitKey m_fitKey;
+    TNLRect2d m_fitMargin;
 };
 
 } // namespace nlib

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,18 @@ TfrmViewController::TfrmViewController(QWidget* owner, const QString& name) : TN
     m_pClient->setObjectName(QStringLiteral("pClient"));
     auto* client = new QVBoxLayout(m_pClient);
     client->setContentsMargins(0, 0, 0, 0);
+    // A view that needs more room than the window has scrolls, rather than growing the window
+    // past the screen.
+    auto* scroll = new QScrollArea(m_pClient);
+    scroll->setObjectName(QStringLiteral("sbClient"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    m_viewHost = new QWidget(scroll);
+    auto* host = new QVBoxLayout(m_viewHost);
+    host->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(m_viewHost);
+    client->addWidget(scroll);
     m_row->addWidget(m_pClient, 1);
     RegisterUpd(&TfrmViewController::SelectViewItem, 0);
 }
@@ -121,8 +134,8 @@ void TfrmViewController::SetActiveIndex(int32_t index)
     }
     if (!m_activeFrame && viewClass) {
         m_activeFrame = viewClass.Create(this);
-        m_activeFrame->setParent(m_pClient);
-        m_pClient->layout()->addWidget(m_activeFrame);
+        m_activeFrame->setParent(m_viewHost);
+        m_viewHost->layout()->addWidget(m_activeFrame);
         m_activeFrame->show();
     }
     if (m_activeFrame) {

@@ -99,6 +99,8 @@ private:
     int32_t m_activeIndex = -1;
     bool m_updateSelection = false;
     QWidget* m_pClient;
+    /// The active view's place inside the client panel's scroll area.
+    QWidget* m_viewHost;
     QHBoxLayout* m_row;
 };
 

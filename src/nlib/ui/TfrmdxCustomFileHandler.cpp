@@ -5,6 +5,7 @@
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLCustomFrame.h"
 #include "nlib/ui/TNLFormImages.h"
+#include "nlib/ui/TNLQtUserInterface.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "nlib/util/DateTime.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
@@ -255,6 +258,13 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
 
     TNLFileHandlerAppl* appl = FileHandlerAppl();
     SetFileHandler(appl ? &appl->FileHandler() : nullptr);
+    // Exports and other file dialogs without a folder of their own start in the active
+    // document's folder.
+    if (auto* dialogs = dynamic_cast<TNLQtUserInterface*>(&UserInterface()))
+        dialogs->DefaultFolder = [form = QPointer<TfrmdxCustomFileHandler>(this)]() -> QString {
+            TNLFileItem* item = form && form->m_fileHandler ? form->m_fileHandler->ActiveFileItem() : nullptr;
+            return item && !item->FileName().isEmpty() ? QFileInfo(item->FileName()).absolutePath() : QString();
+        };
     m_activation = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
                                     Guarded([this](Qt::ApplicationState state) {
                                         if (state == Qt::ApplicationActive)
@@ -265,6 +275,8 @@ TfrmdxCustomFileHandler::TfrmdxCustomFileHandler(QWidget* parent)
 TfrmdxCustomFileHandler::~TfrmdxCustomFileHandler()
 {
     QObject::disconnect(m_activation);
+    if (auto* dialogs = dynamic_cast<TNLQtUserInterface*>(&UserInterface()))
+        dialogs->DefaultFolder = nullptr;
     SetFileHandler(nullptr);
     m_dropFiles->SetControl(nullptr);
     FreeViews();
@@ -851,9 +863,14 @@ void TfrmdxCustomFileHandler::SetPanel(int index, const QString& text, int image
     auto* label = w->findChild<QLabel*>(u"text"_s);
     auto* picture = w->findChild<QLabel*>(u"image"_s);
     label->setText(text);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, int32_t(color) ? QColorOf(color) : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(pal);
+    // Without a colour of its own the text takes the status bar's, so that it follows the theme.
+    if (int32_t(color)) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColorOf(color));
+        label->setPalette(pal);
+    } else {
+        label->setPalette(QPalette());
+    }
     // The status images are drawn only for a panel that shows one, not on every refresh.
     const QList<QIcon> images = image >= 0 ? TNLFormImages::StatusBarImages() : QList<QIcon>();
     if (image >= 0 && image < images.size()) {

@@ -454,6 +454,62 @@ TEST_F(K40VerAbschnitt, LinearTrimSpreadsEachRowsOwnShare)
     EXPECT_DOUBLE_EQ(Abschnitt(q, 0)->GetSVLaenge()->TypedValue(), 100);
 }
 
+// On the real distributor both rows end at the right end distance: the shorter row's end
+// distance carries the difference. A linear trim spreads the change over each row's gaps by
+// the row's length before either row is trimmed, so the second row does not take the first
+// row's new length as its own; the first nozzles and the end distances keep their targets.
+TEST_F(K40VerAbschnitt, LinearTrimOfRowsEndingAtOneEndDistanceTakesBothLengthsFirst)
+{
+    struct Fall {
+        std::vector<double> Oben, Unten;
+        double Aenderung;
+        std::vector<double> ObenNeu, UntenNeu; // the gaps after the first nozzle
+    };
+    const Fall faelle[] = {
+        {{400, 400, 400}, {200, 200, 200}, 300, {550, 550}, {350, 350}},
+        {{300, 250, 250, 250}, {300, 500}, 100, {283, 284, 283}, {600}},
+        {{200, 400, 400}, {200, 300, 300, 300}, -150, {325, 325}, {250, 250, 250}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Oben.size() << " above, " << f.Unten.size() << " below, by " << f.Aenderung);
+        Tk40Verteiler* v = Echt();
+        Tk40VerAbschnitt* a = Abschnitt(v, 0);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(Change([&] {
+            for (nlib::TNLListNodeSuperValue* reihe : {a->GetSVPrimaryList(), a->GetSVSecondaryList()})
+                while (reihe->Count() > 1)
+                    reihe->Delete(0);
+        })) << Seen();
+        Reihe(a, f.Oben);
+        Reihe(a, f.Unten, {}, true);
+        Tk40AbstandStutzenList* reihen[] = {a->GetPrimaryList(), a->GetSecondaryList()};
+        const double laenge = a->GetSVLaenge()->TypedValue();
+        ASSERT_DOUBLE_EQ(reihen[0]->SVLaenge()->TypedValue(), laenge);
+        ASSERT_DOUBLE_EQ(reihen[1]->SVLaenge()->TypedValue(), laenge);
+        const double erster[] = {reihen[0]->GetAbstStutzen(0)->SVSollAbstand()->TypedValue(),
+                                 reihen[1]->GetAbstStutzen(0)->SVSollAbstand()->TypedValue()};
+
+        a->Trim(laenge + f.Aenderung, Tk40TrimMode::Linear);
+        const std::vector<double>* neu[] = {&f.ObenNeu, &f.UntenNeu};
+        for (int32_t r = 0; r < 2; ++r) {
+            SCOPED_TRACE(r == 0 ? "top row" : "bottom row");
+            Tk40AbstandStutzenList* reihe = reihen[r];
+            ASSERT_EQ(reihe->GetCount(), int32_t(neu[r]->size()) + 2);
+            EXPECT_DOUBLE_EQ(reihe->GetAbstStutzen(0)->SVSollAbstand()->TypedValue(), erster[r]);
+            for (size_t i = 0; i < neu[r]->size(); ++i) {
+                Tk40CustomAbstStutzen* s = reihe->GetAbstStutzen(int32_t(i) + 1);
+                EXPECT_DOUBLE_EQ(s->SVSollAbstand()->TypedValue(), (*neu[r])[i]) << "gap " << i + 1;
+                EXPECT_FALSE(s->SVSollAbstand()->AutoMode());
+                EXPECT_DOUBLE_EQ(s->SVIstAbstand()->TypedValue(), (*neu[r])[i]);
+            }
+            EXPECT_TRUE(reihe->GetAbstStutzen(reihe->GetCount() - 1)->SVSollAbstand()->AutoMode());
+            EXPECT_DOUBLE_EQ(reihe->SVLaenge()->TypedValue(), laenge + f.Aenderung);
+        }
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), laenge + f.Aenderung);
+        Clear();
+    }
+}
+
 TEST_F(K40VerAbschnitt, ASectionReadBackKeepsItsRowsAndValues)
 {
     auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) { v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); });

@@ -200,7 +200,7 @@ TEST_F(TK40ApplDataTest, TheInfoLinesComeInOrderWithoutEmptyValues)
     const QString revision = QString::number(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->Revision());
     TK40ApplData::FillInfo(list);
     const QStringList expected{u"Rechner=werkstatt-3"_s,      u"Benutzer=anna"_s,
-                               u"Programmversion=KORplan7 7.1.0.12 Win64"_s, u"Media=Media 2024"_s,
+                               u"Programmversion=KORplan7 7.1.0.12 Linux"_s, u"Media=Media 2024"_s,
                                u"Ausschreibungstext=2024-05"_s, u"TDB-KP7="_s + revision};
     QStringList lines;
     for (int i = 0; i < list.Count(); ++i)
@@ -216,7 +216,7 @@ TEST_F(TK40ApplDataTest, TheInfoLinesComeInOrderWithoutEmptyValues)
     lines.clear();
     for (int i = 0; i < list.Count(); ++i)
         lines << list.Strings(i);
-    EXPECT_EQ(lines, (QStringList{u"Rechner=werkstatt-3"_s, u"Programmversion=KORplan7 7.1.0.12 Win64"_s,
+    EXPECT_EQ(lines, (QStringList{u"Rechner=werkstatt-3"_s, u"Programmversion=KORplan7 7.1.0.12 Linux"_s,
                                   u"OCC=OCCT 7.6.3"_s, u"Media=Media 2024"_s, u"Ausschreibungstext=2024-05"_s,
                                   u"TDB-KP7="_s + revision, u"TDB-KOV40erp="_s + revision}));
 }

@@ -57,7 +57,9 @@ TEST(K40AuTxtFile, TheDemoCatalogueIsWrittenAndReadBack)
     p.SetParamValue(140, u"grundiert"_s);
     const QString text = catalogue.LanguageList()->De()->WSHeizungsverteiler()->Stahl()->Einkammer()->LangText();
     EXPECT_TRUE(text.startsWith(u"Heizungsverteiler Einkammer aus Stahl,\r\ngrundiert"_s)) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(u"Artikel 4711"_s)) << text.toStdString();
+    // The article number heads the article in the module's text; the template does not repeat it.
+    EXPECT_FALSE(text.contains(u"4711"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Betriebsdruck"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Edelstahl"_s));
 }
 

@@ -169,7 +169,8 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheSmallSeparatorOffersItsConsolesOnlyWithAC
     // The separator alone, tagged as the group's first record.
     const QString nr = p->GetArtikelNr();
     EXPECT_EQ(Artikel(grp), QStringList{nr + u"|1|3|"_s + p->GetArtikelBez() + u"|201"_s});
-    EXPECT_EQ(grp->AutoArtikelList()->Artikel(0)->AuTxtKurz(), u"HYS Typ 60 und 80 HYS-60, Artikel "_s + nr);
+    EXPECT_EQ(nr, u"DEMO-HYS-60"_s);
+    EXPECT_EQ(grp->AutoArtikelList()->Artikel(0)->AuTxtKurz(), u"HYS Typ 60 und 80 HYS-60"_s);
 
     // With a console the record is offered; chosen, the console and the set follow the separator.
     Tk40HYSkleinKonsoleGrp* konsole = MitKonsole(p);
@@ -191,7 +192,7 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheSmallSeparatorOffersItsConsolesOnlyWithAC
                                          teil->ArtikelNr() + u"|1|5|"_s + teil->ShortName() + u"|0"_s,
                                          u"DEMO-ENTLUEFTUNGSSET|1|1|Entlüftungs- und Entleerungsset 1/2\"|0"_s}));
     EXPECT_EQ(grp->AutoArtikelList()->Artikel(2)->AuTxtLang(),
-              u"Entlueftungs-und Entleerset 1/2\" für\r\nAnschluss R 1, Artikel DEMO\r\nENTLUEFTUNGSSET"_s);
+              u"Entlueftungs-und Entleerset 1/2\" für\r\nAnschluss R 1"_s);
 
     // A square separator offers neither; the user's choices stay for a later small one.
     ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << Seen();
@@ -230,7 +231,9 @@ TEST_F(K40AusschrTextArtikelGrpHYS, EachKindTakesItsTextAndOnlyTheKindsWithAClea
             EXPECT_EQ(grp->Zubehoer(203)->GetName(), u"Magnetitabscheider"_s);
             ASSERT_EQ(grp->AutoArtikelList()->GetCount(), 2);
             EXPECT_EQ(Artikel(grp)[1], magnet + u"|1|1|Magnetitabscheider|0"_s);
-            EXPECT_TRUE(grp->AutoArtikelList()->Artikel(1)->AuTxtLang().endsWith(u"Artikel "_s + magnet));
+            // Its own item's text, for the separator's connection.
+            EXPECT_TRUE(grp->AutoArtikelList()->Artikel(1)->AuTxtLang().startsWith(u"Magnetitabscheider für"_s))
+                << grp->AutoArtikelList()->Artikel(1)->AuTxtLang().toStdString();
         } else {
             EXPECT_EQ(grp->AutoArtikelList()->GetCount(), 1);
         }
@@ -350,21 +353,20 @@ TEST_F(K40AusschrTextArtikelGrpHYS, TheModulesTenderTextOfASquareSeparatorAndIts
     Tk40HYS* p = Neu(THYSTyp::hysVierkant);
     ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(8); })) << Seen();
     // Written by hand from the demo definition HYS-V-10 (width 120, heights 700 and 900, top
-    // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue; the
-    // definition has no article number of its own, so the number is the pressure codes alone.
+    // distance 120, total height 1200, DN 50 flanges at PN 10) and the demo catalogue, which
+    // prints the planned operating pressure, not the definition's limit of 10 bar; the number
+    // is the definition's article number followed by the pressure codes.
     const QString strich = QString(40, u'-') + u"\r\n"_s;
-    const QString erwartet = u"Artikelnummer :1010\r\n"_s + strich + u"HYS Vierkant HYS-V-10, Artikel 1010\r\n"_s + strich +
+    const QString erwartet = u"Artikelnummer :DEMO-HYS-V-101010\r\n"_s + strich + u"HYS Vierkant HYS-V-10\r\n"_s + strich +
                              u"Hydraulische Weiche HYS Vierkant,\r\n"
                              u"grundiert, Kammer 10/10\r\n"
                              u"Breite 120 mm, Höhe 1720 mm, mit Dämmung\r\n"
                              u"1720 mm\r\n"
-                             u"Durchsatz 10 cbm/h, Betriebsdruck max.\r\n"
-                             u"10 bar\r\n"
+                             u"Durchsatz 10 cbm/h, Betriebsdruck 8 bar\r\n"
                              u"Abstände 700 mm und 900 mm, Gesamthöhe\r\n"
                              u"1200 mm\r\n"
                              u"Anschlüsse DN 50 PN 10 geflanscht\r\n"
-                             u"Entleerung R 1/2, Fühler R 1/2\r\n"
-                             u"Artikel 1010\r\n"_s +
+                             u"Entleerung R 1/2, Fühler R 1/2\r\n"_s +
                              strich;
     EXPECT_EQ(Texte()->GetAUText({Tk40AUTextVersion::Kurz, Tk40AUTextVersion::Lang}).toStdString(),
               erwartet.toStdString());

@@ -27,6 +27,11 @@
 #include "nlib/graphics/TNLMeasure.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "nlib/graphics/TNLStyleSheet.h"
+#include "nlib/graphics/TTDB40StyleSheet.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Difference.h"
 #include "nlib/occ/TOCC_Document.h"
@@ -55,6 +60,8 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 namespace {
+
+QByteArray HYSSave(nlib::TObject* object);
 
 using nlib::TNLSuperValue;
 using namespace tdb40;
@@ -525,6 +532,75 @@ TEST_F(K40HYS, TheStyleSheetGetsTheVesselsTwoBrushes)
         EXPECT_EQ(sheet.GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
     }
     p->ResetHYSStyleSheet(nullptr);
+}
+
+// The separator's drawings take the vessel's two brushes in every catalogue sheet, whatever the
+// chamber colours or an earlier distributor's drawing left there.
+TEST_F(K40HYS, TheFrontViewLeavesTheVesselsBrushesInEveryCatalogueSheet)
+{
+    Tk40HYS* p = NewHYS();
+    // What a distributor's drawing leaves: chamber brushes 1000 .. 1002.
+    nlib::ClearUserBrushes();
+    for (int32_t i = 0; i < 3; ++i)
+        nlib::AddUserBrush(i, nlib::RGBToColor(0x010203));
+    std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(
+        p->CreateGraphic2D(nlib::TNLSight::Front, Tk40GraphicParts{Tk40GraphicPart::HYS, Tk40GraphicPart::Kammer}));
+    ASSERT_NE(g, nullptr);
+    struct Fall {
+        nlib::TNLStyleSheet* Sheet;
+        uint32_t Braun, Blau;
+    };
+    // Greys of the same luminance: 78.8 → 79, 117.8 → 118.
+    const Fall faelle[] = {
+        {nlib::ScreenStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::SmallScreenStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::MetafileStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::PrintColorStyleSheet(), 0xA52A2A, 0x4682B4},
+        {nlib::PrintMonochromeStyleSheet(), 0x4F4F4F, 0x767676},
+        {nlib::PrintHYSMonochromeStyleSheet(), 0x4F4F4F, 0x767676},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_NE(f.Sheet, nullptr);
+        SCOPED_TRACE(f.Sheet->ClassName().toStdString());
+        ASSERT_NE(f.Sheet->GetBrush(1000), nullptr);
+        ASSERT_NE(f.Sheet->GetBrush(1001), nullptr);
+        EXPECT_EQ(f.Sheet->GetBrush(1000)->Color(), nlib::RGBToColor(f.Braun));
+        EXPECT_EQ(f.Sheet->GetBrush(1001)->Color(), nlib::RGBToColor(f.Blau));
+        EXPECT_EQ(f.Sheet->GetBrush(1002), nullptr) << "the older brushes give way";
+    }
+    nlib::ClearUserBrushes();
+}
+
+// A change of nothing keeps the vessel's profile calculation and the file; a round vessel
+// gets a tube calculation on its definition.
+TEST_F(K40HYS, AChangeThatChangesNothingKeepsTheProfileCalculation)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    auto* kammer = dynamic_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(0));
+    ASSERT_NE(kammer, nullptr);
+    nlib::TObject* vorher = kammer->GetSVCalcProfil()->Action();
+    ASSERT_NE(dynamic_cast<Tk40CalcVierkantProfil*>(vorher), nullptr);
+    // The values keep in the file which of them the last changes changed and in which pass
+    // they settled: after a few changes of nothing the file stays as it is.
+    QByteArray bytes = HYSSave(p);
+    for (int32_t i = 0; i < 8; ++i) {
+        ASSERT_TRUE(Change([] {}));
+        const QByteArray jetzt = HYSSave(p);
+        if (jetzt == bytes)
+            break;
+        bytes = jetzt;
+    }
+    ASSERT_TRUE(HYSSave(p) == bytes) << "the file never settles";
+    for (int32_t runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(Change([] {}));
+        EXPECT_EQ(kammer->GetSVCalcProfil()->Action(), vorher);
+        EXPECT_TRUE(HYSSave(p) == bytes) << "the file changed after a change of nothing";
+    }
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << dialog.All().toStdString();
+    auto* rund = dynamic_cast<Tk40CalcRundrohrProfil*>(kammer->GetSVCalcProfil()->Action());
+    ASSERT_NE(rund, nullptr);
+    EXPECT_EQ(rund->KammerDef(), kammer->GetSVKammerDef()->TypedObject());
 }
 
 TEST_F(K40HYS, TheTenderTextParametersDescribeTheSeparator)

@@ -117,15 +117,16 @@ TVerteilerDef* EK200()
 
 class K40VerKonsoleGrp : public KonsoleFixture {
 public:
-    /// EK-200 of the loaded copy also offers the special console and, last, a second
-    /// definition of the 500 mm standing console (keys repeat within a kind and size).
+    /// EK-200 of the loaded copy offers the special console as the demo does and, last, a
+    /// second definition of the 500 mm standing console (keys repeat within a kind and size).
     static void SetUpTestSuite()
     {
         DemoTDBFixture::SetUpTestSuite();
         TVerteilerDef* ek = EK200();
         ASSERT_NE(ek, nullptr);
         nlib::TNLCustomListNode* list = ek->CustomKonsoleList();
-        list->Add(dynamic_cast<nlib::TNLCustomNode*>(TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->VerSonderKonsoleDefLink()->Obj()));
+        ASSERT_EQ(dynamic_cast<nlib::TNLCustomNode*>(TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->VerSonderKonsoleDefLink()->Obj()),
+                  list->GetItem(list->GetCount() - 1));
         auto* zweite = dynamic_cast<TVerKonsoleDef*>(list->Add(&TypeOf<TVerKonsoleDef>()));
         ASSERT_NE(zweite, nullptr);
         zweite->BauKonsoleLink()->SetTypedObject(dynamic_cast<TKonsoleDef*>(list->GetItem(1))->BauKonsoleLink()->TypedObject());

@@ -48,6 +48,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
+#include "EmfPlayer.h"
 #include "ToolRunner.h"
 
 #include <QBuffer>
@@ -56,7 +57,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <cmath>
 #include <functional>
@@ -415,7 +415,7 @@ TEST_F(K40ProductGraphic, ExportsWriteNothingWithoutExactlyTwoElementsOrWhileThe
             EXPECT_FALSE((p->*e)(file, teile, {}));
             EXPECT_EQ(inhalt(), alt);
         }
-        const QString fehlt = dir.filePath(u"fehlt.svg"_s);
+        const QString fehlt = dir.filePath(u"fehlt.emf"_s);
         EXPECT_FALSE((p->*e)(fehlt, Parts({P::Kammer}), {}));
         EXPECT_FALSE(QFile::exists(fehlt));
         // Held by another: the open timeout after the tries, the file as it was.
@@ -432,32 +432,23 @@ TEST_F(K40ProductGraphic, ExportsWriteNothingWithoutExactlyTwoElementsOrWhileThe
     }
 }
 
-/// The width and height in pixels of the metafile's SVG: its view box.
-std::pair<double, double> SvgSize(const QByteArray& ABytes)
+/// The width and height in pixels of the metafile: its window's extent.
+std::pair<double, double> EmfSize(const QByteArray& ABytes)
 {
-    QXmlStreamReader xml(ABytes);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg"_s) {
-            const QStringList box = xml.attributes().value(u"viewBox"_s).toString().split(u' ', Qt::SkipEmptyParts);
-            if (box.size() == 4)
-                return {box[2].toDouble(), box[3].toDouble()};
-        }
+    const kp7test::EmfPicture emf = kp7test::ReadEmf(ABytes);
+    if (!emf.Valid()) {
+        ADD_FAILURE() << "no sound metafile: " << emf.Error.toStdString();
+        return {0, 0};
     }
-    ADD_FAILURE() << "no svg view box: " << xml.errorString().toStdString();
-    return {0, 0};
+    return {double(emf.Window.width()), double(emf.Window.height())};
 }
 
-/// The metafile drawn into a picture of the given width, the height after its sides.
-QImage Bild(const QByteArray& ASvg, int AWidth)
+/// The metafile drawn AWidth pixels wide on white.
+QImage Bild(const QByteArray& AEmf, int AWidth)
 {
-    nlib::TMetafile mf;
-    mf.LoadFromBytes(ASvg);
-    const int hoehe = std::max(1, int(std::lround(double(AWidth) * mf.Height() / std::max(1, mf.Width()))));
-    QImage image(AWidth, hoehe, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    mf.Draw(painter, nlib::TRect{0, 0, AWidth, hoehe});
-    return image;
+    const kp7test::EmfPicture emf = kp7test::ReadEmf(AEmf);
+    EXPECT_TRUE(emf.Valid()) << emf.Error.toStdString();
+    return emf.Render(AWidth);
 }
 
 TEST_F(K40ProductGraphic, TheMetafileIsScaledTenfoldUpTo3000mmWidth)
@@ -476,12 +467,12 @@ TEST_F(K40ProductGraphic, TheMetafileIsScaledTenfoldUpTo3000mmWidth)
         SCOPED_TRACE(f.zweite);
         auto* p = Run({1000, f.zweite});
         ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
-        const QString file = dir.filePath(u"verteiler.svg"_s);
+        const QString file = dir.filePath(u"verteiler.emf"_s);
         ASSERT_TRUE(p->SaveToEMFFile(file, Parts({P::Kammer, P::KammerLaenge})));
-        QFile svg(file);
-        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-        const QByteArray bytes = svg.readAll();
-        const auto [w, h] = SvgSize(bytes);
+        QFile emf(file);
+        ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = emf.readAll();
+        const auto [w, h] = EmfSize(bytes);
         EXPECT_NEAR(w, f.breite, 1);
         EXPECT_NEAR(h, f.hoehe, 1);
         // The chambers paint with brush 1000, the first chamber's colour (0x2A2AA5 is BGR).
@@ -516,11 +507,11 @@ TEST_F(K40ProductGraphic, FrontAndTopViewsOfAnAngledDistributorRender)
         const nlib::TNLRect2d r = g->OuterRect();
         EXPECT_NEAR(r.GetWidth(), f.breite, 1e-6);
         EXPECT_NEAR(r.GetHeight(), f.hoehe, 1e-6);
-        QByteArray svg;
-        QBuffer puffer(&svg);
+        QByteArray emf;
+        QBuffer puffer(&emf);
         ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
         g->SaveAsEMF(&puffer, nlib::MetafileStyleSheet(), 1, 0, nlib::TNLRect2d{});
-        const QImage image = Bild(svg, 1050);
+        const QImage image = Bild(emf, 1050);
         if (!ablage.isEmpty())
             image.save(QDir(ablage).filePath(QString::fromUtf16(f.name) + u".png"_s));
         // The first section's middle is painted in its chamber colour, the free corner is not.

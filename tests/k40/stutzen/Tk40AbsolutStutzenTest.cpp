@@ -681,7 +681,7 @@ TEST_F(K40AbsolutStutzen, TheClassListIsAStoredValue)
     EXPECT_TRUE(zurueck->FSVKlassen->TypedValue().Equal(eins));
 
     // A class the program does not know fails with the stream's type table; a known class
-    // that is no automatic nozzle fails with the list.
+    // that is no automatic nozzle (a list whose name is as long) fails with the list.
     auto utf16 = [](const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); };
     const QString name = TypeOf<Tk40VerAutoStutzen>().QualifiedName();
     const struct {
@@ -689,7 +689,7 @@ TEST_F(K40AbsolutStutzen, TheClassListIsAStoredValue)
         const char* meldung;
     } faelle[] = {
         {name.chopped(1) + u'X', "nicht"},
-        {TypeOf<Tk40VerAutoStutzenList>().QualifiedName(), "Stutzenklasse"},
+        {TypeOf<Tk40HYSAutoStutzenList>().QualifiedName(), "Stutzenklasse"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.statt.toStdString());

@@ -276,6 +276,61 @@ TEST_F(K40AbstStutzen, ARowOfOnlyItsEndDistanceHasNoRealNozzleAndNoLength)
     EXPECT_TRUE(oben->GetIsItemValid(0));
 }
 
+// An empty row beside a row with nozzles reaches as far as that row: its end distance carries
+// the other row's last nozzle and the right end distance, whichever row is the empty one.
+TEST_F(K40AbstStutzen, AnEmptyRowBesideARowWithNozzlesIsAsLongAsThatRow)
+{
+    struct Fall {
+        int32_t Oben, Unten;
+        double Rechts;
+    };
+    const Fall faelle[] = {{3, 0, 120}, {0, 2, 120}, {1, 0, 50}, {0, 4, 300}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Oben << " above, " << f.Unten << " below, right " << f.Rechts);
+        Tk40VerAbschnitt* a = Reihen(f.Oben, f.Unten, 80, f.Rechts);
+        Tk40AbstandStutzenList* voll = f.Oben > 0 ? static_cast<Tk40AbstandStutzenList*>(a->GetPrimaryList()) : a->GetSecondaryList();
+        Tk40AbstandStutzenList* leer = f.Oben > 0 ? static_cast<Tk40AbstandStutzenList*>(a->GetSecondaryList()) : a->GetPrimaryList();
+        ASSERT_EQ(leer->GetCount(), 1);
+        const double letzte = voll->SVLaengeOhneLiEnde()->TypedValue();
+        ASSERT_GT(letzte, 0);
+        EXPECT_DOUBLE_EQ(voll->SVLaenge()->TypedValue(), letzte + f.Rechts);
+        Tk40CustomAbstStutzen* ende = leer->GetAbstStutzen(0);
+        EXPECT_DOUBLE_EQ(ende->SVIstAbstand()->TypedValue(), letzte + f.Rechts);
+        EXPECT_DOUBLE_EQ(ende->SVRelX()->TypedValue(), letzte + f.Rechts);
+        EXPECT_DOUBLE_EQ(leer->SVLaenge()->TypedValue(), voll->SVLaenge()->TypedValue());
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), voll->SVLaenge()->TypedValue());
+        Clear();
+    }
+}
+
+// The real distributor's six outlets above at 250 leave the bottom row empty: that row ends
+// where the top row and the section end.
+TEST_F(K40AbstStutzen, TheRealDistributorsEmptyBottomRowEndsWithTheSection)
+{
+    Tk40Verteiler* v = Echt();
+    Tk40VerAbschnitt* a = Abschnitt(v, 0);
+    ASSERT_NE(a, nullptr);
+    // Whatever the new distributor brings, the rows are emptied first.
+    ASSERT_TRUE(Change([&] {
+        for (nlib::TNLListNodeSuperValue* reihe : {a->GetSVPrimaryList(), a->GetSVSecondaryList()})
+            while (reihe->Count() > 1)
+                reihe->Delete(0);
+    })) << Seen();
+    Reihe(a, {250, 250, 250, 250, 250, 250});
+    Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+    Tk40SecondaryStutzenList* unten = a->GetSecondaryList();
+    ASSERT_EQ(oben->GetStutzenCount(), 6);
+    ASSERT_EQ(unten->GetCount(), 1);
+    const double laenge = a->GetSVLaenge()->TypedValue();
+    EXPECT_GT(laenge, 6 * 250);
+    EXPECT_DOUBLE_EQ(oben->SVLaenge()->TypedValue(), laenge);
+    EXPECT_DOUBLE_EQ(unten->SVLaenge()->TypedValue(), laenge);
+    EXPECT_DOUBLE_EQ(unten->GetAbstStutzen(0)->SVAbsX()->TypedValue(), laenge);
+    // Written and read back, the empty row keeps its length.
+    Tk40Verteiler* geladen = Wiedergelesen(v);
+    EXPECT_DOUBLE_EQ(Abschnitt(geladen, 0)->GetSecondaryList()->SVLaenge()->TypedValue(), laenge);
+}
+
 TEST_F(K40AbstStutzen, AnAutomaticTrimToTheStandardLengthReturnsTheTargetsToAutomatic)
 {
     Tk40VerAbschnitt* a = Reihen(2, 0);

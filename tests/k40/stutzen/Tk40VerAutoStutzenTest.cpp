@@ -18,7 +18,9 @@
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/TNLBinReader.h"
+#include "nlib/core/TNLTypeDefList.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -46,6 +48,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <memory>
 
 #include <vector>
 
@@ -659,6 +662,64 @@ TEST_F(K40VerAutoStutzen, ADistributorWithPairsAndDrainsReadsBackAndValidatesWit
     EXPECT_DOUBLE_EQ(Depend(geladen, 0)->SVSollHoehe()->TypedValue(), folgend);
     EXPECT_EQ(Depend(geladen, 1)->SVStutzenTyp()->TypedValue(), Leading(geladen, 1)->SVStutzenTyp()->TypedValue());
     ASSERT_NE(Entleerung(geladen, 1), nullptr);
+}
+
+// The pairs, the distributor's automatic nozzle and its extra nozzle are stored under their
+// own units; a file that names them by the earlier names reads them back as the same classes
+// and is written again under today's names.
+TEST_F(K40VerAutoStutzen, TheNozzlesAreStoredUnderTheirUnitsAndTheEarlierNamesStillRead)
+{
+    struct Name {
+        const nlib::TypeInfo* Typ;
+        const char16_t* Neu;
+        const char16_t* Alt;
+    };
+    const Name namen[] = {
+        {&TypeOf<Tk40VerbindungAutoStutzen>(), u"K40.Stutzen.Auto.Verbindung.Tk40VerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40VerbindungAutoStutzen"},
+        {&TypeOf<Tk40LeadingVerbindungAutoStutzen>(), u"K40.Stutzen.Auto.Verbindung.Tk40LeadingVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40LeadingVerbindungAutoStutzen"},
+        {&TypeOf<Tk40DependVerbindungAutoStutzen>(), u"K40.Stutzen.Auto.Verbindung.Tk40DependVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Tk40DependVerbindungAutoStutzen"},
+        {&TypeOf<Tk40RundLeadingVerbindungAutoStutzen>(), u"K40.Stutzen.Auto.Verbindung.Rund.Tk40RundLeadingVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund.Tk40RundLeadingVerbindungAutoStutzen"},
+        {&TypeOf<Tk40RundDependVerbindungAutoStutzen>(), u"K40.Stutzen.Auto.Verbindung.Rund.Tk40RundDependVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Rund.Tk40RundDependVerbindungAutoStutzen"},
+        {&TypeOf<Tk40VierkantLeadingVerbindungAutoStutzen>(),
+         u"K40.Stutzen.Auto.Verbindung.Vierkant.Tk40VierkantLeadingVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant.Tk40VierkantLeadingVerbindungAutoStutzen"},
+        {&TypeOf<Tk40VierkantDependVerbindungAutoStutzen>(),
+         u"K40.Stutzen.Auto.Verbindung.Vierkant.Tk40VierkantDependVerbindungAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Verbindung.Vierkant.Tk40VierkantDependVerbindungAutoStutzen"},
+        {&TypeOf<Tk40VerAutoStutzen>(), u"K40.Stutzen.Absolut.Auto.Ver.Tk40VerAutoStutzen",
+         u"K40.Stutzen.Absolut.Auto.Verteiler.Tk40VerAutoStutzen"},
+        {&TypeOf<Tk40VerExtraStutzen>(), u"K40.Stutzen.Absolut.Extra.Ver.Tk40VerExtraStutzen",
+         u"K40.Stutzen.Absolut.Extra.Verteiler.Tk40VerExtraStutzen"},
+    };
+    nlib::TNLTypeDefList liste(nullptr);
+    for (const Name& n : namen) {
+        const QString neu = QString::fromUtf16(n.Neu);
+        const QString alt = QString::fromUtf16(n.Alt);
+        SCOPED_TRACE(neu.toStdString());
+        EXPECT_EQ(n.Typ->QualifiedName(), neu);
+        EXPECT_EQ(liste.GetQualifiedNameByAlias(alt), neu);
+
+        // A nozzle of the class under the module, whose links it keeps, written as a file of
+        // the earlier name holds it.
+        std::unique_ptr<nlib::TObject> stutzen(n.Typ->CreateWithParent(&modul));
+        const QByteArray bytes = nlib::test::SaveBytes(stutzen.get());
+        ASSERT_TRUE(bytes.contains(nlib::test::Str(neu)));
+        const QByteArray frueher = nlib::test::Retable(bytes, [&](QString& type, QStringList&) {
+            if (type == neu)
+                type = alt;
+        });
+        ASSERT_FALSE(frueher.contains(nlib::test::Str(neu)));
+        ASSERT_TRUE(frueher.contains(nlib::test::Str(alt)));
+        std::unique_ptr<nlib::TObject> geladen(nlib::test::LoadBytes(frueher, nullptr, &modul));
+        ASSERT_NE(geladen, nullptr);
+        EXPECT_EQ(&geladen->ClassType(), n.Typ);
+        EXPECT_EQ(nlib::test::SaveBytes(geladen.get()), bytes);
+    }
 }
 
 // The LUNOX chamber's drains come from its definition's places: below their chambers, the

@@ -20,6 +20,15 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "nlib/occ/TOCC.h"
+#include "nlib/occ/TOCC_Document.h"
+#include "nlib/occ/TOccLibraryHandler.h"
+#include "nlib/occ/NLib5OccTypes.h"
+#include "nlib/occ/Tk40GraphicData3D.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -340,6 +349,110 @@ TEST_F(K40ReduzierungBogen, TheReducersEndBFollowsTheEccentricModeOnEverySide)
             EXPECT_NEAR(b.Z, red->SVIstLaenge()->TypedValue(), 1e-9);
         }
     }
+}
+
+// The catalogue's eccentric reducers have their large end first: the eccentricity is negative.
+// Drawn from the front, the reducer's large end is centred where its end B, the start of the
+// next segment, stands, and its straight side runs along the small end's edge on the other
+// side; from behind the same, mirrored.
+TEST_F(K40ReduzierungBogen, TheEccentricReducersDrawingCentresItsLargeEndOnItsEndB)
+{
+    Neu(TNLSide::Above, 88.9, [](SegmentStutzen* s) { s->MitReduzierung = true; });
+    ASSERT_TRUE(Change([&] {
+        auto* r = static_cast<Tk40ReduzierungSegment*>(S()->PostReduzierSegment());
+        r->SVReduzierungMode()->SetAutoMode(false);
+        r->SVReduzierungMode()->SetTypedValue(Tk40ReduzierungMode::Exzentrisch0);
+    })) << Seen();
+    auto* red = static_cast<Tk40ReduzierungSegment*>(S()->PostReduzierSegment());
+    Tk40CalcReduzierung* calc = red->CalcReduzierung();
+    ASSERT_NE(calc, nullptr);
+    const double d1 = calc->Durchm1(), d2 = calc->Durchm2(), e = calc->Exzentrizitaet();
+    ASSERT_GT(d1, d2);
+    EXPECT_DOUBLE_EQ(e, (d2 - d1) / 2);
+    // End B in the segment's own frame: across by the eccentricity, along by its length.
+    const TNLPoint3D b = Lokal(red->SVMatrixA()->TypedValue(), Ursprung(red->SVMatrixB()->TypedValue()));
+    EXPECT_NEAR(b.X, e, 1e-9);
+    EXPECT_NEAR(b.Z, red->SVIstLaenge()->TypedValue(), 1e-9);
+    struct Fall {
+        nlib::TNLSight Sicht;
+        double Mitte; // where the large end's centre stands across the drawing
+    };
+    for (const Fall& f : {Fall{nlib::TNLSight::Front, b.X}, Fall{nlib::TNLSight::Behind, -b.X}}) {
+        SCOPED_TRACE(int(f.Sicht));
+        std::unique_ptr<nlib::TNLGraphicGroup> bild(red->MakeSegmentGraphic(f.Sicht, f.Sicht));
+        ASSERT_NE(bild, nullptr);
+        const nlib::TNLRect2d r = bild->OuterRect();
+        const double gross = f.Mitte < 0 ? r.Left + d1 / 2 : r.Right - d1 / 2;
+        EXPECT_NEAR(gross, f.Mitte, 1e-6) << "the large end stands on end B";
+        EXPECT_NEAR(f.Mitte < 0 ? r.Right : -r.Left, d2 / 2, 1e-6) << "the straight side runs along the small end";
+        EXPECT_NEAR(std::fabs(r.Top - r.Bottom), red->SVIstLaenge()->TypedValue(), 1e-6);
+    }
+}
+
+/// The reducer tests with the 3-D kernel loaded as the program loads it, its files in a folder
+/// of the test's own.
+class K40ReduzierungBogenOcc : public K40ReduzierungBogen {
+protected:
+    void SetUp() override
+    {
+        K40ReduzierungBogen::SetUp();
+        nlib::ShutdownOcc();
+        ASSERT_TRUE(QDir(m_media.path()).mkpath(u"BREP"_s));
+        nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), m_media.path() + u'/');
+        ASSERT_TRUE(nlib::OccProxy() != nullptr);
+    }
+    void TearDown() override
+    {
+        K40ReduzierungBogen::TearDown();
+        nlib::ShutdownOcc();
+    }
+    QTemporaryDir m_media;
+    QTemporaryDir m_dir;
+};
+
+// The kernel's eccentric reducer, read back as STL by an independent reader, stands in the
+// segment's frame as its drawing does: its large end centred on end B, its straight side along
+// the small end on the other side.
+TEST_F(K40ReduzierungBogenOcc, TheEccentricReducersSolidCentresItsLargeEndOnItsEndB)
+{
+    Neu(TNLSide::Above, 88.9, [](SegmentStutzen* s) { s->MitReduzierung = true; });
+    ASSERT_TRUE(Change([&] {
+        auto* r = static_cast<Tk40ReduzierungSegment*>(S()->PostReduzierSegment());
+        r->SVReduzierungMode()->SetAutoMode(false);
+        r->SVReduzierungMode()->SetTypedValue(Tk40ReduzierungMode::Exzentrisch0);
+    })) << Seen();
+    auto* red = static_cast<Tk40ReduzierungSegment*>(S()->PostReduzierSegment());
+    Tk40CalcReduzierung* calc = red->CalcReduzierung();
+    ASSERT_NE(calc, nullptr);
+    const double d1 = calc->Durchm1(), d2 = calc->Durchm2();
+    const TNLPoint3D b = Lokal(red->SVMatrixA()->TypedValue(), Ursprung(red->SVMatrixB()->TypedValue()));
+    ASSERT_LT(b.X, 0);
+    // The program takes the reducer's body from the catalogue's shape file; the one this
+    // folder holds is the kernel's own body of the part.
+    tdb40::TBauReduzierung* teil = calc->Reduzierung();
+    ASSERT_NE(teil, nullptr);
+    teil->SaveAs3DFile(m_media.path() + u"/BREP/"_s + teil->ArtikelNr() + u".brep"_s, nlib::TOCC_FileType::BREP);
+    ASSERT_TRUE(QFileInfo::exists(m_media.path() + u"/BREP/"_s + teil->ArtikelNr() + u".brep"_s));
+    nlib::TOCC_Document doc;
+    nlib::Tk40GraphicData3D data(&doc);
+    red->MakeGraphic3D(data);
+    const QString stl = m_dir.filePath(u"reduzierung.stl"_s);
+    doc.Save(stl, nlib::TOCC_FileType::STL);
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s,
+             {u"-W"_s, u"ignore"_s, u"-c"_s,
+              u"import sys\nfrom stl import mesh\nm = mesh.Mesh.from_file(sys.argv[1])\n"
+              "print('%.3f %.3f %.3f %.3f %.3f %.3f' % (m.x.min(), m.x.max(), m.y.min(), m.y.max(), m.z.min(), m.z.max()))"_s,
+              stl});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    ASSERT_EQ(w.size(), 6);
+    // x: the large end on end B's side, the straight side at the small end's edge; y: the
+    // large end across; z: from the segment's start to end B.
+    const double erwartet[6] = {b.X - d1 / 2, d2 / 2, -d1 / 2, d1 / 2, 0, b.Z};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(w[i].toDouble(), erwartet[i], 0.5) << i;
 }
 
 // The nozzle's overhang is the bend's: written it becomes the bend's target, 0 gives the bend

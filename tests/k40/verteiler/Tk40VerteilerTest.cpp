@@ -25,6 +25,7 @@
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
+#include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
@@ -48,6 +49,8 @@
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/K40EnumSuperValues.h"
@@ -193,6 +196,57 @@ protected:
                 row->GetAbstStutzen(int32_t(i))->SVSollAbstand()->SetTypedValue(abstaende[i]);
             row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende);
         });
+    }
+
+    /// Two flanged nozzles side by side in the first section's top row, at their automatic
+    /// distance, for every nominal size DN 25 .. 150 and each of the pressures: their centres
+    /// stand at least one flange diameter of the catalogue's flange apart, so the flanges never
+    /// overlap, and the distance is the flange's where the flange is wider than the size's own
+    /// minimum.
+    void FlanscheUeberlappenNicht(std::initializer_list<TNenndruckTyp> stufen)
+    {
+        Tk40Verteiler* p = Neu();
+        // The single chamber of the larger body carries DN 150 on its top.
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+        ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(p->GetSVMaxDurchsatz()->TypedValue()); })) << Seen();
+        ASSERT_TRUE(TopRowCount(p, 2)) << Seen();
+        Tk40AbstandStutzenList* row = Abschnitt(p)->GetPrimaryList();
+        auto* erster = dynamic_cast<Tk40AbstStutzen*>(row->GetAbstStutzen(0));
+        auto* zweiter = dynamic_cast<Tk40AbstStutzen*>(row->GetAbstStutzen(1));
+        ASSERT_TRUE(erster && zweiter);
+        ASSERT_TRUE(Change([&] {
+            for (Tk40AbstStutzen* s : {erster, zweiter})
+                s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        })) << Seen();
+        int32_t geprueft = 0;
+        for (int32_t dn : {25, 32, 40, 50, 65, 80, 100, 125, 150}) {
+            TRohrDimension* dim = nullptr;
+            for (int32_t i = 0; i < zweiter->SVDimensionEnum()->GetCount(); ++i)
+                if (auto* d = dynamic_cast<TRohrDimension*>(zweiter->SVDimensionEnum()->TypedItems(i)->GetTypedObject()); d && d->Wert() == dn)
+                    dim = d;
+            ASSERT_NE(dim, nullptr) << "DN " << dn << " is offered on the top row";
+            for (TNenndruckTyp pn : stufen) {
+                SCOPED_TRACE(testing::Message() << "DN " << dn << " PN " << NenndruckWert(pn));
+                ASSERT_TRUE(Change([&] {
+                    for (Tk40AbstStutzen* s : {erster, zweiter}) {
+                        s->SVDimension()->SetTypedObject(dim);
+                        s->SVNenndruck()->SetTypedValue(pn);
+                    }
+                })) << Seen();
+                ASSERT_EQ(zweiter->SVDimension()->TypedObject(), dim);
+                ASSERT_EQ(zweiter->SVNenndruck()->TypedValue(), pn);
+                ASSERT_EQ(erster->SVNenndruck()->TypedValue(), pn);
+                TBauVorschweissFlansch* flansch = Query()->FindVorschweissflansch(p->GetSVWerkstoffTyp()->TypedValue(), dim, pn);
+                ASSERT_NE(flansch, nullptr);
+                const double d = flansch->FlanschDurchm();
+                EXPECT_DOUBLE_EQ(zweiter->SVMinAbstandDim()->TypedValue(), std::max(2 * dim->MinAbst(), d));
+                EXPECT_TRUE(zweiter->SVSollAbstand()->AutoMode());
+                EXPECT_GE(zweiter->SVIstAbstand()->TypedValue(), d);
+                EXPECT_GE(zweiter->SVRelX()->TypedValue() - erster->SVRelX()->TypedValue(), d);
+                ++geprueft;
+            }
+        }
+        EXPECT_EQ(geprueft, 9 * int32_t(stufen.size()));
     }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
@@ -727,8 +781,10 @@ TEST_F(K40Verteiler, TheInsulationFollowsTheDefinitionAndAsksWhenItMustGo)
 {
     Tk40Verteiler* p = Neu();
     TK40VerIsolierung* iso = p->VerIsolierung();
-    // The double chambers of the demo carry no insulation: only "ohne Isolierung".
-    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    // The double chambers of the demo offer the mineral fibre of 100 mm besides "ohne Isolierung";
+    // a new distributor starts without.
+    ASSERT_EQ(iso->SVIsolierungTypEnum()->GetCount(), 2);
+    EXPECT_EQ(iso->SVIsolierungTypEnum()->GetTypedValue(1), TIsolierungTyp::itMF100);
     EXPECT_EQ(iso->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone);
     EXPECT_EQ(iso->GetName(), u"ohne Isolierung"_s);
     EXPECT_EQ(iso->IsolierungTypName(), u"ohne Isolierung"_s);
@@ -1049,6 +1105,80 @@ TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
     EXPECT_DOUBLE_EQ(p->GetSVSollDurchsatz()->TypedValue(), 12);
     EXPECT_EQ(p->KammerListVer()->GetCount(), 2);
     EXPECT_EQ(Kammer(p, 0)->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+}
+
+QByteArray Gespeichert(nlib::TObject* AObject)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    nlib::TNLBinWriter writer(&buffer);
+    writer.Save(AObject);
+    return buffer.data();
+}
+
+// A change that changes nothing leaves every chamber's profile calculation in place, so a
+// project written after it is the one written before; another execution makes a new
+// calculation.
+TEST_F(K40Verteiler, AChangeThatChangesNothingKeepsTheChambersProfileCalculations)
+{
+    for (TVerteilerTyp typ : {TVerteilerTyp::vtDoppelkammer, TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtTypQ}) {
+        SCOPED_TRACE(int(typ));
+        Tk40Verteiler* p = Neu();
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(typ); })) << Seen();
+        ASSERT_TRUE(TopRowCount(p, 3)) << Seen();
+        const int32_t n = p->KammerListVer()->GetCount();
+        ASSERT_GT(n, 0);
+        std::vector<nlib::TObject*> vorher;
+        for (int32_t i = 0; i < n; ++i) {
+            vorher.push_back(Kammer(p, i)->GetSVCalcProfil()->Action());
+            ASSERT_NE(vorher.back(), nullptr);
+        }
+        // The values keep in the file which of them the last changes changed and in which
+        // pass they settled: after a few changes of nothing the file stays as it is.
+        QByteArray bytes = Gespeichert(p);
+        for (int32_t i = 0; i < 8; ++i) {
+            ASSERT_TRUE(Change([] {})) << Seen();
+            const QByteArray jetzt = Gespeichert(p);
+            if (jetzt == bytes)
+                break;
+            bytes = jetzt;
+        }
+        ASSERT_TRUE(Gespeichert(p) == bytes) << "the file never settles";
+        for (int32_t runde = 0; runde < 2; ++runde) {
+            ASSERT_TRUE(Change([] {})) << Seen();
+            for (int32_t i = 0; i < n; ++i)
+                EXPECT_EQ(Kammer(p, i)->GetSVCalcProfil()->Action(), vorher[size_t(i)]) << "chamber " << i;
+            EXPECT_TRUE(Gespeichert(p) == bytes) << "the file changed after a change of nothing";
+        }
+        // Another kind gives another execution: a new calculation of its kind on the chamber's
+        // definition.
+        ASSERT_TRUE(Change([&] {
+            p->GetSVVerteilerTyp()->SetTypedValue(typ == TVerteilerTyp::vtRundrohr ? TVerteilerTyp::vtEinkammer
+                                                                                  : TVerteilerTyp::vtRundrohr);
+        })) << Seen();
+        auto* calc = dynamic_cast<Tk40CalcKammerProfil*>(Kammer(p, 0)->GetSVCalcProfil()->Action());
+        ASSERT_NE(calc, nullptr);
+        EXPECT_NE(static_cast<nlib::TObject*>(calc), vorher[0]);
+        if (typ == TVerteilerTyp::vtRundrohr)
+            EXPECT_NE(dynamic_cast<Tk40CalcVierkantProfil*>(calc), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<Tk40CalcRundrohrProfil*>(calc), nullptr);
+        EXPECT_EQ(calc->KammerDef(), Kammer(p, 0)->GetSVKammerDef()->TypedObject());
+        modul.Delete(modul.GetCount() - 1);
+    }
+}
+
+// DN 50 at PN 16: the flanges of 165 mm ask for more than the size's own 152 mm; the other
+// sizes and pressures of the planning program keep their flanges apart too.
+TEST_F(K40Verteiler, NeighbouringFlangesKeepApartByTheirFlangeOfTheChosenPressure)
+{
+    FlanscheUeberlappenNicht({TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16});
+}
+
+// PN 40, which only the other application offers, likewise.
+TEST_F(K40VerteilerKOV, NeighbouringFlangesOfPN40KeepApart)
+{
+    FlanscheUeberlappenNicht({TNenndruckTyp::pn40});
 }
 
 TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeResolved)

@@ -134,7 +134,11 @@ TEST_F(K40VerteilerTexte, NamesCaptionsAndDesignationOfASteelDoubleChamber)
     EXPECT_EQ(p->GetShortName(), u"Doppelkammer  DK-2"_s);
     EXPECT_EQ(p->GetCaption1(), name + kPunkt + u"Stahl"_s + kPunkt + u"Grundiert"_s);
     EXPECT_EQ(p->GetCaption2(), u"max. Betriebsdruck 6 bar  \u00B7  max. Betriebstemp. 110 °C  \u00B7  max. Durchsatz 20 m³/h"_s);
-    EXPECT_EQ(p->GetArtikelBez(), name + u"\r\nStahl"_s + kPunkt + u"Grundiert\r\n6 bar; 110 °C\r\nVerteilerlänge 2,40 m"_s);
+    // The section list's outlets follow the length line: the one flange of the row and the
+    // two drains the definition adds.
+    EXPECT_EQ(p->GetArtikelBez(), name + u"\r\nStahl"_s + kPunkt +
+                                      u"Grundiert\r\n6 bar; 110 °C\r\nVerteilerlänge 2,40 m\r\n3 Abgänge davon:\r\n"
+                                      u"   Flansch\r\n      1 x  DN 10/PN 06\r\n   Entleerung\r\n      2 x  R 1/2\r\n"_s);
     // DK-2's size value 2 is rounded down to a multiple of 5.
     EXPECT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->Wert(), 2);
     EXPECT_EQ(p->GetDimension(), 0);

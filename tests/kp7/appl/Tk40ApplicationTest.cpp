@@ -13,6 +13,7 @@
 #include "k40/aufbau/Tk40AufbauTemplateFile.h"
 #include "k40/aufbau/Tk40AufbauTemplateListList.h"
 #include "kp7/data/TKP7FileHandler.h"
+#include "nlib/util/RCDataResources.h"
 #include "nlib/app/AppTestEnvironment.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
@@ -178,6 +179,27 @@ TEST_F(K40Application, TheMediaVersionIsTheTextOfItsFile)
     Write(appl.MediaPath() + u"Version.txt"_s, "2024.1\r\n");
     appl.InitMedia();
     EXPECT_EQ(appl.MediaInfoText(), u"2024.1\r\n"_s);
+}
+
+TEST_F(K40Application, TheMediasPictogramsAreResourcesWhileTheApplicationLives)
+{
+    {
+        TestApplication appl;
+        QDir().mkpath(appl.MediaPath() + u"Piktogramme"_s);
+        // The name is the file's without ".svg" only, dots of the article number kept.
+        Write(appl.MediaPath() + u"Piktogramme/VA_A-1.5.svg"_s, "<svg/>");
+        Write(appl.MediaPath() + u"Piktogramme/Liesmich.txt"_s, "kein Bild");
+        EXPECT_FALSE(nlib::RCDataResourceExists(u"VA_A-1.5"_s));
+        appl.InitMedia();
+        EXPECT_TRUE(nlib::RCDataResourceExists(u"VA_A-1.5"_s));
+        EXPECT_EQ(nlib::ReadRCDataResource(u"va_a-1.5"_s), QByteArray("<svg/>"));
+        EXPECT_FALSE(nlib::RCDataResourceExists(u"Liesmich"_s));
+        EXPECT_FALSE(nlib::RCDataResourceExists(u"Liesmich.txt"_s));
+        // A second start registers the folder anew.
+        appl.InitMedia();
+        EXPECT_TRUE(nlib::RCDataResourceExists(u"VA_A-1.5"_s));
+    }
+    EXPECT_FALSE(nlib::RCDataResourceExists(u"VA_A-1.5"_s));
 }
 
 TEST_F(K40Application, TheNewestCatalogueIsTakenOnlyOnceItReads)

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -204,6 +205,52 @@ TEST_F(KP7FileHandler, SaveAndOpenKeepModulesCurrentModuleAndViewPositionWithThe
     EXPECT_TRUE(ui.Messages.empty());
     opened->Setup();
     EXPECT_EQ(Classes(loaded), (QStringList{u"Tkp7HYS"_s, u"Tkp7Verteiler"_s, u"Tkp7HYS"_s}));
+}
+
+/// The bytes of a project file after its application header block (which counts every save and
+/// holds the time of the save), with the size of its type table.
+struct TAfterHeader {
+    QByteArray Bytes;
+    quint32 TypeTableSize = 0;
+};
+TAfterHeader AfterApplHeader(const QByteArray& AFile)
+{
+    // System header: tag and size (6 bytes), 13 bytes; then tag 11 with its block size.
+    constexpr qsizetype kApplHeaderAt = 6 + 13;
+    if (AFile.size() < kApplHeaderAt + 12)
+        return {};
+    quint32 size = 0;
+    std::memcpy(&size, AFile.constData() + kApplHeaderAt + 2, 4);
+    TAfterHeader after;
+    after.Bytes = AFile.mid(kApplHeaderAt + 6 + size);
+    if (after.Bytes.size() >= 6)
+        std::memcpy(&after.TypeTableSize, after.Bytes.constData() + 2, 4);
+    return after;
+}
+
+TEST_F(KP7FileHandler, AProjectWrittenAgainAfterOtherWritesGivesTheSameBytes)
+{
+    // The writer sizes its buffer and the room for the type table in front of the data after
+    // its last write of the same class; the bytes must not depend on it: the first write, one
+    // after a small object's, and one behind bytes already in the stream are equal.
+    TKP7FileHandler* handler = New();
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    handler->Insert(-1, Tk40ProductTyp::HYS);
+    const TAfterHeader first = AfterApplHeader(Write(handler));
+    ASSERT_FALSE(first.Bytes.isEmpty());
+    EXPECT_GT(first.TypeTableSize, 64u * 1024) << "a type table larger than the writer's first room";
+    handler->Copy(0); // a module alone: a small write between two of the project
+    const TAfterHeader again = AfterApplHeader(Write(handler));
+    EXPECT_EQ(again.Bytes.size(), first.Bytes.size());
+    EXPECT_TRUE(again.Bytes == first.Bytes);
+
+    QBuffer behind;
+    behind.open(QIODevice::ReadWrite);
+    behind.write("before");
+    handler->WriteToStream(&behind);
+    ASSERT_TRUE(behind.data().startsWith("before"));
+    const TAfterHeader third = AfterApplHeader(behind.data().mid(6));
+    EXPECT_TRUE(third.Bytes == first.Bytes);
 }
 
 TEST_F(KP7FileHandler, AFileOfANewerMinorVersionOpensWithOneWarning)

@@ -511,6 +511,58 @@ TEST_F(KP7Document, ArticleListNumbersFromOneInEveryModule)
     EXPECT_EQ(texts, (QStringList{u"Pos."_s, u"Menge"_s, u"Beschreibung"_s, u"Artikel Nr."_s}));
 }
 
+// Every text of the article table stays inside its cell above the cell's bottom rule, its box
+// reaching below its line for the descenders (the PDF clips a text to its box), the header
+// included; the number column is as wide as the longest number written in the PDF's wider
+// widths, taken from the description, and the table keeps its width.
+TEST_F(KP7Document, TheArticleTableKeepsEveryTextInsideItsCellAndEveryNumberWhole)
+{
+    DocModul* a = AddModul(Tk40ProductTyp::Verteiler, u"Haus A"_s);
+    a->AddArtikel(1, u"Heizungsverteiler\r\nStahl · Grundiert\r\n6 bar; 110 °C"_s, u"SDKG000060"_s);
+    a->AddArtikel(3, u"Entlüftungs- und Entleerungsset"_s, u"DEMO-ENTLUEFTUNGSSET-XL-2"_s);
+    TKP7DocArtikelList list(a);
+    TNLGraphicDocument* d = list.Doc();
+    TNLGraphicTable* t = list.Table();
+    double breite = 0;
+    for (int32_t c = 0; c < t->ColumnCount(); ++c)
+        breite += t->GetColumns(c)->Width();
+    EXPECT_NEAR(breite, 175, 1e-9);
+    const TNLFontRec font = t->TableStyle()->FontRec();
+    EXPECT_GE(t->GetColumns(3)->Width(), 1.1 * font.TextWidth(u"DEMO-ENTLUEFTUNGSSET-XL-2"_s));
+    EXPECT_LT(t->GetColumns(2)->Width(), 114);
+
+    TNLGraphicGroup* root = Page(d, 0)->RootGraphic();
+    ASSERT_EQ(root->Count(), 1);
+    int32_t texte = 0;
+    // Each cell is a group of its own: its background polygon first, then its texts and rules.
+    std::function<void(TNLGraphicElement*)> walk = [&](TNLGraphicElement* e) {
+        auto* g = dynamic_cast<TNLGraphicGroup*>(e);
+        if (!g)
+            return;
+        if (dynamic_cast<TNLCustomTabCell*>(g->Data())) {
+            const auto* cell = static_cast<TNLCustomTabCell*>(g->Data());
+            const TNLRect2d r = g->OuterRect();
+            const double unten = std::max(r.Top, r.Bottom) - cell->TempStyle()->BorderBottomWidth();
+            for (int32_t i = 0; i < g->Count(); ++i)
+                if (auto* text = dynamic_cast<TNLTextGraphic*>(g->GetGraphic(i))) {
+                    ++texte;
+                    const double h = std::abs(text->MaxHeight());
+                    const int zeile = int(text->Align()) / 3;
+                    const double oben = text->Point().Y - (zeile == 0 ? 0 : zeile == 1 ? h / 2 : h);
+                    if (cell->TempStyle()->WrapMode() != TNLTabWrapMode::wmNone)
+                        EXPECT_GE(h, 1.2 * font.Height) << text->Text().toStdString();
+                    EXPECT_LE(oben + h, unten + 1e-9) << text->Text().toStdString();
+                }
+            return;
+        }
+        for (int32_t i = 0; i < g->Count(); ++i)
+            walk(g->GetGraphic(i));
+    };
+    walk(root);
+    // The captions, then per row position, count, each description line and the number.
+    EXPECT_EQ(texte, 4 + (2 + 3 + 1) + (2 + 1 + 1));
+}
+
 TEST_F(KP7Document, ArticleListGoesOnAtY10AndPartsListIsEmptyWithoutManifold)
 {
     DocModul* a = AddModul(Tk40ProductTyp::Verteiler, u"Haus A"_s);

@@ -191,6 +191,7 @@ TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
         modul->Product()->GetProductData()->SetAnzahl(count);
         view->updCaption();
         EXPECT_EQ(view->lProdukt->Caption(), u"[B][SIZE=20]"_s + prefix + modul->Product()->GetName() + u"[/B][/SIZE]"_s);
+        EXPECT_EQ(view->lProdukt->toolTip(), prefix + modul->Product()->GetName()) << "the whole name where it is cut off";
     }
 }
 
@@ -543,6 +544,50 @@ TEST_F(KP7MainForm, UndoFollowsTheDocumentsHistory)
     EXPECT_EQ(now->Project()->GetCount(), 1);
     EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), 1);
     EXPECT_TRUE(Form->bRedo->Enabled());
+}
+
+// A project saved and opened again: its first change enables "Rückgängig"; Ctrl+Z takes it back,
+// Ctrl+Y and Ctrl+Shift+Z bring it again.
+TEST_F(KP7MainForm, CtrlZUndoesTheFirstChangeOfAReopenedProjectAndCtrlYRedoesIt)
+{
+    NewProject();
+    InsertModul(101);
+    const QString file = Appl() + u"Projekte/Rückgängig.kp7"_s;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    UI.DialogAnswers = {file};
+    ASSERT_TRUE(Form->DoSaveAs());
+    ASSERT_TRUE(Form->DoClose());
+    Settle();
+    ASSERT_TRUE(Form->DoOpenFile(file));
+    Settle();
+    QFile::remove(file);
+    Form->activateWindow();
+    Form->tlProject->setFocus();
+    Settle();
+    EXPECT_FALSE(Form->bUndo->Enabled());
+    const auto project = [this] {
+        return dynamic_cast<TKP7FileHandler*>(Application().FileHandler().ActiveFileItem()->Data())->Project();
+    };
+    // The first change: a separator inserted beside the manifold.
+    ASSERT_NE(InsertModul(102), nullptr);
+    Form->tlProject->setFocus();
+    Settle();
+    ASSERT_EQ(project()->GetCount(), 2);
+    EXPECT_TRUE(Form->bUndo->Enabled()) << "after the first change of the opened file";
+    struct Step {
+        QKeyCombination Key;
+        int Modules;
+    };
+    for (const Step& step : {Step{Qt::CTRL | Qt::Key_Z, 1}, Step{Qt::CTRL | Qt::Key_Y, 2}, Step{Qt::CTRL | Qt::Key_Z, 1},
+                             Step{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 2}}) {
+        SCOPED_TRACE(QKeySequence(step.Key).toString().toStdString());
+        QTest::keyClick(Form->tlProject, step.Key.key(), step.Key.keyboardModifiers());
+        Settle();
+        EXPECT_EQ(project()->GetCount(), step.Modules);
+        EXPECT_EQ(Form->tlProject->topLevelItem(0)->childCount(), step.Modules);
+    }
+    EXPECT_TRUE(Form->bUndo->Enabled());
+    EXPECT_FALSE(Form->bRedo->Enabled());
 }
 
 TEST_F(KP7MainForm, TitleAndStatusPanelsNameTheDocumentUserAndDatabase)

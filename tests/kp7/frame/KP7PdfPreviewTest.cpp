@@ -37,9 +37,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
 #include <QPdfSelection>
-#include <QPdfView>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,17 +84,25 @@ void Shoot(TKP7PdfPreviewFrame& widget, const QString& name)
 /// The system the outputs go to, answered by the test.
 class FakeSystem : public TKP7PdfOutputSystem {
 public:
-    bool ChoosePrinter(QWidget*, QString& APrinterName) override
+    /// A named printer stands for one of the system's (nothing is printed); a PDF file is
+    /// chosen as in the dialog's "print to file", and printed there for real.
+    bool ChoosePrinter(QWidget*, QPrinter& APrinter) override
     {
         ++PrinterDialogs;
-        if (Printer.isEmpty())
-            return false;
-        APrinterName = Printer;
-        return true;
+        if (!PdfFile.isEmpty()) {
+            APrinter.setOutputFormat(QPrinter::PdfFormat);
+            APrinter.setOutputFileName(PdfFile);
+            return KP7PrinterChosen(APrinter);
+        }
+        return !Printer.isEmpty();
     }
-    void Print(TNLPDFDocument* ADocument, const QString& APrinterName) override
+    void Print(TNLPDFDocument* ADocument, QPrinter& APrinter) override
     {
-        Printed << APrinterName + u':' + QString::number(ADocument->GetPageCount());
+        if (!PdfFile.isEmpty()) {
+            TKP7PdfOutputSystem::Print(ADocument, APrinter);
+            return;
+        }
+        Printed << Printer + u':' + QString::number(ADocument->GetPageCount());
     }
     void OpenFile(const QString& AFileName) override { Opened << AFileName; }
     TNLMapiMail::TRunner MailRunner() const override
@@ -107,6 +115,7 @@ public:
     QDateTime Now() const override { return Time; }
 
     QString Printer;
+    QString PdfFile;
     int PrinterDialogs = 0;
     QStringList Printed;
     QStringList Opened;
@@ -162,6 +171,19 @@ int QpdfCheck(const QString& file)
     qpdf.start(u"qpdf"_qs, {u"--check"_qs, file});
     qpdf.waitForFinished(60000);
     return qpdf.exitStatus() == QProcess::NormalExit ? qpdf.exitCode() : -1;
+}
+
+/// The text of every page of a PDF file as pdftotext reads it, in page order.
+QStringList PdfToTextPages(const QString& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_qs, {u"-layout"_qs, file, u"-"_qs});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitStatus() != QProcess::NormalExit || pdftotext.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 /// A project document of the program's own type on the demo database with complete project
@@ -484,6 +506,69 @@ TEST_F(PdfPreviewTest, PrintSaveMailAndExternalViewOfTheDocuments)
     view.SetData(nullptr);
 }
 
+TEST(PdfPreview, APrinterIsChosenByItsNameOrByTheFileOfQtsPdfPrinter)
+{
+    // Qt's printer into a PDF file has no name: its file is the choice.
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    EXPECT_TRUE(pdf.printerName().isEmpty());
+    EXPECT_FALSE(KP7PrinterChosen(pdf));
+    pdf.setOutputFileName(u"/tmp/ausdruck.pdf"_qs);
+    EXPECT_TRUE(KP7PrinterChosen(pdf));
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (!names.isEmpty()) {
+        QPrinter named;
+        named.setPrinterName(names.first());
+        EXPECT_TRUE(KP7PrinterChosen(named));
+    }
+}
+
+TEST_F(PdfPreviewTest, PrintingIntoAPdfFileKeepsThePagesInOrderAndAFailedPrintSaysWhy)
+{
+    k40::Tk40Modul* modul = Add(Tk40ProductTyp::Verteiler);
+    TfrmKP7Dokumente view;
+    view.SetOutputSystem(&output);
+    view.resize(1000, 700);
+    view.show();
+    view.SetData(Group(modul));
+    QApplication::processEvents();
+    Kind(view, u"Artikelliste"_qs)->click();
+    Kind(view, u"Verteiler"_qs)->click();
+    QApplication::processEvents();
+    ASSERT_NE(view.PDFDocument(), nullptr);
+    const int pages = view.PDFDocument()->GetPageCount();
+    ASSERT_GE(pages, 2);
+
+    output.PdfFile = QDir(tmp.path()).filePath(u"Ausdruck.pdf"_qs);
+    view.bPrint->Action()->trigger();
+    EXPECT_TRUE(ui.Messages.empty());
+    ASSERT_TRUE(QFileInfo::exists(output.PdfFile));
+    EXPECT_EQ(QpdfCheck(output.PdfFile), 0);
+    const QStringList printed = PdfToTextPages(output.PdfFile);
+    ASSERT_EQ(printed.size(), pages);
+    EXPECT_TRUE(printed.first().contains(u"Verteiler"_qs));
+    EXPECT_FALSE(printed.first().contains(u"Artikelliste"_qs));
+    EXPECT_TRUE(printed.last().contains(u"Artikelliste"_qs));
+    // The pages are the shown ones, one for one.
+    const QStringList shown = PageTexts(view);
+    ASSERT_EQ(shown.size(), pages);
+    for (int i = 0; i < pages; ++i) {
+        const QString firstLine = shown[i].section(u'\n', 0, 0).simplified();
+        EXPECT_TRUE(printed[i].simplified().contains(firstLine)) << i << ": " << firstLine.toStdString();
+    }
+
+    // A file that cannot be written: nothing is left, and the message names the file and why.
+    output.PdfFile = QDir(tmp.path()).filePath(u"fehlt/Ausdruck.pdf"_qs);
+    view.bPrint->Action()->trigger();
+    EXPECT_FALSE(QFileInfo::exists(output.PdfFile));
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0].Type, TMsgDlgType::mtError);
+    EXPECT_TRUE(ui.Messages[0].Text.startsWith(u"Drucken auf \""_qs + output.PdfFile + u"\" fehlgeschlagen: "_qs))
+        << ui.Messages[0].Text.toStdString();
+    EXPECT_TRUE(ui.Messages[0].Text.contains(u"konnte nicht gespeichert werden"_qs)) << ui.Messages[0].Text.toStdString();
+    view.SetData(nullptr);
+}
+
 TEST_F(PdfPreviewTest, APreviewFolderPreparedByAnotherOwnerOrAsALinkIsNotUsed)
 {
     k40::Tk40Modul* modul = Add(Tk40ProductTyp::Verteiler);
@@ -560,7 +645,7 @@ TEST_F(PdfPreviewTest, TheLetterIsFollowedByEveryFrontViewInModuleOrder)
     EXPECT_GT(views.count(u"H"_qs), 0);
 
     // Navigation and fit modes of the viewer.
-    QPdfPageNavigator* navigator = view.dxPDFViewer1->pageNavigator();
+    TKP7PdfPageNavigator* navigator = view.dxPDFViewer1->pageNavigator();
     view.bLastPage->Click();
     EXPECT_EQ(navigator->currentPage(), int(pages.size()) - 1);
     view.bFirstPage->Click();
@@ -573,14 +658,35 @@ TEST_F(PdfPreviewTest, TheLetterIsFollowedByEveryFrontViewInModuleOrder)
     view.bPrevPage->Click();
     EXPECT_EQ(navigator->currentPage(), 0) << "no page before the first";
     view.bFitWidth->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::FitToWidth);
     view.bWholePage->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::FitInView);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::FitInView);
     view.bActualSize->Click();
-    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(view.dxPDFViewer1->zoomMode(), TKP7PdfViewer::ZoomMode::Custom);
     EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.0);
     view.bZoomIn->Click();
     EXPECT_DOUBLE_EQ(view.dxPDFViewer1->zoomFactor(), 1.25);
+
+    // Turning, the tools and select all.
+    const QSize upright = view.dxPDFViewer1->PageSize(0);
+    view.bRotateClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->Rotation(), 1);
+    EXPECT_EQ(view.dxPDFViewer1->PageSize(0), upright.transposed());
+    view.bRotateCounterClockwise->Click();
+    view.bRotateCounterClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->Rotation(), 3);
+    view.bRotateClockwise->Click();
+    EXPECT_EQ(view.dxPDFViewer1->PageSize(0), upright);
+    EXPECT_TRUE(view.bSelectTool->Down());
+    view.bHandTool->Click();
+    EXPECT_EQ(view.dxPDFViewer1->CurrentTool(), TKP7PdfViewer::Tool::Hand);
+    EXPECT_TRUE(view.bHandTool->Down());
+    EXPECT_FALSE(view.bSelectTool->Down());
+    view.bSelectTool->Click();
+    EXPECT_EQ(view.dxPDFViewer1->CurrentTool(), TKP7PdfViewer::Tool::Select);
+    view.bSelectAll->Click();
+    EXPECT_EQ(view.dxPDFViewer1->SelectedText(), PageTexts(view).join(u'\n'));
+    EXPECT_TRUE(view.dxPDFViewer1->SelectedText().contains(u"Anfrage"_qs));
 
     // The order: same pages under its own title.
     view.rbBestellung->click();

@@ -67,6 +67,40 @@ TEST_F(ShowPlaceTest, RequestForAFreedMessageDoesNothing)
     EXPECT_EQ(shown.size(), 1u);
 }
 
+// A click on a message of a discarded change: the messages go with the dialog, the object they
+// are about stays, and its place is shown from a copy; once the object is gone too, nothing.
+TEST(ShowPlace, AMessageFreedBeforeTheRequestRunsStillShowsThePlaceOfAnObjectThatLives)
+{
+    struct Shown {
+        TObject* Sender;
+        QString Caption, Text;
+    };
+    std::vector<Shown> shown;
+    ScopedSlot<TShowMessagePlaceHandler> handler{ShowMessagePlaceHandlerSlot(), [&](TNLMessage* m) {
+                                                     shown.push_back({m->Sender(), m->Caption(), m->Message()});
+                                                 }};
+    auto place = std::make_unique<TNLMessageList>();
+    for (const bool placeGoes : {false, true}) {
+        SCOPED_TRACE(placeGoes);
+        shown.clear();
+        auto list = std::make_unique<TNLMessageList>();
+        list->AddWarning(place.get(), u"Abschnitt A"_qs, u"Stutzenanzahl"_qs);
+        PostShowMessagePlace(list->GetListItem(0));
+        list.reset();
+        if (placeGoes)
+            place.reset();
+        RunPostedCalls();
+        if (placeGoes) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].Sender, place.get());
+            EXPECT_EQ(shown[0].Caption, u"Abschnitt A"_qs);
+            EXPECT_EQ(shown[0].Text, u"Stutzenanzahl"_qs);
+        }
+    }
+}
+
 TEST_F(ShowPlaceTest, TheHandlerIsTheOneInstalledWhenTheRequestRuns)
 {
     TNLMessageList list;

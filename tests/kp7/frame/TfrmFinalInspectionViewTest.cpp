@@ -313,16 +313,19 @@ TEST_F(FinalInspectionTest, AClickOnAMessageRowAsksOnceForItsPlace)
     EXPECT_EQ(shown.size(), 2u);
 }
 
-TEST_F(FinalInspectionTest, AMessageFreedBeforeTheRequestRunsIsNotShown)
+TEST_F(FinalInspectionTest, AMessageFreedBeforeTheRequestRunsStillShowsThePlaceOfItsObject)
 {
     AddModul(project, u"Verteiler"_qs, {{MS::msError, u"e"_qs}, {MS::msInfo, u"i"_qs}});
     Show();
     Refresh();
     QTest::mouseClick(view.tlMessage->viewport(), Qt::LeftButton, {}, Centre(Group(0)->child(0)));
-    // A discarded change takes the message with it before the queued request runs.
+    // A discarded change takes the message with it before the queued request runs; the object
+    // it is about lives on, and its place is shown from a copy of the message.
+    TNLMessage* freed = project.GetModul(0)->MessageList()->GetListItem(0);
     project.GetModul(0)->MessageList()->Delete(0);
     RunPostedCalls();
-    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0], freed);
 }
 
 TEST_F(FinalInspectionTest, RowsOfMessagesGoneSinceTheFillAskForNothing)

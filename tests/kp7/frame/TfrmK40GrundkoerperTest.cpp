@@ -18,6 +18,8 @@
 #include "tdb40/types/K40EnumSuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +120,23 @@ protected:
     TestCalcDialog dialog;
     TfrmKP7Grundkoerper frame;
 };
+
+// A font given in pixels (as a style sheet gives it) has no point size: the small label beside
+// "Kombination" is scaled in pixels, never to a negative size.
+TEST_F(Grundkoerper, TheSmallLabelOfAFontInPixelsKeepsAPositiveSize)
+{
+    const QFont before = QApplication::font();
+    QFont pixels = before;
+    pixels.setPixelSize(20);
+    QApplication::setFont(pixels);
+    {
+        TfrmKP7Grundkoerper small;
+        EXPECT_EQ(small.lZirkulation->font().pixelSize(), 17);
+        EXPECT_GT(QFontInfo(small.lZirkulation->font()).pixelSize(), 0);
+    }
+    QApplication::setFont(before);
+    EXPECT_NEAR(frame.lZirkulation->font().pointSizeF(), before.pointSizeF() * 0.85, 0.01) << "points scale in points";
+}
 
 TEST_F(Grundkoerper, TheSpinEditsWriteTheirValueInOneChangeAndShowWhatTheModelKept)
 {

@@ -4,6 +4,7 @@
 
 #include "kp7/frame/TfrmK40ProductView.h"
 
+#include "EmfPlayer.h"
 #include "ToolRunner.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/verteiler/Tk40Verteiler.h"
@@ -30,7 +31,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -230,16 +233,19 @@ TEST_F(KP7ProductView, ExportsWriteReadableFilesAndOnlySuccessesReachTheRecentLi
     view.SetData(Product());
     QTemporaryDir dir;
     apptest::TNLRecordingUI ui;
-    const QString svg = dir.filePath(u"zeichnung"_s);
+    const QString emf = dir.filePath(u"zeichnung"_s);
     const QString dxf = dir.filePath(u"cad.dxf"_s);
-    ui.DialogAnswers = {svg, dxf};
+    ui.DialogAnswers = {emf, dxf};
     view.bSaveAsEMF->Click();
     view.bSaveAsDXF->Click();
     EXPECT_EQ(ui.Dialogs, QStringList({u"save:Zeichnung speichern"_s, u"save:Zeichnung speichern"_s}));
-    QSvgRenderer renderer(svg + u".svg"_s);
-    EXPECT_TRUE(renderer.isValid()) << "the default extension is added";
-    EXPECT_GT(renderer.viewBoxF().width(), 0);
-    EXPECT_EQ(settings.GetHistory(TfrmK40ProductView::RecentDrawings()).Strings(), QStringList{svg + u".svg"_s});
+    QFile written(emf + u".EMF"_s);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the default extension is added";
+    const kp7test::EmfPicture picture = kp7test::ReadEmf(written.readAll());
+    EXPECT_TRUE(picture.Valid()) << picture.Error.toStdString();
+    EXPECT_GT(picture.Window.width(), 0);
+    EXPECT_FALSE(picture.Texts.isEmpty()) << "the dimensions' texts are texts of the metafile";
+    EXPECT_EQ(settings.GetHistory(TfrmK40ProductView::RecentDrawings()).Strings(), QStringList{emf + u".EMF"_s});
     EXPECT_EQ(settings.GetHistory(TfrmK40ProductView::RecentCADDrawings()).Strings(), QStringList{dxf});
 
     int code = -1;
@@ -257,6 +263,95 @@ TEST_F(KP7ProductView, ExportsWriteReadableFilesAndOnlySuccessesReachTheRecentLi
     ui.DialogAnswers = {dir.filePath(u"missing/folder/x.dxf"_s)};
     EXPECT_ANY_THROW(view.bSaveAsDXFClick());
     EXPECT_EQ(settings.GetHistory(TfrmK40ProductView::RecentCADDrawings()).Strings(), QStringList{dxf});
+}
+
+// The exported metafile as a customer opens it: Inkscape converts it into a PDF of the
+// picture's size, the drawing's texts searchable in it.
+TEST_F(KP7ProductView, TheExportedMetafileConvertsInAnOutsideReaderWithItsExtentAndTexts)
+{
+    if (!QFileInfo::exists(u"/usr/bin/inkscape"_s))
+        GTEST_SKIP() << "Inkscape (/usr/bin/inkscape, installed by scripts/setup) is not installed: the metafile "
+                        "cannot be read by an outside reader here";
+    view.SetData(Product());
+    QTemporaryDir dir;
+    apptest::TNLRecordingUI ui;
+    const QString emf = dir.filePath(u"zeichnung.EMF"_s);
+    ui.DialogAnswers = {emf};
+    view.bSaveAsEMF->Click();
+    QFile written(emf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const kp7test::EmfPicture picture = kp7test::ReadEmf(written.readAll());
+    ASSERT_TRUE(picture.Valid()) << picture.Error.toStdString();
+    // The nozzles' labels name their size ("DN10" for the nozzles of this distributor).
+    const QStringList sizes = picture.Texts.filter(QRegularExpression(u"^DN ?\\d+$"_s));
+    ASSERT_FALSE(sizes.isEmpty()) << picture.Texts.join(u" | "_s).toStdString();
+
+    // Inkscape keeps its settings and caches in the home folder: a folder of the test's own.
+    const QString pdf = dir.filePath(u"zeichnung.pdf"_s);
+    int code = -1;
+    const QString out = kp7test::RunTool(u"/usr/bin/env"_s,
+        {u"HOME="_s + dir.path(), u"XDG_CONFIG_HOME="_s + dir.filePath(u"config"_s),
+         u"XDG_CACHE_HOME="_s + dir.filePath(u"cache"_s), u"/usr/bin/inkscape"_s, u"--export-type=pdf"_s,
+         u"--export-filename="_s + pdf, emf}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << out.toStdString();
+    if (const QString keep = qEnvironmentVariable("KP7_EMF_DUMP_DIR"); !keep.isEmpty()) {
+        QFile::copy(emf, QDir(keep).filePath(u"zeichnung.EMF"_s));
+        QFile::copy(pdf, QDir(keep).filePath(u"zeichnung-inkscape.pdf"_s));
+    }
+    const QString info = kp7test::RunTool(u"/usr/bin/pdfinfo"_s, {pdf}, &code);
+    ASSERT_EQ(code, 0) << info.toStdString();
+    const QRegularExpressionMatch size = QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+) pts"_s).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    const double widthMM = size.captured(1).toDouble() * 25.4 / 72;
+    const double heightMM = size.captured(2).toDouble() * 25.4 / 72;
+    EXPECT_NEAR(widthMM, picture.FrameMM.width(), picture.FrameMM.width() * 0.01);
+    EXPECT_NEAR(heightMM, picture.FrameMM.height(), picture.FrameMM.height() * 0.01);
+    const QString text = kp7test::RunTool(u"/usr/bin/pdftotext"_s, {pdf, u"-"_s}, &code);
+    ASSERT_EQ(code, 0) << text.toStdString();
+    EXPECT_TRUE(text.contains(sizes.first())) << text.toStdString();
+    for (const QString& dimension : {u"388"_s, u"370"_s})
+        EXPECT_TRUE(!picture.Texts.contains(dimension) || text.contains(dimension)) << dimension.toStdString();
+    // Every word lies on the page: no label is cut at the picture's edges.
+    const QString boxes = kp7test::RunTool(u"/usr/bin/pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s}, &code);
+    ASSERT_EQ(code, 0);
+    const QRegularExpression word(u"<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"_s);
+    int words = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        ++words;
+        const double pageW = size.captured(1).toDouble(), pageH = size.captured(2).toDouble();
+        EXPECT_GE(m.captured(1).toDouble(), -0.5) << m.captured(5).toStdString();
+        EXPECT_GE(m.captured(2).toDouble(), -0.5) << m.captured(5).toStdString();
+        EXPECT_LE(m.captured(3).toDouble(), pageW + 0.5) << m.captured(5).toStdString();
+        EXPECT_LE(m.captured(4).toDouble(), pageH + 0.5) << m.captured(5).toStdString();
+    }
+    EXPECT_GT(words, 2);
+}
+
+// The fitted view of the real drawing: the labels on its top edge and the dimension chains are
+// inside the view, not cut by its edges.
+TEST_F(KP7ProductView, AtFitTheLabelsOnTheTopEdgeAreInsideTheView)
+{
+    view.SetData(Product());
+    view.bFit->Click();
+    QApplication::processEvents();
+    Painter()->PaintView();
+    const QImage image = Painter()->BackBuffer();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 90)
+                ink = ink.united(QRect(x, y, 1, 1));
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), image.width() - 1);
+    EXPECT_LT(ink.bottom(), image.height() - 1);
+    // Above the drawing's world rectangle there is ink: the labels.
+    const TNLRect2d world = Painter()->GetWorldRect();
+    const TNLPoint2d top = Painter()->Painter()->WorldMatrix() * TNLPoint2d(world.Left, world.Top);
+    EXPECT_LT(ink.top() + 2, top.Y);
+    Shoot(u"productview-fit"_s);
 }
 
 TEST_F(KP7ProductView, AChangeOfTheModuleRedrawsOnceTheBracketCloses)

@@ -18,6 +18,7 @@
 #include "nlib/util/DateTime.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -257,6 +258,104 @@ TEST_F(ProjectDataTest, EditsOfTheProjectDataGoIntoTheModel)
     QApplication::processEvents();
     EXPECT_EQ(view.eLieferDatum->text(), u"24.12.2026"_qs);
     EXPECT_EQ(view.eBezeichnung->text(), u"Umbau"_qs);
+}
+
+/// The field the keyboard focus is in (a date edit for its inner text line).
+QWidget* FocusedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        return focus->parentWidget();
+    return focus;
+}
+
+// Typed into the empty field or over a date, a date is kept once Tab leaves the field (or
+// Return ends the typing); Tab and Shift+Tab go to the neighbouring fields.
+TEST_F(ProjectDataTest, ATypedDeliveryDateIsKeptAndTabLeavesTheField)
+{
+    view.activateWindow();
+    k40::TKommissionData* kommission = project->KP7ProjectData()->KommissionData();
+    struct Case {
+        QDate Before;
+        QString Typed;
+        Qt::Key Ends;
+        QDate After;
+    };
+    for (const Case& c : {Case{TfrmKP7ProjectData::NoDate(), u"15.12.2027"_qs, Qt::Key_Tab, QDate(2027, 12, 15)},
+                          Case{QDate(2026, 3, 1), u"15.12.2027"_qs, Qt::Key_Tab, QDate(2027, 12, 15)},
+                          Case{TfrmKP7ProjectData::NoDate(), u"01.02.2028"_qs, Qt::Key_Return, QDate(2028, 2, 1)}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        view.eLieferDatum->setDate(c.Before);
+        QApplication::processEvents();
+        view.eSachbearbeiter->setFocus();
+        QTest::keyClick(view.eSachbearbeiter, Qt::Key_Tab);
+        ASSERT_EQ(FocusedField(), view.eLieferDatum);
+        QWidget* line = QApplication::focusWidget();
+        TypeKeys(line, c.Typed);
+        QTest::keyClick(line, c.Ends);
+        QApplication::processEvents();
+        EXPECT_EQ(kommission->LieferDatum(), EncodeDate(c.After.year(), c.After.month(), c.After.day()));
+        EXPECT_EQ(view.eLieferDatum->text(), c.After.toString(u"dd.MM.yyyy"_qs));
+        if (c.Ends == Qt::Key_Tab)
+            EXPECT_NE(FocusedField(), view.eLieferDatum) << "Tab left the field";
+    }
+    // Shift+Tab from the empty field goes back to the field before.
+    view.eLieferDatum->setDate(TfrmKP7ProjectData::NoDate());
+    view.eLieferDatum->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedField(), view.eSachbearbeiter);
+}
+
+// Tab from the commission walks every field of the page once and comes back to it.
+TEST_F(ProjectDataTest, TabVisitsEveryFieldOfThePageOnce)
+{
+    view.activateWindow();
+    QList<QWidget*> fields;
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        const bool field = (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                           || qobject_cast<QDateEdit*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w);
+        if (field && w->isVisible() && w->isEnabled() && w->focusPolicy() & Qt::TabFocus)
+            fields.append(w);
+    }
+    // The project data, two addresses, the button and the box: the recipient is the firm's.
+    ASSERT_GE(fields.size(), 24);
+    view.eKommission->setFocus();
+    QList<QWidget*> visited{view.eKommission};
+    for (int i = 0; i < 2 * fields.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = FocusedField();
+        if (at == view.eKommission)
+            break;
+        visited.append(at);
+    }
+    for (QWidget* field : fields)
+        EXPECT_EQ(visited.count(field), 1) << field->objectName().toStdString();
+    QStringList others;
+    for (QWidget* at : visited)
+        if (!fields.contains(at))
+            others.append(QString::fromUtf8(at->metaObject()->className()) + u" "_qs + at->objectName());
+    EXPECT_TRUE(others.isEmpty()) << "no other stops: " << others.join(u", "_qs).toStdString();
+}
+
+// With no date set the calendar opens at today's month, with German names.
+TEST_F(ProjectDataTest, TheCalendarOpensAtTodayInGerman)
+{
+    view.eLieferDatum->setDate(TfrmKP7ProjectData::NoDate());
+    QCalendarWidget* calendar = view.eLieferDatum->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->locale().language(), QLocale::German);
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+    // A click on the drop-down arrow at the right end.
+    QTest::mouseClick(view.eLieferDatum, Qt::LeftButton, {}, QPoint(view.eLieferDatum->width() - 8, view.eLieferDatum->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(calendar->isVisible());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(calendar->yearShown(), today.year());
+    EXPECT_EQ(calendar->monthShown(), today.month());
+    EXPECT_EQ(view.eLieferDatum->date(), TfrmKP7ProjectData::NoDate()) << "opening sets no date";
+    EXPECT_EQ(project->KP7ProjectData()->KommissionData()->LieferDatum(), 0);
+    calendar->window()->hide();
+    QApplication::processEvents();
 }
 
 TEST_F(ProjectDataTest, SavingTheSenderAsDefaultServesLaterProjectsOnly)

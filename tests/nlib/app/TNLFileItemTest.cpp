@@ -4,6 +4,7 @@
 #include "nlib/core/ENLIOException.h"
 #include "nlib/util/NLib5FileUtils.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -160,7 +161,7 @@ TEST_F(TNLFileItemTest, NestedBracketsRecordOneStateAndWriteTheSafetyCopyTwice)
     doc->EndUpdate();
     EXPECT_EQ(SafetyWrites, 2);
     EXPECT_EQ(item->HistoryUpdateCount(), 0);
-    EXPECT_FALSE(item->CanUndo()) << "no state was recorded on load: the first bracket gives nothing to undo";
+    EXPECT_TRUE(item->CanUndo()) << "the state as loaded was recorded: the first bracket can be undone";
     doc->Edit(u"drei"_s);
     ASSERT_TRUE(item->CanUndo());
     item->Undo();
@@ -192,7 +193,7 @@ TEST_F(TNLFileItemTest, WithoutEventsTheSafetyCopyAndTheUndoStateShareOneWrite)
     doc->Text = u"zwei"_s;
     doc->EndUpdate();
     EXPECT_EQ(item->HistoryUpdateCount(), 0);
-    EXPECT_FALSE(item->CanUndo());
+    EXPECT_TRUE(item->CanUndo()) << "back to the state as loaded";
     doc->Edit(u"drei"_s);
     TObject* loaded = nullptr;
     TNLIO::Load(Path(u"a.~safe~kp7"_s), loaded);
@@ -202,6 +203,43 @@ TEST_F(TNLFileItemTest, WithoutEventsTheSafetyCopyAndTheUndoStateShareOneWrite)
     item->Undo();
     EXPECT_EQ(TextOf(item), u"zwei"_s);
     EXPECT_EQ(DocOf(item)->GetCount(), 1);
+}
+
+TEST_F(TNLFileItemTest, EveryUndoStateIsTheDocumentAsWrittenAndRestoresToTheSameBytes)
+{
+    // The recorded state is the writer's own output, not a copy of it: what the type writes for
+    // the document at the end of a bracket is what undo and redo read back, byte for byte.
+    const auto written = [this](TObject* data) {
+        QBuffer memory;
+        memory.open(QIODevice::ReadWrite);
+        Type->SaveObject(&memory, data, false);
+        return memory.data();
+    };
+    TNLFileItem* item = Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s));
+    ASSERT_NE(item, nullptr);
+    QList<QByteArray> states;
+    for (const QString& text : {u"zwei"_s, u"drei"_s, u"vier"_s}) {
+        DocOf(item)->BeginUpdate();
+        static_cast<TSampleNote*>(DocOf(item)->Add())->Text = text + u" innen"_s;
+        DocOf(item)->Text = text;
+        DocOf(item)->EndUpdate();
+        states.append(written(item->Data()));
+    }
+    struct Step {
+        bool Undo;
+        int State;
+        QString Text;
+        int Notes;
+    };
+    const Step steps[] = {{true, 1, u"drei"_s, 2}, {true, 0, u"zwei"_s, 1}, {false, 1, u"drei"_s, 2}, {false, 2, u"vier"_s, 3}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Text.toStdString());
+        step.Undo ? item->Undo() : item->Redo();
+        EXPECT_EQ(TextOf(item), step.Text);
+        EXPECT_EQ(DocOf(item)->GetCount(), step.Notes);
+        EXPECT_EQ(written(item->Data()), states[step.State]) << "the restored document writes the recorded bytes";
+    }
+    EXPECT_FALSE(item->CanRedo());
 }
 
 TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
@@ -228,6 +266,29 @@ TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
     UI.Answers = {mrNo};
     ASSERT_TRUE(Handler.Close(item));
     EXPECT_FALSE(QFileInfo::exists(Path(u"zweit.~safe~kp7"_s)));
+}
+
+// A document just made or opened can take back its first change: the state as made or loaded
+// is the first undo state.
+TEST_F(TNLFileItemTest, TheFirstChangeOfANewOrOpenedDocumentCanBeUndone)
+{
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        TNLFileItem* item = opened ? Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s)) : Handler.New();
+        ASSERT_NE(item, nullptr);
+        const QString before = TextOf(item);
+        EXPECT_FALSE(item->CanUndo());
+        DocOf(item)->Edit(u"zwei"_s);
+        ASSERT_TRUE(item->CanUndo());
+        item->Undo();
+        EXPECT_EQ(TextOf(item), before);
+        EXPECT_FALSE(item->CanUndo());
+        ASSERT_TRUE(item->CanRedo());
+        item->Redo();
+        EXPECT_EQ(TextOf(item), u"zwei"_s);
+        UI.Answers = {mrNo};
+        ASSERT_TRUE(Handler.Close(item));
+    }
 }
 
 TEST_F(TNLFileItemTest, AStateThatFailsToReadLeavesDataAndUndoState)

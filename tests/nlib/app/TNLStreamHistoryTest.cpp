@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QTemporaryFile>
 
 using namespace nlib;
 
@@ -70,6 +71,44 @@ TEST(TNLStreamHistory, UndoAndRedoOfAnEmptyHistoryLeaveTheStreamAlone)
     h.Clear();
     EXPECT_FALSE(h.CanUndo());
     EXPECT_EQ(h.NextUndo(), nullptr);
+}
+
+TEST(TNLStreamHistory, TakenOverStatesAreKeptAndHandedOutWithoutACopy)
+{
+    // A document's state is megabytes: the history keeps the very bytes it is given, and a
+    // memory stream it restores into shares them; both stay the bytes of their state.
+    TNLStreamHistory h(3);
+    QByteArray first(1 << 16, 'a');
+    QByteArray second(1 << 16, 'b');
+    const char* const firstData = first.constData();
+    h.Add(std::move(first));
+    h.Add(std::move(second));
+    ASSERT_NE(h.NextUndo(), nullptr);
+    EXPECT_EQ(h.NextUndo()->constData(), firstData) << "no copy taken";
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    b.write("old content that is longer");
+    h.Undo(b);
+    EXPECT_EQ(b.data(), QByteArray(1 << 16, 'a'));
+    EXPECT_EQ(b.data().constData(), firstData) << "shared, not copied";
+    EXPECT_EQ(b.pos(), 0);
+    b.seek(3);
+    b.write("x");
+    EXPECT_EQ(Undo(h, true), QByteArray(1 << 16, 'b'));
+    EXPECT_EQ(Undo(h), QByteArray(1 << 16, 'a')) << "writing into the stream left the state alone";
+}
+
+TEST(TNLStreamHistory, AStreamThatIsNoMemoryStreamIsWrittenFromItsStart)
+{
+    TNLStreamHistory h(2);
+    AddState(h, "first");
+    h.Add(QByteArray("second"));
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("xx");
+    h.Undo(file);
+    EXPECT_EQ(file.pos(), 0);
+    EXPECT_EQ(file.readAll(), "first");
 }
 
 } // namespace

@@ -16,11 +16,14 @@
 #include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/util/Exception.h"
 
+#include "EmfPlayer.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <iostream>
 #include <memory>
@@ -675,10 +678,13 @@ TEST(TNLGraphicGroup, SaveAsEMFWritesThePictureWithItsBorder)
     // at 96 pixels per inch are 4 x 4 x 25.4 / 96 of it.
     const double b = 4 * 4 * 25.4 / 96;
     g.SaveAsEMF(&buffer, nullptr, 4, 96, TNLRect2d(b, b, b, b));
-    const QByteArray svg = buffer.data();
-    ASSERT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
-    EXPECT_TRUE(svg.contains("viewBox=\"0 0 48 48\"")) << "40 pixels and a border of 4 on each side";
-    const QImage image = Rendered(svg, 48, 48);
+    const kp7test::EmfPicture emf = kp7test::ReadEmf(buffer.data());
+    ASSERT_TRUE(emf.Valid()) << emf.Error.toStdString();
+    EXPECT_EQ(emf.Window, QSize(48, 48)) << "40 pixels and a border of 4 on each side";
+    // 48 pixels at 96 pixels per inch.
+    EXPECT_NEAR(emf.FrameMM.width(), 12.7, 0.02);
+    EXPECT_NEAR(emf.FrameMM.height(), 12.7, 0.02);
+    const QImage image = emf.Render(48);
     EXPECT_EQ(image.pixel(24, 24), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(46, 46), qRgb(255, 255, 255));
@@ -690,10 +696,97 @@ TEST(TNLGraphicGroup, SaveAsEMFWritesThePictureWithItsBorder)
     QBuffer none;
     none.open(QIODevice::WriteOnly);
     empty.SaveAsEMF(&none, nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
-    EXPECT_TRUE(none.data().contains("<svg")) << "an empty drawing gives an empty picture";
+    const kp7test::EmfPicture nothing = kp7test::ReadEmf(none.data());
+    EXPECT_TRUE(nothing.Valid()) << "an empty drawing gives an empty picture: " << nothing.Error.toStdString();
+    EXPECT_TRUE(nothing.Texts.isEmpty());
 }
 
-TEST(TNLGraphicGroup, CopyEMFToClipboardPutsTheSvgAndAPngRendering)
+/// Whether a pixel is ink: darker than the light colours of fills and backgrounds.
+bool Ink(QRgb APixel) { return qGray(APixel) < 110; }
+
+/// The rows and columns that hold ink (an invalid rectangle for none).
+QRect InkBox(const QImage& AImage)
+{
+    QRect box;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if (Ink(AImage.pixel(x, y)))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+/// A square of 10 mm whose top edge carries labels, a text above its top left corner and a
+/// label on its lower right corner: all of them reach beyond the square, its outer rectangle.
+void LabelledSquare(TNLGraphicGroup& g)
+{
+    g.AddPolyline({0.0, 0.0, 10.0, 0.0, 10.0, 10.0, 0.0, 10.0, 0.0, 0.0});
+    for (double x : {0.0, 5.0, 10.0})
+        g.Add(new TNLLabel(x, 10, u"DN50"_s));
+    g.AddText(0, 10, u"Kopf"_s, TNLAlign::aLeftBottom, 0);
+    g.Add(new TNLLabel(10, 0, u"7"_s));
+}
+
+TEST(TNLGraphicGroup, ExportsTakeInLabelsTextsAndDimensionsBeyondTheOuterRectangle)
+{
+    TNLGraphicGroup g;
+    LabelledSquare(g);
+    ASSERT_DOUBLE_EQ(g.OuterRect().GetHeight(), 10);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    g.SaveAsEMF(&buffer, nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
+    const kp7test::EmfPicture emf = kp7test::ReadEmf(buffer.data());
+    ASSERT_TRUE(emf.Valid()) << emf.Error.toStdString();
+    EXPECT_EQ(emf.Texts.count(u"DN50"_s), 3);
+    EXPECT_TRUE(emf.Texts.contains(u"Kopf"_s));
+    // The picture grew beyond the 40 x 40 pixels of the square on every side something reaches.
+    EXPECT_GT(emf.Window.width(), 40);
+    EXPECT_GT(emf.Window.height(), 40);
+    const QImage image = emf.Render(emf.Window.width());
+    if (const QString dir = qEnvironmentVariable("KP7_EMF_DUMP_DIR"); !dir.isEmpty())
+        image.save(QDir(dir).filePath(u"labelledsquare.png"_s));
+    const QRect ink = InkBox(image);
+    ASSERT_TRUE(ink.isValid());
+    // Nothing is cut: no ink touches the picture's edges.
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_GT(ink.top(), 0);
+    EXPECT_LT(ink.right(), image.width() - 1);
+    EXPECT_LT(ink.bottom(), image.height() - 1);
+
+    // The clipboard's SVG and PNG are the same grown picture.
+    TNLMemoryClipboard clipboard;
+    SetClipboard(&clipboard);
+    struct Restore {
+        ~Restore() { SetClipboard(nullptr); }
+    } restore;
+    g.CopyEMFToClipboard(nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(clipboard.Form(u"image/png"_s), "PNG"));
+    QSvgRenderer svg(clipboard.Form(u"image/svg+xml"_s));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox().size(), png.size());
+    QImage fromSvg(png.size(), QImage::Format_RGB32);
+    fromSvg.fill(Qt::white);
+    {
+        QPainter painter(&fromSvg);
+        svg.render(&painter);
+    }
+    for (const QImage* picture : {&png, &fromSvg}) {
+        const QRect box = InkBox(*picture);
+        ASSERT_TRUE(box.isValid());
+        EXPECT_GT(box.top(), 0);
+        EXPECT_GT(box.left(), 0);
+        EXPECT_LT(box.right(), picture->width() - 1);
+        EXPECT_LT(box.bottom(), picture->height() - 1);
+        // The labels sit above the square's top edge, which is no longer the picture's.
+        EXPECT_LT(box.top() + 3, picture->height() - 40);
+    }
+    const kp7test::EmfPicture copied = kp7test::ReadEmf(clipboard.Form(u"image/x-emf"_s));
+    EXPECT_TRUE(copied.Valid()) << copied.Error.toStdString();
+    EXPECT_EQ(clipboard.Form(u"image/emf"_s), clipboard.Form(u"image/x-emf"_s));
+    EXPECT_EQ(copied.Window, png.size());
+}
+
+TEST(TNLGraphicGroup, CopyEMFToClipboardPutsTheMetafileTheSvgAndAPngRendering)
 {
     TNLMemoryClipboard clipboard;
     SetClipboard(&clipboard);
@@ -703,11 +796,14 @@ TEST(TNLGraphicGroup, CopyEMFToClipboardPutsTheSvgAndAPngRendering)
     TNLGraphicGroup g;
     RedSquare(g);
     g.CopyEMFToClipboard(nullptr, 4, 96, TNLRect2d(0, 0, 0, 0));
+    EXPECT_TRUE(kp7test::ReadEmf(clipboard.Form(u"image/x-emf"_s)).Valid());
     EXPECT_TRUE(clipboard.Form(u"image/svg+xml"_s).contains("<svg"));
     QImage png;
     ASSERT_TRUE(png.loadFromData(clipboard.Form(u"image/png"_s), "PNG"));
-    EXPECT_EQ(png.size(), QSize(40, 40));
+    // The square's outline on its right and bottom edges is drawn on the pixel beyond them.
+    EXPECT_EQ(png.size(), QSize(41, 41));
     EXPECT_EQ(png.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(png.pixel(40, 40), qRgb(255, 0, 0));
     clipboard.SetText(u"x"_s);
     EXPECT_TRUE(clipboard.Form(u"image/png"_s).isEmpty()) << "a new content replaces the forms";
 }

@@ -9,6 +9,7 @@
 #include "nlib/util/Format.h"
 
 #include <memory>
+#include <vector>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -236,6 +237,12 @@ TEST_F(TableTest, WrapModes)
         {TNLTabWrapMode::wmWord, 10, u"abcde"_s, u"ab\r\ncd\r\ne"_s},
         {TNLTabWrapMode::wmCharacter, 0, u"abc"_s, u"a\r\nb\r\nc"_s},
         {TNLTabWrapMode::wmWord, -5, u"a b"_s, u"a\r\nb"_s},
+        // Each line of the text is measured from its own start: a short line after a long one
+        // stays whole, a blank line between two stays, the break at the end adds no line.
+        {TNLTabWrapMode::wmWord, 30, u"aa\r\nb cc"_s, u"aa\r\nb cc"_s},
+        {TNLTabWrapMode::wmWord, 30, u"aaaa bbb\r\ncc dd"_s, u"aaaa\r\nbbb\r\ncc dd"_s},
+        {TNLTabWrapMode::wmWord, 30, u"aa\r\n\r\nbb\r\n"_s, u"aa\r\n\r\nbb"_s},
+        {TNLTabWrapMode::wmCharacter, 10, u"abc\r\nd"_s, u"ab\r\nc\r\nd"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -249,6 +256,34 @@ TEST_F(TableTest, WrapModes)
         EXPECT_EQ(row->GetCell(0)->GetText(), c.expected);
         EXPECT_EQ(row->TempHeight(), std::max(5.0, 4.0 * (c.expected.count(u"\r\n"_s) + 1)));
     }
+}
+
+// Lines follow one another at the font height, but each line's text box reaches a quarter of
+// it further down: a writer that clips a text to its box (the PDF) keeps the descenders, which
+// reach below the font height.
+TEST_F(TableTest, WrappedLinesKeepTheirPitchAndGiveTheirDescendersRoom)
+{
+    TNLGraphicTable t;
+    t.AddColumn(40, QString());
+    TNLTabRow* row = t.AddRow();
+    row->SetAutoHeight(true);
+    row->SetValues(0, TValue::FromString(u"gg\r\nyy"_s));
+    TNLTabStyle* s = row->GetCell(0)->Style();
+    s->SetWrapMode(TNLTabWrapMode::wmWord);
+    s->SetMarginBottom(1);
+    row->Prepare();
+    EXPECT_EQ(row->TempHeight(), 2 * 4.0 + 1) << "the pitch is the font height";
+    double y = 0;
+    std::unique_ptr<TNLGraphicGroup> g(row->CreateGraphic(0, y));
+    std::vector<TNLTextGraphic*> lines;
+    g->IterateElement([&](TNLGraphicElement* x) {
+        if (auto* text = dynamic_cast<TNLTextGraphic*>(x))
+            lines.push_back(text);
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    for (TNLTextGraphic* line : lines)
+        EXPECT_DOUBLE_EQ(std::abs(line->MaxHeight()), 5.0) << line->Text().toStdString();
+    EXPECT_NEAR(std::abs(lines[1]->Point().Y - lines[0]->Point().Y), 4.0, 1e-9);
 }
 
 TEST_F(TableTest, MergedCellIsNotWidenedTheLastCellIs)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace nlib;
@@ -263,6 +264,28 @@ TEST(TNLPDFDocument, PrintsEveryPageTurnedAndCentredOnThePaper)
     const ScopedSlot<TNLPDFLibrary::TPrinterFactory> none(TNLPDFLibrary::PrinterFactorySlot(), nullptr);
     EXPECT_EQ(MessageOf([&] { document.Print(u"KP7 gibt es nicht"_s, u"Titel"_s); }),
               u"Drucken auf \"KP7 gibt es nicht\" fehlgeschlagen: Der Drucker ist nicht bekannt."_s);
+}
+
+// A printer set up by the caller (as a print dialog leaves it): Qt's printer into a PDF file has
+// no name, so the message names its file.
+TEST(TNLPDFDocument, PrintsOnAPrinterSetUpByTheCallerAndNamesItsFileWhenItFails)
+{
+    QTemporaryDir dir;
+    QObject owner;
+    TNLPDFDocument document(BufferOf(HandMadePdf({{595, 842, 0, u"Hoch"_s}, {842, 595, 0, u"Quer"_s}}), &owner));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(u"druck.pdf"_s));
+    document.Print(printer, u"Lieferschein"_s);
+    const QString info = RunTool(u"pdfinfo"_s, {printer.outputFileName()});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Lieferschein\\n"_s))) << info.toStdString();
+
+    const QString missing = dir.filePath(u"fehlt/druck.pdf"_s);
+    printer.setOutputFileName(missing);
+    EXPECT_EQ(MessageOf([&] { document.Print(printer, QString()); }),
+              u"Drucken auf \"%1\" fehlgeschlagen: Der Druckauftrag kann nicht begonnen werden."_s.arg(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 } // namespace

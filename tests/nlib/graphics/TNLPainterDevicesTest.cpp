@@ -4,6 +4,7 @@
 #include "nlib/graphics/TCanvas.h"
 #include "nlib/graphics/TNLCanvasPainter.h"
 #include "nlib/graphics/TNLDXFPainter.h"
+#include "nlib/graphics/TNLEMFPainter.h"
 #include "nlib/graphics/TNLPDFLibrary.h"
 #include "nlib/graphics/TNLPDFPainter.h"
 
@@ -84,6 +85,15 @@ const PaintingDevice kPaintingDevices[] = {
          painter.EndPaint();
          const QPicture& picture = painter.Metafile()->Picture();
          return QByteArray(picture.data(), int(picture.size()));
+     }},
+    {"EMF",
+     [](const DeviceOperation& operation) {
+         TNLEMFPainter painter(200, 200, 96, nullptr);
+         painter.BeginPaint(kDevicesWorld);
+         DevicesFont(painter);
+         operation(painter);
+         painter.EndPaint();
+         return painter.Bytes();
      }},
     {"PDF",
      [](const DeviceOperation& operation) {

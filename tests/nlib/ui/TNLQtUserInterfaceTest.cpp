@@ -73,6 +73,9 @@ TEST(QtUserInterface, FileDialogsTakeTheFilterFolderAndModeAndNeverAskToOverwrit
     EXPECT_EQ(TNLQtUserInterface::NameFilters(u"Alle unterstützten Formate|*.kp7; *.kpx|Projekt|*.kp7"_qs),
               (QStringList{u"Alle unterstützten Formate (*.kp7 *.kpx)"_qs, u"Projekt (*.kp7)"_qs}));
     EXPECT_TRUE(TNLQtUserInterface::NameFilters(QString()).isEmpty());
+    // A caption that names its masks already is not given them twice.
+    EXPECT_EQ(TNLQtUserInterface::NameFilters(u"KORplan7 (*.kp7)|*.kp7|PDF-Datei|*.pdf"_qs),
+              (QStringList{u"KORplan7 (*.kp7)"_qs, u"PDF-Datei (*.pdf)"_qs}));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -115,6 +118,42 @@ TEST(QtUserInterface, FileDialogsTakeTheFilterFolderAndModeAndNeverAskToOverwrit
     name = u"unverändert"_qs;
     EXPECT_FALSE(ui.SaveDialog(name, u"Projekt|*.kp7"_qs, dir.path(), u"Datei speichern"_qs));
     EXPECT_EQ(name, u"unverändert"_qs);
+}
+
+// A dialog without a folder of its own starts where the last one of its kind of file was
+// answered, else in the active document's folder, else at home, never in the working folder.
+TEST(QtUserInterface, FileDialogsStartInTheLastFolderOfTheirKindOrTheDocumentsFolder)
+{
+    QTemporaryDir project, exports;
+    ASSERT_TRUE(project.isValid() && exports.isValid());
+    TScriptedUI ui;
+    QString folder, answer;
+    ui.Step = [&](QDialog& d) {
+        auto& fd = dynamic_cast<QFileDialog&>(d);
+        folder = fd.directory().absolutePath();
+        if (answer.isEmpty())
+            return int(QDialog::Rejected);
+        fd.selectFile(answer);
+        return int(QDialog::Accepted);
+    };
+    const QString pdf = u"PDF-Datei|*.pdf"_qs, dxf = u"DXF-Datei|*.dxf"_qs;
+    QString name;
+    ui.SaveDialog(name, pdf, QString(), QString());
+    EXPECT_EQ(folder, QDir::home().absolutePath()) << "neither a document nor an earlier choice";
+    ui.DefaultFolder = [&] { return project.path(); };
+    ui.SaveDialog(name, pdf, QString(), QString());
+    EXPECT_EQ(folder, QDir(project.path()).absolutePath()) << "the document's folder";
+    answer = QDir(exports.path()).filePath(u"Verteiler.pdf"_qs);
+    ASSERT_TRUE(ui.SaveDialog(name, pdf, QString(), QString()));
+    answer.clear();
+    ui.SaveDialog(name, pdf, QString(), QString());
+    EXPECT_EQ(folder, QDir(exports.path()).absolutePath()) << "where the last PDF went";
+    name.clear();
+    ui.SaveDialog(name, dxf, QString(), QString());
+    EXPECT_EQ(folder, QDir(project.path()).absolutePath()) << "another kind keeps its own memory";
+    EXPECT_EQ(ui.StartFolder(pdf, project.path()), project.path()) << "the caller's folder first";
+    ui.DefaultFolder = [] { return u"/kein/solcher/ordner"_qs; };
+    EXPECT_EQ(ui.StartFolder(dxf, u"/auch/keiner"_qs), QDir::homePath()) << "folders that do not exist are passed over";
 }
 
 TEST(QtUserInterface, TheWaitCursorIsCountedAndAnUnmatchedEndDoesNothing)

@@ -9,7 +9,10 @@
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/math/TNLMatrix33.h"
+#include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/util/NLib5FileUtils.h"
+
+#include "EmfPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +30,7 @@
 
 #include <cmath>
 #include <memory>
+
 
 using namespace nlib;
 
@@ -473,14 +477,16 @@ TEST_F(GraphicViewTest, DxfExportReplacesTheTargetAndReadsBackWithLayerKORplan)
     EXPECT_TRUE(out.startsWith(u"KORplan "_qs)) << out.toStdString();
 }
 
-TEST_F(GraphicViewTest, ExportsLeaveALockedTargetWholeAndWriteSvg)
+TEST_F(GraphicViewTest, ExportsLeaveALockedTargetWholeAndWriteAMetafile)
 {
     QTemporaryDir dir;
-    const QString svg = dir.filePath(u"zeichnung.svg"_qs);
-    view->SaveAsEmf(svg, TNLRect2d(0, 0, 0, 0), nullptr);
-    QFile written(svg);
+    const QString emf = dir.filePath(u"zeichnung.emf"_qs);
+    view->SaveAsEmf(emf, TNLRect2d(0, 0, 0, 0), nullptr);
+    QFile written(emf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains("<svg"));
+    const kp7test::EmfPicture picture = kp7test::ReadEmf(written.readAll());
+    EXPECT_TRUE(picture.Valid()) << picture.Error.toStdString();
+    EXPECT_GT(picture.Window.width(), picture.Window.height()) << "the drawing is twice as wide as high";
     written.close();
 
     // A target held by another stays whole after the tries have run out.
@@ -497,6 +503,63 @@ TEST_F(GraphicViewTest, ExportsLeaveALockedTargetWholeAndWriteSvg)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("alter Inhalt"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Labels on the drawing's top edge, a text above it and a dimension below it reach beyond the
+// world rectangle: the fitted view makes room for all of them, at every size and margin.
+TEST(GraphicViewFitTest, TheFitTakesInLabelsTextsAndDimensionsAtEverySize)
+{
+    TNLGraphicGroup drawing;
+    drawing.AddPolyline({0.0, 0.0, 400.0, 0.0, 400.0, 200.0, 0.0, 200.0, 0.0, 0.0});
+    for (double x : {0.0, 200.0, 400.0})
+        drawing.Add(new TNLLabel(x, 200, u"DN50"_qs));
+    drawing.AddText(0, 200, u"Kopf"_qs, TNLAlign::aLeftBottom, 0);
+    drawing.AddMeasure(0, 0, 400, 0, -1);
+    const struct {
+        QSize Size;
+        TNLRect2d Margin;
+    } cases[] = {
+        {{640, 480}, {0, 0, 0, 0}},
+        {{640, 480}, {4, 4, 4, 4}},
+        {{300, 400}, {0, 0, 0, 0}},
+        {{900, 160}, {2, 2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Size.width());
+        TfrmGraphicView view;
+        view.resize(c.Size);
+        view.show();
+        QCoreApplication::processEvents();
+        view.UpdateMain();
+        view.SetDeviceMargin(c.Margin);
+        view.SetGraphic(&drawing);
+        view.SetViewMode(TNLViewMode::vmFit);
+        QCoreApplication::processEvents();
+        view.PaintView();
+        const QImage image = view.BackBuffer();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 110)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        ASSERT_TRUE(ink.isValid());
+        // No ink on the view's edges: nothing is cut.
+        EXPECT_GT(ink.left(), 0);
+        EXPECT_GT(ink.top(), 0);
+        EXPECT_LT(ink.right(), image.width() - 1);
+        EXPECT_LT(ink.bottom(), image.height() - 1);
+        // The labels sit above the drawing's top edge, the margin at least as set.
+        const TNLPoint2d top = view.Painter()->WorldMatrix() * TNLPoint2d(0, 200);
+        EXPECT_LT(ink.top() + 3, top.Y);
+        EXPECT_GE(view.FittedMargin().Top, c.Margin.Top);
+        EXPECT_GT(view.FittedMargin().Top, 4) << "room for half a label";
+        if (c.Size == QSize(640, 480)) {
+            const QString dir = qEnvironmentVariable("KP7_SCREENSHOT_DIR");
+            if (!dir.isEmpty()) {
+                EXPECT_TRUE(image.save(QDir(dir).filePath(u"graphicview-fit-labels.png"_qs)));
+            }
+        }
+    }
 }
 
 TEST_F(GraphicViewTest, ScreenshotsAtFitAndAfterAZoomRectangle)

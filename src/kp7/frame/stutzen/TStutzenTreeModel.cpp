@@ -1,5 +1,7 @@
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 
+#include "nlib/ui/FixedPalette.h"
+
 #include "kp7/frame/stutzen/TfrmK40StutzenList.h"
 
 #include "k40/stutzen/Tk40Stutzen.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QSizeGrip>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -284,6 +288,52 @@ Qt::ItemFlags TStutzenTreeModel::flags(const QModelIndex& index) const
 
 // -- choice editor ------------------------------------------------------------------------------
 
+namespace {
+
+/// The desktop's style, but a choice drops down below its cell as a list of the combo box's
+/// visible rows, rather than as a menu laid over the cell that shows what fits around it.
+/// A size grip that keeps to its window's lower right corner.
+class TCornerGrip : public QSizeGrip {
+public:
+    explicit TCornerGrip(QWidget* window) : QSizeGrip(window)
+    {
+        window->installEventFilter(this);
+        Place();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            Place();
+        return QSizeGrip::eventFilter(watched, event);
+    }
+
+private:
+    void Place()
+    {
+        const QSize size = sizeHint();
+        setGeometry(parentWidget()->width() - size.width(), parentWidget()->height() - size.height(), size.width(),
+                    size.height());
+        raise();
+    }
+};
+
+class TDropDownBelowStyle : public QProxyStyle {
+public:
+    TDropDownBelowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
 TStutzenEnumCombo::TStutzenEnumCombo(QWidget* AParent, int AFixedDropDownWidth)
     : QComboBox(AParent), FFixedDropDownWidth(AFixedDropDownWidth)
 {
@@ -339,12 +389,10 @@ void TStutzenEnumCombo::showPopup()
     if (!popup || popup == window())
         return;
     popup->resize(DropDownWidth(), popup->height());
-    // The drop-down is sizeable: a grip at its lower right corner.
-    if (!popup->findChild<QSizeGrip*>() && popup->layout()) {
-        auto* grip = new QSizeGrip(popup);
-        popup->layout()->addWidget(grip);
-        popup->layout()->setAlignment(grip, Qt::AlignRight | Qt::AlignBottom);
-    }
+    // The drop-down is sizeable: a grip over its lower right corner, outside the layout, so
+    // that the list keeps the whole height for its rows.
+    if (!popup->findChild<QSizeGrip*>())
+        new TCornerGrip(popup);
 }
 
 void TStutzenEnumCombo::hidePopup()
@@ -490,6 +538,18 @@ void TStutzenTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     QStyledItemDelegate::paint(painter, opt, index);
 }
 
+void TStutzenTreeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    QPalette& p = option->palette;
+    const QColor plain = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
+                                                                        : p.color(QPalette::Base);
+    p.setColor(QPalette::Text, nlib::ReadableOn(plain, p.color(QPalette::Text)));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::HighlightedText,
+                   nlib::ReadableOn(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)));
+}
+
 QWidget* TStutzenTreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     bool allowed = false;
@@ -512,6 +572,9 @@ QWidget* TStutzenTreeDelegate::createEditor(QWidget* parent, const QStyleOptionV
         if (kind == TStutzenEditor::erEnum)
             combo->setItemDelegate(new TStutzenEnumItemDelegate(combo));
         combo->setMaxVisibleItems(kind == TStutzenEditor::erArmatur ? 16 : 12);
+        auto* below = new TDropDownBelowStyle;
+        below->setParent(combo);
+        combo->setStyle(below);
         if (choices) {
             for (int32_t i = 0; i < choices->GetCount(); ++i) {
                 nlib::TNLSVEnumItem* item = choices->GetItem(i);

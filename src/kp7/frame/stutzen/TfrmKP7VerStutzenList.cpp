@@ -39,7 +39,7 @@ protected:
         font.setPointSize(11);
         font.setItalic(true);
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(palette().color(QPalette::Text));
         const int top = FFrame->HintTop();
         painter.drawText(QRect(QPoint(30, top), QPoint(530, 250)), Qt::AlignLeft | Qt::AlignTop,
                          QString(TfrmKP7VerStutzenList::cHintText).replace(u"\r\n"_s, u"\n"_s));
