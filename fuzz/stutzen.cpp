@@ -39,15 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer buffer(&input);
     buffer.open(QIODevice::ReadOnly);
     TNLOwner owner;
-    std::unique_ptr<TObject> loaded;
+    // The reader hands the object it made to the caller also when it stops midway.
+    TObject* object = nullptr;
     try {
         TNLBinReader reader(&buffer);
-        TObject* object = nullptr;
         reader.Load(object, &owner);
-        loaded.reset(object);
     } catch (const std::exception&) {
+        delete object;
         return 0;
     }
+    const std::unique_ptr<TObject> loaded(object);
     // Only a nozzle list is validated: other roots are not what a section stores here.
     if (auto* list = dynamic_cast<k40::Tk40StutzenList*>(loaded.get())) {
         try {

@@ -69,11 +69,8 @@ bool OCC_IO_STL_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "STL Read Error");
-        TopoDS_Shape shape;
-        StlAPI_Reader reader;
-        if (!reader.Read(shape, name))
-            RaiseFailure("STL Read Error");
-        return HandOutRead(shape, "STL Read Error");
+        ProbeOrRaise(ProbePath(), "stl", name, "STL Read Error");
+        return HandOutRead(ReadStlShape(name, "STL Read Error"), "STL Read Error");
     });
 }
 
@@ -81,11 +78,8 @@ bool OCC_IO_BREP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "BREP Read Error");
-        TopoDS_Shape shape;
-        BRep_Builder builder;
-        if (!BRepTools::Read(shape, name, builder))
-            RaiseFailure("BREP Read Error");
-        return HandOutRead(shape, "BREP Read Error");
+        ProbeOrRaise(ProbePath(), "brep", name, "BREP Read Error");
+        return HandOutRead(ReadBrepShape(name, "BREP Read Error"), "BREP Read Error");
     });
 }
 
@@ -93,18 +87,10 @@ bool OCC_IO_OBJ_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "OBJ Read Error");
-        RWObj_TriangulationReader reader;
-        // Only the merged triangulation is wanted; with shapes the reader keeps it for them.
-        reader.SetCreateShapes(Standard_False);
-        if (!reader.Read(TCollection_AsciiString(name), Message_ProgressRange()))
+        ProbeOrRaise(ProbePath(), "obj", name, "OBJ Read Error");
+        const TopoDS_Shape face = ReadObjShape(name, "OBJ Read Error");
+        if (face.IsNull())
             RaiseFailure("OBJ Read Error");
-        const Handle(Poly_Triangulation) triangulation = reader.GetTriangulation();
-        if (triangulation.IsNull() || triangulation->NbTriangles() == 0)
-            RaiseFailure("OBJ Read Error");
-        TopoDS_Face face;
-        BRep_Builder builder;
-        builder.MakeFace(face);
-        builder.UpdateFace(face, triangulation);
         return NewShapeHandle(face);
     });
 }
@@ -113,15 +99,8 @@ bool OCC_IO_VRML_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "VRML Read Error");
-        std::ifstream in(name, std::ios::in | std::ios::binary);
-        if (!in)
-            RaiseFailure("VRML Read Error");
-        VrmlData_Scene scene;
-        scene << in;
-        if (scene.Status() != VrmlData_StatusOK)
-            RaiseFailure("VRML Read Error");
-        VrmlData_DataMapOfShapeAppearance appearances;
-        return HandOutRead(scene.GetShape(appearances), "VRML Read Error");
+        ProbeOrRaise(ProbePath(), "vrml", name, "VRML Read Error");
+        return HandOutRead(ReadVrmlShape(name, "VRML Read Error"), "VRML Read Error");
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The STEP and IGES readers, shared by the library's loaders and by the probe program that reads
-// a file first in a process of its own: the kernel's readers crash on some damaged files, and
-// only a separate process survives that.
+// The CAD file readers, shared by the library's loaders and by the probe program that reads a
+// file first in a process of its own: the kernel's readers crash on some damaged files (STEP,
+// IGES, VRML, OBJ and STL files, some of a few bytes, BREP files with one byte changed) or never return,
+// and only a separate process with a time limit survives that.
 
 #include <string>
 
@@ -17,6 +18,12 @@ namespace k40occ {
 // transfer.
 TopoDS_Shape ReadStepShape(STEPControl_Reader& reader, const char* file, const char* failure);
 TopoDS_Shape ReadIgesShape(IGESControl_Reader& reader, const char* file, const char* failure);
+// The same for the files read by one call: the shape of an STL or BREP file, and for an OBJ file
+// one face carrying its merged triangulation (null when it holds no triangle).
+TopoDS_Shape ReadStlShape(const char* file, const char* failure);
+TopoDS_Shape ReadBrepShape(const char* file, const char* failure);
+TopoDS_Shape ReadObjShape(const char* file, const char* failure);
+TopoDS_Shape ReadVrmlShape(const char* file, const char* failure);
 
 // The probe program's file name; it lies beside the library.
 inline constexpr char ProbeName[] = "k40occ-probe";

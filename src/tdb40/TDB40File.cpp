@@ -76,13 +76,8 @@ QByteArray ReadWholeFile(const QString& fileName)
     std::unique_ptr<QFile> file = OpenFileStream(fileName, false, true);
     if (!file)
         throw ENLIOException(Format(u"File not found \"%s\"", {fileName}));
-    const qint64 size = file->size();
     // Tens of megabytes: large pages save most of the faults of filling the buffer.
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    AdviseLargePages(bytes.data(), bytes.size());
-    if (file->read(bytes.data(), size) != size || !file->atEnd())
-        throw EReadError(u"Stream-Lesefehler"_s);
-    return bytes;
+    return ReadBoundedFile(*file, MaxStoredFileSize, true);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The STEP and IGES loaders read a file only after the probe program read it in a process of its
-// own: damaged files that crash the kernel's readers fail with the loader's read error, valid
+// The STEP, IGES, STL, BREP and OBJ loaders read a file only after the probe program read it in
+// a process of its own: damaged files that crash the kernel's readers fail with the loader's read error, valid
 // files still load, and the probe's start, time limit and exit status are checked with small
 // stand-in programs.
 
@@ -66,8 +66,21 @@ TEST_F(K40OCCProbe, DamagedFilesFailWithTheReadErrorAndValidFilesStillLoad)
         {OCC_IO_IGES_Load, "fuzz/findings/k40occ_iges/parameter-parser.igs", "IGES Read Error"},
         {OCC_IO_IGES_Load, "fuzz/findings/k40occ_iges/curve-on-surface-transfer.igs",
          "IGES Read Error"},
+        // The kernel's OBJ and STL readers read past their buffer on files of a byte or two.
+        {OCC_IO_OBJ_Load, "fuzz/findings/k40occ_obj/one-byte.obj", "OBJ Read Error"},
+        {OCC_IO_OBJ_Load, "fuzz/findings/k40occ_obj/two-bytes.obj", "OBJ Read Error"},
+        {OCC_IO_STL_Load, "fuzz/findings/k40occ_stl/two-bytes.stl", "STL Read Error"},
+        // Files of the fuzzing campaigns that crash the kernel's STL and VRML readers.
+        {OCC_IO_STL_Load, "fuzz/findings/k40occ_stl/heap-overflow.stl", "STL Read Error"},
+        {OCC_IO_VRML_Load, "fuzz/findings/k40occ_vrml/segv.wrl", "VRML Read Error"},
+        // The kernel's BREP reader allocates without end on this one: the probe's memory bound
+        // ends it within seconds.
+        {OCC_IO_BREP_Load, "fuzz/findings/k40occ_brep/endless-allocation.brep", "BREP Read Error"},
         {OCC_IO_STEP_Load, "fuzz/corpus/k40occ_step/two-parts.stp", nullptr},
         {OCC_IO_IGES_Load, "fuzz/corpus/k40occ_iges/two-parts.igs", nullptr},
+        {OCC_IO_STL_Load, "fuzz/corpus/k40occ_stl/cube.stl", nullptr},
+        {OCC_IO_BREP_Load, "fuzz/corpus/k40occ_brep/two-parts.brep", nullptr},
+        {OCC_IO_VRML_Load, "fuzz/corpus/k40occ_vrml/two-parts.wrl", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -126,9 +139,16 @@ TEST_F(K40OCCProbe, TheProbeAnswersZeroOnlyForAFileItReadToAShape)
         {"iges", Source + "/fuzz/findings/k40occ_iges/parameter-parser.igs", false},
         {"step", empty, false},
         {"step", (folder / "missing.stp").string(), false},
-        // A STEP file named as IGES gives no shape; an unknown kind is refused.
+        {"stl", Source + "/fuzz/corpus/k40occ_stl/tetra.stl", true},
+        {"brep", Source + "/fuzz/corpus/k40occ_brep/tube.brep", true},
+        {"obj", Source + "/fuzz/corpus/k40occ_obj/tetra.obj", true},
+        {"obj", Source + "/fuzz/findings/k40occ_obj/one-byte.obj", false},
+        {"stl", Source + "/fuzz/findings/k40occ_stl/two-bytes.stl", false},
+        // A STEP file named as IGES or BREP gives no shape; an unknown kind is refused.
         {"iges", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
         {"brep", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
+        {"vrml", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
+        {"wrl", Source + "/fuzz/corpus/k40occ_step/tube.stp", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

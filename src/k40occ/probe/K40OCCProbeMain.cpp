@@ -1,6 +1,7 @@
-// k40occ-probe <step|iges> <file>: reads one CAD file with the library's own reader code in a
-// process of its own. Exit status 0 only when the file was read and the transfer gave a shape;
-// a damaged file that crashes the kernel's reader takes only this process down.
+// k40occ-probe <step|iges|stl|brep|obj|vrml> <file>: reads one CAD file with the library's own
+// reader code in a process of its own. Exit status 0 only when the file was read and the transfer gave a shape;
+// a damaged file that crashes the kernel's reader, or makes it allocate without end, takes only
+// this process down.
 
 #include "k40occ/K40OCCRead.h"
 
@@ -9,12 +10,37 @@
 #include <TopoDS_Shape.hxx>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
+
+// The most memory one read may take. Some damaged files make the kernel's readers allocate
+// without end (a BREP file of 2 KB reached 20 GB in a minute); the catalogue's real parts need
+// a small part of this.
+constexpr unsigned long kMemoryLimitMb = 3072;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define K40OCC_PROBE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define K40OCC_PROBE_ASAN 1
+#endif
+
+#ifdef K40OCC_PROBE_ASAN
+// Under the address sanitizer the address space is the sanitizer's: the resident size is
+// bounded instead.
+extern "C" const char* __asan_default_options() { return "hard_rss_limit_mb=3072"; }
+#endif
 
 int main(int argc, char** argv)
 {
     if (argc != 3)
         _exit(2);
+#ifndef K40OCC_PROBE_ASAN
+    const rlimit memory{kMemoryLimitMb << 20, kMemoryLimitMb << 20};
+    setrlimit(RLIMIT_AS, &memory);
+#endif
     bool read = false;
     try {
         TopoDS_Shape shape;
@@ -24,6 +50,14 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[1], "iges") == 0) {
             IGESControl_Reader reader;
             shape = k40occ::ReadIgesShape(reader, argv[2], "IGES Read Error");
+        } else if (std::strcmp(argv[1], "stl") == 0) {
+            shape = k40occ::ReadStlShape(argv[2], "STL Read Error");
+        } else if (std::strcmp(argv[1], "brep") == 0) {
+            shape = k40occ::ReadBrepShape(argv[2], "BREP Read Error");
+        } else if (std::strcmp(argv[1], "obj") == 0) {
+            shape = k40occ::ReadObjShape(argv[2], "OBJ Read Error");
+        } else if (std::strcmp(argv[1], "vrml") == 0) {
+            shape = k40occ::ReadVrmlShape(argv[2], "VRML Read Error");
         } else {
             _exit(2);
         }

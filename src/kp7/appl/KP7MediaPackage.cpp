@@ -10,7 +10,9 @@
 #include <zip.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,16 @@ struct ZipFileCloser {
 };
 
 TMediaUnpackResult Fail(int code, const QString& text) { return {code, text, false}; }
+
+// The bounds of a package, checked on its directory before anything is written. The media of
+// the program are some thousand CAD files, pictures and texts, a few hundred megabytes that
+// pack to about a third; a package beyond these is damaged or hostile (a few kilobytes that
+// claim gigabytes).
+constexpr zip_int64_t kMaxMediaEntries = 100000;
+constexpr zip_uint64_t kMaxMediaSize = zip_uint64_t(4) << 30;
+// Beyond the floor, the content may be at most this many times the package's size.
+constexpr zip_uint64_t kMaxMediaRatio = 100;
+constexpr zip_uint64_t kMediaRatioFloor = zip_uint64_t(64) << 20;
 
 QString ZipErrorText(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
 
@@ -53,11 +65,30 @@ struct Entry {
     zip_uint64_t Size;
 };
 
-TMediaUnpackResult Unpack(zip_t* archive, const QString& folder, const TMediaUnpackProgress& progress)
+// What an unpack interrupted by a crash or a kill left beside the folder: the next unpack
+// removes it before it makes its own.
+void RemoveDebris(const QString& target)
+{
+    const QFileInfo info(target);
+    QDir parent(info.absolutePath());
+    const QStringList debris = parent.entryList({info.fileName() + u".unpack-*"_s, info.fileName() + u".old-*"_s},
+                                                QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : debris)
+        QDir(parent.filePath(name)).removeRecursively();
+}
+
+TMediaUnpackResult Unpack(zip_t* archive, uint64_t packageSize, const QString& folder,
+                          const TMediaUnpackProgress& progress)
 {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > kMaxMediaEntries)
+        return Fail(ZIP_ER_INCONS, u"Das Paket hat mehr als %1 Einträge."_s.arg(kMaxMediaEntries));
+    const zip_uint64_t maxTotal = packageSize >= kMaxMediaSize / kMaxMediaRatio
+        ? kMaxMediaSize
+        : std::max(kMediaRatioFloor, kMaxMediaRatio * zip_uint64_t(packageSize));
     std::vector<Entry> entries;
-    int64_t total = 0;
+    zip_uint64_t total = 0;
+    bool anyFile = false;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -70,9 +101,16 @@ TMediaUnpackResult Unpack(zip_t* archive, const QString& folder, const TMediaUnp
             return Fail(ZIP_ER_INVAL, u"Unzulässiger Eintrag \"%1\""_s.arg(name));
         const bool isFolder = name.endsWith(u'/');
         const zip_uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+        // Compared before it is added: a ZIP64 size may be anything up to 2^64 - 1.
+        if (size > maxTotal - total)
+            return Fail(ZIP_ER_INCONS, u"Das Paket entpackt zu mehr als %1 Bytes."_s.arg(maxTotal));
         entries.push_back({zip_uint64_t(i), name, isFolder, size});
-        total += int64_t(size);
+        total += size;
+        anyFile = anyFile || !isFolder;
     }
+    // An empty package would empty the media folder.
+    if (!anyFile)
+        return Fail(ZIP_ER_NOENT, u"Das Paket enthält keine Datei."_s);
 
     // The new content is made beside the folder and takes its place when complete.
     const QString target = QDir::cleanPath(folder);
@@ -80,6 +118,7 @@ TMediaUnpackResult Unpack(zip_t* archive, const QString& folder, const TMediaUnp
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString fresh = target + u".unpack-"_s + tag;
     const QString old = target + u".old-"_s + tag;
+    RemoveDebris(target);
     if (!QDir().mkpath(fresh))
         return Fail(ZIP_ER_WRITE, u"Ordner \"%1\" kann nicht erstellt werden."_s.arg(fresh));
     struct Cleanup {
@@ -126,12 +165,13 @@ TMediaUnpackResult Unpack(zip_t* archive, const QString& folder, const TMediaUnp
             position += n;
             if (progress) {
                 bool abort = false;
-                progress(position, total, abort);
+                progress(position, int64_t(total), abort);
                 if (abort)
                     return {ZIP_ER_CANCELLED, u"Abgebrochen"_s, true};
             }
         }
-        if (!out.flush())
+        // On the disk before the new folder takes the old one's place.
+        if (!out.flush() || ::fsync(out.handle()) != 0)
             return Fail(ZIP_ER_WRITE, u"Datei \"%1\" kann nicht geschrieben werden."_s.arg(e.Name));
     }
 
@@ -177,7 +217,7 @@ TMediaUnpackResult UnpackMediaPackage(const QString& zipFile, const QString& fol
         zip_error_fini(&e);
         return Fail(error, text);
     }
-    return Unpack(archive.get(), folder, progress);
+    return Unpack(archive.get(), uint64_t(std::max<qint64>(0, QFileInfo(zipFile).size())), folder, progress);
 }
 
 TMediaUnpackResult UnpackMediaPackage(const QByteArray& zipBytes, const QString& folder, const TMediaUnpackProgress& progress)
@@ -198,7 +238,7 @@ TMediaUnpackResult UnpackMediaPackage(const QByteArray& zipBytes, const QString&
         return r;
     }
     zip_error_fini(&e);
-    return Unpack(archive.get(), folder, progress);
+    return Unpack(archive.get(), uint64_t(zipBytes.size()), folder, progress);
 }
 
 } // namespace kp7

@@ -5,12 +5,12 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -84,13 +84,12 @@ void TKP7ApplUpdateHandler::InstallDataFile(const QString& fileName, const QStri
         throw Exception(Format(u"Ordner \"%s\" kann nicht erstellt werden.", {folder}));
     const QString name = QFileInfo(fileName).fileName();
     const QString target = QDir(folder).filePath(name);
-    const QString temp = target + u".tmp-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8);
-    if (!QFile::copy(fileName, temp))
-        throw Exception(Format(u"Datei \"%s\" kann nicht kopiert werden.", {fileName}));
-    QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        throw Exception(Format(u"Datei \"%s\" kann nicht kopiert werden.", {fileName}));
+    // The copy replaces the installed file in one rename once it is whole on the disk: until
+    // then the old delivery stays in place, whatever stops the copy.
+    try {
+        CopyFileTo(fileName, target);
+    } catch (const Exception& e) {
+        throw Exception(Format(u"Datei \"%s\" kann nicht kopiert werden. %s", {fileName, e.Message()}));
     }
     // Only once the new delivery is in place do the older ones go.
     const QDir dir(folder);

@@ -5,6 +5,7 @@
 #include "nlib/graphics/TNLPDFDocument.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ TKP7PdfOutputSystem& KP7DefaultPdfOutputSystem()
 
 QString KP7PreviewFolder()
 {
-    return QDir::tempPath() + u'/' + QString::fromUtf16(kPreviewFolderName) + u'/';
+    // Private to the user: in a shared temporary folder another user could plant a PDF to be
+    // shown or a link for the old previews' deletion to follow.
+    return nlib::PrivateTempFolder(QString::fromUtf16(kPreviewFolderName));
 }
 
 QString KP7PreviewFileName(const QString& AFolder, const QDateTime& ANow, const QString& AName)
@@ -88,7 +91,8 @@ void KP7DeleteOldPreviews(const QString& AFolder, const QDate& AToday)
                                             QRegularExpression::CaseInsensitiveOption);
     const QString today = AToday.toString(QStringLiteral("yyyy-MM-dd")) + u'_';
     QDir dir(AFolder);
-    for (const QString& name : dir.entryList(QDir::Files)) {
+    // Links are left alone: only the files this program wrote go.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
         if (preview.match(name).hasMatch() && !name.startsWith(today))
             dir.remove(name);
     }
@@ -163,7 +167,6 @@ QString KP7ViewPdf(nlib::TNLPDFDocument* ADocument, TKP7PdfOutputSystem& ASystem
     if (!ADocument)
         return {};
     const QString folder = KP7PreviewFolder();
-    QDir().mkpath(folder);
     const QDateTime now = ASystem.Now();
     const QString file = KP7PreviewFileName(folder, now, ADocument->GetName());
     ADocument->SaveAsPDF(file);

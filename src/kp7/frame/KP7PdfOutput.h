@@ -38,7 +38,8 @@ public:
 /// The real system, process-wide.
 TKP7PdfOutputSystem& KP7DefaultPdfOutputSystem();
 
-/// The folder of the external view's files below the user's temporary folder, with "/".
+/// The folder of the external view's files, private to the user (nlib::PrivateTempFolder),
+/// with "/"; made when missing.
 QString KP7PreviewFolder();
 /// Folder + the time as "YYYY-MM-DD_HHNNSS_ZZZ" + the name + ".pdf"; a name taken already (two
 /// views in one millisecond) moves on by a millisecond.

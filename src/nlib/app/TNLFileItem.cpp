@@ -104,7 +104,7 @@ void TNLFileClass::LoadObject(QString& fileName, TObject*& object, bool crashPro
                 throw ENLIOException(Format(u"File not found \"%s\"", {fileName}));
             throw;
         }
-        memory.write(file->readAll());
+        memory.write(ReadBoundedFile(*file, MaxStoredFileSize));
     }
     memory.seek(0);
     LoadObject(&memory, object, crashProtection, maxVer);

@@ -25,10 +25,7 @@ QByteArray ReadWholeFile(const QString& fileName)
     std::unique_ptr<QFile> file = OpenFileStream(fileName, false, true);
     if (!file)
         throw ENLIOException(Format(u"File not found \"%s\"", {fileName}));
-    QByteArray bytes = file->readAll();
-    if (bytes.size() != file->size())
-        throw EReadError(u"Stream-Lesefehler"_s);
-    return bytes;
+    return ReadBoundedFile(*file, MaxStoredFileSize);
 }
 
 /// A plain reader that keeps the memory copy of the file it reads.

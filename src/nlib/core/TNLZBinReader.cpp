@@ -78,6 +78,9 @@ QByteArray TNLZBinReader::Inflate(QIODevice* stream, qint64 maxSize)
                 rc = Z_DATA_ERROR;
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
                 RaiseZlib(z, rc);
+            if (out.size() > MaxRatioFloor && out.size() / MaxInflateRatio > qint64(z.total_in))
+                Check(false, u"Inflated data more than %d times larger than its %d compressed bytes",
+                      {MaxInflateRatio, qint64(z.total_in)});
         } while (z.avail_out == 0 && rc != Z_STREAM_END);
         if (out.size() > maxSize)
             Check(false, u"Inflated data larger than %d bytes", {maxSize});

@@ -13,12 +13,18 @@ public:
 
 /// Reader of the compressed binary object format: the system header (option byte 1) plainly,
 /// then one zlib stream that inflates to a plain content. The whole content is inflated into
-/// memory before it is parsed; a content larger than MaxInflatedSize is a read error, so a
-/// small hostile file cannot exhaust memory.
+/// memory before it is parsed, within two bounds checked while it inflates, so that a small
+/// hostile file cannot exhaust memory or time:
+/// - the content is at most MaxInflatedSize bytes;
+/// - beyond MaxRatioFloor bytes, the content is at most MaxInflateRatio times the compressed
+///   bytes read so far. Stored projects and databases inflate to about 8 to 13 times their
+///   compressed size; a run of equal bytes, what a bomb is made of, to about 1,000 times.
 class TNLZBinReader : public TNLBinReader {
     NL_OBJECT(TNLZBinReader, TNLBinReader)
 public:
     static constexpr qint64 DefaultMaxInflatedSize = qint64(1) << 30;
+    static constexpr qint64 MaxInflateRatio = 100;
+    static constexpr qint64 MaxRatioFloor = qint64(16) << 20;
 
     explicit TNLZBinReader(QIODevice* stream, uint16_t maxVer = 65535);
 
@@ -33,7 +39,7 @@ public:
     void SetMaxInflatedSize(qint64 bytes) { m_maxInflatedSize = bytes; }
 
     /// The zlib stream inflated completely: EZDecompressionError for data zlib refuses or that
-    /// ends early, a read error beyond `maxSize` bytes.
+    /// ends early, a read error beyond `maxSize` bytes or beyond the ratio.
     QByteArray Inflate(QIODevice* stream, qint64 maxSize);
 
 private:

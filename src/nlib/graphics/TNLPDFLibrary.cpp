@@ -3,6 +3,7 @@
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/ProcessSlot.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -835,15 +835,12 @@ int TNLPDFLibrary::SaveToFile(const QString& AFileName) const
 {
     if (AFileName.isEmpty())
         return 0;
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    const QByteArray bytes = SaveToString();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    try {
+        ReplaceFileContent(AFileName, SaveToString());
+        return 1;
+    } catch (const Exception&) {
         return 0;
     }
-    return file.commit() ? 1 : 0;
 }
 
 int TNLPDFLibrary::PrintMode(int AMode)

@@ -5,10 +5,10 @@
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/ScopeExit.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QGuiApplication>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <cmath>
@@ -93,12 +93,11 @@ void TNLPDFPainter::SaveToStream(QIODevice* AStream) const
 
 void TNLPDFPainter::SaveToFile(const QString& AFileName) const
 {
-    QSaveFile file(AFileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(m_stream) == m_stream.size();
-    if (!written)
-        file.cancelWriting();
-    if (!written || !file.commit())
+    try {
+        ReplaceFileContent(AFileName, m_stream);
+    } catch (const Exception&) {
         throw Exception(Format(u"Die Datei \"%s\" konnte nicht gespeichert werden.", {AFileName}));
+    }
 }
 
 void TNLPDFPainter::Print(const QString& APrinter, const QString& ATitle)

@@ -152,18 +152,22 @@ void TOCC_Document::WriteFile(const QString& fileName, TOCC_FileType fileType, c
 {
     if (handles.empty())
         return;
-    const QByteArray name = fileName.toUtf8();
-    const char* text = name.constData();
     const auto count = int32_t(handles.size());
-    switch (fileType) {
-    case TOCC_FileType::BREP: CallOccReporting(NLIB_OCC(OCC_IO_BREP_Save), &text, count, handles.data()); break;
-    case TOCC_FileType::STEP: CallOccReporting(NLIB_OCC(OCC_IO_STEP_Save), &text, count, handles.data(), int32_t(0)); break;
-    case TOCC_FileType::IGES: CallOccReporting(NLIB_OCC(OCC_IO_IGES_Save), &text, count, handles.data()); break;
-    case TOCC_FileType::STL: CallOccReporting(NLIB_OCC(OCC_IO_STL_Save), &text, count, handles.data()); break;
-    case TOCC_FileType::VRML: CallOccReporting(NLIB_OCC(OCC_IO_VRML_Save), &text, count, handles.data()); break;
-    case TOCC_FileType::None:
-    case TOCC_FileType::OBJ: break;
-    }
+    // The kernel writes a file by name and in place: it writes a temporary file beside the
+    // target, which replaces the old export only when the kernel reported it whole.
+    ReplaceFileByName(fileName, [&](const QString& tempName) {
+        const QByteArray name = tempName.toUtf8();
+        const char* text = name.constData();
+        switch (fileType) {
+        case TOCC_FileType::BREP: CallOccReporting(NLIB_OCC(OCC_IO_BREP_Save), &text, count, handles.data()); break;
+        case TOCC_FileType::STEP: CallOccReporting(NLIB_OCC(OCC_IO_STEP_Save), &text, count, handles.data(), int32_t(0)); break;
+        case TOCC_FileType::IGES: CallOccReporting(NLIB_OCC(OCC_IO_IGES_Save), &text, count, handles.data()); break;
+        case TOCC_FileType::STL: CallOccReporting(NLIB_OCC(OCC_IO_STL_Save), &text, count, handles.data()); break;
+        case TOCC_FileType::VRML: CallOccReporting(NLIB_OCC(OCC_IO_VRML_Save), &text, count, handles.data()); break;
+        case TOCC_FileType::None:
+        case TOCC_FileType::OBJ: break;
+        }
+    });
 }
 
 void TOCC_Document::Save(const QString& fileName)

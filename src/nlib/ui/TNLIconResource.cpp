@@ -1,8 +1,8 @@
 #include "nlib/ui/TNLIconResource.h"
+#include "nlib/util/NLib5FileUtils.h"
 
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -170,11 +170,12 @@ QByteArray TNLIconResource::SaveToData() const
 
 bool TNLIconResource::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        ReplaceFileContent(fileName, SaveToData());
+        return true;
+    } catch (const Exception&) {
         return false;
-    const QByteArray data = SaveToData();
-    return file.write(data) == data.size() && file.commit();
+    }
 }
 
 bool TNLIconResource::SaveToResource(const QString& exeFileName, const QString& resourceName) { return false; }

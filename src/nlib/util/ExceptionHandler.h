@@ -47,16 +47,24 @@ bool GuardedCall(F&& call) noexcept
 
 /// Wraps a slot for a signal connection so that it runs through GuardedCall. The slot takes
 /// either all the signal's arguments or none.
+namespace detail {
+// The choice between the two calls is made here, in a function of its own: clang up to 14
+// instantiates both branches of an "if constexpr" in a lambda nested in a generic lambda.
+template <class S, class... A>
+void CallSlot(S& slot, A&&... args)
+{
+    if constexpr (std::is_invocable_v<S&, A...>)
+        slot(std::forward<A>(args)...);
+    else
+        slot();
+}
+} // namespace detail
+
 template <class F>
 auto Guarded(F&& slot)
 {
     return [slot = std::forward<F>(slot)](auto&&... args) mutable {
-        GuardedCall([&] {
-            if constexpr (std::is_invocable_v<std::decay_t<F>&, decltype(args)...>)
-                slot(std::forward<decltype(args)>(args)...);
-            else
-                slot();
-        });
+        GuardedCall([&] { detail::CallSlot(slot, std::forward<decltype(args)>(args)...); });
     };
 }
 

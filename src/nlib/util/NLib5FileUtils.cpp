@@ -3,15 +3,18 @@
 #include "nlib/util/TNLStringList.h"
 #include "nlib/util/AnsiCodePage.h"
 #include "nlib/util/Format.h"
+#include "nlib/util/NLib5Utils.h"
+#include "nlib/util/ScopeExit.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 #include <cstring>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -559,21 +562,220 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
     return file;
 }
 
+namespace {
+
+TReplaceFileHook& ReplaceHook()
+{
+    static TReplaceFileHook hook;
+    return hook;
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The lock is taken read-only: it waits for another holder the same way, and a target that
+// may not be written is refused when its replacement is made, with the system's reason.
+std::unique_ptr<QFile> HoldTarget(const QString& fileName, const TFileRetries& retries)
+{
+    if (!FileExists(fileName))
+        return {};
+    return OpenFileStream(fileName, false, true, retries.MaxTries, retries.WaitMs);
+}
+
+// The new content of a file: a temporary file beside the target, made with the mode a plain
+// create gives or the replaced file's own. Where the file system allows, it has no name until
+// it is complete (O_TMPFILE), so that a process killed while writing leaves nothing behind;
+// a writer that needs a name gets a hidden one with the target's extension. It is removed
+// unless Commit renamed it over the target.
+class TReplacement {
+public:
+    TReplacement(const QString& fileName, bool named) : m_fileName(fileName)
+    {
+        // A link is replaced where it leads, as a plain write through it would.
+        const QFileInfo info(fileName);
+        if (info.isSymLink() && info.exists())
+            m_target = info.canonicalFilePath();
+        else
+            m_target = fileName;
+        const QString ext = ExtractFileExt(m_target);
+        m_temp = QFile::encodeName(ExtractFilePath(m_target) + u'.'
+                                   + ExtractFileNameWithoutExt(ExtractFileName(m_target)) + u"-XXXXXX"_s + ext);
+        m_suffix = int(QFile::encodeName(ext).size());
+        if (!named) {
+            const QString folder = ExtractFilePath(m_target);
+            m_fd = ::open(QFile::encodeName(folder.isEmpty() ? u"."_s : folder).constData(),
+                          O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            m_anonymous = m_fd >= 0;
+        }
+        if (m_fd < 0)
+            m_fd = ::mkostemps(m_temp.data(), m_suffix, O_CLOEXEC);
+        if (m_fd < 0)
+            Fail(errno);
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(QFile::encodeName(m_target).constData(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(m_fd, mode);
+    }
+    ~TReplacement()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_committed && !m_anonymous)
+            ::unlink(m_temp.constData());
+    }
+    TReplacement(const TReplacement&) = delete;
+    TReplacement& operator=(const TReplacement&) = delete;
+
+    int Handle() const { return m_fd; }
+    QString TempName() const { return QFile::decodeName(m_temp); }
+    [[noreturn]] void Fail(int error) const { throw EFCreateError(CannotCreate(m_fileName, SystemReason(error))); }
+
+    // Every byte is on the disk before the new name is: a full disk shows here at the latest,
+    // on some file systems only now, when the blocks are really allocated.
+    void Commit()
+    {
+        if (::fsync(m_fd) != 0)
+            Fail(errno);
+        if (m_anonymous)
+            GiveName();
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        if (closed != 0)
+            Fail(errno);
+        if (ReplaceHook())
+            ReplaceHook()(m_fileName);
+        if (::rename(m_temp.constData(), QFile::encodeName(m_target).constData()) != 0)
+            Fail(errno);
+        m_committed = true;
+        // The new name itself lasts only once the folder is on the disk too.
+        const QString folder = ExtractFilePath(m_target);
+        const FdGuard dir(::open(QFile::encodeName(folder.isEmpty() ? u"."_s : folder).constData(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() >= 0)
+            ::fsync(dir.get());
+    }
+
+private:
+    // The complete file gets a hidden name beside the target, to be renamed over it: a link
+    // can only make a new name, rename alone replaces one in a single step.
+    void GiveName()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        const QByteArray pattern = m_temp;
+        for (int attempt = 0;; ++attempt) {
+            m_temp = pattern;
+            char* x = m_temp.data() + m_temp.size() - m_suffix - 6;
+            static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+            for (int i = 0; i < 6; ++i)
+                x[i] = kLetters[std::uniform_int_distribution<int>(0, 35)(Random())];
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt == 100)
+                Fail(errno);
+        }
+        m_anonymous = false;
+    }
+    static std::mt19937& Random()
+    {
+        static std::mt19937 random{std::random_device{}()};
+        return random;
+    }
+
+    QString m_fileName;
+    QString m_target;
+    QByteArray m_temp;
+    int m_suffix = 0;
+    int m_fd = -1;
+    bool m_anonymous = false;
+    bool m_committed = false;
+};
+
+// The device the writers write to: buffered in blocks, every block written out and checked,
+// the first error kept with the system's reason, every later write refused.
+class TCheckedFileDevice : public QIODevice {
+public:
+    explicit TCheckedFileDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    ~TCheckedFileDevice() override { close(); }
+
+    // True when everything written so far is in the file.
+    bool Flush()
+    {
+        if (m_error != 0)
+            return false;
+        const char* data = m_buffer.constData();
+        qsizetype left = m_buffer.size();
+        while (left > 0) {
+            const ssize_t n = ::write(m_fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                Fail(n < 0 ? errno : EIO);
+                return false;
+            }
+            data += n;
+            left -= n;
+        }
+        m_buffer.clear();
+        return true;
+    }
+    int Error() const { return m_error; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_error != 0)
+            return -1;
+        m_buffer.append(data, qsizetype(size));
+        if (m_buffer.size() >= kBlock && !Flush())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 16;
+    void Fail(int error)
+    {
+        m_error = error;
+        setErrorString(SystemReason(error));
+    }
+
+    int m_fd;
+    QByteArray m_buffer;
+    int m_error = 0;
+};
+
+} // namespace
+
+void SetReplaceFileHook(TReplaceFileHook hook) { ReplaceHook() = std::move(hook); }
+
 void ReplaceFileContent(const QString& fileName, const std::function<void(QIODevice&)>& writer,
                         const TFileRetries& retries)
 {
-    // The lock is taken read-only: it waits for another holder the same way, and a target that
-    // may not be written is refused by QSaveFile below with its own reason.
-    std::unique_ptr<QFile> lock;
-    if (FileExists(fileName))
-        lock = OpenFileStream(fileName, false, true, retries.MaxTries, retries.WaitMs);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(CannotCreate(fileName, file.errorString()));
-    // A writer that fails leaves the temporary file to QSaveFile, which removes it uncommitted.
-    writer(file);
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw EFCreateError(CannotCreate(fileName, file.errorString()));
+    const std::unique_ptr<QFile> lock = HoldTarget(fileName, retries);
+    TReplacement replacement(fileName, false);
+    {
+        // A writer that fails leaves the temporary file to the replacement, which removes it.
+        TCheckedFileDevice out(replacement.Handle());
+        writer(out);
+        if (!out.Flush())
+            replacement.Fail(out.Error());
+    }
+    replacement.Commit();
+}
+
+void ReplaceFileByName(const QString& fileName, const std::function<void(const QString& tempName)>& writer,
+                       const TFileRetries& retries)
+{
+    const std::unique_ptr<QFile> lock = HoldTarget(fileName, retries);
+    TReplacement replacement(fileName, true);
+    writer(replacement.TempName());
+    replacement.Commit();
 }
 
 void ReplaceFileContent(const QString& fileName, const QByteArray& bytes, const TFileRetries& retries)
@@ -633,6 +835,75 @@ void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilt
     }
     if (removeFolder)
         ::rmdir(native.constData());
+}
+
+namespace {
+
+// A real folder (lstat: a link is never followed) of this user that only they may enter.
+bool IsPrivateFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 077) == 0;
+}
+
+// The folders made for this process when the runtime folder could not serve, removed when it
+// ends.
+class TProcessTempFolders {
+public:
+    ~TProcessTempFolders()
+    {
+        for (const auto& [name, folder] : m_folders)
+            DeleteDirectory(folder, true);
+    }
+    QString For(const QString& name)
+    {
+        for (const auto& [known, folder] : m_folders)
+            if (known == name && IsPrivateFolder(QFile::encodeName(ExcludePathDelimiter(folder))))
+                return folder;
+        QByteArray pattern = QFile::encodeName(IncludePathDelimiter(QDir::tempPath()) + name + u"-XXXXXX"_s);
+        if (!::mkdtemp(pattern.data()))
+            throw EFCreateError(CannotCreate(QFile::decodeName(pattern), QString::fromLocal8Bit(std::strerror(errno))));
+        const QString folder = IncludePathDelimiter(QFile::decodeName(pattern));
+        m_folders.emplace_back(name, folder);
+        return folder;
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> m_folders;
+};
+
+} // namespace
+
+QString PrivateTempFolder(const QString& name)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime)) {
+        const QByteArray folder = runtime + '/' + QFile::encodeName(name);
+        // mkdir never follows a link that is already there; the check afterwards sees what
+        // is really there, whoever made it.
+        ::mkdir(folder.constData(), 0700);
+        if (IsPrivateFolder(folder))
+            return IncludePathDelimiter(QFile::decodeName(folder));
+    }
+    static TProcessTempFolders folders;
+    return folders.For(name);
+}
+
+QByteArray ReadBoundedFile(QFile& file, qint64 maxSize, bool largePages)
+{
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw EReadError(Format(u"File \"%s\" is not a plain file", {file.fileName()}));
+    const qint64 size = st.st_size;
+    if (size > maxSize)
+        throw EReadError(Format(u"File \"%s\" is larger than %d bytes", {file.fileName(), maxSize}));
+    QByteArray bytes(qsizetype(size - file.pos()), Qt::Uninitialized);
+    if (largePages)
+        AdviseLargePages(bytes.data(), bytes.size());
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        throw EReadError(u"Stream-Lesefehler"_s);
+    return bytes;
 }
 
 void DeleteFiles(const QStringList& fileNames)

@@ -123,8 +123,10 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
 
 
 /// Writes a file as a whole, the one way every writer replaces a file: the content goes to a
-/// temporary file beside the target, is flushed to disk and then renamed over the target, so a
-/// failure at any point leaves the old file whole (and creates none where there was none). An
+/// temporary file beside the target, every byte of it is written and checked, it is flushed to
+/// disk and only then renamed over the target, so a failure at any point (a full disk, a file
+/// size limit) leaves the old file whole byte for byte (and creates none where there was none);
+/// the message names the system's reason ("No space left on device", "File too large"). An
 /// existing target is held as OpenFileStream holds it (tried Retries times) until the new
 /// content has replaced it; one still held after that raises OpenFileStream's timeout. Every
 /// other failure raises EFCreateError with the text "Datei \"%s\" kann nicht erstellt werden. %s"
@@ -133,6 +135,17 @@ std::unique_ptr<QFile> OpenFileStream(const QString& fileName, bool createIfMiss
 void ReplaceFileContent(const QString& fileName, const QByteArray& bytes, const TFileRetries& retries = {});
 void ReplaceFileContent(const QString& fileName, const std::function<void(QIODevice&)>& writer,
                         const TFileRetries& retries = {});
+/// The same for a writer that can only write to a file by name (a library writing by itself):
+/// it is called with the name of a new, empty temporary file beside the target (hidden, with
+/// the target's extension) and raises when it failed; the file is then flushed to disk and
+/// renamed over the target. A new file gets the usual mode, a replaced one keeps its own.
+void ReplaceFileByName(const QString& fileName, const std::function<void(const QString& tempName)>& writer,
+                       const TFileRetries& retries = {});
+/// Called by both writers once the new content is whole on the disk, just before it replaces
+/// the target, with the target's name. The program sets none; a test sets one to stop a save
+/// at that moment (it raises, or ends a child process) and passes an empty one to remove it.
+using TReplaceFileHook = std::function<void(const QString& fileName)>;
+void SetReplaceFileHook(TReplaceFileHook hook);
 
 /// Raises the German messages for an empty file name, a missing file (MustExist) or an
 /// existing file (not MustExist); a non-empty Prefix and one blank stand in front.
@@ -153,6 +166,27 @@ using TNLDeleteFilter = std::function<bool(const QString& fullName)>;
 void DeleteDirectory(const QString& path, bool removeFolder, const TNLDeleteFilter& filter = {});
 /// Deletes every listed file that exists; failures are ignored.
 void DeleteFiles(const QStringList& fileNames);
+
+/// A folder for the temporary files of this user that no one else can read, fill or redirect,
+/// with "/" at the end. It is `name` in the user's runtime folder (XDG_RUNTIME_DIR) when that is
+/// a folder of this user that only they may enter; the folder is made with mode 0700 when
+/// missing, and used only when it is a real folder (not a link) of this user that only they
+/// may enter. Otherwise (no such runtime folder, or the folder there was prepared by another
+/// owner, as a link or open to others) it is a new folder of mode 0700 with `name` and a
+/// random part in the temporary folder, made once per process and removed with everything in
+/// it when the process ends. Raises EFCreateError when not even that can be made.
+QString PrivateTempFolder(const QString& name);
+
+/// The bound of the files the object streams read whole into memory (projects, templates,
+/// parts databases): the largest real ones are some tens of megabytes.
+inline constexpr qint64 MaxStoredFileSize = qint64(512) << 20;
+/// The whole of an open file, for the readers that parse a file in memory. A file of more
+/// than maxSize bytes, or one that is not a plain file (a device or a pipe, whose end is not
+/// known), is refused before anything is read, with EReadError "File \"%s\" is larger than %d
+/// bytes" or "File \"%s\" is not a plain file"; a file that ends early is "Stream-Lesefehler".
+/// With largePages the buffer is advised for large pages before it is filled (a file of tens of
+/// megabytes then costs far fewer page faults).
+QByteArray ReadBoundedFile(QFile& file, qint64 maxSize, bool largePages = false);
 
 /// The last-modification time (of a link's target) as a local date-time; 0 for a file that
 /// does not exist.

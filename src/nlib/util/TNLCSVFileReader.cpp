@@ -88,6 +88,10 @@ TNLCSVFileReader::TNLCSVFileReader(const QString& fileName, const QStringList& h
 
 TNLCSVFileReader::TNLCSVFileReader(const QString& fileName) { LoadFile(fileName, false, {}); }
 
+namespace {
+[[noreturn]] void TooManyFields() { throw Exception(Format(u"Mehr als %d Felder", {TNLCSVFileReader::MaxFields})); }
+} // namespace
+
 QStringList TNLCSVFileReader::SplitLine(QStringView line)
 {
     QStringList fields;
@@ -96,6 +100,8 @@ QStringList TNLCSVFileReader::SplitLine(QStringView line)
     const qsizetype n = line.size();
     qsizetype p = 0;
     for (;;) {
+        if (fields.size() == MaxFields)
+            TooManyFields();
         QString field;
         if (p < n && line[p] == u'"') {
             ++p;
@@ -137,12 +143,22 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
     if (::flock(file.handle(), LOCK_SH | LOCK_NB) != 0)
         throw EFOpenError(Format(u"Datei \"%s\" kann nicht geöffnet werden. %s",
                                  {fileName, QString::fromLocal8Bit(std::strerror(errno))}));
-    const QStringList lines = CSVSplitLines(DecodeText(file.readAll()));
+    const QStringList lines = CSVSplitLines(DecodeText(ReadBoundedFile(file, MaxFileSize)));
     file.close();
     if (lines.isEmpty())
         throw Exception(Format(u"Datei \"%s\" leer", {fileName}));
+    const auto split = [&](qsizetype l) {
+        if (lines[l].size() > MaxLineLength)
+            throw Exception(Format(u"Fehler in Datei \"%s\". Zeile %d ist länger als %d Zeichen",
+                                   {fileName, int(l + 1), MaxLineLength}));
+        try {
+            return SplitLine(lines[l]);
+        } catch (const Exception&) {
+            throw Exception(Format(u"Fehler in Datei \"%s\". Zeile %d hat mehr als %d Felder", {fileName, int(l + 1), MaxFields}));
+        }
+    };
 
-    const QStringList first = SplitLine(lines.first());
+    const QStringList first = split(0);
     std::vector<qsizetype> source;
     if (hasHeader && !headers.isEmpty()) {
         for (const QString& header : headers) {
@@ -164,7 +180,7 @@ void TNLCSVFileReader::LoadFile(const QString& fileName, bool hasHeader, const Q
     }
 
     for (qsizetype l = hasHeader ? 1 : 0; l < lines.size(); ++l) {
-        const QStringList fields = SplitLine(lines[l]);
+        const QStringList fields = split(l);
         if (fields.isEmpty())
             continue;
         TRow row;

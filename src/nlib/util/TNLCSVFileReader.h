@@ -23,9 +23,19 @@ private:
 /// Reads a whole text file of ";"-separated, optionally double-quoted fields into memory as a
 /// table of texts with named columns. Rows and columns count from 0; every row has exactly
 /// ColCount cells. The file is not kept open; SetValue changes only the table in memory.
+///
+/// Bounds, so that a file costs memory in proportion to its size and no more: a file of more
+/// than MaxFileSize bytes, a line of more than MaxLineLength characters (a field is never
+/// longer than its line) and a line of more than MaxFields fields are refused with the file
+/// and the line named. The article exports this reads have some 30 columns and texts of a few
+/// thousand characters.
 class TNLCSVFileReader {
 public:
     using TRow = QStringList;
+
+    static constexpr qint64 MaxFileSize = qint64(256) << 20;
+    static constexpr qsizetype MaxLineLength = qsizetype(1) << 20;
+    static constexpr qsizetype MaxFields = 1000;
 
     /// The first line is a header row. With Headers, the table's columns are exactly these, in
     /// this order, each taken from the header field of that name (case ignored); without, every
@@ -54,7 +64,8 @@ public:
 
     /// The fields of one line: ";" separates, blanks stay; a field that begins with a double
     /// quote runs to the closing one, "" inside it is one quote and ";" inside it belongs to
-    /// it. An empty line gives no field at all.
+    /// it. An empty line gives no field at all. More than MaxFields fields raise
+    /// "Mehr als %d Felder" as soon as the next one begins.
     static QStringList SplitLine(QStringView line);
 
 private:

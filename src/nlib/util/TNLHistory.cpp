@@ -150,16 +150,12 @@ void TNLHistory::LoadFromFile(const QString& fileName)
 void TNLHistory::SaveToFile(const QString& fileName)
 {
     RemoveMissing();
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
     QByteArray bytes;
     for (const QString& entry : m_list) {
         bytes += entry.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size())
-        throw Exception(Format(u"Fehler beim Schreiben der Datei \"%s\"", {fileName}));
+    ReplaceFileContent(fileName, bytes);
 }
 
 void TNLHistory::Load(const QDomElement& node)

@@ -91,12 +91,7 @@ void TNLLog::SaveToFile(const QString& fileName) const
     QString text;
     for (const auto& item : m_items)
         text += item->Text() + u"\r\n"_s;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
-    const QByteArray bytes = StringToAnsi(text);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw EFCreateError(Format(u"Datei \"%s\" kann nicht erstellt werden. %s", {fileName, file.errorString()}));
+    ReplaceFileContent(fileName, StringToAnsi(text));
 }
 
 const TNLLogItem& TNLLog::GetLogItem(int index) const

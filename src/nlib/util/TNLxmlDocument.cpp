@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace nlib {
@@ -112,17 +114,70 @@ QString DeclaredEncoding(const QString& head)
     return head.mid(i + 1, close - i - 1).trimmed();
 }
 
+// The offset of the first byte that is not part of a well-formed UTF-8 sequence (RFC 3629: no
+// overlong forms, no surrogates, nothing above U+10FFFF), or -1.
+qsizetype FirstNonUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        int follow = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the range of the first continuation byte
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + follow >= n || p[i + 1] < lo || p[i + 1] > hi)
+            return i;
+        for (int k = 2; k <= follow; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return i;
+        i += follow + 1;
+    }
+    return -1;
+}
+
+// A file whose bytes are not what its declaration says is refused, with the line of the first
+// such byte, instead of being read with replacement characters in its names.
+void CheckEncoding(const QByteArray& bytes, qsizetype bad, const QString& declared)
+{
+    if (bad < 0)
+        return;
+    const int line = int(QByteArrayView(bytes).first(bad).count('\n')) + 1;
+    throw Exception(Format(u"Fehlerhaftes xml Document: Zeile %d ist nicht in der erklärten Kodierung \"%s\"",
+                           {line, declared}));
+}
+
 // The whole content as text: in the encoding its declaration names when that one is known,
-// otherwise in the document's encoding.
+// otherwise in the document's encoding. A declared UTF-8 or ASCII file must hold only such
+// bytes.
 QString DecodeContent(const QByteArray& bytes, TNLxmlEncoding fallback)
 {
     const QString declared = DeclaredEncoding(Decode(bytes.left(100), fallback));
     if (declared.isEmpty())
         return Decode(bytes, fallback);
-    if (XmlParser::SameTextAscii(declared, u"UTF-8") || XmlParser::SameTextAscii(declared, u"UTF8"))
+    if (XmlParser::SameTextAscii(declared, u"UTF-8") || XmlParser::SameTextAscii(declared, u"UTF8")) {
+        CheckEncoding(bytes, FirstNonUtf8(bytes), declared);
         return QString::fromUtf8(bytes);
-    if (XmlParser::SameTextAscii(declared, u"US-ASCII") || XmlParser::SameTextAscii(declared, u"ASCII"))
+    }
+    if (XmlParser::SameTextAscii(declared, u"US-ASCII") || XmlParser::SameTextAscii(declared, u"ASCII")) {
+        const auto high = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c >= 0x80; });
+        CheckEncoding(bytes, high == bytes.end() ? -1 : high - bytes.begin(), declared);
         return DecodeAscii(bytes);
+    }
     QStringDecoder decoder(declared.toLatin1().constData());
     if (!decoder.isValid())
         return Decode(bytes, fallback);
@@ -254,8 +309,8 @@ void TNLxmlDocument::SaveToStream(QIODevice& stream) const
 
 void TNLxmlDocument::SaveToFile(const QString& fileName) const
 {
-    const std::unique_ptr<QFile> file = OpenFileStream(fileName, true, false);
-    SaveToStream(*file);
+    // Replaced whole, never overwritten in place: a full disk keeps the old file.
+    ReplaceFileContent(fileName, Text().toUtf8());
 }
 
 void TNLxmlDocument::LoadFromStream(QIODevice& stream)

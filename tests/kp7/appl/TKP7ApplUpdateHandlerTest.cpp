@@ -3,6 +3,8 @@
 // (the new file in place before the old ones go) and the media package (with progress and
 // abort, hostile entries refused, a damaged or aborted package keeping the old media).
 
+#include "GoldenFile.h"
+
 #include "kp7/appl/KP7MediaPackage.h"
 #include "kp7/appl/TKP7ApplUpdateHandler.h"
 #include "kp7/appl/TKP7Application.h"
@@ -12,12 +14,18 @@
 #include "nlib/app/AppTestEnvironment.h"
 #include "nlib/app/TNLRecordingUI.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
+#include "nlib/util/TestFiles.h"
 #include "nlib/util/TNLLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <zip.h>
 
@@ -51,10 +59,11 @@ QByteArray MakeZip(const QString& file, const std::vector<ZipEntry>& entries)
             zip_dir_add(z, name.constData(), ZIP_FL_ENC_UTF_8);
             continue;
         }
-        // libzip frees the buffer's copy itself.
-        void* copy = malloc(size_t(std::max<qsizetype>(e.Content.size(), 1)));
-        memcpy(copy, e.Content.constData(), size_t(e.Content.size()));
-        zip_source_t* source = zip_source_buffer(z, copy, zip_uint64_t(e.Content.size()), 1);
+        // libzip frees the buffer's copy itself; an empty entry needs none.
+        void* copy = e.Content.isEmpty() ? nullptr : malloc(size_t(e.Content.size()));
+        if (copy)
+            memcpy(copy, e.Content.constData(), size_t(e.Content.size()));
+        zip_source_t* source = zip_source_buffer(z, copy, zip_uint64_t(e.Content.size()), copy ? 1 : 0);
         const zip_int64_t index = zip_file_add(z, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (e.Link)
             zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
@@ -63,6 +72,61 @@ QByteArray MakeZip(const QString& file, const std::vector<ZipEntry>& entries)
     QFile f(file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// A ZIP file of `count` empty stored files "t/0", "t/1" ..., written by hand: with more than
+// 65,535 entries its directory ends with the ZIP64 records.
+QByteArray ManyEmptyEntries(int count)
+{
+    QByteArray local;
+    QByteArray central;
+    const auto le = [](QByteArray& to, uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(i < 8 ? char((value >> (8 * i)) & 0xFF) : char(0));
+    };
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "t/" + QByteArray::number(i);
+        const auto offset = uint64_t(local.size());
+        le(local, 0x04034b50, 4);
+        le(local, 20, 2); // version needed
+        le(local, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4); // flags, method, time, date, crc, sizes
+        le(local, uint64_t(name.size()), 2);
+        le(local, 0, 2);
+        local += name;
+        le(central, 0x02014b50, 4);
+        le(central, 20, 2); // made by
+        le(central, 20, 2); // needed
+        le(central, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);
+        le(central, uint64_t(name.size()), 2);
+        le(central, 0, 2 + 2 + 2 + 2 + 4); // extra, comment, disk, internal, external
+        le(central, offset, 4);
+        central += name;
+    }
+    QByteArray zip = local + central;
+    const auto cdOffset = uint64_t(local.size());
+    const auto cdSize = uint64_t(central.size());
+    const auto zip64End = uint64_t(zip.size());
+    le(zip, 0x06064b50, 4);
+    le(zip, 44, 8);
+    le(zip, 45, 2);
+    le(zip, 45, 2);
+    le(zip, 0, 4 + 4);
+    le(zip, uint64_t(count), 8);
+    le(zip, uint64_t(count), 8);
+    le(zip, cdSize, 8);
+    le(zip, cdOffset, 8);
+    le(zip, 0x07064b50, 4);
+    le(zip, 0, 4);
+    le(zip, zip64End, 8);
+    le(zip, 1, 4);
+    le(zip, 0x06054b50, 4);
+    le(zip, 0, 2 + 2);
+    le(zip, 0xFFFF, 2);
+    le(zip, 0xFFFF, 2);
+    le(zip, cdSize, 4);
+    le(zip, cdOffset, 4);
+    le(zip, 0, 2);
+    return zip;
 }
 
 void Write(const QString& file, const QByteArray& bytes)
@@ -200,6 +264,39 @@ TEST_F(KP7UpdateHandler, ADeliveredFileIsInPlaceBeforeTheOldOnesGo)
     EXPECT_TRUE(QFileInfo::exists(data + u"KP7.0002.tdb"_s));
 }
 
+TEST_F(KP7UpdateHandler, AnInstallStoppedBeforeItsRenameOrOnAFullDiskKeepsTheOldFiles)
+{
+    const QString data = Appl() + u"Data/"_s;
+    const QByteArray old(40000, 'a');
+    const QString delivered = Download.filePath(u"KP7.0002.tdb"_s);
+    Write(delivered, QByteArray(50000, 'n'));
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "stopped before the rename");
+        Write(data + u"KP7.0001.tdb"_s, "älter");
+        Write(data + u"KP7.0002.tdb"_s, old);
+        {
+            std::optional<testfiles::FileSizeLimit> full;
+            if (fullDisk)
+                full.emplace(1000);
+            else
+                SetReplaceFileHook([](const QString&) { throw Exception(u"unterbrochen"_s); });
+            const ScopeExit unhook([] { SetReplaceFileHook(nullptr); });
+            try {
+                Handler.ExecuteData(u"TDB40"_s, delivered);
+                ADD_FAILURE() << "no exception";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(u"Datei \""_s + delivered + u"\" kann nicht kopiert werden. "_s))
+                    << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().endsWith(fullDisk ? u"File too large"_s : u"unterbrochen"_s))
+                    << e.Message().toStdString();
+            }
+        }
+        EXPECT_EQ(Read(data + u"KP7.0002.tdb"_s), old);
+        EXPECT_EQ(Read(data + u"KP7.0001.tdb"_s), "älter") << "nothing older goes before the new one is in place";
+        EXPECT_EQ(testfiles::EntriesOf(data), (QStringList{u"KP7.0001.tdb"_s, u"KP7.0002.tdb"_s})) << "no debris";
+    }
+}
+
 TEST_F(KP7UpdateHandler, TheMediaPackageReplacesTheMediaWithProgress)
 {
     Write(Media() + u"Version.txt"_s, "1.0");
@@ -257,6 +354,60 @@ TEST_F(KP7UpdateHandler, AnAbortedOrDamagedPackageKeepsTheOldMedia)
     const QStringList info = Texts(Application->StartupInfo());
     EXPECT_EQ(info.filter(u"K40Media Unzip Error: "_s).size(), 2);
     EXPECT_EQ(QDir(Appl()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter(u"Media"_s), QStringList{u"Media"_s});
+}
+
+TEST_F(KP7UpdateHandler, AnEmptyABombAndAnOverfullPackageKeepTheOldMedia)
+{
+    // The end record of a ZIP file without entries: all there is of an empty package.
+    const QByteArray emptyZip = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    const struct {
+        const char* what;
+        std::function<QString()> package;
+        QString message;
+    } cases[] = {
+        {"no entries",
+         [&] {
+             const QString file = Download.filePath(u"K40Media.zip"_s);
+             Write(file, emptyZip);
+             return file;
+         },
+         u"Das Paket enthält keine Datei."_s},
+        {"only folders", [&] { return Package({{u"Teile/"_s, {}}, {u"Textures/"_s, {}}}); },
+         u"Das Paket enthält keine Datei."_s},
+        {"a bomb", [&] { return Package({{u"Version.txt"_s, "2.0"}, {u"Teile/gross.step"_s, QByteArray(100 << 20, '\0')}}); },
+         u"Das Paket entpackt zu mehr als 67108864 Bytes."_s},
+        {"ZIP64 sizes whose sum no 64-bit number holds",
+         [&] { return kp7test::SourcePath(u"fuzz/findings/mediapackage/zip64-sizes-beyond-any-bound.zip"_s); },
+         u"Das Paket entpackt zu mehr als 67108864 Bytes."_s},
+        {"too many entries",
+         [&] {
+             const QString file = Download.filePath(u"K40Media.zip"_s);
+             Write(file, ManyEmptyEntries(100001));
+             return file;
+         },
+         u"Das Paket hat mehr als 100000 Einträge."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(Media() + u"Version.txt"_s, "1.0");
+        const QString package = c.package();
+        const TMediaUnpackResult result = UnpackMediaPackage(package, Media());
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.Text, c.message);
+        EXPECT_EQ(testfiles::EntriesOf(Media()), QStringList{u"Version.txt"_s});
+        EXPECT_EQ(Read(Media() + u"Version.txt"_s), "1.0");
+        EXPECT_EQ(testfiles::EntriesOf(Appl()).filter(u"Media"_s), QStringList{u"Media"_s}) << "nothing beside it";
+    }
+}
+
+TEST_F(KP7UpdateHandler, WhatAKilledUnpackLeftGoesWithTheNext)
+{
+    Write(Media() + u"Version.txt"_s, "1.0");
+    Write(Appl() + u"Media.unpack-1a2b3c4d/Teile/halb.step"_s, QByteArray(1000, 'h'));
+    Write(Appl() + u"Media.old-1a2b3c4d/Version.txt"_s, "0.9");
+    EXPECT_TRUE(UnpackMediaPackage(Package({{u"Version.txt"_s, "2.0"}}), Media()));
+    EXPECT_EQ(Read(Media() + u"Version.txt"_s), "2.0");
+    EXPECT_EQ(testfiles::EntriesOf(Appl()).filter(u"Media"_s), QStringList{u"Media"_s});
 }
 
 TEST_F(KP7UpdateHandler, HostileEntriesRefuseThePackage)

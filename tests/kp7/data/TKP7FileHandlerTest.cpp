@@ -25,6 +25,8 @@
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/TestFiles.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 
@@ -411,6 +413,55 @@ TEST_F(KP7FileHandler, NewSaveCloseAndOpenThroughTheDocumentHandler)
     EXPECT_FALSE(opened->Modified());
     EXPECT_TRUE(docs.Close(opened));
     EXPECT_EQ(docs.GetCount(), 0);
+}
+
+TEST_F(KP7FileHandler, ASaveToAFullDiskKeepsTheOldFileByteForByteAndNamesTheReason)
+{
+    QTemporaryDir dir;
+    // An empty project stays under the writer's buffer, one with a distributor and a separator
+    // is far above it.
+    for (const int products : {0, 2}) {
+        SCOPED_TRACE(products);
+        const QString fileName = dir.filePath(u"Projekt.kp7"_s);
+        TNLFileItem* item = docs.New(fileClass);
+        ASSERT_NE(item, nullptr);
+        auto* handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+        if (products > 0) {
+            handler->Insert(-1, Tk40ProductTyp::Verteiler);
+            handler->Insert(-1, Tk40ProductTyp::HYS);
+        }
+        auto* data = dynamic_cast<Tkp7Project*>(handler->Project())->KP7ProjectData();
+        data->SetBezeichnung(u"Halle 3"_s);
+        item->Save(fileName);
+        const QByteArray old = testfiles::ReadFile(fileName);
+        ASSERT_GT(old.size(), 1000);
+        EXPECT_EQ(old.size() > 16384, products > 0);
+
+        data->SetBezeichnung(u"Halle 4"_s);
+        {
+            testfiles::FileSizeLimit full(1000);
+            ASSERT_TRUE(full.Set());
+            try {
+                item->Save(fileName);
+                ADD_FAILURE() << "no exception";
+            } catch (const EFCreateError& e) {
+                EXPECT_EQ(e.Message(), u"Datei \""_s + fileName + u"\" kann nicht erstellt werden. File too large"_s);
+            }
+        }
+        EXPECT_EQ(testfiles::ReadFile(fileName), old);
+        EXPECT_EQ(testfiles::EntriesOf(dir.path()), QStringList{u"Projekt.kp7"_s});
+
+        // With room again it saves, and the file opens with the change.
+        item->Save(fileName);
+        ASSERT_TRUE(docs.Close(item));
+        TNLFileItem* opened = docs.Open(fileName);
+        ASSERT_NE(opened, nullptr);
+        auto* reopened = dynamic_cast<TKP7FileHandler*>(opened->Data());
+        EXPECT_EQ(reopened->Project()->ProjectData()->GetBezeichnung(), u"Halle 4"_s);
+        EXPECT_EQ(reopened->Project()->GetCount(), products);
+        EXPECT_TRUE(docs.Close(opened));
+        QFile::remove(fileName);
+    }
 }
 
 // The fuzz target's seeds are project files of this program; KP7_UPDATE_GOLDEN rewrites them.

@@ -15,7 +15,9 @@
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/core/Rtti.h"
+#include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLLog.h"
+#include "nlib/util/TestFiles.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -132,6 +134,41 @@ TEST_F(KP7Application, ProductTemplatesGoThroughTheirFileAndComeBack)
     EXPECT_EQ(loaded->K40Project()->GetModul(1)->GetProductTyp(), tdb40::Tk40ProductTyp::HYS);
     loaded->K40Project()->DeleteAll();
     QFile::remove(appl.ProductTemplateFileName());
+}
+
+TEST_F(KP7Application, ATemplateSavedToAFullDiskKeepsTheOldFileOrMakesNone)
+{
+    TKP7Application& appl = Application();
+    k40::Tk40Project* list = appl.KP7ProductTemplate()->K40Project();
+    list->DeleteAll();
+    const QString file = appl.ProductTemplateFileName();
+    QFile::remove(file);
+    list->InsertModul(-1, tdb40::Tk40ProductTyp::Verteiler)->SetBezeichnung(u"HK Süd"_s);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "replacing the templates" : "the first templates");
+        const QByteArray old = existing ? testfiles::ReadFile(file) : QByteArray();
+        {
+            testfiles::FileSizeLimit full(100);
+            ASSERT_TRUE(full.Set());
+            try {
+                TKP7ApplData::SaveProductTemplate();
+                ADD_FAILURE() << "no exception";
+            } catch (const EFCreateError& e) {
+                EXPECT_TRUE(e.Message().endsWith(u" kann nicht erstellt werden. File too large"_s))
+                    << e.Message().toStdString();
+            }
+        }
+        EXPECT_EQ(QFileInfo::exists(file), existing);
+        if (existing)
+            EXPECT_EQ(testfiles::ReadFile(file), old);
+        TKP7ApplData::SaveProductTemplate();
+        list->InsertModul(-1, tdb40::Tk40ProductTyp::HYS)->SetBezeichnung(u"Weiche West"_s);
+    }
+    list->DeleteAll();
+    appl.InitProductTemplates();
+    ASSERT_EQ(appl.KP7ProductTemplate()->K40Project()->GetCount(), 2) << "the last good save";
+    appl.KP7ProductTemplate()->K40Project()->DeleteAll();
+    QFile::remove(file);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "nlib/graphics/TNLPDFDocument.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
+#include "nlib/util/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace nlib;
 using namespace kp7;
@@ -192,6 +195,10 @@ protected:
         oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QDir(tmp.path()).filePath(u"user"_qs).toLocal8Bit());
         QDir().mkpath(QDir(tmp.path()).filePath(u"user"_qs));
+        // The desktop session's runtime folder of the user: only they may enter it.
+        QDir().mkpath(Runtime());
+        QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        runtime.Set(Runtime());
         oldApplDataPath = k40::TK40ApplData::ApplDataPath;
         k40::TK40ApplData::ApplDataPath = QDir(tmp.path()).filePath(u"appl"_qs) + u'/';
         system.KORVAAnschrift()->SetName1(u"KORVA GmbH"_qs);
@@ -227,6 +234,7 @@ protected:
             qputenv("TMPDIR", oldTmp);
     }
 
+    QString Runtime() const { return QDir(tmp.path()).filePath(u"run"_qs); }
     k40::Tk40Modul* Add(Tk40ProductTyp ATyp)
     {
         handler->Insert(-1, ATyp);
@@ -246,6 +254,7 @@ protected:
     }
 
     QTemporaryDir tmp;
+    testfiles::EnvGuard runtime{"XDG_RUNTIME_DIR"};
     QByteArray oldTmp;
     QString oldApplDataPath;
     k40::TK40SettingSystem system;
@@ -470,9 +479,7 @@ TEST_F(PdfPreviewTest, PrintSaveMailAndExternalViewOfTheDocuments)
 
     // External view: timed names in the preview folder; earlier days' previews go.
     const QString previews = KP7PreviewFolder();
-    EXPECT_TRUE(previews.startsWith(QDir(tmp.path()).filePath(u"user"_qs)));
-    EXPECT_TRUE(previews.endsWith(u"/24179CDE-2EF4-4700-95B9-27C9BF5E3ACF_PDF_Preview/"_qs));
-    QDir().mkpath(previews);
+    EXPECT_EQ(previews, Runtime() + u"/24179CDE-2EF4-4700-95B9-27C9BF5E3ACF_PDF_Preview/"_qs);
     for (const char16_t* old : {u"2020-01-01_101010_000alt.pdf", u"notiz.pdf"}) {
         QFile file(previews + QString::fromUtf16(old));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -559,6 +566,43 @@ TEST_F(PdfPreviewTest, PrintingIntoAPdfFileKeepsThePagesInOrderAndAFailedPrintSa
     EXPECT_TRUE(ui.Messages[0].Text.startsWith(u"Drucken auf \""_qs + output.PdfFile + u"\" fehlgeschlagen: "_qs))
         << ui.Messages[0].Text.toStdString();
     EXPECT_TRUE(ui.Messages[0].Text.contains(u"konnte nicht gespeichert werden"_qs)) << ui.Messages[0].Text.toStdString();
+    view.SetData(nullptr);
+}
+
+TEST_F(PdfPreviewTest, APreviewFolderPreparedByAnotherOwnerOrAsALinkIsNotUsed)
+{
+    k40::Tk40Modul* modul = Add(Tk40ProductTyp::Verteiler);
+    TfrmKP7Dokumente view;
+    view.SetOutputSystem(&output);
+    view.SetData(Group(modul));
+    Kind(view, u"Verteiler"_qs)->click();
+    QApplication::processEvents();
+    ASSERT_NE(view.PDFDocument(), nullptr);
+    const QString planted = Runtime() + u"/24179CDE-2EF4-4700-95B9-27C9BF5E3ACF_PDF_Preview"_qs;
+    const QString elsewhere = QDir(tmp.path()).filePath(u"fremd"_qs);
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "another owner's folder");
+        // What the other one left there: an old preview for the clean-up and a PDF of their own.
+        QDir().mkpath(elsewhere);
+        testfiles::WriteFile(elsewhere + u"/2020-01-01_101010_000alt.pdf"_qs, "fremd");
+        if (link) {
+            ASSERT_TRUE(QFile::link(elsewhere, planted));
+        } else {
+            ASSERT_TRUE(QDir().rename(elsewhere, planted));
+            ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+        }
+        output.Opened.clear();
+        view.bAcrobatReader->Action()->trigger();
+        ASSERT_EQ(output.Opened.size(), 1);
+        EXPECT_FALSE(output.Opened[0].startsWith(planted)) << output.Opened[0].toStdString();
+        EXPECT_EQ(QpdfCheck(output.Opened[0]), 0);
+        const QString kept = (link ? elsewhere : planted) + u"/2020-01-01_101010_000alt.pdf"_qs;
+        EXPECT_EQ(testfiles::ReadFile(kept), "fremd") << "nothing deleted through it";
+        QFile::remove(output.Opened[0]);
+        if (link)
+            QFile::remove(planted);
+        QDir(link ? elsewhere : planted).removeRecursively();
+    }
     view.SetData(nullptr);
 }
 

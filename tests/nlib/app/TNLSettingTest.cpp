@@ -4,6 +4,7 @@
 #include "nlib/app/TNLApplication.h"
 #include "nlib/app/TNLSetting.h"
 #include "nlib/util/TNLLog.h"
+#include "nlib/util/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,34 @@ TEST_F(TNLSettingTest, AWriteFailureAtTheEndIsLogged)
     const QStringList entries = Entries();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_TRUE(entries[0].startsWith(u"Finalize Error: "_s)) << entries[0].toStdString();
+}
+
+TEST_F(TNLSettingTest, ASaveToAFullDiskKeepsTheOldFileAndItIsReadAndSavedLater)
+{
+    auto s = Make<TUserSetting>();
+    s->Initialize();
+    s->Text = u"erste"_s;
+    s->Finalize();
+    const QByteArray old = Read(u"Settings.App.User.xml"_s);
+    ASSERT_TRUE(old.contains("erste"));
+    s->Text = u"zweite"_s;
+    {
+        testfiles::FileSizeLimit full(16);
+        ASSERT_TRUE(full.Set());
+        s->Finalize();
+    }
+    EXPECT_EQ(Read(u"Settings.App.User.xml"_s), old);
+    EXPECT_EQ(Entries(), QStringList{u"Finalize Error: Datei \""_s + Folder()
+                                     + u"Settings.App.User.xml\" kann nicht erstellt werden. File too large"_s});
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Settings.App.User.xml"_s});
+    // The next start reads the old file and saves again.
+    auto next = Make<TUserSetting>();
+    next->Initialize();
+    EXPECT_FALSE(next->LoadFailed());
+    EXPECT_EQ(next->Text, u"erste"_s);
+    next->Text = u"dritte"_s;
+    next->Finalize();
+    EXPECT_TRUE(Read(u"Settings.App.User.xml"_s).contains("dritte"));
 }
 
 TEST_F(TNLSettingTest, WithoutApplicationThePathIsAnError)

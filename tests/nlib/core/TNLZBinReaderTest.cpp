@@ -142,6 +142,38 @@ TEST_F(TNLZBinReaderTest, InflatingBeyondTheCapIsAReadError)
     EXPECT_EQ(object, nullptr);
 }
 
+TEST_F(TNLZBinReaderTest, ABombIsRefusedByItsRatioLongBeforeTheCap)
+{
+    // 64 MB of equal bytes in 64 KB: a thousand times the compressed size. It is stopped when
+    // the content passes the floor, after some 16 KB of it, not at the cap of 1 GB.
+    const QByteArray bomb = Deflate(QByteArray(64 << 20, '\0'));
+    ASSERT_GT(qint64(64 << 20) / bomb.size(), 500);
+    try {
+        Inflate(bomb);
+        ADD_FAILURE() << "no error";
+    } catch (const ENLIOException& e) {
+        EXPECT_TRUE(e.Message().startsWith(u"Read Error: Inflated data more than 100 times larger than its "_s))
+            << e.what();
+    }
+    // Through the facade, as a project file or database with this content opens.
+    std::unique_ptr<TDoc> doc(MakeDoc());
+    QByteArray file = Save(doc.get(), TNLStreamTyp::ZBin).left(SystemHeaderBlock) + bomb;
+    QBuffer memory(&file);
+    memory.open(QIODevice::ReadOnly);
+    TObject* object = nullptr;
+    EXPECT_THROW(TNLIO::Load(&memory, object), ENLIOException);
+    EXPECT_EQ(object, nullptr);
+
+    // A content beyond the floor at the ratio of real files inflates whole.
+    std::mt19937 random(5);
+    QByteArray real(20 << 20, Qt::Uninitialized);
+    for (char& c : real)
+        c = char(random() % 7);
+    const QByteArray packed = Deflate(real, 1);
+    ASSERT_LT(real.size() / packed.size(), 100);
+    EXPECT_EQ(Inflate(packed), real);
+}
+
 TEST_F(TNLZBinReaderTest, DataThatIsNoZlibStreamFailsInTheDecompression)
 {
     std::unique_ptr<TDoc> doc(MakeDoc());

@@ -16,11 +16,15 @@
 #include "nlib/occ/TOCC_Transform.h"
 #include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/occ/TTubePart.h"
+#include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
+#include "nlib/util/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -628,6 +632,35 @@ TEST_F(TOCCScene, SaveMapsExtensionsAndRefusesUnknownOnes)
         EXPECT_NE(r.Handle, 0u);
         if (r.Handle != 0)
             NLIB_OCC(OCC_Standard_Transient_DecrementRefCounter)(r.Handle);
+    }
+}
+
+TEST_F(TOCCScene, AnExportThatFailsOrStopsBeforeItsRenameKeepsTheOldFile)
+{
+    AddTube(Root(), u"T"_s);
+    QTemporaryDir dir;
+    const QByteArray old(30000, 'o');
+    for (const char16_t* name : {u"a.step", u"b.iges", u"c.stl", u"d.brep", u"e.vrml"}) {
+        const QString file = dir.filePath(QString::fromUtf16(name));
+        SCOPED_TRACE(file.toStdString());
+        for (const bool fullDisk : {false, true}) {
+            SCOPED_TRACE(fullDisk ? "full disk" : "stopped before the rename");
+            testfiles::WriteFile(file, old);
+            {
+                std::optional<testfiles::FileSizeLimit> full;
+                if (fullDisk)
+                    full.emplace(100);
+                else
+                    SetReplaceFileHook([](const QString&) { throw Exception(u"unterbrochen"_s); });
+                const ScopeExit unhook([] { SetReplaceFileHook(nullptr); });
+                EXPECT_THROW(m_doc->Save(file), Exception);
+            }
+            EXPECT_EQ(testfiles::ReadFile(file), old);
+            EXPECT_EQ(testfiles::EntriesOf(dir.path()), QStringList{QString::fromUtf16(name)}) << "no debris";
+        }
+        m_doc->Save(file);
+        EXPECT_NE(testfiles::ReadFile(file), old);
+        QFile::remove(file);
     }
 }
 

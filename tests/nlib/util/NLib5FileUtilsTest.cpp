@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "nlib/util/NLib5FileUtils.h"
 
+#include "nlib/util/ScopeExit.h"
 #include "nlib/util/TNLStringList.h"
 
 #include "nlib/util/TestFiles.h"
@@ -12,7 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 
 using namespace nlib;
@@ -395,6 +405,268 @@ TEST_F(FileUtilsTest, ReplaceFileContentWaitsForTheHolderOfTheTarget)
         releaser.join();
     }
     EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+}
+
+TEST_F(FileUtilsTest, AWholeFileIsReadOnlyWhenItIsAPlainFileWithinTheBound)
+{
+    const QString small = P(u"klein.kp7"_s);
+    WriteFile(small, "KP7 Inhalt");
+    // Sparse: as large as a hostile file claims to be, without its bytes on the disk.
+    const QString large = P(u"gross.kp7"_s);
+    WriteFile(large, "");
+    ASSERT_TRUE(QFile::resize(large, MaxStoredFileSize + 1));
+    const QString pipe = P(u"rohr.kp7"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString file;
+        qint64 bound;
+        const char16_t* message; // empty: read
+    } cases[] = {
+        {small, 10, nullptr},
+        {small, 9, u"File \"%1\" is larger than 9 bytes"},
+        {large, MaxStoredFileSize, u"File \"%1\" is larger than 536870912 bytes"},
+        {pipe, MaxStoredFileSize, u"File \"%1\" is not a plain file"},
+        {u"/dev/zero"_s, MaxStoredFileSize, u"File \"%1\" is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.file));
+        QFile file(c.file);
+        // A pipe opened for both directions does not wait for a writer.
+        ASSERT_TRUE(file.open(c.file == pipe ? QIODevice::ReadWrite : QIODevice::ReadOnly));
+        if (!c.message) {
+            EXPECT_EQ(ReadBoundedFile(file, c.bound), QByteArray("KP7 Inhalt"));
+            continue;
+        }
+        try {
+            ReadBoundedFile(file, c.bound);
+            ADD_FAILURE() << "read";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(S(e.Message()), S(QString::fromUtf16(c.message).arg(c.file)));
+        }
+    }
+}
+
+// Content below and above Qt's write buffer of 16 KB: the small one reaches the disk only when
+// the file is closed, the large one already while it is written.
+QByteArray Content(qsizetype size, char fill)
+{
+    QByteArray bytes(size, fill);
+    for (qsizetype i = 0; i < size; i += 97)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
+TEST_F(FileUtilsTest, ReplaceOnAFullDiskKeepsTheOldFileAndNamesTheReason)
+{
+    const QByteArray old = Content(3000, 'o');
+    const struct {
+        const char* what;
+        qsizetype size;
+        bool byName;
+    } cases[] = {
+        {"small content through the buffer", 1952, false},
+        {"large content", 200000, false},
+        {"small content by name", 1952, true},
+        {"large content by name", 200000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = P(u"projekt.kp7"_s);
+        const QString fresh = P(u"neu.kp7"_s);
+        WriteFile(target, old);
+        const QByteArray content = Content(c.size, 'n');
+        const auto save = [&](const QString& fileName) {
+            if (!c.byName) {
+                ReplaceFileContent(fileName, content);
+                return;
+            }
+            // As a library writes by name: its own file, its own message.
+            ReplaceFileByName(fileName, [&](const QString& temp) {
+                const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                qsizetype done = 0;
+                while (done < content.size()) {
+                    const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+                    if (n < 0) {
+                        const int error = errno;
+                        ::close(fd);
+                        throw EFCreateError(QString::fromLocal8Bit(std::strerror(error)));
+                    }
+                    done += n;
+                }
+                ::close(fd);
+            });
+        };
+        {
+            testfiles::FileSizeLimit full(64);
+            ASSERT_TRUE(full.Set());
+            for (const QString& fileName : {target, fresh}) {
+                try {
+                    save(fileName);
+                    ADD_FAILURE() << "no exception for " << S(fileName);
+                } catch (const EFCreateError& e) {
+                    EXPECT_EQ(S(e.Message()), S(c.byName ? u"File too large"_s
+                                                          : u"Datei \""_s + fileName + u"\" kann nicht erstellt werden. File too large"_s));
+                }
+            }
+        }
+        EXPECT_EQ(ReadFile(target), old); // byte for byte
+        EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"projekt.kp7"_s}); // nothing new, no debris
+        // With room again the same save goes through.
+        save(target);
+        EXPECT_EQ(ReadFile(target), content);
+        QFile::remove(target);
+    }
+}
+
+TEST_F(FileUtilsTest, ASaveStoppedBeforeTheRenameKeepsTheOldFile)
+{
+    const QString target = P(u"Vorlage.xml"_s);
+    WriteFile(target, "alt");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QString seen;
+    SetReplaceFileHook([&](const QString& fileName) {
+        seen = fileName;
+        // The new content is complete on the disk at this moment, under another name.
+        QStringList others = testfiles::EntriesOf(m_dir.path());
+        others.removeAll(u"Vorlage.xml"_s);
+        EXPECT_EQ(others.size(), 1);
+        if (others.size() == 1)
+            EXPECT_EQ(ReadFile(P(others[0])), QByteArray("neu"));
+        throw Exception(u"unterbrochen"_s);
+    });
+    const ScopeExit unhook([] { SetReplaceFileHook(nullptr); });
+    EXPECT_EQ(MessageOf([&] { ReplaceFileContent(target, QByteArray("neu")); }), u"unterbrochen"_s);
+    EXPECT_EQ(seen, target);
+    EXPECT_EQ(MessageOf([&] {
+                  ReplaceFileByName(target, [](const QString& temp) { WriteFile(temp, "neu"); });
+              }),
+              u"unterbrochen"_s);
+    EXPECT_EQ(ReadFile(target), QByteArray("alt"));
+    EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"Vorlage.xml"_s});
+
+    // Without the interruption the file is replaced and keeps its mode.
+    SetReplaceFileHook(nullptr);
+    ReplaceFileByName(target, [](const QString& temp) {
+        EXPECT_TRUE(temp.endsWith(u".xml"_s)) << S(temp);
+        EXPECT_TRUE(QFileInfo(temp).fileName().startsWith(u'.')) << S(temp);
+        WriteFile(temp, "neu");
+    });
+    EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+    struct stat mode {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0600u);
+    // A writer by name that fails leaves nothing either.
+    EXPECT_EQ(MessageOf([&] {
+                  ReplaceFileByName(target, [](const QString& temp) {
+                      WriteFile(temp, "halb");
+                      throw Exception(u"Schreiber fehlgeschlagen"_s);
+                  });
+              }),
+              u"Schreiber fehlgeschlagen"_s);
+    EXPECT_EQ(ReadFile(target), QByteArray("neu"));
+    EXPECT_EQ(testfiles::EntriesOf(m_dir.path()), QStringList{u"Vorlage.xml"_s});
+}
+
+// The runtime folder of the user as the desktop session makes it: the test's own, mode 0700.
+class PrivateTempFolderTest : public FileUtilsTest {
+protected:
+    PrivateTempFolderTest()
+    {
+        QDir().mkpath(Runtime());
+        ::chmod(QFile::encodeName(Runtime()).constData(), 0700);
+        m_runtime.Set(Runtime());
+        m_tmp.Set(P(u"tmp"_s));
+        QDir().mkpath(P(u"tmp"_s));
+    }
+    QString Runtime() const { return P(u"run"_s); }
+    static mode_t ModeOf(const QString& path)
+    {
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    }
+
+    testfiles::EnvGuard m_runtime{"XDG_RUNTIME_DIR"};
+    testfiles::EnvGuard m_tmp{"TMPDIR"};
+};
+
+TEST_F(PrivateTempFolderTest, TheRuntimeFolderServesWhenItAndTheFolderInItAreTheUsersAlone)
+{
+    const QString folder = PrivateTempFolder(u"Vorschau"_s);
+    EXPECT_EQ(folder, Runtime() + u"/Vorschau/"_s);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(PrivateTempFolder(u"Vorschau"_s), folder) << "the same folder again";
+}
+
+TEST_F(PrivateTempFolderTest, AFolderPreparedByAnotherOwnerAsALinkOrOpenToOthersIsNotUsed)
+{
+    const QString elsewhere = P(u"fremd"_s);
+    QDir().mkpath(elsewhere);
+    const struct {
+        const char* what;
+        std::function<bool(const QString& folder)> prepare;
+    } cases[] = {
+        {"a link to another folder", [&](const QString& f) { return QFile::link(elsewhere, f); }},
+        {"a folder of another owner",
+         [&](const QString& f) {
+             return QDir().mkdir(f) && ::chmod(QFile::encodeName(f).constData(), 0700) == 0
+                 && ::chown(QFile::encodeName(f).constData(), 65534, 65534) == 0;
+         }},
+        {"a folder others may enter",
+         [&](const QString& f) { return QDir().mkdir(f) && ::chmod(QFile::encodeName(f).constData(), 0777) == 0; }},
+        {"a file", [&](const QString& f) {
+             testfiles::WriteFile(f, "x");
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString planted = Runtime() + u"/Vorschau"_s;
+        if (!c.prepare(planted)) {
+            ADD_FAILURE() << "cannot prepare";
+            continue;
+        }
+        const QString folder = PrivateTempFolder(u"Vorschau"_s);
+        EXPECT_FALSE(folder.startsWith(planted)) << S(folder);
+        EXPECT_TRUE(folder.startsWith(P(u"tmp/Vorschau-"_s))) << S(folder);
+        EXPECT_EQ(ModeOf(folder), 0700u);
+        EXPECT_EQ(PrivateTempFolder(u"Vorschau"_s), folder) << "one folder for the process";
+        EXPECT_TRUE(testfiles::EntriesOf(elsewhere).isEmpty());
+        QFileInfo(planted).isSymLink() || QFileInfo(planted).isFile() ? QFile::remove(planted)
+                                                                     : QDir(planted).removeRecursively();
+    }
+    // A runtime folder that others may enter does not serve either.
+    ::chmod(QFile::encodeName(Runtime()).constData(), 0755);
+    EXPECT_TRUE(PrivateTempFolder(u"Vorschau"_s).startsWith(P(u"tmp/Vorschau-"_s)));
+    EXPECT_FALSE(QFileInfo::exists(Runtime() + u"/Vorschau"_s));
+}
+
+TEST_F(PrivateTempFolderTest, TheProcessRemovesTheFolderItMadeWhenItEnds)
+{
+    m_runtime.Unset();
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        const QByteArray folder = QFile::encodeName(PrivateTempFolder(u"Vorschau"_s));
+        testfiles::WriteFile(QFile::decodeName(folder) + u"a.pdf"_s, "%PDF");
+        [[maybe_unused]] const ssize_t n = ::write(report[1], folder.constData(), size_t(folder.size()));
+        ::close(report[1]);
+        std::exit(0); // the normal end of a process, with its cleanup
+    }
+    ::close(report[1]);
+    QByteArray folder;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        folder.append(buffer, n);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(folder.startsWith(QFile::encodeName(P(u"tmp/Vorschau-"_s)))) << folder.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(folder)));
 }
 
 class DeleteDirectoryTest : public FileUtilsTest {

@@ -5,6 +5,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TestFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,41 @@ TEST_F(CSVTest, LoadingErrors)
     }
     EXPECT_THROW(TNLCSVFileReader(table, {u"MEH"_s}), EListError);
     EXPECT_EQ(TNLCSVFileReader(table, {u"NUMMER"_s}).RowCount(), 2); // the short line has what this column needs
+}
+
+TEST_F(CSVTest, LinesFieldsAndTheFileAreBounded)
+{
+    const QByteArray header = "VKZ;NUMMER\r\n";
+    const QByteArray fields1000 = QByteArray(999, ';');
+    const QString semicolons = File(header + QByteArray(5 << 20, ';') + "\r\n", u"semikolon.csv"_s);
+    const QString longText = File(header + "A;" + QByteArray(TNLCSVFileReader::MaxLineLength - 1, 'x') + "\r\n", u"lang.csv"_s);
+    const QString wide = File(header + fields1000 + ";\r\n", u"breit.csv"_s);
+    const QString large = File(header, u"gross.csv"_s);
+    ASSERT_TRUE(QFile::resize(large, TNLCSVFileReader::MaxFileSize + 1)); // sparse
+    const struct {
+        const char* what;
+        QString file;
+        QString message;
+    } refused[] = {
+        {"a line of separators only", semicolons,
+         u"Fehler in Datei \""_s + semicolons + u"\". Zeile 2 ist länger als 1048576 Zeichen"_s},
+        {"a cell longer than a line may be", longText,
+         u"Fehler in Datei \""_s + longText + u"\". Zeile 2 ist länger als 1048576 Zeichen"_s},
+        {"one field too many", wide, u"Fehler in Datei \""_s + wide + u"\". Zeile 2 hat mehr als 1000 Felder"_s},
+        {"a file too large", large, u"File \""_s + large + u"\" is larger than 268435456 bytes"_s},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MessageOf([&] { TNLCSVFileReader r(c.file, {u"NUMMER"_s}); }), c.message);
+    }
+    // Right at the bounds a file reads.
+    const QString fits = File(header + "A;" + QByteArray(TNLCSVFileReader::MaxLineLength - 2, 'x') + "\r\n" + fields1000 + "\r\n",
+                              u"passt.csv"_s);
+    TNLCSVFileReader r(fits, {u"NUMMER"_s});
+    ASSERT_EQ(r.RowCount(), 2);
+    EXPECT_EQ(r.GetValue(0, 0).size(), TNLCSVFileReader::MaxLineLength - 2);
+    EXPECT_EQ(TNLCSVFileReader::SplitLine(QString::fromLatin1(fields1000)).size(), 1000);
+    EXPECT_EQ(MessageOf([&] { TNLCSVFileReader::SplitLine(QString::fromLatin1(fields1000 + ';')); }), u"Mehr als 1000 Felder"_s);
 }
 
 TEST_F(CSVTest, AFileHeldForWritingIsNotRead)

@@ -4,6 +4,7 @@
 #include "nlib/util/NLib5FileUtils.h"
 #include "nlib/util/TNLHistory.h"
 #include "nlib/util/TNLHistoryGrp.h"
+#include "nlib/util/TestFiles.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -257,6 +258,23 @@ TEST_F(TNLHistoryFiles, TextFileRoundTrip)
     EXPECT_EQ(back.Strings(), Names({u"vier", u"eins", u"zwei", u"Größe"}));
 
     EXPECT_THROW(back.LoadFromFile(dir.filePath(u"missing.txt"_s)), EFOpenError);
+}
+
+TEST_F(TNLHistoryFiles, ASaveToAFullDiskKeepsTheOldFile)
+{
+    const QString path = dir.filePath(u"history.txt"_s);
+    TNLHistory h;
+    h.Add(u"eins"_s);
+    h.SaveToFile(path);
+    h.Add(u"zwei"_s);
+    {
+        testfiles::FileSizeLimit full(2);
+        ASSERT_TRUE(full.Set());
+        EXPECT_THROW(h.SaveToFile(path), EFCreateError);
+    }
+    TNLHistory back;
+    back.LoadFromFile(path);
+    EXPECT_EQ(back.Strings(), Names({u"eins"}));
 }
 
 TEST(TNLHistory, LoadReadsCountsWithDefaults)

@@ -115,6 +115,24 @@ TEST_F(TNLLogFileTest, UnwritableFileNeverFailsTheEntry)
     EXPECT_THROW(log.SaveToFile(name), EFCreateError); // called directly, the error passes on
 }
 
+TEST_F(TNLLogFileTest, ASaveToAFullDiskKeepsTheOldLog)
+{
+    const QString name = P(u"Log/ErrorLog.txt"_s);
+    TNLLog log(name);
+    log.Log(u"erste"_s);
+    log.Log(u"zweite"_s);
+    const QByteArray old = ReadFile(name);
+    ASSERT_TRUE(old.contains("zweite"));
+    {
+        testfiles::FileSizeLimit full(10);
+        ASSERT_TRUE(full.Set());
+        EXPECT_NO_THROW(log.Log(u"dritte"_s)); // the entry is kept in memory
+        EXPECT_THROW(log.SaveToFile(name), EFCreateError);
+    }
+    EXPECT_EQ(ReadFile(name), old);
+    EXPECT_EQ(log.Count(), 3);
+}
+
 TEST_F(TNLLogFileTest, CleanUpRemovesOnlyOldMatchingFiles)
 {
     const QDateTime midnight(QDate::currentDate(), QTime(0, 0));

@@ -266,6 +266,46 @@ TEST(TNLxmlDocument, DeclaredEncodingIsHonoured)
     }
 }
 
+TEST(TNLxmlDocument, ALeadingLineBreakIsReadAndBytesNotOfTheDeclaredEncodingAreRefusedWithTheirLine)
+{
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QString root;    // read: the document element's name
+        QString message; // refused
+    } cases[] = {
+        {"CR LF before the declaration", "\r\n" + utf8 + "<ArmaturGrp Name=\"Gr\xC3\xB6\xC3\x9F" "e\"/>", u"ArmaturGrp"_s, {}},
+        {"LF and blanks before the declaration", "\n  " + utf8 + "<ArmaturGrp/>", u"ArmaturGrp"_s, {}},
+        {"latin-1 declared as UTF-8", utf8 + "<ArmaturGrp>\r\n<Armatur Name=\"Schr\xE4gsitz\"/>\r\n</ArmaturGrp>", {},
+         u"Fehlerhaftes xml Document: Zeile 3 ist nicht in der erklärten Kodierung \"UTF-8\""_s},
+        {"a sequence cut short at the end", utf8 + "<r/>\xC3", {},
+         u"Fehlerhaftes xml Document: Zeile 2 ist nicht in der erklärten Kodierung \"UTF-8\""_s},
+        {"an overlong form", utf8 + "<r>\xC0\xAF</r>", {},
+         u"Fehlerhaftes xml Document: Zeile 2 ist nicht in der erklärten Kodierung \"UTF-8\""_s},
+        {"a surrogate", utf8 + "<r>\xED\xA0\x80</r>", {},
+         u"Fehlerhaftes xml Document: Zeile 2 ist nicht in der erklärten Kodierung \"UTF-8\""_s},
+        {"four bytes well formed", utf8 + "<r>\xF0\x9F\x94\xA7</r>", u"r"_s, {}},
+        {"8-bit byte declared as ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?><r>\xE4</r>", {},
+         u"Fehlerhaftes xml Document: Zeile 1 ist nicht in der erklärten Kodierung \"US-ASCII\""_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TNLxmlDocument doc;
+        doc.SetEncoding(TNLxmlEncoding::Latin1);
+        const QString error = ErrorOf([&] { doc.LoadFromStream(buffer); });
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(error, u"<no error>"_s);
+            EXPECT_EQ(doc.RootElement().Name(), c.root);
+        } else {
+            EXPECT_EQ(error, c.message);
+        }
+    }
+}
+
 class TNLxmlDocumentFiles : public ::testing::Test {
 protected:
     void SetUp() override

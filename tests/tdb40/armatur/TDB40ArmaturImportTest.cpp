@@ -373,6 +373,26 @@ TEST_F(ArmaturImportTest, UndeclaredEncodingReadAsLatin1)
     EXPECT_NE(dynamic_cast<TTDB40ArmaturArtSchraegsitz*>(FirstFlansch()->ArmaturArt()), nullptr);
 }
 
+TEST_F(ArmaturImportTest, ALeadingLineBreakIsReadAndLatin1DeclaredAsUtf8IsRefusedWithItsLine)
+{
+    TValveXml v;
+    v.ArmaturTyp = u"Schrägsitz"_s;
+    const QString text = FlanschFile(v, u"Sonstige"_s);
+    Ext().LoadTDB30ArmaturData(Write("\r\n" + text.toUtf8()));
+    ASSERT_NE(FirstFlansch(), nullptr);
+    EXPECT_NE(dynamic_cast<TTDB40ArmaturArtSchraegsitz*>(FirstFlansch()->ArmaturArt()), nullptr);
+    EXPECT_TRUE(m_reported.isEmpty());
+
+    // The same file with its umlaut in Latin-1: shown as refused, and the catalogue stays.
+    const QStringList before = Rows();
+    QByteArray latin1 = text.toLatin1();
+    latin1.insert(latin1.indexOf('\n') + 1, "\r\n\r\n");
+    EXPECT_THROW(Ext().LoadTDB30ArmaturData(Write(latin1)), nlib::Exception);
+    EXPECT_EQ(m_reported,
+              QStringList{u"Fehlerhaftes xml Document: Zeile 4 ist nicht in der erklärten Kodierung \"UTF-8\""_s});
+    EXPECT_EQ(Rows(), before);
+}
+
 // --- failures --------------------------------------------------------------------------------
 
 QString Assertion(int line)
