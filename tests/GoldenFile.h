@@ -11,6 +11,10 @@
 
 namespace kp7test {
 
+// Only some sources are compiled with KP7_SOURCE_DIR, so these helpers are each source's own:
+// shared inline definitions would leave the linker to pick one with or without the fallback.
+namespace {
+
 /// Absolute path of a file below the source checkout (KP7_SOURCE_DIR from the environment,
 /// else the one compiled in).
 inline QString SourcePath(const QString& relative)
@@ -48,5 +52,7 @@ inline void ExpectMatchesGoldenFile(const QString& text, const QString& relative
         }
     }
 }
+
+} // namespace
 
 } // namespace kp7test

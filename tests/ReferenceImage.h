@@ -14,6 +14,9 @@
 
 namespace kp7test {
 
+// Each source's own, as the golden-file helpers are (GoldenFile.h).
+namespace {
+
 /// Compares a rendered image with its checked-in reference (a PNG below the source checkout):
 /// the sizes must agree, and at most `maxDifferingShare` of the pixels may differ by more than
 /// `channelTolerance` in a colour channel, so that a font's hinting or antialiasing of another
@@ -50,5 +53,7 @@ inline void ExpectMatchesReferenceImage(const QImage& rendered, const QString& r
                                         << "; when the drawing changed on purpose, run "
                                            "scripts/update-reference-images and review the images";
 }
+
+} // namespace
 
 } // namespace kp7test
