@@ -1,5 +1,7 @@
 #include "nlib/app/TNLStreamHistory.h"
 
+#include "nlib/core/BinWriterBuffer.h"
+
 #include <QBuffer>
 #include <QIODevice>
 
@@ -31,10 +33,20 @@ void TNLStreamHistory::Clear()
 }
 
 namespace {
+/// Frees a state that goes; its memory serves the writer for the next state of a document of
+/// that size when nobody else holds it.
+void Drop(std::unique_ptr<TNLHistoryItem>& item)
+{
+    if (!item)
+        return;
+    RecycleWriterBuffer(item->TakeBytes());
+    item.reset();
+}
+
 /// Frees the last slot and moves every slot up by one; slot 0 is then empty.
 void ShiftUp(std::vector<std::unique_ptr<TNLHistoryItem>>& list)
 {
-    list.back().reset();
+    Drop(list.back());
     std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
 }
 } // namespace
@@ -49,7 +61,7 @@ void TNLStreamHistory::Add(std::unique_ptr<TNLHistoryItem> item)
     m_undoList[0] = std::move(m_current);
     m_current = std::move(item);
     for (auto& s : m_redoList)
-        s.reset();
+        Drop(s);
 }
 
 void TNLStreamHistory::Step(Slots& from, Slots& to, QIODevice& stream)

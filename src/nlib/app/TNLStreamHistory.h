@@ -17,6 +17,8 @@ public:
     /// Takes the bytes over (no copy while nobody else holds them).
     explicit TNLHistoryItem(QByteArray bytes) : m_stream(std::move(bytes)) {}
     const QByteArray& Bytes() const { return m_stream; }
+    /// The bytes taken out; the item holds none afterwards.
+    QByteArray TakeBytes() { return std::move(m_stream); }
 
 private:
     QByteArray m_stream;

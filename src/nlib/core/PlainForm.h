@@ -44,13 +44,16 @@ inline TPlainForm PlainFormOf(const TypeInfo& type)
     const TPlainForm element = PlainElementFormOf(type);
     if (element != TPlainForm::None)
         return element;
+    // Asked for every stored value: the two types are looked up once.
+    static const TypeInfo* const stringType = &TypeOf<QString>();
+    static const TypeInfo* const boolType = &TypeOf<bool>();
     switch (type.Kind()) {
     case TTypeKind::tkUString:
-        return &type == &TypeOf<QString>() ? TPlainForm::UString : TPlainForm::None;
+        return &type == stringType ? TPlainForm::UString : TPlainForm::None;
     case TTypeKind::tkEnumeration:
         if (type.Size() > 8 || type.StorageSize() > 8 || type.StorageSize() < type.Size())
             return TPlainForm::None;
-        return &type == &TypeOf<bool>() ? TPlainForm::Boolean : TPlainForm::Enumeration;
+        return &type == boolType ? TPlainForm::Boolean : TPlainForm::Enumeration;
     case TTypeKind::tkSet:
         return type.Size() <= 8 && type.StorageSize() <= 8 && type.StorageSize() >= type.Size() ? TPlainForm::Set
                                                                                               : TPlainForm::None;

@@ -1,5 +1,7 @@
 #include "nlib/core/TNLBinWriter.h"
 
+#include "nlib/core/BinWriterBuffer.h"
+
 #include "nlib/core/NLib5IOConstants.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/PlainForm.h"
@@ -66,7 +68,53 @@ TContentSizeHints& ContentSizeHints()
     static TContentSizeHints hints;
     return hints;
 }
+
+/// The buffer given back for the next large content; see RecycleWriterBuffer.
+class TSpareBuffer {
+public:
+    void Put(QByteArray bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        m_bytes = std::move(bytes);
+    }
+    /// The kept buffer when it holds at least `minimum` bytes from where its data starts,
+    /// else none (the kept one stays).
+    QByteArray Take(qint64 minimum)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_bytes.capacity() < minimum)
+            return QByteArray();
+        QByteArray bytes = std::move(m_bytes);
+        // All of it from its start: what it held goes.
+        auto& data = bytes.data_ptr();
+        data.setBegin(data.data() - data.freeSpaceAtBegin());
+        data.size = 0;
+        return bytes;
+    }
+    static qint64 FreeSpaceAtBegin(const QByteArray& bytes)
+    {
+        return const_cast<QByteArray&>(bytes).data_ptr().freeSpaceAtBegin();
+    }
+
+private:
+    std::mutex m_mutex;
+    QByteArray m_bytes;
+};
+
+TSpareBuffer& SpareBuffer()
+{
+    static TSpareBuffer spare;
+    return spare;
+}
 } // namespace
+
+void RecycleWriterBuffer(QByteArray bytes)
+{
+    // Only memory nobody else reads may be written again; a small buffer costs little to make.
+    if (!bytes.isDetached() || bytes.capacity() - TSpareBuffer::FreeSpaceAtBegin(bytes) < FirstCapacity)
+        return;
+    SpareBuffer().Put(std::move(bytes));
+}
 
 /// Builds into a memory buffer of its own for the scope's lifetime; the buffer, the open
 /// blocks and the mode before are restored when it ends.
@@ -272,12 +320,22 @@ QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qi
     const TContentSizes hint = ContentSizeHints().Get(&cls);
     const qint64 streamHead = streamPosition >= 0 && streamPosition <= HeadRoom ? streamPosition : 0;
     const qint64 headRoom = std::max(HeadRoom, hint.Head + hint.Head / 4 + 1024) + streamHead;
-    const qint64 first = std::max(FirstCapacity, headRoom + hint.Content + hint.Content / 16);
-    m_buffer.resize(first);
-    m_bytes = m_buffer.data();
-    // Megabytes of a large document: large pages save most of the faults of filling the
-    // buffer the first time (a program that just started has no memory to reuse).
-    AdviseLargePages(m_bytes, first);
+    qint64 first = std::max(FirstCapacity, headRoom + hint.Content + hint.Content / 16);
+    // A buffer given back that holds a content as large as the last one is used whole: its
+    // pages are already there. Its old bytes are overwritten before they are read.
+    QByteArray spare = hint.Content > 0 ? SpareBuffer().Take(headRoom + hint.Content) : QByteArray();
+    if (!spare.isNull()) {
+        first = spare.capacity();
+        m_buffer = std::move(spare);
+        m_buffer.resize(first);
+        m_bytes = m_buffer.data();
+    } else {
+        m_buffer.resize(first);
+        m_bytes = m_buffer.data();
+        // Megabytes of a large document: large pages save most of the faults of filling the
+        // buffer the first time (a program that just started has no memory to reuse).
+        AdviseLargePages(m_bytes, first);
+    }
     m_capacity = first;
     m_length = headRoom;
     m_positionBase = -headRoom;
@@ -520,12 +578,6 @@ void TNLBinWriter::WriteValueOf(const TypeInfo& type, const void* storage)
 {
     if (WriteInPlace(type, storage))
         return;
-    const K kind = type.Kind();
-    if (kind == K::tkRecord || kind == K::tkMRecord) {
-        WriteByte(static_cast<uint8_t>(kind));
-        WriteRecordContent(type, storage);
-        return;
-    }
     WriteValue(TValue::Make(type, storage).Canonical());
 }
 
@@ -571,7 +623,13 @@ bool TNLBinWriter::WriteInPlace(const TypeInfo& type, const void* storage)
     case TPlainForm::Set: {
         const K kind = type.Kind();
         WriteByte(uint8_t(kind));
-        WriteValueType(type, {kind}, kind == K::tkEnumeration ? u"Value.Enum" : u"Value.Set");
+        // The definition bound to the type itself is of its kind: no check to repeat for
+        // each of the millions of flags and states a document holds.
+        TNLTypeDef* def = TypeDefList().GetOrAddTypeDef(type);
+        if (def->RttiType() == &type)
+            WriteTypeDef(def);
+        else
+            WriteValueType(type, {kind}, kind == K::tkEnumeration ? u"Value.Enum" : u"Value.Set");
         WriteByte(static_cast<uint8_t>(type.Size()));
         WriteBuffer(raw, type.Size());
         return true;
@@ -590,6 +648,21 @@ bool TNLBinWriter::WriteInPlace(const TypeInfo& type, const void* storage)
             element(elementType, static_cast<const unsigned char*>(at(array, i)));
         return true;
     }
+    default:
+        break;
+    }
+    // A record from its storage and an object from its slot, without a value that copies
+    // the record or holds the object first.
+    switch (type.Kind()) {
+    case K::tkRecord:
+    case K::tkMRecord:
+        WriteByte(static_cast<uint8_t>(type.Kind()));
+        WriteRecordContent(type, storage);
+        return true;
+    case K::tkClass:
+        WriteByte(static_cast<uint8_t>(K::tkClass));
+        WriteObject(type.Ops().LoadObject(storage));
+        return true;
     default:
         return false;
     }

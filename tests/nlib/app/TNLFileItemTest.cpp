@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <cstdlib>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -240,6 +242,42 @@ TEST_F(TNLFileItemTest, EveryUndoStateIsTheDocumentAsWrittenAndRestoresToTheSame
         EXPECT_EQ(written(item->Data()), states[step.State]) << "the restored document writes the recorded bytes";
     }
     EXPECT_FALSE(item->CanRedo());
+}
+
+TEST_F(TNLFileItemTest, TheMemoryOfADroppedStateServesALaterOneButNotWhileItIsStillRead)
+{
+    // A state of megabytes the history drops is written over by a later state, whose pages are
+    // then already there; a state somebody still reads is left alone. Two live blocks of more
+    // than a megabyte each cannot begin less than a megabyte apart: nearer means the same one.
+    Handler.MaxUndoCount = 1;
+    TNLFileItem* item = Handler.Open(WriteDoc(u"a.kp7"_s, u"eins"_s));
+    ASSERT_NE(item, nullptr);
+    const auto edit = [&](char16_t c) {
+        DocOf(item)->BeginUpdate();
+        DocOf(item)->Text = QString(600000, QChar(c));
+        DocOf(item)->EndUpdate();
+        const QByteArray* state = item->History().NextUndo();
+        return state ? state->constData() : nullptr;
+    };
+    const auto near = [](const char* a, const char* b) { return a && b && std::abs(a - b) < (1 << 20); };
+    std::vector<const char*> undo;
+    for (char16_t c : {u'a', u'b', u'c', u'd', u'e'})
+        undo.push_back(edit(c));
+    // The undo state after edit k was written at edit k - 1; the one it drops at edit k + 1
+    // serves the write of edit k + 2.
+    EXPECT_TRUE(near(undo[4], undo[1]) || near(undo[4], undo[2])) << "a dropped state's memory is used again";
+    for (size_t k = 1; k < undo.size(); ++k)
+        EXPECT_FALSE(near(undo[k], undo[k - 1])) << "the state before is still held";
+
+    const QByteArray held = *item->History().NextUndo();
+    const QByteArray copy(held.constData(), held.size());
+    for (char16_t c : {u'f', u'g', u'h', u'i'}) {
+        const char* written = edit(c);
+        EXPECT_FALSE(near(written, held.constData())) << "a state still read is not written over";
+    }
+    EXPECT_EQ(held, copy);
+    item->Undo();
+    EXPECT_EQ(TextOf(item), QString(600000, u'h'));
 }
 
 TEST_F(TNLFileItemTest, NoSafetyCopyBeforeTheFirstSaveAndNoneAfterClosing)
