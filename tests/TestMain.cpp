@@ -26,10 +26,11 @@ void (*TestTypeRegistration())();
 namespace {
 
 /// Slots a library fills on first use and empties at its shutdown (the rich-text edit that
-/// measures and draws rich text): whichever test comes first fills them, and none leaves them.
+/// measures and draws rich text, the 3-D kernel's thread texture): whichever test comes first
+/// fills them, and none leaves them.
 const QStringList& SlotsFilledOnDemand()
 {
-    static const QStringList names{QStringLiteral("rich-text edit")};
+    static const QStringList names{QStringLiteral("rich-text edit"), QStringLiteral("thread texture")};
     return names;
 }
 
