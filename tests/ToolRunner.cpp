@@ -6,7 +6,14 @@ namespace kp7test {
 
 QString RunTool(const QString& AProgram, const QStringList& AArguments, int* AExitCode)
 {
+    return RunTool(AProgram, AArguments, QProcessEnvironment::systemEnvironment(), AExitCode);
+}
+
+QString RunTool(const QString& AProgram, const QStringList& AArguments, const QProcessEnvironment& AEnvironment,
+                int* AExitCode)
+{
     QProcess process;
+    process.setProcessEnvironment(AEnvironment);
     process.start(AProgram, AArguments);
     const bool finished = process.waitForFinished(60000);
     if (!finished) {

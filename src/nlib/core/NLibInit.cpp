@@ -35,6 +35,8 @@
 #include "nlib/core/TNLZBinReader.h"
 #include "nlib/core/TNLZBinWriter.h"
 #include "nlib/core/TObject.h"
+#include "nlib/util/Exception.h"
+#include "nlib/util/Format.h"
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +122,27 @@ void ShutdownNLibCore()
     if (g_initCount == 0 || --g_initCount > 0)
         return;
     FreeSuperValueHandler();
+}
+
+QString NLibCoreBusy()
+{
+    if (g_initCount == 0)
+        return {};
+    TNLSuperValueHandler* handler = nullptr;
+    try {
+        handler = &SuperValueHandler();
+    } catch (const Exception&) {
+        return u"no value handler"_s;
+    }
+    QStringList busy;
+    if (handler->IsUpdating())
+        busy << Format(u"the value handler updating (%d open)", {handler->UpdateCount()});
+    // The bound root is not named: the test that left it may have freed it.
+    if (handler->IsLocked())
+        busy << u"the value handler locked to a root"_s;
+    if (!handler->Enabled())
+        busy << u"the value handler disabled"_s;
+    return busy.join(u", "_s);
 }
 
 } // namespace nlib

@@ -16,6 +16,11 @@ void InitNLibCore();
 /// call when InitNLibCore was not called.
 void ShutdownNLibCore();
 
-inline constexpr TStartUpUnit kNLibCoreStartUp{u"nlib_core", &RegisterNLibCore, &InitNLibCore, &ShutdownNLibCore};
+/// The value handler's state when it does not rest: an update open, a root bound, disabled or
+/// gone; empty when it rests.
+QString NLibCoreBusy();
+
+inline constexpr TStartUpUnit kNLibCoreStartUp{u"nlib_core", &RegisterNLibCore, &InitNLibCore, &ShutdownNLibCore,
+                                               nullptr, &NLibCoreBusy};
 
 } // namespace nlib

@@ -25,8 +25,9 @@
 ///    ShutdownNLibApp() and `inline constexpr TStartUpUnit kNLibAppStartUp{u"nlib_app",
 ///    &RegisterNLibApp, &InitNLibApp, &ShutdownNLibApp, u"nlib_core nlib_math"};` (a unit
 ///    without types or state passes nullptr for that call; the last text names the libraries it
-///    links, whose units must run before it); Register runs once per process, Init/Shutdown
-///    count their calls.
+///    links, whose units must run before it; a library whose state can be left mid-operation
+///    adds a Busy call after it); Register runs once per process, Init/Shutdown count their
+///    calls.
 ///  - name it where the target is made, in src/CMakeLists.txt:
 ///    kp7_add_library(nlib_app DIRS nlib/app LINK ... STARTUP nlib/app/NLibAppInit.h nlib::kNLibAppStartUp)
 ///  - its test binary lists the units it starts, lowest first (they are linked with it):
@@ -36,6 +37,8 @@
 ///    registration phase per sample group (see tests/TestSupport.h). kp7_add_test generates the
 ///    binary's list of units; tests/TestMain.cpp runs the steps above around the tests.
 ///  - the program lists the same units in its main.
+
+#include <QString>
 
 #include <span>
 
@@ -48,6 +51,10 @@ struct TStartUpUnit {
     void (*Init)();                  ///< brings up its process-wide state
     void (*Shutdown)();              ///< releases what Init made
     const char16_t* Needs = nullptr; ///< the libraries it links, by target, blank-separated
+    /// What of its process-wide state is in the middle of an operation now (an update left
+    /// open, a root left bound), empty when it rests. The test runner asks after every test;
+    /// the program never does.
+    QString (*Busy)() = nullptr;
 };
 
 /// Steps 1 to 3 above: every Register lowest first, then `registerOwnTypes` (may be nullptr),

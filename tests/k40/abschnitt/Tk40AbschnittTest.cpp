@@ -51,6 +51,7 @@
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "tdb40/types/Tk40Position3D.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -69,7 +70,7 @@ using nlib::TNLSuperValue;
 using nlib::TypeOf;
 using namespace tdb40;
 
-class K40Abschnitt : public DemoTDBFixture {
+class K40Abschnitt : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -84,12 +85,7 @@ protected:
         defLink.reset();
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
     /// A distributor without definition whose run is a closing link, then per length a
     /// section and the link after it: an angle link of the given angle where one is given

@@ -26,6 +26,7 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <vector>
@@ -51,7 +52,7 @@ THYSDef* FindHYSDef(nlib::TNLCustomNode* node)
     return nullptr;
 }
 
-class K40HYSAbschnitt : public DemoTDBFixture {
+class K40HYSAbschnitt : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -64,12 +65,7 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     /// A separator of the kind with its one section between two closing links.

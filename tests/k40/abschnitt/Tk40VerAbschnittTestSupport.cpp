@@ -79,13 +79,6 @@ void VerAbschnittFixture::Clear()
     dialog.Seen.clear();
 }
 
-bool VerAbschnittFixture::Change(const std::function<void()>& change)
-{
-    TNLSuperValue::BeginUpdate(&modul);
-    change();
-    return TNLSuperValue::EndUpdate();
-}
-
 VerAbschnittVerteiler* VerAbschnittFixture::Run(const std::vector<double>& laengen, VerLink zwischen,
                                                 const std::function<void(VerAbschnittVerteiler*)>& vorher)
 {

@@ -13,6 +13,7 @@
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "tdb40/types/TDB40Types.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <memory>
@@ -125,11 +126,11 @@ private:
 
 enum class VerLink { Abschluss, Winkel, Verbindung, Plain };
 
-class VerAbschnittFixture : public DemoTDBFixture {
+class VerAbschnittFixture : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override;
     void TearDown() override;
-    bool Change(const std::function<void()>& change);
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     /// A distributor with distributor sections of the lengths, closing links at both ends and
     /// the link kind between sections; `vorher` sets the distributor's values in the same change.

@@ -82,6 +82,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/util/Format.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -282,7 +283,7 @@ const TypeInfo* LinkKlasse(Kind AKind)
     }
 }
 
-class K40AbschnKammer : public DemoTDBFixture {
+class K40AbschnKammer : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -300,13 +301,8 @@ protected:
         zusatz.clear();
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     /// The demo database's distributor definition of the name.

@@ -23,6 +23,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <memory>
@@ -193,7 +194,7 @@ TEST(K40FertProfilzuschnitt, AProductionOutputOutsideAModuleCannotMakeItsList)
 
 /// A single-chamber distributor (EK-100) on the demo database with sections of the given
 /// lengths between two closing links; every section chamber ends in the test's ends.
-class K40FertProfilzuschnittProduct : public DemoTDBFixture {
+class K40FertProfilzuschnittProduct : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -206,13 +207,8 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        nlib::TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return nlib::TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     tdb40::TCustomVerteilerDef* DemoDef(const QString& name)

@@ -24,6 +24,7 @@
 #include "nlib/util/Format.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <cmath>
 #include <functional>
@@ -52,7 +53,7 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-class K40AusgabeVerteiler : public DemoTDBFixture {
+class K40AusgabeVerteiler : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -65,13 +66,8 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     static QString Dump(Tk40ArtikelList* AList)
     {

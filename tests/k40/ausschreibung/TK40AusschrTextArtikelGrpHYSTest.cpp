@@ -39,6 +39,7 @@
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <utility>
@@ -77,7 +78,7 @@ private:
     std::vector<std::pair<TIsoDef*, bool>> m_alt;
 };
 
-class K40AusschrTextArtikelGrpHYS : public DemoTDBFixture {
+class K40AusschrTextArtikelGrpHYS : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -105,13 +106,8 @@ protected:
         EXPECT_TRUE(Change([&] { p->SVHYSDef()->SetTypedObject(def); })) << Seen();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     THYSDefWSGrp* Stahl() const { return TDB()->Root()->HYSDefGrp()->StahlHYSGrp(); }
     TK40AusschreibungstextGrp* Texte() { return modul.AusgabeGrp()->AusschreibungstextGrp(); }

@@ -43,6 +43,7 @@
 #include "tdb40/bauteil/TDB40BauteilZubehoerGrp.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <memory>
@@ -178,7 +179,7 @@ TEST(K40AUTextZubehoerRec, UserAmountAutoModeAndReadOnly)
     EXPECT_FALSE(rec.FAmountAutoMode);
 }
 
-class K40AusschrTextArtikelGrp : public DemoTDBFixture {
+class K40AusschrTextArtikelGrp : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -207,13 +208,8 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     TK40AusschreibungstextGrp* Texte() { return modul.AusgabeGrp()->AusschreibungstextGrp(); }
     /// A distributor of the class with its console group and real sections, its top row of

@@ -26,6 +26,7 @@
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <map>
@@ -73,7 +74,7 @@ private:
     std::vector<std::pair<TIsoDef*, bool>> m_alt;
 };
 
-class K40HYSIsolierung : public DemoTDBFixture {
+class K40HYSIsolierung : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -92,13 +93,8 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     THYSDefWSGrp* Stahl() const { return TDB()->Root()->HYSDefGrp()->StahlHYSGrp(); }
     static TK40HYSIsolierung* Iso(Tk40HYS* p) { return dynamic_cast<TK40HYSIsolierung*>(p->GetIsolierung()); }

@@ -21,6 +21,7 @@
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+#include "ModelChange.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ QString HYSPython(const QString& AScript, const QStringList& AArgs)
     return kp7test::RunTool(u"/usr/bin/python3"_s, QStringList{u"-W"_s, u"ignore"_s, u"-c"_s, AScript} + AArgs).trimmed();
 }
 
-class K40HYSExport : public DemoTDBFixture {
+class K40HYSExport : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -62,13 +63,8 @@ protected:
         nlib::ClearUserBrushes();
         nlib::ShutdownOcc();
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     /// A separator of the kind (its first definition) with a tube at either end.
     Tk40HYS* MitRohren(THYSTyp ATyp)
     {

@@ -35,6 +35,7 @@
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+#include "ModelChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-class K40HYSKonsole : public DemoTDBFixture {
+class K40HYSKonsole : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -70,13 +71,8 @@ protected:
         EXPECT_TRUE(Change([&] { p->SVHYSDef()->SetTypedObject(def); })) << dialog.All().toStdString();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     /// The definition of that index in the separator's choice list for the kind (the kind is
     /// set first when it differs).
     THYSDef* DefOf(Tk40HYS* p, THYSTyp typ, int32_t index)

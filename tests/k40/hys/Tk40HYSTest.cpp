@@ -47,6 +47,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -98,7 +99,7 @@ private:
     std::vector<Alt> m_alt;
 };
 
-class K40HYS : public DemoTDBFixture {
+class K40HYS : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -118,14 +119,8 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.All().toStdString();
         return p;
     }
-    /// One change of the module; true when it was taken over.
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     THYSDefWSGrp* Stahl() const { return TDB()->Root()->HYSDefGrp()->StahlHYSGrp(); }
     static QString DefName(THYSDef* def) { return def ? def->GetName() : QString(); }
     THYSDef* DefOf(THYSTyp typ, int32_t index) const

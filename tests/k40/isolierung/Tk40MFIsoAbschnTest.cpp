@@ -35,6 +35,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -115,7 +116,7 @@ template<class T> std::vector<T*> Elemente(TNLGraphicGroup* AGruppe)
     return out;
 }
 
-class K40IsoAbschn : public DemoTDBFixture {
+class K40IsoAbschn : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -128,13 +129,8 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     /// A single-chamber distributor (EK-200, which offers PU 50 mm and MF 100 mm) of one section

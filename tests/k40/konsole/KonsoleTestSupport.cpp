@@ -42,14 +42,6 @@ void KonsoleFixture::TearDown()
         modul.Delete(modul.GetCount() - 1);
 }
 
-bool KonsoleFixture::Change(const std::function<void()>& change)
-{
-    dialog.Seen.clear();
-    TNLSuperValue::BeginUpdate(&modul);
-    change();
-    return TNLSuperValue::EndUpdate();
-}
-
 KonsoleVerteiler* KonsoleFixture::Neu(tdb40::TVerteilerTyp ATyp)
 {
     auto* p = modul.AddChild<KonsoleVerteiler>();

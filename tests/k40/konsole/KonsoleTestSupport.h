@@ -6,6 +6,7 @@
 
 #include "k40/K40Fixtures.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "ModelChange.h"
 
 #include <QString>
 
@@ -31,11 +32,12 @@ public:
     const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
 };
 
-class KonsoleFixture : public DemoTDBFixture {
+class KonsoleFixture : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override;
     void TearDown() override;
-    bool Change(const std::function<void()>& change);
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     /// A new distributor of the kind, validated.
     KonsoleVerteiler* Neu(tdb40::TVerteilerTyp ATyp);

@@ -50,6 +50,7 @@
 
 #include "EmfPlayer.h"
 #include "ToolRunner.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -82,7 +83,7 @@ Tk40GraphicParts Parts(std::initializer_list<P> AParts)
     return s;
 }
 
-class K40ProductGraphic : public DemoTDBFixture {
+class K40ProductGraphic : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -98,12 +99,7 @@ protected:
         nlib::ClearUserBrushes();
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
     /// A product of the class whose run is a closing link, then per length a drawing test
     /// section and the link after it: an angle link of the given angle where one is given.

@@ -44,6 +44,7 @@
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -72,7 +73,7 @@ template<class T> T* ProductFind(TNLCustomNode* node, const std::function<bool(T
     return nullptr;
 }
 
-class K40Product : public DemoTDBFixture {
+class K40Product : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -155,15 +156,9 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
-    /// One change of the module; true when it was taken over.
-    bool Change(const std::function<void()>& change)
-    {
-        // The dialog is shown only for an update with messages.
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    // The dialog is shown only for an update with messages.
+    void BeforeChange() override { dialog.Seen.clear(); }
     Tk40Kammer* Kammer(Tk40Product* p, int32_t i) { return p->GetKammerList()->GetListItem(i); }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateCaptionMessage};

@@ -17,6 +17,7 @@
 #include "nlib/util/Format.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <vector>
@@ -78,7 +79,7 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-class K40SpindelHoehe : public ::testing::Test {
+class K40SpindelHoehe : public ::testing::Test, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -96,12 +97,7 @@ protected:
         modul.DeleteAll();
         nlib::SetDefaultFormatSettings(m_format);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     /// A nozzle of the type and number reaching the heights, needing at least the minimum.
     TestSHStutzen* Neu(TStutzenTyp ATyp, int32_t ANr, std::initializer_list<double> AHoehen, double AMin = 0)
     {

@@ -43,6 +43,7 @@
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -157,7 +158,7 @@ tdb40::TCustomVerteilerDef* DefinitionNamed(nlib::TNLCustomNode* n, const QStrin
     return nullptr;
 }
 
-class K40AbsolutStutzen : public DemoTDBFixture {
+class K40AbsolutStutzen : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -187,13 +188,8 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     /// The messages, and the values still invalid in the last pass.
     std::string Seen() const
     {

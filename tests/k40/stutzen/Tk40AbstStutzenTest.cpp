@@ -50,6 +50,7 @@
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 
@@ -723,7 +724,7 @@ TEST_F(K40FixAbstStutzen, OnFixedSpacingTheEndDistanceFollowsTheSectionEnd)
 
 /// A new real distributor on the demo database whose first section's top row holds threaded
 /// nozzles: the one valve the catalogue has for them is a ball valve with a lever.
-class K40AbstStutzenArmatur : public DemoTDBFixture {
+class K40AbstStutzenArmatur : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -748,13 +749,8 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        nlib::TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return nlib::TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     Tk40AbstStutzen* S(int32_t i) const { return dynamic_cast<Tk40AbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(i)); }
     static Tk40SimpleArmaturSegment* Ventil(Tk40Stutzen* s) { return dynamic_cast<Tk40SimpleArmaturSegment*>(s->ArmaturSegment()); }

@@ -28,6 +28,7 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -45,7 +46,7 @@ using nlib::TypeInfo;
 using nlib::TypeOf;
 using namespace tdb40;
 
-class K40HYSStutzen : public DemoTDBFixture {
+class K40HYSStutzen : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -58,13 +59,8 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     /// The error lines of the last change.
     std::string Fehler() const
     {

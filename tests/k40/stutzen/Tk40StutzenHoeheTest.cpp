@@ -67,6 +67,7 @@
 
 #include <QBuffer>
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "ModelChange.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -189,7 +190,7 @@ struct HiddenDialog {
     }
 };
 
-class K40StutzenHoehe : public DemoTDBFixture {
+class K40StutzenHoehe : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -214,13 +215,8 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
     Tk40Stutzen* S(int32_t AIndex) const { return Abschnitt()->GetExtraList()->GetListItem(AIndex); }

@@ -43,6 +43,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "nlib/core/RttiRegistration.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -151,7 +152,7 @@ TEST(K40StutzenValues, TheValuesAreMadeInTheirOrderWithCaptionsAndTheUsersOnes)
 
 /// A distributor or separator with one section between two links; nozzles are added to the
 /// section's extra list.
-class K40StutzenImProdukt : public DemoTDBFixture {
+class K40StutzenImProdukt : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -165,12 +166,7 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
     template<class P> P* Product(TVerteilerTyp typ)
     {

@@ -32,6 +32,7 @@
 #include "tdb40/param/TDB40ParamBohrung.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <cmath>
 #include <functional>
@@ -136,7 +137,7 @@ constexpr double kPi = std::numbers::pi;
 
 /// The bores are made under a product of the demo database, which names their drilling
 /// factors; the steel factors a test changes are put back afterwards.
-class K40Bohrung : public DemoTDBFixture {
+class K40Bohrung : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -181,13 +182,8 @@ protected:
         vierkant->SetFaktorWandstStutzen(0);
         vierkant->SetKonstante(AKonstante);
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     RecordingMessageDialog dialog;

@@ -57,6 +57,7 @@
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <algorithm>
 #include <functional>
@@ -264,7 +265,7 @@ struct BohrungZaehler {
     void Eine(Tk40Bohrung*, bool&) { ++Anzahl; }
 };
 
-class K40Durchfuehrung : public DemoTDBFixture {
+class K40Durchfuehrung : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -279,13 +280,8 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     /// The product of the kind with a 1000 mm section: by definition name, else with the count

@@ -42,6 +42,7 @@
 #include "tdb40/types/Tk40Position3D.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <cmath>
 #include <functional>
@@ -149,7 +150,7 @@ private:
     double daemmung, max, round, abstand, eindringung;
 };
 
-class K40ReduzierungBogen : public DemoTDBFixture {
+class K40ReduzierungBogen : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -174,13 +175,8 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
     SegmentStutzen* S() const { return static_cast<SegmentStutzen*>(Abschnitt()->GetExtraList()->GetListItem(0)); }

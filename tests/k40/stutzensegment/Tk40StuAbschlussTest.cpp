@@ -176,13 +176,6 @@ void EndPieceFixture::TearDown()
         modul.Delete(modul.GetCount() - 1);
 }
 
-bool EndPieceFixture::Change(const std::function<void()>& change)
-{
-    nlib::TNLSuperValue::BeginUpdate(&modul);
-    change();
-    return nlib::TNLSuperValue::EndUpdate();
-}
-
 EPStutzen* EndPieceFixture::Stutzen() const
 {
     return dynamic_cast<EPStutzen*>(p->GetAbschnittList()->GetAbschnitt(0)->GetExtraList()->GetListItem(0));

@@ -5,6 +5,7 @@
 // set by the test) and whose end piece follows the nozzle's own slot rule.
 
 #include "k40/K40Fixtures.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <string>
@@ -56,12 +57,12 @@ public:
     bool EigenerAnschluss = false;
 };
 
-class EndPieceFixture : public DemoTDBFixture {
+class EndPieceFixture : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    bool Change(const std::function<void()>& change);
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     EPStutzen* Stutzen() const;
     /// Sets the nozzle's values in one change (and marks the nozzle changed).

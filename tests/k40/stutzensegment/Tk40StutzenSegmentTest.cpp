@@ -28,6 +28,7 @@
 #include "tdb40/types/Tk40Position3D.h"
 
 #include "TestSupport.h"
+#include "ModelChange.h"
 
 #include <cmath>
 #include <functional>
@@ -51,7 +52,7 @@ nlib::TNLVector3D Richtung(double x, double y, double z) { return {x, y, z, 0}; 
 
 /// A square single-chamber distributor outside the planning program (so a nozzle may bend)
 /// with one section and one test nozzle on top.
-class K40StutzenSegment : public DemoTDBFixture {
+class K40StutzenSegment : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -80,12 +81,7 @@ protected:
             modul.Delete(modul.GetCount() - 1);
     }
 
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
     TestStutzen* Stutzen() const { return dynamic_cast<TestStutzen*>(Abschnitt()->GetExtraList()->GetListItem(0)); }
     /// Sets the test segments' sizes and the nozzle's values in one change.

@@ -64,6 +64,7 @@
 #include "nlib/util/Format.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/math/TNLRect2d.h"
+#include "ModelChange.h"
 
 #include <QBuffer>
 
@@ -134,7 +135,7 @@ namespace {
 using nlib::TNLSuperValue;
 using namespace tdb40;
 
-class K40Verteiler : public DemoTDBFixture {
+class K40Verteiler : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -153,13 +154,8 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     static QString DefName(Tk40Verteiler* p)
     {

@@ -22,6 +22,7 @@
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "tdb40/types/K40SuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
+#include "ModelChange.h"
 
 #include <functional>
 #include <vector>
@@ -50,7 +51,7 @@ using namespace tdb40;
 
 const QString kPunkt = u" \u00B7 "_s;
 
-class K40VerteilerTexte : public DemoTDBFixture {
+class K40VerteilerTexte : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
@@ -70,13 +71,8 @@ protected:
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
-    bool Change(const std::function<void()>& change)
-    {
-        dialog.Seen.clear();
-        TNLSuperValue::BeginUpdate(&modul);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
     static QString DefName(Tk40Verteiler* p)
     {

@@ -37,6 +37,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
+#include "ModelChange.h"
 #include "nlib/graphics/TNLGraphicTable.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
@@ -80,7 +81,7 @@ void MarkParameters(TNLCustomNode* ANode)
     }
 }
 
-class KP7Kunde : public KP7DemoTDBFixture {
+class KP7Kunde : public KP7DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     KP7Kunde() : file(std::make_unique<TNLOwner>())
     {
@@ -99,12 +100,6 @@ protected:
     {
         (void)AList;
         ATakeOver = true;
-    }
-    bool Change(k40::Tk40Modul* AModul, const std::function<void()>& AChange)
-    {
-        TNLSuperValue::BeginUpdate(AModul);
-        AChange();
-        return TNLSuperValue::EndUpdate();
     }
     static k40::Tk40VerAbschnitt* FirstSection(k40::Tk40Product* AProduct)
     {

@@ -33,6 +33,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
 #include "nlib/graphics/TNLGraphicTable.h"
+#include "ModelChange.h"
 #include "nlib/graphics/TNLGraphicView.h"
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TNLTextGraphic.h"
@@ -438,7 +439,7 @@ TEST_F(KP7Zeichnung, AManifoldsFiveDocumentsAndASeparatorsMakeValidPdfs)
 
 /// A project of the application on the demo database whose distributor is planned through
 /// value updates: sections with upper rows, build-up elements under the nozzles.
-class KP7ZeichnungPlan : public KP7DemoTDBFixture {
+class KP7ZeichnungPlan : public KP7DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     KP7ZeichnungPlan() : file(std::make_unique<TNLOwner>())
     {
@@ -449,12 +450,6 @@ protected:
     {
         project.reset();
         file.reset();
-    }
-    template<class F> bool Change(k40::Tk40Modul* AModul, F&& AChange)
-    {
-        TNLSuperValue::BeginUpdate(AModul);
-        AChange();
-        return TNLSuperValue::EndUpdate();
     }
     /// A distributor whose first section gets the first count of upper nozzles, each further
     /// count a section of its own behind a connection.

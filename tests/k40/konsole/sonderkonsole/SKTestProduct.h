@@ -8,6 +8,7 @@
 #include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"
+#include "ModelChange.h"
 
 namespace nlib {
 class TNLMessageList;
@@ -36,7 +37,7 @@ public:
 /// The demo database, with every seamless steel and every stainless tube marked as one that
 /// may carry special consoles (the demo marks none); a module under which a test product
 /// stands, its links reading the database.
-class SKFixture : public DemoTDBFixture {
+class SKFixture : public DemoTDBFixture, public kp7test::ModelChanges {
 public:
     static void SetUpTestSuite();
 
@@ -45,13 +46,7 @@ protected:
     void TearDown() override;
     /// Sets the product's values in one update; the update's result.
     bool SetProduct(tdb40::TWerkstoffTyp AWerkstoff, bool ARundrohr, double AKammerBreite);
-    /// Runs `AChange` inside one update of the module; the update's result.
-    template<class F> bool Change(F&& AChange)
-    {
-        nlib::TNLSuperValue::BeginUpdate(Modul.get());
-        AChange();
-        return nlib::TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return Modul.get(); }
 
     void ShowMessages(nlib::TNLMessageList* AList, bool& ATakeOver);
 

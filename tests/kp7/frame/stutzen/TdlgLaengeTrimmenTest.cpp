@@ -26,6 +26,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "ModelChange.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLcxSVMVC.h"
 #include "tdb40/TDB40File.h"
@@ -161,7 +162,7 @@ struct TakeOver {
     void Show(TNLMessageList*, bool& ATakeOver) { ATakeOver = true; }
 };
 
-class VerteilerGrid : public kp7::test::KP7DemoTDBFixture {
+class VerteilerGrid : public kp7::test::KP7DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     VerteilerGrid()
     {
@@ -181,13 +182,7 @@ protected:
     }
     kp7::Tkp7Verteiler* V() const { return dynamic_cast<kp7::Tkp7Verteiler*>(modul->Product()); }
     k40::Tk40VerAbschnitt* Abschnitt() const { return dynamic_cast<k40::Tk40VerAbschnitt*>(V()->GetAbschnittList()->GetAbschnitt(0)); }
-    template <class F>
-    bool Change(F&& AChange)
-    {
-        TNLSuperValue::BeginUpdate(modul);
-        AChange();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return modul; }
     void AddNozzles(int ACount)
     {
         ASSERT_TRUE(Change([&] {

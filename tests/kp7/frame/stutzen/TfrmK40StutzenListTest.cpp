@@ -32,6 +32,7 @@
 #include "nlib/core/TNLSVEnumItem.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
+#include "ModelChange.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/util/Exception.h"
@@ -97,7 +98,7 @@ void RunPosted()
     QCoreApplication::processEvents();
 }
 
-class StutzenGrid : public kp7::test::KP7DemoTDBFixture {
+class StutzenGrid : public kp7::test::KP7DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     StutzenGrid()
     {
@@ -136,13 +137,7 @@ protected:
         return nullptr;
     }
 
-    template <class F>
-    bool Change(F&& AChange)
-    {
-        TNLSuperValue::BeginUpdate(modul);
-        AChange();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return modul; }
 
     /// The first section gets the first count of nozzles in its upper row; each further count
     /// adds a section behind a connection with that many.
