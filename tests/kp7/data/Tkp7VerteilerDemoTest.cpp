@@ -7,6 +7,7 @@
 // texts choose by.
 
 #include "kp7/data/KP7Fixtures.h"
+#include "ModelChange.h"
 
 #include "kp7/data/Tkp7Modul.h"
 #include "kp7/data/Tkp7Project.h"
@@ -115,7 +116,7 @@ int32_t MitPraefix(const std::map<QString, int32_t>& teile, const QString& praef
     return n;
 }
 
-class KP7VerteilerDemo : public test::KP7DemoTDBFixture {
+class KP7VerteilerDemo : public test::KP7DemoTDBFixture, public kp7test::ModelChanges {
 public:
     static void SetUpTestSuite()
     {
@@ -141,12 +142,7 @@ protected:
         delete project;
         file.reset();
     }
-    bool Change(const std::function<void()>& change)
-    {
-        TNLSuperValue::BeginUpdate(project);
-        change();
-        return TNLSuperValue::EndUpdate();
-    }
+    nlib::TNLCustomNode* ChangeRoot() override { return project; }
 
     /// The distributor of the kind on its first definition with a flanged nozzle on top of its
     /// first chamber in the middle of the first section, a valve on it and the last insulation
