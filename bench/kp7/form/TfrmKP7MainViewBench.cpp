@@ -6,6 +6,7 @@
 // Goal (Release): under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "../KP7BenchDemo.h"
 #include "../KP7PlannedModul.h"
 
 #include "k40/K40Init.h"
@@ -38,39 +39,7 @@ namespace kp7::mainviewbench {
 
 namespace {
 
-/// The libraries started once; the demo database written by its generator and loaded; the
-/// program's folders in a temporary folder (the view keeps its settings there).
-struct TDemo {
-    QTemporaryDir Dir;
-
-    TDemo()
-    {
-        static const nlib::TStartUpUnit* const units[] = {
-            &nlib::kNLibCoreStartUp, &nlib::kNLibMathStartUp, &nlib::kNLibAppStartUp, &nlib::kNLibGraphicsStartUp,
-            &nlib::kNLibUIStartUp,   &nlib::kNLibOccStartUp,  &tdb40::kTDB40StartUp,  &k40::kK40StartUp,
-            &kKP7StartUp};
-        nlib::StartUpLibraries(units);
-        const QString appl = Dir.path() + QStringLiteral("/appl/");
-        QDir().mkpath(appl + QStringLiteral("Data"));
-        QString message;
-        QTextStream err(&message);
-        if (tdb40demo::RunMakeDemoTDB({appl + QStringLiteral("Data")}, tdb40demo::DemoTables(), err) != 0) {
-            err.flush();
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-            std::abort();
-        }
-        k40::TK40ApplData::LocalPath = appl;
-        k40::TK40ApplData::LocalDataPath = appl + QStringLiteral("Data/");
-        k40::TK40ApplData::ApplDataPath = appl;
-        k40::TK40ApplData::LoadTDBData(tdb40::TApplicationTyp::atKP7);
-    }
-};
-
-TDemo& Demo()
-{
-    static TDemo demo;
-    return demo;
-}
+using kp7::bench::Demo;
 
 /// The main view shown for the project document as the document page refreshes it, and the
 /// refreshes it posts (caption and messages after the module's change) and the window's own
