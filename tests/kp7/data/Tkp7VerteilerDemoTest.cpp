@@ -175,61 +175,8 @@ protected:
     }
     nlib::TNLCustomNode* ChangeRoot() override { return project; }
 
-    /// The distributor of the kind on its first definition with a flanged nozzle on top of its
-    /// first chamber in the middle of the first section, a valve on it and the last insulation
-    /// its definition offers.
-    Tk40Verteiler* Plan(TVerteilerTyp ATyp)
-    {
-        Tk40Modul* modul = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
-        auto* v = dynamic_cast<Tkp7Verteiler*>(modul->Product());
-        EXPECT_NE(v, nullptr);
-        if (!v)
-            return nullptr;
-        EXPECT_TRUE(Change([&] { v->GetSVVerteilerTyp()->SetTypedValue(ATyp); }));
-        // The module holds the product; a validation may have put a new one in its place.
-        v = dynamic_cast<Tkp7Verteiler*>(modul->Product());
-        Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
-        if (!abschnitt)
-            return v;
-        EXPECT_TRUE(Change([&] {
-            auto* s = static_cast<Tk40VerExtraStutzen*>(abschnitt->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
-            s->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
-            s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
-            s->SVKammerIndex()->SetTypedValue(0);
-            s->SVRelX()->SetTypedValue(abschnitt->GetSVLaenge()->TypedValue() / 2);
-        }));
-        if (abschnitt->GetExtraList()->GetCount() == 0)
-            return v;
-        Tk40Stutzen* s = abschnitt->GetExtraList()->GetListItem(0);
-        // DN 50 at PN 16, a size every valve series holds.
-        EXPECT_TRUE(Change([&] {
-            s->SVDimension()->SetTypedObject(TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->FindDim(50));
-            s->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn16);
-        }));
-        // On the square type Q the nozzle passes the chamber above its own and is reduced: a
-        // reducer follows its connection.
-        if (ATyp == TVerteilerTyp::vtTypQ)
-            EXPECT_TRUE(Change([&] {
-                s->SVKammerIndex()->SetTypedValue(1);
-                s->SVKammerDurchf()->SetTypedValue(true);
-                s->SVReduziert()->SetTypedValue(true);
-            }));
-        // The valve: the first standard the segment offers for the nozzle.
-        if (auto* armatur = dynamic_cast<Tk40SimpleArmaturSegment*>(s->ArmaturSegment())) {
-            TTDB40StdArmaturNorm* norm = nullptr;
-            for (int32_t i = 0; i < armatur->SVArmaturNormEnum()->GetCount() && !norm; ++i)
-                norm = armatur->SVArmaturNormEnum()->TypedItems(i)->GetTypedObject();
-            EXPECT_NE(norm, nullptr) << (s->SVDimension()->TypedObject() ? s->SVDimension()->TypedObject()->GetName().toStdString() : "-")
-                                     << " " << armatur->SVEnabled()->TypedValue() << " " << armatur->SVArmaturNormEnum()->GetCount();
-            EXPECT_TRUE(Change([&] { armatur->SVArmaturNorm()->SetTypedObject(norm); }));
-        }
-        TK40VerIsolierung* iso = v->VerIsolierung();
-        if (iso && iso->SVIsolierungTypEnum()->GetCount() > 0) {
-            const TIsolierungTyp typ = iso->SVIsolierungTypEnum()->GetTypedValue(iso->SVIsolierungTypEnum()->GetCount() - 1);
-            EXPECT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(typ); }));
-        }
-        return v;
-    }
+    /// The distributor of the kind as the demo planner plans it (PlanDemoVerteiler).
+    Tk40Verteiler* Plan(TVerteilerTyp ATyp) { return test::PlanDemoVerteiler(*project, ATyp); }
 
     /// The separator of the kind; the small one hangs on the first wall fixing offered.
     Tk40HYS* PlanWeiche(THYSTyp ATyp)
