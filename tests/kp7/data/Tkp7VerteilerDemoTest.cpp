@@ -65,6 +65,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "tdb40/bauteil/TDB40BauteilFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschLosFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilRohrReduzierung.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
@@ -83,6 +84,7 @@
 #include "k40/hys/Tk40HYSKonsoleGrp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -218,9 +220,7 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
-    for (TVerteilerTyp typ : {TVerteilerTyp::vtEinkammer, TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtDoppelkammer,
-                              TVerteilerTyp::vtTypQ, TVerteilerTyp::vtDoppelkKessel, TVerteilerTyp::vtTypQKessel,
-                              TVerteilerTyp::vtRundrohrQ, TVerteilerTyp::vtEinkammerFix, TVerteilerTyp::vtDoppelkLunox}) {
+    for (TVerteilerTyp typ : kVerteilerTypen) {
         SCOPED_TRACE(int(typ));
         Tk40Verteiler* v = Plan(typ);
         ASSERT_NE(v, nullptr);
@@ -296,24 +296,16 @@ TEST_F(KP7VerteilerDemo, EverySeparatorKindTakesItsConsoleAndBuildsItsFlanges)
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
-    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
-                        THYSTyp::hysRundROe}) {
+    for (THYSTyp typ : kHYSTypen) {
         SCOPED_TRACE(int(typ));
-        Tk40Modul* modul = project->InsertModul(-1, Tk40ProductTyp::HYS);
-        auto* h = dynamic_cast<Tk40HYS*>(modul->Product());
+        Tk40HYS* h = PlanWeiche(typ);
         ASSERT_NE(h, nullptr);
-        ASSERT_TRUE(Change([&] { h->GetSVHYSTyp()->SetTypedValue(typ); }));
-        h = dynamic_cast<Tk40HYS*>(modul->Product());
         ASSERT_NE(h->HYSDef(), nullptr);
         // The small separator hangs on a wall fixing the planner chooses; the others stand on
         // their own consoles.
         if (auto* klein = dynamic_cast<Tk40HYSkleinKonsoleGrp*>(h->GetKonsoleGrp())) {
-            TKonsoleDef* def = nullptr;
-            for (int32_t i = 0; i < klein->SVKonsoleDefEnum()->GetCount() && !def; ++i)
-                def = klein->SVKonsoleDefEnum()->TypedItems(i)->GetTypedObject();
+            TKonsoleDef* def = klein->SVKonsoleDef()->TypedObject();
             ASSERT_NE(def, nullptr);
-            ASSERT_TRUE(Change([&] { klein->SVKonsoleDef()->SetTypedObject(def); }));
-            h = dynamic_cast<Tk40HYS*>(modul->Product());
             EXPECT_NE(dynamic_cast<TBauWandbefestigung*>(def->BauKonsoleLink()->TypedObject()), nullptr);
         }
         std::unique_ptr<nlib::TOCC_Document> doc(h->CreateGraphic3D());
@@ -405,16 +397,36 @@ double DrehVolumen(const std::vector<std::pair<double, double>>& xz)
 
 double ZylinderVolumen(double d, double h) { return std::numbers::pi * d * d / 4 * h; }
 
-/// The volume the body of the part was made with, from the parameters its part builder takes
-/// (flanges, reducers), from the demo generator's console shapes (a tube of 60.3 x 2.9 on a
-/// base plate of 200 x 200 x 8) or from the console's own section; 0 for a part the test
-/// knows no figure of.
+double RohrVolumen(double d, double s, double l) { return ZylinderVolumen(d, l) - ZylinderVolumen(d - 2 * s, l); }
+
+/// The volume the body of the part was made with: from the parameters its part builder takes
+/// (welding-neck and blind flanges, reducers), from the demo generator's shapes of the parts it
+/// builds itself from their stored dimensions, or from the separator console's own section; 0
+/// for a part the test knows no figure of.
 double SollVolumen(TTDBBauteil* b)
 {
-    if (auto* stand = dynamic_cast<TBauStandKonsole*>(b)) {
-        const double h = stand->MinHoehe();
-        return ZylinderVolumen(60.3, h - 8) - ZylinderVolumen(60.3 - 2 * 2.9, h - 8) + 200.0 * 200 * 8;
-    }
+    // The generator's consoles: a standing console is a tube of 60.3 x 2.9 on a base plate of
+    // 200 x 200 x 8; a wall console an angle of 60 x 60 x 6 with a wall plate of 150 x 150 x 8;
+    // a wall fixing a flat bar of 40 x 5 with a wall plate of 80 x 80 x 5 and, enclosing the
+    // insulation, a clamp of 40 x 40 x 5.
+    if (auto* stand = dynamic_cast<TBauStandKonsole*>(b))
+        return RohrVolumen(60.3, 2.9, stand->MinHoehe() - 8) + 200.0 * 200 * 8;
+    if (auto* wand = dynamic_cast<TBauWandKonsole*>(b))
+        return (60.0 * 6 + 6.0 * 54) * wand->Ausladung() + 150.0 * 150 * 8;
+    if (auto* bef = dynamic_cast<TBauWandbefestigung*>(b))
+        return 40.0 * 5 * bef->Ausladung() + 80.0 * 80 * 5 + (bef->Isolierung() ? 40.0 * 40 * 5 : 0);
+    // A pot: its mantle and its bottom of the sheet's thickness.
+    if (auto* topf = dynamic_cast<TBauKonsoleTopf*>(b))
+        return RohrVolumen(topf->Durchm(), topf->Wandst(), topf->Hoehe() - topf->Wandst()) +
+               ZylinderVolumen(topf->Durchm(), topf->Wandst());
+    // A loose flange: the ring of its row.
+    if (auto* los = dynamic_cast<TBauLosFlansch*>(b))
+        return RohrVolumen(los->FlanschDurchm(), (los->FlanschDurchm() - los->InnenDurchmesser()) / 2,
+                           los->FlanschHoehe());
+    // An oval-flange nozzle: the tube of its thread's diameter and the plate as a full disc.
+    if (auto* oval = dynamic_cast<TBauOvalFlansch*>(b))
+        return RohrVolumen(oval->GetDurchm(), std::min(oval->GetDurchm() / 4, 3.0), oval->Laenge() - oval->FlanschHoehe()) +
+               ZylinderVolumen(oval->FlanschDurchm(), oval->FlanschHoehe());
     if (auto* steh = dynamic_cast<TBauHYSStehkonsole*>(b)) {
         const nlib::TNLPoint2dArray p = steh->Section();
         double flaeche = 0;
@@ -644,6 +656,42 @@ TEST_F(KP7DemoProdukte, TheStepExportHoldsTheBodiesWithTheVolumesTheyWereMadeWit
     // Flanges on all but the small separator, consoles on the distributors and the square
     // separators, the type Q's reducer.
     EXPECT_EQ(gemessen, 13 + 11 + 1);
+}
+
+// Every kind of flange, console and reducer body the demo media hold, read back from its STEP
+// export, has the volume it was made with: the first and the last part of each class.
+TEST_F(KP7DemoProdukte, EveryKindOfBodyInTheMediaHasTheVolumeItWasMadeWith)
+{
+    nlib::ShutdownOcc();
+    nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
+    ASSERT_TRUE(nlib::OccAvailable());
+    const QString brep = QDir(tdb40::test::DemoMediaPath()).filePath(u"BREP/"_s);
+    std::map<QString, std::vector<TTDBBauteil*>> proKlasse;
+    TDB()->Root()->BauteilGrp()->IterateBauteil([&](TTDBBauteil* b, bool&) {
+        if (ArtVon(b) && QFileInfo::exists(brep + b->ArtikelNr() + u".brep"_s))
+            proKlasse[b->ClassName()].push_back(b);
+    });
+    // Welding-neck, blind and loose flanges, oval flanges, both reducers, standing and wall
+    // consoles, wall fixings and console pots.
+    EXPECT_GE(proKlasse.size(), 10u);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& [klasse, liste] : proKlasse)
+        for (TTDBBauteil* b : {liste.front(), liste.back()}) {
+            SCOPED_TRACE(b->ArtikelNr().toStdString());
+            const double soll = SollVolumen(b);
+            EXPECT_GT(soll, 0) << "no volume figure for " << klasse.toStdString();
+            nlib::TOCC_Document doc;
+            doc.Root()->Add(new nlib::TOCC_CADFilePart(nullptr, brep + b->ArtikelNr() + u".brep"_s));
+            const QString datei = dir.filePath(u"teil.step"_s);
+            doc.Save(datei);
+            EXPECT_EQ(doc.Root()->ErrorList().Count(), 0) << doc.Root()->ErrorList().Strings(0).toStdString();
+            double ist = 0;
+            for (double v : StepVolumen(datei))
+                ist += v;
+            EXPECT_NEAR(ist, soll, 0.01 * soll);
+        }
 }
 
 // Every accessory line of every planned product's tender text, with every accessory the
