@@ -22,6 +22,7 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TValue.h"
 #include "nlib/ui/FixedPalette.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLFormattedLabel.h"
@@ -148,6 +149,10 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     bInsertTemplate = button(barTemplate, u"bInsertTemplate"_s, u"Einfügen"_s, [this](TNLBarItem*) { bInsertTemplateClick(); });
     bSaveTemplate = button(barTemplate, u"bSaveTemplate"_s, u"Merken"_s, [this](TNLBarItem*) { bSaveTemplateClick(); });
     bEditTemplate = button(barTemplate, u"bEditTemplate"_s, u"Bearbeiten"_s, [this](TNLBarItem*) { bEditTemplateClick(); });
+    nlib::SetCommandPicture(bCopyProduct, nlib::TNLCommandPicture::Copy);
+    nlib::SetCommandPicture(bDeleteProduct, nlib::TNLCommandPicture::Delete);
+    nlib::SetCommandPicture(bSaveTemplate, nlib::TNLCommandPicture::Save);
+    nlib::SetCommandPicture(bEditTemplate, nlib::TNLCommandPicture::Templates);
     pmTemplate = new QMenu(this);
     pmTemplate->setObjectName(u"pmTemplate"_s);
     QObject::connect(pmTemplate, &QMenu::aboutToShow, this, Guarded([this] { pmTemplatePopup(); }));
