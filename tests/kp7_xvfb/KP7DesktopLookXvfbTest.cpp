@@ -10,6 +10,9 @@
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
 #include "kp7/frame/TfrmK40VerteilerView.h"
+#include "kp7/frame/TfrmKP7Dokumente.h"
+#include <QCheckBox>
+#include <QAbstractButton>
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 #include "nlib/ui/FixedPalette.h"
@@ -20,6 +23,8 @@
 #include <QStatusBar>
 #include "ReferenceImage.h"
 #include <QLabel>
+#include <QTabBar>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -37,6 +42,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <set>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +133,8 @@ TEST_F(KP7DesktopLook, EveryRibbonCommandIsReachableAndTheWindowKeepsItsSize)
                 Settle();
                 EXPECT_FALSE(kp7test::TabCommands(*ribbon).isEmpty()) << tab->Caption.toStdString();
                 EXPECT_EQ(kp7test::UnreachableCommands(*ribbon), QStringList{}) << tab->Caption.toStdString();
+                for (QToolButton* b : ribbon->Buttons())
+                    EXPECT_FALSE(b->icon().isNull()) << tab->Caption.toStdString() << " › " << b->text().toStdString();
             }
             EXPECT_GE(tabs, 3);
             EXPECT_EQ(MainForm().size(), size);
@@ -416,6 +424,191 @@ INSTANTIATE_TEST_SUITE_P(Screens, KP7DesktopPicture,
                          [](const ::testing::TestParamInfo<Look>& info) {
                              return QString::fromLatin1(info.param.Name).replace(u'-', u'_').toStdString();
                          });
+
+
+
+/// The window as the X server holds it, not drawn anew: a part the program failed to repaint
+/// shows its old picture here.
+QImage OnScreen(QWidget& AWindow)
+{
+    return AWindow.screen()->grabWindow(AWindow.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// The share of pixels in which two pictures of the same size differ.
+double Differing(const QImage& A, const QImage& B)
+{
+    if (A.size() != B.size() || A.isNull())
+        return 1.0;
+    int differing = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            differing += A.pixel(x, y) != B.pixel(x, y) ? 1 : 0;
+    return double(differing) / (A.width() * A.height());
+}
+
+/// Inserts two nozzles at the top of the distributor shown, through its grid.
+void InsertTwoNozzles(TfrmKP7MainView& AView, QWidget& AWindow)
+{
+    auto* model = dynamic_cast<TfrmK40VerteilerView*>(AView.ActiveFrame());
+    ASSERT_NE(model, nullptr);
+    model->SetSelection(u"Stutzen\\Oben\\"_s);
+    KP7ProgramFixture::Settle();
+    TfrmKP7VerStutzenList* grid = nullptr;
+    for (QWidget* w : AWindow.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TfrmKP7VerStutzenList*>(w); found && found->isVisible())
+            grid = found;
+    ASSERT_NE(grid, nullptr);
+    grid->TreeList()->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(grid->TreeList(), Qt::Key_Insert);
+        KP7ProgramFixture::Settle();
+    }
+}
+
+/// Clicks the main view's navigation button of that caption.
+bool Navigate(TfrmKP7MainView& AView, const QString& ACaption)
+{
+    for (QAbstractButton* b : AView.findChildren<QAbstractButton*>())
+        if (b->text() == ACaption && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            KP7ProgramFixture::Settle();
+            return true;
+        }
+    return false;
+}
+
+// The project's card in the tree shows the designation as it is typed on the project-data page:
+// the card's text is not the node's, and the tree once kept the old picture on the screen
+// ("Projektbezeichnung hier eingeben.") until a module was inserted. The screen's picture is
+// compared with the tree drawn anew.
+TEST_F(KP7DesktopLook, TheProjectCardShowsTheDesignationAsItIsTyped)
+{
+    Start();
+    Plan(101, QSize(1600, 1000));
+    QTreeWidget* tree = MainForm().tlProject;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Settle();
+    auto* edit = MainView()->ActiveFrame()->findChild<QLineEdit*>(u"eBezeichnung"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"Schule Nord"_s);
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    QWidget* rows = tree->viewport();
+    const QRect card = tree->visualItemRect(tree->topLevelItem(0));
+    const QRect inWindow(rows->mapTo(&MainForm(), card.topLeft()), card.size());
+    const QImage screen = OnScreen(MainForm()).copy(inWindow);
+    const QImage drawn = rows->grab(card).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(Differing(screen, drawn), 0.01) << "the card on the screen is not the one the tree draws";
+    Save(u"project-card"_s);
+}
+
+// The document's tab row is as high without a tab as with one, and the status bar as high with
+// the "Geändert" image as without: the page below the tab row never moves, from the first
+// document to the last one closed.
+TEST_F(KP7DesktopLook, ThePageStaysWhereItIsWhileDocumentsComeGoAndChange)
+{
+    Start();
+    MainForm().setWindowState(Qt::WindowNoState);
+    MainForm().resize(1600, 1000);
+    Settle();
+    QTabBar* tabs = MainForm().tcMain()->TabBar();
+    const int rowHeight = tabs->height();
+    EXPECT_GT(rowHeight, 10);
+    std::set<int> tops, statusHeights;
+    struct Spy : QObject {
+        std::set<int>* Tops;
+        QWidget* Window;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && e->type() == QEvent::Move && dynamic_cast<TfrmKP7MainView*>(w))
+                Tops->insert(w->mapTo(Window, QPoint()).y());
+            return false;
+        }
+    } spy;
+    spy.Tops = &tops;
+    spy.Window = &MainForm();
+    qApp->installEventFilter(&spy);
+    const auto note = [&] {
+        Settle();
+        if (MainView())
+            tops.insert(MainView()->mapTo(&MainForm(), QPoint()).y());
+        statusHeights.insert(MainForm().statusBar()->height());
+        EXPECT_EQ(tabs->height(), rowHeight);
+    };
+    note();
+    ASSERT_NE(NewProject(), nullptr);
+    note();
+    MainView()->bInsertVerteiler->Click();
+    note();
+    ASSERT_NE(NewProject(), nullptr);
+    note();
+    MainView()->bInsertHYS->Click();
+    note();
+    ASSERT_TRUE(MainForm().DoClose());
+    note();
+    qApp->removeEventFilter(&spy);
+    EXPECT_EQ(tops.size(), 1u) << "the page moved between " << *tops.begin() << " and " << *tops.rbegin();
+    EXPECT_EQ(statusHeights.size(), 1u) << "the status bar changed its height";
+}
+
+// The build-up element view brings its ribbon tab with the gallery of elements and its commands
+// (they never reached the ribbon), and the page "Verteileraufbau" prints the nozzles at the top
+// of the page, not under the view's empty rows for dropping.
+TEST_F(KP7DesktopLook, TheBuildUpElementViewHasItsGalleryAndItsPageStartsAtTheTop)
+{
+    Start();
+    Plan(101, QSize(1600, 1000));
+    InsertTwoNozzles(*MainView(), MainForm());
+    ASSERT_TRUE(Navigate(*MainView(), u"Verteileraufbau"_s));
+    nlib::TNLRibbonWidget* ribbon = MainForm().RibbonWidget();
+    ASSERT_NE(ribbon->Ribbon()->ActiveTab(), nullptr);
+    EXPECT_EQ(ribbon->Ribbon()->ActiveTab()->Caption, u"Verteileraufbau"_s);
+    QStringList shown;
+    for (QToolButton* b : ribbon->Buttons())
+        if (b->isVisible()) {
+            shown << b->text();
+            EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+        }
+    for (const QString& caption : {u"Aufbauelemente"_s, u"Vorlagen"_s, u"Löschen"_s, u"Mehrfach"_s})
+        EXPECT_TRUE(shown.contains(caption)) << caption.toStdString() << " in " << shown.join(u", "_s).toStdString();
+    for (QToolButton* b : ribbon->Buttons())
+        if (b->text() == u"Aufbauelemente"_s)
+            EXPECT_TRUE(b->isEnabled()) << "the distributor has nozzles to build on";
+    Save(u"verteileraufbau-view"_s);
+
+    ASSERT_TRUE(Navigate(*MainView(), u"Dokumente"_s));
+    auto* docs = dynamic_cast<TfrmKP7Dokumente*>(MainView()->ActiveFrame());
+    ASSERT_NE(docs, nullptr);
+    for (QCheckBox* b : docs->DocKindItems())
+        b->setChecked(b->text() == u"Verteileraufbau"_s);
+    Settle();
+    QTest::qWait(500);
+    Settle();
+    // The nozzles are drawn in the colours of supply (red) and return (blue): where they lie on
+    // the shown page.
+    const QImage shot = MainForm().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(docs->mapTo(&MainForm(), QPoint()), docs->size());
+    int top = -1, bottom = -1, paperTop = -1, paperBottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == Qt::white) {
+                paperTop = paperTop < 0 ? y : paperTop;
+                paperBottom = y;
+            }
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    Save(u"verteileraufbau-page"_s);
+    ASSERT_GE(top, 0) << "the page shows the nozzles";
+    ASSERT_GT(paperBottom, paperTop);
+    EXPECT_LT(double(top - paperTop) / (paperBottom - paperTop), 0.3) << "the drawing starts near the top of the page";
+}
 
 } // namespace
 } // namespace kp7::test
