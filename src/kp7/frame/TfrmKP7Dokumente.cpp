@@ -68,8 +68,10 @@ TfrmKP7Dokumente::TfrmKP7Dokumente(QWidget* owner) : TKP7PdfPreviewFrame(owner, 
 {
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("pSide"));
-    side->setFixedWidth(kDokumenteKindWidth);
+    // At least the planned width, wider where a document's name needs it.
+    side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->addStrut(kDokumenteKindWidth);
     sideLayout->setContentsMargins(8, 8, 8, 8);
     cgDocKind = new QGroupBox(QStringLiteral("Dokumenttyp"), side);
     cgDocKind->setObjectName(QStringLiteral("cgDocKind"));
