@@ -12,6 +12,8 @@
 #include "kp7/frame/TfrmK40VerteilerView.h"
 #include "kp7/frame/TfrmKP7Dokumente.h"
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QRadioButton>
 #include <QAbstractButton>
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
@@ -333,11 +335,13 @@ TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
     struct Column {
         int Kind;
         int Rows;
+        QString Pick; ///< the entry then chosen, so that the valves' column offers some
     };
     int opened = 0;
-    // The demo's flange nozzle offers no valves: the valve column is looked at when it offers some.
-    for (const Column column : {Column{TfrmK40StutzenList::colDimension, 12}, Column{TfrmK40StutzenList::colNenndruck, 12},
-                                Column{TfrmK40StutzenList::colArmatur, 16}}) {
+    // A flange DN 50 at PN 16: a size the demo's valve series hold.
+    for (const Column column : {Column{TfrmK40StutzenList::colDimension, 12, u"DN 50"_s},
+                                Column{TfrmK40StutzenList::colNenndruck, 12, u"PN 16"_s},
+                                Column{TfrmK40StutzenList::colArmatur, 16, {}}}) {
         SCOPED_TRACE(column.Kind);
         const QModelIndex cell = grid->Model()->index(0, TfrmK40StutzenList::ModelColumn(TfrmK40StutzenList::TColumn(column.Kind)));
         grid->TreeList()->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -363,11 +367,22 @@ TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
         const QRect cellOnScreen(grid->TreeList()->viewport()->mapToGlobal(grid->TreeList()->visualRect(cell).topLeft()),
                                  grid->TreeList()->visualRect(cell).size());
         EXPECT_FALSE(popup->geometry().intersects(cellOnScreen.adjusted(2, 2, -2, -2))) << "the list leaves its cell free";
-        combo->hidePopup();
-        QTest::keyClick(combo, Qt::Key_Escape);
+        if (column.Pick.isEmpty()) {
+            combo->hidePopup();
+            QTest::keyClick(combo, Qt::Key_Escape);
+        } else {
+            // Picked from the list as a user does.
+            const int pick = combo->findText(column.Pick, Qt::MatchStartsWith);
+            ASSERT_GE(pick, 0) << column.Pick.toStdString();
+            const QModelIndex entry = list->model()->index(pick, combo->modelColumn());
+            list->scrollTo(entry);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        }
         Settle();
+        grid = findGrid();
+        ASSERT_NE(grid, nullptr);
     }
-    EXPECT_GE(opened, 2);
+    EXPECT_EQ(opened, 3) << "the valves' column offers valves for a flange DN 50 at PN 16";
 }
 
 /// The main window with a distributor or a separator on a small and a large screen, light and
@@ -608,6 +623,77 @@ TEST_F(KP7DesktopLook, TheBuildUpElementViewHasItsGalleryAndItsPageStartsAtTheTo
     ASSERT_GE(top, 0) << "the page shows the nozzles";
     ASSERT_GT(paperBottom, paperTop);
     EXPECT_LT(double(top - paperTop) / (paperBottom - paperTop), 0.3) << "the drawing starts near the top of the page";
+}
+
+
+/// The texts of the visible labels, radio buttons, check boxes and column headings below the
+/// widget that are cut: a text is whole when it fits its widget, or when the widget's tooltip
+/// gives it whole.
+QStringList CutTexts(QWidget& ARoot)
+{
+    QStringList cut;
+    const auto fits = [](const QFontMetrics& metrics, const QString& text, int room) {
+        for (const QString& line : text.split(u'\n'))
+            if (metrics.horizontalAdvance(line) > room)
+                return false;
+        return true;
+    };
+    for (QLabel* l : ARoot.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText
+            || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
+            continue;
+        if (!fits(l->fontMetrics(), l->text(), l->contentsRect().width() + 1) && l->toolTip() != l->text())
+            cut << l->text();
+    }
+    for (QAbstractButton* b : ARoot.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || !(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)))
+            continue;
+        // The box and its gap before the text.
+        const int room = b->width() - (b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text()));
+        if (!fits(b->fontMetrics(), b->text(), room + 1) && b->toolTip() != b->text())
+            cut << b->text();
+    }
+    for (QHeaderView* h : ARoot.findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal)
+            continue;
+        for (int i = 0; i < h->count(); ++i) {
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (h->isSectionHidden(i) || text.isEmpty())
+                continue;
+            if (!fits(h->fontMetrics(), text, h->sectionSize(i) - 6))
+                cut << text;
+        }
+    }
+    return cut;
+}
+
+// The pages a planner fills in show their labels, choices and column headings whole, on the
+// small and the large screen ("max. Betriebsd…", "Kammerans…" and "thermisch getren" were cut).
+TEST_F(KP7DesktopLook, LabelsChoicesAndHeadingsShowTheirWholeText)
+{
+    Start();
+    for (const QSize size : kScreens) {
+        SCOPED_TRACE(size.width());
+        Plan(101, size);
+        QWidget* frame = MainView()->ActiveFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(CutTexts(*frame).join(u" | "_s).toStdString(), "") << "the distributor's data";
+        InsertTwoNozzles(*MainView(), MainForm());
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the nozzle grid";
+        ASSERT_TRUE(Navigate(*MainView(), u"Dokumente"_s));
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the document list";
+        // The caption panel's product name may be cut where its tooltip names it whole.
+        auto* name = MainView()->findChild<QLabel*>(u"lProdukt"_s);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->toolTip().startsWith(u"Heizungsverteiler"_s)) << name->toolTip().toStdString();
+        Save(u"labels-documents-"_s + QString::number(size.width()));
+        ASSERT_TRUE(MainForm().DoClose());
+        Settle();
+        Plan(102, size);
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the separator's data";
+        ASSERT_TRUE(MainForm().DoClose());
+        Settle();
+    }
 }
 
 } // namespace

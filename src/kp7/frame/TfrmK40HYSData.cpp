@@ -118,8 +118,10 @@ TfrmK40HYSData::TfrmK40HYSData(QWidget* owner, const QString& name)
     tlHYSDef->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tlHYSDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"
                             u"QTreeView::item:selected { background: #3874d8; color: white; }"_s);
-    tlHYSDef->header()->setSectionResizeMode(QHeaderView::Stretch);
-    // The table is at least as wide as its headings need, so that none is cut.
+    // Each column as wide as its heading and values, the last one taking the room left; the
+    // table is at least as wide as its headings need, so that none is cut.
+    tlHYSDef->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tlHYSDef->header()->setStretchLastSection(true);
     int headings = 2 * tlHYSDef->frameWidth();
     const QFontMetrics metrics = tlHYSDef->header()->fontMetrics();
     for (int c = 0; c < tlHYSDef->columnCount(); ++c) {
