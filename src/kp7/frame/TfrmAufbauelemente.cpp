@@ -239,12 +239,8 @@ void TfrmAufbauelemente::BuildGallery()
             menu->close();
         AufbauelementClickEvent(item);
     };
-    // The ribbon's sub-item drops the gallery down; its picture is the gallery's first.
+    // The ribbon's sub-item drops the gallery down.
     sbAufbauElement->DropDownWidget = g;
-    if (!g->Images.isEmpty()) {
-        bmAufbauelement->LargeImages.append(g->Images.first());
-        sbAufbauElement->SetLargeImageIndex(int(bmAufbauelement->LargeImages.size()) - 1);
-    }
     sbAufbauElement->OnPopup = [this] { giAufbauElementPopup(); };
     sbAufbauElement->OnCloseUp = [this] { giAufbauElementCloseUp(); };
 }
