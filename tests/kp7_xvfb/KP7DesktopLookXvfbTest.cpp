@@ -298,7 +298,9 @@ TEST_P(KP7DesktopContrast, TextsReadOnTheirBackgrounds)
     for (int column = 1; column < grid->Model()->columnCount(); ++column) {
         const QModelIndex cell = grid->Model()->index(0, column);
         const QRect rect = grid->TreeList()->visualRect(cell);
-        if (!grid->Model()->data(cell, Qt::DisplayRole).toString().isEmpty() && rect.isValid())
+        // Only the cells in view: the grid scrolls to the columns beyond its right edge.
+        if (!grid->Model()->data(cell, Qt::DisplayRole).toString().isEmpty() && rect.isValid()
+            && grid->TreeList()->viewport()->rect().contains(rect))
             cells.push_back({u"selected row, column "_s + QString::number(column), grid->TreeList()->viewport(), rect});
     }
     EXPECT_GE(cells.size(), 2u);
@@ -513,7 +515,10 @@ TEST_F(KP7DesktopLook, TheProjectCardShowsTheDesignationAsItIsTyped)
     QWidget* rows = tree->viewport();
     const QRect card = tree->visualItemRect(tree->topLevelItem(0));
     const QRect inWindow(rows->mapTo(&MainForm(), card.topLeft()), card.size());
-    const QImage screen = OnScreen(MainForm()).copy(inWindow);
+    const QImage shot = OnScreen(MainForm());
+    // The screen's pixels: twice the window's points at scale factor 2.
+    const qreal dpr = qreal(shot.width()) / MainForm().width();
+    const QImage screen = shot.copy(QRect((QPointF(inWindow.topLeft()) * dpr).toPoint(), (QSizeF(inWindow.size()) * dpr).toSize()));
     const QImage drawn = rows->grab(card).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_LT(Differing(screen, drawn), 0.01) << "the card on the screen is not the one the tree draws";
     Save(u"project-card"_s);
