@@ -10,7 +10,9 @@
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
 #include "kp7/frame/TfrmK40VerteilerView.h"
+#include "kp7/frame/TfrmAufbauelemente.h"
 #include "kp7/frame/TfrmKP7Dokumente.h"
+#include "nlib/ui/TNLGallery.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -597,6 +599,19 @@ TEST_F(KP7DesktopLook, TheBuildUpElementViewHasItsGalleryAndItsPageStartsAtTheTo
     for (QToolButton* b : ribbon->Buttons())
         if (b->text() == u"Aufbauelemente"_s)
             EXPECT_TRUE(b->isEnabled()) << "the distributor has nozzles to build on";
+    // Every element of the gallery shows its symbol (the pictures were blank).
+    auto* elements = dynamic_cast<TfrmAufbauelemente*>(MainView()->ActiveFrame());
+    ASSERT_NE(elements, nullptr);
+    ASSERT_NE(elements->Gallery(), nullptr);
+    EXPECT_EQ(elements->Gallery()->Images.size(), 18);
+    for (const QIcon& picture : elements->Gallery()->Images) {
+        const QImage image = picture.pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGB32);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(ink, 20);
+    }
     Save(u"verteileraufbau-view"_s);
 
     ASSERT_TRUE(Navigate(*MainView(), u"Dokumente"_s));

@@ -239,8 +239,12 @@ void TfrmAufbauelemente::BuildGallery()
             menu->close();
         AufbauelementClickEvent(item);
     };
-    // The ribbon's sub-item drops the gallery down.
+    // The ribbon's sub-item drops the gallery down; its picture is the gallery's first.
     sbAufbauElement->DropDownWidget = g;
+    if (!g->Images.isEmpty()) {
+        bmAufbauelement->LargeImages.append(g->Images.first());
+        sbAufbauElement->SetLargeImageIndex(int(bmAufbauelement->LargeImages.size()) - 1);
+    }
     sbAufbauElement->OnPopup = [this] { giAufbauElementPopup(); };
     sbAufbauElement->OnCloseUp = [this] { giAufbauElementCloseUp(); };
 }
