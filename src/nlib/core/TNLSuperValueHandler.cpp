@@ -234,8 +234,11 @@ QString ContentKey(const TNLSuperValue* v, bool prepared)
     case TTypeKind::tkWString:
     case TTypeKind::tkUString:
         return u"'"_s + value.AsString();
-    case TTypeKind::tkClass:
-        return u"@"_s + QString::number(quintptr(value.AsObject()), 16);
+    case TTypeKind::tkClass: {
+        // object kinds may build a new object in every validation: its class stands for it
+        const TObject* object = value.AsObject();
+        return object ? object->ClassName() : u"nil"_s;
+    }
     default:
         return {};
     }
@@ -575,6 +578,7 @@ struct TNLSuperValueHandler::TIncremental {
             bool rootValid = true;
             bool rootChanged = false;
             ComputeNodeStates(root, rootValid, rootChanged);
+            bool found = false;
             do {
                 h.m_invalidCount = 0;
                 h.m_checkedCount = 0;
@@ -615,14 +619,25 @@ struct TNLSuperValueHandler::TIncremental {
                     if (progress)
                         ComputeNodeStates(root, rootValid, rootChanged);
                 }
+                // Values a callback made in this pass (a list it filled) are found by the full
+                // passes in their next walk; these find them here.
+                found = false;
+                if (h.m_invalidCount != 0 && !h.m_abort) {
+                    const size_t before = work.size();
+                    ForEachValidatedValue(root, [this](TNLSuperValue* v) { Classify(v); });
+                    found = work.size() != before;
+                    if (found)
+                        ComputeNodeStates(root, rootValid, rootChanged);
+                }
                 for (TNLSuperValue* v : work)
                     if (v->MinPass() <= h.m_passCount)
                         v->SetMinPass(h.m_passCount + 1);
+
                 if (h.m_minPass >= h.m_passCount && h.m_invalidCount == h.m_checkedCount)
                     h.m_resetMinPass = true;
                 ++h.m_passCount;
-            } while (h.m_invalidCount != 0 && !h.m_abort
-                     && !(h.m_passCount > h.m_minPass && h.m_invalidCount == h.m_checkedCount));
+            } while (found || (h.m_invalidCount != 0 && !h.m_abort
+                     && !(h.m_passCount > h.m_minPass && h.m_invalidCount == h.m_checkedCount)));
             ComputeNodeStates(root, rootValid, rootChanged);
             // the messages of the values that took their last result, as their callbacks
             // would give them again: an error reported then is hidden now
@@ -967,7 +982,12 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
     return EndUpdate();
 }
 
-void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange) { PrepareNodeValues(node, setChange); }
+void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange)
+{
+    PrepareNodeValues(node, setChange);
+    if (m_inc && m_inc->running) // a node a callback inserts: its values are validated in this run
+        ForEachValidatedValue(node, [this](TNLSuperValue* v) { m_inc->Classify(v); });
+}
 
 void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message,
                                          bool hidden)
@@ -1136,12 +1156,28 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     inc.running = true;
     inc.Run(root);
     inc.running = false;
-    if (!m_checkIncremental || m_abort)
+    const bool unresolved = m_invalidCount > 0;
+    if (unresolved) {
+        // Values left invalid: a read that was not recorded kept one waiting. The full passes
+        // decide; the checking mode names the values.
+        if (m_checkIncremental)
+            for (TNLSuperValue* v : inc.work)
+                if (v && !v->IsChecked())
+                    m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)",
+                                                     {v->Owner() ? v->Owner()->GetName() + u" ("_s + v->Owner()->ClassName() + u")"_s : QString(),
+                                                      v->GetName(), v->MinPass()}));
+    } else if (!m_checkIncremental || m_abort) {
         return false;
+    }
     const auto incremental = inc.Snapshot(root);
     inc.ResetForFullPasses(root);
     RunPasses(root);
-    m_checkFindings = inc.Compare(root, incremental);
+    if (m_checkIncremental) {
+        std::vector<QString> differing = inc.Compare(root, incremental);
+        if (unresolved)
+            differing.clear(); // the values left invalid say it
+        m_checkFindings.insert(m_checkFindings.end(), differing.begin(), differing.end());
+    }
     return true;
 }
 
