@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLLinkSuperValue.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueList.h"
@@ -214,6 +215,51 @@ TNLSVUpdateStates ResultStates(TNLSVUpdateStates s)
     return s;
 }
 
+enum class TContentKind : uint8_t {
+    Plain, ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
+    Link,  ///< a link to an object it does not own: the object's identity is its content
+    Other  ///< lists, owned objects and the rest: compared by class only
+};
+
+bool IsPlainType(const TypeInfo* t)
+{
+    switch (t->Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkFloat:
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkUString:
+        return true;
+    case TTypeKind::tkSet:
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkArray:
+        return !t->IsManaged();
+    default:
+        return false;
+    }
+}
+
+TContentKind ContentKind(const TNLSuperValue* v)
+{
+    if (v->OutsideNode())
+        return TContentKind::Other;
+    const TypeInfo* t = v->GetValueType();
+    if (!t)
+        return TContentKind::Plain; // no content at all
+    if (IsPlainType(t))
+        return TContentKind::Plain;
+    if (t->Kind() == TTypeKind::tkClass && dynamic_cast<const TNLLinkSuperValue*>(v))
+        return TContentKind::Link;
+    return TContentKind::Other;
+}
+
+bool ComparableContent(const TNLSuperValue* v) { return ContentKind(v) != TContentKind::Other; }
+
 /// A comparable text of a value's content; empty when the kind has none to compare.
 QString ContentKey(const TNLSuperValue* v, bool prepared)
 {
@@ -234,37 +280,24 @@ QString ContentKey(const TNLSuperValue* v, bool prepared)
     case TTypeKind::tkWString:
     case TTypeKind::tkUString:
         return u"'"_s + value.AsString();
+    case TTypeKind::tkSet:
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkArray: {
+        const TypeInfo* t = value.Type();
+        if (t->IsManaged())
+            return {};
+        const auto* bytes = static_cast<const char*>(value.GetReferenceToRawData());
+        return QString::fromLatin1(QByteArray(bytes, qsizetype(t->StorageSize())).toHex());
+    }
     case TTypeKind::tkClass: {
-        // object kinds may build a new object in every validation: its class stands for it
         const TObject* object = value.AsObject();
+        if (ContentKind(v) == TContentKind::Link)
+            return u"@"_s + QString::number(quintptr(object), 16);
+        // owned objects may be built anew in every validation: the class stands for them
         return object ? object->ClassName() : u"nil"_s;
     }
     default:
         return {};
-    }
-}
-
-bool ComparableContent(const TNLSuperValue* v)
-{
-    if (v->OutsideNode())
-        return false;
-    const TypeInfo* t = v->GetValueType();
-    if (!t)
-        return true; // no content at all
-    switch (t->Kind()) {
-    case TTypeKind::tkInteger:
-    case TTypeKind::tkInt64:
-    case TTypeKind::tkChar:
-    case TTypeKind::tkWChar:
-    case TTypeKind::tkEnumeration:
-    case TTypeKind::tkFloat:
-    case TTypeKind::tkString:
-    case TTypeKind::tkLString:
-    case TTypeKind::tkWString:
-    case TTypeKind::tkUString:
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -344,12 +377,20 @@ struct TNLSuperValueHandler::TIncremental {
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
 
+    struct TEdgeHash {
+        size_t operator()(const std::pair<const void*, const TNLSuperValue*>& e) const noexcept
+        {
+            return std::hash<const void*>()(e.first) * 31 ^ std::hash<const void*>()(e.second);
+        }
+    };
+    /// Every (input, reader) once: a callback reads the same inputs in every validation.
+    std::unordered_set<std::pair<const void*, const TNLSuperValue*>, TEdgeHash> edges;
+
     void NoteRead(TNLSuperValue* reader, const void* input)
     {
-        std::vector<TNLSuperValue*>& r = readers[input];
-        if (std::find(r.begin(), r.end(), reader) != r.end())
+        if (!edges.insert({input, reader}).second)
             return;
-        r.push_back(reader);
+        readers[input].push_back(reader);
         reads[reader].push_back(input);
     }
 
@@ -359,6 +400,7 @@ struct TNLSuperValueHandler::TIncremental {
         if (it == readers.end())
             return;
         for (TNLSuperValue* reader : it->second) {
+            edges.erase({input, reader});
             const auto r = reads.find(reader);
             if (r != reads.end())
                 std::erase(r->second, input);
@@ -373,6 +415,7 @@ struct TNLSuperValueHandler::TIncremental {
         const auto it = reads.find(v);
         if (it != reads.end()) {
             for (const void* input : it->second) {
+                edges.erase({input, v});
                 const auto r = readers.find(input);
                 if (r != readers.end())
                     std::erase(r->second, v);
@@ -429,9 +472,12 @@ struct TNLSuperValueHandler::TIncremental {
         const auto rec = records.find(v);
         // A value whose callback writes it in every update is replayed only where the prepared
         // side of its kind equals the committed one after every update (the plain kinds).
-        if (states == kFreshStates && rec != records.end() && rec->second.Replayable
-            && (!rec->second.States.Contains(TNLSVUpdateState::svusChanged) || ComparableContent(v))) {
+        const bool written = rec != records.end() && rec->second.States.Contains(TNLSVUpdateState::svusChanged);
+        const TContentKind kind = written ? ContentKind(v) : TContentKind::Plain;
+        if (states == kFreshStates && rec != records.end() && rec->second.Replayable && kind != TContentKind::Other) {
             const TRecord& r = rec->second;
+            if (kind == TContentKind::Link)
+                v->InitPrepareValue(); // the prepared link starts from the committed one, as a write does
             TNLSVIncrementalAccess::States(v) = r.States + kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v) = r.ErrorIDs;
             if (!r.Messages.empty())
@@ -439,7 +485,8 @@ struct TNLSuperValueHandler::TIncremental {
             return;
         }
         TEntry& e = entries[v];
-        e = {TStatus::Work, states};
+        e = TEntry{};
+        e.Before = states;
         if (rec != records.end()) {
             e.Seen = true;
             e.SeenStates = rec->second.States;
@@ -525,7 +572,8 @@ struct TNLSuperValueHandler::TIncremental {
             TNLSVIncrementalAccess::States(v) = kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
             TEntry& e = entries[v];
-            e = {TStatus::Work, kFreshStates};
+            e = TEntry{};
+            e.Before = kFreshStates;
             if (const auto rec = records.find(v); rec != records.end()) {
                 e.Seen = true; // what its readers read while it stood for its last result
                 e.SeenStates = rec->second.States;
@@ -616,13 +664,12 @@ struct TNLSuperValueHandler::TIncremental {
                         const auto it = entries.find(v);
                         return it == entries.end() || it->second.Status != TStatus::Work;
                     });
-                    if (progress)
-                        ComputeNodeStates(root, rootValid, rootChanged);
                 }
+                ComputeNodeStates(root, rootValid, rootChanged);
                 // Values a callback made in this pass (a list it filled) are found by the full
                 // passes in their next walk; these find them here.
                 found = false;
-                if (h.m_invalidCount != 0 && !h.m_abort) {
+                if (h.m_invalidCount != 0 && !h.m_abort && h.m_invalidCount == h.m_checkedCount) {
                     const size_t before = work.size();
                     ForEachValidatedValue(root, [this](TNLSuperValue* v) { Classify(v); });
                     found = work.size() != before;
@@ -1146,7 +1193,9 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     if (full) {
         inc.ClearUpdate();
         ForEachValidatedValue(root, [&inc](TNLSuperValue* v) {
-            inc.entries[v] = {TIncremental::TStatus::Done, v->UpdateStates()};
+            TIncremental::TEntry& e = inc.entries[v];
+            e.Status = TIncremental::TStatus::Done;
+            e.Before = v->UpdateStates();
         });
         inc.recording = true;
         RunPasses(root);
