@@ -369,6 +369,8 @@ struct TNLSuperValueHandler::TIncremental {
     std::unordered_map<const TNLSuperValue*, std::vector<const void*>> reads;
     /// Roots whose values were all validated once with their reads recorded.
     std::unordered_set<const TNLCustomNode*> knownRoots;
+    /// The nodes among the inputs (the checking mode names them).
+    std::unordered_set<const void*> nodeInputs;
 
     // -- the running update
     bool recording = false;
@@ -380,7 +382,15 @@ struct TNLSuperValueHandler::TIncremental {
     struct TEdgeHash {
         size_t operator()(const std::pair<const void*, const TNLSuperValue*>& e) const noexcept
         {
-            return std::hash<const void*>()(e.first) * 31 ^ std::hash<const void*>()(e.second);
+            // reader and input are often neighbours in memory: both are mixed before they meet
+            const auto mix = [](uint64_t x) {
+                x ^= x >> 33;
+                x *= 0xff51afd7ed558ccdULL;
+                x ^= x >> 33;
+                x *= 0xc4ceb9fe1a85ec53ULL;
+                return x ^ (x >> 33);
+            };
+            return size_t(mix(uint64_t(quintptr(e.first))) ^ (mix(uint64_t(quintptr(e.second))) * 0x9e3779b97f4a7c15ULL));
         }
     };
     /// Every (input, reader) once: a callback reads the same inputs in every validation.
@@ -431,6 +441,7 @@ struct TNLSuperValueHandler::TIncremental {
     void Forget(const TNLCustomNode* node)
     {
         ForgetInput(node);
+        nodeInputs.erase(node);
         knownRoots.erase(node);
     }
 
@@ -671,8 +682,29 @@ struct TNLSuperValueHandler::TIncremental {
                 found = false;
                 if (h.m_invalidCount != 0 && !h.m_abort && h.m_invalidCount == h.m_checkedCount) {
                     const size_t before = work.size();
-                    ForEachValidatedValue(root, [this](TNLSuperValue* v) { Classify(v); });
+                    std::unordered_set<const TNLSuperValue*> reachable;
+                    ForEachValidatedValue(root, [this, &reachable](TNLSuperValue* v) {
+                        Classify(v);
+                        reachable.insert(v);
+                    });
                     found = work.size() != before;
+                    // A value of a node the change took out of the tree (put aside until the
+                    // commit frees it) was scheduled as a reader: the full passes never look
+                    // at it, and nothing waits for it there.
+                    const auto detached = std::remove_if(work.begin(), work.end(), [&](TNLSuperValue* v) {
+                        if (!v || reachable.contains(v))
+                            return false;
+                        const auto it = entries.find(v);
+                        if (it != entries.end()) {
+                            TNLSVIncrementalAccess::States(v) = it->second.Before;
+                            entries.erase(it);
+                        }
+                        return true;
+                    });
+                    if (detached != work.end()) {
+                        work.erase(detached, work.end());
+                        found = true;
+                    }
                     if (found)
                         ComputeNodeStates(root, rootValid, rootChanged);
                 }
@@ -709,6 +741,35 @@ struct TNLSuperValueHandler::TIncremental {
             absorbed = u"Unknown exception"_s;
         }
         h.CreateMessage(nullptr, TNLMessageState::msStrictError, absorbed, false);
+    }
+
+    /// The recorded inputs of `v` that are invalid now, for the checking mode's report.
+    TNLCustomNode* diagnosticRoot = nullptr;
+
+    QString InvalidInputsText(const TNLSuperValue* v) const
+    {
+        std::unordered_set<const TNLSuperValue*> reachable;
+        ForEachValidatedValue(diagnosticRoot, [&reachable](TNLSuperValue* x) { reachable.insert(x); });
+        const auto it = reads.find(v);
+        if (it == reads.end())
+            return {};
+        QStringList names;
+        for (const void* input : it->second) {
+            if (!nodeInputs.contains(input)) {
+                const auto* value = static_cast<const TNLSuperValue*>(input);
+                if (!value->IsValid())
+                    names << value->GetName() + u" of "_s + (value->Owner() ? value->Owner()->GetName() : QString())
+                            + (entries.contains(const_cast<TNLSuperValue*>(value))
+                                   ? QString()
+                                   : u" (not in the run, "_s + StatesText(value->UpdateStates())
+                                         + (reachable.contains(value) ? u", reachable"_s : u", not reachable"_s) + u")"_s);
+            } else {
+                auto* node = const_cast<TNLCustomNode*>(static_cast<const TNLCustomNode*>(input));
+                if (!node->Valid())
+                    names << u"node "_s + node->GetName() + u" ("_s + node->ClassName() + u")"_s;
+            }
+        }
+        return names.isEmpty() ? QString() : u", waiting for "_s + names.join(u", ");
     }
 
     // -- results kept for the next update
@@ -865,6 +926,8 @@ void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLCustom
     if (!h || !h->m_inc || !h->m_inc->recording)
         return;
     h->m_inc->NoteRead(const_cast<TNLSuperValue*>(reader), input);
+    if (h->m_checkIncremental)
+        h->m_inc->nodeInputs.insert(input);
 }
 
 void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
@@ -1209,12 +1272,13 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     if (unresolved) {
         // Values left invalid: a read that was not recorded kept one waiting. The full passes
         // decide; the checking mode names the values.
+        inc.diagnosticRoot = root;
         if (m_checkIncremental)
             for (TNLSuperValue* v : inc.work)
                 if (v && !v->IsChecked())
-                    m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)",
+                    m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)%s",
                                                      {v->Owner() ? v->Owner()->GetName() + u" ("_s + v->Owner()->ClassName() + u")"_s : QString(),
-                                                      v->GetName(), v->MinPass()}));
+                                                      v->GetName(), v->MinPass(), inc.InvalidInputsText(v)}));
     } else if (!m_checkIncremental || m_abort) {
         return false;
     }
