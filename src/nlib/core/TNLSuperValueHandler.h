@@ -103,13 +103,16 @@ public:
     /// read (through the guards) a value whose result changed; every other value takes the
     /// result of its last validation (update states, error codes, messages) without its
     /// callback running. A full update (UpdateAll, a root seen first) validates everything and
-    /// records who reads whom. Off by default; KP7_INCREMENTAL=1 turns it on for a new handler.
+    /// records who reads whom; values left invalid send the change through the full passes.
+    /// Off by default: callbacks that read what they do not ask for (plain fields, automatic
+    /// modes, node states) still make results differ. KP7_INCREMENTAL=1 turns it on for a new
+    /// handler.
     void SetIncremental(bool on);
     bool Incremental() const { return m_incremental; }
     /// Checking mode (implies incremental passes): after the incremental passes the full passes
-    /// run over the same change, and every value whose content, update states, error codes or
-    /// messages differ becomes a strict error naming it, so the change is refused.
-    /// KP7_CHECK_INCREMENTAL=1 turns it on for a new handler.
+    /// run over the same change; when a value's content, update states, error codes or messages
+    /// differ, or a value was left invalid, the change is refused and an Exception names every
+    /// such value. KP7_CHECK_INCREMENTAL=1 turns it on for a new handler.
     void SetCheckIncremental(bool on);
     bool CheckIncremental() const { return m_checkIncremental; }
     /// What the last check found, one line per value ("owner: caption: what differs").
