@@ -1,5 +1,7 @@
 #include "nlib/core/TNLCustomNode.h"
 
+#include "nlib/core/TNLSuperValueHandler.h"
+
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSuperValueList.h"
@@ -49,7 +51,11 @@ int DepthOf(bool subNodes) { return subNodes ? INT32_MAX : 1; }
 
 } // namespace
 
-TNLCustomNode::~TNLCustomNode() { delete m_superValueList; }
+TNLCustomNode::~TNLCustomNode()
+{
+    TNLSuperValueHandler::Forget(this);
+    delete m_superValueList;
+}
 
 TNLCustomNode* TNLCustomNode::CreateNode(const TypeInfo& cls)
 {

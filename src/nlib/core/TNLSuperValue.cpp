@@ -91,6 +91,7 @@ TNLSuperValue::TNLSuperValue(TNLCustomNode* owner, const TNLValidateEvent& valid
 
 TNLSuperValue::~TNLSuperValue()
 {
+    TNLSuperValueHandler::Forget(this);
     if (m_owner && m_owner->SuperValueList())
         m_owner->SuperValueList()->Delete(this);
     m_owner = nullptr;
@@ -223,6 +224,8 @@ bool TNLSuperValue::BeginChange()
     LockToOwner(m_owner);
     TNLSuperValueHandler& h = SuperValueHandler();
     h.BeginUpdate();
+    if (h.State() == TNLSVHandlerState::svhsValidation)
+        TNLSuperValueHandler::NoteWrite(this);
     if (IsUnchanged()) {
         // The setter calls no EndChange for a change that did not open: close the update
         // here, or the handler would stay open and swallow every later change.
@@ -354,6 +357,7 @@ bool TNLSuperValue::CheckAbort(TNLSuperValue* input)
 {
     if (!input)
         return false;
+    TNLSuperValueHandler::NoteRead(this, input);
     if (input->IsInvalid())
         return true;
     if (input->IsChanged())
@@ -375,6 +379,7 @@ bool TNLSuperValue::CheckAbort(const TNLCustomNode* input)
 {
     if (!input)
         return false;
+    TNLSuperValueHandler::NoteRead(this, input);
     if (!input->Valid())
         return true;
     if (input->Changed())

@@ -299,6 +299,9 @@ protected:
     }
 
 private:
+    // The incremental passes give a value the result of its last validation without running it.
+    friend struct TNLSVIncrementalAccess;
+
     void SetPrepareState(TNLSVState s, bool on);
     void Report(TNLMessageState state, const QString& message, bool hidden);
     const PropertyInfo* OwnerProperty() const;

@@ -2,6 +2,7 @@
 
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLLinkSuperValue.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueList.h"
@@ -10,12 +11,17 @@
 #include "nlib/util/ScopeExit.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +190,787 @@ template<class F> void ForEachCommittedValue(TNLCustomNode* node, const F& f)
 
 } // namespace
 
+// ---- incremental passes -----------------------------------------------------------------------
+
+/// The handler's way into the states of a value it gives the result of its last validation.
+struct TNLSVIncrementalAccess {
+    static TNLSVUpdateStates& States(TNLSuperValue* v) { return v->m_updateStates; }
+    static TErrorIDs& PrepareErrorIDs(TNLSuperValue* v) { return v->m_prepareErrorIDs; }
+    static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
+};
+
+namespace {
+
+/// The handler whose tables the values' guards and destructors report to.
+TNLSuperValueHandler* g_liveHandler = nullptr;
+
+constexpr TNLSVUpdateStates kFreshStates{TNLSVUpdateState::svusUpdating};
+
+/// The states a result is compared and replayed by: what the passes leave, without the marks
+/// of the running update.
+TNLSVUpdateStates ResultStates(TNLSVUpdateStates s)
+{
+    s.Exclude(TNLSVUpdateState::svusUpdating);
+    s.Exclude(TNLSVUpdateState::svusInit);
+    return s;
+}
+
+enum class TContentKind : uint8_t {
+    Plain, ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
+    Link,  ///< a link to an object it does not own: the object's identity is its content
+    Other  ///< lists, owned objects and the rest: compared by class only
+};
+
+bool IsPlainType(const TypeInfo* t)
+{
+    switch (t->Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkFloat:
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkUString:
+        return true;
+    case TTypeKind::tkSet:
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkArray:
+        return !t->IsManaged();
+    default:
+        return false;
+    }
+}
+
+TContentKind ContentKind(const TNLSuperValue* v)
+{
+    if (v->OutsideNode())
+        return TContentKind::Other;
+    const TypeInfo* t = v->GetValueType();
+    if (!t)
+        return TContentKind::Plain; // no content at all
+    if (IsPlainType(t))
+        return TContentKind::Plain;
+    if (t->Kind() == TTypeKind::tkClass && dynamic_cast<const TNLLinkSuperValue*>(v))
+        return TContentKind::Link;
+    return TContentKind::Other;
+}
+
+bool ComparableContent(const TNLSuperValue* v) { return ContentKind(v) != TContentKind::Other; }
+
+/// A comparable text of a value's content; empty when the kind has none to compare.
+QString ContentKey(const TNLSuperValue* v, bool prepared)
+{
+    const TValue value = prepared ? v->GetValue() : v->GetCurrentValue();
+    if (value.IsEmpty())
+        return {};
+    switch (value.Kind()) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar:
+    case TTypeKind::tkEnumeration:
+        return QString::number(value.AsOrdinal());
+    case TTypeKind::tkFloat:
+        return QString::number(value.AsFloat(), 'g', 17);
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString:
+    case TTypeKind::tkUString:
+        return u"'"_s + value.AsString();
+    case TTypeKind::tkSet:
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkArray: {
+        const TypeInfo* t = value.Type();
+        if (t->IsManaged())
+            return {};
+        const auto* bytes = static_cast<const char*>(value.GetReferenceToRawData());
+        return QString::fromLatin1(QByteArray(bytes, qsizetype(t->StorageSize())).toHex());
+    }
+    case TTypeKind::tkClass: {
+        const TObject* object = value.AsObject();
+        if (ContentKind(v) == TContentKind::Link)
+            return u"@"_s + QString::number(quintptr(object), 16);
+        // owned objects may be built anew in every validation: the class stands for them
+        return object ? object->ClassName() : u"nil"_s;
+    }
+    default:
+        return {};
+    }
+}
+
+/// Calls `f` for every value the passes look at below `node`, in the order of the passes:
+/// the node's values, its children, then the nodes its values hold apart from the children.
+/// False when a child is marked invalid (the full passes then never end valid).
+template<class F> bool ForEachValidatedValue(TNLCustomNode* node, const F& f)
+{
+    if (!node)
+        return true;
+    bool ok = true;
+    TNLSuperValueList* values = node->SuperValueList();
+    if (values)
+        for (int32_t i = 0; i < values->Count(); ++i)
+            f(values->GetSuperValue(i));
+    for (int32_t i = 0; i < node->GetCount(); ++i) {
+        if (!node->GetIsItemValid(i)) {
+            ok = false;
+            continue;
+        }
+        ok = ForEachValidatedValue(node->GetItem(i), f) && ok;
+    }
+    if (values)
+        for (int32_t i = 0; i < values->Count(); ++i)
+            ok = ForEachValidatedValue(values->GetSuperValue(i)->OutsideNode(), f) && ok;
+    return ok;
+}
+
+} // namespace
+
+struct TNLSuperValueHandler::TIncremental {
+    struct TMessage {
+        TNLMessageState State;
+        QString Text;
+        bool Hidden;
+    };
+    /// The result of a value's last validation that was taken over.
+    struct TRecord {
+        TNLSVUpdateStates States;
+        QString Content; ///< ContentKey of the plain kinds
+        TErrorIDs ErrorIDs;
+        std::vector<TMessage> Messages;
+        /// False when that validation started from a write, a new value or an error that ends
+        /// the passes: the next update validates it again.
+        bool Replayable = false;
+    };
+    enum class TStatus : uint8_t { Work, Done };
+    /// A value of the running update that is validated (absent: it took its last result).
+    struct TEntry {
+        TStatus Status = TStatus::Work;
+        TNLSVUpdateStates Before;
+        /// What its readers may have read: its last result in this update, else the recorded
+        /// one; a result equal to it reaches nobody.
+        bool Seen = false;
+        TNLSVUpdateStates SeenStates;
+        QString SeenContent;
+        int32_t Resets = 0;
+    };
+    /// A value validated again this often in one update is left with its result (a pair of
+    /// callbacks that undo each other would never end); the checking mode tells.
+    static constexpr int32_t MaxResets = 8;
+
+    explicit TIncremental(TNLSuperValueHandler& handler) : h(handler) {}
+
+    TNLSuperValueHandler& h;
+    std::unordered_map<const TNLSuperValue*, TRecord> records;
+    /// input (value or node) -> the values that read it, and the other way round.
+    std::unordered_map<const void*, std::vector<TNLSuperValue*>> readers;
+    std::unordered_map<const TNLSuperValue*, std::vector<const void*>> reads;
+    /// Roots whose values were all validated once with their reads recorded.
+    std::unordered_set<const TNLCustomNode*> knownRoots;
+    /// The nodes among the inputs (the checking mode names them).
+    std::unordered_set<const void*> nodeInputs;
+
+    // -- the running update
+    bool recording = false;
+    bool running = false; // the incremental passes run
+    std::unordered_map<TNLSuperValue*, TEntry> entries;
+    std::vector<TNLSuperValue*> work;
+    std::vector<TNLSuperValue*> replayed;
+
+    struct TEdgeHash {
+        size_t operator()(const std::pair<const void*, const TNLSuperValue*>& e) const noexcept
+        {
+            // reader and input are often neighbours in memory: both are mixed before they meet
+            const auto mix = [](uint64_t x) {
+                x ^= x >> 33;
+                x *= 0xff51afd7ed558ccdULL;
+                x ^= x >> 33;
+                x *= 0xc4ceb9fe1a85ec53ULL;
+                return x ^ (x >> 33);
+            };
+            return size_t(mix(uint64_t(quintptr(e.first))) ^ (mix(uint64_t(quintptr(e.second))) * 0x9e3779b97f4a7c15ULL));
+        }
+    };
+    /// Every (input, reader) once: a callback reads the same inputs in every validation.
+    std::unordered_set<std::pair<const void*, const TNLSuperValue*>, TEdgeHash> edges;
+
+    void NoteRead(TNLSuperValue* reader, const void* input)
+    {
+        if (!edges.insert({input, reader}).second)
+            return;
+        readers[input].push_back(reader);
+        reads[reader].push_back(input);
+    }
+
+    void ForgetInput(const void* input)
+    {
+        const auto it = readers.find(input);
+        if (it == readers.end())
+            return;
+        for (TNLSuperValue* reader : it->second) {
+            edges.erase({input, reader});
+            const auto r = reads.find(reader);
+            if (r != reads.end())
+                std::erase(r->second, input);
+        }
+        readers.erase(it);
+    }
+
+    void Forget(const TNLSuperValue* v)
+    {
+        records.erase(v);
+        ForgetInput(v);
+        const auto it = reads.find(v);
+        if (it != reads.end()) {
+            for (const void* input : it->second) {
+                edges.erase({input, v});
+                const auto r = readers.find(input);
+                if (r != readers.end())
+                    std::erase(r->second, v);
+            }
+            reads.erase(it);
+        }
+        auto* mutableV = const_cast<TNLSuperValue*>(v);
+        if (entries.erase(mutableV) > 0)
+            std::replace(work.begin(), work.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
+        std::replace(replayed.begin(), replayed.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
+    }
+
+    void Forget(const TNLCustomNode* node)
+    {
+        ForgetInput(node);
+        nodeInputs.erase(node);
+        knownRoots.erase(node);
+    }
+
+    void ClearUpdate()
+    {
+        entries.clear();
+        work.clear();
+        replayed.clear();
+    }
+
+    /// The messages of the running update by sender.
+    std::unordered_map<const TObject*, std::vector<TMessage>> MessagesBySender() const
+    {
+        std::unordered_map<const TObject*, std::vector<TMessage>> by;
+        const TNLMessageList& list = *h.m_updateMessageList;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            const TNLMessage* m = list.GetListItem(i);
+            if (m->Sender())
+                by[m->Sender()].push_back({m->State(), m->Message(), m->Hidden()});
+        }
+        return by;
+    }
+
+    static bool EndsPasses(const std::vector<TMessage>& messages)
+    {
+        return std::any_of(messages.begin(), messages.end(),
+                           [](const TMessage& m) { return m.State == TNLMessageState::msStrictError; });
+    }
+
+    // -- the incremental passes
+
+    /// Gives the value the result of its last validation when nothing of the change reached it;
+    /// else puts it on the work list.
+    void Classify(TNLSuperValue* v)
+    {
+        const TNLSVUpdateStates states = v->UpdateStates();
+        if (states.Contains(TNLSVUpdateState::svusChecked) || entries.contains(v))
+            return; // met a second way: classified already
+        const auto rec = records.find(v);
+        // A value whose callback writes it in every update is replayed only where the prepared
+        // side of its kind equals the committed one after every update (the plain kinds).
+        const bool written = rec != records.end() && rec->second.States.Contains(TNLSVUpdateState::svusChanged);
+        const TContentKind kind = written ? ContentKind(v) : TContentKind::Plain;
+        if (states == kFreshStates && rec != records.end() && rec->second.Replayable && kind != TContentKind::Other) {
+            const TRecord& r = rec->second;
+            if (kind == TContentKind::Link)
+                v->InitPrepareValue(); // the prepared link starts from the committed one, as a write does
+            TNLSVIncrementalAccess::States(v) = r.States + kFreshStates;
+            TNLSVIncrementalAccess::PrepareErrorIDs(v) = r.ErrorIDs;
+            if (!r.Messages.empty())
+                replayed.push_back(v);
+            return;
+        }
+        TEntry& e = entries[v];
+        e = TEntry{};
+        e.Before = states;
+        if (rec != records.end()) {
+            e.Seen = true;
+            e.SeenStates = rec->second.States;
+            e.SeenContent = rec->second.Content;
+        }
+        work.push_back(v);
+    }
+
+    /// The owner's node states from its values and children, below `node`, as the passes set them.
+    static void ComputeNodeStates(TNLCustomNode* node, bool& valid, bool& changed)
+    {
+        valid = true;
+        changed = false;
+        if (!node)
+            return;
+        bool valuesValid = true;
+        bool valuesChanged = false;
+        bool childrenValid = true;
+        bool childrenChanged = false;
+        TNLSuperValueList* values = node->SuperValueList();
+        if (values)
+            for (int32_t i = 0; i < values->Count(); ++i) {
+                const TNLSuperValue* v = values->GetSuperValue(i);
+                if (!v->IsValid())
+                    valuesValid = false;
+                if (v->IsChanged())
+                    valuesChanged = true;
+            }
+        const auto take = [&](TNLCustomNode* child) {
+            bool cv = true;
+            bool cc = false;
+            ComputeNodeStates(child, cv, cc);
+            childrenValid = childrenValid && cv;
+            childrenChanged = childrenChanged || cc;
+        };
+        for (int32_t i = 0; i < node->GetCount(); ++i)
+            if (TNLCustomNode* child = node->GetItem(i))
+                take(child);
+        if (values)
+            for (int32_t i = 0; i < values->Count(); ++i)
+                if (TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode())
+                    take(outside);
+        node->SetState(TNLObjectState::osSelfValid, valuesValid);
+        node->SetState(TNLObjectState::osChildsValid, childrenValid);
+        node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
+        node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
+        valid = valuesValid && childrenValid;
+        changed = valuesChanged || childrenChanged;
+    }
+
+    /// True when the result of `v` differs from what its readers may have read; that becomes
+    /// the new result they read.
+    bool ResultDiffers(TNLSuperValue* v, TEntry& e) const
+    {
+        const TNLSVUpdateStates states = ResultStates(v->UpdateStates());
+        const bool comparable = ComparableContent(v);
+        const QString content = comparable ? ContentKey(v, true) : QString();
+        const bool differs = !e.Seen || states != e.SeenStates || !comparable || content != e.SeenContent;
+        e.Seen = true;
+        e.SeenStates = states;
+        e.SeenContent = content;
+        return differs;
+    }
+
+    /// Takes the messages of `v` out of the update's list.
+    void DropMessagesOf(const TNLSuperValue* v)
+    {
+        TNLMessageList& list = *h.m_updateMessageList;
+        for (int32_t i = list.GetCount() - 1; i >= 0; --i)
+            if (list.GetListItem(i)->Sender() == v)
+                list.Delete(i);
+    }
+
+    /// `v` is to be validated (again) in this update: a value that took its last result goes
+    /// back to its prepared states; one validated already goes back to its states before,
+    /// with its messages, and so does every value validated after reading it.
+    void Schedule(TNLSuperValue* v)
+    {
+        if (!v->IsUpdating())
+            return; // not of the running update's tree
+        const auto it = entries.find(v);
+        if (it == entries.end()) {
+            TNLSVIncrementalAccess::States(v) = kFreshStates;
+            TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            TEntry& e = entries[v];
+            e = TEntry{};
+            e.Before = kFreshStates;
+            if (const auto rec = records.find(v); rec != records.end()) {
+                e.Seen = true; // what its readers read while it stood for its last result
+                e.SeenStates = rec->second.States;
+                e.SeenContent = rec->second.Content;
+            }
+            work.push_back(v);
+            std::replace(replayed.begin(), replayed.end(), v, static_cast<TNLSuperValue*>(nullptr));
+            return;
+        }
+        if (it->second.Status == TStatus::Work || it->second.Resets >= MaxResets)
+            return;
+        ++it->second.Resets;
+        it->second.Status = TStatus::Work;
+        TNLSVIncrementalAccess::States(v) = it->second.Before;
+        TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+        DropMessagesOf(v);
+        work.push_back(v);
+        ScheduleReadersOf(v);
+    }
+
+    void ScheduleReaders(const void* input, const TNLSuperValue* changed)
+    {
+        const auto it = readers.find(input);
+        if (it == readers.end())
+            return;
+        const std::vector<TNLSuperValue*> list = it->second; // Schedule may record reads
+        for (TNLSuperValue* r : list)
+            if (r != changed) // a value that reads a node above itself
+                Schedule(r);
+    }
+
+    /// The values that read `v` or a node above it.
+    void ScheduleReadersOf(TNLSuperValue* v)
+    {
+        ScheduleReaders(v, v);
+        for (TNLCustomNode* n = v->Owner(); n; n = n->Parent())
+            ScheduleReaders(n, v);
+    }
+
+    void Run(TNLCustomNode* root)
+    {
+        h.m_exceptionReported = false;
+        QString absorbed;
+        try {
+            QElapsedTimer timer;
+            timer.start();
+            h.m_passCount = 0;
+            h.m_abort = false;
+            h.m_resetMinPass = false;
+            bool rootValid = true;
+            bool rootChanged = false;
+            ComputeNodeStates(root, rootValid, rootChanged);
+            bool found = false;
+            do {
+                h.m_invalidCount = 0;
+                h.m_checkedCount = 0;
+                h.m_minPass = 0;
+                bool progress = true;
+                while (progress && !h.m_abort) {
+                    progress = false;
+                    // the list grows while it is worked: values scheduled now are looked at
+                    // in this round
+                    for (size_t i = 0; i < work.size() && !h.m_abort; ++i) {
+                        TNLSuperValue* v = work[i];
+                        if (!v)
+                            continue;
+                        const auto it = entries.find(v);
+                        if (it == entries.end() || it->second.Status != TStatus::Work)
+                            continue;
+                        bool valuesValid = true;
+                        bool valuesChanged = false;
+                        const bool wasChecked = v->IsChecked();
+                        h.ValidateValue(v, valuesValid, valuesChanged);
+                        if (h.m_abort)
+                            break;
+                        if (!v->IsChecked())
+                            continue;
+                        TEntry& done = entries[v];
+                        done.Status = TStatus::Done;
+                        if (!wasChecked)
+                            progress = true;
+                        if (ResultDiffers(v, done))
+                            ScheduleReadersOf(v);
+                    }
+                    std::erase_if(work, [this](TNLSuperValue* v) {
+                        if (!v)
+                            return true;
+                        const auto it = entries.find(v);
+                        return it == entries.end() || it->second.Status != TStatus::Work;
+                    });
+                }
+                ComputeNodeStates(root, rootValid, rootChanged);
+                // Values a callback made in this pass (a list it filled) are found by the full
+                // passes in their next walk; these find them here.
+                found = false;
+                if (h.m_invalidCount != 0 && !h.m_abort && h.m_invalidCount == h.m_checkedCount) {
+                    const size_t before = work.size();
+                    std::unordered_set<const TNLSuperValue*> reachable;
+                    ForEachValidatedValue(root, [this, &reachable](TNLSuperValue* v) {
+                        Classify(v);
+                        reachable.insert(v);
+                    });
+                    found = work.size() != before;
+                    // A value of a node the change took out of the tree (put aside until the
+                    // commit frees it) was scheduled as a reader: the full passes never look
+                    // at it, and nothing waits for it there.
+                    const auto detached = std::remove_if(work.begin(), work.end(), [&](TNLSuperValue* v) {
+                        if (!v || reachable.contains(v))
+                            return false;
+                        const auto it = entries.find(v);
+                        if (it != entries.end()) {
+                            TNLSVIncrementalAccess::States(v) = it->second.Before;
+                            entries.erase(it);
+                        }
+                        return true;
+                    });
+                    if (detached != work.end()) {
+                        work.erase(detached, work.end());
+                        found = true;
+                    }
+                    if (found)
+                        ComputeNodeStates(root, rootValid, rootChanged);
+                }
+                for (TNLSuperValue* v : work)
+                    if (v->MinPass() <= h.m_passCount)
+                        v->SetMinPass(h.m_passCount + 1);
+
+                if (h.m_minPass >= h.m_passCount && h.m_invalidCount == h.m_checkedCount)
+                    h.m_resetMinPass = true;
+                ++h.m_passCount;
+            } while (found || (h.m_invalidCount != 0 && !h.m_abort
+                     && !(h.m_passCount > h.m_minPass && h.m_invalidCount == h.m_checkedCount)));
+            ComputeNodeStates(root, rootValid, rootChanged);
+            // the messages of the values that took their last result, as their callbacks
+            // would give them again: an error reported then is hidden now
+            if (!h.m_abort)
+                for (TNLSuperValue* v : replayed) {
+                    if (!v)
+                        continue;
+                    for (const TMessage& m : records[v].Messages)
+                        h.CreateMessage(v, m.State, m.Text, m.State == TNLMessageState::msError ? true : m.Hidden);
+                }
+            h.m_validateTime = double(timer.nsecsElapsed()) / 1e9;
+            if (h.m_invalidCount > 0)
+                h.CreateMessage(nullptr, TNLMessageState::msStrictError, QString::fromUtf16(kInternalError), false);
+            return;
+        } catch (const Exception& e) {
+            if (h.m_exceptionReported)
+                return;
+            absorbed = e.Message();
+        } catch (const std::exception& e) {
+            absorbed = QString::fromUtf8(e.what());
+        } catch (...) {
+            absorbed = u"Unknown exception"_s;
+        }
+        h.CreateMessage(nullptr, TNLMessageState::msStrictError, absorbed, false);
+    }
+
+    /// The recorded inputs of `v` that are invalid now, for the checking mode's report.
+    TNLCustomNode* diagnosticRoot = nullptr;
+
+    QString InvalidInputsText(const TNLSuperValue* v) const
+    {
+        std::unordered_set<const TNLSuperValue*> reachable;
+        ForEachValidatedValue(diagnosticRoot, [&reachable](TNLSuperValue* x) { reachable.insert(x); });
+        const auto it = reads.find(v);
+        if (it == reads.end())
+            return {};
+        QStringList names;
+        for (const void* input : it->second) {
+            if (!nodeInputs.contains(input)) {
+                const auto* value = static_cast<const TNLSuperValue*>(input);
+                if (!value->IsValid())
+                    names << value->GetName() + u" of "_s + (value->Owner() ? value->Owner()->GetName() : QString())
+                            + (entries.contains(const_cast<TNLSuperValue*>(value))
+                                   ? QString()
+                                   : u" (not in the run, "_s + StatesText(value->UpdateStates())
+                                         + (reachable.contains(value) ? u", reachable"_s : u", not reachable"_s) + u")"_s);
+            } else {
+                auto* node = const_cast<TNLCustomNode*>(static_cast<const TNLCustomNode*>(input));
+                if (!node->Valid())
+                    names << u"node "_s + node->GetName() + u" ("_s + node->ClassName() + u")"_s;
+            }
+        }
+        return names.isEmpty() ? QString() : u", waiting for "_s + names.join(u", ");
+    }
+
+    // -- results kept for the next update
+
+    /// After a take-over: the validated values' results become the ones the next update
+    /// replays. A full run (`all`) records every value of the tree.
+    void Keep(TNLCustomNode* root, bool all)
+    {
+        const auto messages = MessagesBySender();
+        const auto keep = [&](TNLSuperValue* v, TNLSVUpdateStates before) {
+            TRecord& r = records[v];
+            r.States = ResultStates(v->UpdateStates());
+            r.Content = ComparableContent(v) ? ContentKey(v, true) : QString();
+            r.ErrorIDs = v->PrepareErrorIDs();
+            const auto m = messages.find(v);
+            r.Messages = m != messages.end() ? m->second : std::vector<TMessage>{};
+            r.Replayable = ResultStates(before).IsEmpty() && v->IsChecked() && v->IsValid()
+                && !EndsPasses(r.Messages);
+        };
+        if (all) {
+            ForEachValidatedValue(root, [&](TNLSuperValue* v) {
+                const auto it = entries.find(v);
+                keep(v, it != entries.end() ? it->second.Before : kFreshStates);
+            });
+            knownRoots.insert(root);
+        } else {
+            for (auto& [v, e] : entries)
+                if (e.Status == TStatus::Done)
+                    keep(v, e.Before);
+                else if (const auto r = records.find(v); r != records.end())
+                    r->second.Replayable = false; // left invalid: validated again next time
+        }
+    }
+
+    // -- the checking mode
+
+    struct TSnapshot {
+        TNLSVUpdateStates States;
+        QString Content;
+        TErrorIDs ErrorIDs;
+        std::vector<TMessage> Messages;
+    };
+
+    std::unordered_map<const TNLSuperValue*, TSnapshot> Snapshot(TNLCustomNode* root) const
+    {
+        std::unordered_map<const TNLSuperValue*, TSnapshot> shot;
+        auto messages = MessagesBySender();
+        ForEachValidatedValue(root, [&](TNLSuperValue* v) {
+            TSnapshot& s = shot[v];
+            s.States = ResultStates(v->UpdateStates());
+            s.Content = ContentKey(v, true);
+            s.ErrorIDs = v->PrepareErrorIDs();
+            const auto m = messages.find(v);
+            if (m != messages.end())
+                s.Messages = m->second;
+        });
+        return shot;
+    }
+
+    /// Puts every value back to its prepared states, so that the full passes run over the
+    /// change once more.
+    void ResetForFullPasses(TNLCustomNode* root)
+    {
+        ForEachValidatedValue(root, [&](TNLSuperValue* v) {
+            const auto it = entries.find(v);
+            TNLSVIncrementalAccess::States(v) = it != entries.end() ? it->second.Before : kFreshStates;
+            TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            TNLSVIncrementalAccess::RestoreMinPass(v);
+        });
+        ResetNodes(root);
+        h.m_updateMessageList->Clear();
+    }
+
+    static void ResetNodes(TNLCustomNode* node)
+    {
+        if (!node)
+            return;
+        node->PrepareValidation(false);
+        for (int32_t i = 0; i < node->GetCount(); ++i)
+            ResetNodes(node->GetItem(i));
+        if (TNLSuperValueList* values = node->SuperValueList())
+            for (int32_t i = 0; i < values->Count(); ++i)
+                ResetNodes(values->GetSuperValue(i)->OutsideNode());
+    }
+
+    static QString StatesText(TNLSVUpdateStates s)
+    {
+        static const char16_t* const names[] = {u"Init", u"Updating", u"Checked", u"Valid", u"Changed", u"UserChanged",
+                                                u"ValidateChanged"};
+        QStringList parts;
+        for (int i = 0; i < 7; ++i)
+            if (s.Contains(TNLSVUpdateState(i)))
+                parts << QString::fromUtf16(names[i]);
+        return u"["_s + parts.join(u',') + u"]"_s;
+    }
+
+    static QString MessagesText(std::vector<TMessage> m)
+    {
+        std::sort(m.begin(), m.end(), [](const TMessage& a, const TMessage& b) {
+            return std::tie(a.State, a.Text, a.Hidden) < std::tie(b.State, b.Text, b.Hidden);
+        });
+        QStringList parts;
+        for (const TMessage& x : m)
+            parts << Format(u"%d%s:%s", {int(x.State), x.Hidden ? u"h"_s : QString(), x.Text});
+        return parts.join(u" | ");
+    }
+
+    /// The values whose result of the incremental passes (`incremental`) differs from the one
+    /// of the full passes that ran after them.
+    std::vector<QString> Compare(TNLCustomNode* root,
+                                 const std::unordered_map<const TNLSuperValue*, TSnapshot>& incremental)
+    {
+        std::vector<QString> findings;
+        const auto full = Snapshot(root);
+        for (const auto& [v, f] : full) {
+            const auto it = incremental.find(v);
+            if (it == incremental.end())
+                continue; // made by the full passes
+            const TSnapshot& i = it->second;
+            QStringList what;
+            if (i.States != f.States)
+                what << Format(u"states %s, full %s", {StatesText(i.States), StatesText(f.States)});
+            if (i.Content != f.Content)
+                what << Format(u"content %s, full %s", {i.Content, f.Content});
+            if (i.ErrorIDs != f.ErrorIDs)
+                what << u"error codes"_s;
+            const QString im = MessagesText(i.Messages);
+            const QString fm = MessagesText(f.Messages);
+            if (im != fm)
+                what << Format(u"messages {%s}, full {%s}", {im, fm});
+            if (what.isEmpty())
+                continue;
+            auto* value = const_cast<TNLSuperValue*>(v);
+            TNLCustomNode* owner = value->Owner();
+            findings.push_back(Format(u"%s: %s: %s", {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
+                                                     value->GetName(), what.join(u"; ")}));
+        }
+        std::sort(findings.begin(), findings.end());
+        return findings;
+    }
+};
+
+void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLSuperValue* input)
+{
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h || !h->m_inc || !h->m_inc->recording || reader == input)
+        return;
+    h->m_inc->NoteRead(const_cast<TNLSuperValue*>(reader), input);
+}
+
+void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLCustomNode* input)
+{
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h || !h->m_inc || !h->m_inc->recording)
+        return;
+    h->m_inc->NoteRead(const_cast<TNLSuperValue*>(reader), input);
+    if (h->m_checkIncremental)
+        h->m_inc->nodeInputs.insert(input);
+}
+
+void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
+{
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h || !h->m_inc || !h->m_inc->running)
+        return;
+    // A callback that writes another value than its own: who read that one reads again.
+    TIncremental& inc = *h->m_inc;
+    const auto it = inc.entries.find(value);
+    if (it == inc.entries.end() || it->second.Status == TIncremental::TStatus::Done)
+        inc.ScheduleReadersOf(value);
+}
+
+void TNLSuperValueHandler::Forget(const TNLSuperValue* value)
+{
+    if (TNLSuperValueHandler* h = g_liveHandler; h && h->m_inc)
+        h->m_inc->Forget(value);
+}
+
+void TNLSuperValueHandler::Forget(const TNLCustomNode* node)
+{
+    if (TNLSuperValueHandler* h = g_liveHandler; h && h->m_inc)
+        h->m_inc->Forget(node);
+}
+
+void TNLSuperValueHandler::SetIncremental(bool on)
+{
+    RefuseInsideBracket(u"SetIncremental");
+    m_incremental = on || m_checkIncremental;
+    if (m_incremental && !m_inc)
+        m_inc = std::make_unique<TIncremental>(*this);
+    if (!m_incremental)
+        m_inc.reset();
+}
+
+void TNLSuperValueHandler::SetCheckIncremental(bool on)
+{
+    RefuseInsideBracket(u"SetCheckIncremental");
+    m_checkIncremental = on;
+    SetIncremental(on || m_incremental);
+}
+
 TNLSuperValueHandler& SuperValueHandler()
 {
     const std::unique_ptr<TNLSuperValueHandler>& handler = SuperValueHandlerSlot().Get();
@@ -195,10 +982,24 @@ TNLSuperValueHandler& SuperValueHandler()
 void CreateSuperValueHandler() { (void)SuperValueHandlerSlot().Exchange(std::make_unique<TNLSuperValueHandler>()); }
 void FreeSuperValueHandler() { SuperValueHandlerSlot().Clear(); }
 
-TNLSuperValueHandler::TNLSuperValueHandler() : m_updateMessageList(new TNLMessageList) {}
+TNLSuperValueHandler::TNLSuperValueHandler() : m_updateMessageList(new TNLMessageList)
+{
+    g_liveHandler = this;
+    const auto on = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && v[0] == '1';
+    };
+    if (on("KP7_CHECK_INCREMENTAL"))
+        SetCheckIncremental(true);
+    else if (on("KP7_INCREMENTAL"))
+        SetIncremental(true);
+}
 
 TNLSuperValueHandler::~TNLSuperValueHandler()
 {
+    if (g_liveHandler == this)
+        g_liveHandler = nullptr;
+    m_inc.reset();
     UnLockRoot();
     delete m_updateMessageList;
 }
@@ -291,7 +1092,12 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
     return EndUpdate();
 }
 
-void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange) { PrepareNodeValues(node, setChange); }
+void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange)
+{
+    PrepareNodeValues(node, setChange);
+    if (m_inc && m_inc->running) // a node a callback inserts: its values are validated in this run
+        ForEachValidatedValue(node, [this](TNLSuperValue* v) { m_inc->Classify(v); });
+}
 
 void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message,
                                          bool hidden)
@@ -357,7 +1163,20 @@ bool TNLSuperValueHandler::RunValidation()
     bool takeOver = true;
     try {
         m_trace.clear();
-        RunPasses(root);
+        m_validatedCount = 0;
+        const bool full = ValidateChange(root);
+        if (!m_checkFindings.empty()) {
+            // A callback read what it did not ask for: the change is refused and the test that
+            // made it fails with the values named.
+            QString text = u"The incremental passes differ from the full ones:"_s;
+            for (const QString& f : m_checkFindings)
+                text += u"\n  "_s + f;
+            qCritical("%s", qPrintable(text));
+            m_state = TNLSVHandlerState::svhsReject;
+            m_inc->ClearUpdate();
+            RollbackNode(root);
+            throw Exception(text);
+        }
         if (m_updateMessageList->GetCount() > 0) {
             if (OnShowMessages) {
                 try {
@@ -366,6 +1185,8 @@ bool TNLSuperValueHandler::RunValidation()
                     // A dialog that failed took nothing over: left prepared, the values would
                     // read as changed without ever being committed.
                     m_state = TNLSVHandlerState::svhsReject;
+                    if (m_inc)
+                        m_inc->ClearUpdate();
                     RollbackNode(root);
                     throw;
                 }
@@ -375,10 +1196,16 @@ bool TNLSuperValueHandler::RunValidation()
         }
         if (takeOver) {
             m_state = TNLSVHandlerState::svhsTakeOver;
+            if (m_inc) {
+                m_inc->Keep(root, full);
+                m_inc->ClearUpdate();
+            }
             CommitNode(root);
             PublishMessages(root);
         } else {
             m_state = TNLSVHandlerState::svhsReject;
+            if (m_inc)
+                m_inc->ClearUpdate();
             RollbackNode(root);
         }
         if (OnChange)
@@ -406,6 +1233,65 @@ bool TNLSuperValueHandler::RunValidation()
     if (error)
         std::rethrow_exception(error);
     return takeOver;
+}
+
+bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
+{
+    m_checkFindings.clear();
+    if (!m_inc) {
+        RunPasses(root);
+        return true;
+    }
+    TIncremental& inc = *m_inc;
+    inc.ClearUpdate();
+    ScopeExit stopRecording([&inc] {
+        inc.recording = false;
+        inc.running = false;
+    });
+    bool full = m_isUpdateAll || !inc.knownRoots.contains(root);
+    if (!full && !ForEachValidatedValue(root, [&inc](TNLSuperValue* v) { inc.Classify(v); })) {
+        inc.ResetForFullPasses(root); // a child marked invalid: only the full passes tell
+        full = true;
+    }
+    if (full) {
+        inc.ClearUpdate();
+        ForEachValidatedValue(root, [&inc](TNLSuperValue* v) {
+            TIncremental::TEntry& e = inc.entries[v];
+            e.Status = TIncremental::TStatus::Done;
+            e.Before = v->UpdateStates();
+        });
+        inc.recording = true;
+        RunPasses(root);
+        return true;
+    }
+    inc.recording = true;
+    inc.running = true;
+    inc.Run(root);
+    inc.running = false;
+    const bool unresolved = m_invalidCount > 0;
+    if (unresolved) {
+        // Values left invalid: a read that was not recorded kept one waiting. The full passes
+        // decide; the checking mode names the values.
+        inc.diagnosticRoot = root;
+        if (m_checkIncremental)
+            for (TNLSuperValue* v : inc.work)
+                if (v && !v->IsChecked())
+                    m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)%s",
+                                                     {v->Owner() ? v->Owner()->GetName() + u" ("_s + v->Owner()->ClassName() + u")"_s : QString(),
+                                                      v->GetName(), v->MinPass(), inc.InvalidInputsText(v)}));
+    } else if (!m_checkIncremental || m_abort) {
+        return false;
+    }
+    const auto incremental = inc.Snapshot(root);
+    inc.ResetForFullPasses(root);
+    RunPasses(root);
+    if (m_checkIncremental) {
+        std::vector<QString> differing = inc.Compare(root, incremental);
+        if (unresolved)
+            differing.clear(); // the values left invalid say it
+        m_checkFindings.insert(m_checkFindings.end(), differing.begin(), differing.end());
+    }
+    return true;
 }
 
 void TNLSuperValueHandler::RunPasses(TNLCustomNode* root)
@@ -535,6 +1421,7 @@ bool TNLSuperValueHandler::ValidateValue(TNLSuperValue* value, bool& valuesValid
         AddTrace(value, TNLSVTraceResult::Waiting);
         return true;
     }
+    ++m_validatedCount;
     try {
         value->Validate();
     } catch (const Exception&) {

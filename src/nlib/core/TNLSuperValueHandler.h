@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace nlib {
@@ -98,10 +99,46 @@ public:
     /// One line per entry: "<pass> <result> <caption>".
     QString TraceText() const;
 
+    /// Incremental passes: an update validates the values it wrote, the new ones and those that
+    /// read (through the guards) a value whose result changed; every other value takes the
+    /// result of its last validation (update states, error codes, messages) without its
+    /// callback running. A full update (UpdateAll, a root seen first) validates everything and
+    /// records who reads whom; values left invalid send the change through the full passes.
+    /// Off by default: callbacks that read what they do not ask for (plain fields, automatic
+    /// modes, node states) still make results differ. KP7_INCREMENTAL=1 turns it on for a new
+    /// handler.
+    void SetIncremental(bool on);
+    bool Incremental() const { return m_incremental; }
+    /// Checking mode (implies incremental passes): after the incremental passes the full passes
+    /// run over the same change; when a value's content, update states, error codes or messages
+    /// differ, or a value was left invalid, the change is refused and an Exception names every
+    /// such value. KP7_CHECK_INCREMENTAL=1 turns it on for a new handler.
+    void SetCheckIncremental(bool on);
+    bool CheckIncremental() const { return m_checkIncremental; }
+    /// What the last check found, one line per value ("owner: caption: what differs").
+    const std::vector<QString>& CheckFindings() const { return m_checkFindings; }
+    /// The number of callbacks the last run called (a callback called again in a later pass
+    /// counts again).
+    int32_t ValidatedCount() const { return m_validatedCount; }
+
+    /// Called by the guards of `reader` while it is validated: it read `input`.
+    static void NoteRead(const TNLSuperValue* reader, const TNLSuperValue* input);
+    static void NoteRead(const TNLSuperValue* reader, const TNLCustomNode* input);
+    /// Called when a value opens a change while the passes run (a callback writes it).
+    static void NoteWrite(TNLSuperValue* value);
+    /// Called by the destructors: the tables keep no pointer to a freed value or node.
+    static void Forget(const TNLSuperValue* value);
+    static void Forget(const TNLCustomNode* node);
+
+    struct TIncremental;
+
 private:
     void StartUpdate();
     void PrepareNodeValues(TNLCustomNode* node, bool setChange);
     bool RunValidation();
+    /// The passes of the outermost end: the full ones, or the incremental ones (then the full
+    /// ones after them in the checking mode). True when every value was validated.
+    bool ValidateChange(TNLCustomNode* root);
     void RunPasses(TNLCustomNode* root);
     void ValidateNode(TNLCustomNode* node);
     /// True when the value is done (valid, checked before, waiting or ending the run).
@@ -133,6 +170,11 @@ private:
     bool m_exceptionReported = false;
     bool m_traceEnabled = false;
     std::vector<TNLSVTraceEntry> m_trace;
+    bool m_incremental = false;
+    bool m_checkIncremental = false;
+    int32_t m_validatedCount = 0;
+    std::vector<QString> m_checkFindings;
+    std::unique_ptr<TIncremental> m_inc;
 };
 
 /// The process-wide handler; Exception when the value layer is not started.
