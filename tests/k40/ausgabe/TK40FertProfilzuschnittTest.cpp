@@ -2,6 +2,7 @@
 // and the production output that makes the list once and drops it on Clear.
 
 #include "k40/K40Fixtures.h"
+#include "k40/K40RealProductFixtures.h"
 
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
@@ -93,6 +94,8 @@ NL_REGISTER_CLASS(FZTestAbschnKammer, "K40FertProfilzuschnittTest") {}
 void RegisterFertProfilzuschnittTestTypes()
 {
     kp7test::RegisterSamplePhase<FZTestEnde, FZTestAbschnKammer>(u"K40FertProfilzuschnittTest");
+    // The real-product projects of the output and project tests go in with them.
+    RegisterRealProductTestTypes();
 }
 
 namespace {
