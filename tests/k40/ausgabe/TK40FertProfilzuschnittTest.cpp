@@ -427,8 +427,8 @@ protected:
             auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
             const nlib::TypeInfo* klasse = nullptr;
             EXPECT_TRUE(a && a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
-            EXPECT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << Seen();
             EXPECT_TRUE(Change([&] {
+                a->GetSVPrimaryList()->Insert(0, klasse);
                 Tk40AbstandStutzenList* row = a->GetPrimaryList();
                 row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
                 row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende[i]);

@@ -152,13 +152,25 @@ protected:
             for (size_t i = 0; i < winkel.size(); ++i)
                 p->GetAbschnittList()->GetListItem(int32_t(2 * i + 2))->GetSVWinkel()->SetTypedValue(winkel[i]);
         })) << dialog.Seen.join(u'\n').toStdString();
+        std::vector<std::pair<Tk40VerAbschnitt*, const nlib::TypeInfo*>> reihen;
         for (size_t i = 0; i < laengen.size(); ++i) {
             auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(int32_t(i)));
             const nlib::TypeInfo* klasse = nullptr;
             EXPECT_TRUE(a && a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
-            EXPECT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << dialog.Seen.join(u'\n').toStdString();
-            EXPECT_TRUE(RealLaenge(p, int32_t(i), laengen[i]));
+            reihen.emplace_back(a, klasse);
         }
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 0; i < laengen.size(); ++i) {
+                auto [a, klasse] = reihen[i];
+                ASSERT_TRUE(a && klasse);
+                a->GetSVPrimaryList()->Insert(0, klasse);
+                Tk40AbstandStutzenList* row = a->GetPrimaryList();
+                row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+                row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(laengen[i] - 400);
+            }
+        })) << dialog.Seen.join(u'\n').toStdString();
+        for (size_t i = 0; i < laengen.size(); ++i)
+            EXPECT_DOUBLE_EQ(p->GetAbschnittList()->GetAbschnitt(int32_t(i))->GetSVLaenge()->TypedValue(), laengen[i]);
         return p;
     }
     /// Section i of the real distributor made the length long by its end distance.

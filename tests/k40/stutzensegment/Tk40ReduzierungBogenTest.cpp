@@ -169,8 +169,8 @@ protected:
         ASSERT_NE(a, nullptr);
         const nlib::TypeInfo* klasse = nullptr;
         ASSERT_TRUE(a->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
-        ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << Seen();
         ASSERT_TRUE(Change([&] {
+            a->GetSVPrimaryList()->Insert(0, klasse);
             Tk40AbstandStutzenList* row = a->GetPrimaryList();
             row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
             row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(600);
