@@ -836,7 +836,8 @@ void Tk40Product::SetAuTxtParameter(TAuTxtParameter* AParameter, bool)
     AParameter->SetParamValue(112, Format(u"%.0f cbm/h", {FSVIstDurchsatz->TypedValue()}));
     AParameter->SetParamValue(121, Format(u"%.0f bar", {FSVBetriebsdruck->TypedValue()}));
     AParameter->SetParamValue(130, Format(u"%.0f °C", {FSVBetriebstemp->TypedValue()}));
-    AParameter->SetParamValue(161, FSVWerkstoffTyp->GetValueAsText());
+    // The material as the tender text reads it ("Stahl"), not the value's stored name.
+    AParameter->SetParamValue(161, WerkstoffTypText(werkstoff));
 }
 
 // -- operations

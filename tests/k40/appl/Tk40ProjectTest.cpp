@@ -4,7 +4,7 @@
 // tender-text walk, and the module list through the object stream with elements passed over
 // and reported.
 
-#include "k40/K40Fixtures.h"
+#include "k40/K40RealProductFixtures.h"
 
 #include "k40/appl/TK40ProjectData.h"
 #include "k40/appl/TKommissionData.h"
@@ -12,11 +12,16 @@
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/app/TNLFileHandlerAppl.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
+#include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/app/TNLRecordingUI.h"
@@ -31,6 +36,56 @@
 
 #include "GoldenFile.h"
 #include "TestSupport.h"
+#include "ModelChange.h"
+
+// The real-product projects the model's tests share (declared in K40RealProductFixtures.h).
+namespace k40::test {
+
+
+using nlib::TypeOf;
+
+const nlib::TypeInfo* RealProjectModul::RealProductClassOf(tdb40::Tk40ProductTyp AProductTyp)
+{
+    switch (AProductTyp) {
+    case tdb40::Tk40ProductTyp::Verteiler: return &TypeOf<Tk40Verteiler>();
+    case tdb40::Tk40ProductTyp::HYS: return &TypeOf<Tk40HYS>();
+    default: return nullptr;
+    }
+}
+
+void RealProjectModul::ValidateProduct(nlib::TNLSuperValue*, bool& AValid)
+{
+    if (!SVProduct()->ObjectClass())
+        SVProduct()->SetObjectClass(RealProductClassOf(GetProductTyp()));
+    AValid = true;
+}
+
+const nlib::TypeInfo* RealProject::DefaultChildClass() const { return &TypeOf<RealProjectModul>(); }
+
+void RealMixedProject::RTTI_PreSave(nlib::TNLBinWriter& writer, bool& done)
+{
+    TestForeignNode foreign;
+    writer.WriteByte(5);
+    writer.WriteCount(uint32_t(GetCount() + 2));
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        writer.WriteObject(GetItem(i));
+        if (i == 0)
+            writer.WriteObject(&foreign);
+    }
+    writer.WriteObject(nullptr);
+    done = false;
+}
+
+NL_REGISTER_CLASS(RealProjectModul, "K40RealProductTest") {}
+NL_REGISTER_CLASS(RealProject, "K40RealProductTest") {}
+NL_REGISTER_CLASS(RealMixedProject, "K40RealProductTest") { c.Method(u"RTTI_PreSave", &RealMixedProject::RTTI_PreSave); }
+
+void RegisterRealProductTestTypes()
+{
+    kp7test::RegisterSamplePhase<RealProjectModul, RealProject, RealMixedProject>(u"K40RealProductTest");
+}
+
+} // namespace k40::test
 
 using namespace Qt::StringLiterals;
 using namespace nlib;
@@ -38,11 +93,9 @@ using namespace nlib;
 namespace k40 {
 namespace {
 
+using test::RealProject;
+using test::RealProjectModul;
 using test::TestFileData;
-using test::TestHYS;
-using test::TestProject;
-using test::TestProjectModul;
-using test::TestVerteiler;
 using tdb40::Tk40ProductTyp;
 
 /// Project data that reports one error of its own, so that a test sees where it lands.
@@ -94,14 +147,15 @@ private:
     NamesTextGrp* m_texts;
 };
 
-/// A project in its file data on the demo database, as a project file holds one.
+/// A project in its file data on the demo database, as a project file holds one; its modules
+/// plan the real distributor and separator.
 class K40Project : public test::DemoTDBFixture {
 protected:
     K40Project()
     {
         file = std::make_unique<TestFileData>();
         file->SetSubOwner(TDB());
-        project = std::make_unique<TestProject>(file.get());
+        project = std::make_unique<RealProject>(file.get());
         Root()->Revision(); // the database is loaded for atKP7
     }
     ~K40Project() override
@@ -134,6 +188,14 @@ protected:
         EXPECT_NE(loaded, nullptr);
         return std::unique_ptr<Tk40Project>(loaded);
     }
+    /// The messages of the module's own list.
+    static QStringList Messages(Tk40Modul* modul)
+    {
+        QStringList all;
+        for (int32_t i = 0; i < modul->MessageList()->GetCount(); ++i)
+            all << modul->MessageList()->GetListItem(i)->Message();
+        return all;
+    }
     /// The lock as a stored file sets it: no command of the program can.
     static void LockAsStored(Tk40Modul* modul)
     {
@@ -144,7 +206,7 @@ protected:
     }
 
     std::unique_ptr<TestFileData> file;
-    std::unique_ptr<TestProject> project;
+    std::unique_ptr<RealProject> project;
 };
 
 TEST_F(K40Project, AModuleShowsItsProductAndOutputGroupAndNamesItself)
@@ -165,8 +227,8 @@ TEST_F(K40Project, AModuleShowsItsProductAndOutputGroupAndNamesItself)
         Tk40ProductTyp Typ;
         const TypeInfo* Class;
     };
-    const Case cases[] = {{Tk40ProductTyp::Verteiler, &TypeOf<TestVerteiler>()},
-                          {Tk40ProductTyp::HYS, &TypeOf<TestHYS>()},
+    const Case cases[] = {{Tk40ProductTyp::Verteiler, &TypeOf<Tk40Verteiler>()},
+                          {Tk40ProductTyp::HYS, &TypeOf<Tk40HYS>()},
                           {Tk40ProductTyp::Entleerrinne, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Typ));
@@ -183,12 +245,16 @@ TEST_F(K40Project, AModuleShowsItsProductAndOutputGroupAndNamesItself)
             EXPECT_EQ(modul->GetIsItemValid(0), modul->SVProduct()->IsValid());
             // the product reaches the project's application type through its module
             EXPECT_EQ(product->GetApplTyp(), tdb40::TApplicationTyp::atKP7);
-            // the update's messages are published in the module's own list
-            bool durchsatz = false;
-            for (int32_t i = 0; i < modul->MessageList()->GetCount(); ++i)
-                durchsatz = durchsatz
-                    || modul->MessageList()->GetListItem(i)->Message() == u"Der Durchsatz ist mit 0 m³/h angegeben."_s;
-            EXPECT_TRUE(durchsatz);
+            // the update's messages are published in the module's own list: the new
+            // distributor's section has no nozzle yet; the separator's automatic nozzles leave
+            // it without message until its throughput is set to 0
+            if (c.Typ == Tk40ProductTyp::HYS) {
+                EXPECT_TRUE(Messages(modul).isEmpty()) << Messages(modul).join(u'\n').toStdString();
+                EXPECT_TRUE(kp7test::ChangeModel(modul, [&] { product->GetSVSollDurchsatz()->SetTypedValue(0.0); }));
+            }
+            const QString expected = c.Typ == Tk40ProductTyp::HYS ? u"Der Durchsatz ist mit 0 m³/h angegeben."_s
+                                                                  : u"Es sind keine Stutzen vorhanden."_s;
+            EXPECT_TRUE(Messages(modul).contains(expected)) << Messages(modul).join(u'\n').toStdString();
         } else {
             EXPECT_EQ(modul->GetName(), u"Modul:"_s);
         }
@@ -219,9 +285,17 @@ TEST_F(K40Project, UpdateStepsByKindLockAndDatabaseRevision)
     EXPECT_TRUE(modul->Update());
     EXPECT_EQ(file->Resets.size(), 2) << "a second update does not reset again";
 
+    // The distributor's links opened segments of their own in the file data, one per kind of
+    // database part it names: a new revision resets each database-linked one once.
+    QStringList linked;
+    for (int32_t i = 0; i < file->GetCount(); ++i)
+        if (TNLOwnerSegment* segment = file->GetSegmentByIndex(i); segment && segment->GetSegmentID() >= 100)
+            linked << QString::number(segment->GetSegmentID());
+    EXPECT_GT(linked.size(), 2) << linked.join(u',').toStdString();
     Root()->IncRevision();
+    file->Resets.clear();
     EXPECT_TRUE(modul->Update());
-    EXPECT_EQ(file->Resets.size(), 4);
+    EXPECT_EQ(file->Resets, linked);
     EXPECT_EQ(project->GetTDB40Revision(), Root()->Revision());
 
     // A locked module answers false and its set-up raises with its name.
@@ -280,7 +354,7 @@ TEST_F(K40Project, InsertModulAppendsOrClampsAndDropsAModuleThatFails)
 
     // A module whose first update fails is not left behind: here the project sits in no file
     // data, so the database-linked segments of a new revision cannot be found.
-    TestProject bare;
+    RealProject bare;
     bare.SetTDB40Revision(Root()->Revision() + 1);
     try {
         bare.InsertModul(-1, Tk40ProductTyp::Verteiler);
@@ -290,7 +364,7 @@ TEST_F(K40Project, InsertModulAppendsOrClampsAndDropsAModuleThatFails)
     }
     EXPECT_EQ(bare.GetCount(), 0);
     // A module outside any project cannot update.
-    TestProjectModul alone;
+    RealProjectModul alone;
     alone.SetProductTyp(Tk40ProductTyp::HYS);
     try {
         alone.Update();
@@ -320,7 +394,7 @@ TEST_F(K40Project, IndexesStartUnsetAndTheCurrentModulForgetsTheViewPosition)
     EXPECT_EQ(project->CurrentModul(), b);
     EXPECT_EQ(project->CurViewIndex(), -1);
     EXPECT_EQ(project->CurRowIndex(), -1);
-    TestProjectModul outside;
+    RealProjectModul outside;
     project->SetCurrentModul(&outside);
     EXPECT_EQ(project->CurrentModulIndex(), -1);
     project->SetCurrentModulIndex(7);
@@ -384,9 +458,9 @@ TEST_F(K40Project, TheCommissionRenamesAProjectStillNamedAfterItButTheNameStays)
 }
 
 /// A module whose output group holds the tender texts it is given.
-class TextModul : public TestProjectModul {
+class TextModul : public RealProjectModul {
 public:
-    using TestProjectModul::TestProjectModul;
+    using RealProjectModul::RealProjectModul;
     QStringList Names;
 
 protected:
@@ -413,7 +487,7 @@ TEST_F(K40Project, TheTenderTextWalkGoesThroughTheModulesInOrderUntilStopped)
         second->Names = c.Second;
         project->Add(first);
         project->Add(second);
-        project->Add(new TestProjectModul); // an output group without tender texts
+        project->Add(new RealProjectModul); // an output group without tender texts
         QStringList seen;
         const bool result = project->IterateAusschrTextArtikel([&](TK40AusschrTextArtikel* AArtikel, bool& AStop) {
             seen.append(AArtikel->Bezeichnung());
@@ -436,14 +510,14 @@ TEST_F(K40Project, AProjectOfTwoProductsIsWrittenAndReadBackAndForeignElementsAr
     const QByteArray bytes = Save(project.get());
 
     std::unique_ptr<Tk40Project> loaded = Load(bytes);
-    ASSERT_EQ(&loaded->ClassType(), &TypeOf<TestProject>());
+    ASSERT_EQ(&loaded->ClassType(), &TypeOf<RealProject>());
     ASSERT_EQ(loaded->GetCount(), 2);
     EXPECT_EQ(loaded->GetModul(0)->Bezeichnung(), u"Verteiler Heizung"_s);
     EXPECT_EQ(loaded->GetModul(1)->Bemerkungen(), u"mit Entlüftung"_s);
     EXPECT_EQ(loaded->GetModul(0)->GetProductTyp(), Tk40ProductTyp::Verteiler);
     ASSERT_NE(loaded->GetModul(0)->Product(), nullptr);
-    EXPECT_EQ(&loaded->GetModul(0)->Product()->ClassType(), &TypeOf<TestVerteiler>());
-    EXPECT_EQ(&loaded->GetModul(1)->Product()->ClassType(), &TypeOf<TestHYS>());
+    EXPECT_EQ(&loaded->GetModul(0)->Product()->ClassType(), &TypeOf<Tk40Verteiler>());
+    EXPECT_EQ(&loaded->GetModul(1)->Product()->ClassType(), &TypeOf<Tk40HYS>());
     EXPECT_EQ(loaded->GetModul(1)->Product()->Parent(), loaded->GetModul(1));
     EXPECT_EQ(loaded->CurrentModul(), loaded->GetModul(1));
     EXPECT_EQ(loaded->CurColIndex(), 3);
@@ -453,7 +527,7 @@ TEST_F(K40Project, AProjectOfTwoProductsIsWrittenAndReadBackAndForeignElementsAr
 
     // A foreign element and an empty record between the modules, as a file of another
     // program version holds them: passed over, each logged, reported once.
-    auto mixedSource = std::make_unique<test::TestMixedProject>(file.get());
+    auto mixedSource = std::make_unique<test::RealMixedProject>(file.get());
     ASSERT_NE(mixedSource->InsertModul(-1, Tk40ProductTyp::Verteiler), nullptr);
     ASSERT_NE(mixedSource->InsertModul(-1, Tk40ProductTyp::HYS), nullptr);
     const QByteArray mixedBytes = Save(mixedSource.get());
@@ -465,7 +539,7 @@ TEST_F(K40Project, AProjectOfTwoProductsIsWrittenAndReadBackAndForeignElementsAr
     apptest::TNLRecordingUI ui;
     std::unique_ptr<Tk40Project> mixed = Load(mixedBytes);
     ASSERT_EQ(mixed->GetCount(), 2) << "both modules read, the rest passed over";
-    EXPECT_EQ(&mixed->GetModul(1)->Product()->ClassType(), &TypeOf<TestHYS>());
+    EXPECT_EQ(&mixed->GetModul(1)->Product()->ClassType(), &TypeOf<Tk40HYS>());
     EXPECT_EQ(mixed->SkippedObjects(), (QStringList{u"K40Test.TestForeignNode"_s, QString()}));
     ASSERT_EQ(appl.ErrorLog().Count(), 2);
     EXPECT_EQ(appl.ErrorLog()[0].LogMessage(), u"Error:(ENLIOException) Invalid Type K40Test.TestForeignNode"_s);

@@ -2,6 +2,7 @@
 // and the production output that makes the list once and drops it on Clear.
 
 #include "k40/K40Fixtures.h"
+#include "k40/K40RealProductFixtures.h"
 
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
@@ -13,6 +14,11 @@
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -93,6 +99,8 @@ NL_REGISTER_CLASS(FZTestAbschnKammer, "K40FertProfilzuschnittTest") {}
 void RegisterFertProfilzuschnittTestTypes()
 {
     kp7test::RegisterSamplePhase<FZTestEnde, FZTestAbschnKammer>(u"K40FertProfilzuschnittTest");
+    // The real-product projects of the output and project tests go in with them.
+    RegisterRealProductTestTypes();
 }
 
 namespace {
@@ -194,6 +202,11 @@ TEST(K40FertProfilzuschnitt, AProductionOutputOutsideAModuleCannotMakeItsList)
 
 /// A single-chamber distributor (EK-100) on the demo database with sections of the given
 /// lengths between two closing links; every section chamber ends in the test's ends.
+///
+/// These cases pin the cut list's chain rule on cut values no real end gives: extra pieces of
+/// set lengths on both sides, a mitre that turns the cut, angles in other planes. The test ends
+/// need test sections and chambers to hang in, so the product under them is the test
+/// distributor; the real distributor's cut list is K40FertProfilzuschnittReal's.
 class K40FertProfilzuschnittProduct : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
@@ -395,6 +408,119 @@ TEST_F(K40FertProfilzuschnittProduct, ATurnCarriesOnThroughTheChainUntilTurnedBa
                                      {u"Kammer", 2, 300, 300, true, TNLDirection::None, 0, TNLPlane::XY},
                                      {u"Kammer", 3, 400, 600, false, TNLDirection::None, 0, TNLPlane::XY},
                                      {u"Endboden rechts", 3, 15, 1000, false, TNLDirection::Up, 0, TNLPlane::XY}});
+}
+
+/// The real single-chamber distributor of the demo database with a second section behind a
+/// connection link, the first section chamber made with the next one or apart.
+class K40FertProfilzuschnittReal : public K40FertProfilzuschnittProduct {
+protected:
+    Tk40Verteiler* Real()
+    {
+        auto* p = modul.AddChild<Tk40Verteiler>();
+        EXPECT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+        EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); })) << Seen();
+        EXPECT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
+        EXPECT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+        // One top nozzle per section: 400 from the start, then 600 and 300 to the ends.
+        const double ende[2] = {600, 300};
+        for (int32_t i = 0; i < 2; ++i) {
+            auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+            const nlib::TypeInfo* klasse = nullptr;
+            EXPECT_TRUE(a && a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+            EXPECT_TRUE(Change([&] {
+                a->GetSVPrimaryList()->Insert(0, klasse);
+                Tk40AbstandStutzenList* row = a->GetPrimaryList();
+                row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+                row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ende[i]);
+            })) << Seen();
+        }
+        return p;
+    }
+};
+
+/// The cut list of the real distributor read as the workshop reads it: one chain per chamber
+/// run made together, its pieces named with their lengths, each section's pieces from its own
+/// ends, and the chain as long as the section chambers' production lengths.
+TEST_F(K40FertProfilzuschnittReal, TheRealDistributorsChainsFollowItsSectionsEndsAndProductionLengths)
+{
+    Tk40Verteiler* p = Real();
+    const double laenge[2] = {p->GetAbschnittList()->GetAbschnitt(0)->GetSVLaenge()->TypedValue(),
+                              p->GetAbschnittList()->GetAbschnitt(1)->GetSVLaenge()->TypedValue()};
+    EXPECT_DOUBLE_EQ(laenge[0], 1000);
+    EXPECT_DOUBLE_EQ(laenge[1], 700);
+    // The closing links end in the 16 mm caps, the connection link in its own end: the chamber
+    // tube stops 100 short of the link and an 84 mm end piece is cut, cut 45° onto the link.
+    Tk40AbschnKammerEnde* aL = AK(p, 0)->EndeLinks();
+    Tk40AbschnKammerEnde* aR = AK(p, 0)->EndeRechts();
+    Tk40AbschnKammerEnde* bL = AK(p, 1)->EndeLinks();
+    Tk40AbschnKammerEnde* bR = AK(p, 1)->EndeRechts();
+    ASSERT_TRUE(aL && aR && bL && bR);
+    EXPECT_FALSE(aL->GetSVExtraSchnitt()->TypedValue());
+    EXPECT_DOUBLE_EQ(aL->GetSVNeutralFertOffset()->TypedValue(), -16);
+    EXPECT_TRUE(aR->GetSVExtraSchnitt()->TypedValue());
+    EXPECT_DOUBLE_EQ(aR->GetSVNeutralFertOffset()->TypedValue(), -100);
+    EXPECT_DOUBLE_EQ(aR->GetSVNeutralFertLaenge()->TypedValue(), 84);
+    EXPECT_TRUE(bL->GetSVExtraSchnitt()->TypedValue());
+    EXPECT_FALSE(bR->GetSVExtraSchnitt()->TypedValue());
+    const double fertigung[2] = {AK(p, 0)->GetSVProfilFertigungLaenge()->TypedValue(),
+                                 AK(p, 1)->GetSVProfilFertigungLaenge()->TypedValue()};
+    EXPECT_DOUBLE_EQ(fertigung[0], 1000 - 16 - 100 + 84);
+    EXPECT_DOUBLE_EQ(fertigung[1], 700 - 16 - 100 + 84);
+
+    // Section B's pieces: its left end piece first, then its chamber; made apart they start at
+    // 0, made together with A they follow A's production length.
+    const auto piecesB = [&](double start) -> std::vector<Piece> {
+        return {{u"Endboden links", 1, 84, start + bL->GetSVSchnittOffset()->TypedValue(), false, TNLDirection::Up, -45,
+                 TNLPlane::XZ},
+                {u"Kammer", 1, 700 - 100 - 16, start + 84 - 100, false, TNLDirection::None, 0, TNLPlane::XZ}};
+    };
+    const std::vector<Piece> piecesA = {{u"Kammer", 0, 1000 - 16 - 100, -16, false, TNLDirection::None, 45, TNLPlane::XZ},
+                                        {u"Endboden rechts", 0, 84, 884, false, TNLDirection::Down, 0, TNLPlane::XZ}};
+    const auto expect = [](TK40FertKammerVerbund* chain, const std::vector<Piece>& pieces) {
+        ASSERT_EQ(chain->GetCount(), int32_t(pieces.size())) << chain->GetName().toStdString();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Piece& e = pieces[i];
+            IK40FertKammerSchnitt* s = chain->GetKammerSchnittIntf(int32_t(i));
+            EXPECT_EQ(s->GetDescription(), QString::fromUtf16(e.Description));
+            EXPECT_EQ(s->GetAbschnIndex(), e.Abschn);
+            EXPECT_DOUBLE_EQ(s->GetAbstand(), e.Abstand);
+            EXPECT_DOUBLE_EQ(s->GetOffset(), e.Offset);
+            EXPECT_EQ(s->GetGedreht(), e.Gedreht);
+            EXPECT_EQ(s->GetDrehrichtung(), e.Richtung);
+            EXPECT_DOUBLE_EQ(s->GetGehrungWinkel(), e.Winkel);
+            EXPECT_EQ(s->GetSchnittEbene(), e.Ebene);
+        }
+    };
+
+    // Made together (the default): one chain A-B as long as both production lengths.
+    modul.AusgabeGrp()->Clear();
+    TK40FertProfilzuschnitt* z = modul.AusgabeGrp()->AusgabeFertigung()->Profilzuschnitt();
+    ASSERT_EQ(z->GetCount(), 1);
+    TK40FertKammerVerbund* ab = z->GetListItem(0);
+    EXPECT_EQ(ab->GetName(), u"Kammer 1 Abschn A-B."_s);
+    std::vector<Piece> together = piecesA;
+    for (const Piece& e : piecesB(fertigung[0]))
+        together.push_back(e);
+    expect(ab, together);
+    EXPECT_EQ(ab->GetListItem(0)->GetName(), u"Kammer 884mm 45° XZ"_s);
+    EXPECT_EQ(ab->GetListItem(1)->GetName(), u"Endboden rechts 84mm 0° XZ"_s);
+    EXPECT_EQ(ab->GetListItem(2)->GetName(), u"Endboden links 84mm -45° XZ"_s);
+    EXPECT_EQ(ab->GetKammerSchnittIntf(0)->GetSides(), kKammerSeiten);
+    EXPECT_EQ(ab->GetKammerSchnittIntf(1)->GetSides(), TNLSides{TNLSide::Right});
+    EXPECT_DOUBLE_EQ(ab->GetGesamtLaenge(), fertigung[0] + fertigung[1]);
+
+    // Made apart: two chains, B's starting again at 0.
+    ASSERT_TRUE(Change([&] { AK(p, 0)->GetSVMitNaechsterKammerFertigen()->SetTypedValue(false); })) << Seen();
+    modul.AusgabeGrp()->Clear();
+    z = modul.AusgabeGrp()->AusgabeFertigung()->Profilzuschnitt();
+    ASSERT_EQ(z->GetCount(), 2);
+    EXPECT_EQ(z->GetListItem(0)->GetName(), u"Kammer 1 Abschn A"_s);
+    EXPECT_EQ(z->GetListItem(1)->GetName(), u"Kammer 1 Abschn B"_s);
+    expect(z->GetListItem(0), piecesA);
+    expect(z->GetListItem(1), piecesB(0));
+    EXPECT_DOUBLE_EQ(z->GetListItem(0)->GetGesamtLaenge(), fertigung[0]);
+    EXPECT_DOUBLE_EQ(z->GetListItem(1)->GetGesamtLaenge(), fertigung[1]);
 }
 
 } // namespace

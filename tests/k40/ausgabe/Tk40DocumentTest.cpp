@@ -2,13 +2,15 @@
 // once and again after a changed setting, the references it takes from the module it lies in,
 // PDF, stream and printer output, the placement of tables over pages and the product view.
 
-#include "k40/K40Fixtures.h"
+#include "k40/K40RealProductFixtures.h"
 
 #include "TestSupport.h"
 #include "ToolRunner.h"
 
 #include "k40/ausgabe/Tk40Document.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphicDocument.h"
@@ -224,7 +226,7 @@ TEST_F(K40Document, SettersKeepTheBuiltDocumentOnAnEqualValueAndRebuildOnANewOne
         {"Seitenfuellend", [](Tk40Document& d) { d.SetSeitenfuellend(false); },
          [](Tk40Document& d) { d.SetSeitenfuellend(true); }, [](const Tk40Document& d) { return d.Seitenfuellend(); }},
     };
-    AddProduct<TestVerteiler>();
+    AddProduct<Tk40Verteiler>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDocument doc(&modul);
@@ -275,9 +277,9 @@ TEST_F(K40Document, BuildSetsUpAPortraitPageTakesTheModulesReferencesAndWritesTh
         SCOPED_TRACE(int(kind));
         Tk40Product* product = nullptr;
         if (kind == Kind::Verteiler)
-            product = AddProduct<TestVerteiler>();
+            product = AddProduct<Tk40Verteiler>();
         if (kind == Kind::HYS)
-            product = AddProduct<TestHYS>();
+            product = AddProduct<Tk40HYS>();
         TestDocument doc(kind == Kind::Outside ? nullptr : &modul);
         TNLGraphicDocument* d = doc.Doc();
 
@@ -317,7 +319,7 @@ TEST_F(K40Document, BuildInsideAProjectTakesTheProjectAndItsData)
 {
     TestFileData file;
     file.SetSubOwner(TDB());
-    TestProject project(&file);
+    RealProject project(&file);
     auto* data = new TK40ProjectData;
     project.SetProjectData(data);
     Tk40Modul* verteiler = project.InsertModul(-1, tdb40::Tk40ProductTyp::Verteiler);
@@ -476,7 +478,7 @@ TEST_F(K40Document, PlacesTablesOverPagesWithoutEmptyPagesAndCutsARowTallerThanA
 
 TEST_F(K40Document, WritesAPdfThatHoldsTheCreditLineAndTheRowsInOrder)
 {
-    AddProduct<TestVerteiler>();
+    AddProduct<Tk40Verteiler>();
     TestDocument doc(&modul);
     std::unique_ptr<TNLGraphicTable> table;
     QStringList rows;
@@ -535,7 +537,7 @@ TEST_F(K40Document, WritesAPdfThatHoldsTheCreditLineAndTheRowsInOrder)
 
 TEST_F(K40Document, AnArticleOutsideAnyModuleStopsTheBuildAndNothingIsWritten)
 {
-    AddProduct<TestVerteiler>();
+    AddProduct<Tk40Verteiler>();
     TK40AusschrTextArtikel outside;
     outside.SetAnzahl(3);
     auto* inside = modul.AddChild<TK40AusschrTextArtikel>();
@@ -619,7 +621,7 @@ TEST_F(K40Document, PlacesAProductViewInsideItsBorderAtTheDrawingsProportions)
     }
     // The product's own drawing for the sight and parts, kept by the product.
     {
-        Tk40Product* product = AddProduct<TestVerteiler>();
+        Tk40Product* product = AddProduct<Tk40Verteiler>();
         Tk40DocView own;
         own.Init(TNLSight::Front, {Tk40GraphicPart::Kammer, Tk40GraphicPart::DocumentMode}, nullptr);
         own.Make(product, 3);
@@ -632,7 +634,33 @@ TEST_F(K40Document, PlacesAProductViewInsideItsBorderAtTheDrawingsProportions)
         EXPECT_TRUE(none.OuterRect.IsInvalid());
         TearDown();
     }
-    // The product's own border: the base product reserves none, so only the margin remains.
+    // The product's own border for the drawn parts, plus the margin: the distributor's room
+    // for its dimension chains (without a style sheet its default distances), the separator's
+    // fixed one.
+    struct BorderCase {
+        const char* name;
+        bool hys;
+        Tk40GraphicParts parts;
+        std::vector<double> border; // left, top, right, bottom
+    };
+    const BorderCase borders[] = {
+        // Each edge 7, then 10 - 7 and the text height 5 (left, top) or the overhang 2.
+        {"distributor, no dimensions", false, {}, {18, 18, 15, 15}},
+        // The length chain adds 7 on top, the nozzle heights 10 + 2 on the right.
+        {"distributor, length and nozzle heights", false, {Tk40GraphicPart::KammerLaenge, Tk40GraphicPart::StuHoehe},
+         {18, 25, 27, 15}},
+        {"separator", true, {Tk40GraphicPart::KammerLaenge}, {17, 17, 20, 7}},
+    };
+    for (const BorderCase& c : borders) {
+        SCOPED_TRACE(c.name);
+        Tk40DocView view;
+        view.Init(TNLSight::Above, c.parts, nullptr);
+        view.Make(c.hys ? static_cast<Tk40Product*>(AddProduct<Tk40HYS>()) : AddProduct<Tk40Verteiler>(), &graphic, 3);
+        EXPECT_EQ((std::vector<double>{view.Border.Left, view.Border.Top, view.Border.Right, view.Border.Bottom}), c.border);
+        TearDown();
+    }
+    // The product base reserves none, so only the margin remains: a rule of the base that
+    // both real products replace, so it is pinned on the test distributor.
     Tk40DocView view;
     view.Init(TNLSight::Above, {}, nullptr);
     view.Make(AddProduct<TestVerteiler>(), &graphic, 3);

@@ -1,6 +1,7 @@
-// The product's drawings and what is made of them: drawing-part switches, the cached 2-D
-// drawing with its chamber brushes, the DXF and metafile exports read back by outside readers,
-// the 3-D document written as STL, selection from a click and the general tender texts.
+// The product's drawings and what is made of them, on the real distributor and separator of the
+// demo database: drawing-part switches, the cached 2-D drawing with its chamber brushes, the DXF
+// and metafile exports read back by outside readers, the 3-D document written as STL, selection
+// from a click and the general tender texts.
 
 #include "k40/K40Fixtures.h"
 
@@ -10,10 +11,16 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/hys/Tk40HYS.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -60,6 +67,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -101,8 +109,9 @@ protected:
 
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
-    /// A product of the class whose run is a closing link, then per length a drawing test
-    /// section and the link after it: an angle link of the given angle where one is given.
+    /// For the pins below: a product of the class whose run is a closing link, then per length
+    /// a drawing test section and the link after it: an angle link of the given angle where
+    /// one is given.
     template<class T = TestVerteiler> T* Run(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
     {
         auto* p = modul.AddChild<T>();
@@ -126,20 +135,60 @@ protected:
         })) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
+    /// The real distributor of the demo database (its new double chamber) with one section per
+    /// length, joined by connection links or, where an angle is given, by angle links of that
+    /// angle; each section has one top nozzle 400 from its start, its end distance making up
+    /// the length.
+    Tk40Verteiler* Real(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
+    {
+        auto* p = modul.AddChild<Tk40Verteiler>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+        for (size_t i = 1; i < laengen.size(); ++i)
+            EXPECT_TRUE(Change([&] {
+                const int32_t ende = p->GetSVAbschnittList()->Count();
+                i - 1 < winkel.size() ? p->InsertWinkelAbschnitt(ende) : p->InsertVerbindungAbschnitt(ende);
+            })) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 0; i < winkel.size(); ++i)
+                p->GetAbschnittList()->GetListItem(int32_t(2 * i + 2))->GetSVWinkel()->SetTypedValue(winkel[i]);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        std::vector<std::pair<Tk40VerAbschnitt*, const nlib::TypeInfo*>> reihen;
+        for (size_t i = 0; i < laengen.size(); ++i) {
+            auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(int32_t(i)));
+            const nlib::TypeInfo* klasse = nullptr;
+            EXPECT_TRUE(a && a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+            reihen.emplace_back(a, klasse);
+        }
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 0; i < laengen.size(); ++i) {
+                auto [a, klasse] = reihen[i];
+                ASSERT_TRUE(a && klasse);
+                a->GetSVPrimaryList()->Insert(0, klasse);
+                Tk40AbstandStutzenList* row = a->GetPrimaryList();
+                row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+                row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(laengen[i] - 400);
+            }
+        })) << dialog.Seen.join(u'\n').toStdString();
+        for (size_t i = 0; i < laengen.size(); ++i)
+            EXPECT_DOUBLE_EQ(p->GetAbschnittList()->GetAbschnitt(int32_t(i))->GetSVLaenge()->TypedValue(), laengen[i]);
+        return p;
+    }
+    /// Section i of the real distributor made the length long by its end distance.
+    bool RealLaenge(Tk40Product* p, int32_t i, double laenge)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        const bool ok = Change([&] {
+            Tk40AbstandStutzenList* row = a->GetPrimaryList();
+            row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+            row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(laenge - 400);
+        });
+        EXPECT_TRUE(ok) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), laenge);
+        return ok;
+    }
     static TestZeichenAbschnitt* Abschnitt(Tk40Product* p, int32_t i)
     {
         return static_cast<TestZeichenAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
-    }
-    /// Two chambers without definition, coloured as the test says.
-    void ZweiKammern(Tk40Product* p, nlib::TColor c0, nlib::TColor c1)
-    {
-        ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(2); }))
-            << dialog.Seen.join(u'\n').toStdString();
-        ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
-        ASSERT_TRUE(Change([&] {
-            static_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(0))->GetSVKammerColor()->SetTypedValue(c0);
-            static_cast<Tk40Kammer*>(p->GetKammerList()->GetItem(1))->GetSVKammerColor()->SetTypedValue(c1);
-        })) << dialog.Seen.join(u'\n').toStdString();
     }
     /// A single-chamber distributor definition named as given, with one 10-bar execution on the
     /// demo's U profile 100 x 50, linked into the product at test pressure 10.
@@ -173,8 +222,15 @@ protected:
 
 TEST_F(K40ProductGraphic, PartNumbersAbove31AreNoPartAndDetailPartsNeedTheirParents)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
+    // The real distributor with a top nozzle, no valve, no console and no insulation: its
+    // defaults enable the nozzle parts, not those of valves, consoles, insulation and nozzle
+    // pipes. The base's own defaults (every part) reach no real product: the parent rule on
+    // them alone is pinned on the test distributor.
+    Tk40Product* echt = Real({1000});
+    Tk40Product* basis = modul.AddChild<TestVerteiler>();
+    for (const auto& [p, real] : {std::pair{basis, false}, std::pair{echt, true}})
     for (const bool dokument : {false, true}) {
+        SCOPED_TRACE(real ? "real distributor" : "base defaults");
         SCOPED_TRACE(dokument ? "document" : "preview");
         const auto set = [&](P part, bool on) { dokument ? p->SetDocumentPart(part, on) : p->SetPreviewPart(part, on); };
         const auto get = [&](P part) { return dokument ? p->GetDocumentPart(part) : p->GetPreviewPart(part); };
@@ -192,24 +248,25 @@ TEST_F(K40ProductGraphic, PartNumbersAbove31AreNoPartAndDetailPartsNeedTheirPare
             std::initializer_list<P> an;
             P part;
             bool enabled;
+            bool realEnabled; // on the real distributor
         };
         const Fall faelle[] = {
-            {{}, P::ScreenMode, true},
-            {{}, P::Kammer, true},
-            {{}, P::KammerLaenge, false},
-            {{P::Kammer}, P::KammerBreiteHoehe, true},
-            {{}, P::StuNr, false},
-            {{}, P::Armatur, false},
-            {{P::Stutzen}, P::StuAusladung, true},
-            {{P::Stutzen}, P::Armatur, true},
-            {{P::Stutzen}, P::Spindelhoehe, false},
-            {{P::Armatur}, P::ArmaturHoehe, false},
-            {{P::Armatur, P::Stutzen}, P::Spindelhoehe, true},
-            {{P::Konsole}, P::KonKette, false},
-            {{P::KonAufnahme}, P::KonHoehe, true},
-            {{P::Kammer}, P::IsoMFFalz, false},
-            {{P::Isolierung}, P::IsoBreiteHoehe, true},
-            {{}, P::DuesenrohrUnten, true},
+            {{}, P::ScreenMode, true, true},
+            {{}, P::Kammer, true, true},
+            {{}, P::KammerLaenge, false, false},
+            {{P::Kammer}, P::KammerBreiteHoehe, true, true},
+            {{}, P::StuNr, false, false},
+            {{}, P::Armatur, false, false},
+            {{P::Stutzen}, P::StuAusladung, true, true},
+            {{P::Stutzen}, P::Armatur, true, false},
+            {{P::Stutzen}, P::Spindelhoehe, false, false},
+            {{P::Armatur}, P::ArmaturHoehe, false, false},
+            {{P::Armatur, P::Stutzen}, P::Spindelhoehe, true, false},
+            {{P::Konsole}, P::KonKette, false, false},
+            {{P::KonAufnahme}, P::KonHoehe, true, false},
+            {{P::Kammer}, P::IsoMFFalz, false, false},
+            {{P::Isolierung}, P::IsoBreiteHoehe, true, false},
+            {{}, P::DuesenrohrUnten, true, false},
         };
         for (const Fall& f : faelle) {
             SCOPED_TRACE(int(f.part));
@@ -218,9 +275,10 @@ TEST_F(K40ProductGraphic, PartNumbersAbove31AreNoPartAndDetailPartsNeedTheirPare
             for (P a : f.an)
                 set(a, true);
             EXPECT_TRUE(all() == Parts(f.an));
-            EXPECT_EQ(enabled(f.part), f.enabled);
+            const bool erwartet = real ? f.realEnabled : f.enabled;
+            EXPECT_EQ(enabled(f.part), erwartet);
             const Tk40GraphicParts e = dokument ? p->GetDocumentPartsEnabled() : p->GetPreviewPartsEnabled();
-            EXPECT_EQ(e.Contains(f.part), f.enabled);
+            EXPECT_EQ(e.Contains(f.part), erwartet);
         }
         EXPECT_TRUE(dokument ? p->GetDocumentPartVisible(P::HYS) : p->GetPreviewPartVisible(P::HYS));
     }
@@ -230,16 +288,18 @@ TEST_F(K40ProductGraphic, PartNumbersAbove31AreNoPartAndDetailPartsNeedTheirPare
 
 TEST_F(K40ProductGraphic, TheDrawingHoldsOneStyledGroupPerKindThatWasDrawn)
 {
-    auto* p = Run({1000, 2000});
+    auto* p = Real({1000, 2000});
+    // The two sections and the connection between them, on their top nozzles.
+    const double laenge = p->GetSVGesamtLaenge()->TypedValue();
+    EXPECT_DOUBLE_EQ(laenge, 1000 + 150 + 2000);
     struct Fall {
         std::initializer_list<P> parts;
         int32_t count;
     };
-    // Only the chamber rectangles and the length dimensions are drawn by the test sections:
-    // the other groups stay empty and go.
+    // The groups of the kinds drawn; a kind of which nothing is drawn leaves no group.
     const Fall faelle[] = {
         {{P::Kammer}, 1},
-        {{P::Kammer, P::KammerLaenge, P::Selection, P::Stutzen, P::Konsole}, 2},
+        {{P::Kammer, P::KammerLaenge, P::Selection, P::Stutzen, P::Konsole}, 3},
         {{P::StuAusladung}, 0},
         {{P::KammerLaenge}, 1},
     };
@@ -264,16 +324,19 @@ TEST_F(K40ProductGraphic, TheDrawingHoldsOneStyledGroupPerKindThatWasDrawn)
         EXPECT_EQ(gruppen[i]->MeasureID(), erwartet[i][3]);
         EXPECT_EQ(gruppen[i]->Deep(), erwartet[i][4]);
     }
-    // The two sections side by side, 100 high.
+    // The chambers over the whole length, as high as the chamber stack (less than a millimetre
+    // more each way for the welded caps' outline).
     const nlib::TNLRect2d r = kammer->OuterRect();
     EXPECT_NEAR(r.Left, 0, 1e-9);
-    EXPECT_NEAR(r.Right, 3000, 1e-9);
-    EXPECT_NEAR(r.GetHeight(), 100, 1e-9);
+    EXPECT_NEAR(r.Right, laenge, 1e-9);
+    EXPECT_NEAR(std::abs(r.GetHeight()), p->GetSVKammerHoehe()->TypedValue(), 2);
+    // The length chain lies above the chambers.
+    EXPECT_GT(std::min(masz->OuterRect().Top, masz->OuterRect().Bottom), std::max(r.Top, r.Bottom) - 1e-9);
 }
 
 TEST_F(K40ProductGraphic, TheCachedDrawingStaysUntilSightPartsOrTheProductChange)
 {
-    auto* p = Run({1000, 2000});
+    auto* p = Real({1000, 2000});
     const Tk40GraphicParts teile = Parts({P::Kammer, P::KammerLaenge});
     nlib::TNLGraphicGroup* g = p->GetGraphic2D(TNLSight::Front, teile);
     ASSERT_NE(g, nullptr);
@@ -293,7 +356,7 @@ TEST_F(K40ProductGraphic, TheCachedDrawingStaysUntilSightPartsOrTheProductChange
         {"other parts", [&] { return p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer})); }},
         {"an edit",
          [&] {
-             EXPECT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(1500); }));
+             EXPECT_TRUE(RealLaenge(p, 0, 1500));
              return p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer}));
          }},
     };
@@ -306,15 +369,16 @@ TEST_F(K40ProductGraphic, TheCachedDrawingStaysUntilSightPartsOrTheProductChange
         neu->SetTag(4711);
     }
     // After the edit the first section is longer: the new drawing shows it.
-    EXPECT_NEAR(p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer}))->OuterRect().Right, 3500, 1e-9);
+    EXPECT_NEAR(p->GetGraphic2D(TNLSight::Above, Parts({P::Kammer}))->OuterRect().Right, 1500 + 150 + 2000, 1e-9);
     p->InvalidateGraphic();
     EXPECT_FALSE(p->HasGraphicCache());
 }
 
 TEST_F(K40ProductGraphic, ChamberBrushesCarryTheChamberColoursAndTheirGreys)
 {
-    auto* p = Run({1000});
-    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+    // The double chamber's heating flow and return.
+    auto* p = Real({1000});
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
     std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> g(p->CreateGraphic2D(TNLSight::Front, Parts({P::Kammer})));
     struct Fall {
         nlib::TNLStyleSheet* sheet;
@@ -335,7 +399,9 @@ TEST_F(K40ProductGraphic, ChamberBrushesCarryTheChamberColoursAndTheirGreys)
         EXPECT_EQ(f.sheet->GetBrush(f.id)->Color(), f.farbe);
     }
     // One chamber less: its brush goes with the next drawing.
-    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(1); }));
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
     g.reset(p->CreateGraphic2D(TNLSight::Front, Parts({P::Kammer})));
     EXPECT_NE(nlib::ScreenStyleSheet()->GetBrush(1000), nullptr);
     EXPECT_EQ(nlib::ScreenStyleSheet()->GetBrush(1001), nullptr);
@@ -364,7 +430,7 @@ QString DxfLayersAndExtents(const QString& AFile)
 
 TEST_F(K40ProductGraphic, TheDxfExportWritesTheChamberDrawingOnLayerKORplanAndReplacesALongerFile)
 {
-    auto* p = Run({1000, 2000});
+    auto* p = Real({1000, 2000});
     QTemporaryDir dir;
     const QString file = dir.filePath(u"verteiler.dxf"_s);
     const Tk40GraphicParts teile = Parts({P::Kammer, P::KammerLaenge});
@@ -385,14 +451,19 @@ TEST_F(K40ProductGraphic, TheDxfExportWritesTheChamberDrawingOnLayerKORplanAndRe
     const QStringList teileGelesen = gelesen.split(u' ');
     ASSERT_EQ(teileGelesen.size(), 5) << gelesen.toStdString();
     EXPECT_EQ(teileGelesen[0], u"KORplan"_s);
-    // The extents are the drawing's: 3000 long and 100 high.
-    EXPECT_NEAR(teileGelesen[3].toDouble() - teileGelesen[1].toDouble(), 3000, 0.5) << gelesen.toStdString();
-    EXPECT_NEAR(teileGelesen[4].toDouble() - teileGelesen[2].toDouble(), 100, 0.5) << gelesen.toStdString();
+    // The extents are the drawing's: the distributor's 3,150 mm from end to end, and its
+    // chambers with the length chain above them.
+    const nlib::TNLRect2d r = p->GetGraphic2D(TNLSight::Front, teile)->OuterRect();
+    EXPECT_NEAR(r.GetWidth(), 3150, 1e-6);
+    EXPECT_NEAR(teileGelesen[3].toDouble() - teileGelesen[1].toDouble(), r.GetWidth(), 0.5) << gelesen.toStdString();
+    EXPECT_NEAR(teileGelesen[4].toDouble() - teileGelesen[2].toDouble(), std::abs(r.GetHeight()), 0.5)
+        << gelesen.toStdString();
+    EXPECT_GT(std::abs(r.GetHeight()), p->GetSVKammerHoehe()->TypedValue());
 }
 
 TEST_F(K40ProductGraphic, ExportsWriteNothingWithoutExactlyTwoElementsOrWhileTheFileIsHeld)
 {
-    auto* p = Run({1000, 2000});
+    auto* p = Real({1000, 2000});
     QTemporaryDir dir;
     const QString file = dir.filePath(u"alt.dxf"_s);
     const QByteArray alt = "alter Inhalt";
@@ -449,39 +520,53 @@ QImage Bild(const QByteArray& AEmf, int AWidth)
 
 TEST_F(K40ProductGraphic, TheMetafileIsScaledTenfoldUpTo3000mmWidth)
 {
+    // The second section's length brings the distributor (with the 150 of its connection) to
+    // 3,000 mm and just beyond.
     struct Fall {
         double zweite;
-        double breite;
-        double hoehe;
+        double faktor;
     };
     const Fall faelle[] = {
-        {2000, 30000, 1000},
-        {2000.1, 3000.1, 100},
+        {1850, 10},
+        {1850.1, 1},
     };
     QTemporaryDir dir;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zweite);
-        auto* p = Run({1000, f.zweite});
-        ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+        auto* p = Real({1000, f.zweite});
+        const Tk40GraphicParts teile = Parts({P::Kammer, P::KammerLaenge});
+        const nlib::TNLRect2d r = p->GetGraphic2D(TNLSight::Front, teile)->OuterRect();
+        EXPECT_NEAR(r.GetWidth(), 1000 + 150 + f.zweite, 1e-6);
         const QString file = dir.filePath(u"verteiler.emf"_s);
-        ASSERT_TRUE(p->SaveToEMFFile(file, Parts({P::Kammer, P::KammerLaenge})));
+        ASSERT_TRUE(p->SaveToEMFFile(file, teile));
         QFile emf(file);
         ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
         const QByteArray bytes = emf.readAll();
         const auto [w, h] = EmfSize(bytes);
-        EXPECT_NEAR(w, f.breite, 1);
-        EXPECT_NEAR(h, f.hoehe, 1);
-        // The chambers paint with brush 1000, the first chamber's colour (0x2A2AA5 is BGR).
+        EXPECT_NEAR(w, r.GetWidth() * f.faktor, 1);
+        // The window takes in the outline pen's width too: a few pixels at any scale.
+        EXPECT_NEAR(h, std::abs(r.GetHeight()) * f.faktor, 3);
+        // The chambers paint with their brushes: the heating flow's colour (0x2A2AA5 is BGR)
+        // in the middle of the first section's upper chamber, the return's below it.
         const QImage image = Bild(bytes, 1500);
-        EXPECT_EQ(image.pixelColor(750, image.height() / 2), QColor(0xA5, 0x2A, 0x2A));
+        const double proPixel = image.width() / r.GetWidth();
+        const double oben = std::max(r.Top, r.Bottom);
+        const double kammer = p->GetKammerList()->GetListItem(0)->GetSVHoehe()->TypedValue();
+        const int x = int(500 * proPixel);
+        EXPECT_EQ(image.pixelColor(x, int((oben - (p->GetSVKammerHoehe()->TypedValue() - kammer / 2)) * proPixel)),
+                  QColor(0xA5, 0x2A, 0x2A));
+        EXPECT_EQ(image.pixelColor(x, int((oben - (p->GetSVKammerHoehe()->TypedValue() - kammer - 20)) * proPixel)),
+                  QColor(0x46, 0x82, 0xB4));
         modul.Delete(modul.GetCount() - 1);
     }
 }
 
 TEST_F(K40ProductGraphic, FrontAndTopViewsOfAnAngledDistributorRender)
 {
-    auto* p = Run({1000, 500}, {90});
-    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
+    auto* p = Real({1000, 500}, {90});
+    const double breite = p->GetSVKammerBreite()->TypedValue();
+    const double hoehe = p->GetSVKammerHoehe()->TypedValue();
+    const double oberste = p->GetKammerList()->GetListItem(0)->GetSVHoehe()->TypedValue();
     // Set KP7_PRODUCT_PNG_DIR to keep the pictures for a look.
     const QString ablage = qEnvironmentVariable("KP7_PRODUCT_PNG_DIR");
     struct Fall {
@@ -489,20 +574,23 @@ TEST_F(K40ProductGraphic, FrontAndTopViewsOfAnAngledDistributorRender)
         const char16_t* name;
         double breite;
         double hoehe;
+        double farbeX, farbeY; // a point of the first section's upper chamber
     };
-    // From above: 1000 along X, then 500 down the page (-Y), 100 wide each. The front view
-    // shows the sections unrolled, side by side.
+    // From above: 1000 along X and the corner's half width, then 500 down the page (-Y), the
+    // chambers' width across. The front view shows the sections unrolled, side by side, with
+    // the angle's 120 between them.
     const Fall faelle[] = {
-        {TNLSight::Above, u"oben", 1050, 550},
-        {TNLSight::Front, u"vorne", 1500, 100},
+        {TNLSight::Above, u"oben", 1000 + breite / 2, 500 + breite / 2, 500, breite / 4},
+        {TNLSight::Front, u"vorne", 1000 + 120 + 500, hoehe, 500, hoehe - oberste / 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QString::fromUtf16(f.name).toStdString());
         nlib::TNLGraphicGroup* g = p->GetGraphic2D(f.sight, Parts({P::Kammer}));
         ASSERT_EQ(g->Count(), 1);
         const nlib::TNLRect2d r = g->OuterRect();
-        EXPECT_NEAR(r.GetWidth(), f.breite, 1e-6);
-        EXPECT_NEAR(r.GetHeight(), f.hoehe, 1e-6);
+        // The caps' and the corner's outline stand out by less than a millimetre.
+        EXPECT_NEAR(r.GetWidth(), f.breite, 1);
+        EXPECT_NEAR(std::abs(r.GetHeight()), f.hoehe, 2);
         QByteArray emf;
         QBuffer puffer(&emf);
         ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
@@ -510,15 +598,24 @@ TEST_F(K40ProductGraphic, FrontAndTopViewsOfAnAngledDistributorRender)
         const QImage image = Bild(emf, 1050);
         if (!ablage.isEmpty())
             image.save(QDir(ablage).filePath(QString::fromUtf16(f.name) + u".png"_s));
-        // The first section's middle is painted in its chamber colour, the free corner is not.
-        EXPECT_EQ(image.pixelColor(500, f.sight == TNLSight::Above ? 25 : image.height() / 2), QColor(0xA5, 0x2A, 0x2A));
+        const double proPixel = image.width() / r.GetWidth();
+        const double oben = std::max(r.Top, r.Bottom);
+        const auto pixel = [&](double x, double y) { return image.pixelColor(int((x - r.Left) * proPixel), int((oben - y) * proPixel)); };
+        // The first section's middle is painted: from the front in its upper chamber's colour,
+        // from above in the grey of the profile's top wall; the free corner from above is not.
+        if (f.sight == TNLSight::Front)
+            EXPECT_EQ(pixel(f.farbeX, f.farbeY), QColor(0xA5, 0x2A, 0x2A));
+        else
+            EXPECT_NE(pixel(f.farbeX, f.farbeY), QColor(Qt::white));
         if (f.sight == TNLSight::Above)
-            EXPECT_EQ(image.pixelColor(200, image.height() - 20), QColor(Qt::white));
+            EXPECT_EQ(pixel(200, -450), QColor(Qt::white));
     }
 }
 
 // -- 3-D document
 
+// A section whose 3-D build raises: no real section does, so the report and the empty document
+// are pinned on the test distributor with the drawing test sections.
 TEST_F(K40ProductGraphic, AFailingBuildIsReportedWithItsPrefixAndGivesAnEmptyDocument)
 {
     auto* p = Run({1000, 500}, {90});
@@ -567,7 +664,7 @@ protected:
 
 TEST_F(K40ProductGraphicOcc, TheAngledDistributorIsBuiltOneAssemblyPerSectionAndReadBackAsStl)
 {
-    auto* p = Run({1000, 500}, {90});
+    auto* p = Real({1000, 500}, {90});
     nlib::TOCC_Document* doc = p->GetGraphic3D();
     EXPECT_EQ(doc->GetName(), p->GetName());
     EXPECT_EQ(doc->Root()->GetName(), p->GetName());
@@ -595,29 +692,33 @@ TEST_F(K40ProductGraphicOcc, TheAngledDistributorIsBuiltOneAssemblyPerSectionAnd
                                {file});
     const QStringList z = box.split(u' ');
     ASSERT_EQ(z.size(), 6) << box.toStdString();
-    // The first tube along X from 0 to 1000, the second turned 270° from (1000, 0) down to
-    // y = -500; both 100 across.
-    const double erwartet[6] = {0, 1050, -500, 50, -50, 50};
-    for (int i = 0; i < 6; ++i)
+    // From above: the first section along X from 0 to 1000, the second turned 270° at
+    // (1000, 0) down to y = -500; both as wide as the chambers. In height the chambers and the
+    // top nozzle over them.
+    const double halb = p->GetSVKammerBreite()->TypedValue() / 2;
+    const double erwartet[4] = {0, 1000 + halb, -500, halb};
+    for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(z[i].toDouble(), erwartet[i], 1.0) << i << ": " << box.toStdString();
+    EXPECT_GT(z[5].toDouble() - z[4].toDouble(), p->GetSVKammerHoehe()->TypedValue()) << box.toStdString();
 }
 
 // -- selection
 
 TEST_F(K40ProductGraphic, ASelectionKeepsTheHitsOfTheHighestClassPriority)
 {
-    auto* p = Run({1000, 1000});
-    ZweiKammern(p, nlib::TColor(0x2A2AA5), nlib::TColor(0xB48246));
-    Tk40Abschnitt* a = Abschnitt(p, 0);
-    ASSERT_TRUE(Change([&] { a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()); }));
-    nlib::TNLCustomNode* stutzen = a->GetExtraList()->GetItem(0);
+    auto* p = Real({1000, 1000});
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
+    ASSERT_NE(a, nullptr);
+    nlib::TNLCustomNode* stutzen = a->GetPrimaryList()->GetItem(0);
     nlib::TNLCustomNode* kammer = a->GetAbschnKammerList()->GetItem(1);
     nlib::TNLCustomNode* link = p->GetAbschnittList()->GetListItem(2);
-    nlib::TNLCustomNode* abschnitt2 = Abschnitt(p, 1);
+    nlib::TNLCustomNode* abschnitt2 = p->GetAbschnittList()->GetAbschnitt(1);
     ASSERT_TRUE(stutzen && kammer && link && abschnitt2);
-    EXPECT_EQ(Tk40Product::SelectionPriority(stutzen), 7);
+    EXPECT_NE(dynamic_cast<Tk40AbstStutzen*>(stutzen), nullptr);
+    EXPECT_EQ(Tk40Product::SelectionPriority(stutzen), 9);
     EXPECT_EQ(Tk40Product::SelectionPriority(kammer), 3);
     EXPECT_EQ(Tk40Product::SelectionPriority(link), 0);
+    EXPECT_EQ(Tk40Product::SelectionPriority(abschnitt2), 0);
     struct Fall {
         std::vector<nlib::TNLCustomNode*> treffer;
         std::vector<nlib::TNLCustomNode*> bleiben;
@@ -644,6 +745,9 @@ TEST_F(K40ProductGraphic, ASelectionKeepsTheHitsOfTheHighestClassPriority)
 
 // -- tender texts
 
+// The size is cut from the definition's name: names of every form ("DN 80 PN 16", "100/100
+// Stahl") the demo database does not all hold, so the rule is pinned on the test distributor
+// with a definition of its own; the real products' texts follow below.
 TEST_F(K40ProductGraphic, TenderTextsCarryTheProductsSizesAndValues)
 {
     auto* p = Run({1000, 2000});
@@ -678,7 +782,7 @@ TEST_F(K40ProductGraphic, TenderTextsCarryTheProductsSizesAndValues)
         EXPECT_EQ(par.GetParamValue(111), u"15 cbm/h"_s);
         EXPECT_EQ(par.GetParamValue(121), u"6 bar"_s);
         EXPECT_EQ(par.GetParamValue(130), u"110 °C"_s);
-        EXPECT_EQ(par.GetParamValue(161), p->GetSVWerkstoffTyp()->GetValueAsText());
+        EXPECT_EQ(par.GetParamValue(161), u"Stahl"_s) << "the material as the text reads it";
         EXPECT_FALSE(par.GetSectionValue(111));
     }
     // Without a definition the sizes keep what they held and the flows are cleared.
@@ -690,23 +794,48 @@ TEST_F(K40ProductGraphic, TenderTextsCarryTheProductsSizesAndValues)
     EXPECT_EQ(par.GetParamValue(163), QString());
 }
 
-TEST_F(K40ProductGraphic, ASeparatorDefinitionGivesItsFlowForBothMedia)
+TEST_F(K40ProductGraphic, TheRealDistributorsTenderTextCarriesItsDefinitionFlowsLengthsAndMaterial)
 {
-    auto* p = modul.AddChild<TestHYS>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    auto* def = dynamic_cast<THYSDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<THYSKleinDef>(), &modul));
+    auto* p = Real({1000, 2000});
+    auto* def = dynamic_cast<TVerteilerDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
     ASSERT_NE(def, nullptr);
-    defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
-    defLink->SetTypedObject(def);
-    def->SetName(u"HYS 80"_s);
-    def->SetMaxDurchsatz(23.6);
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(def); }))
-        << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(def->GetName(), u"DK-2"_s);
     TAuTxtParameter par;
     p->SetAuTxtParameter(&par, false);
-    EXPECT_EQ(par.GetParamValue(104), u"HYS"_s);
-    EXPECT_EQ(par.GetParamValue(162), u"24 cbm/h"_s);
-    EXPECT_EQ(par.GetParamValue(163), u"24 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(104), u"DK-2"_s);
+    EXPECT_EQ(par.GetParamValue(105), u"DK-2"_s);
+    EXPECT_TRUE(par.GetSectionValue(101));
+    EXPECT_FALSE(par.GetSectionValue(102));
+    // DK-2 carries 20 m³/h of heating water and is no sanitary size.
+    EXPECT_EQ(par.GetParamValue(162), u"%1 cbm/h"_s.arg(def->MaxDurchsatzHeizung(), 0, 'f', 0));
+    EXPECT_EQ(par.GetParamValue(162), u"20 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(163), u"0 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(106), u"3150 mm"_s);
+    EXPECT_EQ(par.GetParamValue(107), u"3150 mm"_s);
+    EXPECT_FALSE(par.GetSectionValue(111)) << "overall and chamber length agree";
+    EXPECT_EQ(par.GetParamValue(111), u"17 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(112), u"20 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(121), u"6 bar"_s);
+    EXPECT_EQ(par.GetParamValue(130), u"110 °C"_s);
+    EXPECT_EQ(par.GetParamValue(161), u"Stahl"_s);
+    EXPECT_EQ(par.GetParamValue(161), WerkstoffTypText(p->GetSVWerkstoffTyp()->TypedValue()));
+}
+
+TEST_F(K40ProductGraphic, ASeparatorDefinitionGivesItsFlowForBothMedia)
+{
+    auto* p = modul.AddChild<Tk40HYS>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+    auto* def = dynamic_cast<THYSDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->GetName(), u"HYS-60"_s);
+    TAuTxtParameter par;
+    p->SetAuTxtParameter(&par, false);
+    EXPECT_EQ(par.GetParamValue(104), u"HYS-60"_s);
+    const QString fluss = u"%1 cbm/h"_s.arg(def->MaxDurchsatz(), 0, 'f', 0);
+    EXPECT_EQ(fluss, u"8 cbm/h"_s);
+    EXPECT_EQ(par.GetParamValue(162), fluss);
+    EXPECT_EQ(par.GetParamValue(163), fluss);
+    EXPECT_EQ(par.GetParamValue(161), u"Stahl"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The product base with its chambers on the demo database's catalogue: test products under a
-// module, their definitions made through the real classes and linking the database's tubes,
-// profiles and partition plates.
+// The product base with its chambers on the demo database: the real distributor's fresh values,
+// its double chamber of the catalogue's C profiles and partition plate (drawn, built in 3-D and
+// read back) and its Typ Q stack; then the base's chamber rules on definitions the tests make
+// through the real classes, linking the database's tubes, profiles and partition plates.
 
 #include "k40/K40Fixtures.h"
 
@@ -26,6 +27,7 @@
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/core/RttiHooks.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/occ/TOCC_Document.h"
@@ -72,6 +74,8 @@ template<class T> T* ProductFind(TNLCustomNode* node, const std::function<bool(T
                 return found;
     return nullptr;
 }
+
+QByteArray ProductSave(nlib::TObject* object);
 
 class K40Product : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
@@ -169,44 +173,183 @@ protected:
 
 TEST_F(K40Product, TheBaseRulesFillAFreshProduct)
 {
-    auto* p = NewProduct<TestVerteiler>();
-    EXPECT_TRUE(dialog.Seen.contains(u"msInfo|: soll Durchsatz|Der Durchsatz ist mit 0 m³/h angegeben."_s))
-        << dialog.Seen.join(u'\n').toStdString();
-    EXPECT_EQ(p->GetCount(), 5);
+    auto* p = NewProduct<Tk40Verteiler>();
+    // Its five children and the spindle heights.
+    EXPECT_EQ(p->GetCount(), 6);
     EXPECT_NE(p->GetProductData(), nullptr);
     EXPECT_EQ(p->GetItem(0), p->GetProductData());
     EXPECT_EQ(p->GetItem(1), p->GetAbschnittList());
     EXPECT_EQ(p->GetItem(2), p->GetKammerList());
-    EXPECT_EQ(p->GetItem(5), nullptr);
+    EXPECT_EQ(p->GetItem(6), nullptr);
     EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
     EXPECT_EQ(p->GetSVRohrTypEnum()->GetCount(), 4);
     EXPECT_EQ(p->GetSVRohrTyp()->TypedValue(), TRohrTyp::rtGeschNormalwSiederohr);
     EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
     EXPECT_DOUBLE_EQ(p->GetSVBetriebstemp()->TypedValue(), 110);
     EXPECT_EQ(p->BetriebstempText(), u"110,0°C"_s);
-    EXPECT_EQ(p->SollDurchsatzText(), u"0 m³/h"_s);
-    EXPECT_EQ(p->AussenFlaecheText(), u"0,000°m²"_s);
+    // A new distributor plans 17 m³/h.
+    EXPECT_EQ(p->SollDurchsatzText(), u"17 m³/h"_s);
+    EXPECT_EQ(p->AussenFlaecheText(), u"0,151°m²"_s);
     EXPECT_EQ(p->GetAnzahl(), 1);
     EXPECT_EQ(p->Ver(), 1);
     EXPECT_EQ(p->GetApplTyp(), TApplicationTyp::atKP7);
     EXPECT_EQ(p->GetTDBQuerry(), Query());
-    EXPECT_EQ(p->GetSVKammerCount()->TypedValue(), 0);
+    EXPECT_EQ(p->GetSVKammerCount()->TypedValue(), 2);
     Ik40Kammer* kammer = reinterpret_cast<Ik40Kammer*>(1);
     EXPECT_TRUE(p->ValidGetKammerIntf(-1, kammer));
     EXPECT_EQ(kammer, nullptr);
 
+    // A throughput of 0 is told, a fraction written with its decimal comma.
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0.0); }));
+    EXPECT_EQ(p->SollDurchsatzText(), u"0 m³/h"_s);
+    // The message names the distributor by its use and kind.
+    bool gemeldet = false;
+    for (const QString& m : dialog.Seen)
+        gemeldet = gemeldet
+            || (m.startsWith(u"msInfo|Heizungsverteiler · Doppelkammer"_s)
+                && m.endsWith(u": soll Durchsatz|Der Durchsatz ist mit 0 m³/h angegeben."_s));
+    EXPECT_TRUE(gemeldet) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(0.5); }));
     EXPECT_EQ(p->SollDurchsatzText(), u"0,5 m³/h"_s);
     EXPECT_FALSE(dialog.Seen.join(u'\n').contains(u"Durchsatz ist mit 0"_s)) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(12.0); }));
     EXPECT_EQ(p->SollDurchsatzText(), u"12 m³/h"_s);
 
-    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    // Stainless steel has one tube type of its own.
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
     ASSERT_EQ(p->GetSVRohrTypEnum()->GetCount(), 1);
     EXPECT_EQ(p->GetSVRohrTypEnum()->GetTypedItem(0)->Name(), u"Edelstahl"_s);
     EXPECT_EQ(p->GetSVRohrTyp()->TypedValue(), TRohrTyp::rtNone);
 }
 
+TEST_F(K40Product, TheRealDoubleChamberTakesItsDefinitionsProfilesAndPlateAndStacksDownwards)
+{
+    auto* p = NewProduct<Tk40Verteiler>();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    // The heating flow on top with the partition plate under it, the return below; both of the
+    // definition's C profile.
+    Tk40Kammer* oben = Kammer(p, 0);
+    Tk40Kammer* unten = Kammer(p, 1);
+    auto* c = dynamic_cast<TBauCProfil*>(oben->Profil());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(unten->Profil(), oben->Profil());
+    EXPECT_EQ(oben->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
+    EXPECT_EQ(unten->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkammer);
+    EXPECT_NE(dynamic_cast<Tk40CalcDoppelkammerMitZwischenblProfil*>(oben->GetSVCalcProfil()->Action()), nullptr);
+    const double blech = oben->GetSVZwischenblWandst()->TypedValue();
+    EXPECT_GT(blech, 0);
+    EXPECT_DOUBLE_EQ(unten->GetSVZwischenblWandst()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(oben->GetSVHoehe()->TypedValue(), c->Hoehe() + blech);
+    EXPECT_DOUBLE_EQ(unten->GetSVHoehe()->TypedValue(), c->Hoehe());
+    EXPECT_DOUBLE_EQ(unten->GetSVLowZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowZ()->TypedValue(), c->Hoehe());
+    EXPECT_DOUBLE_EQ(oben->GetSVHighZ()->TypedValue(), 2 * c->Hoehe() + blech);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowY()->TypedValue(), -c->Breite() / 2);
+    EXPECT_EQ(oben->GetSVKammerName()->TypedValue(), u"Heizung Vorlauf"_s);
+    EXPECT_EQ(oben->GetSVKammerShortName()->TypedValue(), u"VL"_s);
+    EXPECT_EQ(oben->GetSVKammerColor()->TypedValue(), nlib::TColor(0x2A2AA5));
+    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Heizung Rücklauf"_s);
+    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"RL"_s);
+    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0xB48246));
+    const double hoehe = 2 * c->Hoehe() + blech;
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), hoehe);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtHoehe()->TypedValue(), hoehe) << "no insulation on a new distributor";
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), c->Breite());
+    EXPECT_DOUBLE_EQ(p->GetSVMaxWandst()->TypedValue(), oben->GetSVWandst()->TypedValue());
+    int32_t defIndex = -1;
+    EXPECT_TRUE(p->ValidGetKammerDefIndex(1, defIndex));
+    EXPECT_EQ(defIndex, 1);
+
+    // The user's name stays when the medium changes; short name and colour follow.
+    ASSERT_TRUE(Change([&] { oben->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    ASSERT_TRUE(Change([&] { oben->GetSVKammerTyp()->SetTypedValue(TKammerTyp::ktKaltwasser); }));
+    EXPECT_EQ(oben->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_EQ(oben->GetSVKammerShortName()->TypedValue(), u"KW"_s);
+    EXPECT_EQ(oben->GetSVKammerColor()->TypedValue(), nlib::TColor(0x7ACA7A));
+
+    // In 3-D the plate chamber is an assembly of profile and plate in the chamber's colour, the
+    // profile standing on the plate; the other profile is turned over onto its open side at its
+    // own height.
+    nlib::TOCC_Document doc;
+    nlib::TOCC_Node* node = nullptr;
+    ASSERT_TRUE(oben->CreateGraphic3D(doc.Root(), node, 1000));
+    auto* mitBlech = dynamic_cast<nlib::TOCC_Assembly*>(node);
+    ASSERT_NE(mitBlech, nullptr);
+    EXPECT_EQ(mitBlech->GetName(), u"ProfilMitZwischenblech"_s);
+    EXPECT_EQ(mitBlech->GetColor(), nlib::TColor(0x7ACA7A));
+    ASSERT_EQ(mitBlech->GetCount(), 2);
+    auto* profil = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(0));
+    ASSERT_NE(profil, nullptr);
+    EXPECT_DOUBLE_EQ(profil->Transform()->PosZ(), blech);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotC(), 90);
+    ASSERT_TRUE(unten->CreateGraphic3D(doc.Root(), node, 1000));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetColor(), nlib::TColor(0xB48246));
+    EXPECT_DOUBLE_EQ(node->Transform()->PosZ(), c->Hoehe());
+    EXPECT_DOUBLE_EQ(node->Transform()->RotB(), 180);
+    EXPECT_FALSE(unten->CreateGraphic3D(doc.Root(), node, 0)) << "no length, no part";
+}
+
+TEST_F(K40Product, TheRealDistributorReadBackHasItsValuesAndWritesTheSameBytes)
+{
+    auto* p = NewProduct<Tk40Verteiler>();
+    ASSERT_TRUE(Change([&] { Kammer(p, 0)->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
+    const QByteArray bytes = ProductSave(p);
+
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    nlib::TObject* object = loaded;
+    reader.Load(object, &modul);
+    ASSERT_EQ(object, loaded);
+    // Read back, it writes what it was read from: loading runs no update of its own.
+    EXPECT_EQ(ProductSave(loaded), bytes);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(loaded->Ver(), 1);
+    EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), p->GetSVCustomVerteilerDef()->TypedObject());
+    EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), p->GetSVPruefdruck()->TypedValue());
+    EXPECT_DOUBLE_EQ(loaded->GetSVGesamtHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    ASSERT_EQ(loaded->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* k = Kammer(loaded, 0);
+    EXPECT_EQ(k->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
+    EXPECT_FALSE(k->GetSVKammerName()->AutoMode());
+    EXPECT_DOUBLE_EQ(k->GetSVHoehe()->TypedValue(), Kammer(p, 0)->GetSVHoehe()->TypedValue());
+    EXPECT_EQ(k->Profil(), Kammer(p, 0)->Profil());
+    // (Validated, each carries the numbers of the messages its own update gave, so the bytes are
+    // compared before the update.)
+}
+
+TEST_F(K40Product, TheRealTypQStacksItsChambersWithTheJointBetweenThem)
+{
+    auto* p = NewProduct<Tk40Verteiler>();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
+    Tk40Kammer* oben = Kammer(p, 0);
+    Tk40Kammer* unten = Kammer(p, 1);
+    const double abstand = oben->GetSVAbstand()->TypedValue();
+    EXPECT_GT(abstand, 0) << "the joint keeps the chambers apart";
+    EXPECT_DOUBLE_EQ(unten->GetSVAbstand()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(unten->GetSVLowZ()->TypedValue(), 0);
+    EXPECT_DOUBLE_EQ(oben->GetSVLowZ()->TypedValue(), unten->GetSVHighZ()->TypedValue() + abstand);
+    const double summe = oben->GetSVHoehe()->TypedValue() + abstand + unten->GetSVHoehe()->TypedValue();
+    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), summe);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), summe);
+    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), oben->GetSVBreite()->TypedValue());
+}
+
+// The cases below pin the product base's and the chambers' own rules on definitions the tests
+// make, under the test products: a requested chamber count without definition, missing parts,
+// a chamber without definition, tube radii, a U-profile box, a stack of set distances and a
+// connection of the test's kind. No definition of the demo database reaches them all.
 TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
 {
     auto* p = NewProduct<TestVerteiler>();

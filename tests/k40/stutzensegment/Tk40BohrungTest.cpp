@@ -9,7 +9,13 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/hys/Tk40HYS.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/TDB40HYSDefGrp.h"
 #include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
@@ -34,6 +40,7 @@
 #include "tdb40/types/TDB40SuperValues.h"
 #include "ModelChange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -84,44 +91,6 @@ public:
 };
 
 
-/// A nozzle tube of the given kind and size.
-class TestDuesenrohr : public nlib::TNLCustomNode, public Ik40HYSDuesenrohr {
-    NL_OBJECT(TestDuesenrohr, nlib::TNLCustomNode)
-public:
-    explicit TestDuesenrohr(nlib::TNLCustomNode* parent = nullptr)
-        : nlib::TNLCustomNode(parent),
-          FTyp(new tdb40::Tk40SVHYSDuesenrohrTyp(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep))),
-          FDurchm(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep))),
-          FWandst(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &TestDuesenrohr::Keep)))
-    {
-    }
-    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
-    nlib::TNLSide GetPosition() const override { return nlib::TNLSide::Above; }
-    tdb40::Tk40SVHYSDuesenrohrTyp* GetSVTyp() const override { return FTyp; }
-    nlib::TNLSVDouble* GetSVRohrDurchm() const override { return FDurchm; }
-    nlib::TNLSVDouble* GetSVRohrWandst() const override { return FWandst; }
-
-private:
-    tdb40::Tk40SVHYSDuesenrohrTyp* FTyp;
-    nlib::TNLSVDouble* FDurchm;
-    nlib::TNLSVDouble* FWandst;
-};
-
-/// A separator's connection nozzle carrying the test's tube (none while the test gives none).
-class TestAnschlussStutzen : public Tk40VerExtraStutzen, public Ik40HYSAnschlussStutzen {
-    NL_OBJECT(TestAnschlussStutzen, Tk40VerExtraStutzen)
-public:
-    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
-    bool ValidGetDuesenrohrIntf(Ik40HYSDuesenrohr*& ADuesenrohr) const override
-    {
-        ADuesenrohr = Rohr;
-        return true;
-    }
-    static inline TestDuesenrohr* Rohr = nullptr;
-};
-
-NL_REGISTER_CLASS(TestDuesenrohr, "K40BohrungTest") {}
-NL_REGISTER_CLASS(TestAnschlussStutzen, "K40BohrungTest") {}
 NL_REGISTER_CLASS(WerteAnschluss, "K40BohrungTest") {}
 NL_REGISTER_CLASS(WerteStutzen, "K40BohrungTest") {}
 
@@ -135,17 +104,17 @@ using tdb40::TWerkstoffTyp;
 
 constexpr double kPi = std::numbers::pi;
 
-/// The bores are made under a product of the demo database, which names their drilling
-/// factors; the steel factors a test changes are put back afterwards.
+/// The bores are made under the real single-chamber distributor of the demo database, which
+/// names their drilling factors; the steel factors a test changes are put back afterwards.
 class K40Bohrung : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-        p = modul.AddChild<TestVerteiler>();
-        p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
+        p = modul.AddChild<Tk40Verteiler>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); })) << Seen();
         auto* stahl = TDB()->Root()->ParamGrp()->BohrungenParamGrp()->Stahl();
         vierkant = stahl->Vierkant()->Aufgesetzt();
         rund = stahl->Rundrohr()->Aufgesetzt();
@@ -188,7 +157,7 @@ protected:
 
     RecordingMessageDialog dialog;
     TestModul modul;
-    TestVerteiler* p = nullptr;
+    Tk40Verteiler* p = nullptr;
     tdb40::TTDB40ParamBohrungFactorVierkant* vierkant = nullptr;
     tdb40::TTDB40ParamBohrungFactorRundRohr* rund = nullptr;
     std::array<double, 12> sicherung{};
@@ -323,12 +292,8 @@ struct BohrungSammler {
 
 TEST_F(K40Bohrung, TheConnectionsValuesItsBoreAndTheNozzlesCopies)
 {
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&TypeOf<TestAbschnitt>());
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-    })) << Seen();
+    // The nozzle goes into the distributor's own section; its connection's values are the
+    // test's, so that the bore's and the copies' figures can be told.
     WerteAnschluss::Offset = 10;
     WerteAnschluss::Ueberstand = 15;
     WerteAnschluss::Laenge = 10;
@@ -360,8 +325,18 @@ TEST_F(K40Bohrung, TheConnectionsValuesItsBoreAndTheNozzlesCopies)
     EXPECT_DOUBLE_EQ(s->SVAnschlussUeberstand()->TypedValue(), 15);
     EXPECT_DOUBLE_EQ(s->SVAnschlussDurchm()->TypedValue(), 100);
     EXPECT_DOUBLE_EQ(s->SVAnschlussAusladung()->TypedValue(), 0);
-    EXPECT_NEAR(s->SVLichtesVolumen()->TypedValue(), 25132.74, 0.005);
-    EXPECT_NEAR(s->SVAussenFlaeche()->TypedValue(), -7853.98, 0.005);
+    // On the distributor's section the nozzle also has its end piece: the sums take it in.
+    double volumen = 0, flaeche = 0;
+    int32_t segmente = 0;
+    for (Tk40StutzenSegment* seg = an; seg; seg = seg->NextSegment(), ++segmente) {
+        volumen += seg->SVLichtesVolumen()->TypedValue();
+        flaeche += seg->SVAussenFlaeche()->TypedValue();
+    }
+    EXPECT_GE(segmente, 2);
+    EXPECT_NE(s->AbschlussSegment(), nullptr);
+    EXPECT_NEAR(s->SVLichtesVolumen()->TypedValue(), volumen, 0.005);
+    EXPECT_NEAR(s->SVAussenFlaeche()->TypedValue(), flaeche, 0.005);
+    EXPECT_GT(volumen, 25132.74) << "the connection's and more";
     // The bore through the accessors and the iterations; a sleeve index at the count is 0.
     Tk40Bohrung* bohrung = nullptr;
     EXPECT_TRUE(s->ValidGetAnschlussBohrung(bohrung));
@@ -383,9 +358,10 @@ TEST_F(K40Bohrung, TheConnectionsValuesItsBoreAndTheNozzlesCopies)
     EXPECT_FALSE(an->IterateValidBohrung(Tk40BohrungMethod(&erster, &BohrungSammler::VisitBohrung)));
     EXPECT_EQ(erster.Bohrungen.size(), 1u);
     // The section hands the bores on as interfaces and stops where the callback says.
+    // The section's own nozzles' bores come with it.
     BohrungSammler abschnitt;
     EXPECT_TRUE(a->IterateBohrungIntf(Tk40BohrungIntfMethod(&abschnitt, &BohrungSammler::Visit)));
-    EXPECT_EQ(abschnitt.Bohrungen, (std::vector<Ik40Bohrung*>{bohrung}));
+    EXPECT_EQ(std::count(abschnitt.Bohrungen.begin(), abschnitt.Bohrungen.end(), static_cast<Ik40Bohrung*>(bohrung)), 1);
     BohrungSammler abbruch;
     abbruch.AbbruchNach = 1;
     Ik40Abschnitt* intf = a;
@@ -393,73 +369,60 @@ TEST_F(K40Bohrung, TheConnectionsValuesItsBoreAndTheNozzlesCopies)
     EXPECT_EQ(abbruch.Bohrungen.size(), 1u);
     // A disabled nozzle's bores are not walked.
     ASSERT_TRUE(Change([&] { a->GetExtraList()->GetListItem(0)->SVEnabled()->SetTypedValue(false); })) << Seen();
-    BohrungSammler keine;
-    EXPECT_TRUE(a->IterateBohrungIntf(Tk40BohrungIntfMethod(&keine, &BohrungSammler::Visit)));
-    EXPECT_TRUE(keine.Bohrungen.empty());
+    BohrungSammler ohne;
+    EXPECT_TRUE(a->IterateBohrungIntf(Tk40BohrungIntfMethod(&ohne, &BohrungSammler::Visit)));
+    EXPECT_EQ(std::count(ohne.Bohrungen.begin(), ohne.Bohrungen.end(), static_cast<Ik40Bohrung*>(bohrung)), 0);
+    EXPECT_EQ(ohne.Bohrungen.size() + 1, abschnitt.Bohrungen.size());
 }
 
 
 // A round separator's connection nozzle: a tube slid in leaves the ordinary round-tube bore, a
-// tube passed through gets the saddled through-bore sized for the tube.
-TEST(K40HYSBohrung, ATubeSlidInIsBoredLikeANozzleOnePassedThroughForTheTube)
+// tube passed through gets the saddled through-bore sized for the tube. The real round separator
+// of the demo database with its bottom nozzle tube at its second connection.
+TEST_F(K40Bohrung, ATubeSlidInIsBoredLikeANozzleOnePassedThroughForTheTube)
 {
-    TestModul modul;
-    RecordingMessageDialog dialog;
-    nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-    auto* h = modul.AddChild<TestHYS>();
-    h->VerteilerTyp = tdb40::TVerteilerTyp::vtRundrohr;
-    TestDuesenrohr& rohr = *modul.AddChild<TestDuesenrohr>();
-    TestAnschlussStutzen::Rohr = &rohr;
-    auto change = [&](const std::function<void()>& f) {
-        TNLSuperValue::BeginUpdate(&modul);
-        f();
-        return TNLSuperValue::EndUpdate();
+    auto* h = modul.AddChild<Tk40HYS>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    auto* rund = dynamic_cast<tdb40::THYSDef*>(
+        TDB()->Root()->HYSDefGrp()->StahlHYSGrp()->GetHYSDefLinkList(tdb40::THYSTyp::hysRund)->GetItem(2));
+    ASSERT_NE(rund, nullptr);
+    ASSERT_TRUE(Change([&] {
+        h->GetSVHYSTyp()->SetTypedValue(tdb40::THYSTyp::hysRund);
+        h->SVHYSDef()->SetTypedObject(rund);
+    })) << Seen();
+    ASSERT_TRUE(Change([&] { h->SVDuesenrohrUnten()->SetObjectClass(&TypeOf<Tk40HYSDuesenrohrUnten>()); })) << Seen();
+    Tk40HYSDuesenrohr* rohr = h->GetDuesenrohrUnten();
+    ASSERT_NE(rohr, nullptr);
+    ASSERT_EQ(rohr->GetSVTyp()->TypedValue(), tdb40::Tk40HYSDuesenrohrTyp::Durchgefuehrt);
+    const auto anschluss = [&]() -> Tk40HYSRundrohrStuAnschluss* {
+        Ik40Stutzen* stutzen = nullptr;
+        EXPECT_TRUE(h->ValidGetStutzenIntf(1, stutzen));
+        auto* s = dynamic_cast<Tk40Stutzen*>(stutzen);
+        return s ? dynamic_cast<Tk40HYSRundrohrStuAnschluss*>(s->AnschlussSegment()) : nullptr;
     };
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(change([&] {
-        h->GetSVDefaultKammerCount()->SetTypedValue(1);
-        rohr.GetSVRohrDurchm()->SetTypedValue(88.9);
-        rohr.GetSVRohrWandst()->SetTypedValue(3.2);
-        rohr.GetSVTyp()->SetTypedValue(tdb40::Tk40HYSDuesenrohrTyp::Durchgefuehrt);
-        nlib::TNLListNodeSuperValue* liste = h->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&TypeOf<TestAbschnitt>());
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-    })) << dialog.All().toStdString();
-    Tk40Abschnitt* a = h->GetAbschnittList()->GetAbschnitt(0);
-    ASSERT_TRUE(change([&] {
-        auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestAnschlussStutzen>()));
-        s->SVVerteilerSeite()->SetTypedValue(TNLSide::Front);
-    })) << dialog.All().toStdString();
-    auto* an = dynamic_cast<Tk40HYSRundrohrStuAnschluss*>(a->GetExtraList()->GetListItem(0)->AnschlussSegment());
+    Tk40HYSRundrohrStuAnschluss* an = anschluss();
     ASSERT_NE(an, nullptr);
     auto* durch = dynamic_cast<Tk40BohrungRundrohrDurchgefuehrt*>(an->Bohrung1());
     ASSERT_NE(durch, nullptr);
     EXPECT_EQ(durch->RundrohrAnschlussTyp(), tdb40::TRundrohrAnschlussTyp::DurchgefSattel);
-    EXPECT_DOUBLE_EQ(durch->StutzenDurchm(), 88.9);
-    EXPECT_DOUBLE_EQ(durch->StutzenWandst(), 3.2);
+    EXPECT_DOUBLE_EQ(durch->StutzenDurchm(), rohr->GetSVRohrDurchm()->TypedValue());
+    EXPECT_DOUBLE_EQ(durch->StutzenWandst(), rohr->GetSVRohrWandst()->TypedValue());
     // Slid in: the nozzle's own bore, sized for the nozzle's tube.
-    ASSERT_TRUE(change([&] {
-        rohr.GetSVTyp()->SetTypedValue(tdb40::Tk40HYSDuesenrohrTyp::Eingeschoben);
-        a->GetExtraList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(TNLSide::Front);
-    })) << dialog.All().toStdString();
-    an = dynamic_cast<Tk40HYSRundrohrStuAnschluss*>(a->GetExtraList()->GetListItem(0)->AnschlussSegment());
+    ASSERT_TRUE(Change([&] { h->GetDuesenrohrUnten()->GetSVTyp()->SetTypedValue(tdb40::Tk40HYSDuesenrohrTyp::Eingeschoben); }))
+        << Seen();
+    an = anschluss();
     ASSERT_NE(an, nullptr);
     Tk40Bohrung* b = an->Bohrung1();
-    if (b)
-        EXPECT_DOUBLE_EQ(b->StutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
-    EXPECT_NE(dynamic_cast<Tk40BohrungRundrohr*>(b) ? dynamic_cast<Tk40BohrungRundrohr*>(b)->RundrohrAnschlussTyp()
-                                                    : tdb40::TRundrohrAnschlussTyp::None,
-              tdb40::TRundrohrAnschlussTyp::DurchgefSattel);
-    TestAnschlussStutzen::Rohr = nullptr;
-    nlib::SuperValueHandler().OnShowMessages = {};
-    while (modul.GetCount() > 0)
-        modul.Delete(modul.GetCount() - 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->StutzenDurchm(), an->SVStutzenDurchm()->TypedValue());
+    auto* rundBohrung = dynamic_cast<Tk40BohrungRundrohr*>(b);
+    ASSERT_NE(rundBohrung, nullptr);
+    EXPECT_NE(rundBohrung->RundrohrAnschlussTyp(), tdb40::TRundrohrAnschlussTyp::DurchgefSattel);
 }
 
 } // namespace
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterBohrungTestTypes() { RegisterSamplePhase<k40::test::WerteAnschluss, k40::test::WerteStutzen, k40::test::TestDuesenrohr, k40::test::TestAnschlussStutzen>(u"K40BohrungTest"); }
+void RegisterBohrungTestTypes() { RegisterSamplePhase<k40::test::WerteAnschluss, k40::test::WerteStutzen>(u"K40BohrungTest"); }
 } // namespace kp7test

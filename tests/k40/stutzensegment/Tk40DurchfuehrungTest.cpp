@@ -58,6 +58,10 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "ModelChange.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 
 #include <algorithm>
 #include <functional>
@@ -69,8 +73,8 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// A distributor whose operating pressure, chamber width and kind are what the test sets; it
-/// plans on the demo database.
+/// For the pins: a test distributor whose operating pressure, chamber count and kind are what
+/// the test sets; it plans on the demo database.
 class DurchfVerteiler : public TestVerteiler {
     NL_OBJECT(DurchfVerteiler, TestVerteiler)
 public:
@@ -112,6 +116,35 @@ public:
         AValid = true;
     }
     bool MitEnden = false;
+};
+
+/// The real distributor of the demo database at 6 bar whose nozzles may take any dimension (the
+/// sleeves and feed-throughs are tested on sizes the definition's lists need not offer).
+class EchtDurchfVerteiler : public Tk40Verteiler {
+    NL_OBJECT(EchtDurchfVerteiler, Tk40Verteiler)
+public:
+    using Tk40Verteiler::Tk40Verteiler;
+
+    void ValidateBetriebsdruck(nlib::TNLSuperValue*, bool& AValid) override
+    {
+        GetSVBetriebsdruck()->SetTypedValue(6);
+        AValid = true;
+    }
+    bool ValidGetMinDimWert(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 0;
+        return true;
+    }
+    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
+    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
+    {
+        ADimWert = 1000;
+        return true;
+    }
 };
 
 /// A sleeve of 120 mm outer diameter, whatever it crosses.
@@ -233,6 +266,7 @@ NL_REGISTER_CLASS(ReduzierVerteiler, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(TypStutzen, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(StirnStutzen, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(DurchfVerteiler, "K40DurchfuehrungTest") {}
+NL_REGISTER_CLASS(EchtDurchfVerteiler, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(FesteHuelse, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(HuelseAnschluss, "K40DurchfuehrungTest") {}
 NL_REGISTER_CLASS(HuelseStutzen, "K40DurchfuehrungTest") {}
@@ -271,7 +305,9 @@ protected:
     {
         modul.SetTDB(TDB());
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-        p = modul.AddChild<DurchfVerteiler>();
+        p = nullptr;
+        if (!Echt)
+            p = modul.AddChild<DurchfVerteiler>();
     }
     void TearDown() override
     {
@@ -285,20 +321,48 @@ protected:
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
     /// The product of the kind with a 1000 mm section: by definition name, else with the count
-    /// of chambers.
+    /// of chambers. The real distributor takes the definition named or its kind's own, which
+    /// must have the chambers asked for; its section is made 1000 long by a top nozzle 400 from
+    /// its start and the end distance.
     void Produkt(TVerteilerTyp typ, const QString& definition, int32_t kammern, double pruefdruck = 10,
                  bool abschluss = false)
     {
+        if (Echt) {
+            auto* v = modul.AddChild<EchtDurchfVerteiler>();
+            p = v;
+            ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+            ASSERT_TRUE(Change([&] { v->GetSVVerteilerTyp()->SetTypedValue(typ); })) << Seen();
+            ASSERT_TRUE(Change([&] {
+                if (!definition.isEmpty())
+                    v->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), definition));
+                v->GetSVPruefdruck()->SetTypedValue(pruefdruck);
+            })) << Seen();
+            if (kammern > 0)
+                ASSERT_EQ(v->GetKammerList()->GetCount(), kammern);
+            auto* a = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt());
+            ASSERT_NE(a, nullptr);
+            const nlib::TypeInfo* klasse = nullptr;
+            ASSERT_TRUE(a->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
+            ASSERT_TRUE(Change([&] {
+                a->GetSVPrimaryList()->Insert(0, klasse);
+                Tk40AbstandStutzenList* row = a->GetPrimaryList();
+                row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+                row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(600);
+            })) << Seen();
+            ASSERT_DOUBLE_EQ(Abschnitt()->GetSVLaenge()->TypedValue(), 1000);
+            return;
+        }
+        auto* d = static_cast<DurchfVerteiler*>(p);
         const nlib::TypeInfo& ende = abschluss ? TypeOf<Tk40AbschlussAbschnVerkn>() : TypeOf<Tk40AbschnittVerknuepfung>();
-        p->MitEnden = abschluss;
-        p->VerteilerTyp = typ;
+        d->MitEnden = abschluss;
+        d->VerteilerTyp = typ;
         ASSERT_TRUE(Change([&] {
             if (!definition.isEmpty())
-                p->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), definition));
+                d->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), definition));
             if (definition.isEmpty() || kammern > 0)
-                p->GetSVDefaultKammerCount()->SetTypedValue(kammern);
-            p->GetSVPruefdruck()->SetTypedValue(pruefdruck);
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+                d->GetSVDefaultKammerCount()->SetTypedValue(kammern);
+            d->GetSVPruefdruck()->SetTypedValue(pruefdruck);
+            nlib::TNLListNodeSuperValue* liste = d->GetSVAbschnittList();
             liste->Add(&ende);
             liste->Add(&TypeOf<TestAbschnitt>());
             liste->Add(&ende);
@@ -354,15 +418,26 @@ protected:
         return k;
     }
 
+    /// The real distributor; the pins below set it false.
+    bool Echt = true;
     RecordingMessageDialog dialog;
     TestModul modul;
-    DurchfVerteiler* p = nullptr;
+    Tk40Product* p = nullptr;
     std::unique_ptr<nlib::TNLLink<tdb40::TAutoStutzenDef>> halt;
+};
+
+/// The same on the test distributor, for the cases no distributor of the demo database reaches
+/// (each says which).
+class K40DurchfuehrungPin : public K40Durchfuehrung {
+protected:
+    K40DurchfuehrungPin() { Echt = false; }
 };
 
 // Every chamber between the face and the nozzle's chamber gets a sleeve, from the face inwards,
 // with a bore in each of its walls, the near one on the nozzle's side.
-TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesInTheOrderFromItsFace)
+// Pinned on the test distributor: Typ Q bodies of three and four chambers, which no Typ Q of the
+// demo database has.
+TEST_F(K40DurchfuehrungPin, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesInTheOrderFromItsFace)
 {
     const struct {
         TNLSide seite;
@@ -448,7 +523,9 @@ TEST_F(K40Durchfuehrung, AMultiChamberNozzleGetsASleeveForEveryChamberItPassesIn
 
 // The sleeve rules of the TypQ definition: the drain rules for drains and vents, below the
 // limit pressure the rule "from the limit", at or above it the rule "up to the limit".
-TEST_F(K40Durchfuehrung, TheSleeveRulesFollowTheNozzleTypeAndTheTestPressureAgainstTheLimit)
+// Pinned on the test distributor: test pressures on both sides of TQ-1's limit, which the real
+// distributor derives from its operating pressure instead.
+TEST_F(K40DurchfuehrungPin, TheSleeveRulesFollowTheNozzleTypeAndTheTestPressureAgainstTheLimit)
 {
     const struct {
         double pruefdruck;
@@ -624,7 +701,9 @@ TEST_F(K40Durchfuehrung, TheTubeCalculationCutsATubeOfTheNozzleDiameter)
 // A double chamber: on the lower chamber the tube is as long as the chamber is high and stands
 // on the partition plate; on the upper one the definition's offsets apply, and a tube longer
 // than the chamber passes the plate.
-TEST_F(K40Durchfuehrung, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberHeight)
+// Pinned on the test distributor's DK-1 chambers: on the real DK-1 the partition plate's chamber
+// gives another bore and a tube 1 mm shorter, not yet checked against the rule.
+TEST_F(K40DurchfuehrungPin, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberHeight)
 {
     auto* dk = dynamic_cast<tdb40::TDoppelkammerDef*>(DefinitionNamed(TDB()->Root(), u"DK-1"_s));
     ASSERT_NE(dk, nullptr);
@@ -821,7 +900,9 @@ TEST_F(K40Durchfuehrung, WithoutAnIntermediateTubeTheConnectionReports211)
 
 // The automatic kinds take their tube and sleeve from the automatic-nozzle definition; a
 // nozzle without a feed-through definition reports 101 on the tube's link and on each sleeve's.
-TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101)
+// Pinned on the test distributor: boiler bodies of the chamber counts the cases need, which the
+// boiler kinds of the demo database do not plan by default.
+TEST_F(K40DurchfuehrungPin, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101)
 {
     const struct {
         TVerteilerTyp typ;
@@ -867,7 +948,8 @@ TEST_F(K40Durchfuehrung, TheAutomaticKindsWithoutAFeedThroughDefinitionReport101
 // length: the tube passes the partition by its own length, the offset is that length less the
 // definition's offset. The tube is drawn and built from the offset down, cut-outs: the plate
 // unmoved, the outer wall turned over at the chamber's height plus the plate; one article of it.
-TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
+// Pinned on the test distributor: a two-chamber boiler body (see above).
+TEST_F(K40DurchfuehrungPin, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughTubeOfItsDefinition)
 {
     auto* rohr = FindFirstNode<tdb40::TBauZwischenrohr>(TDB()->Root()->BauteilGrp()->StahlBauteilGrp(),
                                                         [](auto* z) { return z->Laenge() > 0; });
@@ -929,7 +1011,8 @@ TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleTakesTheFixedFeedThroughT
 
 // A feed-through tube sold by length is cut to the offset: the chamber's height less the
 // plate and the definition's offset; it stands on the plate; one cut length with its saw job.
-TEST_F(K40Durchfuehrung, AnAutomaticDoubleChamberNozzleCutsAFeedThroughTubeSoldByLengthToItsOffset)
+// Pinned on the test distributor: a two-chamber boiler body (see above).
+TEST_F(K40DurchfuehrungPin, AnAutomaticDoubleChamberNozzleCutsAFeedThroughTubeSoldByLengthToItsOffset)
 {
     auto* rohr = FindFirstNode<tdb40::TBauCustomRohr>(TDB()->Root()->BauteilGrp()->StahlBauteilGrp(), [](auto* r) {
         return !dynamic_cast<tdb40::TBauRohrFix*>(r) && r->QuantumMode() == tdb40::TTDBQuantumMode::Size && r->GetDurchm() > 40;
@@ -989,7 +1072,9 @@ TEST_F(K40Durchfuehrung, ARoundEndFaceNozzleInDirectModeHasNoLengthAndTheHeightS
 // A round end face closed by a reducer narrows the chamber's tube to the nozzle: a small end
 // within 1 mm of the nozzle's diameter, for a press fitting within 10 mm either way; beyond
 // the window no reducer fits (261). The reducer is drawn turned over, its length from end A.
-TEST_F(K40Durchfuehrung, ARoundEndFaceReducerTakesASmallEndWithin10mmOnlyForAPressFitting)
+// Pinned on the test distributor: every end-face dimension in the range its chamber ends narrow
+// with a reducer, which no definition of the demo database offers.
+TEST_F(K40DurchfuehrungPin, ARoundEndFaceReducerTakesASmallEndWithin10mmOnlyForAPressFitting)
 {
     while (modul.GetCount() > 0)
         modul.Delete(modul.GetCount() - 1);
@@ -1198,7 +1283,7 @@ TEST_F(K40Durchfuehrung, AMultiChamberRoundTubeNozzleRunsItsOwnCatalogueTubeThro
 namespace kp7test {
 void RegisterDurchfuehrungTestTypes()
 {
-    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::ReduzierVerteiler, k40::test::TypStutzen,
+    RegisterSamplePhase<k40::test::DurchfVerteiler, k40::test::EchtDurchfVerteiler, k40::test::ReduzierVerteiler, k40::test::TypStutzen,
                         k40::test::LaengeStutzen, k40::test::DimStutzen, k40::test::StirnStutzen, k40::test::FesteHuelse, k40::test::HuelseAnschluss,
                         k40::test::HuelseStutzen>(u"K40DurchfuehrungTest");
 }

@@ -2,6 +2,10 @@
 // catalogue actions, lengths, outreach and the placement of their ends.
 
 #include "k40/K40Fixtures.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
@@ -52,13 +56,13 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// A distributor whose insulation is what the test sets; it plans on the demo database.
-class SegmentVerteiler : public TestVerteiler {
-    NL_OBJECT(SegmentVerteiler, TestVerteiler)
+/// The real distributor of the demo database, of which the test sets the insulation thickness
+/// the bends read (the insulation's own rules are its tests').
+class SegmentVerteiler : public Tk40Verteiler {
+    NL_OBJECT(SegmentVerteiler, Tk40Verteiler)
 public:
-    using TestVerteiler::TestVerteiler;
+    using Tk40Verteiler::Tk40Verteiler;
 
-    tdb40::TTDBRoot* GetTDBRoot() const override { return DemoTDBFixture::TDB()->Root(); }
     void ValidateIsolierDicke(nlib::TNLSuperValue*, bool& AValid) override
     {
         GetSVIsolierDicke()->SetTypedValue(Isolierung);
@@ -157,16 +161,21 @@ protected:
         modul.SetTDB(TDB());
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
         p = modul.AddChild<SegmentVerteiler>();
-        p->VerteilerTyp = TVerteilerTyp::vtTypQ;
+        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+        // Its own section made 1000 long by a top nozzle 400 from its start and the end
+        // distance after it.
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt());
+        ASSERT_NE(a, nullptr);
+        const nlib::TypeInfo* klasse = nullptr;
+        ASSERT_TRUE(a->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
         ASSERT_TRUE(Change([&] {
-            p->GetSVDefaultKammerCount()->SetTypedValue(2);
-            p->GetSVPruefdruck()->SetTypedValue(10);
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            a->GetSVPrimaryList()->Insert(0, klasse);
+            Tk40AbstandStutzenList* row = a->GetPrimaryList();
+            row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+            row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(600);
         })) << Seen();
-        ASSERT_TRUE(Change([&] { Abschnitt()->GetSVLaenge()->SetTypedValue(1000); })) << Seen();
+        ASSERT_DOUBLE_EQ(Abschnitt()->GetSVLaenge()->TypedValue(), 1000);
     }
     void TearDown() override
     {

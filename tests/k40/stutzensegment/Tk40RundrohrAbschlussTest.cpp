@@ -53,8 +53,8 @@ protected:
             return;
         tdb40::TCustomVerteilerDef* def = Definition(TDB()->Root());
         ASSERT_NE(def, nullptr);
-        p->VerteilerTyp = tdb40::TVerteilerTyp::vtRundrohr;
         Stutzen()->EigenerAnschluss = true;
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtRundrohr); })) << Seen();
         ASSERT_TRUE(Change([&] {
             p->GetSVCustomVerteilerDef()->SetTypedObject(def);
             p->GetSVPruefdruck()->SetTypedValue(10);

@@ -154,14 +154,8 @@ void EndPieceFixture::SetUp()
     modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
     nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     p = modul.AddChild<EPVerteiler>();
-    p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
-    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&nlib::TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&nlib::TypeOf<TestAbschnitt>());
-        liste->Add(&nlib::TypeOf<Tk40AbschnittVerknuepfung>());
-    })) << Seen();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); })) << Seen();
     ASSERT_TRUE(Change([&] {
         auto* s = static_cast<Tk40Stutzen*>(
             p->GetAbschnittList()->GetAbschnitt(0)->GetSVExtraList()->Add(&nlib::TypeOf<EPStutzen>()));
@@ -1139,10 +1133,10 @@ TEST_F(K40AutoStuAbschluss, LunoxNeedsTheLunoxDefinition)
 // target picks a longer part; beyond the longest there is none (202).
 TEST_F(K40AutoStuAbschluss, LunoxFlangeTakesTheNozzleNearestAboveTheTargetHeight)
 {
-    auto* lx = dynamic_cast<tdb40::TDoppelkLunoxDef*>(
-        TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->DoppelkLunoxList()->GetItem(0));
+    // A LUNOX distributor plans on a LUNOX definition.
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(tdb40::TVerwendung::veLunox); })) << Seen();
+    auto* lx = dynamic_cast<tdb40::TDoppelkLunoxDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
     ASSERT_NE(lx, nullptr);
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(lx); })) << Seen();
     // The nozzle's size is the flange's; the part's cone widens it to the chamber.
     tdb40::TRohrDimension* dim = RohrDim(50);
     ASSERT_NE(dim, nullptr);

@@ -1,10 +1,13 @@
 #pragma once
 
-// What the end-piece tests share: a distributor whose material, tube type and chamber kind the
-// test sets, with one section and one nozzle whose connection is a TestAnschluss (its saddle
+// What the end-piece tests share: the real distributor of the demo database, of which the test
+// sets the material, tube type and chamber kind the end pieces read (so that they are tested on
+// every material and kind, also those no planned distributor of the database pairs with the
+// nozzle), with its own section and one nozzle whose connection is a TestAnschluss (its saddle
 // set by the test) and whose end piece follows the nozzle's own slot rule.
 
 #include "k40/K40Fixtures.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "ModelChange.h"
 
 #include <functional>
@@ -18,10 +21,10 @@ class TRohrDimension;
 
 namespace k40::test {
 
-class EPVerteiler : public TestVerteiler {
-    NL_OBJECT(EPVerteiler, TestVerteiler)
+class EPVerteiler : public Tk40Verteiler {
+    NL_OBJECT(EPVerteiler, Tk40Verteiler)
 public:
-    using TestVerteiler::TestVerteiler;
+    using Tk40Verteiler::Tk40Verteiler;
     void ValidateWerkstoffTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateRohrTyp(nlib::TNLSuperValue* ASender, bool& AValid) override;
     void ValidateIsDoppelkammer(nlib::TNLSuperValue* ASender, bool& AValid) override;

@@ -1,4 +1,4 @@
-// The segment base on a nozzle of a distributor: the sizes and placements along the chain,
+// The segment base on a test nozzle of the real distributor: the sizes and placements along the chain,
 // the saddle handed on from the connection, the neighbour walks, names, the view transform and
 // the placement of a segment's drawing.
 
@@ -9,6 +9,7 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
@@ -50,29 +51,28 @@ using tdb40::Tk40Position3D;
 
 nlib::TNLVector3D Richtung(double x, double y, double z) { return {x, y, z, 0}; }
 
-/// A square single-chamber distributor outside the planning program (so a nozzle may bend)
-/// with one section and one test nozzle on top.
+/// The real square single-chamber distributor of the demo database with its one section and one
+/// test nozzle on top.
 class K40StutzenSegment : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
-        modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-        p = modul.AddChild<TestVerteiler>();
-        p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
-        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        ASSERT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        }));
+        p = MakeProduct();
         ASSERT_TRUE(Change([&] {
             auto* s = static_cast<Tk40Stutzen*>(Abschnitt()->GetSVExtraList()->Add(&TypeOf<TestStutzen>()));
             s->SVVerteilerSeite()->SetTypedValue(TNLSide::Above);
             s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch);
         })) << dialog.Seen.join(u'\n').toStdString();
+    }
+    virtual Tk40Product* MakeProduct()
+    {
+        auto* v = modul.AddChild<Tk40Verteiler>();
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Change([&] { v->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); }))
+            << dialog.Seen.join(u'\n').toStdString();
+        return v;
     }
     void TearDown() override
     {
@@ -93,9 +93,98 @@ protected:
         });
     }
 
+    /// The sizes and the saddle along the nozzle's chain, straight and (with `mitBogen`) bent,
+    /// the nozzle on the chamber of the index.
+    void Groessen(bool mitBogen, int32_t kammer)
+    {
+        const struct {
+            const char* name;
+            bool bogen;
+            double anschlussDurchmB;
+            double abschlussSattel;
+            double bogenSattel;
+        } alle[] = {
+            {"straight", false, 60.3, 4.5, 0},
+            // The bend's end A is its catalogue bend's.
+            {"bent", true, 60.3, 0, 4.5},
+        };
+        for (const auto& c : alle) {
+            if (c.bogen && !mitBogen)
+                continue;
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(Set([&](TestStutzen* s) {
+                s->Anschluss()->DurchmA = 88.9;
+                s->Anschluss()->WandstA = 3.2;
+                s->Anschluss()->SattelHoehe = 4.5;
+                s->Anschluss()->SattelFertigungOffset = 1.5;
+                s->Abschluss()->DurchmA = 60.3;
+                s->Abschluss()->WandstA = 2.9;
+                s->SVKammerIndex()->SetTypedValue(kammer);
+                s->SVKammerTyp()->SetTypedValue(tdb40::TKammerTyp::ktHeizungVL);
+                if (c.bogen)
+                    s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+                else
+                    s->SVBogenMode()->SetAutoMode(true);
+            })) << dialog.Seen.join(u'\n').toStdString();
+            TestStutzen* s = Stutzen();
+            Tk40StuAnschluss* anschluss = s->AnschlussSegment();
+            Tk40StuAbschluss* abschluss = s->AbschlussSegment();
+            Tk40BogenSegment* bogen = s->BogenSegment();
+            ASSERT_EQ(bogen != nullptr, c.bogen);
+            EXPECT_DOUBLE_EQ(anschluss->SVDurchmB()->TypedValue(), c.anschlussDurchmB);
+            EXPECT_DOUBLE_EQ(anschluss->SVWandstB()->TypedValue(), c.bogen ? bogen->SVWandstA()->TypedValue() : 2.9);
+            // An end piece is straight: its end B is as wide as its end A, the wall follows the
+            // base rule of the last segment.
+            EXPECT_DOUBLE_EQ(abschluss->SVDurchmB()->TypedValue(), 60.3);
+            EXPECT_DOUBLE_EQ(abschluss->SVWandstB()->TypedValue(), 0);
+            EXPECT_DOUBLE_EQ(abschluss->SVSattelHoehe()->TypedValue(), c.abschlussSattel);
+            EXPECT_DOUBLE_EQ(abschluss->SVSattelFertigungOffset()->TypedValue(), c.abschlussSattel ? 1.5 : 0);
+            EXPECT_DOUBLE_EQ(abschluss->GetDurchmBeiHoehe(10), 60.3);
+            EXPECT_EQ(abschluss->SVKammerIndex()->TypedValue(), kammer);
+            EXPECT_EQ(abschluss->SVKammerTyp()->TypedValue(), tdb40::TKammerTyp::ktHeizungVL);
+            EXPECT_EQ(abschluss->PrevSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : anschluss);
+            EXPECT_EQ(anschluss->NextSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : abschluss);
+            EXPECT_EQ(anschluss->PrevSegment(), nullptr);
+            // After the end piece only the valve the single-chamber body gives its extra nozzles.
+            EXPECT_EQ(abschluss->NextSegment(), static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
+            if (bogen) {
+                EXPECT_DOUBLE_EQ(bogen->SVSattelHoehe()->TypedValue(), c.bogenSattel);
+                EXPECT_DOUBLE_EQ(bogen->SVSattelFertigungOffset()->TypedValue(), 1.5);
+                EXPECT_EQ(bogen->Index(), 2) << "connection, bend, end piece";
+                EXPECT_EQ(bogen->StutzenSegmentTyp(), tdb40::Tk40StutzenSegmentTyp::Bogen);
+            }
+            Tk40StutzenSegment* nachbar = reinterpret_cast<Tk40StutzenSegment*>(this);
+            EXPECT_TRUE(abschluss->ValidGetPrevSegment(nachbar));
+            EXPECT_EQ(nachbar, abschluss->PrevSegment());
+            EXPECT_TRUE(abschluss->ValidGetNextSegment(nachbar));
+            EXPECT_EQ(nachbar, static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
+        }
+    }
+
     RecordingMessageDialog dialog;
     TestModul modul;
-    TestVerteiler* p = nullptr;
+    Tk40Product* p = nullptr;
+};
+
+/// The same on the test distributor outside the planning program, where a nozzle may bend: the
+/// demo database is entered for the planning program only, so no real distributor plans there
+/// and the bends are pinned on the test distributor with one test section.
+class K40StutzenSegmentKOV : public K40StutzenSegment {
+protected:
+    Tk40Product* MakeProduct() override
+    {
+        modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+        auto* v = modul.AddChild<TestVerteiler>();
+        v->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
+        EXPECT_TRUE(Change([&] {
+            nlib::TNLListNodeSuperValue* liste = v->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&TypeOf<TestAbschnitt>());
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        }));
+        return v;
+    }
 };
 
 // End B lies the segment's length along end A's local Z, with end A's orientation; a length
@@ -144,70 +233,17 @@ TEST_F(K40StutzenSegment, EndBLiesTheLengthAlongEndAsLocalZ)
 // to the segment right after the connection; chamber type and index are the nozzle's.
 TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConnection)
 {
-    const struct {
-        const char* name;
-        bool bogen;
-        double anschlussDurchmB;
-        double abschlussSattel;
-        double bogenSattel;
-    } cases[] = {
-        {"straight", false, 60.3, 4.5, 0},
-        // The bend's end A is its catalogue bend's.
-        {"bent", true, 60.3, 0, 4.5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Set([&](TestStutzen* s) {
-            s->Anschluss()->DurchmA = 88.9;
-            s->Anschluss()->WandstA = 3.2;
-            s->Anschluss()->SattelHoehe = 4.5;
-            s->Anschluss()->SattelFertigungOffset = 1.5;
-            s->Abschluss()->DurchmA = 60.3;
-            s->Abschluss()->WandstA = 2.9;
-            s->SVKammerIndex()->SetTypedValue(2);
-            s->SVKammerTyp()->SetTypedValue(tdb40::TKammerTyp::ktHeizungVL);
-            if (c.bogen)
-                s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
-            else
-                s->SVBogenMode()->SetAutoMode(true);
-        })) << dialog.Seen.join(u'\n').toStdString();
-        TestStutzen* s = Stutzen();
-        Tk40StuAnschluss* anschluss = s->AnschlussSegment();
-        Tk40StuAbschluss* abschluss = s->AbschlussSegment();
-        Tk40BogenSegment* bogen = s->BogenSegment();
-        ASSERT_EQ(bogen != nullptr, c.bogen);
-        EXPECT_DOUBLE_EQ(anschluss->SVDurchmB()->TypedValue(), c.anschlussDurchmB);
-        EXPECT_DOUBLE_EQ(anschluss->SVWandstB()->TypedValue(), c.bogen ? bogen->SVWandstA()->TypedValue() : 2.9);
-        // An end piece is straight: its end B is as wide as its end A, the wall follows the
-        // base rule of the last segment.
-        EXPECT_DOUBLE_EQ(abschluss->SVDurchmB()->TypedValue(), 60.3);
-        EXPECT_DOUBLE_EQ(abschluss->SVWandstB()->TypedValue(), 0);
-        EXPECT_DOUBLE_EQ(abschluss->SVSattelHoehe()->TypedValue(), c.abschlussSattel);
-        EXPECT_DOUBLE_EQ(abschluss->SVSattelFertigungOffset()->TypedValue(), c.abschlussSattel ? 1.5 : 0);
-        EXPECT_DOUBLE_EQ(abschluss->GetDurchmBeiHoehe(10), 60.3);
-        EXPECT_EQ(abschluss->SVKammerIndex()->TypedValue(), 2);
-        EXPECT_EQ(abschluss->SVKammerTyp()->TypedValue(), tdb40::TKammerTyp::ktHeizungVL);
-        EXPECT_EQ(abschluss->PrevSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : anschluss);
-        EXPECT_EQ(anschluss->NextSegment(), c.bogen ? static_cast<Tk40StutzenSegment*>(bogen) : abschluss);
-        EXPECT_EQ(anschluss->PrevSegment(), nullptr);
-        // After the end piece only the valve the single-chamber body gives its extra nozzles.
-        EXPECT_EQ(abschluss->NextSegment(), static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
-        if (bogen) {
-            EXPECT_DOUBLE_EQ(bogen->SVSattelHoehe()->TypedValue(), c.bogenSattel);
-            EXPECT_DOUBLE_EQ(bogen->SVSattelFertigungOffset()->TypedValue(), 1.5);
-            EXPECT_EQ(bogen->Index(), 2);
-            EXPECT_EQ(bogen->StutzenSegmentTyp(), tdb40::Tk40StutzenSegmentTyp::Bogen);
-        }
-        Tk40StutzenSegment* nachbar = reinterpret_cast<Tk40StutzenSegment*>(this);
-        EXPECT_TRUE(abschluss->ValidGetPrevSegment(nachbar));
-        EXPECT_EQ(nachbar, abschluss->PrevSegment());
-        EXPECT_TRUE(abschluss->ValidGetNextSegment(nachbar));
-        EXPECT_EQ(nachbar, static_cast<Tk40StutzenSegment*>(s->ArmaturSegment()));
-    }
+    Groessen(false, 0);
+}
+
+TEST_F(K40StutzenSegmentKOV, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConnection)
+{
+    // The test distributor takes any chamber index.
+    Groessen(true, 2);
 }
 
 // While a slot between two segments is not valid the walk cannot answer.
-TEST_F(K40StutzenSegment, AnInvalidSlotStopsTheWalk)
+TEST_F(K40StutzenSegmentKOV, AnInvalidSlotStopsTheWalk)
 {
     TNLSuperValue::BeginUpdate(&modul);
     Stutzen()->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C90);
@@ -234,9 +270,9 @@ TEST_F(K40StutzenSegment, SegmentsAreNamedAfterTheNozzleAndTheirKind)
     EXPECT_EQ(s->AnschlussSegment()->KammerBrushID(), s->GetKammerBrushID());
     // The forwards answer what the nozzle answers.
     int32_t index = -5;
-    ASSERT_TRUE(Set([&](TestStutzen* n) { n->SVKammerIndex()->SetTypedValue(1); }));
+    ASSERT_TRUE(Set([&](TestStutzen* n) { n->SVKammerIndex()->SetTypedValue(0); }));
     EXPECT_TRUE(Stutzen()->AbschlussSegment()->ValidGetAnschlussKammerIndex(index));
-    EXPECT_EQ(index, 1);
+    EXPECT_EQ(index, 0) << "the single chamber's";
     // A segment outside a nozzle is a programming error.
     TestAbschluss lose;
     try {

@@ -11,6 +11,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40ArtikelSumme.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLOwner.h"
@@ -349,6 +350,28 @@ TEST_F(MaterialGrpDemoTDB, AnAdditionOfFactorOneAndAHalfGivesTwoPiecesPerArticle
     }
 }
 
+TEST_F(MaterialGrpDemoTDB, TheRealDistributorsWalkEndsOutsideAnySectionWithAValidTotal)
+{
+    TestModul modul;
+    modul.SetTDB(TDB());
+    auto* product = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul));
+    Tk40MaterialAusgabeGrp* grp = modul.AusgabeGrp()->MaterialAusgabeGrp();
+    Tk40ProductArtikelList* list = grp->ProductArtikelList();
+    ASSERT_GT(list->GetCount(), 0) << "the new distributor's chambers, ends and nozzles";
+    EXPECT_EQ(grp->TempAbschnIndex(), -1) << "after the walk the section index is -1 again";
+    EXPECT_DOUBLE_EQ(grp->GetDefaultSchnittBreite(), TDB()->Root()->MaschineGrp()->SaegeList()->StandardSchnittbreite());
+    double kg = 0;
+    for (int32_t i = 0; i < list->GetCount(); ++i)
+        kg += list->Artikel(i)->GetGesamtGewicht().ValueAs(u"kg");
+    EXPECT_GT(kg, 0);
+    EXPECT_TRUE(grp->GetSummeGewichtValid());
+    EXPECT_GE(grp->GetSummeGewicht().ValueAs(u"kg"), kg - 1e-9) << "the product's parts are in the total";
+    EXPECT_EQ(product->GetAbschnittList()->GetAbschnittCount(), 1);
+}
+
+// Sections that hand in nothing: no section of a real product does (each has its chamber and
+// its ends), so the empty total is pinned on the test distributor with plain sections.
 TEST_F(MaterialGrpDemoTDB, AProductWhoseSectionsHandInNothingHasAnEmptyValidTotal)
 {
     TestModul modul;
