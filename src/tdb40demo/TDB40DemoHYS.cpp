@@ -12,6 +12,8 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
@@ -23,6 +25,7 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
@@ -252,6 +255,73 @@ void HYSKammern(THYSDefWSGrp& grp, const THYSTeile& t)
     }
 }
 
+// The separators' insulations: the square vessels take the catalogue's 40 mm foam shells of
+// their tube (ALU/PU) where the catalogue has them, and the large square vessels also mineral
+// fibre of 100 mm; the round vessels take mineral fibre of 60 and 100 mm, flattened where they
+// stand. The article codes are those of the distributors' insulations.
+constexpr int32_t kHYSPUKennung = 1;
+constexpr int32_t kHYSMF60Kennung = 3;
+constexpr int32_t kHYSMF100Kennung = 4;
+constexpr double kHYSMFKantenRadius = 10;
+constexpr double kHYSMFAbflachung = 20;
+
+void HYSMF(TMFIsoDef* mf, int32_t kennung)
+{
+    if (!mf)
+        return;
+    mf->SetHalbZuschnitt(20);
+    mf->SetViertelZuschnitt(10);
+    mf->SetArtikelKennung(kennung);
+    mf->SetEnabled(true);
+}
+
+/// The foam shells of the square tube of a width: the middle shell and the end shell alone;
+/// the definition stays inactive when the catalogue has none of that width.
+void HYSPU(const TDemoContext& ctx, TPUIsoVierkantDef* pu, double breite)
+{
+    if (!pu)
+        return;
+    TBauVierkantIsoGrp& schalen = *ctx.Root.BauteilGrp()->SonstBauteilGrp()->IsolierungGrp()->VierkantIsoGrp();
+    const auto finde = [&](auto& list) -> decltype(list.GetListItem(0)) {
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            if (list.GetListItem(i)->Breite() == breite && list.GetListItem(i)->Hoehe() == breite)
+                return list.GetListItem(i);
+        return nullptr;
+    };
+    auto* mitte = finde(*schalen.PUIsoMittelstLst());
+    auto* ende = finde(*schalen.PUIsoNurEndbLst());
+    if (!mitte || !ende)
+        return;
+    pu->Mitte()->SetTypedObject(mitte);
+    pu->Ende()->SetTypedObject(ende);
+    pu->SetPUAusf(TPUIsoAusf::puALUPU);
+    pu->SetArtikelKennung(kHYSPUKennung);
+    pu->SetEnabled(true);
+}
+
+void HYSIsolierung(const TDemoContext& ctx, THYSDefWSGrp& grp)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        auto* list = dynamic_cast<nlib::TNLCustomListNode*>(grp.GetItem(l));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+            TCustomIsoGrp* iso = def ? def->CustomIsoGrp() : nullptr;
+            if (auto* klein = dynamic_cast<THYSKleinIsoGrp*>(iso)) {
+                HYSPU(ctx, klein->GetPUIso1(), def->Breite());
+            } else if (auto* vierkant = dynamic_cast<THYSVierkantIsoGrp*>(iso)) {
+                HYSPU(ctx, vierkant->GetPUIso(), def->Breite());
+                HYSMF(vierkant->GetMFIso(), kHYSMF100Kennung);
+                vierkant->SetMFKantenRadius(kHYSMFKantenRadius);
+            } else if (auto* rund = dynamic_cast<THYSRundIsoGrp*>(iso)) {
+                HYSMF(rund->GetMF60Iso(), kHYSMF60Kennung);
+                HYSMF(rund->GetMF100Iso(), kHYSMF100Kennung);
+                rund->SetAbflBreiteObUn(kHYSMFAbflachung);
+                rund->SetAbflBreiteVoHi(kHYSMFAbflachung);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void DemoHYS(const TDemoContext& ctx)
@@ -321,6 +391,7 @@ void DemoHYS(const TDemoContext& ctx)
     // The chamber places exist once the group is set up; the database's setup keeps them.
     ctx.Root.HYSDefGrp()->Setup();
     HYSKammern(grp, t);
+    HYSIsolierung(ctx, grp);
 }
 
 } // namespace tdb40demo

@@ -690,6 +690,10 @@ namespace {
 // The LUNOX chamber's drains: R 1/2, 50 mm high, as the other distributors' drains.
 constexpr int32_t kLunoxEntleerungDN = 15;
 constexpr double kLunoxEntleerungHoehe = 50;
+// The boiler connections: DN 40 flanged at PN 6 on the cone from DN 50 (60.3 mm, the
+// definition's connection diameter), as high as the longer LUNOX flanged nozzle.
+constexpr int32_t kLunoxKesselDN = 40;
+constexpr double kLunoxKesselHoehe = 160;
 } // namespace
 
 void DemoVerteilerFix(const TDemoContext& ctx)
@@ -709,6 +713,20 @@ void DemoVerteilerFix(const TDemoContext& ctx)
             if (place) {
                 place->SetActive(true);
                 place->SetMaxDim(50);
+            }
+        // The boiler connections end in the LUNOX flanged nozzles (a PN 6 flange on a cone
+        // down from the definition's connection diameter) or in a LUNOX threaded nozzle.
+        for (TAutoStutzenDef* place : {places->KesselanschlussDefVL(), places->KesselanschlussDefRL()})
+            if (place) {
+                place->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+                place->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+                place->SetMinDim(kLunoxKesselDN);
+                place->SetMaxDim(kLunoxKesselDN);
+                if (auto dim = ctx.RohrDims.find(kLunoxKesselDN); dim != ctx.RohrDims.end())
+                    place->DefaultDimensionLink()->SetTypedObject(dim->second);
+                place->SetNenndruecke({TNenndruckTyp::pn06});
+                place->SetDefaultNenndruck(TNenndruckTyp::pn06);
+                place->SetDefaultlaenge(kLunoxKesselHoehe);
             }
         // The drains sit below their chambers, the upper one's fed through the lower chamber
         // (its place is the feed-through kind), as threaded drain sockets of the drain size.

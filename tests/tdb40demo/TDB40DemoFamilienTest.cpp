@@ -306,7 +306,9 @@ TEST_F(DemoFamilienTest, NozzleKindsOfEveryGroupAreStored)
         {"drain pipes", edel.EntleerrohrList(), 3},
         {"connection pieces", stahl.VertAnschlMuffeList(), 4},
         {"threaded", edel.GewindeStutzenList(), 18},
-        {"conical threaded", stahl.GewindeStutzenKonischList(), 12},
+        // Six threads on the next larger tube, two lengths each; and the threaded twin of each
+        // LUNOX flanged nozzle below.
+        {"conical threaded", stahl.GewindeStutzenKonischList(), 12 + 12},
         // DN 50 .. 150 onto the next smaller size, two lengths each.
         {"conical", stahl.KonischerStutzenList(), 12},
         {"oval flange", stahl.OvalFlanschList(), 6},
