@@ -208,6 +208,22 @@ void VerteilerEdelstahl(TVerteilerDefWSGrp& grp)
     ek->SetEntleerungAbstand(80);
     VerteilerSquareAusf(ek);
 
+    // The stainless Typ Q of sanitary circulation: flow and return chamber one above the other,
+    // welded with angle pieces as the steel one.
+    auto* q = VerteilerAdd<TTypQDef>(grp, TVerteilerTyp::vtTypQ, u"TQS-1"_s, 1);
+    q->SetMaxDurchsatzSanitaer(6);
+    q->SetKORplanVerwendungen({TVerwendung::veSanitaer});
+    q->SetEntleerungAbstandK1(100);
+    q->SetEntleerungAbstandK2(100);
+    q->SetMinStutzenHoehe(80);
+    q->KammerVerbVerschweisst()->SetKammerAbstand(40);
+    q->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
+    q->KammerVerbVerschweisst()->SetWinkelstueckLaenge(100);
+    q->KammerVerbVerschraubt()->SetKammerAbstand(55);
+    q->KammerVerbVerschraubt()->SetAnzahlVerschraubung(2);
+    q->KammerVerbVerschraubt()->SetWinkelstueckLaenge(100);
+    VerteilerSquareAusf(q);
+
     auto* kov = VerteilerAdd<TEinkammerDef>(grp, TVerteilerTyp::vtEinkammer, u"ES-KOV"_s, 300);
     kov->SetApplicationTyps(kVerteilerOhneKP7);
     kov->SetMaxDurchsatzSanitaer(99);

@@ -16,8 +16,13 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/ausgabe/Tk40AusgabeGrp.h"
+#include "k40/ausgabe/material/Tk40Artikel.h"
+#include "k40/ausgabe/material/Tk40ArtikelList.h"
+#include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/hys/TK40HYSIsolierung.h"
+#include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/hys/Tk40HYSMFIsoAbschn.h"
 #include "k40/hys/Tk40HYSPUIsoAbschn.h"
@@ -51,12 +56,14 @@
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGewinde.h"
+#include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
-#include <iostream>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -331,6 +338,77 @@ TEST_F(KP7DemoReach, TheSquareSeparatorsShowTheirStandingConsolesWhereTheirViews
         EXPECT_EQ(Teile(doc->Root(), u"Konsole"_s), 4);
         doc->Display();
         EXPECT_EQ(doc->Root()->ErrorList().Count(), 0) << doc->Root()->ErrorList().Strings(0).toStdString();
+    }
+}
+
+TEST_F(KP7DemoReach, StainlessSanitaryDistributorsPlanWithCapsCutFromSheetANozzleAndAConsole)
+{
+    nlib::ShutdownOcc();
+    nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
+    // Circulation on the Typ Q (two chambers), cold water on the single chamber.
+    const struct {
+        TSanitaerTyp Sanitaer;
+        TVerteilerTyp Typ;
+        const char16_t* Def;
+        int32_t Kappen;
+    } faelle[] = {{TSanitaerTyp::saZirkulation, TVerteilerTyp::vtTypQ, u"TQS-1", 4},
+                  {TSanitaerTyp::saKaltwasser, TVerteilerTyp::vtEinkammer, u"ES-1", 2}};
+    for (const auto& fall : faelle) {
+    SCOPED_TRACE(int(fall.Typ));
+    modul = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+    ASSERT_TRUE(Change([&] {
+        auto* v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+        v->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer);
+        v->GetSVSanitaerTyp()->SetTypedValue(fall.Sanitaer);
+    })) << meldungen.Text();
+    ASSERT_TRUE(Change([&] {
+        dynamic_cast<Tk40Verteiler*>(modul->Product())->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl);
+    })) << meldungen.Text();
+    auto* v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+    EXPECT_EQ(v->GetSVVerteilerTyp()->TypedValue(), fall.Typ);
+    EXPECT_EQ(v->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+    ASSERT_NE(v->GetSVCustomVerteilerDef()->TypedObject(), nullptr) << meldungen.Text();
+    EXPECT_EQ(v->GetSVCustomVerteilerDef()->TypedObject()->GetName(), QString::fromUtf16(fall.Def));
+    // A flanged nozzle on the upper chamber.
+    Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
+    ASSERT_NE(abschnitt, nullptr);
+    ASSERT_TRUE(Change([&] {
+        auto* s = static_cast<Tk40VerExtraStutzen*>(abschnitt->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
+        s->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
+        s->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        s->SVKammerIndex()->SetTypedValue(0);
+        s->SVRelX()->SetTypedValue(abschnitt->GetSVLaenge()->TypedValue() / 2);
+    })) << meldungen.Text();
+    v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+    EXPECT_TRUE(Fehler(meldungen).isEmpty()) << meldungen.Text();
+    ASSERT_EQ(v->GetAbschnittList()->GetAbschnitt(0)->GetExtraList()->GetCount(), 1);
+    auto* konsolen = dynamic_cast<Tk40VerKonsoleGrp*>(v->GetKonsoleGrpIntf());
+    ASSERT_NE(konsolen, nullptr);
+    EXPECT_NE(konsolen->SVKonsoleDef()->TypedObject(), nullptr);
+    // The sanitary test pressure exceeds the stock caps' 10 bar: the caps are made from
+    // stainless sheet, and the parts list holds the sheet by the caps' area, no cap.
+    EXPECT_GT(v->GetSVPruefdruck()->TypedValue(), 10);
+    Tk40ArtikelList* stueck = modul->AusgabeGrp()->MaterialAusgabeGrp()->Stueckliste();
+    ASSERT_NE(stueck, nullptr);
+    int32_t bleche = 0;
+    for (int32_t i = 0; i < stueck->GetCount(); ++i) {
+        Tk40Artikel* a = stueck->Artikel(i);
+        if (!a->GetTDBBauteil())
+            continue;
+        EXPECT_EQ(dynamic_cast<TBauEndboden*>(a->GetTDBBauteil()), nullptr) << a->GetTDBBauteil()->ArtikelNr().toStdString();
+        if (auto* blech = dynamic_cast<TBauBlechzuschnitt*>(a->GetTDBBauteil())) {
+            ++bleche;
+            EXPECT_EQ(blech->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl);
+            EXPECT_TRUE(a->GetGroesseText().contains(u"m²"_s)) << a->GetGroesseText().toStdString();
+            const double b = v->GetSVKammerBreite()->TypedValue();
+            EXPECT_NEAR(a->GetGroesse().Value, fall.Kappen * b * b / 1e6, 1e-9) << a->GetGroesseText().toStdString();
+        }
+    }
+    EXPECT_EQ(bleche, 1);
+    std::unique_ptr<nlib::TOCC_Document> doc(v->CreateGraphic3D());
+    doc->Display();
+    EXPECT_EQ(doc->Root()->ErrorList().Count(), 0) << doc->Root()->ErrorList().Strings(0).toStdString();
     }
 }
 
