@@ -22,6 +22,8 @@
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
@@ -182,6 +184,18 @@ void VerteilerStahlFix(TVerteilerDefWSGrp& grp)
     kessel->SetKonsoleFirstPosKind(TKonsolePosKind::First);
     kessel->SetKonsoleLastPosKind(TKonsolePosKind::First);
     VerteilerSquareAusf(kessel);
+
+    // The FERNO boiler double chamber: the same body, its rows of sockets that take a FERNO
+    // flanged nozzle or a FERNO reducing piece (see FernoReihen).
+    auto* ferno = VerteilerAdd<TDoppelkKesselDef>(grp, TVerteilerTyp::vtDoppelkKessel, u"DKK-FERNO"_s, 2);
+    ferno->SetFERNO(true);
+    ferno->SetMaxDurchsatzHeizung(12);
+    ferno->SetArtikelKennung(4);
+    ferno->SetMinPrimaryStutzenCount(2);
+    ferno->SetMaxPrimaryStutzenCount(6);
+    ferno->SetKonsoleFirstPosKind(TKonsolePosKind::First);
+    ferno->SetKonsoleLastPosKind(TKonsolePosKind::First);
+    VerteilerSquareAusf(ferno);
 
     auto* qKessel = VerteilerAdd<TTypQKesselDef>(grp, TVerteilerTyp::vtTypQKessel, u"TQK-1"_s, 1);
     qKessel->SetMaxDurchsatzHeizung(18);
@@ -683,6 +697,28 @@ void ReihenPlatz(const TDemoContext& ctx, TAutoStutzenDef* place)
     place->SetDefaultlaenge(kReiheLaenge);
 }
 
+// A FERNO row: 1 1/2" sockets (the series' plug and reducing nipple are 1 1/2" too), on which
+// the planner sets a FERNO flanged nozzle (PN 16, DN 40) or a FERNO reducing piece.
+constexpr int32_t kFernoMuffeDN = 40;
+
+void FernoReihenPlatz(const TDemoContext& ctx, TAufgesetzAutoStuDef* place)
+{
+    if (!place)
+        return;
+    TBauMuffe* muffe = nullptr;
+    TBauMuffeLinkList& muffen = *ctx.Root.BauteilGrp()->StahlBauteilGrp()->StutzenGrp()->MuffeList();
+    for (int32_t i = 0; i < muffen.GetCount() && !muffe; ++i)
+        if (TGewindeDimension* g = muffen.GetListItem(i)->DimLink()->TypedObject(); g && g->Wert() == kFernoMuffeDN)
+            muffe = muffen.GetListItem(i);
+    place->SetStutzenTyps({TStutzenTyp::stMuffe, TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+    place->SetDefaultStutzenTyp(TStutzenTyp::stMuffe);
+    place->StutzenLink()->SetTypedObject(muffe);
+    place->DefaultDimensionLink()->SetTypedObject(
+        ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(kFernoMuffeDN));
+    place->SetNenndruecke({TNenndruckTyp::pn16});
+    place->SetDefaultNenndruck(TNenndruckTyp::pn16);
+}
+
 template<class Grp, class Liste>
 void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
 {
@@ -696,6 +732,10 @@ void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
         } else {
             ReihenPlatz(ctx, places->StutzenDefVL());
             ReihenPlatz(ctx, places->StutzenDefRL());
+            if (auto* v = dynamic_cast<TVerteilerDef*>(def); v && v->FERNO()) {
+                FernoReihenPlatz(ctx, dynamic_cast<TAufgesetzAutoStuDef*>(places->StutzenDefVL()));
+                FernoReihenPlatz(ctx, dynamic_cast<TAufgesetzAutoStuDef*>(places->StutzenDefRL()));
+            }
         }
     }
 }
@@ -740,7 +780,9 @@ void DemoVerteilerFix(const TDemoContext& ctx)
                 place->SetMaxDim(kLunoxKesselDN);
                 if (auto dim = ctx.RohrDims.find(kLunoxKesselDN); dim != ctx.RohrDims.end())
                     place->DefaultDimensionLink()->SetTypedObject(dim->second);
-                place->SetNenndruecke({TNenndruckTyp::pn06});
+                // PN 16 as the rows, so the operating pressure keeps its range; the LUNOX
+                // flanged nozzles themselves are PN 6.
+                place->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn16});
                 place->SetDefaultNenndruck(TNenndruckTyp::pn06);
                 place->SetDefaultlaenge(kLunoxKesselHoehe);
             }

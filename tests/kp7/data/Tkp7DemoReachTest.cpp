@@ -21,6 +21,12 @@
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
+#include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/hys/Tk40HYS.h"
@@ -409,6 +415,71 @@ TEST_F(KP7DemoReach, StainlessSanitaryDistributorsPlanWithCapsCutFromSheetANozzl
     std::unique_ptr<nlib::TOCC_Document> doc(v->CreateGraphic3D());
     doc->Display();
     EXPECT_EQ(doc->Root()->ErrorList().Count(), 0) << doc->Root()->ErrorList().Strings(0).toStdString();
+    }
+}
+
+TEST_F(KP7DemoReach, AFernoBoilerRowTakesAFernoFlangeOrReducingPieceAndOffersBothAsAccessories)
+{
+    // The boiler use brings the boiler double chamber.
+    modul = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+    ASSERT_TRUE(Change([&] {
+        dynamic_cast<Tk40Verteiler*>(modul->Product())->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler);
+    })) << meldungen.Text();
+    auto* v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+    ASSERT_EQ(v->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkKessel);
+    TCustomVerteilerDef* ferno = nullptr;
+    for (int32_t i = 0; i < v->GetSVVerteilerDefEnum()->GetCount() && !ferno; ++i)
+        if (auto* d = dynamic_cast<TVerteilerDef*>(v->GetSVVerteilerDefEnum()->TypedItems(i)->GetTypedObject()); d && d->FERNO())
+            ferno = d;
+    ASSERT_NE(ferno, nullptr);
+    ASSERT_TRUE(Change([&] { v->GetSVVerteilerDefLink()->SetTypedObject(static_cast<TVerteilerDef*>(ferno)); })) << meldungen.Text();
+    v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+    ASSERT_TRUE(v->GetSVIsFerno()->TypedValue());
+    auto* abschnitt = dynamic_cast<Tk40VerAbschnitt*>(v->GetAbschnittList()->GetAbschnitt(0));
+    ASSERT_NE(abschnitt, nullptr);
+    const auto reihe = [&] {
+        std::vector<Tk40FixAbstStutzen*> r;
+        Tk40PrimaryStutzenList* list = dynamic_cast<Tk40VerAbschnitt*>(v->GetAbschnittList()->GetAbschnitt(0))->GetPrimaryList();
+        for (int32_t i = 0; list && i < list->GetCount(); ++i)
+            if (auto* s = dynamic_cast<Tk40FixAbstStutzen*>(list->GetItem(i)))
+                r.push_back(s);
+        return r;
+    };
+    ASSERT_GE(reihe().size(), 2u);
+    // The row starts as 1 1/2" sockets.
+    for (Tk40FixAbstStutzen* s : reihe()) {
+        EXPECT_EQ(s->GetSVStutzenTyp()->TypedValue(), TStutzenTyp::stMuffe);
+        EXPECT_NE(dynamic_cast<Tk40MuffeAutoStuAbschluss*>(s->AbschlussSegment()), nullptr);
+    }
+    // The first takes a FERNO flanged nozzle DN 40 PN 16, the second a reducing piece from the
+    // socket up to 2", where the series' threads end.
+    ASSERT_TRUE(Change([&] {
+        std::vector<Tk40FixAbstStutzen*> r = reihe();
+        r[0]->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stFlansch);
+        r[1]->SVStutzenTyp()->SetTypedValue(TStutzenTyp::stGewinde);
+        r[0]->SVDimension()->SetTypedObject(TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->FindDim(40));
+        r[0]->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn16);
+        r[1]->SVDimension()->SetTypedObject(TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(50));
+    })) << meldungen.Text();
+    v = dynamic_cast<Tk40Verteiler*>(modul->Product());
+    std::vector<Tk40FixAbstStutzen*> r = reihe();
+    auto* flansch = dynamic_cast<Tk40FernoFlanschStutzenAutoStuAbschluss*>(r[0]->AbschlussSegment());
+    ASSERT_NE(flansch, nullptr);
+    EXPECT_NE(flansch->BauFernoFlanschStutzen(), nullptr) << meldungen.Text();
+    auto* red = dynamic_cast<Tk40RedStueckAutoStuAbschluss*>(r[1]->AbschlussSegment());
+    ASSERT_NE(red, nullptr);
+    EXPECT_NE(red->BauFERNORedStueck(), nullptr) << meldungen.Text();
+    EXPECT_TRUE(Fehler(meldungen).isEmpty()) << meldungen.Text();
+    // The tender texts offer both kinds of piece, each choosable.
+    auto* grp = dynamic_cast<TK40AusschrTextArtikelGrpVer*>(modul->AusgabeGrp()->AusschreibungstextGrp()->ArtikelGrp());
+    ASSERT_NE(grp, nullptr);
+    grp->CalculateZubehoer();
+    for (int32_t tag : {TK40AusschrTextArtikelGrpVer::kRedStuecke, TK40AusschrTextArtikelGrpVer::kFernoFlansch}) {
+        SCOPED_TRACE(tag);
+        TK40AUTextZubehoerRec* rec = grp->Zubehoer(tag);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_TRUE(rec->FVisible);
+        EXPECT_TRUE(rec->FEnabled);
     }
 }
 
