@@ -483,5 +483,40 @@ TEST_F(KP7DemoReach, AFernoBoilerRowTakesAFernoFlangeOrReducingPieceAndOffersBot
     }
 }
 
+TEST_F(KP7DemoReach, EverySeparatorKindIsPlannedInStainlessWithItsPartsAndInsulation)
+{
+    nlib::ShutdownOcc();
+    nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
+    for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
+                        THYSTyp::hysRundROe}) {
+        SCOPED_TRACE(int(typ));
+        Tk40HYS* h = HYS(typ);
+        ASSERT_NE(h, nullptr);
+        ASSERT_TRUE(Change([&] {
+            h->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl);
+            // The small separators' first size has no foam shells in the catalogue: the next one.
+            if (typ == THYSTyp::hysKlein)
+                h->GetSVSollDurchsatz()->SetTypedValue(12);
+        })) << meldungen.Text();
+        h = dynamic_cast<Tk40HYS*>(modul->Product());
+        EXPECT_EQ(h->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+        ASSERT_NE(h->HYSDef(), nullptr) << meldungen.Text();
+        EXPECT_EQ(h->HYSDef()->WerkstoffTyp(), TWerkstoffTyp::wsEdelstahl) << h->HYSDef()->GetName().toStdString();
+        EXPECT_TRUE(Fehler(meldungen).isEmpty()) << meldungen.Text();
+        // The stainless definitions offer insulation as the steel ones do.
+        EXPECT_GT(h->GetIsolierung()->SVIsolierungTypEnum()->GetCount(), 1);
+        // Every part of the parts list is stainless or of no material.
+        Tk40ArtikelList* stueck = modul->AusgabeGrp()->MaterialAusgabeGrp()->Stueckliste();
+        ASSERT_GT(stueck->GetCount(), 0);
+        for (int32_t i = 0; i < stueck->GetCount(); ++i)
+            if (TTDBBauteil* teil = stueck->Artikel(i)->GetTDBBauteil())
+                EXPECT_NE(teil->WerkstoffTyp(), TWerkstoffTyp::wsStahl) << teil->ArtikelNr().toStdString();
+        std::unique_ptr<nlib::TOCC_Document> doc(h->CreateGraphic3D());
+        doc->Display();
+        EXPECT_EQ(doc->Root()->ErrorList().Count(), 0) << doc->Root()->ErrorList().Strings(0).toStdString();
+    }
+}
+
 } // namespace
 } // namespace kp7
