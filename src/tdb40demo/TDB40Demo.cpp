@@ -689,6 +689,21 @@ private:
                 DemoArtikel(e, nr, ws, b * b * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
             };
             cap(grp.EinkList(), q.B, 10, Format(u"EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            // Stainless sanitary distributors are tested at 15 bar: their caps are cut to
+            // measure from the next sheet at least twice the wall, for 16 bar, behind the stock
+            // caps, so a search at 10 bar still finds those first.
+            if (const double blech = edelstahl ? DemoBlechDicke(2 * q.S) : 0; blech > 0) {
+                TBauEndboden* e = grp.EinkList()->Add();
+                e->SetBreite(q.B);
+                e->SetHoehe(q.B);
+                e->SetWandst(blech);
+                e->SetRadius1(q.S);
+                e->SetRadius2(q.S);
+                e->SetPruefdruck(16);
+                e->SetIndividuell(true);
+                DemoArtikel(e, Format(u"EBO-%s-IND-%.0fx%.0fx%.0f", {kz, q.B, q.B, blech}), ws,
+                            q.B * q.B * blech * ws->Dichte() * 1e-6, 16);
+            }
             // A separator's cap sits inside its square tube, between the walls, and holds the
             // separators' highest test pressure.
             const double innen = q.B - 2 * q.S;

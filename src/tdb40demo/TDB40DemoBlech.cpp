@@ -75,6 +75,14 @@ void DiversListe(TBauDiversLinkList& list, std::span<const TDiversRow> rows, TWe
 
 } // namespace
 
+double DemoBlechDicke(double mindestens)
+{
+    for (double s : kBlechDicken)
+        if (s >= mindestens)
+            return s;
+    return 0;
+}
+
 void DemoBlechUndDivers(const TDemoContext& ctx)
 {
     TTDBBauteilGrp& grp = *ctx.Root.BauteilGrp();

@@ -2,7 +2,8 @@
 // cut from plate twice the wall of the EN 10219 square chamber they close, with corner radii of
 // the wall. A whole double-chamber cap closes both chambers, so it is twice as high. A closure
 // plate stands slanted inside the chamber: three walls narrower than the chamber and a fifth
-// higher than its clear height, so that it reaches past the partition plate.
+// higher than its clear height, so that it reaches past the partition plate. The stainless
+// Typ Q caps for 16 bar are made individually from sheet.
 
 #include "tdb40demo/TDB40DemoFamilie.h"
 
@@ -28,6 +29,8 @@ struct TDemoDoppelkammerRow {
     double B;
     double S;
 };
+// The test pressure the caps made to measure hold.
+constexpr double kDemoEinzelPruefdruck = 16;
 constexpr TDemoDoppelkammerRow kDemoDoppelkammern[] = {{80, 4}, {100, 4}, {120, 5}, {140, 5}, {160, 6}, {200, 8}};
 
 void DoppelkammerListen(TBauEndbodenGrp& grp, TWerkstoff* ws, bool edelstahl)
@@ -52,6 +55,24 @@ void DoppelkammerListen(TBauEndbodenGrp& grp, TWerkstoff* ws, bool edelstahl)
         cap(grp.DKVerschlVLList(), u"DKVVL", schraeg, q.B - 3 * q.S);
         cap(grp.DKVerschlRLList(), u"DKVRL", schraeg, q.B - 3 * q.S);
         cap(grp.TypQList(), u"Q", q.B, q.B);
+        // Stainless sanitary distributors are tested at 15 bar: their Typ Q caps are cut to
+        // measure from the next sheet at least twice the wall, for 16 bar, behind the stock
+        // caps, so a search at 10 bar still finds those first.
+        if (edelstahl) {
+            const double blech = DemoBlechDicke(2 * q.S);
+            if (blech <= 0)
+                continue;
+            TBauEndboden* e = grp.TypQList()->Add();
+            e->SetBreite(q.B);
+            e->SetHoehe(q.B);
+            e->SetWandst(blech);
+            e->SetRadius1(q.S);
+            e->SetRadius2(q.S);
+            e->SetPruefdruck(kDemoEinzelPruefdruck);
+            e->SetIndividuell(true);
+            DemoArtikel(e, Format(u"EBO-Q-%s-IND-%.0fx%.0fx%.0f", {kz, q.B, q.B, blech}), ws,
+                        q.B * q.B * blech * ws->Dichte() * 1e-6, 16);
+        }
     }
 }
 

@@ -78,6 +78,8 @@ void DemoKonsolen(const TDemoContext& ctx);
 void DemoStutzen(const TDemoContext& ctx);
 /// Sheet-metal blanks and the miscellaneous parts of every material group.
 void DemoBlechUndDivers(const TDemoContext& ctx);
+/// The thinnest sheet of the blanks at least the thickness thick; 0 when none is.
+double DemoBlechDicke(double mindestens);
 /// The planning parameters.
 void DemoParameter(const TDemoContext& ctx);
 /// Saws, hoists, welding data and the flame cutting machines.

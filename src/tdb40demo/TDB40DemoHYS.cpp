@@ -1,7 +1,7 @@
 // The separator definitions of the demo database: made-up but consistent sizes of the five
-// kinds (our own values: no public standard covers them), in steel, whose throughput bands
-// overlap as the separator product's choice expects. One definition is not offered to the
-// planning program, so that its reduction has something to remove.
+// kinds (our own values: no public standard covers them), in steel and in stainless, whose
+// throughput bands overlap as the separator product's choice expects. One steel definition is
+// not offered to the planning program, so that its reduction has something to remove.
 
 #include "tdb40demo/TDB40DemoFamilie.h"
 
@@ -12,6 +12,8 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungGrp.h"
+#include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleGrp.h"
@@ -23,6 +25,7 @@
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/productdef/TDB40ProductDefKammerList.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
@@ -99,8 +102,13 @@ struct THYSTeile {
     const TDemoContext& Ctx;
     TGewindeDimensionList& Gewinde;
     TBauProfilGrp& Profile;
-    TBauNahtlosStahlRohrLinkList& Rohre;
+    /// The tubes of round chambers: seamless steel or stainless tubes.
+    nlib::TNLCustomListNode& Rohre;
     TBauKonsoleGrp& Konsolen;
+    TBauEndbodenGrp& Endboeden;
+    TWerkstoff* Werkstoff;
+    /// The material's code in article numbers.
+    QString Kz;
 
     TGewindeDimension* Gew(int32_t dn) const { return Gewinde.FindDim(dn); }
     TRohrDimension* Dim(int32_t dn) const
@@ -117,12 +125,12 @@ struct THYSTeile {
         }
         return nullptr;
     }
-    /// The seamless tube of an outside diameter.
-    TBauNahtlosStahlRohr* Rohr(double da) const
+    /// The tube of an outside diameter.
+    TBauRohr* Rohr(double da) const
     {
         for (int32_t i = 0; i < Rohre.GetCount(); ++i)
-            if (Rohre.GetListItem(i)->Durchm() == da)
-                return Rohre.GetListItem(i);
+            if (auto* r = dynamic_cast<TBauRohr*>(Rohre.GetItem(i)); r && r->Durchm() == da)
+                return r;
         return nullptr;
     }
 };
@@ -198,7 +206,7 @@ void HYSRundAnschluesse(const THYSTeile& t, THYSRundDef& def)
 /// The small separators' end caps: plates inside the square tube, between its walls, twice its
 /// wall thick, for the separators' highest test pressure. They join the single-chamber caps
 /// after the distributors' own, so a distributor's search keeps finding those first.
-void HYSKleinEndboeden(const TDemoContext& ctx, const THYSTeile& t, TBauEndbodenGrp& grp)
+void HYSKleinEndboeden(const THYSTeile& t, TBauEndbodenGrp& grp)
 {
     for (const THYSKleinRow& r : kHYSKlein) {
         const TBauVierkantrohr* rohr = t.Vierkant(r.Kammer);
@@ -213,8 +221,8 @@ void HYSKleinEndboeden(const TDemoContext& ctx, const THYSTeile& t, TBauEndboden
         e->SetRadius1(rohr->Wandst());
         e->SetRadius2(rohr->Wandst());
         e->SetPruefdruck(kHYSEndbodenPruefdruck);
-        DemoArtikel(e, Format(u"HYS-EBO-S-%.0fx%.0fx%.0f", {b, b, s}), ctx.Stahl, b * b * s * ctx.Stahl->Dichte() * 1e-6,
-                    5);
+        DemoArtikel(e, Format(u"HYS-EBO-%s-%.0fx%.0fx%.0f", {t.Kz, b, b, s}), t.Werkstoff,
+                    b * b * s * t.Werkstoff->Dichte() * 1e-6, t.Werkstoff == t.Ctx.Stahl ? 5 : 16);
     }
 }
 
@@ -252,17 +260,85 @@ void HYSKammern(THYSDefWSGrp& grp, const THYSTeile& t)
     }
 }
 
+// The separators' insulations: the square vessels take the catalogue's 40 mm foam shells of
+// their tube (ALU/PU) where the catalogue has them, and the large square vessels also mineral
+// fibre of 100 mm; the round vessels take mineral fibre of 60 and 100 mm, flattened where they
+// stand. The article codes are those of the distributors' insulations.
+constexpr int32_t kHYSPUKennung = 1;
+constexpr int32_t kHYSMF60Kennung = 3;
+constexpr int32_t kHYSMF100Kennung = 4;
+constexpr double kHYSMFKantenRadius = 10;
+constexpr double kHYSMFAbflachung = 20;
+
+void HYSMF(TMFIsoDef* mf, int32_t kennung)
+{
+    if (!mf)
+        return;
+    mf->SetHalbZuschnitt(20);
+    mf->SetViertelZuschnitt(10);
+    mf->SetArtikelKennung(kennung);
+    mf->SetEnabled(true);
+}
+
+/// The foam shells of the square tube of a width: the middle shell and the end shell alone;
+/// the definition stays inactive when the catalogue has none of that width.
+void HYSPU(const TDemoContext& ctx, TPUIsoVierkantDef* pu, double breite)
+{
+    if (!pu)
+        return;
+    TBauVierkantIsoGrp& schalen = *ctx.Root.BauteilGrp()->SonstBauteilGrp()->IsolierungGrp()->VierkantIsoGrp();
+    const auto finde = [&](auto& list) -> decltype(list.GetListItem(0)) {
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            if (list.GetListItem(i)->Breite() == breite && list.GetListItem(i)->Hoehe() == breite)
+                return list.GetListItem(i);
+        return nullptr;
+    };
+    auto* mitte = finde(*schalen.PUIsoMittelstLst());
+    auto* ende = finde(*schalen.PUIsoNurEndbLst());
+    if (!mitte || !ende)
+        return;
+    pu->Mitte()->SetTypedObject(mitte);
+    pu->Ende()->SetTypedObject(ende);
+    pu->SetPUAusf(TPUIsoAusf::puALUPU);
+    pu->SetArtikelKennung(kHYSPUKennung);
+    pu->SetEnabled(true);
+}
+
+void HYSIsolierung(const TDemoContext& ctx, THYSDefWSGrp& grp)
+{
+    for (int32_t l = 0; l < grp.GetCount(); ++l) {
+        auto* list = dynamic_cast<nlib::TNLCustomListNode*>(grp.GetItem(l));
+        for (int32_t i = 0; list && i < list->GetCount(); ++i) {
+            auto* def = dynamic_cast<THYSDef*>(list->GetItem(i));
+            TCustomIsoGrp* iso = def ? def->CustomIsoGrp() : nullptr;
+            if (auto* klein = dynamic_cast<THYSKleinIsoGrp*>(iso)) {
+                HYSPU(ctx, klein->GetPUIso1(), def->Breite());
+            } else if (auto* vierkant = dynamic_cast<THYSVierkantIsoGrp*>(iso)) {
+                HYSPU(ctx, vierkant->GetPUIso(), def->Breite());
+                HYSMF(vierkant->GetMFIso(), kHYSMF100Kennung);
+                vierkant->SetMFKantenRadius(kHYSMFKantenRadius);
+            } else if (auto* rund = dynamic_cast<THYSRundIsoGrp*>(iso)) {
+                HYSMF(rund->GetMF60Iso(), kHYSMF60Kennung);
+                HYSMF(rund->GetMF100Iso(), kHYSMF100Kennung);
+                rund->SetAbflBreiteObUn(kHYSMFAbflachung);
+                rund->SetAbflBreiteVoHi(kHYSMFAbflachung);
+            }
+        }
+    }
+}
+
 } // namespace
 
-void DemoHYS(const TDemoContext& ctx)
-{
-    THYSDefWSGrp& grp = *ctx.Root.HYSDefGrp()->StahlHYSGrp();
-    TStahlBauteilGrp& stahl = *ctx.Root.BauteilGrp()->StahlBauteilGrp();
-    const THYSTeile t{ctx, *ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList(), *stahl.ProfilGrp(),
-                      *stahl.RohrGrp()->NahtlStahlrohrList(), *stahl.KonsoleGrp()};
+namespace {
 
+/// The separators of one material: the five kinds in the sizes of the tables; the steel group
+/// also holds the definition the planning program is not offered.
+void HYSMaterial(THYSDefWSGrp& grp, const THYSTeile& t, bool edelstahl)
+{
+    // Stainless definitions carry "-E" after their kind.
+    const QString e = edelstahl ? u"-E"_s : QString();
     for (const THYSKleinRow& r : kHYSKlein) {
-        auto* def = HYSAdd<THYSKleinDef>(*grp.HYSKleinDefLinkList(), Format(u"HYS-%d", {r.Wert}), r.Wert, r.Q,
+        auto* def = HYSAdd<THYSKleinDef>(*grp.HYSKleinDefLinkList(), Format(u"HYS%s-%d", {e, r.Wert}), r.Wert, r.Q,
                                          r.Kammer, Format(u"%.0fx%.0f", {r.Kammer, r.Kammer}));
         def->SetHoehe1(r.H1);
         def->SetHoehe2(r.H2);
@@ -287,10 +363,10 @@ void DemoHYS(const TDemoContext& ctx)
                 k->BauKonsoleLink()->SetTypedObject(wand.GetListItem(i));
             }
     }
-    HYSKleinEndboeden(ctx, t, *stahl.EndbodenGrp());
+    HYSKleinEndboeden(t, t.Endboeden);
     bool ersterVierkant = true;
     for (const THYSGrossRow& r : kHYSVierkant) {
-        auto* def = HYSGross<THYSVierkantDef>(t, *grp.HYSVierkantDefLinkList(), u"HYS-V"_s, r, false);
+        auto* def = HYSGross<THYSVierkantDef>(t, *grp.HYSVierkantDefLinkList(), u"HYS-V"_s + e, r, false);
         HYSVierkantAnschluesse(t, *def);
         if (std::exchange(ersterVierkant, false)) {
             def->SetEndbodenOffsetOben(kHYSEndbodenOffsetOben);
@@ -299,28 +375,51 @@ void DemoHYS(const TDemoContext& ctx)
     }
     for (const THYSGrossRow& r : kHYSVierkantROe) {
         auto* def =
-            HYSGross<THYSVierkantMitReinigungDef>(t, *grp.HYSVierkantMitReinigungDefLinkList(), u"HYS-VR"_s, r, false);
+            HYSGross<THYSVierkantMitReinigungDef>(t, *grp.HYSVierkantMitReinigungDefLinkList(), u"HYS-VR"_s + e, r, false);
         HYSVierkantAnschluesse(t, *def);
         def->ReinigungsOeffnungDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
         def->SetReinigungsOeffnungAbstand(r.Unten + 100);
         HYSMagnetabscheider(*def->Magnetabscheider(), *def);
     }
     for (const THYSGrossRow& r : kHYSRund)
-        HYSRundAnschluesse(t, *HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R"_s, r, true));
-    auto* kov = HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R-KOV"_s, kHYSRundKOV, true);
-    kov->SetApplicationTyps(kHYSOhneKP7);
-    HYSRundAnschluesse(t, *kov);
+        HYSRundAnschluesse(t, *HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R"_s + e, r, true));
+    if (!edelstahl) {
+        auto* kov = HYSGross<THYSRundDef>(t, *grp.HYSRundDefLinkList(), u"HYS-R-KOV"_s, kHYSRundKOV, true);
+        kov->SetApplicationTyps(kHYSOhneKP7);
+        HYSRundAnschluesse(t, *kov);
+    }
     for (const THYSGrossRow& r : kHYSRundROe) {
-        auto* def = HYSGross<THYSRundMitReinigungDef>(t, *grp.HYSRundMitReinigungDefLinkList(), u"HYS-RR"_s, r, true);
+        auto* def =
+            HYSGross<THYSRundMitReinigungDef>(t, *grp.HYSRundMitReinigungDefLinkList(), u"HYS-RR"_s + e, r, true);
         HYSRundAnschluesse(t, *def);
         def->ReinigungsOeffnungDimLink()->SetTypedObject(t.Dim(kHYSReinigungDN));
         def->SetReinigungsOeffnungLaenge(100);
         def->SetReinigungsOeffnungAbstand(r.Unten + 120);
         HYSMagnetabscheider(*def->Magnetabscheider(), *def);
     }
+}
+
+} // namespace
+
+void DemoHYS(const TDemoContext& ctx)
+{
+    TTDBBauteilGrp& bauteile = *ctx.Root.BauteilGrp();
+    TStahlBauteilGrp& stahl = *bauteile.StahlBauteilGrp();
+    TEdelStahlBauteilGrp& edel = *bauteile.EdelStahlBauteilGrp();
+    TGewindeDimensionList& gewinde = *ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList();
+    const THYSTeile ts{ctx, gewinde, *stahl.ProfilGrp(), *stahl.RohrGrp()->NahtlStahlrohrList(), *stahl.KonsoleGrp(),
+                       *stahl.EndbodenGrp(), ctx.Stahl, u"S"_s};
+    const THYSTeile te{ctx, gewinde, *edel.ProfilGrp(), *edel.RohrGrp()->EdelstahlrohrList(), *edel.KonsoleGrp(),
+                       *edel.EndbodenGrp(), ctx.Edelstahl, u"E"_s};
+    HYSMaterial(*ctx.Root.HYSDefGrp()->StahlHYSGrp(), ts, false);
+    HYSMaterial(*ctx.Root.HYSDefGrp()->EdelstahlHYSGrp(), te, true);
     // The chamber places exist once the group is set up; the database's setup keeps them.
     ctx.Root.HYSDefGrp()->Setup();
-    HYSKammern(grp, t);
+    for (const auto& [grp, t] : {std::pair{ctx.Root.HYSDefGrp()->StahlHYSGrp(), &ts},
+                                 std::pair{ctx.Root.HYSDefGrp()->EdelstahlHYSGrp(), &te}}) {
+        HYSKammern(*grp, *t);
+        HYSIsolierung(ctx, *grp);
+    }
 }
 
 } // namespace tdb40demo

@@ -214,6 +214,22 @@ void StutzenStahl(const TDemoContext& ctx, TBauStahlStutzenGrp& grp, TBauGewinde
                 lunox->RohrLink()->SetTypedObject(k);
                 DemoArtikel(lunox, Format(u"LUNOX-STU-PN6-DN%d-DN%d-%.0f", {dn, kleiner->Wert(), lunox->GetLaenge()}), ws,
                             DemoGewicht(lunox, ws), 8);
+                // Its threaded twin: the thread of the flange's size on the same cone, as long,
+                // joined by the full tube (no shoulder), so its connection is the tube's.
+                TGewindeDimension* g = dims.FindDim(kleiner->Wert());
+                const double gwand = g ? StutzenGewindeWand(rohre, g) : 0;
+                if (gwand <= 0)
+                    continue;
+                TBauGewindeStutzenKonisch* lg = grp.GewindeStutzenKonischList()->Add();
+                lg->DimLink()->SetTypedObject(g);
+                lg->SetWandst(gwand);
+                lg->SetLaenge(lunox->GetLaenge());
+                lg->SetGewindeLaenge(std::ceil(g->NutzbareGewindeLaenge()) + 2);
+                lg->SetKonusLaenge(konus);
+                lg->SetRohrDurchm(d->Durchm());
+                lg->SetRohrWandst(s);
+                DemoArtikel(lg, Format(u"LUNOX-GEWSTU-DN%d-DN%d-%.0f", {dn, g->Wert(), lg->Laenge()}), ws,
+                            DemoGewicht(lg, ws), 8);
             }
         }
         kleiner = d;

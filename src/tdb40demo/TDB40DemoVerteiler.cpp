@@ -22,6 +22,8 @@
 #include "tdb40/bauteil/TDB40BauteilProfilGrp.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilRohrGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/bauteil/TDB40BauteilVerschraubung.h"
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
@@ -183,6 +185,18 @@ void VerteilerStahlFix(TVerteilerDefWSGrp& grp)
     kessel->SetKonsoleLastPosKind(TKonsolePosKind::First);
     VerteilerSquareAusf(kessel);
 
+    // The FERNO boiler double chamber: the same body, its rows of sockets that take a FERNO
+    // flanged nozzle or a FERNO reducing piece (see FernoReihen).
+    auto* ferno = VerteilerAdd<TDoppelkKesselDef>(grp, TVerteilerTyp::vtDoppelkKessel, u"DKK-FERNO"_s, 2);
+    ferno->SetFERNO(true);
+    ferno->SetMaxDurchsatzHeizung(12);
+    ferno->SetArtikelKennung(4);
+    ferno->SetMinPrimaryStutzenCount(2);
+    ferno->SetMaxPrimaryStutzenCount(6);
+    ferno->SetKonsoleFirstPosKind(TKonsolePosKind::First);
+    ferno->SetKonsoleLastPosKind(TKonsolePosKind::First);
+    VerteilerSquareAusf(ferno);
+
     auto* qKessel = VerteilerAdd<TTypQKesselDef>(grp, TVerteilerTyp::vtTypQKessel, u"TQK-1"_s, 1);
     qKessel->SetMaxDurchsatzHeizung(18);
     qKessel->SetArtikelKennung(3);
@@ -207,6 +221,22 @@ void VerteilerEdelstahl(TVerteilerDefWSGrp& grp)
     ek->SetKORplanVerwendungen({TVerwendung::veSanitaer});
     ek->SetEntleerungAbstand(80);
     VerteilerSquareAusf(ek);
+
+    // The stainless Typ Q of sanitary circulation: flow and return chamber one above the other,
+    // welded with angle pieces as the steel one.
+    auto* q = VerteilerAdd<TTypQDef>(grp, TVerteilerTyp::vtTypQ, u"TQS-1"_s, 1);
+    q->SetMaxDurchsatzSanitaer(6);
+    q->SetKORplanVerwendungen({TVerwendung::veSanitaer});
+    q->SetEntleerungAbstandK1(100);
+    q->SetEntleerungAbstandK2(100);
+    q->SetMinStutzenHoehe(80);
+    q->KammerVerbVerschweisst()->SetKammerAbstand(40);
+    q->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
+    q->KammerVerbVerschweisst()->SetWinkelstueckLaenge(100);
+    q->KammerVerbVerschraubt()->SetKammerAbstand(55);
+    q->KammerVerbVerschraubt()->SetAnzahlVerschraubung(2);
+    q->KammerVerbVerschraubt()->SetWinkelstueckLaenge(100);
+    VerteilerSquareAusf(q);
 
     auto* kov = VerteilerAdd<TEinkammerDef>(grp, TVerteilerTyp::vtEinkammer, u"ES-KOV"_s, 300);
     kov->SetApplicationTyps(kVerteilerOhneKP7);
@@ -667,6 +697,28 @@ void ReihenPlatz(const TDemoContext& ctx, TAutoStutzenDef* place)
     place->SetDefaultlaenge(kReiheLaenge);
 }
 
+// A FERNO row: 1 1/2" sockets (the series' plug and reducing nipple are 1 1/2" too), on which
+// the planner sets a FERNO flanged nozzle (PN 16, DN 40) or a FERNO reducing piece.
+constexpr int32_t kFernoMuffeDN = 40;
+
+void FernoReihenPlatz(const TDemoContext& ctx, TAufgesetzAutoStuDef* place)
+{
+    if (!place)
+        return;
+    TBauMuffe* muffe = nullptr;
+    TBauMuffeLinkList& muffen = *ctx.Root.BauteilGrp()->StahlBauteilGrp()->StutzenGrp()->MuffeList();
+    for (int32_t i = 0; i < muffen.GetCount() && !muffe; ++i)
+        if (TGewindeDimension* g = muffen.GetListItem(i)->DimLink()->TypedObject(); g && g->Wert() == kFernoMuffeDN)
+            muffe = muffen.GetListItem(i);
+    place->SetStutzenTyps({TStutzenTyp::stMuffe, TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+    place->SetDefaultStutzenTyp(TStutzenTyp::stMuffe);
+    place->StutzenLink()->SetTypedObject(muffe);
+    place->DefaultDimensionLink()->SetTypedObject(
+        ctx.Root.BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(kFernoMuffeDN));
+    place->SetNenndruecke({TNenndruckTyp::pn16});
+    place->SetDefaultNenndruck(TNenndruckTyp::pn16);
+}
+
 template<class Grp, class Liste>
 void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
 {
@@ -680,6 +732,10 @@ void ReihenPlaetze(const TDemoContext& ctx, const Liste& liste)
         } else {
             ReihenPlatz(ctx, places->StutzenDefVL());
             ReihenPlatz(ctx, places->StutzenDefRL());
+            if (auto* v = dynamic_cast<TVerteilerDef*>(def); v && v->FERNO()) {
+                FernoReihenPlatz(ctx, dynamic_cast<TAufgesetzAutoStuDef*>(places->StutzenDefVL()));
+                FernoReihenPlatz(ctx, dynamic_cast<TAufgesetzAutoStuDef*>(places->StutzenDefRL()));
+            }
         }
     }
 }
@@ -690,6 +746,10 @@ namespace {
 // The LUNOX chamber's drains: R 1/2, 50 mm high, as the other distributors' drains.
 constexpr int32_t kLunoxEntleerungDN = 15;
 constexpr double kLunoxEntleerungHoehe = 50;
+// The boiler connections: DN 40 flanged at PN 6 on the cone from DN 50 (60.3 mm, the
+// definition's connection diameter), as high as the longer LUNOX flanged nozzle.
+constexpr int32_t kLunoxKesselDN = 40;
+constexpr double kLunoxKesselHoehe = 160;
 } // namespace
 
 void DemoVerteilerFix(const TDemoContext& ctx)
@@ -709,6 +769,22 @@ void DemoVerteilerFix(const TDemoContext& ctx)
             if (place) {
                 place->SetActive(true);
                 place->SetMaxDim(50);
+            }
+        // The boiler connections end in the LUNOX flanged nozzles (a PN 6 flange on a cone
+        // down from the definition's connection diameter) or in a LUNOX threaded nozzle.
+        for (TAutoStutzenDef* place : {places->KesselanschlussDefVL(), places->KesselanschlussDefRL()})
+            if (place) {
+                place->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
+                place->SetDefaultStutzenTyp(TStutzenTyp::stFlansch);
+                place->SetMinDim(kLunoxKesselDN);
+                place->SetMaxDim(kLunoxKesselDN);
+                if (auto dim = ctx.RohrDims.find(kLunoxKesselDN); dim != ctx.RohrDims.end())
+                    place->DefaultDimensionLink()->SetTypedObject(dim->second);
+                // PN 16 as the rows, so the operating pressure keeps its range; the LUNOX
+                // flanged nozzles themselves are PN 6.
+                place->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn16});
+                place->SetDefaultNenndruck(TNenndruckTyp::pn06);
+                place->SetDefaultlaenge(kLunoxKesselHoehe);
             }
         // The drains sit below their chambers, the upper one's fed through the lower chamber
         // (its place is the feed-through kind), as threaded drain sockets of the drain size.

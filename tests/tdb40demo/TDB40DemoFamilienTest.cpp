@@ -306,7 +306,9 @@ TEST_F(DemoFamilienTest, NozzleKindsOfEveryGroupAreStored)
         {"drain pipes", edel.EntleerrohrList(), 3},
         {"connection pieces", stahl.VertAnschlMuffeList(), 4},
         {"threaded", edel.GewindeStutzenList(), 18},
-        {"conical threaded", stahl.GewindeStutzenKonischList(), 12},
+        // Six threads on the next larger tube, two lengths each; and the threaded twin of each
+        // LUNOX flanged nozzle below.
+        {"conical threaded", stahl.GewindeStutzenKonischList(), 12 + 12},
         // DN 50 .. 150 onto the next smaller size, two lengths each.
         {"conical", stahl.KonischerStutzenList(), 12},
         {"oval flange", stahl.OvalFlanschList(), 6},
@@ -615,7 +617,8 @@ TEST_F(DemoFamilienTest, TheLaterFittingTubeAndSmallPartListsAreFilled)
         {{"double-chamber return", 6, 6}, {se.DKRLList(), ee.DKRLList()}},
         {{"closing flow", 6, 6}, {se.DKVerschlVLList(), ee.DKVerschlVLList()}},
         {{"closing return", 6, 6}, {se.DKVerschlRLList(), ee.DKVerschlRLList()}},
-        {{"TypQ", 6, 6}, {se.TypQList(), ee.TypQList()}},
+        // Stainless also has the caps cut from sheet for 16 bar.
+        {{"TypQ", 6, 6 + 6}, {se.TypQList(), ee.TypQList()}},
         {{"spring washers", 6, 6}, {Stahl().Verschraubung()->FederringList(), Edel().Verschraubung()->FederringList()}},
         {{"spring discs", 6, 6}, {Stahl().Verschraubung()->FederscheibeList(), Edel().Verschraubung()->FederscheibeList()}},
         {{"special tubes", 6, 0}, {Stahl().RohrGrp()->SonderrohrList(), nullptr}},

@@ -75,7 +75,11 @@ TEST_F(DemoHYSTest, TheThroughputBandsChooseTheKinds)
 
     THYSDefGrp& grp = *s_tdb->Root()->HYSDefGrp();
     EXPECT_EQ(grp.GetMaxDurchsatz(TWerkstoffTyp::wsStahl, TApplicationTyp::atKP7), 200);
-    EXPECT_EQ(grp.GetMaxDurchsatz(TWerkstoffTyp::wsEdelstahl, TApplicationTyp::atKP7), 0);
+    // The stainless separators are the steel sizes but the one not offered to the planning
+    // program, so both materials choose alike.
+    EXPECT_EQ(grp.GetMaxDurchsatz(TWerkstoffTyp::wsEdelstahl, TApplicationTyp::atKP7), 200);
+    for (const Case& c : cases)
+        EXPECT_EQ(grp.EdelstahlHYSGrp()->GetValidHYSTypes(c.q), c.typen) << c.q << " stainless";
     EXPECT_EQ(grp.GetHYSGrp(TWerkstoffTyp::wsNone), nullptr);
 }
 

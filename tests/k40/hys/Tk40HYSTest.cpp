@@ -365,8 +365,55 @@ TEST_F(K40HYS, TheOperatingPressureIsLimitedByTheDefinition)
     EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 16);
 }
 
+TEST_F(K40HYS, StainlessTakesTheStainlessSeparatorOfTheSameKindAndThroughput)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(30); })) << dialog.All().toStdString();
+    ASSERT_NE(p->HYSDef(), nullptr);
+    // The definitions are loaded for the product: keep what is compared, not the object.
+    const QString stahl = p->HYSDef()->GetName();
+    const double durchsatz = p->HYSDef()->MaxDurchsatz();
+    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }))
+        << dialog.All().toStdString();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+    ASSERT_NE(p->HYSDef(), nullptr);
+    EXPECT_NE(p->HYSDef()->GetName(), stahl);
+    EXPECT_EQ(p->HYSDefWSGrp(), TDB()->Root()->HYSDefGrp()->EdelstahlHYSGrp());
+    EXPECT_EQ(p->GetSVHYSTyp()->TypedValue(), THYSTyp::hysVierkant);
+    EXPECT_DOUBLE_EQ(p->HYSDef()->MaxDurchsatz(), durchsatz);
+    EXPECT_FALSE(dialog.All().contains(u"msStrictError"_s)) << dialog.All().toStdString();
+}
+
+/// Withdraws one material's separators from this program for one test; given back at the end.
+class HYSOhneKP7 {
+public:
+    explicit HYSOhneKP7(THYSDefWSGrp* grp)
+    {
+        for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund, THYSTyp::hysRundROe}) {
+            nlib::TNLCustomListNode* list = grp->GetHYSDefLinkList(typ);
+            for (int32_t i = 0; list && i < list->GetCount(); ++i)
+                if (auto* def = dynamic_cast<THYSDef*>(list->GetItem(i))) {
+                    m_alt.emplace_back(def, def->ApplicationTyps());
+                    TApplicationTyps ohne = def->ApplicationTyps();
+                    def->SetApplicationTyps(ohne.Exclude(TApplicationTyp::atKP7));
+                }
+        }
+    }
+    ~HYSOhneKP7()
+    {
+        for (const auto& [def, typen] : m_alt)
+            def->SetApplicationTyps(typen);
+    }
+
+private:
+    std::vector<std::pair<THYSDef*, TApplicationTyps>> m_alt;
+};
+
 TEST_F(K40HYS, AMaterialWithoutSeparatorsIsRefusedAndRolledBack)
 {
+    // The demo offers separators in both materials; without stainless ones for this program the
+    // change of material is refused.
+    HYSOhneKP7 ohne(TDB()->Root()->HYSDefGrp()->EdelstahlHYSGrp());
     Tk40HYS* p = NewHYS();
     THYSDef* vorher = p->HYSDef();
     EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));

@@ -537,26 +537,19 @@ TEST_F(K40Verteiler, AThreeChamberTypQJoinsEachChamberToTheNext)
 }
 
 // Sanitary circulation water asks for a Typ Q distributor. Sanitary distributors are of
-// stainless steel, and the demo database holds no stainless Typ Q: the material list is empty,
-// the change ends with the strict error and goes back whole; warm water is single-chamber again.
+// stainless steel: the demo database's stainless Typ Q takes it, and warm water is
+// single-chamber again.
 TEST_F(K40Verteiler, SanitaryCirculationAsksForATypQ)
 {
     Tk40Verteiler* p = Neu();
     ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer); })) << Seen();
     EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
-    nlib::SuperValueHandler().SetTraceEnabled(true);
-    const bool ok = Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saZirkulation); });
-    nlib::SuperValueHandler().SetTraceEnabled(false);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(dialog.Has(u"msStrictError|Auswahlliste ist leer."_s)) << Seen();
-    // The material list raised on the distributor named as a Typ Q: the kind had become Typ Q.
-    QString abbruch;
-    for (const QString& zeile : nlib::SuperValueHandler().TraceText().split(u'\n'))
-        if (zeile.contains(u" exception "_s))
-            abbruch = zeile;
-    EXPECT_TRUE(abbruch.contains(u"Typ Q"_s) && abbruch.endsWith(u": Werkstofftyp"_s)) << abbruch.toStdString();
-    EXPECT_EQ(p->GetSVSanitaerTyp()->TypedValue(), TSanitaerTyp::saKaltwasser);
-    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
+    ASSERT_TRUE(Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saZirkulation); })) << Seen();
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtTypQ);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+    ASSERT_NE(p->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+    EXPECT_EQ(p->GetSVCustomVerteilerDef()->TypedObject()->GetName(), u"TQS-1"_s);
+    EXPECT_FALSE(dialog.Has(u"msStrictError"_s)) << Seen();
     ASSERT_TRUE(Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saWarmwasser); })) << Seen();
     EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
 }
