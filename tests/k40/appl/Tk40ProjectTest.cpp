@@ -95,7 +95,7 @@ private:
 };
 
 /// A project in its file data on the demo database, as a project file holds one.
-class K40Project : public test::DemoTDBFixture {
+class K40Project : public test::OwnDemoTDBFixture {
 protected:
     K40Project()
     {

@@ -3,6 +3,7 @@
 // nozzles, and the consoles' articles and 3-D assemblies.
 
 #include "k40/konsole/KonsoleTestSupport.h"
+#include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -17,6 +18,7 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
+#include "nlib/core/TNLSVSide.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/math/TNLSVPoint3D.h"

@@ -101,7 +101,7 @@ using tdb40::TNenndruckTyp;
 using tdb40::TStutzenTyp;
 using tdb40::TVerteilerTyp;
 
-class K40StutzenRegeln : public DemoTDBFixture, public kp7test::ModelChanges {
+class K40StutzenRegeln : public OwnDemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
