@@ -745,8 +745,7 @@ void RegisterKonsoleAbschnTestTypes();
 
 namespace kp7test {
 
-// The distributor and spindle-height tests' own classes.
-void RegisterVerteilerTestTypes();
+// The spindle-height tests' own classes and those of the other suites.
 void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
 void RegisterStuAbschlussTestTypes();
@@ -779,7 +778,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterKonsoleTestTypes();
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
-    RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
     RegisterStuAbschlussTestTypes();
