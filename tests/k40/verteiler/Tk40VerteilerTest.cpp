@@ -1095,6 +1095,25 @@ protected:
     static inline TTDB40* s_kov = nullptr;
 };
 
+// Above the planning program's 16 bar the KOV40 distributor keeps the planner's operating
+// pressure and offers the definitions whose executions are tested for it; under KP7 the same
+// pressure is cut to 16 bar.
+TEST_F(K40VerteilerKOV, TheDefinitionsAreOfferedForTheOperatingPressureOfTheApplication)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 25);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(18); })) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 18);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 18 * 1.3);
+    QStringList angeboten;
+    for (int32_t i = 0; i < p->GetSVVerteilerDefEnum()->GetCount(); ++i)
+        angeboten << p->GetSVVerteilerDefEnum()->TypedItems(i)->GetName();
+    EXPECT_EQ(angeboten, (QStringList{u"DK-1;15 m³/h"_s, u"DK-2;20 m³/h"_s, u"DK-3;30 m³/h"_s}));
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+    // The execution with tie rods carries the 23.4 bar.
+    EXPECT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+}
+
 TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
 {
     Tk40Verteiler* p = Neu();
