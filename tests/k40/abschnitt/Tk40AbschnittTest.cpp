@@ -18,6 +18,7 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -1087,10 +1088,16 @@ TEST_F(K40Abschnitt, TheSectionAnswersItsPartsOnlyWhenTheyAreValid)
     EXPECT_TRUE(TNLSuperValue::EndUpdate());
 }
 
+// On the program's double chamber with a second section behind an angle link.
 TEST_F(K40Abschnitt, TheInterfaceFormsAnswerTheSectionChambersAndEndsOfTheTypedOnes)
 {
-    auto* p = RunMitKammern({1000, 500}, {90});
-    Tk40Abschnitt* a = Abschnitt(p, 0);
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+    Tk40Abschnitt* a = p->GetAbschnittList()->GetAbschnitt(0);
+    ASSERT_EQ(a->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Winkel);
     Ik40Abschnitt* intf = a;
     Tk40AbschnKammerList* liste = nullptr;
     Ik40AbschnKammerList* listeIntf = nullptr;
