@@ -19,6 +19,9 @@
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -265,10 +268,15 @@ TEST_F(K40Abschnitt, AnAngleLinkTurnsTheRunAtTheJoint)
     }
 }
 
+// On the program's double chamber with a second section behind an angle link.
 TEST_F(K40Abschnitt, AnglesAreKeptBetween30And330Degrees)
 {
-    auto* p = Run({1000, 500}, {90});
-    const auto link = [&] { return static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2)); };
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    const auto link = [&] { return dynamic_cast<Tk40WinkelAbschnVerkn*>(p->GetAbschnittList()->GetListItem(2)); };
+    ASSERT_NE(link(), nullptr);
     const double faelle[][2] = {{10, 30}, {350, 330}, {-90, 270}, {400, 40}, {180, 180}, {30, 30}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f[0]);
@@ -283,27 +291,41 @@ TEST_F(K40Abschnitt, AnglesAreKeptBetween30And330Degrees)
     EXPECT_DOUBLE_EQ(link()->GetSVWinkelOffset()->TypedValue(), 0);
 }
 
+// The program's double chamber, a second section inserted behind an angle link as the
+// planner inserts it; the captions carry the sections' lengths rounded to the millimetre.
 TEST_F(K40Abschnitt, ANewAngleLinkStartsAtARightAngle)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
-        liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-    }));
-    auto* link = static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    // Both sections 1234.4 mm long by their top rows: one nozzle 600 from the left end,
+    // 634.4 to the right one.
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        ASSERT_NE(a, nullptr);
+        const nlib::TypeInfo* klasse = nullptr;
+        ASSERT_TRUE(a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+        ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << dialog.Seen.join(u'\n').toStdString();
+        a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        ASSERT_TRUE(Change([&] {
+            a->GetPrimaryList()->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(600);
+            a->GetPrimaryList()->GetAbstStutzen(1)->SVSollAbstand()->SetTypedValue(634.4);
+        })) << dialog.Seen.join(u'\n').toStdString();
+    }
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_DOUBLE_EQ(liste->GetAbschnitt(0)->GetSVLaenge()->TypedValue(), 1234.4);
+    ASSERT_DOUBLE_EQ(liste->GetAbschnitt(1)->GetSVLaenge()->TypedValue(), 1234.4);
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(liste->GetListItem(2));
+    ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 90);
     EXPECT_EQ(link->GetName(), u"  Winkelstelle"_s);
     EXPECT_TRUE(link->GetWinkelVisible());
     EXPECT_FALSE(link->GetWinkelReadOnly());
-    EXPECT_EQ(Abschnitt(p, 1)->GetCaption(), u"Abschnitt B: L=1234mm  W=90°"_s);
-    EXPECT_EQ(Abschnitt(p, 0)->GetCaption(), u"Abschnitt A: L=1234mm"_s);
-    EXPECT_TRUE(Abschnitt(p, 0)->GetAbstandVisible());
-    EXPECT_FALSE(Item(p, 0)->GetAbstandVisible());
+    EXPECT_EQ(liste->GetAbschnitt(1)->GetCaption(), u"Abschnitt B: L=1234mm  W=90°"_s);
+    EXPECT_EQ(liste->GetAbschnitt(0)->GetCaption(), u"Abschnitt A: L=1234mm"_s);
+    EXPECT_TRUE(liste->GetAbschnitt(0)->GetAbstandVisible());
+    EXPECT_FALSE(liste->GetListItem(0)->GetAbstandVisible());
 }
 
 TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
