@@ -122,8 +122,8 @@ protected:
             }
         }
     }
-    static Tk40Abschnitt* Abschnitt(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
-    static Tk40AbschnittItem* Item(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
+    static Tk40Abschnitt* Abschnitt(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
+    static Tk40AbschnittItem* Item(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
 
     /// A single-chamber definition with one execution at 10 bar on the demo's U profile
     /// 100 x 50: it gives the product one chamber of that profile's width and height.
@@ -370,9 +370,15 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     EXPECT_TRUE(Abschnitt(p, 1)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
 }
 
+// The program's double chamber of thirty sections joined by connection links.
 TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
 {
-    auto* p = Run(std::vector<double>(30, 10));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 1; i < 30; ++i)
+            p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 30);
     EXPECT_EQ(Abschnitt(p, 0)->GetNr(), u"A"_s);
     EXPECT_EQ(Abschnitt(p, 25)->GetNr(), u"Z"_s);
@@ -381,13 +387,25 @@ TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
     EXPECT_EQ(Abschnitt(p, 28)->GetNr(), u"^"_s);
     for (int32_t i = 0; i < 30; ++i)
         EXPECT_FALSE(Abschnitt(p, i)->GetName().contains(u'\\')) << i;
-    EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), 300);
+    // The sections follow each other along the run by their lengths.
+    double laengen = 0;
+    for (int32_t i = 0; i < 30; ++i)
+        laengen += Abschnitt(p, i)->GetSVLaenge()->TypedValue();
+    EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), laengen);
 }
 
+// The program's double chamber of three sections; the list without sections, which no
+// distributor of the program has, on the test distributor.
 TEST_F(K40Abschnitt, IteratingSectionsStopsWhereTheCallbackAborts)
 {
-    auto* p = Run({100, 200, 300});
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] {
+        p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+        p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << dialog.Seen.join(u'\n').toStdString();
     Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_EQ(liste->GetAbschnittCount(), 3);
     for (int32_t abbruch : {-1, 1, 2}) {
         SCOPED_TRACE(abbruch);
         std::vector<int32_t> besucht;
