@@ -441,16 +441,25 @@ TEST_F(K40Abschnitt, ABrokenAlternationEndsInAnUnresolvedChange)
     EXPECT_EQ(p->GetAbschnittList()->GetCount(), 0);
 }
 
+// The program's double chamber with a second section behind an angle link of 120°.
 TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
 {
-    auto* p = Run({100, 200}, {120});
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2))->GetSVWinkel()->SetTypedValue(120); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    const double laenge = Abschnitt(p, 1)->GetSVLaenge()->TypedValue();
+    const double posB = Abschnitt(p, 1)->GetSVPosB()->TypedValue();
+    ASSERT_GT(laenge, 0);
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
     const QByteArray bytes = out.data();
 
-    auto* loaded = modul.AddChild<TestVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
@@ -462,7 +471,7 @@ TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
     auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
     ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVLaenge()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVLaenge()->TypedValue(), laenge);
     EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
 
     QBuffer again;
@@ -472,12 +481,12 @@ TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
     EXPECT_EQ(again.data(), bytes);
 
     // Validated again, nothing moves.
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
     link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
     ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
     EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
-    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), 300);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), posB);
 }
 
 /// The automatic nozzles of a section in list order: ID and the target height the test
