@@ -616,16 +616,17 @@ TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
     EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AbsolutStutzen>()), nullptr);
 }
 
+// The program's double chamber: its run starts with the left closing link and ends with the
+// right one.
 TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(100);
-        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
-    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetAbschnittList()->GetCount(), 3);
+    ASSERT_NE(dynamic_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)), nullptr);
+    ASSERT_NE(dynamic_cast<Tk40ReAbschlAbschnVerkn*>(Item(p, 2)), nullptr);
+    const double l = Abschnitt(p, 0)->GetSVLaenge()->TypedValue();
+    ASSERT_GT(l, 0);
     const auto links = [&] { return static_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)); };
     EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), 180);
     EXPECT_EQ(links()->GetName(), u"  Abschluss"_s);
@@ -634,7 +635,7 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     EXPECT_FALSE(static_cast<Tk40AbschnittItem*>(Item(p, 2))->GetWinkelVisible());
     EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
     EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
-    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {100, 0, 0}, {1, 0, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {l, 0, 0}, {1, 0, 0});
 
     const double faelle[][2] = {{370, 10}, {-90, 270}, {360, 0}};
     for (const auto& f : faelle) {
@@ -646,7 +647,7 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(90); }));
     ExpectPosition(links()->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {0, -1, 0});
-    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -l, 0}, {0, -1, 0});
 }
 
 
