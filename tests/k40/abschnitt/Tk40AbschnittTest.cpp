@@ -864,7 +864,7 @@ TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
     };
     const Fall faelle[] = {
         {&TypeOf<Tk40AbschnittVerknuepfung>(), {false, true, false}, {false, true, false}},
-        {&TypeOf<TestAbschnitt>(), {false, true, true}, {false, true, false}},
+        {&TypeOf<Tk40VerAbschnitt>(), {false, true, true}, {false, true, false}},
         {&TypeOf<Tk40WinkelAbschnVerkn>(), {false, true, false}, {false, false, true}},
         {&TypeOf<Tk40LiAbschlAbschnVerkn>(), {false, true, false}, {false, false, true}},
         {&TypeOf<Tk40ReAbschlAbschnVerkn>(), {false, true, false}, {false, true, false}},
