@@ -650,6 +650,12 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -l, 0}, {0, -1, 0});
 }
 
+/// The tests that change the database's section parameters: on a database of the suite's own.
+class K40AbschnittEigeneDB : public K40Abschnitt {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
 
 /// Puts the parts database's connection-point distances back as they were.
 struct VerbindungParamGuard {
@@ -667,7 +673,7 @@ struct VerbindungParamGuard {
     double Entkopplung;
 };
 
-TEST_F(K40Abschnitt, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
+TEST_F(K40AbschnittEigeneDB, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
 {
     auto* p = modul.AddChild<TestVerteiler>();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
@@ -885,7 +891,7 @@ TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
     }
 }
 
-TEST_F(K40Abschnitt, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
+TEST_F(K40AbschnittEigeneDB, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
 {
     // Two sections of 1000 and 500 joined by a connection point 50 long.
     auto* p = modul.AddChild<TestVerteiler>();

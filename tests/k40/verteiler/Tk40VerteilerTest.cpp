@@ -400,7 +400,7 @@ TEST_F(K40Verteiler, ARefusedChangeOfEveryKindLeavesTheModulesBytesAsTheyWere)
 }
 
 /// Sets a value of every provisional definition for as long as it lives, then puts the old
-/// ones back (the demo database is shared by the tests).
+/// ones back for the suite's next test.
 class DefinitionenGeaendert {
 public:
     using Setter = void (TCustomVerteilerDef::*)(double);
@@ -425,9 +425,16 @@ private:
     std::vector<std::pair<TVerteilerDef*, double>> m_alt;
 };
 
+/// The tests that change the definitions: on a database of the suite's own.
+class K40VerteilerEigeneDB : public K40Verteiler {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
+
 // The operating pressure is cut to what the largest test pressure allows: with the question
 // of the user's pressure (above) or, for the automatic one, that it must be lowered.
-TEST_F(K40Verteiler, AnAutomaticOperatingPressureMustBeLowered)
+TEST_F(K40VerteilerEigeneDB, AnAutomaticOperatingPressureMustBeLowered)
 {
     Tk40Verteiler* p = Neu();
     // Every definition allows 4 bar in this application: 4 × 1.3 = 5.2 bar test pressure.
@@ -442,7 +449,7 @@ TEST_F(K40Verteiler, AnAutomaticOperatingPressureMustBeLowered)
 
 // A definition applies only above its minimum test pressure: one whose minimum is the test
 // pressure is neither offered nor chosen.
-TEST_F(K40Verteiler, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
+TEST_F(K40VerteilerEigeneDB, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
 {
     Tk40Verteiler* p = Neu();
     ASSERT_EQ(DefName(p), u"DK-2"_s);
