@@ -10,6 +10,13 @@
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/form/TfrmKP7MainView.h"
 #include "kp7/frame/TfrmK40VerteilerView.h"
+#include "kp7/frame/TfrmAufbauelemente.h"
+#include "kp7/frame/TfrmKP7Dokumente.h"
+#include "nlib/ui/TNLGallery.h"
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QAbstractButton>
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 #include "nlib/ui/FixedPalette.h"
@@ -20,6 +27,8 @@
 #include <QStatusBar>
 #include "ReferenceImage.h"
 #include <QLabel>
+#include <QTabBar>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -37,6 +46,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <set>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +137,8 @@ TEST_F(KP7DesktopLook, EveryRibbonCommandIsReachableAndTheWindowKeepsItsSize)
                 Settle();
                 EXPECT_FALSE(kp7test::TabCommands(*ribbon).isEmpty()) << tab->Caption.toStdString();
                 EXPECT_EQ(kp7test::UnreachableCommands(*ribbon), QStringList{}) << tab->Caption.toStdString();
+                for (QToolButton* b : ribbon->Buttons())
+                    EXPECT_FALSE(b->icon().isNull()) << tab->Caption.toStdString() << " › " << b->text().toStdString();
             }
             EXPECT_GE(tabs, 3);
             EXPECT_EQ(MainForm().size(), size);
@@ -288,7 +300,9 @@ TEST_P(KP7DesktopContrast, TextsReadOnTheirBackgrounds)
     for (int column = 1; column < grid->Model()->columnCount(); ++column) {
         const QModelIndex cell = grid->Model()->index(0, column);
         const QRect rect = grid->TreeList()->visualRect(cell);
-        if (!grid->Model()->data(cell, Qt::DisplayRole).toString().isEmpty() && rect.isValid())
+        // Only the cells in view: the grid scrolls to the columns beyond its right edge.
+        if (!grid->Model()->data(cell, Qt::DisplayRole).toString().isEmpty() && rect.isValid()
+            && grid->TreeList()->viewport()->rect().contains(rect))
             cells.push_back({u"selected row, column "_s + QString::number(column), grid->TreeList()->viewport(), rect});
     }
     EXPECT_GE(cells.size(), 2u);
@@ -325,11 +339,13 @@ TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
     struct Column {
         int Kind;
         int Rows;
+        QString Pick; ///< the entry then chosen, so that the valves' column offers some
     };
     int opened = 0;
-    // The demo's flange nozzle offers no valves: the valve column is looked at when it offers some.
-    for (const Column column : {Column{TfrmK40StutzenList::colDimension, 12}, Column{TfrmK40StutzenList::colNenndruck, 12},
-                                Column{TfrmK40StutzenList::colArmatur, 16}}) {
+    // A flange DN 50 at PN 16: a size the demo's valve series hold.
+    for (const Column column : {Column{TfrmK40StutzenList::colDimension, 12, u"DN 50"_s},
+                                Column{TfrmK40StutzenList::colNenndruck, 12, u"PN 16"_s},
+                                Column{TfrmK40StutzenList::colArmatur, 16, {}}}) {
         SCOPED_TRACE(column.Kind);
         const QModelIndex cell = grid->Model()->index(0, TfrmK40StutzenList::ModelColumn(TfrmK40StutzenList::TColumn(column.Kind)));
         grid->TreeList()->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -355,11 +371,22 @@ TEST_F(KP7DesktopLook, TheGridsChoicesDropDownBelowTheirCellWithTwelveRows)
         const QRect cellOnScreen(grid->TreeList()->viewport()->mapToGlobal(grid->TreeList()->visualRect(cell).topLeft()),
                                  grid->TreeList()->visualRect(cell).size());
         EXPECT_FALSE(popup->geometry().intersects(cellOnScreen.adjusted(2, 2, -2, -2))) << "the list leaves its cell free";
-        combo->hidePopup();
-        QTest::keyClick(combo, Qt::Key_Escape);
+        if (column.Pick.isEmpty()) {
+            combo->hidePopup();
+            QTest::keyClick(combo, Qt::Key_Escape);
+        } else {
+            // Picked from the list as a user does.
+            const int pick = combo->findText(column.Pick, Qt::MatchStartsWith);
+            ASSERT_GE(pick, 0) << column.Pick.toStdString();
+            const QModelIndex entry = list->model()->index(pick, combo->modelColumn());
+            list->scrollTo(entry);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        }
         Settle();
+        grid = findGrid();
+        ASSERT_NE(grid, nullptr);
     }
-    EXPECT_GE(opened, 2);
+    EXPECT_EQ(opened, 3) << "the valves' column offers valves for a flange DN 50 at PN 16";
 }
 
 /// The main window with a distributor or a separator on a small and a large screen, light and
@@ -416,6 +443,278 @@ INSTANTIATE_TEST_SUITE_P(Screens, KP7DesktopPicture,
                          [](const ::testing::TestParamInfo<Look>& info) {
                              return QString::fromLatin1(info.param.Name).replace(u'-', u'_').toStdString();
                          });
+
+
+
+/// The window as the X server holds it, not drawn anew: a part the program failed to repaint
+/// shows its old picture here.
+QImage OnScreen(QWidget& AWindow)
+{
+    return AWindow.screen()->grabWindow(AWindow.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// The share of pixels in which two pictures of the same size differ.
+double Differing(const QImage& A, const QImage& B)
+{
+    if (A.size() != B.size() || A.isNull())
+        return 1.0;
+    int differing = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            differing += A.pixel(x, y) != B.pixel(x, y) ? 1 : 0;
+    return double(differing) / (A.width() * A.height());
+}
+
+/// Inserts two nozzles at the top of the distributor shown, through its grid.
+void InsertTwoNozzles(TfrmKP7MainView& AView, QWidget& AWindow)
+{
+    auto* model = dynamic_cast<TfrmK40VerteilerView*>(AView.ActiveFrame());
+    ASSERT_NE(model, nullptr);
+    model->SetSelection(u"Stutzen\\Oben\\"_s);
+    KP7ProgramFixture::Settle();
+    TfrmKP7VerStutzenList* grid = nullptr;
+    for (QWidget* w : AWindow.findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<TfrmKP7VerStutzenList*>(w); found && found->isVisible())
+            grid = found;
+    ASSERT_NE(grid, nullptr);
+    grid->TreeList()->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(grid->TreeList(), Qt::Key_Insert);
+        KP7ProgramFixture::Settle();
+    }
+}
+
+/// Clicks the main view's navigation button of that caption.
+bool Navigate(TfrmKP7MainView& AView, const QString& ACaption)
+{
+    for (QAbstractButton* b : AView.findChildren<QAbstractButton*>())
+        if (b->text() == ACaption && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            KP7ProgramFixture::Settle();
+            return true;
+        }
+    return false;
+}
+
+// The project's card in the tree shows the designation as it is typed on the project-data page:
+// the card's text is not the node's, and the tree once kept the old picture on the screen
+// ("Projektbezeichnung hier eingeben.") until a module was inserted. The screen's picture is
+// compared with the tree drawn anew.
+TEST_F(KP7DesktopLook, TheProjectCardShowsTheDesignationAsItIsTyped)
+{
+    Start();
+    Plan(101, QSize(1600, 1000));
+    QTreeWidget* tree = MainForm().tlProject;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Settle();
+    auto* edit = MainView()->ActiveFrame()->findChild<QLineEdit*>(u"eBezeichnung"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"Schule Nord"_s);
+    Settle();
+    QTest::qWait(100);
+    Settle();
+    QWidget* rows = tree->viewport();
+    const QRect card = tree->visualItemRect(tree->topLevelItem(0));
+    const QRect inWindow(rows->mapTo(&MainForm(), card.topLeft()), card.size());
+    const QImage shot = OnScreen(MainForm());
+    // The screen's pixels: twice the window's points at scale factor 2.
+    const qreal dpr = qreal(shot.width()) / MainForm().width();
+    const QImage screen = shot.copy(QRect((QPointF(inWindow.topLeft()) * dpr).toPoint(), (QSizeF(inWindow.size()) * dpr).toSize()));
+    const QImage drawn = rows->grab(card).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(Differing(screen, drawn), 0.01) << "the card on the screen is not the one the tree draws";
+    Save(u"project-card"_s);
+}
+
+// The document's tab row is as high without a tab as with one, and the status bar as high with
+// the "Geändert" image as without: the page below the tab row never moves, from the first
+// document to the last one closed.
+TEST_F(KP7DesktopLook, ThePageStaysWhereItIsWhileDocumentsComeGoAndChange)
+{
+    Start();
+    MainForm().setWindowState(Qt::WindowNoState);
+    MainForm().resize(1600, 1000);
+    Settle();
+    QTabBar* tabs = MainForm().tcMain()->TabBar();
+    const int rowHeight = tabs->height();
+    EXPECT_GT(rowHeight, 10);
+    std::set<int> tops, statusHeights;
+    struct Spy : QObject {
+        std::set<int>* Tops;
+        QWidget* Window;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && e->type() == QEvent::Move && dynamic_cast<TfrmKP7MainView*>(w))
+                Tops->insert(w->mapTo(Window, QPoint()).y());
+            return false;
+        }
+    } spy;
+    spy.Tops = &tops;
+    spy.Window = &MainForm();
+    qApp->installEventFilter(&spy);
+    const auto note = [&] {
+        Settle();
+        if (MainView())
+            tops.insert(MainView()->mapTo(&MainForm(), QPoint()).y());
+        statusHeights.insert(MainForm().statusBar()->height());
+        EXPECT_EQ(tabs->height(), rowHeight);
+    };
+    note();
+    ASSERT_NE(NewProject(), nullptr);
+    note();
+    MainView()->bInsertVerteiler->Click();
+    note();
+    ASSERT_NE(NewProject(), nullptr);
+    note();
+    MainView()->bInsertHYS->Click();
+    note();
+    ASSERT_TRUE(MainForm().DoClose());
+    note();
+    qApp->removeEventFilter(&spy);
+    EXPECT_EQ(tops.size(), 1u) << "the page moved between " << *tops.begin() << " and " << *tops.rbegin();
+    EXPECT_EQ(statusHeights.size(), 1u) << "the status bar changed its height";
+}
+
+// The build-up element view brings its ribbon tab with the gallery of elements and its commands
+// (they never reached the ribbon), and the page "Verteileraufbau" prints the nozzles at the top
+// of the page, not under the view's empty rows for dropping.
+TEST_F(KP7DesktopLook, TheBuildUpElementViewHasItsGalleryAndItsPageStartsAtTheTop)
+{
+    Start();
+    Plan(101, QSize(1600, 1000));
+    InsertTwoNozzles(*MainView(), MainForm());
+    ASSERT_TRUE(Navigate(*MainView(), u"Verteileraufbau"_s));
+    nlib::TNLRibbonWidget* ribbon = MainForm().RibbonWidget();
+    ASSERT_NE(ribbon->Ribbon()->ActiveTab(), nullptr);
+    EXPECT_EQ(ribbon->Ribbon()->ActiveTab()->Caption, u"Verteileraufbau"_s);
+    QStringList shown;
+    for (QToolButton* b : ribbon->Buttons())
+        if (b->isVisible()) {
+            shown << b->text();
+            EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+        }
+    for (const QString& caption : {u"Aufbauelemente"_s, u"Vorlagen"_s, u"Löschen"_s, u"Mehrfach"_s})
+        EXPECT_TRUE(shown.contains(caption)) << caption.toStdString() << " in " << shown.join(u", "_s).toStdString();
+    for (QToolButton* b : ribbon->Buttons())
+        if (b->text() == u"Aufbauelemente"_s)
+            EXPECT_TRUE(b->isEnabled()) << "the distributor has nozzles to build on";
+    // Every element of the gallery shows its symbol (the pictures were blank).
+    auto* elements = dynamic_cast<TfrmAufbauelemente*>(MainView()->ActiveFrame());
+    ASSERT_NE(elements, nullptr);
+    ASSERT_NE(elements->Gallery(), nullptr);
+    EXPECT_EQ(elements->Gallery()->Images.size(), 18);
+    for (const QIcon& picture : elements->Gallery()->Images) {
+        const QImage image = picture.pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGB32);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(ink, 20);
+    }
+    Save(u"verteileraufbau-view"_s);
+
+    ASSERT_TRUE(Navigate(*MainView(), u"Dokumente"_s));
+    auto* docs = dynamic_cast<TfrmKP7Dokumente*>(MainView()->ActiveFrame());
+    ASSERT_NE(docs, nullptr);
+    for (QCheckBox* b : docs->DocKindItems())
+        b->setChecked(b->text() == u"Verteileraufbau"_s);
+    Settle();
+    QTest::qWait(500);
+    Settle();
+    // The nozzles are drawn in the colours of supply (red) and return (blue): where they lie on
+    // the shown page.
+    const QImage shot = MainForm().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(docs->mapTo(&MainForm(), QPoint()), docs->size());
+    int top = -1, bottom = -1, paperTop = -1, paperBottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == Qt::white) {
+                paperTop = paperTop < 0 ? y : paperTop;
+                paperBottom = y;
+            }
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    Save(u"verteileraufbau-page"_s);
+    ASSERT_GE(top, 0) << "the page shows the nozzles";
+    ASSERT_GT(paperBottom, paperTop);
+    EXPECT_LT(double(top - paperTop) / (paperBottom - paperTop), 0.3) << "the drawing starts near the top of the page";
+}
+
+
+/// The texts of the visible labels, radio buttons, check boxes and column headings below the
+/// widget that are cut: a text is whole when it fits its widget, or when the widget's tooltip
+/// gives it whole.
+QStringList CutTexts(QWidget& ARoot)
+{
+    QStringList cut;
+    const auto fits = [](const QFontMetrics& metrics, const QString& text, int room) {
+        for (const QString& line : text.split(u'\n'))
+            if (metrics.horizontalAdvance(line) > room)
+                return false;
+        return true;
+    };
+    for (QLabel* l : ARoot.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText
+            || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
+            continue;
+        if (!fits(l->fontMetrics(), l->text(), l->contentsRect().width() + 1) && l->toolTip() != l->text())
+            cut << l->text();
+    }
+    for (QAbstractButton* b : ARoot.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || !(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)))
+            continue;
+        // The box and its gap before the text.
+        const int room = b->width() - (b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text()));
+        if (!fits(b->fontMetrics(), b->text(), room + 1) && b->toolTip() != b->text())
+            cut << b->text();
+    }
+    for (QHeaderView* h : ARoot.findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal)
+            continue;
+        for (int i = 0; i < h->count(); ++i) {
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (h->isSectionHidden(i) || text.isEmpty())
+                continue;
+            if (!fits(h->fontMetrics(), text, h->sectionSize(i) - 6))
+                cut << text;
+        }
+    }
+    return cut;
+}
+
+// The pages a planner fills in show their labels, choices and column headings whole, on the
+// small and the large screen ("max. Betriebsd…", "Kammerans…" and "thermisch getren" were cut).
+TEST_F(KP7DesktopLook, LabelsChoicesAndHeadingsShowTheirWholeText)
+{
+    Start();
+    for (const QSize size : kScreens) {
+        SCOPED_TRACE(size.width());
+        Plan(101, size);
+        QWidget* frame = MainView()->ActiveFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(CutTexts(*frame).join(u" | "_s).toStdString(), "") << "the distributor's data";
+        InsertTwoNozzles(*MainView(), MainForm());
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the nozzle grid";
+        ASSERT_TRUE(Navigate(*MainView(), u"Dokumente"_s));
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the document list";
+        // The caption panel's product name may be cut where its tooltip names it whole.
+        auto* name = MainView()->findChild<QLabel*>(u"lProdukt"_s);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->toolTip().startsWith(u"Heizungsverteiler"_s)) << name->toolTip().toStdString();
+        Save(u"labels-documents-"_s + QString::number(size.width()));
+        ASSERT_TRUE(MainForm().DoClose());
+        Settle();
+        Plan(102, size);
+        EXPECT_EQ(CutTexts(*MainView()->ActiveFrame()).join(u" | "_s).toStdString(), "") << "the separator's data";
+        ASSERT_TRUE(MainForm().DoClose());
+        Settle();
+    }
+}
 
 } // namespace
 } // namespace kp7::test

@@ -4,6 +4,7 @@
 // The manifold has 4 sections of 15 upper nozzles; its drawings are built once before the
 // timing, so the product's drawing build is not part of the figure.
 // Goal (Release): under 100 ms.
+#include "../../QtWidgetsBench.h"
 #include <benchmark/benchmark.h>
 
 #include "../KP7BenchDemo.h"
@@ -98,12 +99,4 @@ BENCHMARK(ModulAfterProject)->Unit(benchmark::kMillisecond);
 
 } // namespace kp7::mainviewbench
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kp7bench::RunWidgetBenchmarks(argc, argv); }

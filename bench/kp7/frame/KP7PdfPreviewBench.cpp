@@ -5,6 +5,7 @@
 // Goals (Release): the rebuild under 1 s on the new manifold, under 300 ms on the 60-nozzle
 // one; the 10-module letter under 3 s and within 15 % of the letter without modules plus ten
 // times the one-module letter's front-view share.
+#include "../../QtWidgetsBench.h"
 #include <benchmark/benchmark.h>
 
 #include "../KP7BenchDemo.h"
@@ -167,12 +168,4 @@ BENCHMARK(Letter)->Arg(0)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond
 
 } // namespace kp7::pdfpreviewbench
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kp7bench::RunWidgetBenchmarks(argc, argv); }

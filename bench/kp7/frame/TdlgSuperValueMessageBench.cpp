@@ -3,6 +3,7 @@
 // should take well under 50 ms (the information mode lists every one of them).
 // The final inspection view lists 20 modules of 25 messages each: its fill with every row
 // measured, the validation left out, should take under 100 ms.
+#include "../../QtWidgetsBench.h"
 #include "kp7/frame/TdlgSuperValueMessage.h"
 #include "kp7/frame/TfrmFinalInspectionView.h"
 
@@ -107,16 +108,8 @@ BENCHMARK(BM_InspectionFill20Modules25Messages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp,
                                          &kNLibGraphicsStartUp, &kNLibUIStartUp, &kNLibOccStartUp,
                                          &tdb40::kTDB40StartUp, &k40::kK40StartUp};
-    StartUpLibraries(units, nullptr);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    ShutDownLibraries(units);
-    return 0;
+    return kp7bench::RunWidgetBenchmarks(argc, argv, units);
 }

@@ -3,6 +3,7 @@
 // 3-cell template over a manifold of 50 primary nozzles with 6 elements each, the pointer
 // moving between two columns. Goal (Release): under 16 ms per mouse move; the counters give the
 // median and the 95th percentile of the steps.
+#include "../../QtWidgetsBench.h"
 #include <benchmark/benchmark.h>
 
 #include "../KP7BenchDemo.h"
@@ -123,12 +124,4 @@ BENCHMARK(DragOverStep)->Unit(benchmark::kMillisecond);
 
 } // namespace kp7::aufbaubench
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kp7bench::RunWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // database: the view's drawing refresh after a switch between front and top view, beside the
 // product's own drawing build for the same switch, so that the view's share (border, margins,
 // the painter's deep copy) shows. Goal (Release): the view's share under 50 ms.
+#include "../../QtWidgetsBench.h"
 #include "kp7/frame/TfrmK40ProductView.h"
 #include "kp7/frame/TfrmK40GraphicPainterView.h"
 
@@ -179,16 +180,8 @@ BENCHMARK(BM_SideSwitchUpdGraphic)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp, &kNLibGraphicsStartUp,
                                          &kNLibUIStartUp,   &kNLibOccStartUp,  &tdb40::kTDB40StartUp, &k40::kK40StartUp,
                                          &kp7::kKP7StartUp};
-    StartUpLibraries(units, nullptr);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    ShutDownLibraries(units);
-    return 0;
+    return kp7bench::RunWidgetBenchmarks(argc, argv, units);
 }

@@ -2,6 +2,7 @@
 // nozzles selected: a dimension picked in the focused row, the change bracket closed and the
 // grid refilled; beside it the same change made on the model alone, so that the grid's share
 // shows. Goal (Release): the grid's share under 100 ms; the refill makes no rows.
+#include "../../QtWidgetsBench.h"
 #include "kp7/frame/stutzen/TStutzenTreeModel.h"
 #include "kp7/frame/stutzen/TfrmKP7VerStutzenList.h"
 
@@ -157,16 +158,8 @@ BENCHMARK(BM_DimensionOnTwentySelectedThroughTheGrid)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp, &kNLibGraphicsStartUp,
                                          &kNLibUIStartUp,   &kNLibOccStartUp,  &tdb40::kTDB40StartUp, &k40::kK40StartUp,
                                          &kp7::kKP7StartUp};
-    StartUpLibraries(units, nullptr);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    ShutDownLibraries(units);
-    return 0;
+    return kp7bench::RunWidgetBenchmarks(argc, argv, units);
 }

@@ -1,6 +1,7 @@
 // One pan step of the graphic view (a mouse move in move mode and the paint it causes, up to
 // the shown buffer) over a drawing like a product drawing, at 1920 x 1080, with the
 // double-buffer and with the antialiased painter.
+#include "../../QtWidgetsBench.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -98,15 +99,7 @@ BENCHMARK(BM_PanStep)
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp,
                                          &kNLibGraphicsStartUp, &kNLibUIStartUp};
-    StartUpLibraries(units, nullptr);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    ShutDownLibraries(units);
-    return 0;
+    return kp7bench::RunWidgetBenchmarks(argc, argv, units);
 }

@@ -1,6 +1,7 @@
 // The object inspector rebuilds its whole grid on every keystroke in its filter: one rebuild
 // of an object with 300 members, attributes and type information shown, should stay well
 // under 100 ms.
+#include "../../QtWidgetsBench.h"
 #include "InspectorSample.h"
 
 #include "nlib/app/NLibAppInit.h"
@@ -50,15 +51,7 @@ BENCHMARK(BM_UpdInspectorWideObject)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ::benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const TStartUpUnit* const units[] = {&kNLibCoreStartUp, &kNLibMathStartUp, &kNLibAppStartUp,
                                          &kNLibGraphicsStartUp, &kNLibUIStartUp};
-    StartUpLibraries(units, &RegisterInspectorSamples);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    ShutDownLibraries(units);
-    return 0;
+    return kp7bench::RunWidgetBenchmarks(argc, argv, units, &RegisterInspectorSamples);
 }

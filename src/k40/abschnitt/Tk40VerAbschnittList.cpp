@@ -301,7 +301,7 @@ void Tk40VerAbschnittList::SignalChange()
 
 // -- drawings
 
-void Tk40VerAbschnittList::BuildAufbauelementeGraphic(TNLDeepSortingGraphicGroup* ATarget, bool APreview)
+void Tk40VerAbschnittList::BuildAufbauelementeGraphic(TNLDeepSortingGraphicGroup* ATarget, bool APreview, bool ADropRoom)
 {
     ATarget->SetBrushID(2);
     ATarget->SetPenID(1);
@@ -331,8 +331,10 @@ void Tk40VerAbschnittList::BuildAufbauelementeGraphic(TNLDeepSortingGraphicGroup
     TNLRect2d r = inhalt->OuterRect();
     if (!(r.Left <= r.Right) || !(r.Bottom <= r.Top))
         r = TNLRect2d();
-    // Never smaller than 1000 x 700, so an empty or small grid still has room to drop onto.
-    r.Top = std::max(r.Top, 700.0);
+    // Never smaller than 1000 x 700, so an empty or small grid still has room to drop onto; a
+    // printed page keeps the width (a few nozzles are not drawn huge) but not the empty rows.
+    if (ADropRoom)
+        r.Top = std::max(r.Top, 700.0);
     r.Right = std::max(r.Right, 1000.0);
     rahmen->Add(new TNLGraphic({TNLPoint2d(r.Left, r.Top), TNLPoint2d(r.Right, r.Bottom)}));
     aussen->Add(rahmen);
@@ -359,6 +361,14 @@ TNLDeepSortingGraphicGroup* Tk40VerAbschnittList::GetPreviewAufbauelementeGraphi
     g->SetData(this);
     BuildAufbauelementeGraphic(g, true);
     FTempPreviewAufbauelementGraphic = g;
+    return g;
+}
+
+TNLDeepSortingGraphicGroup* Tk40VerAbschnittList::NewAufbauelementePrintGraphic()
+{
+    auto* g = new TNLDeepSortingGraphicGroup;
+    g->SetData(this);
+    BuildAufbauelementeGraphic(g, false, false);
     return g;
 }
 

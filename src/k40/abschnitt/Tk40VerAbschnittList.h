@@ -105,6 +105,9 @@ public:
     /// Built again on each call; the previous one is freed.
     nlib::TNLDeepSortingGraphicGroup* GetPreviewAufbauelementeGraphic();
     void InvalidateAufbauelementeGraphic();
+    /// The elements' drawing for a printed page, owned by the caller: without the rows kept
+    /// free above the nozzles for dropping, so the drawing starts at the top of its box.
+    nlib::TNLDeepSortingGraphicGroup* NewAufbauelementePrintGraphic();
     void InvalidateGraphic() override;
 
     /// The outlet text: "keine Abgänge\r\n", or "%d Abgänge davon:" and per nozzle type its
@@ -113,7 +116,7 @@ public:
 
 private:
     /// The grid drawing of the elements or of the previews into the target.
-    void BuildAufbauelementeGraphic(nlib::TNLDeepSortingGraphicGroup* ATarget, bool APreview);
+    void BuildAufbauelementeGraphic(nlib::TNLDeepSortingGraphicGroup* ATarget, bool APreview, bool ADropRoom = true);
     /// Signals one refresh: cmBeginUpdate, then cmEndUpdate.
     void SignalChange();
 

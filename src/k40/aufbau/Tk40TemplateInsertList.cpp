@@ -57,7 +57,10 @@ TNLGraphicGroup* Tk40TemplateInsertList::GetGraphic()
 
 TBitmap* Tk40TemplateInsertList::GetBitmap(int32_t AElementSize)
 {
-    std::unique_ptr<TNLGraphicGroup> g{GetGraphic()};
+    // The cells where they lie in the list: the insert point places the drawing on the grid
+    // only, and far outside the picture before the mouse has been over the grid (the gallery's
+    // pictures were blank).
+    std::unique_ptr<TNLGraphicGroup> g{Tk40AufbauTemplateList::GetGraphic()};
     if (!g)
         return nullptr;
     // The painter's bitmap takes the size of the device rectangle, both sides at once (a

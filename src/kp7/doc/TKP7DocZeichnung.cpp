@@ -38,6 +38,8 @@
 #include "tdb40/types/TDB40SuperValues.h"
 #include "tdb40/types/K40SuperValues.h"
 
+#include <algorithm>
+#include <memory>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -160,12 +162,19 @@ void TKP7DocZeichnungAufbau::MakeView(TNLGraphicDocument* ADoc)
     if (!K40TempVerteiler())
         return;
     auto* list = dynamic_cast<k40::Tk40VerAbschnittList*>(K40TempProduct()->GetAbschnittList());
-    TNLGraphicGroup* graphic = list ? list->GetAufbauelementeGraphic() : nullptr;
-    if (!graphic)
+    if (!list)
         return;
-    // The view takes a copy: the list keeps its cached drawing for the element view.
+    // The page shows the nozzles and their elements from the top, without the element view's
+    // empty rows for dropping; the view takes a copy of the drawing.
+    const std::unique_ptr<TNLGraphicGroup> graphic(list->NewAufbauelementePrintGraphic());
     TNLContent* c = ADoc->ActivePage()->Content();
-    c->View(0, 0, c->Width(), c->Height() - 5, TNLAlign::aLeftTop, 0, graphic);
+    // The view fits the drawing into the middle of its box: a box of the drawing's own shape,
+    // as wide as the page allows, keeps it at the top.
+    const TNLRect2d r = graphic->OuterRect();
+    double height = c->Height() - 5;
+    if (!r.IsInvalid() && std::abs(r.GetWidth()) > 0)
+        height = std::min(height, c->Width() * std::abs(r.GetHeight() / r.GetWidth()));
+    c->View(0, 0, c->Width(), height, TNLAlign::aLeftTop, 0, graphic.get());
 }
 
 QString TKP7DocZeichnungDSVer::GetName() { return u"Draufsicht"_s; }

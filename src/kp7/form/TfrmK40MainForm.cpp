@@ -16,6 +16,7 @@
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/ui/FixedPalette.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLRibbon.h"
 #include "nlib/util/ExceptionHandler.h"
@@ -76,6 +77,8 @@ TfrmK40MainForm::TfrmK40MainForm(QWidget* parent) : TfrmdxRibbonBackstageFileHan
     barBearbeiten = BarManager()->AddBar(u"barBearbeiten"_s, u"Bearbeiten"_s);
     bUndo = BarManager()->AddItem(TNLBarItemKind::LargeButton, u"bUndo"_s, u"Rückgängig"_s);
     bRedo = BarManager()->AddItem(TNLBarItemKind::LargeButton, u"bRedo"_s, u"Wiederherstellen"_s);
+    nlib::SetCommandPicture(bUndo, nlib::TNLCommandPicture::Undo);
+    nlib::SetCommandPicture(bRedo, nlib::TNLCommandPicture::Redo);
     bUndo->OnClick = [this](TNLBarItem*) { GuardedCall([this] { bUndoClick(); }); };
     bRedo->OnClick = [this](TNLBarItem*) { GuardedCall([this] { bRedoClick(); }); };
     barBearbeiten->AddLink(bUndo);
@@ -362,6 +365,9 @@ void TfrmK40MainForm::updPageName()
     QTreeWidgetItemIterator it(tlProject);
     for (; *it; ++it)
         UpdateTreeNodeCaption(*it, NodeData(*it));
+    // A node's card may show more than its text (a project's designation): a changed name
+    // leaves the text as it was, and the tree would not repaint it on its own.
+    tlProject->viewport()->update();
 }
 
 void TfrmK40MainForm::updStatusBar()

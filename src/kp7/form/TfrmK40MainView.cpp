@@ -22,6 +22,7 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TValue.h"
 #include "nlib/ui/FixedPalette.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarHandler.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLFormattedLabel.h"
@@ -32,6 +33,8 @@
 
 #include <QBuffer>
 #include <QCursor>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -52,6 +55,32 @@ TK40TemplateDialogs& TemplateDialogs()
 }
 
 namespace {
+
+/// The product's name in the caption panel, from the label's tooltip (the whole name), cut
+/// with "…" to the label's width: a rich-text label would cut it off mid-letter.
+void ShowProductName(TNLFormattedLabel* ALabel)
+{
+    QFont font = ALabel->font();
+    font.setBold(true);
+    font.setPointSizeF(20);
+    const QString name = QFontMetrics(font).elidedText(ALabel->toolTip(), Qt::ElideRight, ALabel->contentsRect().width());
+    ALabel->SetCaption(ALabel->toolTip().isEmpty() ? QString() : Format(u"[B][SIZE=20]%s[/B][/SIZE]", {name}));
+}
+
+/// Fits the product's name again whenever its label changes its width.
+class TProductNameFit : public QObject {
+public:
+    explicit TProductNameFit(TNLFormattedLabel* ALabel) : QObject(ALabel), m_label(ALabel) {}
+    bool eventFilter(QObject* AObject, QEvent* AEvent) override
+    {
+        if (AObject == m_label && AEvent->type() == QEvent::Resize && !m_label->toolTip().isEmpty())
+            ShowProductName(m_label);
+        return false;
+    }
+
+private:
+    TNLFormattedLabel* m_label;
+};
 
 // The message states' icons, by state - 1.
 QIcon MessageIcon(TNLMessageState state) { return QIcon(TdlgSuperValueMessage::StateIcon(state, 16)); }
@@ -102,6 +131,7 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     lProdukt = label(u"lProdukt"_s);
     lProdukt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lProdukt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lProdukt->installEventFilter(new TProductNameFit(lProdukt));
     captionRow->addWidget(lProdukt, 1);
     lLaenge = label(u"lLaenge"_s);
     lDurchzsatz = label(u"lDurchzsatz"_s);
@@ -148,6 +178,10 @@ TfrmK40MainView::TfrmK40MainView(QWidget* owner, const QString& name)
     bInsertTemplate = button(barTemplate, u"bInsertTemplate"_s, u"Einfügen"_s, [this](TNLBarItem*) { bInsertTemplateClick(); });
     bSaveTemplate = button(barTemplate, u"bSaveTemplate"_s, u"Merken"_s, [this](TNLBarItem*) { bSaveTemplateClick(); });
     bEditTemplate = button(barTemplate, u"bEditTemplate"_s, u"Bearbeiten"_s, [this](TNLBarItem*) { bEditTemplateClick(); });
+    nlib::SetCommandPicture(bCopyProduct, nlib::TNLCommandPicture::Copy);
+    nlib::SetCommandPicture(bDeleteProduct, nlib::TNLCommandPicture::Delete);
+    nlib::SetCommandPicture(bSaveTemplate, nlib::TNLCommandPicture::Save);
+    nlib::SetCommandPicture(bEditTemplate, nlib::TNLCommandPicture::Templates);
     pmTemplate = new QMenu(this);
     pmTemplate->setObjectName(u"pmTemplate"_s);
     QObject::connect(pmTemplate, &QMenu::aboutToShow, this, Guarded([this] { pmTemplatePopup(); }));
@@ -238,9 +272,10 @@ void TfrmK40MainView::updCaption()
     k40::Tk40ProductData* data = product->GetProductData();
     const int count = data ? data->Anzahl() : 1;
     const QString prefix = count >= 2 ? QString::number(count) + u" x "_s : QString();
-    lProdukt->SetCaption(Format(u"[B][SIZE=20]%s[/B][/SIZE]", {prefix + product->GetName()}));
-    // The figures beside it may cut the name off: the whole name stays at hand.
+    // The figures beside it may leave too little room: the name then ends in "…" and the
+    // whole name stays at hand as the tooltip.
     lProdukt->setToolTip(prefix + product->GetName());
+    ShowProductName(lProdukt);
     lLaenge->SetCaption(FormatCaptionFigure(
         0, ValueOf(hys ? product->GetSVGesamtLaenge() : product->GetSVKammerLaenge()), u"mm"_s, u"Länge"_s));
     lDurchzsatz->SetCaption(FormatCaptionFigure(0, ValueOf(product->GetSVIstDurchsatz()), u"m³/h"_s, u"Durchsatz"_s));

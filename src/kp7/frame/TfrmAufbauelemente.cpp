@@ -16,6 +16,7 @@
 #include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/ui/TNLBarHandler.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/ui/TNLBitmapDragObject.h"
 #include "nlib/ui/TNLGallery.h"
@@ -151,6 +152,9 @@ TfrmAufbauelemente::TfrmAufbauelemente(QWidget* owner)
     FrameLayout()->addWidget(bottom);
 
     TNLBarManager* bars = bmAufbauelement.get();
+    // The bar handler finds the main form's ribbon through the bars' owner: without one the
+    // gallery and the commands never reached the ribbon.
+    bars->Owner = this;
     barBefehle = bars->AddBar(QStringLiteral("barBefehle"), QStringLiteral("Befehle"));
     barAufbauelement = bars->AddBar(QStringLiteral("barAufbauelement"), QStringLiteral("Aufbauelement"));
     bVorlagen = bars->AddItem(TNLBarItemKind::LargeButton, QStringLiteral("bVorlagen"), QStringLiteral("Vorlagen ..."));
@@ -168,6 +172,9 @@ TfrmAufbauelemente::TfrmAufbauelemente(QWidget* owner)
     barBefehle->AddLink(cbKeepInsert);
     sbAufbauElement = bars->AddItem(TNLBarItemKind::SubItem, QStringLiteral("sbAufbauElement"), QStringLiteral("Aufbauelemente"));
     barAufbauelement->AddLink(sbAufbauElement);
+    SetCommandPicture(bVorlagen, TNLCommandPicture::Templates);
+    SetCommandPicture(bDeleteElement, TNLCommandPicture::Delete);
+    SetCommandPicture(cbKeepInsert, TNLCommandPicture::Repeat);
 
     FChildBarHandler = std::make_unique<TNLChildBarHandler>(bars);
     FChildBarHandler->Register(barAufbauelement->Name(), QStringLiteral("Verteileraufbau"), QStringLiteral("Verteileraufbau"), true);
@@ -232,8 +239,12 @@ void TfrmAufbauelemente::BuildGallery()
             menu->close();
         AufbauelementClickEvent(item);
     };
-    // The ribbon's sub-item drops the gallery down.
+    // The ribbon's sub-item drops the gallery down; its picture is the gallery's first.
     sbAufbauElement->DropDownWidget = g;
+    if (!g->Images.isEmpty()) {
+        bmAufbauelement->LargeImages.append(g->Images.first());
+        sbAufbauElement->SetLargeImageIndex(int(bmAufbauelement->LargeImages.size()) - 1);
+    }
     sbAufbauElement->OnPopup = [this] { giAufbauElementPopup(); };
     sbAufbauElement->OnCloseUp = [this] { giAufbauElementCloseUp(); };
 }

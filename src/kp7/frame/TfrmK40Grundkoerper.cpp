@@ -163,7 +163,10 @@ TfrmK40Grundkoerper::TfrmK40Grundkoerper(QWidget* owner, const QString& name)
         auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        column->setFixedWidth(AWidth);
+        // At least the planned width, wider where a label needs it under a larger font (a
+        // minimum width of the column itself would let the layout squeeze its labels).
+        layout->addStrut(AWidth);
+        column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         columns->addWidget(column, 0, Qt::AlignTop);
         return column;
     };
@@ -287,10 +290,8 @@ void TfrmK40Grundkoerper::BuildBetriebsdaten(QWidget* column)
     gbWerkstoff = NewGroupBox(column, u"gbWerkstoff"_s, u"Werkstoff"_s, 0);
     gbOberflaeche = NewGroupBox(column, u"gbOberflaeche"_s, u"Oberfläche"_s, 0);
     gbKammerRohrTyp = NewGroupBox(column, u"gbKammerRohrTyp"_s, u"Rohrausführung"_s, 0);
-    for (QGroupBox* g : {gbWerkstoff, gbOberflaeche, gbKammerRohrTyp}) {
-        g->setFixedWidth(kColumnWidth + 40);
+    for (QGroupBox* g : {gbWerkstoff, gbOberflaeche, gbKammerRohrTyp})
         column->layout()->addWidget(g);
-    }
 }
 
 QWidget* TfrmK40Grundkoerper::NewTypPanel(VerTypPanel APanel, QRadioButton** ARadio, const QString& ACaption,
@@ -303,17 +304,23 @@ QWidget* TfrmK40Grundkoerper::NewTypPanel(VerTypPanel APanel, QRadioButton** ARa
     auto* panel = new QWidget(pVerTypInner);
     panel->setObjectName(QString::fromLatin1(names[APanel]));
     panel->setContentsMargins(0, kPanelMargin, 0, kPanelMargin);
-    panel->setFixedSize(kColumnWidth - 20, kTypPanelHeight);
     iVerTyp[APanel] = new QLabel(panel);
     iVerTyp[APanel]->setObjectName(QString::fromLatin1(names[APanel]).replace(0, 1, u'i'));
     iVerTyp[APanel]->setGeometry(4, (kTypPanelHeight - 32) / 2, 32, 32);
     *ARadio = NewRadio(panel, QString::fromLatin1(radios[APanel]), ACaption, -1);
-    (*ARadio)->setGeometry(44, AThermisch ? 4 : (kTypPanelHeight - 22) / 2, kColumnWidth - 68, 22);
+    // The captions keep their whole text: the panel widens with them.
+    const int radioWidth = std::max(kColumnWidth - 68, (*ARadio)->sizeHint().width());
+    (*ARadio)->setGeometry(44, AThermisch ? 4 : (kTypPanelHeight - 22) / 2, radioWidth, 22);
+    int width = std::max(kColumnWidth - 20, 44 + radioWidth + 4);
     QObject::connect(*ARadio, &QRadioButton::clicked, this, nlib::Guarded([this, b = *ARadio] { VerteilerTypClick(b); }));
     if (AThermisch) {
         auto* l = new QLabel(u"thermisch getrennt"_s, panel);
-        l->setGeometry(64, 24, kColumnWidth - 88, 16);
+        const int labelWidth = std::max(kColumnWidth - 88, l->sizeHint().width());
+        l->setGeometry(64, 24, labelWidth, 16);
+        width = std::max(width, 64 + labelWidth + 4);
     }
+    panel->setFixedSize(width, kTypPanelHeight);
+    pVerTypInner->setMinimumWidth(std::max(pVerTypInner->minimumWidth(), width));
     pVerTyp[APanel] = panel;
     return panel;
 }
@@ -373,6 +380,9 @@ void TfrmK40Grundkoerper::BuildKammergroesse(QWidget* column)
                                   u"QTreeView::item:selected { background: #3874d8; color: white; }"_s);
     tlVerteilerDef->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tlVerteilerDef->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Both halves as wide as the longer heading ("Durchsatz bis") needs.
+    const int heading = tlVerteilerDef->header()->fontMetrics().horizontalAdvance(u"Durchsatz bis"_s) + 24;
+    tlVerteilerDef->setMinimumWidth(2 * heading + 2 * tlVerteilerDef->frameWidth());
     tlVerteilerDef->setMinimumHeight(240);
     layout->addWidget(tlVerteilerDef);
 

@@ -15,6 +15,8 @@
 #include "nlib/util/ExceptionHandler.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -116,7 +118,19 @@ TfrmK40HYSData::TfrmK40HYSData(QWidget* owner, const QString& name)
     tlHYSDef->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tlHYSDef->setStyleSheet(u"QTreeView::item { border-right: 1px solid #d8d8d8; }"
                             u"QTreeView::item:selected { background: #3874d8; color: white; }"_s);
-    tlHYSDef->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading and values, the last one taking the room left; the
+    // table is at least as wide as its headings need, so that none is cut.
+    tlHYSDef->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tlHYSDef->header()->setStretchLastSection(true);
+    int headings = 2 * tlHYSDef->frameWidth();
+    const QFontMetrics metrics = tlHYSDef->header()->fontMetrics();
+    for (int c = 0; c < tlHYSDef->columnCount(); ++c) {
+        int widest = 0;
+        for (const QString& line : tlHYSDef->headerItem()->text(c).split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        headings += widest + 16;
+    }
+    tlHYSDef->setMinimumWidth(headings);
     tlHYSDef->setMinimumHeight(180);
     frame->addWidget(tlHYSDef, 1);
 

@@ -13,6 +13,7 @@
 #include "nlib/graphics/TNLPainter.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
 #include "nlib/ui/TNLBarHandler.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarManager.h"
 #include "nlib/util/TNLHistory.h"
 
@@ -84,6 +85,12 @@ TfrmK40ProductView::TfrmK40ProductView(QWidget* owner, const QString& name)
     bCopyAsEMF = AddCheckButton(bm, barZeichnung, u"bCopyAsEMF"_s, u"in Zwischenablege kopieren"_s);
     for (TNLBarItem* side : {bVorderansicht, bDraufsicht, bSeitenansichtLinks, bSeitenansichtRechts})
         side->SetGroupIndex(kViewSideGroup);
+    using P = nlib::TNLCommandPicture;
+    for (const auto& [item, picture] : {std::pair{bSelect, P::Select}, {bFit, P::Fit}, {bZoom, P::Zoom}, {bMove, P::Move},
+                                        {bVorderansicht, P::FrontView}, {bDraufsicht, P::TopView},
+                                        {bSeitenansichtLinks, P::SideViewLeft}, {bSeitenansichtRechts, P::SideViewRight},
+                                        {bSaveAsEMF, P::ExportFile}, {bSaveAsDXF, P::ExportFile}, {bCopyAsEMF, P::Copy}})
+        nlib::SetCommandPicture(item, picture);
     bVorderansicht->SetDown(true);
 
     bSelect->OnClick = [this](TNLBarItem*) { bSelectClick(); };

@@ -8,6 +8,7 @@
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 #include "kp7/frame/KP7PdfOutput.h"
 #include "nlib/ui/TNLBarHandler.h"
+#include "nlib/ui/TNLCommandPictures.h"
 #include "nlib/ui/TNLBarManager.h"
 
 #include <QAction>
@@ -67,8 +68,10 @@ TfrmKP7Dokumente::TfrmKP7Dokumente(QWidget* owner) : TKP7PdfPreviewFrame(owner, 
 {
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("pSide"));
-    side->setFixedWidth(kDokumenteKindWidth);
+    // At least the planned width, wider where a document's name needs it.
+    side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->addStrut(kDokumenteKindWidth);
     sideLayout->setContentsMargins(8, 8, 8, 8);
     cgDocKind = new QGroupBox(QStringLiteral("Dokumenttyp"), side);
     cgDocKind->setObjectName(QStringLiteral("cgDocKind"));
@@ -86,6 +89,10 @@ TfrmKP7Dokumente::TfrmKP7Dokumente(QWidget* owner) : TKP7PdfPreviewFrame(owner, 
     bMail = AddOutputButton(QStringLiteral("bMail"), QStringLiteral("E-Mail"), QStringLiteral("per E-Mail versenden."));
     bSave = AddOutputButton(QStringLiteral("bSave"), QStringLiteral("Speichern..."),
                             QStringLiteral("als PDF-Datei speichern."));
+    nlib::SetCommandPicture(bPrint, nlib::TNLCommandPicture::Print);
+    nlib::SetCommandPicture(bAcrobatReader, nlib::TNLCommandPicture::Show);
+    nlib::SetCommandPicture(bMail, nlib::TNLCommandPicture::Mail);
+    nlib::SetCommandPicture(bSave, nlib::TNLCommandPicture::Save);
     bPrint->OnClick = [this](TNLBarItem*) { bPrintClick(); };
     bAcrobatReader->OnClick = [this](TNLBarItem*) { bAcrobatReaderClick(); };
     bMail->OnClick = [this](TNLBarItem*) { bMailClick(); };

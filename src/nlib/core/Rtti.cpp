@@ -12,8 +12,10 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,23 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> shells; // every description ever made
     std::vector<TypeInfo*> defined;                // in order of completed definition
+    // The defined types by the hash of their qualified name, in definition order within one
+    // hash: streams look every type of their type table up by name, and a copy of a value
+    // through the object stream reads one type table, among some thousand types.
+    std::unordered_multimap<size_t, const TypeInfo*> byName;
+
+    void Define(TypeInfo* t)
+    {
+        defined.push_back(t);
+        byName.emplace(qHash(QStringView(t->QualifiedName())), t);
+    }
+    template<class Pred> void Withdraw(Pred pred)
+    {
+        std::erase_if(defined, pred);
+        byName.clear();
+        for (const TypeInfo* t : defined)
+            byName.emplace(qHash(QStringView(t->QualifiedName())), t);
+    }
     std::vector<std::unique_ptr<TCustomAttribute>> attributes;
     bool frozen = false;
     QString scope;
@@ -137,7 +156,7 @@ bool Access::BeginDefinition(TypeInfo& t)
 void Access::EndDefinition(TypeInfo& t)
 {
     t.m_state = TypeInfo::State::Defined;
-    Reg().defined.push_back(&t);
+    Reg().Define(&t);
 }
 
 void Access::FailDefinition(TypeInfo& t) noexcept
@@ -475,7 +494,7 @@ TypeInfo* Registry::Builtin(TTypeKind kind, QStringView name, uint32_t size, uin
     detail::Access::Describe(*raw, kind, u"System", name, cppType);
     detail::Access::SetLayout(*raw, size, storageSize, false);
     detail::Access::MarkBuiltin(*raw);
-    defined.push_back(raw);
+    Define(raw);
     return raw;
 }
 
@@ -746,10 +765,22 @@ std::vector<const TypeInfo*> TypeRegistry::Types()
 
 const TypeInfo* TypeRegistry::Find(QStringView qualifiedName)
 {
-    for (const TypeInfo* t : Reg().defined)
-        if (t->QualifiedName() == qualifiedName)
-            return t;
-    return nullptr;
+    // The first defined type of that name, as a walk in definition order finds it.
+    const Registry& reg = Reg();
+    const auto [first, last] = reg.byName.equal_range(qHash(qualifiedName));
+    const TypeInfo* found = nullptr;
+    for (auto it = first; it != last; ++it) {
+        if (it->second->QualifiedName() != qualifiedName)
+            continue;
+        // Two of one name (only while a phase is being checked): the earlier defined.
+        if (found) {
+            const auto position = [&](const TypeInfo* t) { return std::find(reg.defined.begin(), reg.defined.end(), t); };
+            if (position(it->second) > position(found))
+                continue;
+        }
+        found = it->second;
+    }
+    return found;
 }
 
 void TypeRegistry::BeginRegistration(QStringView scope)
@@ -839,7 +870,7 @@ void TypeRegistry::EndRegistration()
         return;
     // Withdraw what this phase defined, so the registry stays as it was before it.
     const QString scope = reg.scope;
-    std::erase_if(reg.defined, [&](TypeInfo* t) {
+    reg.Withdraw([&](TypeInfo* t) {
         if (t->m_scope != scope || scope == u"System")
             return false;
         t->m_state = TypeInfo::State::Failed;
@@ -857,7 +888,7 @@ void TypeRegistry::WithdrawRegistration(QStringView scope)
     reg.frozen = true;
     if (scope == u"System")
         return;
-    std::erase_if(reg.defined, [&](const TypeInfo* t) { return t->m_scope == scope; });
+    reg.Withdraw([&](const TypeInfo* t) { return t->m_scope == scope; });
     // Each description goes back to a bare shell in place: the definitions' cached pointers
     // (and the static of each TypeOf) keep addressing it, and its next definition starts clean.
     for (const auto& t : reg.shells) {

@@ -150,15 +150,18 @@ void TNLCustomCanvasPainter::PaintText(const TNLPoint2d& AWorldPoint, double AOf
 
     const int32_t tl = column == 0 ? ax : column == 1 ? ax - Div2(cx) : ax - cx;
     const int32_t tt = row == 0 ? ay : row == 1 ? ay - Div2(cy) : ay - cy;
+    // A box given the other way round (a negative size, as a label below its anchor in a
+    // world whose Y points up) clips nothing on that side, as on paper: an inverted box would
+    // clip the whole text away.
     TRect box;
-    if (hasW) {
+    if (hasW && mw > 0) {
         box.Left = column == 0 ? ax : column == 1 ? ax - Div2(mw) : ax - mw;
         box.Right = box.Left + mw;
     } else {
         box.Left = tl;
         box.Right = tl + cx;
     }
-    if (hasH) {
+    if (hasH && mh > 0) {
         box.Top = row == 0 ? ay : row == 1 ? ay - Div2(mh) : ay - mh;
         box.Bottom = box.Top + mh;
     } else {

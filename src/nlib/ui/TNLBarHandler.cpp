@@ -236,11 +236,13 @@ void TNLMasterRibbonHandler::DoMerge()
         m_ribbon->AddGroup(tab, target, bar->Caption());
         target->SetVisible(true);
         // Sub-menus become buttons at the end of the group. Only this child's links: a link
-        // another child brought in was flattened by that child's merge.
+        // another child brought in was flattened by that child's merge. A sub-item that drops
+        // a widget down (a gallery) has nothing to flatten and stays the group's button.
         const size_t count = target->ItemLinks().size();
         for (size_t i = 0; i < count; ++i) {
             const TNLBarItemLink link = target->ItemLinks()[i];
-            if (link.Origin != childManager || !link.Item || link.Item->Kind() != TNLBarItemKind::SubItem)
+            if (link.Origin != childManager || !link.Item || link.Item->Kind() != TNLBarItemKind::SubItem
+                || link.Item->DropDownWidget)
                 continue;
             for (const TNLBarItemLink& sub : link.Item->ItemLinks())
                 target->ItemLinks().push_back({sub.Item, false, childManager});

@@ -45,6 +45,8 @@ protected:
     }
 };
 
+QIcon InitialIcon(const QString& caption);
+
 QToolButton* RibbonMakeButton(TNLBarItem* item, QWidget* parent)
 {
     auto* b = new TRibbonButton(parent);
@@ -73,6 +75,12 @@ QToolButton* RibbonMakeButton(TNLBarItem* item, QWidget* parent)
             b->setMenu(menu);
             b->setPopupMode(QToolButton::MenuButtonPopup);
         }
+    }
+    // A command without a picture of its own shows its caption's initial, so that every
+    // button of a ribbon carries a picture beside its text, as the collapsed groups do.
+    if (b->icon().isNull()) {
+        b->LargeIcon = InitialIcon(item->Caption());
+        b->setIcon(b->LargeIcon);
     }
     if (large) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

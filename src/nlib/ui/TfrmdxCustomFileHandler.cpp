@@ -63,6 +63,7 @@ TNLTabControl::TNLTabControl(QWidget* parent) : QWidget(parent)
     m_tabBar->setTabsClosable(true);
     m_tabBar->setExpanding(false);
     m_tabBar->setDocumentMode(true);
+    KeepTabRowHeight();
     col->addWidget(m_tabBar);
     m_client = new QWidget(this);
     auto* clientLayout = new QVBoxLayout(m_client);
@@ -77,6 +78,25 @@ TNLTabControl::TNLTabControl(QWidget* parent) : QWidget(parent)
         if (index == m_tabBar->currentIndex())
             CloseActiveTab();
     }));
+}
+
+void TNLTabControl::KeepTabRowHeight()
+{
+    // The row is as high as a tab with its close button whether it holds tabs or not, so the
+    // page below it stays where it is while the first document's tab comes.
+    QTabBar probe;
+    probe.setFont(m_tabBar->font());
+    probe.setTabsClosable(true);
+    probe.setDocumentMode(true);
+    probe.addTab(u"X"_s);
+    m_tabBar->setFixedHeight(probe.sizeHint().height());
+}
+
+void TNLTabControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        KeepTabRowHeight();
 }
 
 int TNLTabControl::TabCount() const { return m_tabBar->count(); }
@@ -821,6 +841,9 @@ QWidget* TfrmdxCustomFileHandler::MakePanelWidget(int index, int position)
     image->setFixedSize(16, 16);
     image->hide();
     row->addWidget(image);
+    // As high with its image as without, so the status bar does not grow when a document is
+    // changed and the page above it keeps its height.
+    panel->setMinimumHeight(16);
     const bool path = m_panels[size_t(index)].Width == 0;
     QLabel* text = path ? new TElidedLabel(panel) : new QLabel(panel);
     text->setObjectName(u"text"_s);

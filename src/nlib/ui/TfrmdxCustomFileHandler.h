@@ -63,8 +63,12 @@ public:
     std::function<void(int)> OnChange;
     std::function<void(bool&)> OnCanClose;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowCloseButtons();
+    void KeepTabRowHeight();
     QTabBar* m_tabBar;
     QWidget* m_client;
     int m_updateCount = 0;

@@ -462,6 +462,11 @@ TEST_F(K40VerAbschnittList, TheDeviceHotSpotIsTheHotCellsCentreInTheDragImage)
             }
         // The hot spot's square holds a symbol.
         EXPECT_TRUE(belegt[size_t(f.geraet.Y / s * vorlage.Width() + f.geraet.X / s)]);
+        // The picture does not depend on where the mouse is: before the mouse has been over the
+        // grid (the insert point far outside, as the gallery's pictures are made) it is the same.
+        const QImage here = image.copy();
+        vorlage.SetInsertPoint({1000000, 1000000});
+        EXPECT_EQ(vorlage.GetBitmap(f.groesse)->Image(), here);
     }
 }
 

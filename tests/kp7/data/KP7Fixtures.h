@@ -7,8 +7,18 @@
 
 #include <QString>
 
+#include "tdb40/types/TDB40Types.h"
+
 namespace tdb40 {
 class TTDB40;
+}
+
+namespace k40 {
+class Tk40Verteiler;
+}
+
+namespace kp7 {
+class Tkp7Project;
 }
 
 namespace kp7::test {
@@ -26,5 +36,13 @@ public:
     static void TearDownTestSuite();
     static tdb40::TTDB40* TDB();
 };
+
+/// The distributor of the kind in the project on the demo parts database, planned as a planner
+/// plans it on the kind's first definition, each step one change: a flanged DN 50 PN 16 nozzle
+/// on top of the first chamber in the middle of the first section (on the square type Q passing
+/// the chamber above and reduced, so that a reducer follows it), a valve of the first standard
+/// offered on it and the last insulation the definition offers. A step that fails fails the
+/// test.
+k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTyp ATyp);
 
 } // namespace kp7::test

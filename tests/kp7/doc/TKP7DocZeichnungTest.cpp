@@ -556,8 +556,15 @@ TEST_F(KP7ZeichnungPlan, TheBuildUpPageFitsTheElementGridIntoTheFrameAboveItsFoo
         EXPECT_EQ(v->Position(), TNLPoint2d(0, 0));
         EXPECT_EQ(v->Align(), TNLAlign::aLeftTop);
         EXPECT_DOUBLE_EQ(std::abs(v->Width()), c->Width());
-        EXPECT_DOUBLE_EQ(std::abs(v->Height()), c->Height() - 5);
         ASSERT_NE(v->Graphic(), nullptr);
+        // The page draws the grid from the top: without the element view's empty rows for
+        // dropping (they put the nozzles at the foot of an empty page), in a box of the
+        // drawing's own shape that stays above the footer band.
+        const TNLRect2d drawing = v->Graphic()->OuterRect();
+        EXPECT_LT(drawing.Top, cached->OuterRect().Top);
+        EXPECT_DOUBLE_EQ(cached->OuterRect().Top, 700.0);
+        EXPECT_NEAR(std::abs(v->Height()), c->Width() * std::abs(drawing.GetHeight() / drawing.GetWidth()), 1e-9);
+        EXPECT_LE(std::abs(v->Height()), c->Height() - 5);
         // The page holds its own copy of the drawing with the elements' titles.
         EXPECT_NE(v->Graphic(), cached);
         // Every nozzle heads its column with number and dimension.

@@ -180,6 +180,21 @@ TEST_F(KP7MainForm, AModuleWithoutProductTypeRegistersNoView)
     EXPECT_EQ(view->GetViewCount(), 0);
 }
 
+/// Whether the caption panel shows the product's name in bold at 20 points: whole, or cut with
+/// "…" to the panel's room while its tooltip gives it whole.
+static ::testing::AssertionResult ShowsName(const TNLFormattedLabel* ALabel, const QString& AName)
+{
+    QString shown = ALabel->Caption();
+    if (!shown.startsWith(u"[B][SIZE=20]"_s) || !shown.endsWith(u"[/B][/SIZE]"_s))
+        return ::testing::AssertionFailure() << ALabel->Caption().toStdString();
+    shown = shown.mid(12, shown.size() - 12 - 11);
+    if (shown == AName)
+        return ::testing::AssertionSuccess();
+    if (shown.endsWith(u'…') && AName.startsWith(shown.chopped(1)) && ALabel->toolTip() == AName)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << shown.toStdString() << " for " << AName.toStdString();
+}
+
 TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
 {
     NewProject();
@@ -190,7 +205,7 @@ TEST_F(KP7MainForm, TheCaptionCountsIdenticalProducts)
         SCOPED_TRACE(count);
         modul->Product()->GetProductData()->SetAnzahl(count);
         view->updCaption();
-        EXPECT_EQ(view->lProdukt->Caption(), u"[B][SIZE=20]"_s + prefix + modul->Product()->GetName() + u"[/B][/SIZE]"_s);
+        EXPECT_TRUE(ShowsName(view->lProdukt, prefix + modul->Product()->GetName()));
         EXPECT_EQ(view->lProdukt->toolTip(), prefix + modul->Product()->GetName()) << "the whole name where it is cut off";
     }
 }
@@ -209,7 +224,7 @@ TEST_F(KP7MainForm, TheCaptionFollowsAChangeOfTheModule)
     ASSERT_TRUE(TNLSuperValue::EndUpdate());
     Settle();
     EXPECT_NE(View()->lProdukt->Caption(), before);
-    EXPECT_EQ(View()->lProdukt->Caption(), u"[B][SIZE=20]"_s + verteiler->GetName() + u"[/B][/SIZE]"_s);
+    EXPECT_TRUE(ShowsName(View()->lProdukt, verteiler->GetName()));
 }
 
 TEST_F(KP7MainForm, TheServiceTabStaysHiddenWhileViewsMergeAndUnmergeTheirBars)

@@ -244,6 +244,17 @@ protected:
     {
         return dynamic_cast<Tkp7AusgabeGrp*>(AModul->AusgabeGrp())->DocumentAusgabeGrp();
     }
+    // The documents view of a module as the program shows it: on screen, at a size that fits
+    // every page, with the test's output system where one is given.
+    static void ShowDocuments(TfrmKP7Dokumente& view, k40::Tk40Modul* AModul, TKP7PdfOutputSystem* AOutput = nullptr)
+    {
+        if (AOutput)
+            view.SetOutputSystem(AOutput);
+        view.resize(1000, 700);
+        view.show();
+        view.SetData(Group(AModul));
+        QApplication::processEvents();
+    }
     static QCheckBox* Kind(TfrmKP7Dokumente& view, const QString& caption)
     {
         for (QCheckBox* box : view.DocKindItems())
@@ -299,10 +310,7 @@ TEST_F(PdfPreviewTest, FrontViewPagesComeBeforeTheArticleListWhateverTheOrderOfT
     for (bool articlesFirst : {false, true}) {
         SCOPED_TRACE(articlesFirst);
         TfrmKP7Dokumente view;
-        view.resize(1000, 700);
-        view.show();
-        view.SetData(Group(modul));
-        QApplication::processEvents();
+        ShowDocuments(view, modul);
         // One item per document, tagged with its kind; the group's height follows the count.
         const int count = Group(modul)->GetCount();
         ASSERT_EQ(int(view.DocKindItems().size()), count);
@@ -344,10 +352,7 @@ TEST_F(PdfPreviewTest, ColourChoiceDrawingTogglesAndZoom)
 {
     k40::Tk40Modul* separator = Add(Tk40ProductTyp::HYS);
     TfrmKP7Dokumente view;
-    view.resize(1000, 700);
-    view.show();
-    view.SetData(Group(separator));
-    QApplication::processEvents();
+    ShowDocuments(view, separator);
     Kind(view, u"Hydraulische Weiche"_qs)->click();
     QApplication::processEvents();
     EXPECT_TRUE(view.ColorDown());
@@ -420,11 +425,7 @@ TEST_F(PdfPreviewTest, PrintSaveMailAndExternalViewOfTheDocuments)
 {
     k40::Tk40Modul* modul = Add(Tk40ProductTyp::Verteiler);
     TfrmKP7Dokumente view;
-    view.SetOutputSystem(&output);
-    view.resize(1000, 700);
-    view.show();
-    view.SetData(Group(modul));
-    QApplication::processEvents();
+    ShowDocuments(view, modul, &output);
     Kind(view, u"Verteiler"_qs)->click();
     QApplication::processEvents();
     ASSERT_NE(view.PDFDocument(), nullptr);
@@ -527,11 +528,7 @@ TEST_F(PdfPreviewTest, PrintingIntoAPdfFileKeepsThePagesInOrderAndAFailedPrintSa
 {
     k40::Tk40Modul* modul = Add(Tk40ProductTyp::Verteiler);
     TfrmKP7Dokumente view;
-    view.SetOutputSystem(&output);
-    view.resize(1000, 700);
-    view.show();
-    view.SetData(Group(modul));
-    QApplication::processEvents();
+    ShowDocuments(view, modul, &output);
     Kind(view, u"Artikelliste"_qs)->click();
     Kind(view, u"Verteiler"_qs)->click();
     QApplication::processEvents();

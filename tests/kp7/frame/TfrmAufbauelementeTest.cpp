@@ -282,6 +282,9 @@ TEST_F(AufbauDrag, AGalleryClickInsertsOnceOrWithShiftAgainAndAgain)
     const Case cases[] = {{"plain", false, false, TNLInsertMode::imOnce},
                           {"shift", true, false, TNLInsertMode::imKeep},
                           {"mehrfach", false, true, TNLInsertMode::imKeep}};
+    // The application keeps the modifiers of the last input event; one that an earlier test
+    // sent with Shift held would make the plain click one with Shift.
+    KeyUp(view.get(), Qt::Key_Shift);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (view->cbKeepInsert->Action()->isChecked() != c.mehrfach)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "GoldenFile.h"
 #include "RegistryCompleteness.h"
 #include "TestSupport.h"
@@ -90,6 +92,22 @@ TEST_F(RttiTest, TypesCarryKindSizeAndQualifiedName)
     EXPECT_EQ(TypeOf<TSampleIDs>().QualifiedName(), u"RttiSample.TSampleIDs"_s);
     EXPECT_EQ(TypeOf<TSampleColorRef>().Kind(), TTypeKind::tkInteger);
     EXPECT_EQ(TypeOf<TSampleColorRef>().OrdType(), TOrdType::otSLong);
+}
+
+TEST_F(RttiTest, EveryDefinedTypeIsFoundByItsExactNameAsTheFirstOfThatName)
+{
+    // The lookup by name is indexed; it must answer what a walk in definition order answers.
+    const std::vector<const TypeInfo*> types = TypeRegistry::Types();
+    ASSERT_GT(types.size(), 100u);
+    QHash<QString, const TypeInfo*> first;
+    for (const TypeInfo* t : types)
+        if (!first.contains(t->QualifiedName()))
+            first.insert(t->QualifiedName(), t);
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        EXPECT_EQ(TypeRegistry::Find(it.key()), it.value()) << it.key().toStdString();
+    for (const QString& unknown : {u"RttiSample.TSampleColour"_s, u"rttisample.TSampleColor"_s, u"TSampleColor"_s,
+                                   u"RttiSample.TSampleColor "_s, QString()})
+        EXPECT_EQ(TypeRegistry::Find(unknown), nullptr) << unknown.toStdString();
 }
 
 TEST_F(RttiTest, WalksGiveOwnDeclarationsFirstThenAncestors)

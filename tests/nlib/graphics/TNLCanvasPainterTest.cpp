@@ -97,6 +97,10 @@ TEST(TNLBitmapPainter, TheAlternativeAlignmentAndTheBox)
         {"only the width, short text", 40, 0, "Ab", false},
         {"both sides, text fits", 40, 10, "Ab", true},
         {"both sides, text too wide", 10, 10, "Abcdefghijklmnop", false},
+        // A box reaching the other way (a label below its anchor in a world with Y up): the
+        // text is drawn, not clipped away by an inverted box; as on paper, it is too high for
+        // a box of negative height and takes the other alignment.
+        {"a negative height", 40, -10, "Ab", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

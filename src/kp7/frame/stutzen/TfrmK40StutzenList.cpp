@@ -143,10 +143,12 @@ TfrmK40StutzenList::TfrmK40StutzenList(QWidget* owner, const QString& name)
     cxTreeList1->setExpandsOnDoubleClick(false);
     cxTreeList1->setIndentation(14);
     cxTreeList1->header()->setSectionsMovable(false);
-    cxTreeList1->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading and its values, so that neither is cut; the last one
+    // takes the room left, and a grid wider than its view scrolls.
+    cxTreeList1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     cxTreeList1->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     cxTreeList1->header()->resizeSection(0, cIndicatorWidth);
-    cxTreeList1->header()->setStretchLastSection(false);
+    cxTreeList1->header()->setStretchLastSection(true);
     cxTreeList1->installEventFilter(this);
     // Selected rows in the selection style of the program's style module.
     const TK40CellStyle& selection = TK40DM::Styles().sSelection;
