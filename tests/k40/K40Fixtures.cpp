@@ -47,7 +47,17 @@
 #include <stdexcept>
 #include <QTemporaryDir>
 
+#include "ModelChange.h"
 #include "TestSupport.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/TNLLinkEnumSuperValueT.h"
+#include "nlib/core/TNLSVIntegerEnum.h"
+#include "nlib/core/TNLSVSide.h"
+#include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/productdef/TDB40ProductDefHYS.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 
 using namespace nlib;
 
@@ -67,38 +77,83 @@ QString K40FixturePtr(const void* p) { return p ? QStringLiteral("part") : QStri
 
 } // namespace
 
-QString DemoTDBCopyPath()
+Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerTyp> ATyp, const QString& ADefName)
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString copy = dir.filePath(QStringLiteral("KP7.tdb"));
-        if (!dir.isValid() || !QFile::copy(tdb40::test::DemoTDBPath(), copy))
-            throw Exception(QStringLiteral("the demo parts database could not be copied"));
-        return copy;
-    }();
-    return path;
+    auto* p = AModul.AddChild<Tk40Verteiler>();
+    if (!TNLSuperValue::UpdateAll(&AModul)) {
+        ADD_FAILURE() << "the new distributor did not validate";
+        return nullptr;
+    }
+    if (ATyp && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerTyp()->SetTypedValue(*ATyp); })) {
+        ADD_FAILURE() << "the distributor refused the kind " << int(*ATyp);
+        return nullptr;
+    }
+    if (ADefName.isEmpty())
+        return p;
+    tdb40::TVerteilerDef* def = nullptr;
+    for (int32_t i = 0; i < p->GetSVVerteilerDefEnum()->GetCount(); ++i)
+        if (tdb40::TVerteilerDef* d = p->GetSVVerteilerDefEnum()->TypedItems(i)->GetTypedObject(); d && d->GetName() == ADefName)
+            def = d;
+    if (!def) {
+        ADD_FAILURE() << "the distributor offers no definition " << qUtf8Printable(ADefName);
+        return nullptr;
+    }
+    if (!kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerDefLink()->SetTypedObject(def); })) {
+        ADD_FAILURE() << "the distributor refused the definition " << qUtf8Printable(ADefName);
+        return nullptr;
+    }
+    return p;
 }
 
-tdb40::TTDB40* DemoTDBFixture::s_tdb = nullptr;
-tdb40::Tk40TDBQuery* DemoTDBFixture::s_query = nullptr;
-
-void DemoTDBFixture::SetUpTestSuite()
+Tk40HYS* RealHYS(TestModul& AModul, std::optional<tdb40::THYSTyp> ATyp, int32_t ADefIndex)
 {
-    std::unique_ptr<tdb40::Tk40TDBQuery> query;
-    std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
-        QString(), DemoTDBCopyPath(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-    s_tdb = tdb.get();
-    s_query = query.get();
-    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
-                             std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb), std::move(query)));
+    auto* p = AModul.AddChild<Tk40HYS>();
+    if (!TNLSuperValue::UpdateAll(&AModul)) {
+        ADD_FAILURE() << "the new separator did not validate";
+        return nullptr;
+    }
+    if (ATyp && !kp7test::ChangeModel(&AModul, [&] { p->GetSVHYSTyp()->SetTypedValue(*ATyp); })) {
+        ADD_FAILURE() << "the separator refused the kind " << int(*ATyp);
+        return nullptr;
+    }
+    if (ADefIndex < 0)
+        return p;
+    nlib::TNLCustomListNode* list =
+        DemoTDBFixture::TDB()->Root()->HYSDefGrp()->StahlHYSGrp()->GetHYSDefLinkList(p->GetSVHYSTyp()->TypedValue());
+    auto* def = list ? dynamic_cast<tdb40::THYSDef*>(list->GetItem(ADefIndex)) : nullptr;
+    if (!def) {
+        ADD_FAILURE() << "the demo database has no separator definition " << ADefIndex << " of the kind";
+        return nullptr;
+    }
+    if (!kp7test::ChangeModel(&AModul, [&] { p->SVHYSDef()->SetTypedObject(def); })) {
+        ADD_FAILURE() << "the separator refused the definition " << qUtf8Printable(def->GetName());
+        return nullptr;
+    }
+    return p;
 }
 
-void DemoTDBFixture::TearDownTestSuite()
+Tk40Stutzen* AddExtraStutzen(TestModul& AModul, Tk40Abschnitt* AAbschnitt, nlib::TNLSide ASide, tdb40::TStutzenTyp ATyp)
 {
-    TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7, nullptr);
-    s_query = nullptr;
-    s_tdb = nullptr;
+    const nlib::TypeInfo* klasse = nullptr;
+    if (!AAbschnitt || !AAbschnitt->GetStutzenClass(tdb40::Tk40StutzenListMode::Extra, klasse) || !klasse) {
+        ADD_FAILURE() << "the section names no class for its extra nozzles";
+        return nullptr;
+    }
+    const bool taken = kp7test::ChangeModel(&AModul, [&] {
+        auto* s = static_cast<Tk40Stutzen*>(AAbschnitt->GetSVExtraList()->Add(klasse));
+        s->SVVerteilerSeite()->SetTypedValue(ASide);
+        s->SVStutzenTyp()->SetTypedValue(ATyp);
+    });
+    if (!taken) {
+        ADD_FAILURE() << "the section refused the new extra nozzle";
+        return nullptr;
+    }
+    return AAbschnitt->GetExtraList()->GetListItem(AAbschnitt->GetExtraList()->GetCount() - 1);
 }
+
+void DemoTDBFixture::SetUpTestSuite() { SharedDemoTDB::Enter(); }
+
+void DemoTDBFixture::TearDownTestSuite() { SharedDemoTDB::Leave(); }
 
 Tk40Artikel* RecordingArtikelHandler::AddArtikel(tdb40::TTDBBauteil* ATDBBauteil, int32_t AAnzahl,
                                                  const TSIValue& AGroesse, const QString& ASource,
@@ -690,8 +745,7 @@ void RegisterKonsoleAbschnTestTypes();
 
 namespace kp7test {
 
-// The distributor and spindle-height tests' own classes.
-void RegisterVerteilerTestTypes();
+// The spindle-height tests' own classes and those of the other suites.
 void RegisterSpindelHoeheTestTypes();
 void RegisterIsoAbschnTestTypes();
 void RegisterStuAbschlussTestTypes();
@@ -724,7 +778,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterKonsoleTestTypes();
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
-    RegisterVerteilerTestTypes();
     RegisterSpindelHoeheTestTypes();
     RegisterIsoAbschnTestTypes();
     RegisterStuAbschlussTestTypes();

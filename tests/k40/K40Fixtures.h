@@ -1,11 +1,13 @@
 #pragma once
 
-// What the model's tests share: the demo parts database loaded once per suite with its query
-// facade entered for the planning program, a module node to hang model nodes under, an
+// What the model's tests share: the demo parts database of the binary lent to a suite with its
+// query facade entered for the planning program, a module node to hang model nodes under, an
 // article handler that records what it is handed and an end piece offering the segment
 // interfaces. Nothing here stands in for the database or the catalogue.
 
 #include <gtest/gtest.h>
+
+#include "k40/SharedDemoTDB.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Ik40Modul.h"
@@ -13,6 +15,7 @@
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/TK40ProjectData.h"
 #include "nlib/core/TNLOwner.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
@@ -50,7 +53,15 @@ class TTDB40;
 class Tk40TDBQuery;
 } // namespace tdb40
 
+namespace k40 {
+class Tk40HYS;
+class Tk40Stutzen;
+class Tk40Verteiler;
+} // namespace k40
+
 namespace k40::test {
+
+class TestModul;
 
 /// The first node of class T below `ARoot` (the root itself not included), depth first in child
 /// order, that `ATake` accepts; none without one. Finds a catalogue part of the demo database by
@@ -68,24 +79,43 @@ T* FindFirstNode(const nlib::TNLCustomNode* ARoot, const Take& ATake)
     return nullptr;
 }
 
-/// The path of the demo parts database copied into a temporary folder, copied on the first
-/// call of the binary; the folder goes with the process.
-QString DemoTDBCopyPath();
-
-/// A suite on the demo parts database: loaded from the copy with LoadTDB40 once per suite, its
-/// query facade made in the load hook and entered, with the document, in the application data
-/// for atKP7. The suite's end removes the entry, which frees facade and document.
+/// A suite on the demo parts database the binary shares (SharedDemoTDB): its start enters the
+/// database with its query facade in the application data for atKP7, its end takes both back.
+/// Its tests read the database and never change it.
 class DemoTDBFixture : public ::testing::Test {
 public:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
 
-    static tdb40::TTDB40* TDB() { return s_tdb; }
-    static tdb40::Tk40TDBQuery* Query() { return s_query; }
+    /// The database the test plans on: the shared one, or the test's own while an OwnDemoTDB
+    /// lives.
+    static tdb40::TTDB40* TDB() { return SharedDemoTDB::TDB(); }
+    static tdb40::Tk40TDBQuery* Query() { return SharedDemoTDB::Query(); }
+};
 
-private:
-    static tdb40::TTDB40* s_tdb;
-    static tdb40::Tk40TDBQuery* s_query;
+/// The real products on the demo database, as a planner makes them: hung at the end of the
+/// module (which reads the database) and validated, then changed in one change each, through the
+/// real value handler. A change refused fails the test and hands back none.
+///
+/// A heating distributor as the program starts it (the smallest double chamber that carries
+/// its throughput), changed to the kind when one is given and to the kind's definition of the
+/// name (its automatic choice left) when a name is given.
+Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerTyp> ATyp = {},
+                             const QString& ADefName = {});
+/// A hydraulic separator as the program starts it, changed to the kind when one is given and to
+/// the steel definition of the kind at the index of its list when an index is given.
+Tk40HYS* RealHYS(TestModul& AModul, std::optional<tdb40::THYSTyp> ATyp = {}, int32_t ADefIndex = -1);
+/// An extra nozzle of the class the section names, appended to its extra list on the side and
+/// of the type in one change; the nozzle as the list holds it afterwards.
+Tk40Stutzen* AddExtraStutzen(TestModul& AModul, Tk40Abschnitt* AAbschnitt, nlib::TNLSide ASide, tdb40::TStutzenTyp ATyp);
+
+/// A suite whose tests change the demo parts database (add parts to its lists, change its
+/// definitions and put them back): it plans on a database of its own, loaded for the suite,
+/// so that the shared one stays as it was loaded.
+class OwnDemoTDBFixture : public DemoTDBFixture {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 };
 
 /// A module: the root and update root of what a test hangs under it (a product or a list

@@ -3,6 +3,8 @@
 
 #include "k40/K40Fixtures.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "nlib/core/TNLSVBoolean.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
@@ -29,6 +31,66 @@ TEST_F(K40DemoTDB, TheFacadeIsReachedThroughTheApplicationDataOfThePlanningProgr
     EXPECT_EQ(data->Revision(), TDB()->Revision());
     EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40), nullptr);
     EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKOV40erp), nullptr);
+}
+
+// The database is the binary's: loaded once, lent to each suite on it, and a suite that plans
+// on a database of its own gets a document of its own while the shared one waits.
+TEST_F(K40DemoTDB, ATestsOwnDatabaseStandsInForTheSharedOneWhileItLives)
+{
+    tdb40::TTDB40* shared = TDB();
+    tdb40::Tk40TDBQuery* query = Query();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(SharedDemoTDB::TDB(), shared);
+    {
+        OwnDemoTDB own;
+        EXPECT_NE(own.TDB(), shared);
+        EXPECT_EQ(TDB(), own.TDB());
+        EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->TDB40(), own.TDB());
+        EXPECT_EQ(tdb40::TDBQuery(), own.Query());
+        EXPECT_EQ(own.TDB()->Revision(), shared->Revision());
+        EXPECT_THROW(OwnDemoTDB(), nlib::Exception);
+    }
+    EXPECT_EQ(TDB(), shared);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->TDB40(), shared);
+    EXPECT_EQ(tdb40::TDBQuery(), query);
+}
+
+/// Raises the shared database's revision and ends the suite's loan, as the end of a suite that
+/// changed it would.
+void ChangeTheSharedDatabaseAndLeave()
+{
+    SharedDemoTDB::TDB()->IncRevision();
+    SharedDemoTDB::Leave();
+}
+
+// A suite that changed the shared database fails at its end, and the next suite plans on the
+// database as the file holds it.
+TEST_F(K40DemoTDB, ASuiteThatChangedTheSharedDatabaseFailsAndTheNextGetsItAsLoaded)
+{
+    const int32_t revision = TDB()->Revision();
+    const int loads = SharedDemoTDB::LoadCount();
+    EXPECT_NONFATAL_FAILURE(ChangeTheSharedDatabaseAndLeave(), "the suite changed the shared demo parts database");
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7), nullptr);
+    EXPECT_EQ(tdb40::TDBQuery(), nullptr);
+    SharedDemoTDB::Enter();
+    EXPECT_EQ(SharedDemoTDB::LoadCount(), loads + 1);
+    ASSERT_NE(TDB(), nullptr);
+    EXPECT_EQ(TDB()->Revision(), revision);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->TDB40(), TDB());
+    EXPECT_EQ(tdb40::TDBQuery(), Query());
+}
+
+// A suite that changes the database plans on a copy of its own for all its tests.
+class K40OwnDemoTDB : public OwnDemoTDBFixture {};
+
+TEST_F(K40OwnDemoTDB, TheSuitesChangesStayInItsOwnCopy)
+{
+    ASSERT_NE(TDB(), nullptr);
+    EXPECT_EQ(TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->TDB40(), TDB());
+    EXPECT_EQ(tdb40::TDBQuery(), Query());
+    // Changed in every repetition: the copy is loaded anew for each run of the suite.
+    TDB()->IncRevision();
+    EXPECT_EQ(TDB()->Revision(), TK40ApplData::TDBData(tdb40::TApplicationTyp::atKP7)->Revision() + 1);
 }
 
 // Outside a suite on the demo database no database is entered and no facade is left; an

@@ -964,12 +964,16 @@ void Tk40Verteiler::ValidateVerteilerDefEnum(TNLSuperValue* ASender, bool& AVali
         return;
     const double betrieb = GetSVBetriebsdruck()->TypedValue();
     const double pruef = GetSVPruefdruck()->TypedValue();
+    // The operating pressure a definition allows is that of the product's application, as for
+    // the highest test pressure: the planning program's limit would leave the other
+    // applications without a definition for a pressure the distributor accepted.
+    const TApplicationTyp appl = GetApplTyp();
     constexpr double tol = 1e-4;
     FSVVerteilerDefEnum->Clear();
     for (int32_t i = 0; i < FSVPreVerteilerDefEnum->GetCount(); ++i) {
         TNLSVLinkEnumItem<TVerteilerDef>* item = FSVPreVerteilerDefEnum->TypedItems(i);
         TVerteilerDef* def = item->GetTypedObject();
-        if (!def || pruef > def->MaxPruefdruck() + tol || betrieb > def->KORplanMaxBetriebsdruck() + tol
+        if (!def || pruef > def->MaxPruefdruck() + tol || betrieb > def->GetMaxBetriebsdruck(appl) + tol
             || pruef <= def->MinPruefdruck() + tol)
             continue;
         FSVVerteilerDefEnum->Add(def, item->GetName());

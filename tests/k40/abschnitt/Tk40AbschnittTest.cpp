@@ -18,6 +18,10 @@
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLLink.h"
@@ -118,8 +122,8 @@ protected:
             }
         }
     }
-    static Tk40Abschnitt* Abschnitt(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
-    static Tk40AbschnittItem* Item(TestVerteiler* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
+    static Tk40Abschnitt* Abschnitt(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
+    static Tk40AbschnittItem* Item(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
 
     /// A single-chamber definition with one execution at 10 bar on the demo's U profile
     /// 100 x 50: it gives the product one chamber of that profile's width and height.
@@ -264,10 +268,15 @@ TEST_F(K40Abschnitt, AnAngleLinkTurnsTheRunAtTheJoint)
     }
 }
 
+// On the program's double chamber with a second section behind an angle link.
 TEST_F(K40Abschnitt, AnglesAreKeptBetween30And330Degrees)
 {
-    auto* p = Run({1000, 500}, {90});
-    const auto link = [&] { return static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2)); };
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    const auto link = [&] { return dynamic_cast<Tk40WinkelAbschnVerkn*>(p->GetAbschnittList()->GetListItem(2)); };
+    ASSERT_NE(link(), nullptr);
     const double faelle[][2] = {{10, 30}, {350, 330}, {-90, 270}, {400, 40}, {180, 180}, {30, 30}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f[0]);
@@ -282,27 +291,41 @@ TEST_F(K40Abschnitt, AnglesAreKeptBetween30And330Degrees)
     EXPECT_DOUBLE_EQ(link()->GetSVWinkelOffset()->TypedValue(), 0);
 }
 
+// The program's double chamber, a second section inserted behind an angle link as the
+// planner inserts it; the captions carry the sections' lengths rounded to the millimetre.
 TEST_F(K40Abschnitt, ANewAngleLinkStartsAtARightAngle)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
-        liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1234.4);
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-    }));
-    auto* link = static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    // Both sections 1234.4 mm long by their top rows: one nozzle 600 from the left end,
+    // 634.4 to the right one.
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        ASSERT_NE(a, nullptr);
+        const nlib::TypeInfo* klasse = nullptr;
+        ASSERT_TRUE(a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+        ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << dialog.Seen.join(u'\n').toStdString();
+        a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        ASSERT_TRUE(Change([&] {
+            a->GetPrimaryList()->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(600);
+            a->GetPrimaryList()->GetAbstStutzen(1)->SVSollAbstand()->SetTypedValue(634.4);
+        })) << dialog.Seen.join(u'\n').toStdString();
+    }
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_DOUBLE_EQ(liste->GetAbschnitt(0)->GetSVLaenge()->TypedValue(), 1234.4);
+    ASSERT_DOUBLE_EQ(liste->GetAbschnitt(1)->GetSVLaenge()->TypedValue(), 1234.4);
+    auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(liste->GetListItem(2));
+    ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 90);
     EXPECT_EQ(link->GetName(), u"  Winkelstelle"_s);
     EXPECT_TRUE(link->GetWinkelVisible());
     EXPECT_FALSE(link->GetWinkelReadOnly());
-    EXPECT_EQ(Abschnitt(p, 1)->GetCaption(), u"Abschnitt B: L=1234mm  W=90°"_s);
-    EXPECT_EQ(Abschnitt(p, 0)->GetCaption(), u"Abschnitt A: L=1234mm"_s);
-    EXPECT_TRUE(Abschnitt(p, 0)->GetAbstandVisible());
-    EXPECT_FALSE(Item(p, 0)->GetAbstandVisible());
+    EXPECT_EQ(liste->GetAbschnitt(1)->GetCaption(), u"Abschnitt B: L=1234mm  W=90°"_s);
+    EXPECT_EQ(liste->GetAbschnitt(0)->GetCaption(), u"Abschnitt A: L=1234mm"_s);
+    EXPECT_TRUE(liste->GetAbschnitt(0)->GetAbstandVisible());
+    EXPECT_FALSE(liste->GetListItem(0)->GetAbstandVisible());
 }
 
 TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
@@ -347,9 +370,15 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     EXPECT_TRUE(Abschnitt(p, 1)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
 }
 
+// The program's double chamber of thirty sections joined by connection links.
 TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
 {
-    auto* p = Run(std::vector<double>(30, 10));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] {
+        for (int32_t i = 1; i < 30; ++i)
+            p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 30);
     EXPECT_EQ(Abschnitt(p, 0)->GetNr(), u"A"_s);
     EXPECT_EQ(Abschnitt(p, 25)->GetNr(), u"Z"_s);
@@ -358,13 +387,25 @@ TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
     EXPECT_EQ(Abschnitt(p, 28)->GetNr(), u"^"_s);
     for (int32_t i = 0; i < 30; ++i)
         EXPECT_FALSE(Abschnitt(p, i)->GetName().contains(u'\\')) << i;
-    EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), 300);
+    // The sections follow each other along the run by their lengths.
+    double laengen = 0;
+    for (int32_t i = 0; i < 30; ++i)
+        laengen += Abschnitt(p, i)->GetSVLaenge()->TypedValue();
+    EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), laengen);
 }
 
+// The program's double chamber of three sections; the list without sections, which no
+// distributor of the program has, on the test distributor.
 TEST_F(K40Abschnitt, IteratingSectionsStopsWhereTheCallbackAborts)
 {
-    auto* p = Run({100, 200, 300});
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] {
+        p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+        p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count());
+    })) << dialog.Seen.join(u'\n').toStdString();
     Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_EQ(liste->GetAbschnittCount(), 3);
     for (int32_t abbruch : {-1, 1, 2}) {
         SCOPED_TRACE(abbruch);
         std::vector<int32_t> besucht;
@@ -400,16 +441,25 @@ TEST_F(K40Abschnitt, ABrokenAlternationEndsInAnUnresolvedChange)
     EXPECT_EQ(p->GetAbschnittList()->GetCount(), 0);
 }
 
+// The program's double chamber with a second section behind an angle link of 120°.
 TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
 {
-    auto* p = Run({100, 200}, {120});
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { static_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2))->GetSVWinkel()->SetTypedValue(120); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    const double laenge = Abschnitt(p, 1)->GetSVLaenge()->TypedValue();
+    const double posB = Abschnitt(p, 1)->GetSVPosB()->TypedValue();
+    ASSERT_GT(laenge, 0);
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
     const QByteArray bytes = out.data();
 
-    auto* loaded = modul.AddChild<TestVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
@@ -421,7 +471,7 @@ TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
     auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
     ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVLaenge()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVLaenge()->TypedValue(), laenge);
     EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
 
     QBuffer again;
@@ -431,12 +481,12 @@ TEST_F(K40Abschnitt, ARunReadBackKeepsItsLengthsAngleAndFrames)
     EXPECT_EQ(again.data(), bytes);
 
     // Validated again, nothing moves.
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
     link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(loaded, 2));
     ASSERT_NE(link, nullptr);
     EXPECT_DOUBLE_EQ(link->GetSVWinkel()->TypedValue(), 120);
     EXPECT_EQ(Abschnitt(loaded, 1)->GetSVAbsPositionB()->TypedValue(), Abschnitt(p, 1)->GetSVAbsPositionB()->TypedValue());
-    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), 300);
+    EXPECT_DOUBLE_EQ(Abschnitt(loaded, 1)->GetSVPosB()->TypedValue(), posB);
 }
 
 /// The automatic nozzles of a section in list order: ID and the target height the test
@@ -566,16 +616,17 @@ TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
     EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AbsolutStutzen>()), nullptr);
 }
 
+// The program's double chamber: its run starts with the left closing link and ends with the
+// right one.
 TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(100);
-        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
-    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetAbschnittList()->GetCount(), 3);
+    ASSERT_NE(dynamic_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)), nullptr);
+    ASSERT_NE(dynamic_cast<Tk40ReAbschlAbschnVerkn*>(Item(p, 2)), nullptr);
+    const double l = Abschnitt(p, 0)->GetSVLaenge()->TypedValue();
+    ASSERT_GT(l, 0);
     const auto links = [&] { return static_cast<Tk40LiAbschlAbschnVerkn*>(Item(p, 0)); };
     EXPECT_DOUBLE_EQ(links()->GetSVWinkel()->TypedValue(), 180);
     EXPECT_EQ(links()->GetName(), u"  Abschluss"_s);
@@ -584,7 +635,7 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     EXPECT_FALSE(static_cast<Tk40AbschnittItem*>(Item(p, 2))->GetWinkelVisible());
     EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
     EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Abschluss);
-    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {100, 0, 0}, {1, 0, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {l, 0, 0}, {1, 0, 0});
 
     const double faelle[][2] = {{370, 10}, {-90, 270}, {360, 0}};
     for (const auto& f : faelle) {
@@ -596,9 +647,15 @@ TEST_F(K40Abschnitt, TheLeftClosingLinkTurnsTheWholeProductInThePlan)
     ASSERT_TRUE(Change([&] { links()->GetSVWinkel()->SetTypedValue(90); }));
     ExpectPosition(links()->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
     ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {0, -1, 0});
-    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -100, 0}, {0, -1, 0});
+    ExpectPosition(Abschnitt(p, 0)->GetSVAbsPositionB()->TypedValue(), {0, -l, 0}, {0, -1, 0});
 }
 
+/// The tests that change the database's section parameters: on a database of the suite's own.
+class K40AbschnittEigeneDB : public K40Abschnitt {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
 
 /// Puts the parts database's connection-point distances back as they were.
 struct VerbindungParamGuard {
@@ -616,7 +673,7 @@ struct VerbindungParamGuard {
     double Entkopplung;
 };
 
-TEST_F(K40Abschnitt, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
+TEST_F(K40AbschnittEigeneDB, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
 {
     auto* p = modul.AddChild<TestVerteiler>();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
@@ -813,7 +870,7 @@ TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
     };
     const Fall faelle[] = {
         {&TypeOf<Tk40AbschnittVerknuepfung>(), {false, true, false}, {false, true, false}},
-        {&TypeOf<TestAbschnitt>(), {false, true, true}, {false, true, false}},
+        {&TypeOf<Tk40VerAbschnitt>(), {false, true, true}, {false, true, false}},
         {&TypeOf<Tk40WinkelAbschnVerkn>(), {false, true, false}, {false, false, true}},
         {&TypeOf<Tk40LiAbschlAbschnVerkn>(), {false, true, false}, {false, false, true}},
         {&TypeOf<Tk40ReAbschlAbschnVerkn>(), {false, true, false}, {false, true, false}},
@@ -834,7 +891,7 @@ TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
     }
 }
 
-TEST_F(K40Abschnitt, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
+TEST_F(K40AbschnittEigeneDB, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
 {
     // Two sections of 1000 and 500 joined by a connection point 50 long.
     auto* p = modul.AddChild<TestVerteiler>();
@@ -1087,10 +1144,16 @@ TEST_F(K40Abschnitt, TheSectionAnswersItsPartsOnlyWhenTheyAreValid)
     EXPECT_TRUE(TNLSuperValue::EndUpdate());
 }
 
+// On the program's double chamber with a second section behind an angle link.
 TEST_F(K40Abschnitt, TheInterfaceFormsAnswerTheSectionChambersAndEndsOfTheTypedOnes)
 {
-    auto* p = RunMitKammern({1000, 500}, {90});
-    Tk40Abschnitt* a = Abschnitt(p, 0);
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 2);
+    Tk40Abschnitt* a = p->GetAbschnittList()->GetAbschnitt(0);
+    ASSERT_EQ(a->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Winkel);
     Ik40Abschnitt* intf = a;
     Tk40AbschnKammerList* liste = nullptr;
     Ik40AbschnKammerList* listeIntf = nullptr;

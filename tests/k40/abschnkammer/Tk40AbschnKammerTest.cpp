@@ -283,7 +283,7 @@ const TypeInfo* LinkKlasse(Kind AKind)
     }
 }
 
-class K40AbschnKammer : public DemoTDBFixture, public kp7test::ModelChanges {
+class K40AbschnKammer : public OwnDemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {

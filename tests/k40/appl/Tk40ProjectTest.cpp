@@ -149,7 +149,7 @@ private:
 
 /// A project in its file data on the demo database, as a project file holds one; its modules
 /// plan the real distributor and separator.
-class K40Project : public test::DemoTDBFixture {
+class K40Project : public test::OwnDemoTDBFixture {
 protected:
     K40Project()
     {

@@ -33,7 +33,7 @@ namespace {
 using namespace tdb40;
 using ListeVon = TBauEndbodenLinkList* (TBauEndbodenGrp::*)() const;
 
-class K40CalcEndboden : public DemoTDBFixture {
+class K40CalcEndboden : public OwnDemoTDBFixture {
 protected:
     void SetUp() override { modul.SetTDB(TDB()); }
     void TearDown() override

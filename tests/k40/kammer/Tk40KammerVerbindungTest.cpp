@@ -69,6 +69,8 @@ public:
     /// the screwed ones with four screw sets.
     static void SetUpTestSuite()
     {
+        // The suite changes the database: it plans on a copy of its own.
+        SharedDemoTDB::EnterOwn();
         DemoTDBFixture::SetUpTestSuite();
         TBauWinkelstahl* w50 = Winkel(50);
         ASSERT_NE(w50, nullptr);
@@ -87,6 +89,7 @@ public:
                     if (u)
                         u->SetWandst(6);
     }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 
 protected:
     static Tk40KammerVer* Kammer(Tk40Product* p, int32_t i) { return dynamic_cast<Tk40Verteiler*>(p)->KammerListVer()->GetKammerVer(i); }

@@ -121,6 +121,8 @@ public:
     /// second definition of the 500 mm standing console (keys repeat within a kind and size).
     static void SetUpTestSuite()
     {
+        // The suite changes the database: it plans on a copy of its own.
+        SharedDemoTDB::EnterOwn();
         DemoTDBFixture::SetUpTestSuite();
         TVerteilerDef* ek = EK200();
         ASSERT_NE(ek, nullptr);
@@ -131,6 +133,7 @@ public:
         ASSERT_NE(zweite, nullptr);
         zweite->BauKonsoleLink()->SetTypedObject(dynamic_cast<TKonsoleDef*>(list->GetItem(1))->BauKonsoleLink()->TypedObject());
     }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 
 protected:
     template<class V = KonsoleVerteiler>

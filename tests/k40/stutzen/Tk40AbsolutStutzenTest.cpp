@@ -1,4 +1,4 @@
-// Nozzles placed by alignment on a distributor of the demo database: the alignment nozzle's
+// Nozzles placed by alignment on the program's distributor of the demo database: the alignment nozzle's
 // sides, alignments and extents, the extra nozzle's numbering and height offsets, the
 // automatic nozzle's defaults and the section's automatic nozzles kept in step with its class
 // list.
@@ -11,6 +11,9 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
@@ -18,6 +21,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/ENLIOException.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
@@ -54,8 +58,12 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// A distributor planning on the demo database whose chamber width and application type are
-/// what the test sets.
+/// A distributor planning on the demo database whose chamber width, kind and application type
+/// are what the test sets. It stands in where a test pins one rule across cases the program's
+/// distributor does not reach in one planning: the valve segment of every distributor kind
+/// (the boiler kinds among them), the bend offered per application, and the section rules of
+/// the numbering and the automatic-nozzle class list on a test section whose first number and
+/// classes the test sets. The placement tests plan on the program's distributor.
 class AusrichtVerteiler : public TestVerteiler {
     NL_OBJECT(AusrichtVerteiler, TestVerteiler)
 public:
@@ -66,15 +74,6 @@ public:
     void ValidateKammerBreite(nlib::TNLSuperValue*, bool& AValid) override
     {
         GetSVKammerBreite()->SetTypedValue(Breite);
-        AValid = true;
-    }
-    void ValidateKammerHoehe(nlib::TNLSuperValue* ASender, bool& AValid) override
-    {
-        if (Hoehe <= 0) {
-            TestVerteiler::ValidateKammerHoehe(ASender, AValid);
-            return;
-        }
-        GetSVKammerHoehe()->SetTypedValue(Hoehe);
         AValid = true;
     }
 
@@ -103,8 +102,6 @@ public:
 
     tdb40::TApplicationTyp Appl = tdb40::TApplicationTyp::atKOV40;
     double Breite = 200;
-    /// The chambers' height the product answers; 0: its own.
-    double Hoehe = 0;
 };
 
 /// A section whose first extra number is what the test sets.
@@ -218,6 +215,41 @@ protected:
     AusrichtVerteiler* p = nullptr;
 };
 
+/// The same on the program's single-chamber distributor of the demo database (EK-200: a chamber
+/// 200 mm wide and 200 mm high) with its own section.
+class K40AbsolutStutzenVerteiler : public DemoTDBFixture, public kp7test::ModelChanges {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+        p = RealVerteiler(modul, TVerteilerTyp::vtEinkammer);
+        ASSERT_NE(p, nullptr) << Seen();
+        ASSERT_EQ(p->GetSVCustomVerteilerDef()->TypedObject()->GetName(), u"EK-200"_s);
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    Tk40Abschnitt* Abschnitt(int32_t AIndex = 0) const { return p->GetAbschnittList()->GetAbschnitt(AIndex); }
+    Tk40ExtraStutzen* Extra(int32_t AIndex) const { return Abschnitt()->GetExtraList()->GetExtraStutzen(AIndex); }
+    Tk40ExtraStutzen* NeuExtra(TNLSide seite, int32_t AAbschnitt = 0)
+    {
+        Tk40Stutzen* s = AddExtraStutzen(modul, Abschnitt(AAbschnitt), seite, tdb40::TStutzenTyp::stFlansch);
+        return dynamic_cast<Tk40ExtraStutzen*>(s);
+    }
+
+    RecordingMessageDialog dialog;
+    TestModul modul;
+    Tk40Verteiler* p = nullptr;
+};
+
 /// Answers every update with its messages recorded and refuses to take it over.
 struct Verwerfen {
     RecordingMessageDialog Dialog;
@@ -238,9 +270,22 @@ QStringList Namen(const nlib::TNLEnumSuperValue* e)
 
 // Side, alignment and offset give the position in the side's frame: along from the section's
 // ends or middle, across from the chamber's faces, mirrored on the sides seen from behind.
-TEST_F(K40AbsolutStutzen, SideAlignmentAndOffsetPlaceTheNozzle)
+TEST_F(K40AbsolutStutzenVerteiler, SideAlignmentAndOffsetPlaceTheNozzle)
 {
-    ASSERT_TRUE(Change([&] { Abschnitt()->GetSVLaenge()->SetTypedValue(1000); })) << Seen();
+    // The section's length is that of its rows: one top nozzle 400 from the left end and 600
+    // to the right one.
+    const nlib::TypeInfo* klasse = nullptr;
+    ASSERT_TRUE(Abschnitt()->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt());
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, klasse); })) << Seen();
+    ASSERT_TRUE(Change([&] {
+        Tk40AbstandStutzenList* reihe = a->GetPrimaryList();
+        reihe->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+        reihe->GetAbstStutzen(1)->SVSollAbstand()->SetTypedValue(600);
+    })) << Seen();
+    const double l = Abschnitt()->GetSVLaenge()->TypedValue();
+    ASSERT_DOUBLE_EQ(l, 1000);
     const struct {
         TNLSide seite;
         TPosAlign laengs;
@@ -250,17 +295,17 @@ TEST_F(K40AbsolutStutzen, SideAlignmentAndOffsetPlaceTheNozzle)
         double relX;
         double relY;
     } faelle[] = {
-        {TNLSide::Front, TPosAlign::paHigh, 150, TPosAlign::paCenter, 0, 850, 0},
-        {TNLSide::Front, TPosAlign::paCenter, -20, TPosAlign::paCenter, 0, 480, 0},
+        {TNLSide::Front, TPosAlign::paHigh, 150, TPosAlign::paCenter, 0, l - 150, 0},
+        {TNLSide::Front, TPosAlign::paCenter, -20, TPosAlign::paCenter, 0, l / 2 - 20, 0},
         {TNLSide::Above, TPosAlign::paLow, 30, TPosAlign::paLow, 30, 30, -70},
         {TNLSide::Under, TPosAlign::paLow, 0, TPosAlign::paLow, 30, 0, 70},
-        {TNLSide::Under, TPosAlign::paCenter, 0, TPosAlign::paCenter, 10, 500, -10},
+        {TNLSide::Under, TPosAlign::paCenter, 0, TPosAlign::paCenter, 10, l / 2, -10},
         // On the long sides across is the height, from the middle of the chamber (0..200).
         {TNLSide::Front, TPosAlign::paLow, 0, TPosAlign::paHigh, 20, 0, 80},
         {TNLSide::Behind, TPosAlign::paLow, 0, TPosAlign::paHigh, 20, 0, -80},
         {TNLSide::Behind, TPosAlign::paLow, 0, TPosAlign::paCenter, 10, 0, -10},
         // An offset larger than the area places the nozzle beyond its edge.
-        {TNLSide::Above, TPosAlign::paHigh, 1200, TPosAlign::paHigh, 0, -200, 100},
+        {TNLSide::Above, TPosAlign::paHigh, l + 200, TPosAlign::paHigh, 0, -200, 100},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << int(f.seite) << " " << int(f.laengs) << " " << f.offLaengs << " " << int(f.quer));
@@ -278,7 +323,7 @@ TEST_F(K40AbsolutStutzen, SideAlignmentAndOffsetPlaceTheNozzle)
 
 // Along an end face runs the height: "von Oben" 40 on a chamber end from 0 to 300 is 40 below
 // its top, measured from the middle.
-TEST_F(K40AbsolutStutzen, OnAnEndFaceAlongIsTheHeightFromTheMiddle)
+TEST_F(K40AbsolutStutzenVerteiler, OnAnEndFaceAlongIsTheHeightFromTheMiddle)
 {
     Tk40ExtraStutzen* s = NeuExtra(TNLSide::Above);
     EXPECT_EQ(Namen(s->SVRelAlignLaengsEnum()), (QStringList{u"von Links"_s, u"von Mitte"_s, u"von Rechts"_s}));
@@ -315,19 +360,14 @@ TEST_F(K40AbsolutStutzen, OnAnEndFaceAlongIsTheHeightFromTheMiddle)
 
 // A section end joined at an angle has no end face: the side falls back to above with error
 // 101, which the planner may take or discard.
-TEST_F(K40AbsolutStutzen, AnAngleJointOffersNoEndFaceOnItsSide)
+TEST_F(K40AbsolutStutzenVerteiler, AnAngleJointOffersNoEndFaceOnItsSide)
 {
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Insert(2, &TypeOf<Tk40WinkelAbschnVerkn>());
-        liste->Insert(3, &TypeOf<NummerAbschnitt>());
-    })) << Seen();
+    ASSERT_TRUE(Change([&] { p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
     Tk40Abschnitt* zweiter = p->GetAbschnittList()->GetAbschnitt(1);
     ASSERT_NE(zweiter, nullptr);
     ASSERT_EQ(zweiter->GetSVAbschnVerknTypA()->TypedValue(), tdb40::Tk40AbschnVerknTyp::Winkel);
-    Tk40ExtraStutzen* s = nullptr;
-    ASSERT_TRUE(Change([&] { zweiter->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()); })) << Seen();
-    s = zweiter->GetExtraList()->GetExtraStutzen(0);
+    ASSERT_NE(NeuExtra(TNLSide::Above, 1), nullptr);
+    Tk40ExtraStutzen* s = zweiter->GetExtraList()->GetExtraStutzen(0);
     EXPECT_EQ(Namen(s->SVVerteilerSeiteEnum()), (QStringList{u"oben"_s, u"unten"_s, u"vorne"_s, u"hinten"_s, u"rechts"_s}));
     ASSERT_TRUE(Change([&] { s->SVVerteilerSeite()->SetTypedValue(TNLSide::Front); })) << Seen();
 
@@ -386,13 +426,13 @@ TEST_F(K40AbsolutStutzen, ExtraNozzlesNumberOnFromTheSectionsFirstNumber)
 
 // An end-face nozzle measures its height against the chambers: down from their top and up
 // from their bottom; on any other side both offsets are 0.
-TEST_F(K40AbsolutStutzen, EndFaceNozzlesKeepTheirHeightOffsets)
+TEST_F(K40AbsolutStutzenVerteiler, EndFaceNozzlesKeepTheirHeightOffsets)
 {
-    p->Hoehe = 400;
-    ASSERT_TRUE(Change([&] { p->GetSVKammerHoehe()->SetIsChanged(true); })) << Seen();
+    const double hoehe = p->GetSVKammerHoehe()->TypedValue();
+    ASSERT_DOUBLE_EQ(hoehe, 200);
     Tk40ExtraStutzen* s = NeuExtra(TNLSide::Left);
     ASSERT_TRUE(Change([&] { s->SVAbsZ()->SetTypedValue(120); })) << Seen();
-    EXPECT_DOUBLE_EQ(s->SVPrimaryHoeheOffset()->TypedValue(), 280);
+    EXPECT_DOUBLE_EQ(s->SVPrimaryHoeheOffset()->TypedValue(), hoehe - 120);
     EXPECT_DOUBLE_EQ(s->SVSecondaryHoeheOffset()->TypedValue(), 120);
     ASSERT_TRUE(Change([&] { s->SVVerteilerSeite()->SetTypedValue(TNLSide::Front); })) << Seen();
     EXPECT_DOUBLE_EQ(s->SVPrimaryHoeheOffset()->TypedValue(), 0);
@@ -461,13 +501,11 @@ TEST_F(K40AbsolutStutzen, ThePlanningProgramOffersABendOnlyOnASingleRoundTubesEn
 
 // On a dished head an end-face nozzle meets the head where its axis crosses it: on the head's
 // axis at the apex, off it lower down and tilted. The planner chooses the head by its caption.
-TEST_F(K40AbsolutStutzen, AnEndFaceNozzleMeetsTheDishedHead)
+TEST_F(K40AbsolutStutzenVerteiler, AnEndFaceNozzleMeetsTheDishedHead)
 {
-    p->VerteilerTyp = TVerteilerTyp::vtRundrohr;
-    ASSERT_TRUE(Change([&] {
-        p->GetSVCustomVerteilerDef()->SetTypedObject(DefinitionNamed(TDB()->Root(), u"RR-168"_s));
-        Abschnitt()->GetSVLaenge()->SetTypedValue(1000);
-    })) << Seen();
+    modul.Delete(0);
+    p = RealVerteiler(modul, TVerteilerTyp::vtRundrohr, u"RR-168"_s);
+    ASSERT_NE(p, nullptr) << Seen();
     Tk40ExtraStutzen* s = NeuExtra(TNLSide::Left);
     ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stGewinde); })) << Seen();
     auto* schnitt = dynamic_cast<Tk40CalcKloepperbodenIntersection*>(s->SVKloepperbIntersec()->Action());

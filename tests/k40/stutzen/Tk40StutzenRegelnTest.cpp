@@ -1,5 +1,5 @@
-// The nozzle's own rules on a distributor of the demo database: type, dimension and nominal
-// pressure, chamber and placement, and the connection's values the nozzle copies.
+// The nozzle's own rules on the program's distributor over the demo database: type, dimension
+// and nominal pressure, chamber and placement, and the connection's values the nozzle copies.
 
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
@@ -7,7 +7,13 @@
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
+#include "k40/appl/Tk40TDBData.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerVer.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
+#include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "tdb40/TDB40BauteilGrp.h"
@@ -40,29 +46,21 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// A distributor whose operating pressure, dimension limits, chamber width, insulation and
-/// application type are what the test sets; it plans on the demo database whatever the
-/// application type.
+/// A distributor whose operating pressure and smallest nozzle size are what the test sets, for
+/// the two rules of the nozzle no distributor of the program reaches: the distributor keeps its
+/// operating pressure to what its definitions allow (16 bar under KP7, whose flanges carry
+/// PN 16), so the nozzle's strict error for a pressure above PN 16 never comes from it; and the
+/// demo database's definitions ask no smallest nozzle size. Everything else it plans as the
+/// test distributor does, on the demo database.
 class RegelVerteiler : public TestVerteiler {
     NL_OBJECT(RegelVerteiler, TestVerteiler)
 public:
     using TestVerteiler::TestVerteiler;
 
-    tdb40::TApplicationTyp GetApplTyp() const override { return Appl; }
     tdb40::TTDBRoot* GetTDBRoot() const override { return DemoTDBFixture::TDB()->Root(); }
     void ValidateBetriebsdruck(nlib::TNLSuperValue*, bool& AValid) override
     {
         GetSVBetriebsdruck()->SetTypedValue(Druck);
-        AValid = true;
-    }
-    void ValidateKammerBreite(nlib::TNLSuperValue*, bool& AValid) override
-    {
-        GetSVKammerBreite()->SetTypedValue(Breite);
-        AValid = true;
-    }
-    void ValidateIsolierDicke(nlib::TNLSuperValue*, bool& AValid) override
-    {
-        GetSVIsolierDicke()->SetTypedValue(Isolierung);
         AValid = true;
     }
     bool ValidGetMinDimWert(nlib::TNLSide, int32_t, int32_t& ADimWert) override
@@ -72,22 +70,17 @@ public:
     }
     bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
     {
-        ADimWert = Max;
+        ADimWert = 1000;
         return true;
     }
     bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
     {
-        ADimWert = SubMax;
+        ADimWert = 1000;
         return true;
     }
 
-    tdb40::TApplicationTyp Appl = tdb40::TApplicationTyp::atKOV40;
     double Druck = 6;
-    double Breite = 100;
-    double Isolierung = 0;
     int32_t Min = 0;
-    int32_t Max = 1000;
-    int32_t SubMax = 1000;
 };
 
 NL_REGISTER_CLASS(RegelVerteiler, "K40StutzenRegelTest") {}
@@ -101,21 +94,33 @@ using tdb40::TNenndruckTyp;
 using tdb40::TStutzenTyp;
 using tdb40::TVerteilerTyp;
 
+QStringList Namen(nlib::TNLEnumSuperValue* e)
+{
+    QStringList namen;
+    for (int32_t i = 0; i < e->GetCount(); ++i)
+        namen << e->GetItem(i)->Name();
+    return namen;
+}
+
+std::vector<tdb40::TCustomDimension*> Dimensionen(Tk40Stutzen* s)
+{
+    std::vector<tdb40::TCustomDimension*> d;
+    for (int32_t i = 0; i < s->SVDimensionEnum()->GetCount(); ++i)
+        d.push_back(s->SVDimensionEnum()->TypedItems(i)->GetTypedObject());
+    return d;
+}
+
+/// The nozzles on the program's single-chamber distributor (EK-200 for the demo's heating
+/// throughput) as a planner adds them to its section's extra list.
 class K40StutzenRegeln : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
-        p = modul.AddChild<RegelVerteiler>();
-        p->VerteilerTyp = TVerteilerTyp::vtEinkammer;
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-        EXPECT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        })) << Seen();
+        p = RealVerteiler(modul, TVerteilerTyp::vtEinkammer);
+        ASSERT_NE(p, nullptr) << Seen();
+        ASSERT_EQ(DefName(), u"EK-200"_s);
     }
     void TearDown() override
     {
@@ -127,48 +132,35 @@ protected:
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    QString DefName() const
+    {
+        tdb40::TCustomVerteilerDef* def = p->GetSVCustomVerteilerDef()->TypedObject();
+        return def ? def->GetName() : QString();
+    }
     Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
 
     /// The nozzle at the place in the section's extra list (an update that changes the list
     /// makes its nozzles anew).
     Tk40Stutzen* S(int32_t AIndex) const { return Abschnitt()->GetExtraList()->GetListItem(AIndex); }
-    Tk40Stutzen* Neu(TNLSide side, TStutzenTyp typ)
+    Tk40Stutzen* Neu(TNLSide side, TStutzenTyp typ) { return AddExtraStutzen(modul, Abschnitt(), side, typ); }
+    /// The planner's operating pressure.
+    bool Druck(double ADruck)
     {
-        Tk40Abschnitt* a = Abschnitt();
-        EXPECT_TRUE(Change([&] {
-            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
-            s->SVVerteilerSeite()->SetTypedValue(side);
-            s->SVStutzenTyp()->SetTypedValue(typ);
-        })) << Seen();
-        return a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
+        return Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(ADruck); });
     }
-    /// Asks the nozzle's values that rest on the product's answers again.
-    bool Neuberechnen(Tk40Stutzen* s)
+    /// The distributor's definition of the name among those it offers.
+    bool Definition(const QString& AName)
     {
-        return Change([&] {
-            p->GetSVBetriebsdruck()->SetIsChanged(true);
-            // The limits rest on the side: the same side again asks them anew.
-            s->SVVerteilerSeite()->SetTypedValue(s->SVVerteilerSeite()->TypedValue());
-        });
-    }
-    static QStringList Namen(nlib::TNLEnumSuperValue* e)
-    {
-        QStringList namen;
-        for (int32_t i = 0; i < e->GetCount(); ++i)
-            namen << e->GetItem(i)->Name();
-        return namen;
-    }
-    static std::vector<tdb40::TCustomDimension*> Dimensionen(Tk40Stutzen* s)
-    {
-        std::vector<tdb40::TCustomDimension*> d;
-        for (int32_t i = 0; i < s->SVDimensionEnum()->GetCount(); ++i)
-            d.push_back(s->SVDimensionEnum()->TypedItems(i)->GetTypedObject());
-        return d;
+        for (int32_t i = 0; i < p->GetSVVerteilerDefEnum()->GetCount(); ++i)
+            if (tdb40::TVerteilerDef* d = p->GetSVVerteilerDefEnum()->TypedItems(i)->GetTypedObject(); d && d->GetName() == AName)
+                return Change([&] { p->GetSVVerteilerDefLink()->SetTypedObject(d); });
+        ADD_FAILURE() << "no definition " << AName.toStdString() << " offered";
+        return false;
     }
 
     RecordingMessageDialog dialog;
     TestModul modul;
-    RegelVerteiler* p = nullptr;
+    Tk40Verteiler* p = nullptr;
 };
 
 TEST_F(K40StutzenRegeln, TheTypeListOffersFlangeThreadSocketAndTubeAndANewNozzleTakesTheFirst)
@@ -184,34 +176,31 @@ TEST_F(K40StutzenRegeln, TheTypeListOffersFlangeThreadSocketAndTubeAndANewNozzle
     EXPECT_TRUE(dialog.Has(u"Wert muss auf"_s)) << Seen();
 }
 
-// Operating pressure against the flange stages: +0.5 bar tolerance, PN 40 at most, under atKP7
-// PN 16 at most, where an operating pressure above it is the strict error naming PN16.
+// Operating pressure against the flange stages: +0.5 bar tolerance, PN 16 at most under atKP7.
+// Above 16 bar the distributor keeps the planner's pressure to the 16 bar its definitions allow
+// in this application and says so, so the flange keeps PN 16.
 TEST_F(K40StutzenRegeln, TheStagesFollowTheOperatingPressure)
 {
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     const struct {
-        tdb40::TApplicationTyp appl;
         double druck;
         QStringList stufen;
     } faelle[] = {
-        {tdb40::TApplicationTyp::atKOV40, 16.4, {u"PN 16"_s, u"PN 25"_s, u"PN 40"_s}},
-        {tdb40::TApplicationTyp::atKOV40, 16.6, {u"PN 25"_s, u"PN 40"_s}},
-        {tdb40::TApplicationTyp::atKP7, 6, {u"PN 06"_s, u"PN 10"_s, u"PN 16"_s}},
+        {6, {u"PN 06"_s, u"PN 10"_s, u"PN 16"_s}},
+        {10.6, {u"PN 16"_s}},
+        {16, {u"PN 16"_s}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.druck);
-        p->Appl = f.appl;
-        p->Druck = f.druck;
-        ASSERT_TRUE(Neuberechnen(s)) << Seen();
+        ASSERT_TRUE(Druck(f.druck)) << Seen();
         EXPECT_EQ(Namen(s->SVNenndruckEnum()), f.stufen);
         EXPECT_EQ(s->SVNenndruck()->TypedValue(), s->SVNenndruckEnum()->GetTypedValue(0));
     }
-    // Under atKP7 16.6 bar has no stage: the strict error, and nothing of the change stays.
-    p->Druck = 16.6;
-    EXPECT_FALSE(Neuberechnen(s));
-    EXPECT_TRUE(dialog.Has(u"Der Betriebsdruck von 17 bar übersteigt den maximal möglichen Nenndruck von PN16"_s)) << Seen();
-    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
-    EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+    ASSERT_TRUE(Druck(16.6)) << Seen();
+    EXPECT_TRUE(dialog.Has(u"Der Betriebsdruck ist auf maximal 16 bar begrenzt."_s)) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16);
+    EXPECT_EQ(Namen(s->SVNenndruckEnum()), QStringList{u"PN 16"_s});
+    EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
 }
 
 TEST_F(K40StutzenRegeln, ACommittedStageTooLowMovesUpWithAQuestionANewNozzleAsksNothing)
@@ -219,8 +208,7 @@ TEST_F(K40StutzenRegeln, ACommittedStageTooLowMovesUpWithAQuestionANewNozzleAsks
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     ASSERT_TRUE(Change([&] { s->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn10); })) << Seen();
     EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn10);
-    p->Druck = 12;
-    ASSERT_TRUE(Neuberechnen(s)) << Seen();
+    ASSERT_TRUE(Druck(12)) << Seen();
     EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
     EXPECT_TRUE(dialog.Has(u"Der Nenndruck muss von PN 10 auf PN 16 gesetzt werden."_s)) << Seen();
     // A new flange at 12 bar starts on its first stage without a question.
@@ -233,8 +221,12 @@ TEST_F(K40StutzenRegeln, ACommittedStageTooLowMovesUpWithAQuestionANewNozzleAsks
     EXPECT_EQ(gewinde->SVNenndruck()->TypedValue(), TNenndruckTyp::pnNone);
 }
 
+// The double chamber's top carries up to DN 80, but above DN 50 only reduced (the largest size
+// without reduction); its front DN 50 at most.
 TEST_F(K40StutzenRegeln, TheDimensionListKeepsToTheLimitsOffersEachSizeOnceAndMarksTheLargeOnes)
 {
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkammer); })) << Seen();
+    ASSERT_EQ(DefName(), u"DK-2"_s);
     // Threads between 15 and 80 whatever the product allows.
     Tk40Stutzen* gewinde = Neu(TNLSide::Above, TStutzenTyp::stGewinde);
     ASSERT_FALSE(Dimensionen(gewinde).empty());
@@ -244,47 +236,59 @@ TEST_F(K40StutzenRegeln, TheDimensionListKeepsToTheLimitsOffersEachSizeOnceAndMa
     }
     EXPECT_EQ(gewinde->SVMinDimWert()->TypedValue(), 15);
 
-    // A steel flange offers each tube size once.
+    // A steel flange offers each tube size once, up to the definition's largest.
     Tk40Stutzen* flansch = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), tdb40::TWerkstoffTyp::wsStahl);
     std::set<int32_t> werte;
     for (tdb40::TCustomDimension* d : Dimensionen(flansch))
         EXPECT_TRUE(werte.insert(d->Wert()).second) << d->Wert();
-    EXPECT_FALSE(werte.empty());
+    ASSERT_FALSE(werte.empty());
+    EXPECT_EQ(*werte.rbegin(), 80);
 
-    // Above the largest size without reduction the items are red on top, not in front.
-    p->SubMax = 50;
+    // Above the largest size without reduction the items are red on top; the front has no
+    // reduced sizes.
     Neu(TNLSide::Front, TStutzenTyp::stFlansch);
-    ASSERT_TRUE(Neuberechnen(S(1))) << Seen();
+    int32_t rote = 0;
     for (int32_t n : {1, 2}) {
         Tk40Stutzen* s = S(n);
         SCOPED_TRACE(n);
         for (int32_t i = 0; i < s->SVDimensionEnum()->GetCount(); ++i) {
             auto* item = s->SVDimensionEnum()->TypedItems(i);
             const bool rot = n == 1 && item->GetTypedObject()->Wert() > 50;
+            rote += rot;
             EXPECT_EQ(item->FontColor(), rot ? nlib::TColor(255) : nlib::clWindowText);
+            if (n == 2)
+                EXPECT_LE(item->GetTypedObject()->Wert(), 50);
         }
     }
+    EXPECT_GT(rote, 0);
 }
 
 // Where both series hold a size, a steel flange offers the one of series 2, a tube nozzle the
-// one of series 1. The demo catalogue holds series 1 only: the test adds a series-2 size for
-// its own time.
-TEST_F(K40StutzenRegeln, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSize)
+// one of series 1. The demo catalogue holds series 1 only: the test adds a series-2 size to a
+// database of its own.
+class K40StutzenRegelnReihe2 : public K40StutzenRegeln {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
+
+TEST_F(K40StutzenRegelnReihe2, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSize)
 {
     tdb40::TRohrDimensionList* liste = p->GetTDBRoot()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+    ASSERT_EQ(p->GetTDBRoot(), TDB()->Root());
     tdb40::TRohrDimension* reihe1 = liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe1);
     ASSERT_NE(reihe1, nullptr);
     ASSERT_EQ(liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe2), nullptr);
     tdb40::TRohrDimension* reihe2 = liste->Add();
-    struct Entfernen {
-        tdb40::TRohrDimensionList* Liste;
-        ~Entfernen() { Liste->Delete(Liste->GetCount() - 1); }
-    } entfernen{liste};
     reihe2->SetWert(50);
     reihe2->SetDurchm(57);
     reihe2->SetReihe(tdb40::TRohrDimReihe::rdrReihe2);
     reihe2->SetMinWandst(reihe1->MinWandst());
+    struct Entfernen {
+        tdb40::TRohrDimensionList* Liste;
+        ~Entfernen() { Liste->Delete(Liste->GetCount() - 1); }
+    } entfernen{liste};
 
     ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), tdb40::TWerkstoffTyp::wsStahl);
     // The series of the DN 50 sizes offered.
@@ -314,30 +318,29 @@ TEST_F(K40StutzenRegeln, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSize)
     })) << Seen();
 }
 
-TEST_F(K40StutzenRegeln, LoweringTheMaximumAsksRaisingTheMinimumIsSilent)
+// EK-200 carries DN 150 on its top, EK-100 DN 50: the smaller definition brings the nozzle's
+// dimension down with the question.
+TEST_F(K40StutzenRegeln, LoweringTheMaximumAsks)
 {
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     auto groesste = [&] { return s->SVDimensionEnum()->TypedItems(s->SVDimensionEnum()->GetCount() - 1)->GetTypedObject(); };
     ASSERT_TRUE(Change([&] { s->SVDimension()->SetTypedObject(groesste()); })) << Seen();
-    const int32_t gross = s->SVDimWert()->TypedValue();
-    ASSERT_GT(gross, 50);
-    p->Max = 50;
-    ASSERT_TRUE(Neuberechnen(s)) << Seen();
-    EXPECT_LE(s->SVDimWert()->TypedValue(), 50);
+    EXPECT_EQ(s->SVDimWert()->TypedValue(), 150);
+    ASSERT_TRUE(Definition(u"EK-100"_s)) << Seen();
+    s = S(0);
+    EXPECT_EQ(s->SVDimWert()->TypedValue(), 50);
     EXPECT_TRUE(dialog.Has(u"Dimension muss auf "_s + s->SVDimension()->TypedObject()->ShortTitle() + u" verringert werden."_s))
         << Seen();
     EXPECT_DOUBLE_EQ(s->SVDimDurchm()->TypedValue(), s->SVDimension()->TypedObject()->Durchm());
-    // The minimum raised above the dimension moves it up without a question.
-    p->Max = 1000;
-    p->Min = 80;
-    ASSERT_TRUE(Neuberechnen(s)) << Seen();
-    EXPECT_GE(s->SVDimWert()->TypedValue(), 80);
-    EXPECT_FALSE(dialog.Has(u"verringert"_s)) << Seen();
 }
 
+// A Typ Q of three chambers: a top nozzle on the lowest chamber passes the two above it and
+// stands on the top one; a bottom nozzle stands on its own chamber.
 TEST_F(K40StutzenRegeln, TheChamberOfANozzleItsPassThroughAndAMissingChamber)
 {
-    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(3); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVKammerList()->Add(); })) << Seen();
+    ASSERT_EQ(p->KammerListVer()->GetCount(), 3);
     Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     Neu(TNLSide::Under, TStutzenTyp::stFlansch);
     EXPECT_EQ(S(0)->SVKammerIndexEnum()->GetCount(), 3);
@@ -354,19 +357,24 @@ TEST_F(K40StutzenRegeln, TheChamberOfANozzleItsPassThroughAndAMissingChamber)
     EXPECT_FALSE(unten->SVKammerDurchf()->TypedValue());
     EXPECT_TRUE(unten->ValidGetAufsatzKammerIndex(aufsatz));
     EXPECT_EQ(aufsatz, 2);
-    // Passing chambers: a dimension above the largest without reduction reduces.
     EXPECT_EQ(oben->SVReduziert()->TypedValue(), false);
     // The connected chamber goes: the nozzle moves to the first one and says so.
-    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(2); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVKammerList()->Delete(2); })) << Seen();
     EXPECT_EQ(S(0)->SVKammerIndex()->TypedValue(), 0);
     EXPECT_TRUE(dialog.Has(u"Stutzen wird an Kammer \"1\" angebunden."_s)) << Seen();
 }
 
-// The reference frame per side and the absolute placement (RotMat × T(RelLoc)) × RefMat.
+// The reference frame per side and the absolute placement (RotMat × T(RelLoc)) × RefMat, on
+// the insulated EK-200: its 200 mm chamber and the insulation's thickness.
 TEST_F(K40StutzenRegeln, TheReferenceFramesAndTheAbsolutePlacement)
 {
-    p->Breite = 300;
-    p->Isolierung = 40;
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_GT(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(iso->SVIsolierungTypEnum()->GetTypedValue(1)); })) << Seen();
+    const double breite = p->GetSVKammerBreite()->TypedValue();
+    const double dicke = p->GetSVIsolierDicke()->TypedValue();
+    EXPECT_DOUBLE_EQ(breite, 200);
+    ASSERT_GT(dicke, 0);
     Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     Neu(TNLSide::Under, TStutzenTyp::stFlansch);
     Tk40Stutzen* oben = S(0);
@@ -377,14 +385,13 @@ TEST_F(K40StutzenRegeln, TheReferenceFramesAndTheAbsolutePlacement)
     EXPECT_EQ(u.m22, -1);
     EXPECT_EQ(u.m33, -1);
     EXPECT_EQ(u.m43, 0);
-    // RelY 50 on top: 150 + 40 + 50 in front, 240 - 100 behind.
+    // RelY 50 on top: half the width + insulation + 50 in front, - 50 behind.
     ASSERT_TRUE(Change([&] {
         oben->SVRelY()->SetTypedValue(50);
         oben->SVRotC()->SetTypedValue(90);
-        p->GetSVKammerBreite()->SetIsChanged(true);
     })) << Seen();
-    EXPECT_DOUBLE_EQ(oben->SVAbstIsoVorne()->TypedValue(), 240);
-    EXPECT_DOUBLE_EQ(oben->SVAbstIsoHinten()->TypedValue(), 140);
+    EXPECT_DOUBLE_EQ(oben->SVAbstIsoVorne()->TypedValue(), breite / 2 + dicke + 50);
+    EXPECT_DOUBLE_EQ(oben->SVAbstIsoHinten()->TypedValue(), breite / 2 + dicke - 50);
     EXPECT_DOUBLE_EQ(oben->SVAbsY()->TypedValue(), 50);
     EXPECT_DOUBLE_EQ(oben->SVAbsZ()->TypedValue(), hoehe);
     // Turned by 90 degrees about the nozzle axis: local x becomes the product's y, and the
@@ -398,27 +405,13 @@ TEST_F(K40StutzenRegeln, TheReferenceFramesAndTheAbsolutePlacement)
     EXPECT_EQ(oben->AnschlussSegment()->SVMatrixA()->TypedValue().m42, abs.m42);
 }
 
-
 // A round-tube chamber: the connection asks the database how the nozzle joins the tube unless
 // the user fixes the kind by its text; the kind chooses offset and bore.
 TEST_F(K40StutzenRegeln, ARoundTubeConnectionFollowsItsKind)
 {
-    std::function<tdb40::TCustomVerteilerDef*(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) -> tdb40::TCustomVerteilerDef* {
-        if (auto* d = dynamic_cast<tdb40::TCustomVerteilerDef*>(n); d && d->GetName() == u"RR-168"_s)
-            return d;
-        if (dynamic_cast<tdb40::TTDBBauteilGrp*>(n))
-            return nullptr;
-        for (int32_t i = 0; i < n->GetCount(); ++i)
-            if (nlib::TNLCustomNode* c = n->GetItem(i))
-                if (tdb40::TCustomVerteilerDef* d = suche(c))
-                    return d;
-        return nullptr;
-    };
-    p->VerteilerTyp = TVerteilerTyp::vtRundrohr;
-    ASSERT_TRUE(Change([&] {
-        p->GetSVCustomVerteilerDef()->SetTypedObject(suche(TDB()->Root()));
-        p->GetSVPruefdruck()->SetTypedValue(10);
-    })) << Seen();
+    modul.Delete(0);
+    p = RealVerteiler(modul, TVerteilerTyp::vtRundrohr, u"RR-168"_s);
+    ASSERT_NE(p, nullptr) << Seen();
     Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     auto* an = dynamic_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment());
     ASSERT_NE(an, nullptr);
@@ -464,6 +457,143 @@ TEST_F(K40StutzenRegeln, ARoundTubeConnectionFollowsItsKind)
     an = static_cast<Tk40RundrohrStuAnschluss*>(S(0)->AnschlussSegment());
     EXPECT_TRUE(an->SVRundrohrAnschlussTyp()->AutoMode());
     EXPECT_EQ(an->SVRundrohrAnschlussTyp()->TypedValue(), ausDerDatenbank);
+}
+
+/// The demo database entered once more for KOV40, as that program loads it, for the suite.
+class K40StutzenRegelnKOV : public K40StutzenRegeln {
+public:
+    static void SetUpTestSuite()
+    {
+        K40StutzenRegeln::SetUpTestSuite();
+        std::unique_ptr<tdb40::Tk40TDBQuery> query;
+        std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
+            QString(), DemoTDBCopyPath(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
+        s_kov = tdb.get();
+        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKOV40,
+                                                                                              std::move(tdb), std::move(query)));
+        // The process's facade stays the shared database's.
+        (void)tdb40::TDBQuerySlot().Exchange(Query());
+    }
+    static void TearDownTestSuite()
+    {
+        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, nullptr);
+        s_kov = nullptr;
+        K40StutzenRegeln::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+        modul.SetTDB(s_kov);
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+        // The double chamber: its execution with tie rods is tested at up to 25 bar.
+        p = RealVerteiler(modul, TVerteilerTyp::vtDoppelkammer);
+        ASSERT_NE(p, nullptr) << Seen();
+    }
+
+    static inline tdb40::TTDB40* s_kov = nullptr;
+};
+
+// Under KOV40 the definitions allow any operating pressure their executions are tested for (the
+// distributor offers its definitions above 16 bar there), and the flanges go up to PN 40.
+TEST_F(K40StutzenRegelnKOV, TheStagesGoUpToPN40)
+{
+    ASSERT_EQ(p->GetTDBRoot(), s_kov->Root());
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
+    const struct {
+        double druck;
+        QStringList stufen;
+    } faelle[] = {
+        {16.4, {u"PN 16"_s, u"PN 25"_s, u"PN 40"_s}},
+        {16.6, {u"PN 25"_s, u"PN 40"_s}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.druck);
+        ASSERT_TRUE(Druck(f.druck)) << Seen();
+        EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), f.druck);
+        EXPECT_EQ(DefName(), u"DK-2"_s);
+        EXPECT_EQ(Namen(s->SVNenndruckEnum()), f.stufen);
+        EXPECT_EQ(s->SVNenndruck()->TypedValue(), s->SVNenndruckEnum()->GetTypedValue(0));
+    }
+}
+
+/// The nozzle's two rules no distributor of the program reaches, on the stand-in RegelVerteiler.
+class K40StutzenRegelnGrenzen : public DemoTDBFixture, public kp7test::ModelChanges {
+protected:
+    void SetUp() override
+    {
+        modul.SetTDB(TDB());
+        nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
+        p = modul.AddChild<RegelVerteiler>();
+        p->VerteilerTyp = TVerteilerTyp::vtEinkammer;
+        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        EXPECT_TRUE(Change([&] {
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            liste->Add(&TypeOf<TestAbschnitt>());
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+        })) << Seen();
+    }
+    void TearDown() override
+    {
+        nlib::SuperValueHandler().OnShowMessages = {};
+        while (modul.GetCount() > 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
+
+    nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
+    void BeforeChange() override { dialog.Seen.clear(); }
+    std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
+    Tk40Abschnitt* Abschnitt() const { return p->GetAbschnittList()->GetAbschnitt(0); }
+    Tk40Stutzen* Neu(TNLSide side, TStutzenTyp typ)
+    {
+        Tk40Abschnitt* a = Abschnitt();
+        EXPECT_TRUE(Change([&] {
+            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
+            s->SVVerteilerSeite()->SetTypedValue(side);
+            s->SVStutzenTyp()->SetTypedValue(typ);
+        })) << Seen();
+        return a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
+    }
+    /// Asks the nozzle's values that rest on the product's answers again.
+    bool Neuberechnen(Tk40Stutzen* s)
+    {
+        return Change([&] {
+            p->GetSVBetriebsdruck()->SetIsChanged(true);
+            // The limits rest on the side: the same side again asks them anew.
+            s->SVVerteilerSeite()->SetTypedValue(s->SVVerteilerSeite()->TypedValue());
+        });
+    }
+
+    RecordingMessageDialog dialog;
+    TestModul modul;
+    RegelVerteiler* p = nullptr;
+};
+
+// Under atKP7 an operating pressure above PN 16 is the strict error naming PN16, and nothing of
+// the change stays.
+TEST_F(K40StutzenRegelnGrenzen, UnderKP7AnOperatingPressureAbovePN16IsTheStrictError)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
+    EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+    p->Druck = 16.6;
+    EXPECT_FALSE(Neuberechnen(s));
+    EXPECT_TRUE(dialog.Has(u"Der Betriebsdruck von 17 bar übersteigt den maximal möglichen Nenndruck von PN16"_s)) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 6);
+    EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn06);
+}
+
+// The minimum raised above the dimension moves it up without a question.
+TEST_F(K40StutzenRegelnGrenzen, RaisingTheMinimumIsSilent)
+{
+    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
+    ASSERT_LT(s->SVDimWert()->TypedValue(), 80);
+    p->Min = 80;
+    ASSERT_TRUE(Neuberechnen(s)) << Seen();
+    EXPECT_GE(s->SVDimWert()->TypedValue(), 80);
+    EXPECT_FALSE(dialog.Has(u"verringert"_s)) << Seen();
+    EXPECT_FALSE(dialog.Has(u"erhöht"_s)) << Seen();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // stored form, read back, under old field names and damaged.
 
 #include "k40/K40Fixtures.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
@@ -168,6 +169,11 @@ protected:
 
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
+    /// A test product of the kind on a test section. It stands in where one rule of the nozzle
+    /// is pinned across every distributor kind and both products in one table (the slot
+    /// classes, the bend choice per application), kinds a planning of the program does not pass
+    /// through, and for the stored nozzles, planned with a bend the program offers under KOV40
+    /// only.
     template<class P> P* Product(TVerteilerTyp typ)
     {
         auto* p = modul.AddChild<P>();
@@ -181,10 +187,17 @@ protected:
         })) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
-    static Tk40Abschnitt* Abschnitt(TestProduct* p) { return p->GetAbschnittList()->GetAbschnitt(0); }
+    /// The program's distributor of the kind, as a planner starts it on the demo database.
+    Tk40Verteiler* Real(TVerteilerTyp typ)
+    {
+        Tk40Verteiler* p = RealVerteiler(modul, typ);
+        EXPECT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+        return p;
+    }
+    static Tk40Abschnitt* Abschnitt(Tk40Product* p) { return p->GetAbschnittList()->GetAbschnitt(0); }
 
     /// A new nozzle of the class at the end of the section's extra list, on the side.
-    template<class S = Tk40VerExtraStutzen> S* AddStutzen(TestProduct* p, TNLSide side, TStutzenTyp typ = TStutzenTyp::stNone)
+    template<class S = Tk40VerExtraStutzen> S* AddStutzen(Tk40Product* p, TNLSide side, TStutzenTyp typ = TStutzenTyp::stNone)
     {
         Tk40Abschnitt* a = Abschnitt(p);
         EXPECT_TRUE(Change([&] {
@@ -446,8 +459,10 @@ TEST_F(K40StutzenImProdukt, TheBendChoiceDependsOnTheApplicationProductAndType)
 // and after the last back to the first.
 TEST_F(K40StutzenImProdukt, InitCopiesThePredecessorAndARowMovesToTheNextChamber)
 {
-    auto* p = Product<TestVerteiler>(TVerteilerTyp::vtNone);
-    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(3); })) << dialog.Seen.join(u'\n').toStdString();
+    // A Typ Q of three chambers.
+    Tk40Verteiler* p = Real(TVerteilerTyp::vtTypQ);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Change([&] { p->GetSVKammerList()->Add(); })) << dialog.Seen.join(u'\n').toStdString();
     ASSERT_EQ(p->GetSVKammerList()->Count(), 3);
     // A row standing in the product, its own update root.
     std::unique_ptr<Tk40PrimaryStutzenList> row(new Tk40PrimaryStutzenList(p));
@@ -490,12 +505,17 @@ TEST_F(K40StutzenImProdukt, InitCopiesThePredecessorAndARowMovesToTheNextChamber
 // The chamber column shows only on a product with more than one chamber.
 TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
 {
-    auto* p = Product<TestVerteiler>(TVerteilerTyp::vtEinkammer);
+    // The single chamber, then the double chamber.
+    Tk40Verteiler* p = Real(TVerteilerTyp::vtEinkammer);
+    ASSERT_NE(p, nullptr);
     Tk40ExtraStutzenList* list = Abschnitt(p)->GetExtraList();
     using C = tdb40::Tk40StutzenColumnTyp;
     for (int32_t n : {1, 2}) {
         SCOPED_TRACE(n);
-        ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(n); })) << dialog.Seen.join(u'\n').toStdString();
+        ASSERT_TRUE(Change([&] {
+            p->GetSVVerteilerTyp()->SetTypedValue(n == 1 ? TVerteilerTyp::vtEinkammer : TVerteilerTyp::vtDoppelkammer);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        ASSERT_EQ(p->GetSVKammerList()->Count(), n);
         list = Abschnitt(p)->GetExtraList();
         EXPECT_EQ(list->GetColumnVisible(C::KammerIndex), n > 1);
         for (C c : {C::StutzenTyp, C::Dimension, C::Nenndruck})
@@ -526,7 +546,8 @@ TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
 
 TEST_F(K40StutzenImProdukt, TheInspectorsHooksAnswerByName)
 {
-    auto* p = Product<TestVerteiler>(TVerteilerTyp::vtEinkammer);
+    Tk40Verteiler* p = Real(TVerteilerTyp::vtEinkammer);
+    ASSERT_NE(p, nullptr);
     Tk40Stutzen* s = AddStutzen(p, TNLSide::Above, TStutzenTyp::stFlansch);
     EXPECT_FALSE(nlib::RttiPropertyVisible(s, u"SVReduziert"));
     ASSERT_TRUE(Change([&] { s->SVKammerDurchf()->SetTypedValue(true); }));

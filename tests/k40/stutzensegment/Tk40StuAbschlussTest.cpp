@@ -474,6 +474,8 @@ class K40GewindeAbschluss : public EndPieceFixture {
 public:
     static void SetUpTestSuite()
     {
+        // The suite changes the database: it plans on a copy of its own.
+        SharedDemoTDB::EnterOwn();
         EndPieceFixture::SetUpTestSuite();
         tdb40::TTDBRoot* root = TDB()->Root();
         s_dim = root->BasicGrp()->DimensionGrp()->GewindeDimensionList()->Add();
@@ -488,6 +490,7 @@ public:
         }
         root->ParamGrp()->StutzenParamGrp()->SetFlanschStutzenLaengeToleranz(1);
     }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 
 protected:
     Tk40GewindeAbschluss* Gewinde() const { return dynamic_cast<Tk40GewindeAbschluss*>(Stutzen()->AbschlussSegment()); }

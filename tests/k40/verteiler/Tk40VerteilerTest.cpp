@@ -25,6 +25,7 @@
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
+#include "k40/kammer/Tk40KammerVerbindungVierkant.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
@@ -75,61 +76,6 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// The distributor as the application makes it, with its own manifold sections: its own
-/// console-group and valve-segment classes (none yet of either).
-class TestVerteilerProdukt : public Tk40Verteiler {
-    NL_OBJECT(TestVerteilerProdukt, Tk40Verteiler)
-public:
-    using Tk40Verteiler::Tk40Verteiler;
-    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
-};
-
-/// The welded joint of a Typ Q distributor as the joint kinds will answer it: its definition
-/// is the welded connection of the distributor's definition.
-class TestVerschweisstVerbindung : public Tk40KammerVerbindung {
-    NL_OBJECT(TestVerschweisstVerbindung, Tk40KammerVerbindung)
-public:
-    using Tk40KammerVerbindung::Tk40KammerVerbindung;
-    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& ADef) override
-    {
-        ADef = nullptr;
-        auto* def = FindParentIntf<Ik40Verteiler>()->GetSVVerteilerDef();
-        if (def->IsInvalid())
-            return false;
-        if (auto* q = dynamic_cast<tdb40::TTypQDef*>(def->TypedObject()))
-            ADef = Definition(q);
-        return true;
-    }
-    virtual tdb40::TKammerVerbindungDef* Definition(tdb40::TTypQDef* ADef) const { return ADef->KammerVerbVerschweisst(); }
-};
-
-/// The screwed joint: the screwed connection of the definition.
-class TestVerschraubtVerbindung : public TestVerschweisstVerbindung {
-    NL_OBJECT(TestVerschraubtVerbindung, TestVerschweisstVerbindung)
-public:
-    using TestVerschweisstVerbindung::TestVerschweisstVerbindung;
-    tdb40::TKammerVerbindungDef* Definition(tdb40::TTypQDef* ADef) const override { return ADef->KammerVerbVerschraubt(); }
-};
-
-/// Enters the two joint kinds for the chambers for as long as it lives.
-struct VerbindungKlassen {
-    // The classes the start-up entered come back afterwards.
-    const nlib::TypeInfo* vorher[2] = {Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst),
-                                       Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt)};
-    VerbindungKlassen()
-    {
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst,
-                                          &nlib::TypeOf<TestVerschweisstVerbindung>());
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt,
-                                          &nlib::TypeOf<TestVerschraubtVerbindung>());
-    }
-    ~VerbindungKlassen()
-    {
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, vorher[0]);
-        Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschraubt, vorher[1]);
-    }
-};
-
 namespace {
 
 using nlib::TNLSuperValue;
@@ -150,7 +96,7 @@ protected:
     }
     Tk40Verteiler* Neu()
     {
-        auto* p = modul.AddChild<TestVerteilerProdukt>();
+        auto* p = modul.AddChild<Tk40Verteiler>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
     }
@@ -344,7 +290,7 @@ TEST_F(K40Verteiler, AChangedDistributorReadsBackAndValidatesToItsValues)
     ASSERT_EQ(DefName(p), u"DK-3"_s);
     const QByteArray bytes = VerteilerBytes(p);
 
-    auto* loaded = modul.AddChild<TestVerteilerProdukt>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -454,7 +400,7 @@ TEST_F(K40Verteiler, ARefusedChangeOfEveryKindLeavesTheModulesBytesAsTheyWere)
 }
 
 /// Sets a value of every provisional definition for as long as it lives, then puts the old
-/// ones back (the demo database is shared by the tests).
+/// ones back for the suite's next test.
 class DefinitionenGeaendert {
 public:
     using Setter = void (TCustomVerteilerDef::*)(double);
@@ -479,9 +425,16 @@ private:
     std::vector<std::pair<TVerteilerDef*, double>> m_alt;
 };
 
+/// The tests that change the definitions: on a database of the suite's own.
+class K40VerteilerEigeneDB : public K40Verteiler {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
+
 // The operating pressure is cut to what the largest test pressure allows: with the question
 // of the user's pressure (above) or, for the automatic one, that it must be lowered.
-TEST_F(K40Verteiler, AnAutomaticOperatingPressureMustBeLowered)
+TEST_F(K40VerteilerEigeneDB, AnAutomaticOperatingPressureMustBeLowered)
 {
     Tk40Verteiler* p = Neu();
     // Every definition allows 4 bar in this application: 4 × 1.3 = 5.2 bar test pressure.
@@ -496,7 +449,7 @@ TEST_F(K40Verteiler, AnAutomaticOperatingPressureMustBeLowered)
 
 // A definition applies only above its minimum test pressure: one whose minimum is the test
 // pressure is neither offered nor chosen.
-TEST_F(K40Verteiler, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
+TEST_F(K40VerteilerEigeneDB, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
 {
     Tk40Verteiler* p = Neu();
     ASSERT_EQ(DefName(p), u"DK-2"_s);
@@ -514,7 +467,6 @@ TEST_F(K40Verteiler, ADefinitionWhoseMinimumTestPressureIsReachedIsNotOffered)
 // square joints, the last has none; the chambers stack downwards by their gaps.
 TEST_F(K40Verteiler, AThreeChamberTypQJoinsEachChamberToTheNext)
 {
-    VerbindungKlassen klassen;
     Tk40Verteiler* p = Neu();
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
     ASSERT_TRUE(Change([&] { p->GetSVKammerList()->Add(); })) << Seen();
@@ -524,7 +476,7 @@ TEST_F(K40Verteiler, AThreeChamberTypQJoinsEachChamberToTheNext)
         Tk40KammerVer* k = Kammer(p, i);
         EXPECT_EQ(k->SVKammerAusf()->TypedValue(), TKammerAusf::kaMultikammer);
         const bool letzte = i == 2;
-        EXPECT_EQ(dynamic_cast<TestVerschweisstVerbindung*>(k->SVKammerVerbindung()->TypedObject()) != nullptr, !letzte);
+        EXPECT_EQ(dynamic_cast<Tk40KammerVerbindungVierkantVerschweisst*>(k->SVKammerVerbindung()->TypedObject()) != nullptr, !letzte);
         EXPECT_DOUBLE_EQ(k->SVAbstand()->TypedValue(), letzte ? 0 : 40);
         if (i > 0)
             EXPECT_DOUBLE_EQ(k->SVLowZ()->TypedValue(),
@@ -812,7 +764,6 @@ TEST_F(K40Verteiler, ARealDistributorTakesAConnectionOrAngleSectionAndReadsItBac
 
 TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
 {
-    VerbindungKlassen klassen;
     Tk40Verteiler* p = Neu();
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
     ASSERT_EQ(p->KammerListVer()->GetCount(), 2);
@@ -821,7 +772,7 @@ TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
     EXPECT_EQ(k0->SVKammerAusf()->TypedValue(), TKammerAusf::kaMultikammer);
     EXPECT_EQ(k0->GetSVKammerVerbTyp()->TypedValue(), Tk40KammerVerbTyp::Verschweisst);
     Tk40KammerVerbindung* verbindung = k0->SVKammerVerbindung()->TypedObject();
-    ASSERT_NE(dynamic_cast<TestVerschweisstVerbindung*>(verbindung), nullptr);
+    ASSERT_NE(dynamic_cast<Tk40KammerVerbindungVierkantVerschweisst*>(verbindung), nullptr);
     EXPECT_EQ(k0->GetItem(0), verbindung);
     EXPECT_EQ(k1->SVKammerVerbindung()->TypedObject(), nullptr);
     // The welded joint of TQ-1 keeps 40 mm.
@@ -835,7 +786,7 @@ TEST_F(K40Verteiler, ATypQHasAWeldedJointThatTheUserMayScrewOrRemove)
     ASSERT_TRUE(Change([&] { p->GetSVSollDurchsatz()->SetTypedValue(12); })) << Seen();
     EXPECT_EQ(k0->SVKammerVerbindung()->TypedObject(), verbindung);
     ASSERT_TRUE(Change([&] { k0->GetSVKammerVerbTyp()->SetTypedValue(Tk40KammerVerbTyp::Verschraubt); })) << Seen();
-    EXPECT_NE(dynamic_cast<TestVerschraubtVerbindung*>(k0->SVKammerVerbindung()->TypedObject()), nullptr);
+    EXPECT_NE(dynamic_cast<Tk40KammerVerbindungVierkantVerschraubt*>(k0->SVKammerVerbindung()->TypedObject()), nullptr);
     // The screwed joint of TQ-1 keeps 55 mm.
     EXPECT_DOUBLE_EQ(k0->SVAbstand()->TypedValue(), 55);
     ASSERT_TRUE(Change([&] { k0->GetSVKammerVerbTyp()->SetTypedValue(Tk40KammerVerbTyp::None); })) << Seen();
@@ -1144,6 +1095,25 @@ protected:
     static inline TTDB40* s_kov = nullptr;
 };
 
+// Above the planning program's 16 bar the KOV40 distributor keeps the planner's operating
+// pressure and offers the definitions whose executions are tested for it; under KP7 the same
+// pressure is cut to 16 bar.
+TEST_F(K40VerteilerKOV, TheDefinitionsAreOfferedForTheOperatingPressureOfTheApplication)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 25);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(18); })) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 18);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 18 * 1.3);
+    QStringList angeboten;
+    for (int32_t i = 0; i < p->GetSVVerteilerDefEnum()->GetCount(); ++i)
+        angeboten << p->GetSVVerteilerDefEnum()->TypedItems(i)->GetName();
+    EXPECT_EQ(angeboten, (QStringList{u"DK-1;15 m³/h"_s, u"DK-2;20 m³/h"_s, u"DK-3;30 m³/h"_s}));
+    EXPECT_EQ(DefName(p), u"DK-2"_s);
+    // The execution with tie rods carries the 23.4 bar.
+    EXPECT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+}
+
 TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
 {
     Tk40Verteiler* p = Neu();
@@ -1343,15 +1313,4 @@ TEST_F(K40Verteiler, ALunoxDistributorProposesTheBandOfMostNozzlesEvenBelowTheMi
 }
 
 } // namespace
-
-NL_REGISTER_CLASS(TestVerteilerProdukt, "K40VerteilerTest") {}
-NL_REGISTER_CLASS(TestVerschweisstVerbindung, "K40VerteilerTest") {}
-NL_REGISTER_CLASS(TestVerschraubtVerbindung, "K40VerteilerTest") {}
-
 } // namespace k40::test
-
-namespace kp7test {
-void RegisterVerteilerTestTypes() { RegisterSamplePhase<k40::test::TestVerteilerProdukt, k40::test::TestVerschweisstVerbindung,
-                                                                  k40::test::TestVerschraubtVerbindung>(u"K40VerteilerTest");
-}
-} // namespace kp7test

@@ -2,6 +2,7 @@
 
 #include "ModelChange.h"
 
+#include "k40/SharedDemoTDB.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
@@ -21,20 +22,14 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Builder.h"
+#include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40EnumSuperValues.h"
-#include "nlib/util/Exception.h"
-#include "tdb40/TDB40Builder.h"
-#include "tdb40/TDB40File.h"
-#include "tdb40/finder/Tk40TDBQuery.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 
 namespace kp7::test {
 
@@ -42,31 +37,9 @@ QString DemoTDBFile() { return tdb40::test::DemoTDBPath(); }
 
 QString DemoAUTextFile() { return QStringLiteral(KP7_DEMO_AUTXT_FILE); }
 
-namespace {
-QString DemoTDBCopy()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString copy = dir.filePath(QStringLiteral("KP7.tdb"));
-        if (!dir.isValid() || !QFile::copy(DemoTDBFile(), copy))
-            throw nlib::Exception(QStringLiteral("the demo parts database could not be copied"));
-        return copy;
-    }();
-    return path;
-}
-} // namespace
+void KP7DemoTDBFixture::SetUpTestSuite() { k40::test::SharedDemoTDB::Enter(); }
 
-void KP7DemoTDBFixture::SetUpTestSuite()
-{
-    std::unique_ptr<tdb40::Tk40TDBQuery> query;
-    std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
-        QString(), DemoTDBCopy(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-    k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7,
-                                  std::make_unique<k40::Tk40TDBData>(tdb40::TApplicationTyp::atKP7, std::move(tdb),
-                                                                     std::move(query)));
-}
-
-void KP7DemoTDBFixture::TearDownTestSuite() { k40::TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKP7, nullptr); }
+void KP7DemoTDBFixture::TearDownTestSuite() { k40::test::SharedDemoTDB::Leave(); }
 
 tdb40::TTDB40* KP7DemoTDBFixture::TDB()
 {

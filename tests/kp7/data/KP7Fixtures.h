@@ -1,7 +1,7 @@
 #pragma once
 
-// What the application layer's tests share: the demo parts database loaded once per suite and
-// entered in the application data for atKP7, and the paths of the demo files the build wrote.
+// What the application layer's tests share: the demo parts database of the binary lent to a
+// suite and entered in the application data for atKP7, and the paths of the demo files the build wrote.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ QString DemoTDBFile();
 /// The demo tender-text catalogue as the build wrote it.
 QString DemoAUTextFile();
 
-/// A suite on the demo parts database: loaded from a private copy once per suite and entered in
-/// the application data for atKP7; the suite's end removes the entry, which frees it.
+/// A suite on the demo parts database the binary shares (k40::test::SharedDemoTDB): entered in
+/// the application data for atKP7 while the suite runs. Its tests read it and never change it.
 class KP7DemoTDBFixture : public ::testing::Test {
 public:
     static void SetUpTestSuite();

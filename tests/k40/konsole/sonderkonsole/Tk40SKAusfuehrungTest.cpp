@@ -24,6 +24,8 @@ class SKAusfuehrungTest : public SKFixture {
 public:
     static void SetUpTestSuite()
     {
+        // The suite changes the database: it plans on a copy of its own.
+        SharedDemoTDB::EnterOwn();
         SKFixture::SetUpTestSuite();
         tdb40::TBauVierkantrohr* rohr =
             TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->ProfilGrp()->VierkantrohrList()->Add();
@@ -31,6 +33,7 @@ public:
         rohr->SetHoehe(60);
         rohr->SetWandst(4);
     }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 
 protected:
     template<class T> T* NewAusf()

@@ -57,6 +57,8 @@ public:
     /// The steel single chambers of the loaded copy also offer the special console.
     static void SetUpTestSuite()
     {
+        // The suite changes the database: it plans on a copy of its own.
+        SharedDemoTDB::EnterOwn();
         DemoTDBFixture::SetUpTestSuite();
         TVerteilerDefWSGrp* grp = TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp();
         auto* sonder = dynamic_cast<nlib::TNLCustomNode*>(grp->VerSonderKonsoleDefLink()->Obj());
@@ -66,6 +68,7 @@ public:
             if (auto* d = dynamic_cast<TVerteilerDef*>(list->GetItem(i)))
                 d->CustomKonsoleList()->Add(sonder);
     }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
 
 protected:
     void SetUp() override
