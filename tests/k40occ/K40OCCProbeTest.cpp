@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -159,6 +160,43 @@ TEST_F(K40OCCProbe, TheProbeAnswersZeroOnlyForAFileItReadToAShape)
         else
             EXPECT_TRUE(outcome == ProbeOutcome::Failed || outcome == ProbeOutcome::Crashed)
                 << static_cast<int>(outcome);
+    }
+}
+
+// STEP and IGES files are read in the probe only: it hands the shape back as a BREP file, which
+// holds the same body, and the loaders leave no folder of theirs behind.
+TEST_F(K40OCCProbe, StepAndIgesShapesComeBackFromTheProbeAsBrep)
+{
+    const std::string shapeFile = (folder / "shape.brep").string();
+    for (const char* kind : {"step", "iges"}) {
+        SCOPED_TRACE(kind);
+        const std::string file =
+            Source + (kind[0] == 's' ? "/fuzz/corpus/k40occ_step/two-parts.stp" : "/fuzz/corpus/k40occ_iges/two-parts.igs");
+        fs::remove(shapeFile);
+        ASSERT_EQ(k40occ::RunProbe(Probe, kind, file.c_str(), k40occ::ProbeTimeLimitMs, shapeFile.c_str()),
+                  k40occ::ProbeOutcome::Read);
+        const double handedBack = Volume(k40occ::ReadBrepShape(shapeFile.c_str(), "BREP Read Error"));
+        EXPECT_GT(handedBack, 0);
+        // A shape file that cannot be written is no read.
+        const std::string nowhere = (folder / "missing" / "shape.brep").string();
+        EXPECT_EQ(k40occ::RunProbe(Probe, kind, file.c_str(), k40occ::ProbeTimeLimitMs, nowhere.c_str()),
+                  k40occ::ProbeOutcome::Failed);
+        // The loader hands out the same body, and its private folder is gone afterwards.
+        const fs::path tmp = folder / "tmp";
+        fs::create_directories(tmp);
+        const char* before = std::getenv("TMPDIR");
+        const std::string saved = before ? before : "";
+        setenv("TMPDIR", tmp.c_str(), 1);
+        const char* name = file.c_str();
+        Result result;
+        const bool loaded = (kind[0] == 's' ? OCC_IO_STEP_Load : OCC_IO_IGES_Load)(&name, result.ptr());
+        if (before)
+            setenv("TMPDIR", saved.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        ASSERT_TRUE(loaded) << result.message();
+        EXPECT_NEAR(Volume(ShapeOf(result.handle())), handedBack, 1e-6 * handedBack);
+        EXPECT_TRUE(fs::is_empty(tmp));
     }
 }
 
