@@ -201,6 +201,7 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     for (TVerteilerTyp typ : {TVerteilerTyp::vtEinkammer, TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtDoppelkammer,
@@ -279,6 +280,7 @@ TEST_F(KP7VerteilerDemo, EverySeparatorKindTakesItsConsoleAndBuildsItsFlanges)
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
