@@ -198,6 +198,13 @@ TEST_F(K40OCCProbe, StepAndIgesShapesComeBackFromTheProbeAsBrep)
         EXPECT_NEAR(Volume(ShapeOf(result.handle())), handedBack, 1e-6 * handedBack);
         EXPECT_TRUE(fs::is_empty(tmp));
     }
+    // The kernel's STEP reader keeps part of this damaged file for ever (a fuzzing campaign found
+    // it): read in the probe only, it loads and nothing of it stays here, which the leak check
+    // of the sanitized build sees at the end of the run.
+    const std::string kept = Source + "/fuzz/findings/k40occ_step/kernel-keeps-undefined-content.stp";
+    const char* keptName = kept.c_str();
+    Result keptResult;
+    EXPECT_TRUE(OCC_IO_STEP_Load(&keptName, keptResult.ptr())) << keptResult.message();
 }
 
 TEST_F(K40OCCProbe, ExitStatusSignalTimeLimitAndAMissingProbe)
