@@ -55,9 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QHash<QString, QByteArray> digests = ParseOccMediaDescription(bytes, &ok);
     if (!ok && !digests.isEmpty())
         std::abort();
-    for (auto it = digests.cbegin(); it != digests.cend(); ++it)
-        if (it.value().size() != 64 || it.key().isEmpty() || it.key().contains(u"..") || it.key().startsWith(u'/'))
+    // A path stays inside the media folder: no part of it is "." or ".." (a name such as
+    // "a..svg" is a name like any other).
+    for (auto it = digests.cbegin(); it != digests.cend(); ++it) {
+        if (it.value().size() != 64 || it.key().isEmpty() || it.key().startsWith(u'/'))
             std::abort();
+        for (QStringView part : QStringView(it.key()).split(u'/'))
+            if (part.isEmpty() || part == u"." || part == u"..")
+                std::abort();
+    }
     if (!VerifyOccSignature(bytes, Sign(bytes), {g_public}))
         std::abort();
     QByteArray changed = bytes + 'x';

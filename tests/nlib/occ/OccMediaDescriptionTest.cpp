@@ -29,6 +29,8 @@ TEST(OccMediaDescription, ALineIsADigestTwoBlanksAndAPathInsideTheFolder)
         // sha256sum's binary marker, Windows line ends, blank lines and no closing line end.
         {"\r\n" + kDigest + " *BREP/4711.brep\r\n\r\n" + kDigest + "  Textures/Thread.png", true, u"Textures/Thread.png"},
         {upper + "  BREP/a b.brep\n", true, u"BREP/a b.brep"},
+        // Two dots inside a name are part of the name.
+        {kDigest + "  Piktogramme/VA_DEMO-120..svg\n", true, u"Piktogramme/VA_DEMO-120..svg"},
         {"", true},
         // A digest of the wrong length or with a letter past f, one blank, no path.
         {kDigest.left(63) + "  BREP/a.brep\n", false},
