@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "k40occ/K40OCCRead.h"
 
@@ -205,6 +208,38 @@ TEST_F(K40OCCProbe, StepAndIgesShapesComeBackFromTheProbeAsBrep)
     const char* keptName = kept.c_str();
     Result keptResult;
     EXPECT_TRUE(OCC_IO_STEP_Load(&keptName, keptResult.ptr())) << keptResult.message();
+}
+
+// A damaged BREP file of a fuzzing campaign on which the kernel's reader never returns: the
+// probe is killed at its time limit (here a short one), and a probe whose starter is gone ends
+// with it instead of reading on.
+TEST_F(K40OCCProbe, AReadThatNeverReturnsEndsAtTheTimeLimitOrWithItsStarter)
+{
+    const std::string file = Source + "/tests/k40occ/never-returns.brep";
+    EXPECT_EQ(k40occ::RunProbe(Probe, "brep", file.c_str(), 1500), k40occ::ProbeOutcome::TimedOut);
+
+    // A starter that ends at once: its probe must not stay behind.
+    const std::string pidFile = (folder / "probe.pid").string();
+    const std::string starter = Script("starter", "'" + Probe + "' brep '" + file + "' & echo $! > '" + pidFile + "'; sleep 1");
+    ASSERT_EQ(k40occ::RunProbe(starter, "brep", file.c_str(), 60000), k40occ::ProbeOutcome::Read);
+    std::ifstream in(pidFile);
+    int pid = 0;
+    ASSERT_TRUE(in >> pid);
+    // Gone, or ended and waiting to be reaped by whoever took it over.
+    const auto ended = [pid] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string self, name, state;
+        return !(stat >> self >> name >> state) || state == "Z" || state == "X";
+    };
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        gone = ended();
+        if (!gone)
+            usleep(50000);
+    }
+    EXPECT_TRUE(gone);
+    if (!gone)
+        kill(pid, SIGKILL);
 }
 
 TEST_F(K40OCCProbe, ExitStatusSignalTimeLimitAndAMissingProbe)

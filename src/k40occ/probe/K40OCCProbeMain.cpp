@@ -13,7 +13,9 @@
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -41,6 +43,13 @@ int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4)
         _exit(2);
+    // The program that started the probe kills it after the time limit. Should that program
+    // end first, the probe ends with it (unless it ended before this line), and a read that
+    // loops without end stops at the time limit in CPU seconds all the same (a damaged BREP
+    // file of 2 KB never returns).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const rlimit cpu{k40occ::ProbeTimeLimitMs / 1000, k40occ::ProbeTimeLimitMs / 1000};
+    setrlimit(RLIMIT_CPU, &cpu);
 #ifndef K40OCC_PROBE_ASAN
     const rlimit memory{kMemoryLimitMb << 20, kMemoryLimitMb << 20};
     setrlimit(RLIMIT_AS, &memory);
