@@ -5,10 +5,8 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <IGESControl_Reader.hxx>
 #include <Poly_Triangulation.hxx>
 #include <RWObj_TriangulationReader.hxx>
-#include <STEPControl_Reader.hxx>
 #include <StlAPI_Reader.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <TopoDS_Face.hxx>
@@ -45,13 +43,9 @@ bool OCC_IO_STEP_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "STEP Read Error");
-        // Made before the probe runs: making a reader registers the kernel's exchange
-        // controller for the process's life, whether or not the file is read afterwards.
-        STEPControl_Reader reader;
-        // The kernel's reader crashes on some damaged files: the probe reads the file first, and
-        // only a file it read and transferred is read here.
-        ProbeOrRaise(ProbePath(), "step", name, "STEP Read Error");
-        return HandOutRead(ReadStepShape(reader, name, "STEP Read Error"), "STEP Read Error");
+        // The kernel's reader crashes on some damaged files and keeps part of what it read on
+        // others: only the probe reads the file, and hands the shape back.
+        return HandOutRead(ReadInProbe(ProbePath(), "step", name, "STEP Read Error"), "STEP Read Error");
     });
 }
 
@@ -59,9 +53,7 @@ bool OCC_IO_IGES_Load(const char* const* file, TOCC_ResultData* result)
 {
     return ResultFrame(result, [file] {
         const char* name = ImportFileName(file, "IGES Read Error");
-        IGESControl_Reader reader;
-        ProbeOrRaise(ProbePath(), "iges", name, "IGES Read Error");
-        return HandOutRead(ReadIgesShape(reader, name, "IGES Read Error"), "IGES Read Error");
+        return HandOutRead(ReadInProbe(ProbePath(), "iges", name, "IGES Read Error"), "IGES Read Error");
     });
 }
 

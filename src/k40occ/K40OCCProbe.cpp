@@ -6,6 +6,8 @@
 
 #include "k40occ/K40OCCFrame.h"
 
+#include <TopoDS_Shape.hxx>
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <string>
 
@@ -71,7 +74,7 @@ bool WaitFor(pid_t pid, int timeLimitMs, int* status)
 } // namespace
 
 ProbeOutcome RunProbe(const std::string& probe, const char* kind, const char* file,
-                      int timeLimitMs)
+                      int timeLimitMs, const char* shapeFile)
 {
     if (access(probe.c_str(), X_OK) != 0)
         return ProbeOutcome::Missing;
@@ -91,8 +94,9 @@ ProbeOutcome RunProbe(const std::string& probe, const char* kind, const char* fi
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    std::string kindArg(kind), fileArg(file);
-    char* argv[] = {const_cast<char*>(probe.c_str()), kindArg.data(), fileArg.data(), nullptr};
+    std::string kindArg(kind), fileArg(file), shapeArg(shapeFile ? shapeFile : "");
+    char* argv[] = {const_cast<char*>(probe.c_str()), kindArg.data(), fileArg.data(),
+                    shapeFile ? shapeArg.data() : nullptr, nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, probe.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
@@ -124,10 +128,11 @@ std::string ProbePath()
     return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ProbeName;
 }
 
-void ProbeOrRaise(const std::string& probe, const char* kind, const char* file,
-                  const char* failure)
+namespace {
+
+void RaiseUnlessRead(ProbeOutcome outcome, const char* failure)
 {
-    switch (RunProbe(probe, kind, file, ProbeTimeLimitMs)) {
+    switch (outcome) {
     case ProbeOutcome::Read:
         return;
     case ProbeOutcome::Missing:
@@ -135,6 +140,52 @@ void ProbeOrRaise(const std::string& probe, const char* kind, const char* file,
     default:
         RaiseFailure(failure);
     }
+}
+
+// A folder that only this user may enter (mkdtemp makes it with mode 0700), below TMPDIR or
+// /tmp; removed with the one file in it when the scope ends.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        m_path = std::string(tmp && *tmp ? tmp : "/tmp") + "/k40occ-XXXXXX";
+        if (mkdtemp(m_path.data()) == nullptr)
+            m_path.clear();
+    }
+    ~PrivateFolder()
+    {
+        if (m_path.empty())
+            return;
+        unlink(File().c_str());
+        rmdir(m_path.c_str());
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    bool Made() const { return !m_path.empty(); }
+    std::string File() const { return m_path + "/shape.brep"; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace
+
+void ProbeOrRaise(const std::string& probe, const char* kind, const char* file,
+                  const char* failure)
+{
+    RaiseUnlessRead(RunProbe(probe, kind, file, ProbeTimeLimitMs), failure);
+}
+
+TopoDS_Shape ReadInProbe(const std::string& probe, const char* kind, const char* file,
+                         const char* failure)
+{
+    PrivateFolder folder;
+    if (!folder.Made())
+        RaiseFailure(failure);
+    const std::string shapeFile = folder.File();
+    RaiseUnlessRead(RunProbe(probe, kind, file, ProbeTimeLimitMs, shapeFile.c_str()), failure);
+    return ReadBrepShape(shapeFile.c_str(), failure);
 }
 
 } // namespace k40occ

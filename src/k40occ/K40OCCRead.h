@@ -38,10 +38,12 @@ enum class ProbeOutcome {
     Missing,  // the program is not there or cannot be started
 };
 
-// Runs `probe kind file` (no shell: the file name is one argument) with output thrown away,
-// waits at most timeLimitMs and kills it after that. The child is always reaped.
+// Runs `probe kind file [shapeFile]` (no shell: the file name is one argument) with output
+// thrown away, waits at most timeLimitMs and kills it after that. The child is always reaped.
+// With shapeFile the probe writes the shape it read there as a BREP file, and answers Read only
+// when that file is written.
 ProbeOutcome RunProbe(const std::string& probe, const char* kind, const char* file,
-                      int timeLimitMs);
+                      int timeLimitMs, const char* shapeFile = nullptr);
 
 // The probe beside the library this code is linked into (found through the code's own address).
 std::string ProbePath();
@@ -51,5 +53,13 @@ std::string ProbePath();
 // read unprotected.
 void ProbeOrRaise(const std::string& probe, const char* kind, const char* file,
                   const char* failure);
+
+// Reads the file in the probe only, which hands the shape back as a BREP file in a folder of
+// this process's own (mode 0700, removed afterwards); the shape is read from there. The kernel's
+// STEP and IGES translators keep some of what they read on damaged files for ever: read in the
+// probe, none of it stays in the program. Raises as ProbeOrRaise, and failure when the
+// handed-back file cannot be read.
+TopoDS_Shape ReadInProbe(const std::string& probe, const char* kind, const char* file,
+                         const char* failure);
 
 } // namespace k40occ

@@ -1233,18 +1233,21 @@ int RunMakeDemoTDB(const QStringList& args, const TDemoTables& tables, QTextStre
 {
     QString outDir;
     QString mediaDir;
+    QString mediaKey;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == u"--media" && i + 1 < args.size())
             mediaDir = args[++i];
+        else if (args[i] == u"--media-key" && i + 1 < args.size())
+            mediaKey = args[++i];
         else if (outDir.isEmpty() && !args[i].startsWith(u"--"))
             outDir = args[i];
         else {
-            err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner>]\n";
+            err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner> [--media-key <Datei>]]\n";
             return 2;
         }
     }
-    if (outDir.isEmpty()) {
-        err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner>]\n";
+    if (outDir.isEmpty() || (!mediaKey.isEmpty() && mediaDir.isEmpty())) {
+        err << "Aufruf: kp7-make-demo-tdb <Zielordner> [--media <Ordner> [--media-key <Datei>]]\n";
         return 2;
     }
     try {
@@ -1256,6 +1259,8 @@ int RunMakeDemoTDB(const QStringList& args, const TDemoTables& tables, QTextStre
         TNLIO::Save(QDir(outDir).filePath(DemoTDBFileName(tdb.Revision())), &tdb, TNLStreamTyp::ZBin);
         if (!mediaDir.isEmpty())
             DemoMedia(tdb, mediaDir);
+        if (!mediaKey.isEmpty())
+            SignDemoMedia(mediaDir, mediaKey);
     } catch (const EDemoTable& e) {
         err << e.Message() << "\n";
         return 1;

@@ -83,9 +83,18 @@ void BuildDemoTDB(tdb40::TTDB40& tdb, const TDemoTables& tables);
 /// "KP7.<revision, four digits>.tdb", the name under which the program's data folder holds it.
 QString DemoTDBFileName(int32_t revision = kDemoRevision);
 
-/// The program: `kp7-make-demo-tdb <output folder> [--media <folder>]`. Writes the compressed
-/// file into the output folder and, with --media, "BREP/<ArtikelNr>.brep" of every welding-neck
-/// and blind flange and every reducer into the media folder. Answers the exit code; messages go to `err`.
+/// The program: `kp7-make-demo-tdb <output folder> [--media <folder> [--media-key <file>]]`.
+/// Writes the compressed file into the output folder and, with --media, "BREP/<ArtikelNr>.brep"
+/// of every welding-neck and blind flange and every reducer into the media folder; with
+/// --media-key the media's signed description too (SignDemoMedia). Answers the exit code;
+/// messages go to `err`.
 int RunMakeDemoTDB(const QStringList& args, const TDemoTables& tables, QTextStream& err);
+
+/// Writes the media folder's description (the checksum of every file in it) and its signature
+/// by the Ed25519 key in keyFile (nlib/occ/OccMediaDescription.h), making the key there, readable
+/// by its owner only, when the file is missing; the public key goes to keyFile + ".pub" in the
+/// form of the program's key file. The same key and files give the same bytes. Raises
+/// EDemoTable when a file cannot be read or written.
+void SignDemoMedia(const QString& folder, const QString& keyFile);
 
 } // namespace tdb40demo

@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <csignal>
+#include <cstdlib>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include "k40occ/K40OCCRead.h"
 
@@ -160,6 +164,82 @@ TEST_F(K40OCCProbe, TheProbeAnswersZeroOnlyForAFileItReadToAShape)
             EXPECT_TRUE(outcome == ProbeOutcome::Failed || outcome == ProbeOutcome::Crashed)
                 << static_cast<int>(outcome);
     }
+}
+
+// STEP and IGES files are read in the probe only: it hands the shape back as a BREP file, which
+// holds the same body, and the loaders leave no folder of theirs behind.
+TEST_F(K40OCCProbe, StepAndIgesShapesComeBackFromTheProbeAsBrep)
+{
+    const std::string shapeFile = (folder / "shape.brep").string();
+    for (const char* kind : {"step", "iges"}) {
+        SCOPED_TRACE(kind);
+        const std::string file =
+            Source + (kind[0] == 's' ? "/fuzz/corpus/k40occ_step/two-parts.stp" : "/fuzz/corpus/k40occ_iges/two-parts.igs");
+        fs::remove(shapeFile);
+        ASSERT_EQ(k40occ::RunProbe(Probe, kind, file.c_str(), k40occ::ProbeTimeLimitMs, shapeFile.c_str()),
+                  k40occ::ProbeOutcome::Read);
+        const double handedBack = Volume(k40occ::ReadBrepShape(shapeFile.c_str(), "BREP Read Error"));
+        EXPECT_GT(handedBack, 0);
+        // A shape file that cannot be written is no read.
+        const std::string nowhere = (folder / "missing" / "shape.brep").string();
+        EXPECT_EQ(k40occ::RunProbe(Probe, kind, file.c_str(), k40occ::ProbeTimeLimitMs, nowhere.c_str()),
+                  k40occ::ProbeOutcome::Failed);
+        // The loader hands out the same body, and its private folder is gone afterwards.
+        const fs::path tmp = folder / "tmp";
+        fs::create_directories(tmp);
+        const char* before = std::getenv("TMPDIR");
+        const std::string saved = before ? before : "";
+        setenv("TMPDIR", tmp.c_str(), 1);
+        const char* name = file.c_str();
+        Result result;
+        const bool loaded = (kind[0] == 's' ? OCC_IO_STEP_Load : OCC_IO_IGES_Load)(&name, result.ptr());
+        if (before)
+            setenv("TMPDIR", saved.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        ASSERT_TRUE(loaded) << result.message();
+        EXPECT_NEAR(Volume(ShapeOf(result.handle())), handedBack, 1e-6 * handedBack);
+        EXPECT_TRUE(fs::is_empty(tmp));
+    }
+    // The kernel's STEP reader keeps part of this damaged file for ever (a fuzzing campaign found
+    // it): read in the probe only, it loads and nothing of it stays here, which the leak check
+    // of the sanitized build sees at the end of the run.
+    const std::string kept = Source + "/fuzz/findings/k40occ_step/kernel-keeps-undefined-content.stp";
+    const char* keptName = kept.c_str();
+    Result keptResult;
+    EXPECT_TRUE(OCC_IO_STEP_Load(&keptName, keptResult.ptr())) << keptResult.message();
+}
+
+// A damaged BREP file of a fuzzing campaign on which the kernel's reader never returns: the
+// probe is killed at its time limit (here a short one), and a probe whose starter is gone ends
+// with it instead of reading on.
+TEST_F(K40OCCProbe, AReadThatNeverReturnsEndsAtTheTimeLimitOrWithItsStarter)
+{
+    const std::string file = Source + "/tests/k40occ/never-returns.brep";
+    EXPECT_EQ(k40occ::RunProbe(Probe, "brep", file.c_str(), 1500), k40occ::ProbeOutcome::TimedOut);
+
+    // A starter that ends at once: its probe must not stay behind.
+    const std::string pidFile = (folder / "probe.pid").string();
+    const std::string starter = Script("starter", "'" + Probe + "' brep '" + file + "' & echo $! > '" + pidFile + "'; sleep 1");
+    ASSERT_EQ(k40occ::RunProbe(starter, "brep", file.c_str(), 60000), k40occ::ProbeOutcome::Read);
+    std::ifstream in(pidFile);
+    int pid = 0;
+    ASSERT_TRUE(in >> pid);
+    // Gone, or ended and waiting to be reaped by whoever took it over.
+    const auto ended = [pid] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string self, name, state;
+        return !(stat >> self >> name >> state) || state == "Z" || state == "X";
+    };
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+        gone = ended();
+        if (!gone)
+            usleep(50000);
+    }
+    EXPECT_TRUE(gone);
+    if (!gone)
+        kill(pid, SIGKILL);
 }
 
 TEST_F(K40OCCProbe, ExitStatusSignalTimeLimitAndAMissingProbe)

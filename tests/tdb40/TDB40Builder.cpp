@@ -4,6 +4,7 @@
 #include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TValue.h"
 #include "nlib/math/TSIValue.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/core/TNLCustomLink.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
@@ -27,9 +28,12 @@
 #include "tdb40/vorkalk/TDB40VorkalkSaegen.h"
 #include "tdb40/vorkalk/TDB40Vorkalkulation.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QDir>
 #include <QFile>
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <functional>
@@ -450,6 +454,54 @@ TTDB40BuildSize RealisticBuildSize()
 QString DemoTDBPath() { return QStringLiteral(KP7_DEMO_TDB_FILE); }
 
 QString DemoMediaPath() { return QFileInfo(DemoTDBPath()).absolutePath() + QStringLiteral("/Media/"); }
+
+void UseDemoMediaKeys()
+{
+    nlib::SetOccMediaKeys(nlib::ReadOccMediaKeys(QFileInfo(DemoTDBPath()).absolutePath() + QStringLiteral("/media-signing-key.pub")));
+}
+
+void SignTestMedia(const QString& folder)
+{
+    const QDir media(folder);
+    QStringList files;
+    QDirIterator it(media.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = media.relativeFilePath(it.next());
+        if (relative != QString::fromUtf16(nlib::kOccMediaDescriptionName) && relative != QString::fromUtf16(nlib::kOccMediaSignatureName))
+            files << relative;
+    }
+    files.sort();
+    QByteArray description;
+    for (const QString& relative : files) {
+        QFile file(media.filePath(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + relative.toStdString());
+        description += nlib::OccSha256Hex(file.readAll()) + "  " + relative.toUtf8() + '\n';
+    }
+    EVP_PKEY* key = nullptr;
+    EVP_PKEY_CTX* kctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    const bool made = kctx && EVP_PKEY_keygen_init(kctx) == 1 && EVP_PKEY_keygen(kctx, &key) == 1;
+    EVP_PKEY_CTX_free(kctx);
+    if (!made)
+        throw std::runtime_error("no key");
+    unsigned char signature[64];
+    size_t signatureSize = sizeof signature;
+    unsigned char publicKey[32];
+    size_t publicKeySize = sizeof publicKey;
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const bool ok = EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
+                    && EVP_DigestSign(ctx, signature, &signatureSize,
+                                      reinterpret_cast<const unsigned char*>(description.constData()), size_t(description.size())) == 1
+                    && EVP_PKEY_get_raw_public_key(key, publicKey, &publicKeySize) == 1;
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(key);
+    QFile out(media.filePath(QString::fromUtf16(nlib::kOccMediaDescriptionName)));
+    QFile sig(media.filePath(QString::fromUtf16(nlib::kOccMediaSignatureName)));
+    if (!ok || !out.open(QIODevice::WriteOnly) || out.write(description) != description.size()
+        || !sig.open(QIODevice::WriteOnly) || sig.write(reinterpret_cast<const char*>(signature), 64) != 64)
+        throw std::runtime_error("cannot sign " + folder.toStdString());
+    nlib::SetOccMediaKeys({QByteArray(reinterpret_cast<const char*>(publicKey), 32)});
+}
 
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size)
 {

@@ -50,6 +50,13 @@ void BuildTDB40(TTDB40& tdb, const TTDB40BuildSize& size, const QString& workDir
 QString DemoTDBPath();
 /// The media the build writes with it ("Media/" beside it, with the closing separator).
 QString DemoMediaPath();
+/// Trusts the key that the build signed the demo media with, for the kernel's session: call
+/// after TOCC, so that the demo's CAD files are read.
+void UseDemoMediaKeys();
+/// Signs the media folder as the publisher would (its description of every file in it, with a
+/// key made for this call) and trusts that key for the kernel's session: call after TOCC and
+/// after the folder's last change.
+void SignTestMedia(const QString& folder);
 
 /// Only the materials and the dimensions of every kind, as BuildTDB40 makes them: the basic
 /// data the catalogue links to, without files and without Setup.

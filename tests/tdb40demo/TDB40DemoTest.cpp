@@ -11,6 +11,7 @@
 #include "nlib/core/TNLIO.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/NLib5SVG.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_Part.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
@@ -396,6 +397,8 @@ TEST_F(DemoTDBTest, EveryPartBuiltFromItsCADFileHasAReadableFileInTheBuiltMedia)
     ShutdownOcc();
     TOCC occ(TOccLibraryHandler::SystemLibraryPath(), test::DemoMediaPath());
     ASSERT_TRUE(OccAvailable());
+    // The build's own signature of the demo media vouches for every file read here.
+    test::UseDemoMediaKeys();
     int32_t dateien = 0;
     Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
         // The parts whose body the 3-D document takes without a size: a part builder of a size
@@ -421,6 +424,104 @@ TEST_F(DemoTDBTest, EveryPartBuiltFromItsCADFileHasAReadableFileInTheBuiltMedia)
     });
     EXPECT_GT(dateien, 300);
     ShutdownOcc();
+}
+
+/// A CAD file of the media is read only when the media's signed description names it with the
+/// checksum of its bytes: a file changed by one byte, a file the description does not name, a
+/// description changed after signing and a signature by a key the program does not trust each
+/// give the part without its body and the reason in the document's errors.
+TEST_F(DemoTDBTest, ACadFileIsReadOnlyUnderTheSignedMediaDescription)
+{
+    ShutdownOcc();
+    ScopeExit shutdown([] { ShutdownOcc(); });
+    QTemporaryDir dir;
+    const QString media = dir.filePath(u"Media"_s) + u'/';
+    ASSERT_TRUE(QDir().mkpath(media + u"BREP"_s));
+    const QString flansch = u"DEMO-EN1092-11-E-PN16-DN100"_s, blind = u"DEMO-EN1092-05-S-PN16-DN100"_s,
+                  los = u"DEMO-EN1092-02-S-PN16-DN100"_s;
+    for (const QString& nr : {flansch, blind})
+        ASSERT_TRUE(QFile::copy(test::DemoMediaPath() + u"BREP/"_s + nr + u".brep"_s, media + u"BREP/"_s + nr + u".brep"_s));
+    const QString key = dir.filePath(u"key"_s);
+    tdb40demo::SignDemoMedia(media, key);
+    TOCC occ(TOccLibraryHandler::SystemLibraryPath(), media);
+    ASSERT_TRUE(OccAvailable());
+    SetOccMediaKeys(ReadOccMediaKeys(key + u".pub"_s));
+    ASSERT_EQ(OccMediaKeys().size(), 1);
+
+    std::map<QString, TTDBBauteil*> teile;
+    Bauteile().IterateBauteil([&](TTDBBauteil* b, bool&) {
+        if (b->ArtikelNr() == flansch || b->ArtikelNr() == blind || b->ArtikelNr() == los)
+            teile[b->ArtikelNr()] = b;
+    });
+    ASSERT_EQ(teile.size(), 3u);
+    // The body of the part's CAD file in a document of its own, and the document's errors.
+    const auto koerper = [&](const QString& nr) -> std::pair<bool, QString> {
+        std::unique_ptr<TOCC_Node> cad(teile[nr]->CreateCADFilePart());
+        if (!cad)
+            return {false, u"keine Datei"_s};
+        TOCC_Document doc;
+        auto* part = static_cast<TOCC_Part*>(cad.release());
+        doc.Root()->Add(part);
+        doc.Display();
+        return {part->AIS_ShapeInst() != 0, doc.Root()->ErrorList().Text()};
+    };
+    const auto liest = [&](const QString& nr) {
+        const auto [body, errors] = koerper(nr);
+        EXPECT_TRUE(body) << nr.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+    };
+    const auto verweigert = [&](const QString& nr, const QString& reason) {
+        const auto [body, errors] = koerper(nr);
+        EXPECT_FALSE(body) << nr.toStdString();
+        EXPECT_TRUE(errors.contains(reason) && errors.contains(nr)) << errors.toStdString();
+    };
+    liest(flansch);
+    liest(blind);
+
+    // One byte of the flange's file changed: only that part loses its body.
+    QFile datei(media + u"BREP/"_s + flansch + u".brep"_s);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    const QByteArray original = datei.readAll();
+    QByteArray geaendert = original;
+    geaendert[geaendert.size() / 2] = geaendert[geaendert.size() / 2] == '1' ? '2' : '1';
+    const auto schreibe = [](QFile& f, const QByteArray& bytes) {
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(f.flush());
+    };
+    schreibe(datei, geaendert);
+    verweigert(flansch, u"Prüfsumme"_s);
+    liest(blind);
+    schreibe(datei, original);
+    liest(flansch);
+
+    // A file added after signing is named by no line of the description.
+    ASSERT_TRUE(QFile::copy(media + u"BREP/"_s + blind + u".brep"_s, media + u"BREP/"_s + los + u".brep"_s));
+    verweigert(los, u"steht nicht in der Medienbeschreibung"_s);
+
+    // The description made to vouch for the changed file no longer carries a valid signature.
+    QFile beschreibung(media + QString::fromUtf16(kOccMediaDescriptionName));
+    ASSERT_TRUE(beschreibung.open(QIODevice::ReadWrite));
+    const QByteArray echt = beschreibung.readAll();
+    ASSERT_TRUE(echt.contains(OccSha256Hex(original)));
+    QByteArray falsch = echt;
+    falsch.replace(OccSha256Hex(original), OccSha256Hex(geaendert));
+    schreibe(beschreibung, falsch);
+    schreibe(datei, geaendert);
+    verweigert(flansch, u"nicht gültig signiert"_s);
+    verweigert(blind, u"nicht gültig signiert"_s);
+    schreibe(datei, original);
+    schreibe(beschreibung, echt);
+    liest(flansch);
+
+    // Signed by a key the program does not trust, or with no trusted key at all.
+    const QString fremd = dir.filePath(u"fremd"_s);
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    tdb40demo::SignDemoMedia(fremd, fremd + u"/key"_s);
+    for (const QList<QByteArray>& keys : {ReadOccMediaKeys(fremd + u"/key.pub"_s), QList<QByteArray>()}) {
+        SetOccMediaKeys(keys);
+        verweigert(flansch, u"nicht gültig signiert"_s);
+    }
 }
 
 TEST_F(DemoTDBTest, TheConsoleKindsDrawTheirPictogramsFromTheBuiltMedia)
@@ -562,7 +663,31 @@ TEST(DemoTDBGenerator, MediaHoldsTheCADFilesPictogramsAndTextureAndEveryRunTheSa
     const QString media = dir.filePath(u"media"_s);
     QString message;
     QTextStream err(&message);
-    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({out, u"--media"_s, media}, tables, err), 0) << message.toStdString();
+    const QString key = dir.filePath(u"key"_s);
+    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({out, u"--media"_s, media, u"--media-key"_s, key}, tables, err), 0)
+        << message.toStdString();
+    // The signing key is readable by its owner only; its public half is a key file.
+    EXPECT_EQ(QFileInfo(key).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFileDevice::Permissions());
+    EXPECT_EQ(ReadOccMediaKeys(key + u".pub"_s).size(), 1);
+    // The description names every file with its checksum, signed by that key.
+    {
+        QFile description(QDir(media).filePath(QString::fromUtf16(kOccMediaDescriptionName)));
+        QFile signature(QDir(media).filePath(QString::fromUtf16(kOccMediaSignatureName)));
+        ASSERT_TRUE(description.open(QIODevice::ReadOnly) && signature.open(QIODevice::ReadOnly));
+        const QByteArray text = description.readAll();
+        EXPECT_TRUE(VerifyOccSignature(text, signature.readAll(), ReadOccMediaKeys(key + u".pub"_s)));
+        bool ok = false;
+        const QHash<QString, QByteArray> digests = ParseOccMediaDescription(text, &ok);
+        EXPECT_TRUE(ok);
+        const std::map<QString, QByteArray> files = DemoFiles(media);
+        EXPECT_EQ(size_t(digests.size()) + 2, files.size());
+        for (const auto& [name, bytes] : files) {
+            if (name != QString::fromUtf16(kOccMediaDescriptionName) && name != QString::fromUtf16(kOccMediaSignatureName)) {
+                EXPECT_EQ(digests.value(name), OccSha256Hex(bytes)) << name.toStdString();
+            }
+        }
+    }
     EXPECT_TRUE(QFile::exists(QDir(out).filePath(tdb40demo::DemoTDBFileName())));
     const QString brep = QDir(media).filePath(u"BREP/DEMO-EN1092-11-S-PN16-DN100.brep"_s);
     EXPECT_GT(QFileInfo(brep).size(), 0) << brep.toStdString();
@@ -593,7 +718,7 @@ TEST(DemoTDBGenerator, MediaHoldsTheCADFilesPictogramsAndTextureAndEveryRunTheSa
 
     // A second run writes the same bytes.
     const QString again = dir.filePath(u"again"_s);
-    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({dir.filePath(u"db2"_s), u"--media"_s, again}, tables, err), 0)
+    ASSERT_EQ(tdb40demo::RunMakeDemoTDB({dir.filePath(u"db2"_s), u"--media"_s, again, u"--media-key"_s, key}, tables, err), 0)
         << message.toStdString();
     const std::map<QString, QByteArray> first = DemoFiles(media), second = DemoFiles(again);
     ASSERT_EQ(first.size(), second.size());

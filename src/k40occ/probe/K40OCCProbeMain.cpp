@@ -1,15 +1,21 @@
-// k40occ-probe <step|iges|stl|brep|obj|vrml> <file>: reads one CAD file with the library's own
-// reader code in a process of its own. Exit status 0 only when the file was read and the transfer gave a shape;
-// a damaged file that crashes the kernel's reader, or makes it allocate without end, takes only
-// this process down.
+// k40occ-probe <step|iges|stl|brep|obj|vrml> <file> [<shape file>]: reads one CAD file with the
+// library's own reader code in a process of its own. Exit status 0 only when the file was read
+// and the transfer gave a shape, and, with a shape file, that shape was written there in the
+// kernel's BREP format (the library then reads that file instead of the original); a damaged
+// file that crashes the kernel's reader, or makes it allocate without end, takes only this
+// process down.
 
 #include "k40occ/K40OCCRead.h"
 
+#include <BRepTools.hxx>
 #include <IGESControl_Reader.hxx>
+#include <Message_ProgressRange.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,8 +41,15 @@ extern "C" const char* __asan_default_options() { return "hard_rss_limit_mb=3072
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         _exit(2);
+    // The program that started the probe kills it after the time limit. Should that program
+    // end first, the probe ends with it (unless it ended before this line), and a read that
+    // loops without end stops at the time limit in CPU seconds all the same (a damaged BREP
+    // file of 2 KB never returns).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const rlimit cpu{k40occ::ProbeTimeLimitMs / 1000, k40occ::ProbeTimeLimitMs / 1000};
+    setrlimit(RLIMIT_CPU, &cpu);
 #ifndef K40OCC_PROBE_ASAN
     const rlimit memory{kMemoryLimitMb << 20, kMemoryLimitMb << 20};
     setrlimit(RLIMIT_AS, &memory);
@@ -62,6 +75,10 @@ int main(int argc, char** argv)
             _exit(2);
         }
         read = !shape.IsNull();
+        // Triangles kept, so that a mesh-only shape comes back whole.
+        if (read && argc == 4)
+            read = BRepTools::Write(shape, argv[3], Standard_True, Standard_False,
+                                    TopTools_FormatVersion_VERSION_3, Message_ProgressRange());
     } catch (...) {
         read = false;
     }

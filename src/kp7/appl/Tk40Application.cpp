@@ -10,6 +10,7 @@
 #include "kp7/data/KP7Selection.h"
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/app/TNLFileHandler.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/occ/TOCC.h"
 #include "nlib/occ/TOccLibraryHandler.h"
 #include "nlib/ui/TfrmSplashScreen3.h"
@@ -204,6 +205,11 @@ void Tk40Application::InitOcc()
         TOCC(OccLibraryPath(), MediaPath());
         FOcc = true;
     }
+    // The media's CAD files are read only under a description signed by the publisher: the
+    // keys of the update descriptions, and those of the key file in the program's folder
+    // (beside the "System" setting), where only whoever installs the program can put one.
+    const QString programFolder = FSettingSystem ? FSettingSystem->Path() : ExePath();
+    SetOccMediaKeys(UpdatePublisherKeys() + ReadOccMediaKeys(programFolder + ApplName() + u".MediaKeys.txt"_s));
     FOccInfoText = OccLibraryHandler() ? OccLibraryHandler()->InfoText() : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "nlib/occ/TOCC.h"
 
 #include "nlib/occ/OccExports.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/occ/TOCC_Proxy.h"
 #include "nlib/occ/TThreadPart.h"
 #include "nlib/occ/TOccLibraryHandler.h"
@@ -18,6 +19,7 @@ namespace {
 struct TOccState {
     QString LibraryPath;
     QString MediaPath;
+    QList<QByteArray> MediaKeys;
     std::unique_ptr<TOccLibraryHandler> LibraryHandler;
     std::unique_ptr<TOCC_Proxy> Proxy;
     bool Available = false;
@@ -80,6 +82,17 @@ TOCC_Proxy* OccProxy()
 bool OccAvailable()
 {
     return State().Available;
+}
+
+void SetOccMediaKeys(const QList<QByteArray>& keys)
+{
+    if (TOccState* state = OccStateSlot().Get().get())
+        state->MediaKeys = keys;
+}
+
+const QList<QByteArray>& OccMediaKeys()
+{
+    return State().MediaKeys;
 }
 
 QString GetOccBrepPath()

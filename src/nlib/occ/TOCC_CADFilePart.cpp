@@ -3,8 +3,13 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/occ/NLib5OccSysUtils.h"
 #include "nlib/occ/OccExports.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
+
+#include <QTemporaryFile>
+
+using namespace Qt::StringLiterals;
 
 namespace nlib {
 
@@ -21,7 +26,18 @@ bool TOCC_CADFilePart::CreateShape(TOCC_ResultData& result)
     const TOCC_FileType fileType = GetOccFileType(m_fileName);
     if (fileType == TOCC_FileType::None)
         throw Exception(Format(u"invalid Filetype \"%s\"", {ExtractFileExt(m_fileName)}));
-    const QByteArray file = m_fileName.toUtf8();
+    QTemporaryFile checked;
+    QString readName = m_fileName;
+    if (!m_mediaFile.isEmpty()) {
+        const QByteArray bytes = ReadVerifiedOccMediaFile(m_mediaFile);
+        checked.setFileTemplate(PrivateTempFolder(u"korplan7-cad"_s) + u"checked-XXXXXX"_s + ExtractFileExt(m_fileName));
+        if (!checked.open() || checked.write(bytes) != bytes.size() || !checked.flush())
+            throw Exception(Format(u"Datei \"%s\" kann nicht geschrieben werden. %s",
+                                   {checked.fileName(), checked.errorString()}));
+        checked.close();
+        readName = checked.fileName();
+    }
+    const QByteArray file = readName.toUtf8();
     const char* text = file.constData();
     switch (fileType) {
     case TOCC_FileType::BREP: return NLIB_OCC(OCC_IO_BREP_Load)(&text, &result);

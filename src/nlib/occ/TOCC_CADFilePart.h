@@ -16,13 +16,22 @@ public:
     TOCC_CADFilePart(TNLCustomNode* parent, const QString& fileName);
 
     const QString& FileName() const { return m_fileName; }
+    /// The file's path inside the media folder ("BREP/4711.brep") for a file of the media: it
+    /// is read only when the media folder's signed description names it with the checksum of
+    /// its bytes (OccMediaDescription.h). Empty (the default) for any other file.
+    const QString& MediaFile() const { return m_mediaFile; }
+    void SetMediaFile(const QString& relativePath) { m_mediaFile = relativePath; }
 
     /// The loader of the file's type with the file name; an extension outside the list raises
-    /// "invalid Filetype \"%s\"" with the extension as the name carries it.
+    /// "invalid Filetype \"%s\"" with the extension as the name carries it. A media file is
+    /// checked first and raises the check's reason when it fails; the kernel then reads a copy
+    /// of the checked bytes in a private folder, so the file cannot change between check and
+    /// read.
     bool CreateShape(TOCC_ResultData& result) override;
 
 private:
     QString m_fileName;
+    QString m_mediaFile;
 };
 
 } // namespace nlib

@@ -379,6 +379,9 @@ TOCC_Node* TTDBBauteil::CreateCADFilePart()
     if (!QFileInfo(fileName).isFile())
         return nullptr;
     auto* part = new TOCC_CADFilePart(nullptr, fileName);
+    // Read only when the media's signed description vouches for the file's bytes: otherwise
+    // the part stays without its body, and the document keeps the reason.
+    part->SetMediaFile(u"BREP/"_s + m_artikelNr + u".brep"_s);
     part->SetHash(m_artikelNr);
     return part;
 }

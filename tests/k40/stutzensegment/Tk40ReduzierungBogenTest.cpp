@@ -36,6 +36,7 @@
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "tdb40/TDB40BauteilGrp.h"
+#include "tdb40/TDB40Builder.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -438,6 +439,7 @@ TEST_F(K40ReduzierungBogenOcc, TheEccentricReducersSolidCentresItsLargeEndOnItsE
     ASSERT_NE(teil, nullptr);
     teil->SaveAs3DFile(m_media.path() + u"/BREP/"_s + teil->ArtikelNr() + u".brep"_s, nlib::TOCC_FileType::BREP);
     ASSERT_TRUE(QFileInfo::exists(m_media.path() + u"/BREP/"_s + teil->ArtikelNr() + u".brep"_s));
+    tdb40::test::SignTestMedia(m_media.path());
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D data(&doc);
     red->MakeGraphic3D(data);

@@ -18,6 +18,7 @@
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLRecordingUI.h"
+#include "nlib/occ/OccMediaDescription.h"
 #include "nlib/ui/TfrmSplashScreen3.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ProcessSlot.h"
@@ -50,6 +51,7 @@ public:
     }
     QString GetPipeName() const override { return m_pipe; }
     QString OccLibraryPath() const override { return ApplDataPath() + u"NoKernel/"_s; }
+    using Tk40Application::SetUpdatePublisherKeys;
     void InitTDB40() override
     {
         Tk40Application::InitTDB40();
@@ -179,6 +181,20 @@ TEST_F(K40Application, TheMediaVersionIsTheTextOfItsFile)
     Write(appl.MediaPath() + u"Version.txt"_s, "2024.1\r\n");
     appl.InitMedia();
     EXPECT_EQ(appl.MediaInfoText(), u"2024.1\r\n"_s);
+}
+
+TEST_F(K40Application, TheMediaAreTrustedUnderThePublishersKeysAndThoseOfTheProgramsKeyFile)
+{
+    const QByteArray update(32, '\x11'), installed(32, '\x22');
+    Write(folders.Root() + u"program/KORplan7.MediaKeys.txt"_s, "# installed with the program\n" + installed.toHex() + "\n");
+    {
+        TestApplication appl;
+        appl.SetUpdatePublisherKeys({update});
+        appl.InitOcc();
+        EXPECT_EQ(nlib::OccMediaKeys(), (QList<QByteArray>{update, installed}));
+    }
+    // The keys go with the kernel's session.
+    EXPECT_TRUE(nlib::OccMediaKeys().isEmpty());
 }
 
 TEST_F(K40Application, TheMediasPictogramsAreResourcesWhileTheApplicationLives)

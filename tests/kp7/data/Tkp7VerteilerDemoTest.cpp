@@ -218,6 +218,7 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     for (TVerteilerTyp typ : kVerteilerTypen) {
@@ -294,6 +295,7 @@ TEST_F(KP7VerteilerDemo, EverySeparatorKindTakesItsConsoleAndBuildsItsFlanges)
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     for (THYSTyp typ : kHYSTypen) {

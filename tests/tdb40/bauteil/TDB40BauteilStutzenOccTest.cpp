@@ -16,6 +16,7 @@
 #include "nlib/occ/TOCC_Document.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/TOccLibraryHandler.h"
+#include "tdb40/TDB40Builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,7 @@ TEST_F(StutzenOccTest, TheFlangeOfItsCadFileStandsOnTheTube)
     // The flange builds no part for a nozzle: its CAD file stands in, here its own part saved.
     f->SaveAs3DFile(GetOccBrepPath() + u"VF50.brep"_s, TOCC_FileType::BREP);
     ASSERT_TRUE(QFile::exists(GetOccBrepPath() + u"VF50.brep"_s));
+    SignTestMedia(m_media.path());
     TBauFlanschStutzen* s = NewStutzen(NewRohr(), f, 200);
     TOCC_Document doc;
     ASSERT_TRUE(s->CreateGraphic3D(doc.Root()));
