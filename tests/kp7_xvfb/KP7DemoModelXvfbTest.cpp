@@ -52,6 +52,7 @@ protected:
     {
         nlib::ShutdownOcc();
         nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+        tdb40::test::UseDemoMediaKeys();
         ASSERT_TRUE(nlib::OccAvailable()) << nlib::OccLibraryHandler()->Errors().join(u'\n').toStdString();
         verteiler = test::PlanDemoVerteiler(*project, tdb40::TVerteilerTyp::vtEinkammer);
         ASSERT_NE(verteiler, nullptr);

@@ -150,6 +150,7 @@ TEST_F(KP7DemoReach, EverySeparatorKindOffersItsInsulationsAndPlansEach)
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     // The kinds each separator offers after "ohne Isolierung": foam where the catalogue has
     // shells of the square tube, mineral fibre on the large kinds.
@@ -316,6 +317,7 @@ TEST_F(KP7DemoReach, TheSquareSeparatorsShowTheirStandingConsolesWhereTheirViews
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     using P = Tk40GraphicPart;
     const auto parts = [](std::initializer_list<P> AParts) {
@@ -351,6 +353,7 @@ TEST_F(KP7DemoReach, StainlessSanitaryDistributorsPlanWithCapsCutFromSheetANozzl
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     // Circulation on the Typ Q (two chambers), cold water on the single chamber.
     const struct {
@@ -487,6 +490,7 @@ TEST_F(KP7DemoReach, EverySeparatorKindIsPlannedInStainlessWithItsPartsAndInsula
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     for (THYSTyp typ : {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe, THYSTyp::hysRund,
                         THYSTyp::hysRundROe}) {

@@ -559,6 +559,7 @@ TEST_F(KP7DemoProdukte, EveryFlangeConsoleAndReducerHasItsBody)
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     std::map<TArt, int32_t> insgesamt;
@@ -617,6 +618,7 @@ TEST_F(KP7DemoProdukte, TheStepExportHoldsTheBodiesWithTheVolumesTheyWereMadeWit
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     QTemporaryDir dir;
@@ -666,6 +668,7 @@ TEST_F(KP7DemoProdukte, EveryKindOfBodyInTheMediaHasTheVolumeItWasMadeWith)
 {
     nlib::ShutdownOcc();
     nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), tdb40::test::DemoMediaPath());
+    tdb40::test::UseDemoMediaKeys();
     nlib::ScopeExit weg([] { nlib::ShutdownOcc(); });
     ASSERT_TRUE(nlib::OccAvailable());
     const QString brep = QDir(tdb40::test::DemoMediaPath()).filePath(u"BREP/"_s);
