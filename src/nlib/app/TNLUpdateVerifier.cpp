@@ -1,5 +1,7 @@
 #include "nlib/app/TNLUpdateVerifier.h"
 
+#include "nlib/util/Ed25519Signature.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -41,28 +43,7 @@ QByteArray TNLUpdateVerifier::TDigest::HexResult()
 bool TNLUpdateVerifier::VerifySignature(const QByteArray& message, const QByteArray& signature,
                                         const QList<QByteArray>& keys)
 {
-    if (signature.size() != 64)
-        return false;
-    for (const QByteArray& key : keys) {
-        if (key.size() != 32)
-            continue;
-        EVP_PKEY* pkey = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                                     reinterpret_cast<const unsigned char*>(key.constData()), 32);
-        if (!pkey)
-            continue;
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        const bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, pkey) == 1
-                        && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(signature.constData()),
-                                            size_t(signature.size()),
-                                            reinterpret_cast<const unsigned char*>(message.constData()),
-                                            size_t(message.size()))
-                               == 1;
-        EVP_MD_CTX_free(ctx);
-        EVP_PKEY_free(pkey);
-        if (ok)
-            return true;
-    }
-    return false;
+    return VerifyEd25519Signature(message, signature, keys);
 }
 
 QByteArray TNLUpdateVerifier::FileDigest(const QString& fileName)

@@ -1,6 +1,7 @@
 #include "nlib/occ/OccMediaDescription.h"
 
 #include "nlib/occ/TOCC.h"
+#include "nlib/util/Ed25519Signature.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
 #include "nlib/util/NLib5FileUtils.h"
@@ -104,28 +105,7 @@ QByteArray OccSha256Hex(const QByteArray& bytes)
 
 bool VerifyOccSignature(const QByteArray& message, const QByteArray& signature, const QList<QByteArray>& keys)
 {
-    if (signature.size() != 64)
-        return false;
-    for (const QByteArray& key : keys) {
-        if (key.size() != 32)
-            continue;
-        EVP_PKEY* pkey = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                                     reinterpret_cast<const unsigned char*>(key.constData()), 32);
-        if (!pkey)
-            continue;
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        const bool valid = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, pkey) == 1
-                           && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(signature.constData()),
-                                               size_t(signature.size()),
-                                               reinterpret_cast<const unsigned char*>(message.constData()),
-                                               size_t(message.size()))
-                                  == 1;
-        EVP_MD_CTX_free(ctx);
-        EVP_PKEY_free(pkey);
-        if (valid)
-            return true;
-    }
-    return false;
+    return VerifyEd25519Signature(message, signature, keys);
 }
 
 QByteArray ReadVerifiedOccMediaFile(const QString& relativePath)
