@@ -96,6 +96,23 @@ void VerteilerSquareAusf(TVerteilerDef* def)
     }
 }
 
+// The two chambers of a Typ Q one above the other: their drains, the least nozzle height and
+// both joints (welded with flat angle pieces, screwed with two bolts), then the square
+// executions.
+void TypQKammern(TTypQDef* q)
+{
+    q->SetEntleerungAbstandK1(100);
+    q->SetEntleerungAbstandK2(100);
+    q->SetMinStutzenHoehe(80);
+    q->KammerVerbVerschweisst()->SetKammerAbstand(40);
+    q->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
+    q->KammerVerbVerschweisst()->SetWinkelstueckLaenge(100);
+    q->KammerVerbVerschraubt()->SetKammerAbstand(55);
+    q->KammerVerbVerschraubt()->SetAnzahlVerschraubung(2);
+    q->KammerVerbVerschraubt()->SetWinkelstueckLaenge(100);
+    VerteilerSquareAusf(q);
+}
+
 // Round tubes 168.3 × 4.5: welded up to 16 bar, seamless up to 25 bar.
 template<class Ausf> void VerteilerRohrAusf(TVerteilerDef* def)
 {
@@ -141,16 +158,7 @@ void VerteilerStahl(TVerteilerDefWSGrp& grp)
 
     auto* q = VerteilerAdd<TTypQDef>(grp, TVerteilerTyp::vtTypQ, u"TQ-1"_s, 1);
     q->SetMaxDurchsatzHeizung(25);
-    q->SetEntleerungAbstandK1(100);
-    q->SetEntleerungAbstandK2(100);
-    q->SetMinStutzenHoehe(80);
-    q->KammerVerbVerschweisst()->SetKammerAbstand(40);
-    q->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
-    q->KammerVerbVerschweisst()->SetWinkelstueckLaenge(100);
-    q->KammerVerbVerschraubt()->SetKammerAbstand(55);
-    q->KammerVerbVerschraubt()->SetAnzahlVerschraubung(2);
-    q->KammerVerbVerschraubt()->SetWinkelstueckLaenge(100);
-    VerteilerSquareAusf(q);
+    TypQKammern(q);
 
     auto* rq = VerteilerAdd<TRundrohrQDef>(grp, TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s, 150);
     rq->SetMaxDurchsatzHeizung(45);
@@ -227,16 +235,7 @@ void VerteilerEdelstahl(TVerteilerDefWSGrp& grp)
     auto* q = VerteilerAdd<TTypQDef>(grp, TVerteilerTyp::vtTypQ, u"TQS-1"_s, 1);
     q->SetMaxDurchsatzSanitaer(6);
     q->SetKORplanVerwendungen({TVerwendung::veSanitaer});
-    q->SetEntleerungAbstandK1(100);
-    q->SetEntleerungAbstandK2(100);
-    q->SetMinStutzenHoehe(80);
-    q->KammerVerbVerschweisst()->SetKammerAbstand(40);
-    q->KammerVerbVerschweisst()->SetMontageTyp(Tk40WinkelStMontageTyp::Flach);
-    q->KammerVerbVerschweisst()->SetWinkelstueckLaenge(100);
-    q->KammerVerbVerschraubt()->SetKammerAbstand(55);
-    q->KammerVerbVerschraubt()->SetAnzahlVerschraubung(2);
-    q->KammerVerbVerschraubt()->SetWinkelstueckLaenge(100);
-    VerteilerSquareAusf(q);
+    TypQKammern(q);
 
     auto* kov = VerteilerAdd<TEinkammerDef>(grp, TVerteilerTyp::vtEinkammer, u"ES-KOV"_s, 300);
     kov->SetApplicationTyps(kVerteilerOhneKP7);
