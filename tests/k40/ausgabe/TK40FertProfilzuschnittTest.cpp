@@ -296,7 +296,7 @@ struct Piece {
     TNLPlane Ebene;
 };
 
-void ExpectPieces(TK40FertKammerVerbund* AChain, std::initializer_list<Piece> APieces)
+void ExpectPieces(TK40FertKammerVerbund* AChain, const std::vector<Piece>& APieces)
 {
     ASSERT_EQ(AChain->GetCount(), int32_t(APieces.size())) << AChain->GetName().toStdString();
     int32_t i = 0;
@@ -476,22 +476,6 @@ TEST_F(K40FertProfilzuschnittReal, TheRealDistributorsChainsFollowItsSectionsEnd
     };
     const std::vector<Piece> piecesA = {{u"Kammer", 0, 1000 - 16 - 100, -16, false, TNLDirection::None, 45, TNLPlane::XZ},
                                         {u"Endboden rechts", 0, 84, 884, false, TNLDirection::Down, 0, TNLPlane::XZ}};
-    const auto expect = [](TK40FertKammerVerbund* chain, const std::vector<Piece>& pieces) {
-        ASSERT_EQ(chain->GetCount(), int32_t(pieces.size())) << chain->GetName().toStdString();
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            SCOPED_TRACE(i);
-            const Piece& e = pieces[i];
-            IK40FertKammerSchnitt* s = chain->GetKammerSchnittIntf(int32_t(i));
-            EXPECT_EQ(s->GetDescription(), QString::fromUtf16(e.Description));
-            EXPECT_EQ(s->GetAbschnIndex(), e.Abschn);
-            EXPECT_DOUBLE_EQ(s->GetAbstand(), e.Abstand);
-            EXPECT_DOUBLE_EQ(s->GetOffset(), e.Offset);
-            EXPECT_EQ(s->GetGedreht(), e.Gedreht);
-            EXPECT_EQ(s->GetDrehrichtung(), e.Richtung);
-            EXPECT_DOUBLE_EQ(s->GetGehrungWinkel(), e.Winkel);
-            EXPECT_EQ(s->GetSchnittEbene(), e.Ebene);
-        }
-    };
 
     // Made together (the default): one chain A-B as long as both production lengths.
     modul.AusgabeGrp()->Clear();
@@ -502,7 +486,7 @@ TEST_F(K40FertProfilzuschnittReal, TheRealDistributorsChainsFollowItsSectionsEnd
     std::vector<Piece> together = piecesA;
     for (const Piece& e : piecesB(fertigung[0]))
         together.push_back(e);
-    expect(ab, together);
+    ExpectPieces(ab, together);
     EXPECT_EQ(ab->GetListItem(0)->GetName(), u"Kammer 884mm 45° XZ"_s);
     EXPECT_EQ(ab->GetListItem(1)->GetName(), u"Endboden rechts 84mm 0° XZ"_s);
     EXPECT_EQ(ab->GetListItem(2)->GetName(), u"Endboden links 84mm -45° XZ"_s);
@@ -517,8 +501,8 @@ TEST_F(K40FertProfilzuschnittReal, TheRealDistributorsChainsFollowItsSectionsEnd
     ASSERT_EQ(z->GetCount(), 2);
     EXPECT_EQ(z->GetListItem(0)->GetName(), u"Kammer 1 Abschn A"_s);
     EXPECT_EQ(z->GetListItem(1)->GetName(), u"Kammer 1 Abschn B"_s);
-    expect(z->GetListItem(0), piecesA);
-    expect(z->GetListItem(1), piecesB(0));
+    ExpectPieces(z->GetListItem(0), piecesA);
+    ExpectPieces(z->GetListItem(1), piecesB(0));
     EXPECT_DOUBLE_EQ(z->GetListItem(0)->GetGesamtLaenge(), fertigung[0]);
     EXPECT_DOUBLE_EQ(z->GetListItem(1)->GetGesamtLaenge(), fertigung[1]);
 }

@@ -76,6 +76,8 @@ template<class T> T* ProductFind(TNLCustomNode* node, const std::function<bool(T
 }
 
 QByteArray ProductSave(nlib::TObject* object);
+/// Reads a product's bytes into `product` below `parent`: the object the reader ends with.
+nlib::TObject* ProductLoad(nlib::TObject* product, nlib::TObject* parent, const QByteArray& bytes);
 
 class K40Product : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
@@ -303,13 +305,7 @@ TEST_F(K40Product, TheRealDistributorReadBackHasItsValuesAndWritesTheSameBytes)
     const QByteArray bytes = ProductSave(p);
 
     auto* loaded = modul.AddChild<Tk40Verteiler>();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    nlib::TNLBinReader reader(&buffer);
-    nlib::TObject* object = loaded;
-    reader.Load(object, &modul);
-    ASSERT_EQ(object, loaded);
+    ASSERT_EQ(ProductLoad(loaded, &modul, bytes), loaded);
     // Read back, it writes what it was read from: loading runs no update of its own.
     EXPECT_EQ(ProductSave(loaded), bytes);
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
@@ -651,6 +647,16 @@ QByteArray ProductSave(nlib::TObject* object)
     return buffer.data();
 }
 
+nlib::TObject* ProductLoad(nlib::TObject* product, nlib::TObject* parent, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nlib::TNLBinReader reader(&buffer);
+    reader.Load(product, parent);
+    return product;
+}
+
 TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
 {
     DoppelkammerDef(true, true);
@@ -659,13 +665,7 @@ TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
     const QByteArray bytes = ProductSave(p);
 
     auto* loaded = modul.AddChild<TestVerteiler>();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    nlib::TNLBinReader reader(&buffer);
-    nlib::TObject* object = loaded;
-    reader.Load(object, &modul);
-    ASSERT_EQ(object, loaded);
+    ASSERT_EQ(ProductLoad(loaded, &modul, bytes), loaded);
     EXPECT_EQ(loaded->Ver(), 1);
     EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), Def());
     EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), 10);
