@@ -1,6 +1,7 @@
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 
 #include "k40/appl/Ik40Modul.h"
+#include "kp7/data/Tkp7Modul.h"
 #include "kp7/doc/TKP7DocAnschreiben.h"
 #include "kp7/doc/TKP7DocArtikelList.h"
 #include "kp7/doc/TKP7DocZeichnung.h"
@@ -148,6 +149,9 @@ TNLCustomNode* Tkp7AusgabeGrp::GetItem(int32_t AIndex) const
 {
     return AIndex == k40::Tk40AusgabeGrp::GetCount() ? FDocumentAusgabeGrp : k40::Tk40AusgabeGrp::GetItem(AIndex);
 }
+
+// The module's output group is made here, where the documents lie, above the module.
+k40::Tk40AusgabeGrp* CreateKP7AusgabeGrp(Tkp7Modul* AModul) { return new Tkp7AusgabeGrp(AModul); }
 
 NL_REGISTER_CLASS(Tkp7DocumentAusgabeGrp, "KP7.Ausgabe.DocumentGrp") {}
 NL_REGISTER_CLASS(Tkp7AusgabeGrp, "KP7.AusgabeGrp") {}
