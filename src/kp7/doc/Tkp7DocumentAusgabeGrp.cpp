@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 NL_INSTANTIATE_LIST_NODE(kp7::TKP7Document)
 
@@ -95,14 +96,9 @@ void Tkp7DocumentAusgabeGrp::Execute()
             FList->Add(KP7DocClass(Tkp7DocKind(k)));
 }
 
-TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData& AData)
+std::vector<TNLGraphicDocument*> Tkp7DocumentAusgabeGrp::BuildDocuments(const Tkp7DocData& AData)
 {
-    if (FTempGraphicDocument && AData.DocKinds == FTempDocKinds && AData.GraphicParts == FTempParts
-        && AData.Monochrome == FTempMonochrome)
-        return FTempGraphicDocument;
-    delete std::exchange(FTempGraphicDocument, nullptr);
-    // Merged aside: a document whose build fails leaves no half-merged result behind.
-    std::unique_ptr<TNLGraphicDocument> merged;
+    std::vector<TNLGraphicDocument*> built;
     for (int32_t i = 0; i < GetCount(); ++i) {
         TKP7Document* doc = GetDocument(i);
         const int kind = int(doc->DocKind());
@@ -111,7 +107,20 @@ TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData
         doc->SetParts(AData.GraphicParts);
         doc->SetStyleSheet(AData.StyleSheet);
         doc->SetMonochrome(AData.Monochrome);
-        TNLGraphicDocument* built = doc->Doc();
+        built.push_back(doc->Doc());
+    }
+    return built;
+}
+
+TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData& AData)
+{
+    if (FTempGraphicDocument && AData.DocKinds == FTempDocKinds && AData.GraphicParts == FTempParts
+        && AData.Monochrome == FTempMonochrome)
+        return FTempGraphicDocument;
+    delete std::exchange(FTempGraphicDocument, nullptr);
+    // Merged aside: a document whose build fails leaves no half-merged result behind.
+    std::unique_ptr<TNLGraphicDocument> merged;
+    for (TNLGraphicDocument* built : BuildDocuments(AData)) {
         if (!merged) {
             // A new document without its blank first page, so the first merged section starts
             // on page 1.
@@ -130,10 +139,10 @@ TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData
 
 void Tkp7DocumentAusgabeGrp::SaveToStream(QIODevice* AStream, const Tkp7DocData& AData)
 {
-    if (TNLGraphicDocument* doc = GetGraphicDocument(AData)) {
-        doc->SetStyleSheet(AData.StyleSheet);
-        doc->SaveAsPDF(AStream);
-    }
+    // Written from the documents' own pages: the merged document's PDF without copying every
+    // page of every document into it first, which cost a rebuild of the documents view a
+    // sixth of its time.
+    TNLGraphicDocument::SaveAsPDF(BuildDocuments(AData), AData.StyleSheet, AStream);
 }
 
 // ---------------------------------------------------------------- Tkp7AusgabeGrp
