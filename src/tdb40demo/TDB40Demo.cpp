@@ -99,6 +99,14 @@ const std::vector<TDemoRohrRow> kDemoRohre = {
     {500, 508.0, 11.0, 11.0, 8.0, 3.0},
 };
 
+// Tube sizes of series 2: the outside diameters of EN 1092-1 column B (the former DIN series)
+// where they differ from series 1, with the walls of the same tube kinds. Steel flanges prefer
+// series 2 where a size has both, so the demo holds it for one size only, DN 32 (38.0 mm), with
+// its steel tubes and flanges; stainless, threaded and tube nozzles stay on series 1.
+const std::vector<TDemoRohrRow> kDemoRohreReihe2 = {
+    {32, 38.0, 2.6, 2.9, 2.6, 0},
+};
+
 // Pipe threads ½" .. 2": ISO 228-1 / ISO 7-1 outside, minor and pitch diameter, pitch and
 // thread depth; ISO 7-1 useful thread length and gauge length. EN 10255 medium series walls.
 struct TDemoGewindeRow {
@@ -373,6 +381,7 @@ public:
         EdelstahlRohre(*edel.RohrGrp());
         Material(*stahl.Verschraubung(), *stahl.FlanschGrp(), *stahl.EndbodenGrp(), m_stahl, u"S"_s, false);
         Material(*edel.Verschraubung(), *edel.FlanschGrp(), *edel.EndbodenGrp(), m_edelstahl, u"E"_s, true);
+        Reihe2(*stahl.RohrGrp(), *stahl.FlanschGrp());
         Formteile(*stahl.RohrFormteileGrp(), stahl.RohrFormteileGrp()->ReduzierungExzList(),
                   stahl.RohrFormteileGrp()->TStueckList(), m_stahl, u"S"_s, false);
         Formteile(*edel.RohrFormteileGrp(), edel.RohrFormteileGrp()->ReduzierungExzList(), nullptr, m_edelstahl,
@@ -588,11 +597,24 @@ private:
             if (dim == m_rohrDims.end())
                 throw EDemoTable(u"Tabellenfehler in der Flanschtabelle, Zeile %1: DN %2 fehlt in der Rohrtabelle"_s.arg(row).arg(r.DN));
             const TDemoRohrRow& rohr = *m_rohre.at(r.DN);
-            const double s = edelstahl ? rohr.SEdelstahl : rohr.SNahtlos;
+            m_vorschweiss[{kz, pn, r.DN}] =
+                FlanschSatz(grp, ws, kz, edelstahl, r, dim->second, rohr.Da, edelstahl ? rohr.SEdelstahl : rohr.SNahtlos,
+                            Format(u"%s-PN%d-DN%d", {kz, r.PN, r.DN}));
+        }
+        Boerdel(grp, ws, kz, edelstahl);
+    }
+
+    /// The welding-neck, blind and loose flange (on its collar) of a row for the tube `da` x `s`
+    /// of the dimension; the welding-neck flange.
+    TBauVorschweissFlansch* FlanschSatz(TBauFlanschGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl,
+                                        const TDemoFlanschRow& r, TRohrDimension* dimension, double da, double s,
+                                        const QString& nr)
+    {
+        const TNenndruckTyp pn = DemoPN(r.PN);
+        {
             const auto satz = SchraubSatz(kz, r.L, r.B);
-            const QString nr = Format(u"%s-PN%d-DN%d", {kz, r.PN, r.DN});
             const auto plate = [&](TBauCustomFlansch* f) {
-                f->DimensionLink()->SetTypedObject(dim->second);
+                f->DimensionLink()->SetTypedObject(dimension);
                 f->SetFlanschDurchm(r.D);
                 f->SetLochkreis(r.K);
                 f->SetLochDurchm(r.L);
@@ -603,14 +625,13 @@ private:
             TBauVorschweissFlansch* v = grp.VorschweissFlanschGrp()->GetPNList(pn)->Add();
             plate(v);
             v->SetRohrWandst(s);
-            v->SetFlanschHalsDurchm(rohr.Da + (r.DN <= 50 ? 12 : r.DN <= 150 ? 16 : 24));
+            v->SetFlanschHalsDurchm(da + (r.DN <= 50 ? 12 : r.DN <= 150 ? 16 : 24));
             v->SetDichtleisteDurchm(r.D1);
             v->SetDichtleisteHoehe(2);
             v->SetAnsatzHoehe(6);
             v->SetGesamtHoehe(r.H);
             DemoArtikel(v, u"EN1092-11-"_s + nr, ws, DemoGewicht(v, ws), edelstahl ? 14 : 4);
             Zugabe(v, satz);
-            m_vorschweiss[{kz, pn, r.DN}] = v;
 
             TBauBlindFlansch* bl = grp.BlindFlanschGrp()->GetPNList(pn)->Add();
             plate(bl);
@@ -621,10 +642,10 @@ private:
 
             // Loose flange type 02 on a type-32 collar of the same pressure.
             TBauGlatterBund* bund = grp.LosFlanschGrp()->GlatterBundList()->Add();
-            bund->DimensionLink()->SetTypedObject(dim->second);
+            bund->DimensionLink()->SetTypedObject(dimension);
             bund->SetNenndruecke({pn});
             bund->SetDurchm(r.D1);
-            bund->SetDurchmInnen(rohr.Da - 2 * s);
+            bund->SetDurchmInnen(da - 2 * s);
             bund->SetDicke(std::round(r.B * 0.6));
             bund->SetRohrOffset(0);
             DemoArtikel(bund, u"EN1092-32-"_s + nr, ws, DemoGewicht(bund, ws), edelstahl ? 14 : 4);
@@ -635,7 +656,12 @@ private:
             lo->SetFase(3);
             DemoArtikel(lo, u"EN1092-02-"_s + nr, ws, DemoGewicht(lo, ws), edelstahl ? 14 : 4);
             Zugabe(lo, satz);
+            return v;
         }
+    }
+
+    void Boerdel(TBauFlanschGrp& grp, TWerkstoff* ws, const QString& kz, bool edelstahl)
+    {
         // Flanged collars (lapped pipe ends, type 35) for PN 6 .. 16 of every size up to DN 300.
         for (const auto& [dn, rohr] : m_rohre) {
             if (dn < 15 || dn > 300)
@@ -689,6 +715,19 @@ private:
                 DemoArtikel(e, nr, ws, b * b * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
             };
             cap(grp.EinkList(), q.B, 10, Format(u"EBO-%s-%.0fx%.0fx%.0f", {kz, q.B, q.B, 2 * q.S}));
+            // The next pressure stage, PN 16 (tested at 25 bar), from plate three walls thick:
+            // behind the thinner caps, which a search up to their own test pressure still finds.
+            {
+                TBauEndboden* e = grp.EinkList()->Add();
+                e->SetBreite(q.B);
+                e->SetHoehe(q.B);
+                e->SetWandst(3 * q.S);
+                e->SetRadius1(q.S);
+                e->SetRadius2(q.S);
+                e->SetPruefdruck(kDemoPN16Pruefdruck);
+                DemoArtikel(e, Format(u"EBO-%s-PN16-%.0fx%.0fx%.0f", {kz, q.B, q.B, 3 * q.S}), ws,
+                            q.B * q.B * 3 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+            }
             // Stainless sanitary distributors are tested at 15 bar: their caps are cut to
             // measure from the next sheet at least twice the wall, for 16 bar, behind the stock
             // caps, so a search at 10 bar still finds those first.
@@ -752,6 +791,59 @@ private:
             kind(grp.GeschwStahlrohrList(), r->SGeschw, m_stahl, u"EN10217-1");
         }
         GewindeRohre(*grp.GewinderohrList(), m_stahl, u"S"_s);
+    }
+
+    /// The series-2 sizes: the dimension beside the series-1 one of the same DN (its valve
+    /// heights and spacing), the steel tubes of its diameter and its steel flanges of every
+    /// pressure the flange table holds for the DN.
+    void Reihe2(TBauStahlRohrGrp& rohre, TBauFlanschGrp& flansche)
+    {
+        TDimensionGrp& grp = *m_root.BasicGrp()->DimensionGrp();
+        TWerkstoff* kessel = m_kesselstahl ? m_kesselstahl : m_stahl;
+        for (const TDemoRohrRow& r : kDemoRohreReihe2) {
+            // Only beside a series-1 size of the tables.
+            const auto it = m_rohrDims.find(r.DN);
+            if (it == m_rohrDims.end())
+                continue;
+            const TRohrDimension* reihe1 = it->second;
+            // Right behind series 1, so the list stays in the order of the sizes.
+            TRohrDimension* d = grp.RohrDimensionList()->Insert(reihe1->Index() + 1);
+            d->SetWert(r.DN);
+            d->SetDurchm(r.Da);
+            d->SetReihe(TRohrDimReihe::rdrReihe2);
+            d->SetMinWandst(r.SGeschw);
+            d->SetMinAbst(reihe1->MinAbst());
+            d->SetStandardArmaturHoehe(reihe1->StandardArmaturHoehe());
+            for (const auto& [von, nach] : {std::pair{reihe1->ArmaturNormF1(), d->ArmaturNormF1()},
+                                            std::pair{reihe1->ArmaturNormF4(), d->ArmaturNormF4()},
+                                            std::pair{reihe1->ArmaturNormK1(), d->ArmaturNormK1()}}) {
+                nach->SetHoehe(von->Hoehe());
+                nach->SetNennduecke(von->Nennduecke());
+            }
+            if (r.DN <= 150) {
+                d->SetAlias(int(TNenndruckTyp::pn10), TNenndruckTyp::pn16);
+                d->SetAlias(int(TNenndruckTyp::pn25), TNenndruckTyp::pn40);
+            }
+            const auto kind = [&](auto* list, double s, TWerkstoff* ws, const char16_t* norm) -> TBauCustomRohr* {
+                if (s <= 0)
+                    return nullptr;
+                auto* rohr = list->Add();
+                rohr->DimLink()->SetTypedObject(d);
+                DemoRohr(rohr, ws, r.Da, s, Format(u"%s-%.1fx%.1f", {QString::fromUtf16(norm), r.Da, s}), 3);
+                return rohr;
+            };
+            // As every seamless tube, a column of special consoles too.
+            if (auto* sk = dynamic_cast<TBauCustomSonderkonsoleRohr*>(
+                    kind(rohre.NahtlStahlrohrList(), r.SNahtlos, m_stahl, u"EN10216-1")))
+                sk->SetSonderkonsole(true);
+            kind(rohre.KesselrohrList(), r.SKessel, kessel, u"EN10216-2");
+            kind(rohre.StWKesselrohrList(), r.SGeschw, kessel, u"EN10217-2");
+            kind(rohre.GeschwStahlrohrList(), r.SGeschw, m_stahl, u"EN10217-1");
+            for (const TDemoFlanschRow& f : m_tables.Flansche)
+                if (f.DN == r.DN)
+                    FlanschSatz(flansche, m_stahl, u"S"_s, false, f, d, r.Da, r.SNahtlos,
+                                Format(u"S-PN%d-DN%d-R2", {f.PN, f.DN}));
+        }
     }
 
     /// EN ISO 1127 tubes, tubes for cutting threads and EN 10312 press-fitting tubes.

@@ -15,6 +15,7 @@
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace nlib;
 using namespace tdb40;
@@ -37,16 +38,23 @@ void DoppelkammerListen(TBauEndbodenGrp& grp, TWerkstoff* ws, bool edelstahl)
 {
     const QString kz = edelstahl ? u"E"_s : u"S"_s;
     for (const TDemoDoppelkammerRow& q : kDemoDoppelkammern) {
+        // Each double-chamber cap in two pressure stages: the stock cap for 10 bar and, behind
+        // it, the PN 16 cap from plate three walls thick, which the search takes only above the
+        // stock cap's test pressure (the thinner cap that holds wins).
         const auto cap = [&](TBauEndbodenLinkList* list, const char16_t* art, double hoehe, double breite) {
-            TBauEndboden* e = list->Add();
-            e->SetBreite(breite);
-            e->SetHoehe(hoehe);
-            e->SetWandst(2 * q.S);
-            e->SetRadius1(q.S);
-            e->SetRadius2(q.S);
-            e->SetPruefdruck(10);
-            DemoArtikel(e, Format(u"EBO-%s-%s-%.0fx%.0fx%.0f", {QString::fromUtf16(art), kz, breite, hoehe, 2 * q.S}), ws,
-                        breite * hoehe * 2 * q.S * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+            for (const auto& [wandst, pruefdruck, stufe] :
+                 {std::tuple{2 * q.S, 10.0, u""_s}, std::tuple{3 * q.S, kDemoPN16Pruefdruck, u"PN16-"_s}}) {
+                TBauEndboden* e = list->Add();
+                e->SetBreite(breite);
+                e->SetHoehe(hoehe);
+                e->SetWandst(wandst);
+                e->SetRadius1(q.S);
+                e->SetRadius2(q.S);
+                e->SetPruefdruck(pruefdruck);
+                DemoArtikel(e,
+                            Format(u"EBO-%s-%s-%s%.0fx%.0fx%.0f", {QString::fromUtf16(art), kz, stufe, breite, hoehe, wandst}),
+                            ws, breite * hoehe * wandst * ws->Dichte() * 1e-6, edelstahl ? 16 : 5);
+            }
         };
         cap(grp.DKGanzList(), u"DK", 2 * q.B, q.B);
         cap(grp.DKVLList(), u"DKVL", q.B, q.B);

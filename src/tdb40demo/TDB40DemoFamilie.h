@@ -31,6 +31,8 @@ namespace tdb40demo {
 
 /// A fixed date for prices and drawings, so that every run writes the same bytes.
 inline constexpr double kDemoDatum = 46023; // 2026-01-01
+/// The test pressure of the square end caps of pressure stage PN 16 (above the stock caps' 10 bar).
+inline constexpr double kDemoPN16Pruefdruck = 25;
 
 /// What the base families leave to the others: the root, the materials (steel "S", stainless
 /// "E") and the parts the later families link to, keyed as the base families keep them.

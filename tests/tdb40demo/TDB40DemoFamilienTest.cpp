@@ -612,13 +612,14 @@ TEST_F(DemoFamilienTest, TheLaterFittingTubeAndSmallPartListsAreFilled)
     TBauEndbodenGrp& se = *Stahl().EndbodenGrp();
     TBauEndbodenGrp& ee = *Edel().EndbodenGrp();
     const std::vector<std::pair<Case, std::pair<TNLCustomNode*, TNLCustomNode*>>> cases = {
-        {{"double-chamber whole", 6, 6}, {se.DKGanzList(), ee.DKGanzList()}},
-        {{"double-chamber flow", 6, 6}, {se.DKVLList(), ee.DKVLList()}},
-        {{"double-chamber return", 6, 6}, {se.DKRLList(), ee.DKRLList()}},
-        {{"closing flow", 6, 6}, {se.DKVerschlVLList(), ee.DKVerschlVLList()}},
-        {{"closing return", 6, 6}, {se.DKVerschlRLList(), ee.DKVerschlRLList()}},
+        // Every size in two pressure stages: the 10-bar cap and the PN 16 one.
+        {{"double-chamber whole", 2 * 6, 2 * 6}, {se.DKGanzList(), ee.DKGanzList()}},
+        {{"double-chamber flow", 2 * 6, 2 * 6}, {se.DKVLList(), ee.DKVLList()}},
+        {{"double-chamber return", 2 * 6, 2 * 6}, {se.DKRLList(), ee.DKRLList()}},
+        {{"closing flow", 2 * 6, 2 * 6}, {se.DKVerschlVLList(), ee.DKVerschlVLList()}},
+        {{"closing return", 2 * 6, 2 * 6}, {se.DKVerschlRLList(), ee.DKVerschlRLList()}},
         // Stainless also has the caps cut from sheet for 16 bar.
-        {{"TypQ", 6, 6 + 6}, {se.TypQList(), ee.TypQList()}},
+        {{"TypQ", 2 * 6, 2 * 6 + 6}, {se.TypQList(), ee.TypQList()}},
         {{"spring washers", 6, 6}, {Stahl().Verschraubung()->FederringList(), Edel().Verschraubung()->FederringList()}},
         {{"spring discs", 6, 6}, {Stahl().Verschraubung()->FederscheibeList(), Edel().Verschraubung()->FederscheibeList()}},
         {{"special tubes", 6, 0}, {Stahl().RohrGrp()->SonderrohrList(), nullptr}},

@@ -70,6 +70,7 @@
 #include <set>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -139,17 +140,23 @@ TEST_F(DemoTDBTest, ListsAreFilledFromTheStandardsTables)
     ASSERT_EQ(ws.EdelStahlList()->GetCount(), 2);
     EXPECT_EQ(ws.EdelStahlList()->GetListItem(1)->Werkstoffnummer(), u"1.4571"_s);
     TDimensionGrp& dims = *Tdb().Root()->BasicGrp()->DimensionGrp();
-    EXPECT_EQ(dims.RohrDimensionList()->GetCount(), 19);
+    // DN 32 also in series 2, right behind its series-1 size.
+    EXPECT_EQ(dims.RohrDimensionList()->GetCount(), 19 + 1);
+    EXPECT_EQ(dims.RohrDimensionList()->GetListItem(5)->Wert(), 32);
+    EXPECT_EQ(dims.RohrDimensionList()->GetListItem(5)->Reihe(), TRohrDimReihe::rdrReihe2);
+    EXPECT_EQ(dims.RohrDimensionList()->GetListItem(5)->Durchm(), 38.0);
     EXPECT_EQ(dims.GewindeDimensionList()->GetCount(), 6);
     EXPECT_EQ(dims.PressfDimensionList()->GetCount(), 7);
     EXPECT_EQ(dims.MetrischDimensionList()->GetCount(), 6);
 
-    for (TBauFlanschGrp* grp : {Bauteile().StahlBauteilGrp()->FlanschGrp(), Bauteile().EdelStahlBauteilGrp()->FlanschGrp()}) {
+    // Steel also has the flanges of DN 32 in series 2.
+    for (const auto& [grp, anzahl] : {std::pair{Bauteile().StahlBauteilGrp()->FlanschGrp(), 15 + 1},
+                                      std::pair{Bauteile().EdelStahlBauteilGrp()->FlanschGrp(), 15}}) {
         for (TNenndruckTyp pn : {TNenndruckTyp::pn06, TNenndruckTyp::pn16, TNenndruckTyp::pn40}) {
             SCOPED_TRACE(int(pn));
-            EXPECT_EQ(grp->VorschweissFlanschGrp()->GetPNList(pn)->GetCount(), 15);
-            EXPECT_EQ(grp->BlindFlanschGrp()->GetPNList(pn)->GetCount(), 15);
-            EXPECT_EQ(grp->LosFlanschGrp()->GetPNList(pn)->GetCount(), 15);
+            EXPECT_EQ(grp->VorschweissFlanschGrp()->GetPNList(pn)->GetCount(), anzahl);
+            EXPECT_EQ(grp->BlindFlanschGrp()->GetPNList(pn)->GetCount(), anzahl);
+            EXPECT_EQ(grp->LosFlanschGrp()->GetPNList(pn)->GetCount(), anzahl);
         }
     }
     TBauEndbodenGrp& ebo = *Bauteile().StahlBauteilGrp()->EndbodenGrp();
@@ -225,10 +232,11 @@ TEST_F(DemoTDBTest, TubesFittingsProfilesInsulationAndSmallPartsAreStored)
         int32_t count;
     };
     const Case cases[] = {
-        {"EN 10216-1", stahl.RohrGrp()->NahtlStahlrohrList(), 19},
-        {"EN 10216-2", stahl.RohrGrp()->KesselrohrList(), 19},
-        {"EN 10217-2", stahl.RohrGrp()->StWKesselrohrList(), 19},
-        {"EN 10217-1", stahl.RohrGrp()->GeschwStahlrohrList(), 19},
+        // The steel tubes also of DN 32 in series 2.
+        {"EN 10216-1", stahl.RohrGrp()->NahtlStahlrohrList(), 19 + 1},
+        {"EN 10216-2", stahl.RohrGrp()->KesselrohrList(), 19 + 1},
+        {"EN 10217-2", stahl.RohrGrp()->StWKesselrohrList(), 19 + 1},
+        {"EN 10217-1", stahl.RohrGrp()->GeschwStahlrohrList(), 19 + 1},
         {"EN 10255", stahl.RohrGrp()->GewinderohrList(), 6},
         {"EN ISO 1127", edel.RohrGrp()->EdelstahlrohrList(), 19},
         {"EN 10255 stainless", edel.RohrGrp()->GewinderohrList(), 6},

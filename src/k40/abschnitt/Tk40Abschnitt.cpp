@@ -898,9 +898,13 @@ void Tk40Abschnitt::ValidatePosA(TNLSuperValue* ASender, bool& AValid)
         SetDouble(ASender, AValid, 0);
         return;
     }
-    if (ASender->CheckAbort(AValid, {prev->FSVPosB}))
+    // The link between the two sections lies on the developed length too (a connection
+    // link's gap), as the product's length sums it.
+    Tk40AbschnittItem* link = PrevItem();
+    TNLSVDouble* luecke = link ? link->GetSVAbstand() : nullptr;
+    if (ASender->CheckAbort(AValid, {prev->FSVPosB, luecke}))
         return;
-    SetDouble(ASender, AValid, prev->FSVPosB->TypedValue());
+    SetDouble(ASender, AValid, prev->FSVPosB->TypedValue() + (luecke ? luecke->TypedValue() : 0));
 }
 
 void Tk40Abschnitt::ValidatePosB(TNLSuperValue* ASender, bool& AValid)

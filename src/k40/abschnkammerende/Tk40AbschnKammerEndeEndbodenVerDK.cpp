@@ -627,9 +627,14 @@ void Tk40AbschnKammerEndeEndbodenVerDK::MakeGraphic2DFront(const Tk40GraphicData
     default:
         break;
     }
+    // The end's own area, for picking it: as long as what it adds to the profile (the cap's
+    // thickness, as the top view and the cut list have it) over this chamber's height. It
+    // paints nothing, so the chamber's colour and the cap stay seen up to the end.
+    const double d = GetSVEndbodenDicke()->TypedValue();
     auto* umriss = new TNLGraphicGroup();
     umriss->SetPenID(2);
-    umriss->Add(new TNLPolygon({{0, 0}, {T / 2, 0}, {T / 2, H}, {0, H}, {0, 0}}));
+    umriss->SetBrushID(1);
+    umriss->Add(new TNLPolygon({{0, 0}, {d, 0}, {d, H}, {0, H}, {0, 0}}));
     AData.Kammer->Add(umriss);
 }
 

@@ -902,10 +902,14 @@ void Tk40HYS::ValidateHYSDefEnumEnabled(TNLSuperValue* ASender, bool& AValid)
         return;
     const double betrieb = GetSVBetriebsdruck()->TypedValue();
     const double pruef = GetSVPruefdruck()->TypedValue();
+    // A definition is greyed above the operating pressure it allows in the product's own
+    // application, as the highest test pressure is worked out: the planning program's limit
+    // would grey every separator the other applications plan above it.
+    const TApplicationTyp appl = GetApplTyp();
     for (int32_t i = 0; i < FSVHYSDefEnum->GetCount(); ++i) {
         TNLSVLinkEnumItem<THYSDef>* item = FSVHYSDefEnum->TypedItems(i);
         THYSDef* def = item->GetTypedObject();
-        const bool aus = def && (def->MaxPruefdruck() < pruef || def->KORplanMaxBetriebsdruck() < betrieb);
+        const bool aus = def && (def->MaxPruefdruck() < pruef || def->GetMaxBetriebsdruck(appl) < betrieb);
         item->SetFontStyles({});
         item->SetFontColor(aus ? DisabledItemColor() : clWindowText);
     }

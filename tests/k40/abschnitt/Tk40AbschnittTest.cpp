@@ -387,10 +387,10 @@ TEST_F(K40Abschnitt, SectionLettersNeverNameTheNodePathSeparator)
     EXPECT_EQ(Abschnitt(p, 28)->GetNr(), u"^"_s);
     for (int32_t i = 0; i < 30; ++i)
         EXPECT_FALSE(Abschnitt(p, i)->GetName().contains(u'\\')) << i;
-    // The sections follow each other along the run by their lengths.
+    // The sections follow each other along the run by their lengths and the links' gaps.
     double laengen = 0;
-    for (int32_t i = 0; i < 30; ++i)
-        laengen += Abschnitt(p, i)->GetSVLaenge()->TypedValue();
+    for (int32_t i = 0; i < p->GetAbschnittList()->GetCount(); ++i)
+        laengen += p->GetAbschnittList()->GetListItem(i)->GetSVAbstand()->TypedValue();
     EXPECT_DOUBLE_EQ(Abschnitt(p, 29)->GetSVPosB()->TypedValue(), laengen);
 }
 

@@ -2108,8 +2108,9 @@ TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
         EXPECT_EQ(oben.root.Count() > 0, e != zu) << int(e->GetSVEndbodenDoppelkTyp()->TypedValue());
     }
 
-    // From the front: every kind ends with its outline, half the stack wide and as high as its
-    // chamber; the closure draws the other chamber's medium passing the plate first.
+    // From the front: every kind ends with its outline, as wide as the cap adds to the chamber
+    // and as high as its chamber; the closure draws the other chamber's medium passing the
+    // plate first.
     struct Fall {
         DK* ende;
         Tk40Kammer* kammer;
@@ -2126,7 +2127,7 @@ TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
         ASSERT_GE(g.size(), 2u);
         const nlib::TNLRect2d umriss = g.back()->OuterRect();
         EXPECT_EQ(g.back()->PenID(), 2);
-        EXPECT_NEAR(umriss.Right - umriss.Left, T / 2, 1e-9);
+        EXPECT_NEAR(umriss.Right - umriss.Left, f.ende->GetSVEndbodenDicke()->TypedValue(), 1e-9);
         EXPECT_NEAR(std::fabs(umriss.Top - umriss.Bottom), f.kammer->GetSVHoehe()->TypedValue(), 1e-9);
         if (f.ende == zu) {
             EXPECT_EQ(g.front()->BrushID(), KammerTypBrushID(k0->GetSVKammerTyp()->TypedValue()));

@@ -426,7 +426,7 @@ protected:
         for (int32_t i = 0; i < 2; ++i) {
             auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
             const nlib::TypeInfo* klasse = nullptr;
-            EXPECT_TRUE(a && a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+            EXPECT_TRUE(a && a->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
             EXPECT_TRUE(Change([&] {
                 a->GetSVPrimaryList()->Insert(0, klasse);
                 Tk40AbstandStutzenList* row = a->GetPrimaryList();
@@ -437,6 +437,32 @@ protected:
         return p;
     }
 };
+
+/// Along the developed length the connection link's gap lies between the two sections: the
+/// second starts after it, and the last section ends where the product's length does.
+TEST_F(K40FertProfilzuschnittReal, TheSectionsPositionsCountTheConnectionLinksGap)
+{
+    Tk40Verteiler* p = Real();
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    ASSERT_EQ(liste->GetCount(), 5);
+    Tk40Abschnitt* a = liste->GetAbschnitt(0);
+    Tk40Abschnitt* b = liste->GetAbschnitt(1);
+    const auto laengen = [&] {
+        const double luecke = liste->GetListItem(2)->GetSVAbstand()->TypedValue();
+        EXPECT_DOUBLE_EQ(a->GetSVPosA()->TypedValue(), 0);
+        EXPECT_DOUBLE_EQ(a->GetSVPosB()->TypedValue(), a->GetSVLaenge()->TypedValue());
+        EXPECT_DOUBLE_EQ(b->GetSVPosA()->TypedValue(), a->GetSVPosB()->TypedValue() + luecke);
+        EXPECT_DOUBLE_EQ(b->GetSVPosB()->TypedValue(), b->GetSVPosA()->TypedValue() + b->GetSVLaenge()->TypedValue());
+        EXPECT_DOUBLE_EQ(b->GetSVPosB()->TypedValue(), liste->SVGestreckteLaenge()->TypedValue());
+        EXPECT_DOUBLE_EQ(p->GetSVKammerLaenge()->TypedValue(), liste->SVGestreckteLaenge()->TypedValue());
+        return luecke;
+    };
+    const double luecke = laengen();
+    EXPECT_GT(luecke, 0);
+    // A gap the planner widens moves the second section with it.
+    ASSERT_TRUE(Change([&] { liste->GetListItem(2)->GetSVAbstand()->SetTypedValue(luecke + 50); })) << Seen();
+    EXPECT_DOUBLE_EQ(laengen(), luecke + 50);
+}
 
 /// The cut list of the real distributor read as the workshop reads it: one chain per chamber
 /// run made together, its pieces named with their lengths, each section's pieces from its own

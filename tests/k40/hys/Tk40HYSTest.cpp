@@ -2,6 +2,7 @@
 // chosen from the database's separator definitions through the real value handler.
 
 #include "k40/K40Fixtures.h"
+#include "k40/appl/Tk40TDBData.h"
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
@@ -39,6 +40,7 @@
 #include "nlib/occ/TTubePart.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
 #include "tdb40/TDB40File.h"
+#include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/TDB40HYSDefGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -363,6 +365,64 @@ TEST_F(K40HYS, TheOperatingPressureIsLimitedByTheDefinition)
     EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 10);
     EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 13);
     EXPECT_DOUBLE_EQ(p->GetSVHYSAusf()->TypedObject()->PruefDruck(), 16);
+}
+
+/// The separator planned by the KOV40 programs: the demo database also entered for that
+/// application, on a copy of its own.
+class K40HYSKOV : public K40HYS {
+public:
+    static void SetUpTestSuite()
+    {
+        K40HYS::SetUpTestSuite();
+        std::unique_ptr<Tk40TDBQuery> query;
+        std::unique_ptr<TTDB40> tdb =
+            LoadTDB40(QString(), DemoTDBCopyPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
+        s_kov = tdb.get();
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40,
+                                 std::make_unique<Tk40TDBData>(TApplicationTyp::atKOV40, std::move(tdb), std::move(query)));
+    }
+    static void TearDownTestSuite()
+    {
+        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40, nullptr);
+        s_kov = nullptr;
+        K40HYS::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        K40HYS::SetUp();
+        modul.SetApplTyp(TApplicationTyp::atKOV40);
+        modul.SetTDB(s_kov);
+    }
+    static inline TTDB40* s_kov = nullptr;
+};
+
+// Under KOV40 a separator takes the operating pressure its executions are tested for, above the
+// planning program's limit of the definitions, and its definitions stay offered in the window
+// text colour there; only a test pressure above an execution's greys one.
+TEST_F(K40HYSKOV, TheDefinitionsAreGreyedByTheOperatingPressureOfTheApplication)
+{
+    Tk40HYS* p = NewHYS();
+    ASSERT_EQ(p->GetApplTyp(), TApplicationTyp::atKOV40);
+    ASSERT_TRUE(Change([&] { p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant); })) << dialog.All().toStdString();
+    // The executions are tested at 16 bar: 12 bar operating pressure at most.
+    EXPECT_DOUBLE_EQ(p->GetSVMaxPruefdruck()->TypedValue(), 16);
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(12); })) << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 12);
+    EXPECT_DOUBLE_EQ(p->GetSVPruefdruck()->TypedValue(), 12 * 1.3);
+    ASSERT_GT(p->GetSVHYSDefEnum()->GetCount(), 1);
+    for (int32_t i = 0; i < p->GetSVHYSDefEnum()->GetCount(); ++i) {
+        THYSDef* def = p->GetSVHYSDefEnum()->TypedItems(i)->GetTypedObject();
+        ASSERT_NE(def, nullptr);
+        SCOPED_TRACE(def->GetName().toStdString());
+        // Planned by KP7 the same definition allows less.
+        EXPECT_LT(def->KORplanMaxBetriebsdruck(), 12);
+        EXPECT_EQ(p->GetSVHYSDefEnum()->GetItem(i)->FontColor(), nlib::clWindowText);
+    }
+    // 14 bar is cut to the 12 the test pressure allows.
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(14); })) << dialog.All().toStdString();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 12);
 }
 
 TEST_F(K40HYS, StainlessTakesTheStainlessSeparatorOfTheSameKindAndThroughput)

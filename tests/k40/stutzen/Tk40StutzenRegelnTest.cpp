@@ -15,6 +15,10 @@
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
+#include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "tdb40/bauteil/TDB40BauteilFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
@@ -211,7 +215,9 @@ TEST_F(K40StutzenRegeln, ACommittedStageTooLowMovesUpWithAQuestionANewNozzleAsks
     ASSERT_TRUE(Druck(12)) << Seen();
     EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
     EXPECT_TRUE(dialog.Has(u"Der Nenndruck muss von PN 10 auf PN 16 gesetzt werden."_s)) << Seen();
-    // A new flange at 12 bar starts on its first stage without a question.
+    // A new flange at 12 bar starts on its first stage without a question (an update without
+    // messages shows none, so what was seen before is cleared first).
+    dialog.Seen.clear();
     Tk40Stutzen* neu = Neu(TNLSide::Above, TStutzenTyp::stFlansch);
     EXPECT_EQ(neu->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
     EXPECT_FALSE(dialog.Has(u"Nenndruck muss"_s)) << Seen();
@@ -265,44 +271,35 @@ TEST_F(K40StutzenRegeln, TheDimensionListKeepsToTheLimitsOffersEachSizeOnceAndMa
 }
 
 // Where both series hold a size, a steel flange offers the one of series 2, a tube nozzle the
-// one of series 1. The demo catalogue holds series 1 only: the test adds a series-2 size to a
-// database of its own.
-class K40StutzenRegelnReihe2 : public K40StutzenRegeln {
-public:
-    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
-    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
-};
+// one of series 1. The demo catalogue holds DN 32 in both series (series 2: 38.0 mm, EN 1092-1
+// column B) with the steel tubes and flanges of series 2, so a planner's steel flange of DN 32
+// is built of them.
+class K40StutzenRegelnReihe2 : public K40StutzenRegeln {};
 
 TEST_F(K40StutzenRegelnReihe2, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSize)
 {
     tdb40::TRohrDimensionList* liste = p->GetTDBRoot()->BasicGrp()->DimensionGrp()->RohrDimensionList();
     ASSERT_EQ(p->GetTDBRoot(), TDB()->Root());
-    tdb40::TRohrDimension* reihe1 = liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe1);
-    ASSERT_NE(reihe1, nullptr);
-    ASSERT_EQ(liste->FindDimReihe(50, tdb40::TRohrDimReihe::rdrReihe2), nullptr);
-    tdb40::TRohrDimension* reihe2 = liste->Add();
-    reihe2->SetWert(50);
-    reihe2->SetDurchm(57);
-    reihe2->SetReihe(tdb40::TRohrDimReihe::rdrReihe2);
-    reihe2->SetMinWandst(reihe1->MinWandst());
-    struct Entfernen {
-        tdb40::TRohrDimensionList* Liste;
-        ~Entfernen() { Liste->Delete(Liste->GetCount() - 1); }
-    } entfernen{liste};
+    tdb40::TRohrDimension* reihe1 = liste->FindDimReihe(32, tdb40::TRohrDimReihe::rdrReihe1);
+    tdb40::TRohrDimension* reihe2 = liste->FindDimReihe(32, tdb40::TRohrDimReihe::rdrReihe2);
+    ASSERT_TRUE(reihe1 && reihe2);
+    ASSERT_EQ(reihe2->Wert(), 32);
+    EXPECT_DOUBLE_EQ(reihe1->Durchm(), 42.4);
+    EXPECT_DOUBLE_EQ(reihe2->Durchm(), 38.0);
 
     ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), tdb40::TWerkstoffTyp::wsStahl);
-    // The series of the DN 50 sizes offered.
-    const auto dn50 = [](Tk40Stutzen* s) {
+    // The series of the DN 32 sizes offered.
+    const auto dn32 = [](Tk40Stutzen* s) {
         std::vector<tdb40::TRohrDimReihe> r;
         for (tdb40::TCustomDimension* x : Dimensionen(s))
-            if (auto* rohr = dynamic_cast<tdb40::TRohrDimension*>(x); rohr && rohr->Wert() == 50)
+            if (auto* rohr = dynamic_cast<tdb40::TRohrDimension*>(x); rohr && rohr->Wert() == 32)
                 r.push_back(rohr->Reihe());
         return r;
     };
     Neu(TNLSide::Above, TStutzenTyp::stFlansch);
-    EXPECT_EQ(dn50(S(0)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe2});
+    EXPECT_EQ(dn32(S(0)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe2});
     Neu(TNLSide::Above, TStutzenTyp::stRohr);
-    EXPECT_EQ(dn50(S(1)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe1});
+    EXPECT_EQ(dn32(S(1)), std::vector<tdb40::TRohrDimReihe>{tdb40::TRohrDimReihe::rdrReihe1});
     // Sizes held by one series alone stay offered.
     const auto einmal = [](Tk40Stutzen* s, int32_t AWert) {
         int n = 0;
@@ -311,11 +308,34 @@ TEST_F(K40StutzenRegelnReihe2, ASteelFlangeOffersSeries2WhereBothSeriesHoldTheSi
         return n;
     };
     EXPECT_EQ(einmal(S(0), 40), 1);
-    // Before the size goes, the nozzles go that might hold it.
-    ASSERT_TRUE(Change([&] {
-        while (Abschnitt()->GetExtraList()->GetCount() > 0)
-            Abschnitt()->GetSVExtraList()->Delete(0);
-    })) << Seen();
+    EXPECT_EQ(einmal(S(0), 32), 1);
+
+    // The planner takes DN 32 for the flange: its tube and its welding-neck flange are those of
+    // series 2, at every stage the pressure offers.
+    ASSERT_TRUE(Change([&] { S(0)->SVDimension()->SetTypedObject(reihe2); })) << Seen();
+    for (double druck : {6.0, 10.6}) {
+        SCOPED_TRACE(druck);
+        ASSERT_TRUE(Druck(druck)) << Seen();
+        EXPECT_FALSE(dialog.All().contains(u"konnte nicht ermittelt werden"_s)) << Seen();
+        Tk40Stutzen* flansch = S(0);
+        // The links name the size the product reads (compared by size and series).
+        const auto istReihe2 = [](tdb40::TCustomDimension* d) {
+            auto* r = dynamic_cast<tdb40::TRohrDimension*>(d);
+            return r && r->Wert() == 32 && r->Reihe() == tdb40::TRohrDimReihe::rdrReihe2 && r->Durchm() == 38.0;
+        };
+        EXPECT_TRUE(istReihe2(flansch->SVDimension()->TypedObject()));
+        Ik40StuAbschluss* ende = nullptr;
+        ASSERT_TRUE(flansch->ValidGetAbschlussSegmentIntf(ende));
+        auto* abschluss = dynamic_cast<Tk40FlanschAbschluss*>(ende);
+        ASSERT_NE(abschluss, nullptr);
+        tdb40::TBauVorschweissFlansch* vf = abschluss->SVVorschweissFlanschLink()->TypedObject();
+        ASSERT_NE(vf, nullptr);
+        EXPECT_TRUE(istReihe2(vf->DimensionLink()->TypedObject()));
+        EXPECT_TRUE(vf->ArtikelNr().endsWith(u"-DN32-R2"_s)) << vf->ArtikelNr().toStdString();
+        tdb40::TBauCustomRohr* rohr = abschluss->SVRohrLink()->TypedObject();
+        ASSERT_NE(rohr, nullptr);
+        EXPECT_DOUBLE_EQ(rohr->Durchm(), 38.0);
+    }
 }
 
 // EK-200 carries DN 150 on its top, EK-100 DN 50: the smaller definition brings the nozzle's

@@ -26,6 +26,8 @@
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40KammerVer.h"
 #include "k40/kammer/Tk40KammerVerbindungVierkant.h"
+#include "k40/calculate/Tk40CalcEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
@@ -1065,6 +1067,47 @@ TEST_F(K40Verteiler, ARoundTubeOffersTheTubeTypesOfItsExecutions)
     EXPECT_FALSE(p->GetSVKammerRohrTypEnum()->Visible());
 }
 
+/// Every chamber end of every section of the distributor closed by a cap rated for its test
+/// pressure; the caps' plates, in order.
+std::vector<double> EndboedenFuerPruefdruck(Tk40Verteiler* p)
+{
+    std::vector<double> platten;
+    const double pruef = p->GetSVPruefdruck()->TypedValue();
+    for (int32_t i = 0; i < p->GetAbschnittList()->GetAbschnittCount(); ++i) {
+        Tk40AbschnKammerList* kammern = p->GetAbschnittList()->GetAbschnitt(i)->GetAbschnKammerList();
+        for (int32_t k = 0; k < kammern->GetCount(); ++k)
+            for (Tk40AbschnKammerEnde* e : {kammern->GetListItem(k)->EndeLinks(), kammern->GetListItem(k)->EndeRechts()}) {
+                auto* calc = e ? dynamic_cast<Tk40CalcVierkantEndboden*>(
+                                     static_cast<Tk40AbschnKammerEndeEndboden*>(e)->GetSVCalcEndboden()->Action())
+                               : nullptr;
+                EXPECT_TRUE(calc && calc->Endboden()) << "section " << i << ", chamber " << k;
+                if (!calc || !calc->Endboden())
+                    continue;
+                EXPECT_GE(calc->Endboden()->Pruefdruck() + 0.5, pruef);
+                platten.push_back(calc->Wandst());
+            }
+    }
+    return platten;
+}
+
+// The largest single chamber planned at the program's 16 bar closes its chamber with caps of
+// the pressure stage PN 16, thicker than the 10-bar caps it takes at 6 bar.
+TEST_F(K40Verteiler, TheLargestSingleChamberFindsItsCapsAt16Bar)
+{
+    Tk40Verteiler* p = RealVerteiler(modul, TVerteilerTyp::vtEinkammer, u"EK-200"_s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(DefName(p), u"EK-200"_s);
+    const std::vector<double> bei6 = EndboedenFuerPruefdruck(p);
+    ASSERT_FALSE(bei6.empty());
+    ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(16); })) << Seen();
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16);
+    EXPECT_FALSE(dialog.All().contains(u"konnte nicht ermittelt werden"_s)) << Seen();
+    const std::vector<double> bei16 = EndboedenFuerPruefdruck(p);
+    ASSERT_EQ(bei16.size(), bei6.size());
+    for (size_t i = 0; i < bei6.size(); ++i)
+        EXPECT_GT(bei16[i], bei6[i]) << i;
+}
+
 /// The demo database also entered for the other applications, as the KOV40 programs load it.
 class K40VerteilerKOV : public K40Verteiler {
 public:
@@ -1112,6 +1155,21 @@ TEST_F(K40VerteilerKOV, TheDefinitionsAreOfferedForTheOperatingPressureOfTheAppl
     EXPECT_EQ(DefName(p), u"DK-2"_s);
     // The execution with tie rods carries the 23.4 bar.
     EXPECT_NE(p->GetSVVerteilerAusf()->TypedObject(), nullptr);
+}
+
+// Planned by KOV40, a double chamber between 10 and 16 bar closes its chambers with caps rated
+// for the test pressure: the 10-bar caps up to their rating, the PN 16 caps above.
+TEST_F(K40VerteilerKOV, TheDoubleChamberFindsItsCapsFrom10To16Bar)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkammer);
+    for (double druck : {6.0, 10.0, 13.0, 16.0}) {
+        SCOPED_TRACE(druck);
+        ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(druck); })) << Seen();
+        EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), druck);
+        EXPECT_FALSE(dialog.All().contains(u"konnte nicht ermittelt werden"_s)) << Seen();
+        EXPECT_EQ(EndboedenFuerPruefdruck(p).size(), 4u);
+    }
 }
 
 TEST_F(K40VerteilerKOV, StandardInsulationAndTheBoilerDistributorsFixedSpacing)
