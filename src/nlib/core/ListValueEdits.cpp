@@ -6,6 +6,7 @@
 #include <QBuffer>
 
 #include <unordered_set>
+#include <utility>
 
 namespace nlib::detail {
 
@@ -91,6 +92,51 @@ void ListValueEndShare(TNLCustomListNode& prepare, TNLCustomListNode& current, s
     for (TNLCustomNode* child : gone)
         if (!kept.count(child) && !own.count(child) && freed.insert(child).second)
             delete child;
+}
+
+void ListValueInitPrepare(TNLCustomListNode* prepare, TNLCustomListNode* current, bool clearMode,
+                          ListValuePrepared& state)
+{
+    if (prepare && state.Kept.isEmpty())
+        state.Kept = ListValueKeep(*prepare);
+    if (clearMode || !prepare || !current)
+        return;
+    if (state.Shared)
+        ListValueDropPrepared(*prepare, current, state);
+    if (ListValueShare(*prepare, *current, state.Deleted))
+        state.Shared = true;
+    else
+        prepare->LoadFromObject(current);
+}
+
+void ListValueDropPrepared(TNLCustomListNode& prepare, TNLCustomListNode* current, ListValuePrepared& state)
+{
+    if (state.Shared && current)
+        ListValueEndShare(prepare, *current, state.Deleted);
+    state.Shared = false;
+    prepare.Clear();
+}
+
+void ListValueRollback(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state)
+{
+    if (state.Kept.isEmpty() || !prepare)
+        return;
+    ListValueDropPrepared(*prepare, current, state);
+    ListValueRestore(*prepare, std::exchange(state.Kept, QByteArray()));
+}
+
+void ListValueClearInit(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state)
+{
+    state.Kept.clear();
+    if (prepare)
+        ListValueDropPrepared(*prepare, current, state);
+}
+
+void ListValueFree(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state)
+{
+    if (state.Shared && prepare && current)
+        ListValueEndShare(*prepare, *current, state.Deleted);
+    state.Shared = false;
 }
 
 } // namespace nlib::detail

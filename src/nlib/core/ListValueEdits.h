@@ -24,6 +24,29 @@ void ListValueMoveDown(TNLCustomListNode& list, int32_t index);
 /// Both indexes of the list: the two exchange.
 void ListValueExchange(TNLCustomListNode& list, int32_t from, int32_t to);
 
+/// What a list value holds beside its two lists while an update prepares it: whether the
+/// prepared list shares the committed children, the shared children it deleted, and the
+/// prepared list's own stored state of before the update (empty: none kept).
+struct ListValuePrepared {
+    bool Shared = false;
+    std::vector<TNLCustomNode*> Deleted;
+    QByteArray Kept;
+};
+
+/// The steps the untyped and the typed list values take on their two lists.
+/// The first change of an update: keeps the prepared list's own stored state, then (unless in
+/// clear mode) starts the prepared list from the committed one, sharing its children.
+void ListValueInitPrepare(TNLCustomListNode* prepare, TNLCustomListNode* current, bool clearMode,
+                          ListValuePrepared& state);
+/// Ends a sharing of the committed children, if any, and empties the prepared list.
+void ListValueDropPrepared(TNLCustomListNode& prepare, TNLCustomListNode* current, ListValuePrepared& state);
+/// After a refused change: the prepared list empty, with its own stored state of before.
+void ListValueRollback(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state);
+/// After the update, taken or refused: the prepared list empty, nothing kept.
+void ListValueClearInit(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state);
+/// The value freed: the committed children are the committed list's alone again.
+void ListValueFree(TNLCustomListNode* prepare, TNLCustomListNode* current, ListValuePrepared& state);
+
 /// The prepared list as the stream carries it, before an update changes it: the list node's own
 /// stored state (its values included), which a refused change puts back with ListValueRestore.
 QByteArray ListValueKeep(TNLCustomListNode& prepare);

@@ -48,9 +48,10 @@ public:
     void ReadPayload(TNLBinReader& reader) { this->ReadChildren(reader); }
 };
 
-/// An enumerated value with choices of type T: a committed and a prepared choice list, the
-/// second made on the first change of an update as a copy of the first (unless that change is
-/// Clear) and taken over on commit. Reads go to the prepared list while IsPrepare, else to the
+/// An enumerated value with choices of type T: a committed and a prepared choice list. An
+/// update reads the committed list until it first adds a choice, which copies the committed
+/// choices into the prepared list (Clear copies nothing); a prepared list written is taken over
+/// on commit. Reads go to the prepared list while IsPrepare and it was written, else to the
 /// committed one. Both lists have the owner as parent but are not among its children. A
 /// stored value writes the committed, then the prepared list ahead of its stored fields.
 ///
@@ -69,10 +70,10 @@ public:
 
     TItem* GetTypedItem(int32_t index) const { return View().GetListItem(index); }
     TItem* GetTypedCurrentItem(int32_t index) const { return m_currentList->GetListItem(index); }
-    TItem* GetTypedPrepareItem(int32_t index) const { return m_prepareList->GetListItem(index); }
+    TItem* GetTypedPrepareItem(int32_t index) const { return PreparedSide().GetListItem(index); }
     T GetTypedValue(int32_t index) const { return GetTypedItem(index)->TypedValue(); }
     const TList& CurrentList() const { return *m_currentList; }
-    const TList& PrepareList() const { return *m_prepareList; }
+    const TList& PrepareList() const { return PreparedSide(); }
 
     /// Appends a choice inside a change; none (nothing made) when the change is refused.
     TItem* Add(const T& value, const QString& name);
@@ -106,9 +107,14 @@ public:
     void RTTI_PreLoad(TNLBinReader& reader, bool& done);
 
 private:
-    const TList& View() const { return IsPrepare() ? *m_prepareList : *m_currentList; }
+    const TList& View() const { return IsPrepare() ? PreparedSide() : *m_currentList; }
+    const TList& PreparedSide() const { return m_readsCommitted ? *m_currentList : *m_prepareList; }
+    /// The committed choices copied into the prepared list before its first write.
+    void Unshare();
 
     bool m_clearMode = false;
+    // The update has not written the choices yet: its prepared side is the committed list.
+    bool m_readsCommitted = false;
     TList* m_currentList = new TList(Owner());
     TList* m_prepareList = new TList(Owner());
 };

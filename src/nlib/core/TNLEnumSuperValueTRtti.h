@@ -15,6 +15,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace nlib {
 
@@ -100,6 +101,7 @@ template<class T> auto TNLEnumSuperValueT<T>::Insert(int32_t index, const T& val
 {
     TItem* added = nullptr;
     InChange([&] {
+        Unshare();
         auto item = std::make_unique<TItem>(m_prepareList, value, name);
         added = m_prepareList->Insert(index, item.get());
         item.release();
@@ -119,7 +121,10 @@ template<class T> void TNLEnumSuperValueT<T>::AddDirect(const T& value, const QS
 
 template<class T> void TNLEnumSuperValueT<T>::Clear()
 {
-    InClearMode(m_clearMode, [this] { m_prepareList->DeleteAll(); });
+    InClearMode(m_clearMode, [this] {
+        m_readsCommitted = false;
+        m_prepareList->DeleteAll();
+    });
 }
 
 template<class T> int32_t TNLEnumSuperValueT<T>::IndexOf(const TNLSuperValue* superValue) const
@@ -159,22 +164,35 @@ template<class T> QString TNLEnumSuperValueT<T>::ValueToText(const TValue&) cons
     return u'[' + names.join(QStringLiteral("; ")) + u']';
 }
 
+// Most updates only read the choices, and those that write them mostly clear them first: the
+// copy of the committed choices waits for the first choice added on top of them.
 template<class T> void TNLEnumSuperValueT<T>::InitPrepareValue()
 {
-    if (!m_clearMode)
-        m_prepareList->LoadFromObject(m_currentList);
+    if (m_clearMode)
+        return;
+    m_prepareList->DeleteAll();
+    m_readsCommitted = true;
+}
+
+template<class T> void TNLEnumSuperValueT<T>::Unshare()
+{
+    if (!std::exchange(m_readsCommitted, false))
+        return;
+    m_prepareList->LoadFromObject(m_currentList);
 }
 
 template<class T> void TNLEnumSuperValueT<T>::Commit()
 {
-    // The prepared list is emptied by ClearInit right after, so taking it over is the copy.
-    if (IsChanged())
+    // The prepared list is emptied by ClearInit right after, so taking it over is the copy;
+    // one never written equals the committed list, which stays.
+    if (IsChanged() && !m_readsCommitted)
         std::swap(m_currentList, m_prepareList);
     TNLEnumSuperValue::Commit();
 }
 
 template<class T> void TNLEnumSuperValueT<T>::ClearInit()
 {
+    m_readsCommitted = false;
     m_prepareList->DeleteAll();
     TNLEnumSuperValue::ClearInit();
 }
@@ -182,6 +200,7 @@ template<class T> void TNLEnumSuperValueT<T>::ClearInit()
 template<class T> void TNLEnumSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
     done = false;
+    Unshare(); // stored as the copy it stands for
     m_currentList->WritePayload(writer);
     m_prepareList->WritePayload(writer);
 }
@@ -189,6 +208,7 @@ template<class T> void TNLEnumSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer,
 template<class T> void TNLEnumSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     done = false;
+    m_readsCommitted = false;
     m_currentList->ReadPayload(reader);
     m_prepareList->ReadPayload(reader);
 }

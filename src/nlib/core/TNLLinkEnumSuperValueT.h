@@ -7,9 +7,9 @@
 namespace nlib {
 
 /// An enumerated value whose choices link to objects of class T: a committed and a prepared
-/// choice list, both held by the value's owner node. The first change of an update starts the
-/// prepared list as a deep copy of the committed one (unless the change is Clear); commit
-/// swaps the two lists. Stored as the committed, then the prepared list ahead of the value's
+/// choice list, both held by the value's owner node. An update reads the committed list until
+/// it first adds a choice, which copies the committed choices into the prepared list (Clear
+/// copies nothing); commit takes a prepared list that was written. Stored as the committed, then the prepared list ahead of the value's
 /// stored fields.
 ///
 /// Registered as "NLib5.SuperValue.TNLLinkEnumSuperValue<Unit.T>" with
@@ -31,12 +31,13 @@ public:
     }
 
     /// The prepared list while IsPrepare, else the committed one.
-    TNLSVLinkEnumList<T>& List() const { return IsPrepare() ? *m_prepareList : *m_currentList; }
+    TNLSVLinkEnumList<T>& List() const { return IsPrepare() ? PrepareList() : *m_currentList; }
     TNLSVLinkEnumList<T>& CurrentList() const { return *m_currentList; }
-    TNLSVLinkEnumList<T>& PrepareList() const { return *m_prepareList; }
+    /// The committed list while the update has not written the choices.
+    TNLSVLinkEnumList<T>& PrepareList() const { return m_readsCommitted ? *m_currentList : *m_prepareList; }
     TNLSVLinkEnumItem<T>* TypedItems(int32_t index) const { return List().GetListItem(index); }
     TNLSVLinkEnumItem<T>* TypedCurrentItems(int32_t index) const { return m_currentList->GetListItem(index); }
-    TNLSVLinkEnumItem<T>* TypedPrepareItems(int32_t index) const { return m_prepareList->GetListItem(index); }
+    TNLSVLinkEnumItem<T>* TypedPrepareItems(int32_t index) const { return PrepareList().GetListItem(index); }
 
     int32_t GetCount() const override { return List().GetCount(); }
     TNLSVEnumItem* GetItem(int32_t index) const override { return TypedItems(index); }
@@ -78,7 +79,12 @@ private:
         m_prepareList = new TNLSVLinkEnumList<T>(Owner());
     }
 
+    /// The committed choices copied into the prepared list before its first write.
+    void Unshare();
+
     bool m_clearMode = false;
+    // The update has not written the choices yet: its prepared side is the committed list.
+    bool m_readsCommitted = false;
     TNLSVLinkEnumList<T>* m_currentList = nullptr;
     TNLSVLinkEnumList<T>* m_prepareList = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 
+#include <memory>
 #include <utility>
 
 namespace nlib {
@@ -99,6 +100,7 @@ template<class T> TNLSVLinkEnumItem<T>* TNLLinkEnumSuperValueT<T>::Add(T* value,
 {
     TNLSVLinkEnumItem<T>* added = nullptr;
     InChange([&] {
+        Unshare();
         auto item = std::make_unique<TNLSVLinkEnumItem<T>>(m_prepareList, value, name);
         added = m_prepareList->Add(item.get());
         item.release();
@@ -108,7 +110,10 @@ template<class T> TNLSVLinkEnumItem<T>* TNLLinkEnumSuperValueT<T>::Add(T* value,
 
 template<class T> void TNLLinkEnumSuperValueT<T>::Clear()
 {
-    InClearMode(m_clearMode, [this] { m_prepareList->DeleteAll(); });
+    InClearMode(m_clearMode, [this] {
+        m_readsCommitted = false;
+        m_prepareList->DeleteAll();
+    });
 }
 
 template<class T> int32_t TNLLinkEnumSuperValueT<T>::IndexOf(const TNLSuperValue* superValue) const
@@ -132,28 +137,41 @@ template<class T> bool TNLLinkEnumSuperValueT<T>::ValidateContain(TNLLinkSuperVa
     return true;
 }
 
+// As the enumerated values: the copy of the committed choices waits for the first choice added
+// on top of them.
 template<class T> void TNLLinkEnumSuperValueT<T>::InitPrepareValue()
 {
     TNLLinkEnumSuperValue::InitPrepareValue();
-    if (!m_clearMode)
-        m_prepareList->LoadFromObject(m_currentList);
+    if (m_clearMode)
+        return;
+    m_prepareList->DeleteAll();
+    m_readsCommitted = true;
+}
+
+template<class T> void TNLLinkEnumSuperValueT<T>::Unshare()
+{
+    if (!std::exchange(m_readsCommitted, false))
+        return;
+    m_prepareList->LoadFromObject(m_currentList);
 }
 
 template<class T> void TNLLinkEnumSuperValueT<T>::Commit()
 {
-    if (IsChanged())
+    if (IsChanged() && !m_readsCommitted)
         std::swap(m_currentList, m_prepareList);
     TNLLinkEnumSuperValue::Commit();
 }
 
 template<class T> void TNLLinkEnumSuperValueT<T>::ClearInit()
 {
+    m_readsCommitted = false;
     m_prepareList->DeleteAll();
     TNLLinkEnumSuperValue::ClearInit();
 }
 
 template<class T> void TNLLinkEnumSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
+    Unshare(); // stored as the copy it stands for
     writer.WriteObject(m_currentList);
     writer.WriteObject(m_prepareList);
     done = false;
@@ -161,6 +179,7 @@ template<class T> void TNLLinkEnumSuperValueT<T>::RTTI_PreSave(TNLBinWriter& wri
 
 template<class T> void TNLLinkEnumSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
+    m_readsCommitted = false;
     reader.ReadObject(m_currentList, Owner());
     reader.ReadObject(m_prepareList, Owner());
     done = false;
@@ -205,8 +224,15 @@ template<class T> void TNLSVLinkEnumList<T>::RegisterRtti([[maybe_unused]] Class
 
 template<class T> TNLObjectSuperValueT<T>::~TNLObjectSuperValueT()
 {
-    delete m_prepareObject;
+    DropPrepared();
     delete m_currentObject;
+}
+
+template<class T> void TNLObjectSuperValueT<T>::DropPrepared()
+{
+    T* prepared = std::exchange(m_prepareObject, nullptr);
+    if (!std::exchange(m_shared, false))
+        delete prepared;
 }
 
 template<class T> T* TNLObjectSuperValueT<T>::NewObject(const TypeInfo& cls) const
@@ -231,7 +257,9 @@ template<class T> void TNLObjectSuperValueT<T>::SetObjectClass(const TypeInfo* o
         return;
     InChange([&] {
         m_prepareObjectClass = objectClass;
-        if (T* old = std::exchange(m_prepareObject, nullptr)) {
+        if (std::exchange(m_shared, false))
+            m_prepareObject = nullptr; // the committed object stays as it is
+        else if (T* old = std::exchange(m_prepareObject, nullptr)) {
             old->Clear();
             delete old;
         }
@@ -269,29 +297,65 @@ template<class T> void TNLObjectSuperValueT<T>::ClearValue()
     SetObjectClass(nullptr);
 }
 
+// Prepared as changed by the handler, the value keeps the committed object until it is written:
+// most are never written, and a full refresh would otherwise copy every object of the module.
 template<class T> void TNLObjectSuperValueT<T>::InitPrepareValue()
 {
     TNLObjectSuperValue::InitPrepareValue();
-    delete std::exchange(m_prepareObject, nullptr);
+    DropPrepared();
     m_prepareObjectClass = GetCurrentObjectClass();
-    if (m_currentObject) {
-        m_prepareObject = NewObject(m_currentObject->ClassType());
-        m_prepareObject->LoadFromObject(m_currentObject);
+    if (!m_currentObject)
+        return;
+    if (m_preparing) {
+        m_prepareObject = m_currentObject;
+        m_shared = true;
+        return;
     }
+    m_prepareObject = NewObject(m_currentObject->ClassType());
+    m_prepareObject->LoadFromObject(m_currentObject);
+}
+
+template<class T> void TNLObjectSuperValueT<T>::BeginPrepare(bool setChange)
+{
+    m_preparing = true;
+    ScopeExit done([this] { m_preparing = false; });
+    TNLObjectSuperValue::BeginPrepare(setChange);
+}
+
+template<class T> bool TNLObjectSuperValueT<T>::BeginChange()
+{
+    if (!TNLObjectSuperValue::BeginChange())
+        return false;
+    if (m_shared) {
+        // The change may write the object itself (its lists, its fields), not only its values.
+        ScopeExit closeOnFailure([] { SuperValueHandler().EndUpdate(); });
+        Unshare();
+        closeOnFailure.Dismiss();
+    }
+    return true;
+}
+
+template<class T> void TNLObjectSuperValueT<T>::Unshare()
+{
+    std::unique_ptr<T> copy(NewObject(m_currentObject->ClassType()));
+    copy->LoadFromObject(m_currentObject);
+    m_shared = false;
+    m_prepareObject = copy.release();
+    SuperValueHandler().PrepareNode(m_prepareObject, true);
 }
 
 template<class T> TNLCustomNode* TNLObjectSuperValueT<T>::OutsideNode() const { return HeldOutside(TypedObject()); }
 
 template<class T> void TNLObjectSuperValueT<T>::Commit()
 {
-    if (IsChanged())
+    if (IsChanged() && !m_shared)
         std::swap(m_currentObject, m_prepareObject);
     TNLObjectSuperValue::Commit();
 }
 
 template<class T> void TNLObjectSuperValueT<T>::ClearInit()
 {
-    delete std::exchange(m_prepareObject, nullptr);
+    DropPrepared();
     m_prepareObjectClass = nullptr;
     TNLObjectSuperValue::ClearInit();
 }
@@ -299,14 +363,21 @@ template<class T> void TNLObjectSuperValueT<T>::ClearInit()
 template<class T> void TNLObjectSuperValueT<T>::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
     writer.WriteObject(m_currentObject);
-    writer.WriteObject(m_prepareObject);
+    if (m_shared) {
+        // stored as the copy the prepared object stands for
+        std::unique_ptr<T> copy(NewObject(m_currentObject->ClassType()));
+        copy->LoadFromObject(m_currentObject);
+        writer.WriteObject(copy.get());
+    } else {
+        writer.WriteObject(m_prepareObject);
+    }
     done = false;
 }
 
 template<class T> void TNLObjectSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
+    DropPrepared();
     delete std::exchange(m_currentObject, nullptr);
-    delete std::exchange(m_prepareObject, nullptr);
     reader.ReadObject(m_currentObject, Owner());
     reader.ReadObject(m_prepareObject, Owner());
     m_prepareObjectClass = m_prepareObject ? &m_prepareObject->ClassType() : nullptr;

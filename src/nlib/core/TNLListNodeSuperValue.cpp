@@ -41,8 +41,7 @@ TNLListNodeSuperValue::TNLListNodeSuperValue(TNLCustomNode* owner, TNLCustomNode
 
 TNLListNodeSuperValue::~TNLListNodeSuperValue()
 {
-    if (m_shared && m_prepareList && m_currentList)
-        detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
+    detail::ListValueFree(m_prepareList, m_currentList, m_prepared);
     delete m_prepareList;
     delete m_currentList;
 }
@@ -121,24 +120,7 @@ void TNLListNodeSuperValue::Exchange(int32_t from, int32_t to)
 
 void TNLListNodeSuperValue::InitPrepareValue()
 {
-    if (m_prepareList && m_keptPrepare.isEmpty())
-        m_keptPrepare = detail::ListValueKeep(*m_prepareList);
-    if (m_clearMode || !m_prepareList || !m_currentList)
-        return;
-    if (m_shared)
-        DropPrepared();
-    if (detail::ListValueShare(*m_prepareList, *m_currentList, m_deleted))
-        m_shared = true;
-    else
-        m_prepareList->LoadFromObject(m_currentList);
-}
-
-void TNLListNodeSuperValue::DropPrepared()
-{
-    if (m_shared && m_currentList)
-        detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
-    m_shared = false;
-    m_prepareList->Clear();
+    detail::ListValueInitPrepare(m_prepareList, m_currentList, m_clearMode, m_prepared);
 }
 
 TNLCustomNode* TNLListNodeSuperValue::OutsideNode() const { return HeldOutside(List()); }
@@ -147,24 +129,19 @@ void TNLListNodeSuperValue::Commit()
 {
     if (IsChanged())
         std::swap(m_prepareList, m_currentList);
-    m_keptPrepare.clear();
+    m_prepared.Kept.clear();
     TNLSuperValue::Commit();
 }
 
 void TNLListNodeSuperValue::Rollback()
 {
     TNLSuperValue::Rollback();
-    if (m_keptPrepare.isEmpty() || !m_prepareList)
-        return;
-    DropPrepared();
-    detail::ListValueRestore(*m_prepareList, std::exchange(m_keptPrepare, QByteArray()));
+    detail::ListValueRollback(m_prepareList, m_currentList, m_prepared);
 }
 
 void TNLListNodeSuperValue::ClearInit()
 {
-    m_keptPrepare.clear();
-    if (m_prepareList)
-        DropPrepared();
+    detail::ListValueClearInit(m_prepareList, m_currentList, m_prepared);
     TNLSuperValue::ClearInit();
 }
 
@@ -179,8 +156,8 @@ void TNLListNodeSuperValue::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     done = false;
     // the stream gives both lists anew: the committed children are the committed list's alone
-    if (m_shared && m_prepareList)
-        DropPrepared();
+    if (m_prepared.Shared && m_prepareList)
+        detail::ListValueDropPrepared(*m_prepareList, m_currentList, m_prepared);
     const TypeInfo& base = TNLCustomListNode::StaticType();
     for (TNLCustomListNode** slot : {&m_prepareList, &m_currentList}) {
         TObject* list = *slot;

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "nlib/core/ListValueEdits.h"
 #include "nlib/core/TNLSuperValue.h"
 
-#include <QByteArray>
-
 #include <cstdint>
-#include <vector>
 
 namespace nlib {
 
@@ -67,15 +65,10 @@ private:
     template<class F> TNLCustomNode* Added(F add);
     template<class F> void Changed(F change);
 
-    /// Ends a sharing of the committed children, if any, and empties the prepared list.
-    void DropPrepared();
-
     bool m_clearMode = false;
-    bool m_shared = false;
     TNLCustomListNode* m_prepareList = nullptr;
     TNLCustomListNode* m_currentList = nullptr;
-    std::vector<TNLCustomNode*> m_deleted;
-    QByteArray m_keptPrepare;
+    detail::ListValuePrepared m_prepared;
 };
 
 } // namespace nlib

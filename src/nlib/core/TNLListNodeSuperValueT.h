@@ -4,7 +4,6 @@
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"
 
-#include <vector>
 
 namespace nlib {
 
@@ -33,8 +32,7 @@ public:
     }
     ~TNLListNodeSuperValueT() override
     {
-        if (m_shared && m_prepareList && m_currentList)
-            detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
+        detail::ListValueFree(m_prepareList, m_currentList, m_prepared);
         delete m_prepareList;
         delete m_currentList;
     }
@@ -82,15 +80,11 @@ private:
     }
     template<class F> T* Added(F add);
     template<class F> void Changed(F change);
-    /// Ends a sharing of the committed children, if any, and empties the prepared list.
-    void DropPrepared();
 
     bool m_clearMode = false;
-    bool m_shared = false;
     TNLListNode<T>* m_prepareList = nullptr;
     TNLListNode<T>* m_currentList = nullptr;
-    std::vector<TNLCustomNode*> m_deleted;
-    QByteArray m_keptPrepare;
+    detail::ListValuePrepared m_prepared;
 };
 
 } // namespace nlib

@@ -88,24 +88,7 @@ template<class T> void TNLListNodeSuperValueT<T>::SetCaption(const QString& capt
 template<class T> void TNLListNodeSuperValueT<T>::InitPrepareValue()
 {
     TNLSuperValue::InitPrepareValue();
-    if (m_prepareList && m_keptPrepare.isEmpty())
-        m_keptPrepare = detail::ListValueKeep(*m_prepareList);
-    if (m_clearMode || !m_prepareList || !m_currentList)
-        return;
-    if (m_shared)
-        DropPrepared();
-    if (detail::ListValueShare(*m_prepareList, *m_currentList, m_deleted))
-        m_shared = true;
-    else
-        m_prepareList->LoadFromObject(m_currentList);
-}
-
-template<class T> void TNLListNodeSuperValueT<T>::DropPrepared()
-{
-    if (m_shared && m_currentList)
-        detail::ListValueEndShare(*m_prepareList, *m_currentList, m_deleted);
-    m_shared = false;
-    m_prepareList->Clear();
+    detail::ListValueInitPrepare(m_prepareList, m_currentList, m_clearMode, m_prepared);
 }
 
 template<class T> TNLCustomNode* TNLListNodeSuperValueT<T>::OutsideNode() const { return HeldOutside(List()); }
@@ -114,24 +97,19 @@ template<class T> void TNLListNodeSuperValueT<T>::Commit()
 {
     if (IsChanged())
         std::swap(m_prepareList, m_currentList);
-    m_keptPrepare.clear();
+    m_prepared.Kept.clear();
     TNLSuperValue::Commit();
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::Rollback()
 {
     TNLSuperValue::Rollback();
-    if (m_keptPrepare.isEmpty() || !m_prepareList)
-        return;
-    DropPrepared();
-    detail::ListValueRestore(*m_prepareList, std::exchange(m_keptPrepare, QByteArray()));
+    detail::ListValueRollback(m_prepareList, m_currentList, m_prepared);
 }
 
 template<class T> void TNLListNodeSuperValueT<T>::ClearInit()
 {
-    m_keptPrepare.clear();
-    if (m_prepareList)
-        DropPrepared();
+    detail::ListValueClearInit(m_prepareList, m_currentList, m_prepared);
     TNLSuperValue::ClearInit();
 }
 
@@ -145,8 +123,8 @@ template<class T> void TNLListNodeSuperValueT<T>::RTTI_PreSave(TNLBinWriter& wri
 template<class T> void TNLListNodeSuperValueT<T>::RTTI_PreLoad(TNLBinReader& reader, bool& done)
 {
     // the stream gives both lists anew: the committed children are the committed list's alone
-    if (m_shared && m_prepareList)
-        DropPrepared();
+    if (m_prepared.Shared && m_prepareList)
+        detail::ListValueDropPrepared(*m_prepareList, m_currentList, m_prepared);
     for (TNLListNode<T>** slot : {&m_prepareList, &m_currentList}) {
         TNLCustomNode* parent = *slot ? (*slot)->Parent() : Owner();
         reader.ReadObject(*slot, parent);

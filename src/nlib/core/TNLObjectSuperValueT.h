@@ -9,9 +9,13 @@ class TNLBinWriter;
 
 /// A property value that owns one sub-object of class T (or a class derived from it) whose
 /// class may change: a committed and a prepared object, both with the value's owner node as
-/// parent. An update starts the prepared object as a deep copy of the committed one; setting
-/// the class replaces it with a new object; commit swaps the two. Between updates the
-/// prepared object is none. Stored as the committed, then the prepared object.
+/// parent. A change of the value starts the prepared object as a deep copy of the committed
+/// one; setting the class replaces it with a new object; commit swaps the two. An update that
+/// prepares the value as changed without writing it (a full refresh, a node added) keeps the
+/// committed object as the prepared one: its values have a prepared and a committed side of
+/// their own, so what is written through them is taken or refused with them; the copy is made
+/// when the value is changed after all. Between updates the prepared object is none. Stored as
+/// the committed, then the prepared object (a copy of the committed one while the two are one).
 ///
 /// Registered as "NLib5.SuperValue.TNLObjectSuperValue<Unit.T>" with
 /// NL_INSTANTIATE_OBJECT_SUPER_VALUE(T) (nlib/core/TNLLinkSuperValueRtti.h).
@@ -50,6 +54,9 @@ public:
     void SetValue(const TValue& value) override;
     void ClearValue() override;
     void InitPrepareValue() override;
+    /// A change of a value that shares the committed object makes its prepared copy first.
+    bool BeginChange() override;
+    void BeginPrepare(bool setChange) override;
     /// TypedObject while it is not among the owner's children.
     TNLCustomNode* OutsideNode() const override;
     void Commit() override;
@@ -60,7 +67,15 @@ public:
 
 private:
     T* NewObject(const TypeInfo& cls) const;
+    /// The prepared object freed unless it is the committed one; none prepared after.
+    void DropPrepared();
+    /// The prepared object made a copy of the committed one, prepared as changed.
+    void Unshare();
 
+    // The prepared object is the committed one: the update has not written the value.
+    bool m_shared = false;
+    // BeginPrepare runs: the handler prepares the value, nothing writes it yet.
+    bool m_preparing = false;
     T* m_currentObject = nullptr;
     T* m_prepareObject = nullptr;
     const TypeInfo* m_prepareObjectClass = nullptr;

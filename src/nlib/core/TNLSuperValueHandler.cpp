@@ -1491,8 +1491,13 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
             TNLSuperValue* v = values->GetSuperValue(i);
-            v->Rollback();
-            v->ClearInit();
+            // A node that a list or object value hands out in place of its prepared one (the
+            // committed list after the rollback) was not prepared when the update prepared the
+            // value as changed: its values have nothing to go back to.
+            if (v->IsUpdating()) {
+                v->Rollback();
+                v->ClearInit();
+            }
             RollbackPrepared(v->OutsideNode()); // what the value kept: its committed side
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)

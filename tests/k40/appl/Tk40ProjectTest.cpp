@@ -32,7 +32,9 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "GoldenFile.h"
 #include "TestSupport.h"
@@ -331,6 +333,57 @@ TEST_F(K40Project, UpdateStepsByKindLockAndDatabaseRevision)
         strict = strict || SuperValueHandler().UpdateMessageList()->GetListItem(i)->Message()
                                == u"Auftrag gesperrt. Änderungen sind nicht möglich"_s;
     EXPECT_TRUE(strict);
+}
+
+/// Answers no to every change that brings a message, and keeps that it was asked.
+struct NoToEveryChange {
+    bool Asked = false;
+    void Show(TNLMessageList*, bool& ATakeOver)
+    {
+        Asked = true;
+        ATakeOver = false;
+    }
+};
+
+// The module holds its product in an object value: a change of the product's values, or a full
+// refresh of the module, that is refused leaves the module's bytes and its product as they were.
+TEST_F(K40Project, ARefusedChangeOfAModulesProductLeavesTheModulesBytesAsTheyWere)
+{
+    Tk40Modul* modul = project->InsertModul(-1, Tk40ProductTyp::Verteiler);
+    ASSERT_NE(modul, nullptr);
+    Tk40Product* product = modul->Product();
+    ASSERT_NE(product, nullptr);
+    ASSERT_TRUE(kp7test::ChangeModel(modul, [&] { product->GetSVSollDurchsatz()->SetTypedValue(17); }));
+    const QByteArray before = Save(modul);
+
+    NoToEveryChange no;
+    TNLShowMessageEvent dialog = std::exchange(SuperValueHandler().OnShowMessages,
+                                               TNLShowMessageEvent(&no, &NoToEveryChange::Show));
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+    };
+    const Case cases[] = {
+        {"values of the product", [&] {
+             return kp7test::ChangeModel(modul, [&] {
+                 product->GetSVSollDurchsatz()->SetTypedValue(25);
+                 product->GetSVBetriebsdruck()->SetTypedValue(100); // no end cap holds it: a message
+             });
+         }},
+        {"a full refresh of the module", [&] { return TNLSuperValue::UpdateAll(modul); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        no.Asked = false;
+        EXPECT_FALSE(c.change());
+        EXPECT_TRUE(no.Asked);
+        EXPECT_EQ(modul->Product(), product);
+        EXPECT_EQ(Save(modul), before);
+    }
+    SuperValueHandler().OnShowMessages = dialog;
+    ASSERT_TRUE(kp7test::ChangeModel(modul, [&] { product->GetSVSollDurchsatz()->SetTypedValue(25); }));
+    EXPECT_DOUBLE_EQ(product->GetSVSollDurchsatz()->TypedValue(), 25);
+    EXPECT_NE(Save(modul), before);
 }
 
 TEST_F(K40Project, InsertModulAppendsOrClampsAndDropsAModuleThatFails)

@@ -239,10 +239,9 @@ TEST_F(HYSView, TheConsoleChoiceFollowsTheConsoleGroupOverKindChanges)
     }
 }
 
-// An update that prepares the separator as changed renews the objects its values hold, the
-// console group among them, even of the same kind: the choice moves to the copy, which keeps
-// the console chosen.
-TEST_F(HYSView, TheConsoleChoiceMovesToARenewedGroupOfTheSameKind)
+// An update that prepares the separator as changed without writing its console group keeps the
+// group: the choice stays on it, with the console chosen, and the view's connection to it stays.
+TEST_F(HYSView, TheConsoleChoiceStaysOnTheGroupAnUpdatePreparesAsChanged)
 {
     TfrmKP7HYSData* data = Data();
     hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysKlein);
@@ -259,15 +258,14 @@ TEST_F(HYSView, TheConsoleChoiceMovesToARenewedGroupOfTheSameKind)
         QApplication::processEvents();
         tdb40::TKonsoleDef* def = alt->SVKonsoleDef()->TypedObject();
         ASSERT_NE(def, nullptr);
-        // Freeing the group frees the guard's connection.
-        nlib::TNLChangeSlotObject frei(alt);
+        nlib::TNLChangeSlotObject verbunden(alt);
         nlib::SuperValueHandler().BeginUpdate(modul);
         nlib::SuperValueHandler().PrepareNode(hys, true);
         ASSERT_TRUE(nlib::SuperValueHandler().EndUpdate());
         QApplication::processEvents();
-        ASSERT_EQ(frei.SlotCount(), 0) << "the update kept the group";
+        ASSERT_EQ(verbunden.SlotCount(), 1) << "the update kept the group";
         auto* neu = dynamic_cast<k40::Tk40HYSkleinKonsoleGrp*>(hys->GetKonsoleGrp());
-        ASSERT_NE(neu, nullptr);
+        ASSERT_EQ(neu, alt);
         EXPECT_EQ(data->MVCKonsole()->SuperValue(), neu->SVKonsoleDef());
         EXPECT_EQ(data->MVCKonsole()->EnumSuperValue(), neu->SVKonsoleDefEnum());
         EXPECT_EQ(neu->SVKonsoleDef()->TypedObject(), def);
