@@ -5,8 +5,8 @@
 
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40Project.h"
-#include "kp7/data/KP7Init.h"
 #include "kp7/data/TKP7FileHandler.h"
+#include "kp7/doc/KP7Init.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"

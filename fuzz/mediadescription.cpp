@@ -3,6 +3,7 @@
 // reached too), and the same bytes read as a key file.
 
 #include "nlib/occ/OccMediaDescription.h"
+#include "nlib/util/Ed25519Signature.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,17 +21,7 @@ namespace {
 EVP_PKEY* g_key = nullptr;
 QByteArray g_public;
 
-QByteArray Sign(const QByteArray& message)
-{
-    QByteArray sig(64, '\0');
-    size_t len = 64;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, g_key);
-    EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &len,
-                   reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-    EVP_MD_CTX_free(ctx);
-    return sig;
-}
+QByteArray Sign(const QByteArray& message) { return SignEd25519(g_key, message); }
 
 } // namespace
 
@@ -40,11 +31,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     EVP_PKEY_keygen_init(ctx);
     EVP_PKEY_keygen(ctx, &g_key);
     EVP_PKEY_CTX_free(ctx);
-    unsigned char raw[32];
-    size_t len = sizeof raw;
-    if (!g_key || EVP_PKEY_get_raw_public_key(g_key, raw, &len) != 1)
+    g_public = Ed25519PublicKey(g_key);
+    if (g_public.isEmpty())
         std::abort();
-    g_public = QByteArray(reinterpret_cast<const char*>(raw), 32);
     return 0;
 }
 

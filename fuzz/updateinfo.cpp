@@ -12,6 +12,7 @@
 #include "nlib/app/TNLUpdateVerifier.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/math/NLibMathInit.h"
+#include "nlib/util/Ed25519Signature.h"
 #include "nlib/util/StartUp.h"
 
 #include <QByteArray>
@@ -27,17 +28,7 @@ namespace {
 
 EVP_PKEY* g_key = nullptr;
 
-QByteArray Sign(const QByteArray& message)
-{
-    QByteArray sig(64, '\0');
-    size_t len = 64;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, g_key);
-    EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &len,
-                   reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-    EVP_MD_CTX_free(ctx);
-    return sig;
-}
+QByteArray Sign(const QByteArray& message) { return SignEd25519(g_key, message); }
 
 class TFuzzClient : public INLHttpClient {
 public:
@@ -125,10 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     digest.Add(g_client.Body.constData(), g_client.Body.size());
     g_client.Description.replace("@SHA@", digest.HexResult());
 
-    QByteArray raw(32, '\0');
-    size_t len = 32;
-    EVP_PKEY_get_raw_public_key(g_key, reinterpret_cast<unsigned char*>(raw.data()), &len);
-    TFuzzAppl appl(raw);
+    TFuzzAppl appl(Ed25519PublicKey(g_key));
     TFuzzHandler handler;
     handler.Create(&appl);
     handler.Execute();

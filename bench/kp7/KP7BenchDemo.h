@@ -7,7 +7,7 @@
 
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40TDBData.h"
-#include "kp7/data/KP7Init.h"
+#include "kp7/doc/KP7Init.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"

@@ -3,11 +3,12 @@
 // main form, the style module and the dialogs, the message loop and the end.
 
 #include "k40/K40Init.h"
-#include "kp7/appl/KP7UIInit.h"
 #include "kp7/appl/TKP7Application.h"
-#include "kp7/data/KP7Init.h"
+#include "kp7/doc/KP7Init.h"
+#include "kp7/form/KP7UIInit.h"
 #include "kp7/form/TKP7ProgramWindows.h"
 #include "kp7/form/TfrmKP7MainForm.h"
+#include "nlib/app/INLUserInterface.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
@@ -16,7 +17,6 @@
 #include "nlib/occui/NLibOccUIInit.h"
 #include "nlib/ui/NLibUIInit.h"
 #include "nlib/ui/TNLGuardedApplication.h"
-#include "nlib/app/INLUserInterface.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/ExceptionHandler.h"
 #include "nlib/util/StartUp.h"

@@ -5,6 +5,7 @@
 #include "tdb40demo/TDB40Demo.h"
 
 #include "nlib/occ/OccMediaDescription.h"
+#include "nlib/util/Ed25519Signature.h"
 #include "nlib/util/NLib5FileUtils.h"
 
 #include <QDir>
@@ -89,27 +90,16 @@ void SignDemoMedia(const QString& folder, const QString& keyFile)
     }
 
     const TDemoKey key = DemoSigningKey(keyFile);
-    unsigned char signature[64];
-    size_t signatureSize = sizeof signature;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool signed_ = ctx && EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key.get()) == 1
-                         && EVP_DigestSign(ctx, signature, &signatureSize,
-                                           reinterpret_cast<const unsigned char*>(description.constData()),
-                                           size_t(description.size()))
-                                == 1;
-    EVP_MD_CTX_free(ctx);
-    unsigned char publicKey[32];
-    size_t publicKeySize = sizeof publicKey;
-    if (!signed_ || signatureSize != 64 || EVP_PKEY_get_raw_public_key(key.get(), publicKey, &publicKeySize) != 1
-        || publicKeySize != 32)
+    const QByteArray signature = SignEd25519(key.get(), description);
+    const QByteArray publicKey = Ed25519PublicKey(key.get());
+    if (signature.isEmpty() || publicKey.isEmpty())
         DemoSignFailure(u"Signatur fehlgeschlagen"_s);
 
     ReplaceFileContent(media.filePath(QString::fromUtf16(kOccMediaDescriptionName)), description);
-    ReplaceFileContent(media.filePath(QString::fromUtf16(kOccMediaSignatureName)),
-                       QByteArray(reinterpret_cast<const char*>(signature), 64));
+    ReplaceFileContent(media.filePath(QString::fromUtf16(kOccMediaSignatureName)), signature);
     ReplaceFileContent(keyFile + u".pub"_s,
                        "# Der Schlüssel, mit dem diese Demo-Medien signiert sind\n"
-                           + QByteArray(reinterpret_cast<const char*>(publicKey), 32).toHex() + '\n');
+                           + publicKey.toHex() + '\n');
 }
 
 } // namespace tdb40demo

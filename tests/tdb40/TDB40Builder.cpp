@@ -5,6 +5,7 @@
 #include "nlib/core/TValue.h"
 #include "nlib/math/TSIValue.h"
 #include "nlib/occ/OccMediaDescription.h"
+#include "nlib/util/Ed25519Signature.h"
 #include "nlib/core/TNLCustomLink.h"
 #include "tdb40/TDB40ArmaturGrp.h"
 #include "tdb40/TDB40BasicGrp.h"
@@ -484,23 +485,16 @@ void SignTestMedia(const QString& folder)
     EVP_PKEY_CTX_free(kctx);
     if (!made)
         throw std::runtime_error("no key");
-    unsigned char signature[64];
-    size_t signatureSize = sizeof signature;
-    unsigned char publicKey[32];
-    size_t publicKeySize = sizeof publicKey;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool ok = EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
-                    && EVP_DigestSign(ctx, signature, &signatureSize,
-                                      reinterpret_cast<const unsigned char*>(description.constData()), size_t(description.size())) == 1
-                    && EVP_PKEY_get_raw_public_key(key, publicKey, &publicKeySize) == 1;
-    EVP_MD_CTX_free(ctx);
+    const QByteArray signature = nlib::SignEd25519(key, description);
+    const QByteArray publicKey = nlib::Ed25519PublicKey(key);
     EVP_PKEY_free(key);
+    const bool ok = !signature.isEmpty() && !publicKey.isEmpty();
     QFile out(media.filePath(QString::fromUtf16(nlib::kOccMediaDescriptionName)));
     QFile sig(media.filePath(QString::fromUtf16(nlib::kOccMediaSignatureName)));
     if (!ok || !out.open(QIODevice::WriteOnly) || out.write(description) != description.size()
-        || !sig.open(QIODevice::WriteOnly) || sig.write(reinterpret_cast<const char*>(signature), 64) != 64)
+        || !sig.open(QIODevice::WriteOnly) || sig.write(signature) != 64)
         throw std::runtime_error("cannot sign " + folder.toStdString());
-    nlib::SetOccMediaKeys({QByteArray(reinterpret_cast<const char*>(publicKey), 32)});
+    nlib::SetOccMediaKeys({publicKey});
 }
 
 void BuildBasicData(TTDB40& tdb, const TTDB40BuildSize& size)

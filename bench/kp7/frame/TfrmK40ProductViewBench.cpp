@@ -3,16 +3,16 @@
 // product's own drawing build for the same switch, so that the view's share (border, margins,
 // the painter's deep copy) shows. Goal (Release): the view's share under 50 ms.
 #include "../../QtWidgetsBench.h"
-#include "kp7/frame/TfrmK40ProductView.h"
 #include "kp7/frame/TfrmK40GraphicPainterView.h"
+#include "kp7/frame/TfrmK40ProductView.h"
 
 #include "k40/K40BenchDemo.h"
 #include "k40/K40Init.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
-#include "kp7/data/KP7Init.h"
 #include "kp7/data/Tkp7Project.h"
 #include "kp7/data/Tkp7Verteiler.h"
+#include "kp7/doc/KP7Init.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/TNLIO.h"
@@ -20,8 +20,8 @@
 #include "nlib/core/TNLOwner.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/core/TNLSuperValueHandler.h"
-#include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/graphics/NLib5Graphic.h"
+#include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
 #include "nlib/occ/NLibOccInit.h"
 #include "nlib/ui/NLibUIInit.h"

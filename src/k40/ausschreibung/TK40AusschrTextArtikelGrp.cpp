@@ -114,8 +114,20 @@ Ik40Modul* TK40AusschrTextArtikelGrp::Modul() const { return FindParentIntf<Ik40
 
 Ik40Product* TK40AusschrTextArtikelGrp::Product() const { return Modul()->GetProductIntf(); }
 
-bool TK40AusschrTextArtikelGrp::GetZubehoerActive(int32_t) { return false; }
-void TK40AusschrTextArtikelGrp::SetZubehoerActive(int32_t, bool) { FAutoArtikelValid = false; }
+TK40AUTextZubehoerRec* TK40AusschrTextArtikelGrp::Zubehoer(int32_t) const { return nullptr; }
+
+bool TK40AusschrTextArtikelGrp::GetZubehoerActive(int32_t ATag)
+{
+    TK40AUTextZubehoerRec* rec = Zubehoer(ATag);
+    return rec && rec->FActive;
+}
+
+void TK40AusschrTextArtikelGrp::SetZubehoerActive(int32_t ATag, bool AValue)
+{
+    FAutoArtikelValid = false;
+    if (TK40AUTextZubehoerRec* rec = Zubehoer(ATag))
+        rec->FActive = AValue;
+}
 int32_t TK40AusschrTextArtikelGrp::GetZubehoerAmount(int32_t) { return -1; }
 void TK40AusschrTextArtikelGrp::SetZubehoerAmount(int32_t, int32_t) { FAutoArtikelValid = false; }
 bool TK40AusschrTextArtikelGrp::GetZubehoerAmountAutoMode(int32_t) { return true; }

@@ -91,8 +91,12 @@ public:
     Ik40Product* Product() const;
 
     // -- the accessories, in slot order
-    virtual bool GetZubehoerActive(int32_t ATag);
-    virtual void SetZubehoerActive(int32_t ATag, bool AValue);
+    /// The record of an accessory tag the product offers; none here and for a tag it does not.
+    virtual TK40AUTextZubehoerRec* Zubehoer(int32_t ATag) const;
+    /// An offered accessory's choice; false for another tag.
+    bool GetZubehoerActive(int32_t ATag);
+    /// Chooses an offered accessory; any choice makes the automatic list be worked out anew.
+    void SetZubehoerActive(int32_t ATag, bool AValue);
     virtual int32_t GetZubehoerAmount(int32_t ATag);
     virtual void SetZubehoerAmount(int32_t ATag, int32_t AValue);
     virtual bool GetZubehoerAmountAutoMode(int32_t ATag);

@@ -125,19 +125,6 @@ TK40AUTextZubehoerRec* TK40AusschrTextArtikelGrpHYS::Zubehoer(int32_t ATag) cons
     }
 }
 
-bool TK40AusschrTextArtikelGrpHYS::GetZubehoerActive(int32_t ATag)
-{
-    TK40AUTextZubehoerRec* rec = Zubehoer(ATag);
-    return rec ? rec->FActive : TK40AusschrTextArtikelGrp::GetZubehoerActive(ATag);
-}
-
-void TK40AusschrTextArtikelGrpHYS::SetZubehoerActive(int32_t ATag, bool AValue)
-{
-    TK40AusschrTextArtikelGrp::SetZubehoerActive(ATag, AValue);
-    if (TK40AUTextZubehoerRec* rec = Zubehoer(ATag))
-        rec->FActive = AValue;
-}
-
 void TK40AusschrTextArtikelGrpHYS::IterateAUTextZubehoerRec(const Tk40AUTextZubehoerRecMethod& AMethod)
 {
     for (TK40AUTextZubehoerRec* rec : {FKonsoleZubehoer, FIsolierungZubehoer, FMagnetabscheider, FEntlueftungsSet})

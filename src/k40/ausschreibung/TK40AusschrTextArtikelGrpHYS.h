@@ -31,10 +31,8 @@ public:
     /// The module's product as a separator; none for another product.
     Tk40HYS* HYS() const;
     /// The record of the tag (201 to 204); none for another.
-    TK40AUTextZubehoerRec* Zubehoer(int32_t ATag) const;
+    TK40AUTextZubehoerRec* Zubehoer(int32_t ATag) const override;
 
-    bool GetZubehoerActive(int32_t ATag) override;
-    void SetZubehoerActive(int32_t ATag, bool AValue) override;
     void CalculateZubehoer() override;
     void CalculateAutoArtikelList() override;
     /// The offered records: consoles, insulation, magnetite separator, venting set.

@@ -162,19 +162,6 @@ TK40AUTextZubehoerRec* TK40AusschrTextArtikelGrpVer::MengenZubehoer(int32_t ATag
     return ATag == kBezSchilder || ATag == kRedStuecke || ATag == kStopfen ? Zubehoer(ATag) : nullptr;
 }
 
-bool TK40AusschrTextArtikelGrpVer::GetZubehoerActive(int32_t ATag)
-{
-    TK40AUTextZubehoerRec* rec = Zubehoer(ATag);
-    return rec ? rec->FActive : TK40AusschrTextArtikelGrp::GetZubehoerActive(ATag);
-}
-
-void TK40AusschrTextArtikelGrpVer::SetZubehoerActive(int32_t ATag, bool AValue)
-{
-    TK40AusschrTextArtikelGrp::SetZubehoerActive(ATag, AValue);
-    if (TK40AUTextZubehoerRec* rec = Zubehoer(ATag))
-        rec->FActive = AValue;
-}
-
 int32_t TK40AusschrTextArtikelGrpVer::GetZubehoerAmount(int32_t ATag)
 {
     TK40AUTextZubehoerRec* rec = MengenZubehoer(ATag);

@@ -47,12 +47,10 @@ public:
     /// The module's product as a distributor; none for another product.
     Tk40Verteiler* Verteiler() const;
     /// The record of the tag (101 to 109); none for another.
-    TK40AUTextZubehoerRec* Zubehoer(int32_t ATag) const;
+    TK40AUTextZubehoerRec* Zubehoer(int32_t ATag) const override;
     bool IsFerno() const { return FIsFerno; }
     bool IsFerno160() const { return FIsFerno160; }
 
-    bool GetZubehoerActive(int32_t ATag) override;
-    void SetZubehoerActive(int32_t ATag, bool AValue) override;
     int32_t GetZubehoerAmount(int32_t ATag) override;
     void SetZubehoerAmount(int32_t ATag, int32_t AValue) override;
     bool GetZubehoerAmountAutoMode(int32_t ATag) override;

@@ -6,6 +6,7 @@
 
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "nlib/core/ESuperValue.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -16,6 +17,10 @@
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 #include "tdb40/param/TDB40ParamValues.h"
+
+#include <QString>
+
+#include <cmath>
 
 namespace k40 {
 
@@ -126,6 +131,37 @@ inline nlib::TOCC_Node* StutzenCalcRohr3D(const nlib::TNLCustomNode* ACalc, tdb4
     if (!APlain && !StutzenCalcBohrung(ACalc, mitBohrung, sattel, kammer))
         return nullptr;
     return StutzenCalcPart3D(ARohr, AParent, ALaenge, mitBohrung, sattel, kammer);
+}
+
+/// The prefabricated part on top of a nozzle (socket, oval flange) for the target length, with
+/// a tube below it where the part falls short: the part of that length stands alone when it is
+/// within 5 mm of it; else the dimension's shortest part, alone when it is not shorter than the
+/// target less 5 mm, with a welded standard tube of the part's diameters below it otherwise.
+/// `AFind` finds a part by length (0: the shortest), `ATake` is handed the part chosen before
+/// the tube is looked for; the tube, or none when the part stands alone. Strict errors `ACode`
+/// with `AText` without part, 241 without tube.
+template<class TPart, class TFind, class TTake>
+tdb40::TBauRohr* StutzenCalcTeilMitRohr(TFind AFind, TTake ATake, tdb40::Tk40TDBQuery* AQuery,
+                                        tdb40::TWerkstoffTyp AWerkstoffTyp, double ASollLaenge, int32_t ACode,
+                                        const QString& AText)
+{
+    constexpr double cLaengeToleranz = 5;
+    TPart* teil = AQuery ? AFind(ASollLaenge) : nullptr;
+    if (teil && std::abs(ASollLaenge - teil->Laenge()) <= cLaengeToleranz) {
+        ATake(teil);
+        return nullptr;
+    }
+    teil = AQuery ? AFind(0.0) : nullptr;
+    if (!teil)
+        throw nlib::ESVError(ACode, AText);
+    ATake(teil);
+    if (!(teil->Laenge() < ASollLaenge - cLaengeToleranz))
+        return nullptr;
+    tdb40::TBauRohr* rohr = AQuery->FindRohr(AWerkstoffTyp, tdb40::TRohrTyp::rtGeschNormalwSiederohr, teil->GetDurchm(),
+                                             teil->GetInnenDurchm());
+    if (!rohr)
+        throw nlib::ESVError(241, QStringLiteral("Bauteil \"Rohr\" konnte nicht ermittelt werden."));
+    return rohr;
 }
 
 } // namespace k40

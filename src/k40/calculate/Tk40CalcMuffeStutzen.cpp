@@ -1,7 +1,6 @@
 #include "k40/calculate/Tk40CalcMuffeStutzen.h"
 
 #include "k40/calculate/StutzenCalcUtils.h"
-#include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -11,20 +10,12 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 
-#include <cmath>
 #include <utility>
 
 using namespace nlib;
 using namespace tdb40;
 
 namespace k40 {
-
-namespace {
-
-/// How far a socket's length may be from the target to stand alone.
-constexpr double cMuffeLaengeToleranz = 5;
-
-} // namespace
 
 Tk40CalcMuffeStutzen::Tk40CalcMuffeStutzen(TNLCustomNode* parent)
     : Tk40Calculate(parent), FMuffeLink(new TBauMuffeLink(this)), FRohrLink(new TBauCustomRohrLink(this))
@@ -53,7 +44,6 @@ void Tk40CalcMuffeStutzen::Execute()
     FLichtesVolumen = FAussenFlaeche = 0;
     Tk40TDBQuery* query = TDBQuery();
     const TWerkstoffTyp ws = WerkstoffTyp();
-    TBauMuffe* muffe = query ? query->FindMuffe(ws, FDimensionID, FSollLaenge) : nullptr;
     const auto takeMuffe = [&](TBauMuffe* m) {
         FMuffeLink->SetTypedObject(m);
         FMuffeDurchm = m->GetDurchm();
@@ -62,31 +52,19 @@ void Tk40CalcMuffeStutzen::Execute()
         FLichtesVolumen += m->GetLichtesVolumen();
         FAussenFlaeche += m->GetAussenFlaeche();
     };
-    const auto connectToMuffe = [&] {
+    TBauRohr* rohr = StutzenCalcTeilMitRohr<TBauMuffe>(
+        [&](double ALaenge) { return query->FindMuffe(ws, FDimensionID, ALaenge); }, takeMuffe, query, ws, FSollLaenge,
+        201, QStringLiteral("Muffe konnte nicht ermittelt werden."));
+    if (!rohr) {
         FIstLaenge = FMuffeLaenge;
         FAnschlussDurchm = FMuffeDurchm;
         FAnschlussWandst = FMuffeWandst;
-    };
-    if (muffe && std::abs(FSollLaenge - muffe->Laenge()) <= cMuffeLaengeToleranz) {
-        takeMuffe(muffe);
-        connectToMuffe();
         return;
     }
-    muffe = query ? query->FindMuffe(ws, FDimensionID, 0) : nullptr;
-    if (!muffe)
-        throw ESVError(201, QStringLiteral("Muffe konnte nicht ermittelt werden."));
-    takeMuffe(muffe);
-    if (!(muffe->Laenge() < FSollLaenge - cMuffeLaengeToleranz)) {
-        connectToMuffe();
-        return;
-    }
-    TBauRohr* rohr = query->FindRohr(ws, TRohrTyp::rtGeschNormalwSiederohr, muffe->GetDurchm(), muffe->GetInnenDurchm());
-    if (!rohr)
-        throw ESVError(241, QStringLiteral("Bauteil \"Rohr\" konnte nicht ermittelt werden."));
     FRohrLink->SetTypedObject(rohr);
     FRohrDurchm = rohr->GetDurchm();
     FRohrWandst = rohr->Wandst();
-    FRohrLaenge = FSollLaenge - muffe->Laenge();
+    FRohrLaenge = FSollLaenge - FMuffeLaenge;
     FIstLaenge = FSollLaenge;
     FAnschlussDurchm = FRohrDurchm;
     FAnschlussWandst = FRohrWandst;

@@ -1,7 +1,6 @@
 #include "k40/calculate/Tk40CalcOvalflansch.h"
 
 #include "k40/calculate/StutzenCalcUtils.h"
-#include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -11,20 +10,12 @@
 #include "tdb40/bauteil/TDB40BauteilStutzenOvalFlansch.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 
-#include <cmath>
 #include <utility>
 
 using namespace nlib;
 using namespace tdb40;
 
 namespace k40 {
-
-namespace {
-
-/// How far a part's length may be from the target to stand alone.
-constexpr double cOvalflanschLaengeToleranz = 5;
-
-} // namespace
 
 Tk40CalcOvalflansch::Tk40CalcOvalflansch(TNLCustomNode* parent)
     : Tk40Calculate(parent), FOvalflanschLink(new TBauOvalflanschLink(this)), FRohrLink(new TBauCustomRohrLink(this))
@@ -53,33 +44,22 @@ void Tk40CalcOvalflansch::Execute()
     FLichtesVolumen = FAussenFlaeche = 0;
     Tk40TDBQuery* query = TDBQuery();
     const TWerkstoffTyp ws = WerkstoffTyp();
-    TBauOvalFlansch* teil = query ? query->FindOvalflansch(ws, FDimensionID, FSollLaenge) : nullptr;
+    TBauOvalFlansch* teil = nullptr;
     const auto takeTeil = [&](TBauOvalFlansch* t) {
+        teil = t;
         FOvalflanschLink->SetTypedObject(t);
         FLichtesVolumen += t->GetLichtesVolumen();
         FAussenFlaeche += t->GetAussenFlaeche();
     };
-    const auto alone = [&](TBauOvalFlansch* t) {
-        FRohrDurchm = t->GetDurchm();
-        FRohrWandst = t->Wandst();
-        FIstLaenge = t->Laenge();
-    };
-    if (teil && std::abs(FSollLaenge - teil->Laenge()) <= cOvalflanschLaengeToleranz) {
-        takeTeil(teil);
-        alone(teil);
+    TBauRohr* rohr = StutzenCalcTeilMitRohr<TBauOvalFlansch>(
+        [&](double ALaenge) { return query->FindOvalflansch(ws, FDimensionID, ALaenge); }, takeTeil, query, ws,
+        FSollLaenge, 202, QStringLiteral("Bauteil \"Ovalflansch\" konnte nicht ermittelt werden."));
+    if (!rohr) {
+        FRohrDurchm = teil->GetDurchm();
+        FRohrWandst = teil->Wandst();
+        FIstLaenge = teil->Laenge();
         return;
     }
-    teil = query ? query->FindOvalflansch(ws, FDimensionID, 0) : nullptr;
-    if (!teil)
-        throw ESVError(202, QStringLiteral("Bauteil \"Ovalflansch\" konnte nicht ermittelt werden."));
-    takeTeil(teil);
-    if (!(teil->Laenge() < FSollLaenge - cOvalflanschLaengeToleranz)) {
-        alone(teil);
-        return;
-    }
-    TBauRohr* rohr = query->FindRohr(ws, TRohrTyp::rtGeschNormalwSiederohr, teil->GetDurchm(), teil->GetInnenDurchm());
-    if (!rohr)
-        throw ESVError(241, QStringLiteral("Bauteil \"Rohr\" konnte nicht ermittelt werden."));
     FRohrLink->SetTypedObject(rohr);
     FRohrDurchm = rohr->GetDurchm();
     FRohrWandst = rohr->Wandst();

@@ -4,13 +4,11 @@
 #include "kp7/appl/TKP7ApplUpdateHandler.h"
 #include "kp7/data/TKP7ApplData.h"
 #include "kp7/data/TKP7FileData.h"
-#include "kp7/form/TfrmKP7MainView.h"
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLMapiMail.h"
 #include "nlib/core/Rtti.h"
 #include "nlib/core/TNLIO.h"
-#include "nlib/ui/TfrmdxCustomFileHandler.h"
 #include "nlib/util/Exception.h"
 #include "tdb40/TDB40File.h"
 
@@ -77,10 +75,16 @@ void TKP7Application::InitTDB40()
     k40::TK40ApplData::LoadTDBData(tdb40::TApplicationTyp::atKP7);
 }
 
+namespace {
+const void* g_kp7ViewClass = nullptr;
+}
+
+void TKP7Application::SetKP7ViewClass(const void* AViewClass) { g_kp7ViewClass = AViewClass; }
+
 void TKP7Application::InitFileClasses()
 {
     FKP7FileClass = FileHandler().RegisterFileClass(
-        u"KORplan7"_s, u"neue KORplan7 Datei"_s, u"*.kp7"_s, nullptr, ViewClassOf<TfrmKP7MainView>(),
+        u"KORplan7"_s, u"neue KORplan7 Datei"_s, u"*.kp7"_s, nullptr, g_kp7ViewClass,
         {TNLFileClassOption::foNew, TNLFileClassOption::foOpen, TNLFileClassOption::foSave, TNLFileClassOption::foClose});
     FKP7FileClass->Description = u"erzeugt eine neue KORplan7 Datei"_s;
     FFileEvents.Bind(FKP7FileClass);

@@ -50,6 +50,9 @@ public:
     void InitTDB40() override;
     /// The project file "KORplan7" (*.kp7) shown by the main view.
     void InitFileClasses() override;
+    /// The view of the project file: the program windows' start-up gives it (the main view lies
+    /// above the application), before any application is made.
+    static void SetKP7ViewClass(const void* AViewClass);
     /// The model layer's entries, then version, version text and the history setting.
     void InitApplData() override;
     /// Step 10: the product templates (loaded when their file exists) and their save hook.

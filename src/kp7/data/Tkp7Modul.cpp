@@ -3,14 +3,11 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "kp7/data/Tkp7HYS.h"
 #include "kp7/data/Tkp7Verteiler.h"
-#include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 #include "nlib/core/RttiRegistration.h"
 
 using namespace nlib;
 
 namespace kp7 {
-
-k40::Tk40AusgabeGrp* CreateKP7AusgabeGrp(Tkp7Modul* AModul) { return new Tkp7AusgabeGrp(AModul); }
 
 const TypeInfo* Tkp7Modul::ProductClassOf(tdb40::Tk40ProductTyp AProductTyp)
 {

@@ -1,6 +1,7 @@
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 
 #include "k40/appl/Ik40Modul.h"
+#include "kp7/data/Tkp7Modul.h"
 #include "kp7/doc/TKP7DocAnschreiben.h"
 #include "kp7/doc/TKP7DocArtikelList.h"
 #include "kp7/doc/TKP7DocZeichnung.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 NL_INSTANTIATE_LIST_NODE(kp7::TKP7Document)
 
@@ -94,14 +96,9 @@ void Tkp7DocumentAusgabeGrp::Execute()
             FList->Add(KP7DocClass(Tkp7DocKind(k)));
 }
 
-TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData& AData)
+std::vector<TNLGraphicDocument*> Tkp7DocumentAusgabeGrp::BuildDocuments(const Tkp7DocData& AData)
 {
-    if (FTempGraphicDocument && AData.DocKinds == FTempDocKinds && AData.GraphicParts == FTempParts
-        && AData.Monochrome == FTempMonochrome)
-        return FTempGraphicDocument;
-    delete std::exchange(FTempGraphicDocument, nullptr);
-    // Merged aside: a document whose build fails leaves no half-merged result behind.
-    std::unique_ptr<TNLGraphicDocument> merged;
+    std::vector<TNLGraphicDocument*> built;
     for (int32_t i = 0; i < GetCount(); ++i) {
         TKP7Document* doc = GetDocument(i);
         const int kind = int(doc->DocKind());
@@ -110,7 +107,20 @@ TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData
         doc->SetParts(AData.GraphicParts);
         doc->SetStyleSheet(AData.StyleSheet);
         doc->SetMonochrome(AData.Monochrome);
-        TNLGraphicDocument* built = doc->Doc();
+        built.push_back(doc->Doc());
+    }
+    return built;
+}
+
+TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData& AData)
+{
+    if (FTempGraphicDocument && AData.DocKinds == FTempDocKinds && AData.GraphicParts == FTempParts
+        && AData.Monochrome == FTempMonochrome)
+        return FTempGraphicDocument;
+    delete std::exchange(FTempGraphicDocument, nullptr);
+    // Merged aside: a document whose build fails leaves no half-merged result behind.
+    std::unique_ptr<TNLGraphicDocument> merged;
+    for (TNLGraphicDocument* built : BuildDocuments(AData)) {
         if (!merged) {
             // A new document without its blank first page, so the first merged section starts
             // on page 1.
@@ -129,10 +139,10 @@ TNLGraphicDocument* Tkp7DocumentAusgabeGrp::GetGraphicDocument(const Tkp7DocData
 
 void Tkp7DocumentAusgabeGrp::SaveToStream(QIODevice* AStream, const Tkp7DocData& AData)
 {
-    if (TNLGraphicDocument* doc = GetGraphicDocument(AData)) {
-        doc->SetStyleSheet(AData.StyleSheet);
-        doc->SaveAsPDF(AStream);
-    }
+    // Written from the documents' own pages: the merged document's PDF without copying every
+    // page of every document into it first, which cost a rebuild of the documents view a
+    // sixth of its time.
+    TNLGraphicDocument::SaveAsPDF(BuildDocuments(AData), AData.StyleSheet, AStream);
 }
 
 // ---------------------------------------------------------------- Tkp7AusgabeGrp
@@ -148,6 +158,9 @@ TNLCustomNode* Tkp7AusgabeGrp::GetItem(int32_t AIndex) const
 {
     return AIndex == k40::Tk40AusgabeGrp::GetCount() ? FDocumentAusgabeGrp : k40::Tk40AusgabeGrp::GetItem(AIndex);
 }
+
+// The module's output group is made here, where the documents lie, above the module.
+k40::Tk40AusgabeGrp* CreateKP7AusgabeGrp(Tkp7Modul* AModul) { return new Tkp7AusgabeGrp(AModul); }
 
 NL_REGISTER_CLASS(Tkp7DocumentAusgabeGrp, "KP7.Ausgabe.DocumentGrp") {}
 NL_REGISTER_CLASS(Tkp7AusgabeGrp, "KP7.AusgabeGrp") {}

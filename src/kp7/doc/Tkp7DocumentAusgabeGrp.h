@@ -4,6 +4,8 @@
 #include "kp7/doc/Tkp7DocTypes.h"
 #include "nlib/core/TNLListNode.h"
 
+#include <vector>
+
 class QIODevice;
 
 namespace nlib {
@@ -41,10 +43,15 @@ public:
     void Execute();
     /// The requested documents of the list merged in list order; none when no document matches.
     nlib::TNLGraphicDocument* GetGraphicDocument(const Tkp7DocData& AData);
-    /// The merged document as PDF; nothing is written when there is none.
+    /// The requested documents as PDF, the bytes the merged document writes (with the
+    /// request's style sheet); nothing is written when no document matches.
     void SaveToStream(QIODevice* AStream, const Tkp7DocData& AData);
 
 private:
+    /// The requested documents of the list, in list order, each built for the request (or as
+    /// it was kept).
+    std::vector<nlib::TNLGraphicDocument*> BuildDocuments(const Tkp7DocData& AData);
+
     nlib::TNLListNode<TKP7Document>* FList;
     nlib::TNLGraphicDocument* FTempGraphicDocument = nullptr;
     Tkp7DocKinds FTempDocKinds;

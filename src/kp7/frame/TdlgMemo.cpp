@@ -1,6 +1,6 @@
 #include "kp7/frame/TdlgMemo.h"
 
-#include "kp7/form/TKP7Dialogs.h"
+#include "kp7/frame/TKP7Dialogs.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

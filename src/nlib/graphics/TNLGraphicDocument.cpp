@@ -657,17 +657,21 @@ void TNLGraphicDocument::PreparePageText(TNLPainter*, QString& AText)
     AText.replace(u"%PC"_qs, QString::number(PageCount()), Qt::CaseInsensitive);
 }
 
-void TNLGraphicDocument::Paint(TNLPainter* APainter)
+namespace {
+
+/// Pages painted as the pages of one document, numbered from 1, with the prepare-text handler
+/// set meanwhile; APage(i) gives page i and sets what the handler numbers it by.
+template<class F>
+void PaintPages(TNLPainter* APainter, int32_t ACount, const TPrepareTextEvent& AHandler, F&& APage)
 {
-    APainter->SetOnPrepareText(TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText));
+    APainter->SetOnPrepareText(AHandler);
     ScopeExit releaseHandler([APainter] { APainter->SetOnPrepareText(nullptr); });
     // The brackets are ended by explicit calls on the normal path, where their failure
     // propagates; the guards end them while another failure unwinds.
     ScopeExit endDocument([APainter] { APainter->EndDocument(); });
     APainter->BeginDocument();
-    for (int32_t i = 1; i <= PageCount(); ++i) {
-        m_tempPrintPageNo = i;
-        TNLPage* page = GetPage(i);
+    for (int32_t i = 1; i <= ACount; ++i) {
+        TNLPage* page = APage(i);
         if (i > 1)
             APainter->NewPage();
         APainter->BeginPage(i, page->Width(), page->Height());
@@ -679,6 +683,70 @@ void TNLGraphicDocument::Paint(TNLPainter* APainter)
         endPage.Run();
     }
     endDocument.Run();
+}
+
+/// The pages of several documents in the order of their sections, numbered through as the
+/// document merging them would number them.
+class TPageRun {
+public:
+    explicit TPageRun(const std::vector<TNLGraphicDocument*>& ADocuments)
+    {
+        for (TNLGraphicDocument* doc : ADocuments) {
+            if (!doc)
+                continue;
+            for (int32_t s = 0; s < doc->SectionCount(); ++s) {
+                TNLDocumentSection* section = doc->GetSection(s);
+                m_sections.push_back({section, int32_t(m_pages.size()) + 1});
+                for (int32_t p = 0; p < section->GetCount(); ++p)
+                    m_pages.push_back(section->GetListItem(p));
+            }
+        }
+    }
+    int32_t Count() const { return int32_t(m_pages.size()); }
+    TNLPage* Page(int32_t APageNo) const { return m_pages[size_t(APageNo - 1)]; }
+    /// The section a document makes active for page APageNo: the last one starting at or
+    /// before it.
+    TNLDocumentSection* SectionOf(int32_t APageNo) const
+    {
+        for (auto it = m_sections.rbegin(); it != m_sections.rend(); ++it)
+            if (it->FirstPageNo <= APageNo)
+                return it->Section;
+        return nullptr;
+    }
+    void PrepareText(TNLPainter*, QString& AText)
+    {
+        if (AText.isEmpty())
+            return;
+        AText.replace(u"%PN"_qs, QString::number(m_pageNo), Qt::CaseInsensitive);
+        AText.replace(u"%PC"_qs, QString::number(Count()), Qt::CaseInsensitive);
+    }
+    void Paint(TNLPainter* APainter)
+    {
+        PaintPages(APainter, Count(), TPrepareTextEvent(this, &TPageRun::PrepareText), [this](int32_t i) {
+            m_pageNo = i;
+            return Page(i);
+        });
+    }
+
+private:
+    struct TSectionStart {
+        TNLDocumentSection* Section;
+        int32_t FirstPageNo;
+    };
+    std::vector<TSectionStart> m_sections;
+    std::vector<TNLGraphicPage*> m_pages;
+    int32_t m_pageNo = 0;
+};
+
+} // namespace
+
+void TNLGraphicDocument::Paint(TNLPainter* APainter)
+{
+    PaintPages(APainter, PageCount(), TPrepareTextEvent(this, &TNLGraphicDocument::PreparePageText),
+               [this](int32_t i) {
+                   m_tempPrintPageNo = i;
+                   return GetPage(i);
+               });
 }
 
 void TNLGraphicDocument::Preview(TNLPainter* APainter, const TNLRect2d& ADeviceRect, const TNLPoint2d& AViewPoint,
@@ -723,6 +791,20 @@ void TNLGraphicDocument::SaveAsPDF(const QString& AFileName)
 void TNLGraphicDocument::SaveAsPDF(QIODevice* AStream)
 {
     ThroughPDFPainter([&](TNLPDFPainter& p) { p.SaveToStream(AStream); });
+}
+
+void TNLGraphicDocument::SaveAsPDF(const std::vector<TNLGraphicDocument*>& ADocuments, TNLStyleSheet* AStyleSheet,
+                                   QIODevice* AStream)
+{
+    TPageRun run(ADocuments);
+    if (run.Count() == 0)
+        return;
+    // The page size comes from the section holding page 2, as for one document.
+    TNLDocumentSection* s = run.SectionOf(2);
+    TNLPDFPainter painter(s->PageWidth(), s->PageHeight());
+    painter.SetStyleSheet(AStyleSheet);
+    run.Paint(&painter);
+    painter.SaveToStream(AStream);
 }
 
 // ---------------------------------------------------------------- registration of the types

@@ -391,6 +391,12 @@ public:
     void Print(const QString& APrinterName, const QString& ADocumentTitle) override;
     void SaveAsPDF(const QString& AFileName) override;
     void SaveAsPDF(QIODevice* AStream) override;
+    /// The pages of ADocuments in order as one PDF drawn with AStyleSheet: the bytes a new
+    /// document without its first section, with each of them merged in and given AStyleSheet,
+    /// would write, without copying their pages. "%PN" and "%PC" count through all of them;
+    /// nullptr entries add nothing, and nothing is written when there are no pages.
+    static void SaveAsPDF(const std::vector<TNLGraphicDocument*>& ADocuments, TNLStyleSheet* AStyleSheet,
+                          QIODevice* AStream);
 
     /// Every visible page; "%PN" and "%PC" become each page's own number and the count, as in
     /// Paint. The painter's prepare-text handler is given back afterwards.

@@ -30,4 +30,29 @@ bool VerifyEd25519Signature(const QByteArray& message, const QByteArray& signatu
     return false;
 }
 
+QByteArray SignEd25519(EVP_PKEY* key, const QByteArray& message)
+{
+    if (!key)
+        return {};
+    QByteArray signature(64, '\0');
+    size_t size = size_t(signature.size());
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const bool made = ctx && EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key) == 1
+                      && EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                                        reinterpret_cast<const unsigned char*>(message.constData()),
+                                        size_t(message.size()))
+                             == 1;
+    EVP_MD_CTX_free(ctx);
+    return made && size == 64 ? signature : QByteArray();
+}
+
+QByteArray Ed25519PublicKey(EVP_PKEY* key)
+{
+    QByteArray raw(32, '\0');
+    size_t size = size_t(raw.size());
+    if (!key || EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char*>(raw.data()), &size) != 1 || size != 32)
+        return {};
+    return raw;
+}
+
 } // namespace nlib

@@ -763,5 +763,60 @@ TEST_F(KP7ZeichnungPlan, APlannedManifoldsAndSeparatorsPdfsHoldTheirPagesInOrder
     }
 }
 
+TEST_F(KP7ZeichnungPlan, TheGroupsPdfIsTheMergedDocumentsPdfWhateverIsRequested)
+{
+    // The group writes its documents' own pages; the merged document of the same request
+    // must write the very same bytes (but for the time of writing).
+    k40::Tk40Modul* v = PlanVerteiler({4, 3});
+    ASSERT_NE(v, nullptr);
+    k40::Tk40Modul* h = project->InsertModul(-1, Tk40ProductTyp::HYS);
+    ASSERT_NE(h, nullptr);
+    const auto withoutTime = [](QByteArray APdf) {
+        const QByteArray key = "/CreationDate (D:";
+        const qsizetype at = APdf.indexOf(key);
+        if (at >= 0)
+            APdf.replace(at + key.size(), 14, QByteArray(14, '0'));
+        return APdf;
+    };
+    const tdb40::Tk40GraphicParts parts{Tk40GraphicPart::Kammer, Tk40GraphicPart::Stutzen, Tk40GraphicPart::StuNr,
+                                        Tk40GraphicPart::HYS};
+    struct Case {
+        k40::Tk40Modul* modul;
+        Tkp7DocData data;
+    };
+    const Case cases[] = {
+        {v, {{Tkp7DocKind::VerteilerVA, Tkp7DocKind::VerteilerDS, Tkp7DocKind::Aufbauelemente, Tkp7DocKind::ArtikelList,
+              Tkp7DocKind::StueckList},
+             parts, KP7PrintColorStyleSheet(), false}},
+        {v, {{Tkp7DocKind::VerteilerDS, Tkp7DocKind::ArtikelList}, parts, KP7PrintColorStyleSheet(), false}},
+        {v, {{Tkp7DocKind::VerteilerVA}, {Tk40GraphicPart::Kammer}, KP7PrintMonochromeStyleSheet(), true}},
+        {h, {{Tkp7DocKind::HYSVA, Tkp7DocKind::HYSDS, Tkp7DocKind::ArtikelList}, parts, KP7PrintHYSMonochromeStyleSheet(), true}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        auto* g = static_cast<Tkp7AusgabeGrp*>(c.modul->AusgabeGrp())->DocumentAusgabeGrp();
+        g->Execute();
+        QBuffer written;
+        written.open(QIODevice::ReadWrite);
+        g->SaveToStream(&written, c.data);
+        TNLGraphicDocument* merged = g->GetGraphicDocument(c.data);
+        ASSERT_NE(merged, nullptr);
+        merged->SetStyleSheet(c.data.StyleSheet);
+        QBuffer expected;
+        expected.open(QIODevice::ReadWrite);
+        merged->SaveAsPDF(&expected);
+        ASSERT_GT(written.size(), 0);
+        EXPECT_EQ(withoutTime(written.data()), withoutTime(expected.data()));
+        // Read as a customer reads it: every page counted through all documents.
+        int qpdf = -1;
+        const QString text = PdfText(written.data(), dir.filePath(u"dokumente-%1.pdf"_s.arg(n)), &qpdf);
+        EXPECT_EQ(qpdf, 0);
+        const int32_t pages = merged->PageCount();
+        EXPECT_TRUE(text.contains(u"Seite %1 von %1"_s.arg(pages))) << text.toStdString();
+        EXPECT_EQ(text.count(u" von %1"_s.arg(pages)), pages);
+    }
+}
+
 } // namespace
 } // namespace kp7::test::zeichnungtest

@@ -3,12 +3,12 @@
 
 #include "KP7ProgramFixture.h"
 
-#include "kp7/form/TKP7Dialogs.h"
 #include "kp7/form/TKP7ProgramWindows.h"
 #include "kp7/form/TfrmK40MainView.h"
 #include "kp7/form/TfrmKP7MainForm.h"
 #include "kp7/frame/IKP7ProductDrawing.h"
 #include "kp7/frame/TK40DM.h"
+#include "kp7/frame/TKP7Dialogs.h"
 #include "kp7/frame/TKP7ProductDrawing.h"
 #include "kp7/frame/TdlgMemo.h"
 #include "kp7/frame/TdlgTextEditHInt.h"

@@ -1,6 +1,7 @@
 #include "UpdateTestSupport.h"
 
 #include "nlib/app/TNLUpdateVerifier.h"
+#include "nlib/util/Ed25519Signature.h"
 
 #include <QMetaObject>
 #include <QSslCertificate>
@@ -32,24 +33,11 @@ TTestSigner::TTestSigner() : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"
 
 TTestSigner::~TTestSigner() { EVP_PKEY_free(static_cast<EVP_PKEY*>(m_key)); }
 
-QByteArray TTestSigner::PublicKey() const
-{
-    QByteArray raw(32, '\0');
-    size_t len = 32;
-    EVP_PKEY_get_raw_public_key(static_cast<EVP_PKEY*>(m_key), reinterpret_cast<unsigned char*>(raw.data()), &len);
-    return raw;
-}
+QByteArray TTestSigner::PublicKey() const { return nlib::Ed25519PublicKey(static_cast<EVP_PKEY*>(m_key)); }
 
 QByteArray TTestSigner::Sign(const QByteArray& message) const
 {
-    QByteArray sig(64, '\0');
-    size_t len = 64;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key));
-    EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(sig.data()), &len,
-                   reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
-    EVP_MD_CTX_free(ctx);
-    return sig;
+    return nlib::SignEd25519(static_cast<EVP_PKEY*>(m_key), message);
 }
 
 QByteArray Sha256Hex(const QByteArray& bytes)

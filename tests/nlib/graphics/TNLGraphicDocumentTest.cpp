@@ -321,6 +321,75 @@ TEST(TNLGraphicDocument, MergedPagesPaintLikeTheirOriginals)
     EXPECT_EQ(merged[2], original[1]);
 }
 
+/// A PDF's bytes with the time of its writing blanked, so two writes compare.
+QByteArray WithoutTime(QByteArray APdf)
+{
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype at = APdf.indexOf(key);
+    if (at >= 0)
+        APdf.replace(at + key.size(), 14, QByteArray(14, '0'));
+    return APdf;
+}
+
+TEST(TNLGraphicDocument, DocumentsWrittenAsOnePdfGiveTheBytesOfTheirMerge)
+{
+    // Two sections of different size, then a portrait one-page document whose header counts
+    // in lower case: the page numbers run through all of them.
+    TNLGraphicDocument first;
+    FillSource(first);
+    TNLGraphicDocument second;
+    second.ActiveSection()->Header()->Text(0, 0, u"Seite %pn von %pc"_s);
+    second.ActivePage()->Content()->Text(0, 0, u"letzte"_s);
+    TNLGraphicDocument single;
+    single.ActivePage()->Content()->Text(0, 0, u"allein"_s);
+
+    const auto merged = [](const std::vector<TNLGraphicDocument*>& ADocuments) {
+        TNLGraphicDocument merge;
+        static_cast<TNLDocumentSectionList*>(merge.GetSection(0)->Parent())->Delete(0);
+        for (TNLGraphicDocument* d : ADocuments)
+            merge.Merge(d);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        merge.SaveAsPDF(&buffer);
+        return WithoutTime(buffer.data());
+    };
+    const auto run = [](const std::vector<TNLGraphicDocument*>& ADocuments) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        TNLGraphicDocument::SaveAsPDF(ADocuments, nullptr, &buffer);
+        return WithoutTime(buffer.data());
+    };
+    const std::vector<std::vector<TNLGraphicDocument*>> cases = {
+        {&first, nullptr, &second}, // page 2, whose size is the writer's, in the first document
+        {&single, &first},          // page 2 in the second document
+        {&single},                  // one page: the last section starting before page 2
+        {&second, &single, &second},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray bytes = run(cases[i]);
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes, merged(cases[i]));
+    }
+    // The documents are not changed by it; without pages nothing is written.
+    EXPECT_EQ(first.SectionCount(), 1);
+    EXPECT_EQ(first.PageCount(), 2);
+    EXPECT_EQ(first.ActivePageIndex(), 1);
+    EXPECT_TRUE(run({}).isEmpty());
+    EXPECT_TRUE(run({nullptr}).isEmpty());
+
+    // The numbers the merge gives, which the bytes above match: through all documents.
+    RecordingPainter p;
+    TNLGraphicDocument all;
+    static_cast<TNLDocumentSectionList*>(all.GetSection(0)->Parent())->Delete(0);
+    all.Merge(&first);
+    all.Merge(&second);
+    all.Paint(&p);
+    const QStringList texts = TextCalls(p);
+    EXPECT_TRUE(texts.contains(u"5,6 Kopf 2/3"_s)) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.filter(QRegularExpression(u"^\\S+ Seite 3 von 3$"_s)).size(), 1) << texts.join(u'|').toStdString();
+}
+
 TEST(TNLGraphicDocument, ACopyThroughTheObjectStreamPaintsLikeItsOriginal)
 {
     TNLGraphicDocument source;

@@ -1,4 +1,4 @@
-#include "kp7/form/TKP7Dialogs.h"
+#include "kp7/frame/TKP7Dialogs.h"
 
 namespace kp7 {
 

@@ -1,4 +1,4 @@
-#include "kp7/data/KP7Init.h"
+#include "kp7/doc/KP7Init.h"
 
 #include "kp7/data/TK40FileData.h"
 #include "kp7/data/TK40FileHandler.h"
@@ -7,11 +7,11 @@
 #include "kp7/data/TKP7FileHandler.h"
 #include "kp7/data/Tkp7HYS.h"
 #include "kp7/data/Tkp7Modul.h"
+#include "kp7/data/Tkp7ProductData.h"
 #include "kp7/data/Tkp7Project.h"
+#include "kp7/data/Tkp7ProjectData.h"
 #include "kp7/data/Tkp7VerKonsoleGrp.h"
 #include "kp7/data/Tkp7Verteiler.h"
-#include "kp7/data/Tkp7ProductData.h"
-#include "kp7/data/Tkp7ProjectData.h"
 #include "kp7/doc/KP7Doc.h"
 #include "nlib/core/Rtti.h"
 
