@@ -836,6 +836,36 @@ void Tk40Abschnitt::ValidateMitNaechstemAbschnFertigen(TNLSuperValue* ASender, b
     AValid = true;
 }
 
+namespace {
+/// Adds one value of every enabled nozzle it is handed, disabled ones included in the walk so
+/// that their switch is waited for; a value still open stops the walk.
+struct SummenStutzenWalk {
+    TNLSuperValue* Sender;
+    TNLSVDouble* (Tk40Stutzen::*Value)() const;
+    double& Summe;
+    bool Offen = false;
+    void Call(Ik40Stutzen* AIntf, bool& AAbort)
+    {
+        auto* AStutzen = dynamic_cast<Tk40Stutzen*>(AIntf);
+        if (!AStutzen)
+            return;
+        // A disabled nozzle is not built and holds nothing.
+        if (Sender->CheckAbort(AStutzen->SVEnabled())) {
+            Offen = AAbort = true;
+            return;
+        }
+        if (!AStutzen->SVEnabled()->TypedValue())
+            return;
+        TNLSVDouble* wert = (AStutzen->*Value)();
+        if (Sender->CheckAbort(wert)) {
+            Offen = AAbort = true;
+            return;
+        }
+        Summe += wert->TypedValue();
+    }
+};
+} // namespace
+
 void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40Stutzen::*AValue)() const,
                               TNLSVDouble* (Tk40AbschnKammer::*AKammerValue)() const)
 {
@@ -849,19 +879,12 @@ void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble
             return;
         summe += wert->TypedValue();
     }
-    for (Tk40StutzenList* liste : {static_cast<Tk40StutzenList*>(GetExtraList()), static_cast<Tk40StutzenList*>(GetAutoList())})
-        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
-            Tk40Stutzen* stutzen = liste->GetListItem(i);
-            // A disabled nozzle is not built and holds nothing.
-            if (ASender->CheckAbort(stutzen->SVEnabled()))
-                return;
-            if (!stutzen->SVEnabled()->TypedValue())
-                continue;
-            TNLSVDouble* wert = (stutzen->*AValue)();
-            if (ASender->CheckAbort(wert))
-                return;
-            summe += wert->TypedValue();
-        }
+    // Every nozzle the kind of section walks, as the totals count them: a distributor section's
+    // rows as well as its extra and automatic nozzles.
+    SummenStutzenWalk walk{ASender, AValue, summe};
+    IterateStutzenIntf(Tk40StutzenIntfMethod(&walk, &SummenStutzenWalk::Call));
+    if (walk.Offen)
+        return;
     SetDouble(ASender, AValid, summe);
 }
 

@@ -57,6 +57,8 @@ public:
     {
     }
     void doMakeGraphic2DSelection(tdb40::Tk40GraphicData2D&) override {}
+    /// It has no body: it leaves no assembly in the section's scene.
+    void MakeGraphic3D(nlib::Tk40GraphicData3D&) override {}
 
     /// With d the section's difference of the rows' last nozzles (top minus bottom): the top
     /// row gets -d when d < 0, the bottom row d when d > 0, else 0; it waits while d is not

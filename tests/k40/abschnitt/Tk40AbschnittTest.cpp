@@ -1,5 +1,7 @@
-// The run of a product: sections and links in the section list of a test distributor, their
-// lengths, positions along the developed length, frames in space and angle links.
+// The run of a product: sections and links in the section list of the program's distributor on
+// the demo database, their lengths, positions along the developed length, frames in space,
+// angle and connection links, nozzles, totals, drawings and scene. The few rules no
+// distributor of the program reaches stay on the test distributor, each saying why.
 
 #include "k40/K40Fixtures.h"
 
@@ -22,9 +24,13 @@
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
+#include "k40/isolierung/Tk40IsoAbschn.h"
+#include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
-#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLMessage.h"
 #include "nlib/core/TNLMessageList.h"
@@ -43,11 +49,6 @@
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/occ/TOCC_RootAssembly.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
-#include "tdb40/bauteil/TDB40BauteilCUProfil.h"
-#include "tdb40/productdef/TDB40ProductDefKammer.h"
-#include "tdb40/productdef/TDB40ProductDefKammerList.h"
-#include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
-#include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -60,6 +61,7 @@
 #include <QBuffer>
 
 #include <cmath>
+#include <map>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -86,84 +88,66 @@ protected:
         nlib::SuperValueHandler().OnShowMessages = {};
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
-        defLink.reset();
     }
 
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
-    /// A distributor without definition whose run is a closing link, then per length a
-    /// section and the link after it: an angle link of the given angle where one is given
-    /// (NaN: a plain link).
-    TestVerteiler* Run(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
+    /// The test distributor, for the rules no distributor of the program reaches: without
+    /// definition, its run a plain link and one test section of the length.
+    TestVerteiler* Run(double laenge)
     {
         auto* p = modul.AddChild<TestVerteiler>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        EXPECT_TRUE(Change([&] { Fill(p, laengen, winkel); })) << dialog.Seen.join(u'\n').toStdString();
-        // A new angle link takes a right angle at its first validation; the angles come after.
         EXPECT_TRUE(Change([&] {
-            for (size_t i = 0; i < winkel.size(); ++i)
-                if (auto* w = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(p, int32_t(2 * i + 2))))
-                    w->GetSVWinkel()->SetTypedValue(winkel[i]);
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
+            static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(laenge);
+            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
         })) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
-    void Fill(TestVerteiler* p, const std::vector<double>& laengen, const std::vector<double>& winkel)
+    /// The program's double chamber whose run is one section per length, a section joined to
+    /// the one before it by an angle link of the angle given (180 where none is given); each
+    /// section as long as the length by its top row: one nozzle at half of it.
+    Tk40Verteiler* RealRun(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
     {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        for (size_t i = 0; i < laengen.size(); ++i) {
-            auto* a = static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()));
-            a->GetSVLaenge()->SetTypedValue(laengen[i]);
-            const bool winkelLink = i + 1 < laengen.size() && i < winkel.size() && !std::isnan(winkel[i]);
-            if (winkelLink) {
-                liste->Add(&TypeOf<Tk40WinkelAbschnVerkn>());
-            } else {
-                liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            }
+        Tk40Verteiler* p = RealVerteiler(modul);
+        if (!p)
+            return nullptr;
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 1; i < laengen.size(); ++i)
+                p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count());
+        })) << dialog.Seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Change([&] {
+            for (size_t i = 1; i < laengen.size(); ++i)
+                static_cast<Tk40WinkelAbschnVerkn*>(Item(p, int32_t(2 * i)))->GetSVWinkel()->SetTypedValue(i - 1 < winkel.size() ? winkel[i - 1] : 180.0);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        for (size_t i = 0; i < laengen.size(); ++i)
+            Laenge(p, int32_t(i), laengen[i]);
+        return p;
+    }
+    /// Makes the section of the program's distributor as long as the length by its top row:
+    /// one nozzle (inserted when the row has none) at half of it, the end half of it after.
+    void Laenge(Tk40Product* p, int32_t i, double laenge)
+    {
+        const auto reihe = [&] { return static_cast<Tk40VerAbschnitt*>(Abschnitt(p, i))->GetPrimaryList(); };
+        if (reihe()->GetStutzenCount() == 0) {
+            const nlib::TypeInfo* klasse = nullptr;
+            ASSERT_TRUE(Abschnitt(p, i)->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+            ASSERT_TRUE(Change([&] { static_cast<Tk40VerAbschnitt*>(Abschnitt(p, i))->GetSVPrimaryList()->Insert(0, klasse); }))
+                << dialog.Seen.join(u'\n').toStdString();
         }
+        ASSERT_TRUE(Change([&] {
+            reihe()->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(laenge / 2);
+            reihe()->GetAbstStutzen(1)->SVSollAbstand()->SetTypedValue(laenge / 2);
+        })) << dialog.Seen.join(u'\n').toStdString();
+        ASSERT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLaenge()->TypedValue(), laenge);
     }
     static Tk40Abschnitt* Abschnitt(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetAbschnitt(i); }
     static Tk40AbschnittItem* Item(Tk40Product* p, int32_t i) { return p->GetAbschnittList()->GetListItem(i); }
 
-    /// A single-chamber definition with one execution at 10 bar on the demo's U profile
-    /// 100 x 50: it gives the product one chamber of that profile's width and height.
-    TEinkammerDef* KammerDefinition()
-    {
-        auto* def = dynamic_cast<TEinkammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
-        if (!def)
-            return nullptr;
-        defLink = std::make_unique<nlib::TNLLink<TCustomVerteilerDef>>(&modul);
-        defLink->SetTypedObject(def);
-        auto* ausf = dynamic_cast<TVerteilerAusf*>(def->CustomAusfList()->Add());
-        if (!ausf)
-            return nullptr;
-        ausf->SetPruefDruck(10);
-        auto* kammerListe = dynamic_cast<TKammerListDefLinkGrpVU1*>(ausf->KammerDefList());
-        if (!kammerListe)
-            return nullptr;
-        auto* u = FindFirstNode<TBauUProfil>(TDB()->Root(), [](auto* t) { return t->Hoehe() == 100 && t->Breite() == 50; });
-        if (!u)
-            return nullptr;
-        auto* k = dynamic_cast<TVUKammerDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TVUKammerDef>(), &modul));
-        k->ProfilLink()->SetTypedObject(u);
-        kammerListe->SetKammerDef1(k);
-        return def;
-    }
-    /// The run with the chambers of KammerDefinition.
-    TestVerteiler* RunMitKammern(const std::vector<double>& laengen, const std::vector<double>& winkel = {})
-    {
-        TEinkammerDef* def = KammerDefinition();
-        auto* p = Run(laengen, winkel);
-        EXPECT_TRUE(def && Change([&] {
-            p->GetSVCustomVerteilerDef()->SetTypedObject(def);
-            p->GetSVPruefdruck()->SetTypedValue(10);
-        })) << dialog.Seen.join(u'\n').toStdString();
-        return p;
-    }
-
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::CaptionMessage};
     TestModul modul;
-    std::unique_ptr<nlib::TNLLink<TCustomVerteilerDef>> defLink;
 };
 
 void ExpectPosition(const Tk40Position3D& pos, nlib::TNLPoint3D basis, nlib::TNLPoint3D rotation)
@@ -177,15 +161,18 @@ void ExpectPosition(const Tk40Position3D& pos, nlib::TNLPoint3D basis, nlib::TNL
     EXPECT_DOUBLE_EQ(pos.Normale.Z, 1);
 }
 
+// The program's double chamber of three sections in a straight run (angle links of 180°).
 TEST_F(K40Abschnitt, SectionsFollowEachOtherAlongTheDevelopedLength)
 {
-    auto* p = Run({100, 200, 300});
+    Tk40Verteiler* p = RealRun({600, 800, 1000});
+    ASSERT_NE(p, nullptr);
     Tk40AbschnittList* liste = p->GetAbschnittList();
     ASSERT_EQ(liste->GetCount(), 7);
-    // Without chambers a section holds no section chamber.
-    EXPECT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 0);
     ASSERT_EQ(liste->GetAbschnittCount(), 3);
-    const double pos[3][2] = {{0, 100}, {100, 300}, {300, 600}};
+    // Each section holds one section chamber per chamber of the product.
+    EXPECT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
+    const double pos[3][2] = {{0, 600}, {600, 1400}, {1400, 2400}};
+    const Tk40AbschnVerknTyp typA[3] = {Tk40AbschnVerknTyp::Abschluss, Tk40AbschnVerknTyp::Winkel, Tk40AbschnVerknTyp::Winkel};
     for (int32_t i = 0; i < 3; ++i) {
         Tk40Abschnitt* a = Abschnitt(p, i);
         SCOPED_TRACE(i);
@@ -199,7 +186,8 @@ TEST_F(K40Abschnitt, SectionsFollowEachOtherAlongTheDevelopedLength)
         EXPECT_EQ(a->NextAbschnitt(), i < 2 ? Abschnitt(p, i + 1) : nullptr);
         EXPECT_EQ(a->FirstAbschnitt(), Abschnitt(p, 0));
         EXPECT_EQ(a->LastAbschnitt(), Abschnitt(p, 2));
-        EXPECT_EQ(a->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::None);
+        EXPECT_EQ(a->GetSVAbschnVerknTypA()->TypedValue(), typA[i]);
+        EXPECT_EQ(a->GetSVAbschnVerknTypB()->TypedValue(), i == 2 ? Tk40AbschnVerknTyp::Abschluss : Tk40AbschnVerknTyp::Winkel);
         EXPECT_FALSE(a->GetSVIsAbgewinkelt()->TypedValue());
         ExpectPosition(a->GetSVAbsPositionA()->TypedValue(), {pos[i][0], 0, 0}, {1, 0, 0});
         ExpectPosition(a->GetSVAbsPositionB()->TypedValue(), {pos[i][1], 0, 0}, {1, 0, 0});
@@ -207,18 +195,20 @@ TEST_F(K40Abschnitt, SectionsFollowEachOtherAlongTheDevelopedLength)
         EXPECT_EQ(liste->GetRightAbschnittVerknuepfung(i), Item(p, 2 * i + 2));
     }
     EXPECT_EQ(Abschnitt(p, 1)->GetName(), u"Abschnitt B"_s);
-    EXPECT_EQ(Abschnitt(p, 2)->GetCaption(), u"Abschnitt C: L=300mm"_s);
+    EXPECT_EQ(Abschnitt(p, 2)->GetCaption(), u"Abschnitt C: L=1000mm  W=180°"_s);
     ExpectPosition(Item(p, 0)->GetSVAbsPositionA()->TypedValue(), {0, 0, 0}, {1, 0, 0});
-    EXPECT_DOUBLE_EQ(liste->SVGestreckteLaenge()->TypedValue(), 600);
+    EXPECT_DOUBLE_EQ(liste->SVGestreckteLaenge()->TypedValue(), 2400);
     EXPECT_EQ(liste->GetAbschnitt(3), nullptr);
     EXPECT_EQ(liste->GetLeftAbschnittVerknuepfung(-1), nullptr);
 
     // A longer first section moves everything after it in the same update.
-    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(150); }));
-    EXPECT_DOUBLE_EQ(Abschnitt(p, 2)->GetSVPosB()->TypedValue(), 650);
-    ExpectPosition(Abschnitt(p, 2)->GetSVAbsPositionA()->TypedValue(), {350, 0, 0}, {1, 0, 0});
+    Laenge(p, 0, 650);
+    EXPECT_DOUBLE_EQ(Abschnitt(p, 2)->GetSVPosB()->TypedValue(), 2450);
+    ExpectPosition(Abschnitt(p, 2)->GetSVAbsPositionA()->TypedValue(), {1450, 0, 0}, {1, 0, 0});
 }
 
+// No distributor of the program holds fewer than three items (its run always has both closing
+// links and a section): the list's rule for shorter lists on the test distributor.
 TEST_F(K40Abschnitt, ListsOfFewerThanThreeItemsHoldNoSection)
 {
     auto* p = modul.AddChild<TestVerteiler>();
@@ -239,6 +229,7 @@ TEST_F(K40Abschnitt, ListsOfFewerThanThreeItemsHoldNoSection)
     EXPECT_EQ(liste->GetFirstAbschnitt(), nullptr);
 }
 
+// The program's double chamber, its second section behind an angle link.
 TEST_F(K40Abschnitt, AnAngleLinkTurnsTheRunAtTheJoint)
 {
     struct Fall {
@@ -248,7 +239,8 @@ TEST_F(K40Abschnitt, AnAngleLinkTurnsTheRunAtTheJoint)
     };
     for (const Fall& f : {Fall{90, -500, -1}, Fall{270, 500, 1}}) {
         SCOPED_TRACE(f.winkel);
-        auto* p = Run({1000, 500}, {f.winkel});
+        Tk40Verteiler* p = RealRun({1000, 500}, {f.winkel});
+        ASSERT_NE(p, nullptr);
         Tk40Abschnitt* b = Abschnitt(p, 1);
         auto* link = dynamic_cast<Tk40WinkelAbschnVerkn*>(Item(p, 2));
         ASSERT_NE(link, nullptr);
@@ -328,15 +320,11 @@ TEST_F(K40Abschnitt, ANewAngleLinkStartsAtARightAngle)
     EXPECT_FALSE(liste->GetListItem(0)->GetAbstandVisible());
 }
 
+// The program's double chamber, its second section behind a right angle.
 TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
 {
-    TEinkammerDef* def = KammerDefinition();
-    ASSERT_NE(def, nullptr);
-    auto* p = Run({1000, 500}, {90});
-    ASSERT_TRUE(Change([&] {
-        p->GetSVCustomVerteilerDef()->SetTypedObject(def);
-        p->GetSVPruefdruck()->SetTypedValue(10);
-    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealRun({1000, 500}, {90});
+    ASSERT_NE(p, nullptr);
     const double breite = p->GetKammerList()->SVMaxBreite()->TypedValue();
     ASSERT_GT(breite, 0);
     EXPECT_DOUBLE_EQ(p->GetAbschnittList()->SVMaxBreite()->TypedValue(), breite);
@@ -355,17 +343,20 @@ TEST_F(K40Abschnitt, TheMitreReachesHalfTheWidthAtARightAngle)
     for (int32_t i = 0; i < 2; ++i) {
         ASSERT_EQ(Abschnitt(p, i)->GetAbschnKammerList()->GetCount(), p->GetKammerList()->GetCount());
         EXPECT_TRUE(Abschnitt(p, i)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
-        // The volume is the clear cross-section along the chamber's profile and what its ends
-        // add (a closing end's cap, nothing at the mitre).
-        Tk40AbschnKammer* ak = Abschnitt(p, i)->GetAbschnKammerList()->GetListItem(0);
-        EXPECT_DOUBLE_EQ(Abschnitt(p, i)->GetSVLichtesVolumen()->TypedValue(),
-                         p->GetKammerList()->GetListItem(0)->GetSVLichterQuerschnitt()->TypedValue()
-                                 * ak->GetSVProfilLaenge()->TypedValue()
-                             + (ak->EndeLinks() ? ak->EndeLinks()->GetSVLichtesVolumen()->TypedValue() : 0.0)
-                             + (ak->EndeRechts() ? ak->EndeRechts()->GetSVLichtesVolumen()->TypedValue() : 0.0));
+        // A section chamber's volume is the clear cross-section along the chamber's profile and
+        // what its ends add (a closing end's cap, nothing at the mitre).
+        for (int32_t k = 0; k < p->GetKammerList()->GetCount(); ++k) {
+            Tk40AbschnKammer* ak = Abschnitt(p, i)->GetAbschnKammerList()->GetListItem(k);
+            EXPECT_NEAR(ak->GetSVLichtesVolumen()->TypedValue(),
+                        p->GetKammerList()->GetListItem(k)->GetSVLichterQuerschnitt()->TypedValue() * ak->GetSVProfilLaenge()->TypedValue()
+                            + (ak->EndeLinks() ? ak->EndeLinks()->GetSVLichtesVolumen()->TypedValue() : 0.0)
+                            + (ak->EndeRechts() ? ak->EndeRechts()->GetSVLichtesVolumen()->TypedValue() : 0.0),
+                        1e-6)
+                << k;
+        }
     }
     ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->SetTypedValue(false); }));
-    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); }));
+    Laenge(p, 0, 900);
     EXPECT_FALSE(Abschnitt(p, 0)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
     EXPECT_TRUE(Abschnitt(p, 1)->GetSVMitNaechstemAbschnFertigen()->TypedValue());
 }
@@ -428,17 +419,20 @@ TEST_F(K40Abschnitt, IteratingSectionsStopsWhereTheCallbackAborts)
     EXPECT_TRUE(leer->GetAbschnittList()->IterateAbschnitt([](Tk40Abschnitt*, bool& abort) { abort = true; }));
 }
 
+// Two sections in a row on the program's double chamber: the change is refused and the run
+// stays as it was.
 TEST_F(K40Abschnitt, ABrokenAlternationEndsInAnUnresolvedChange)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
     EXPECT_FALSE(Change([&] {
         nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&TypeOf<TestAbschnitt>());
-        liste->Add(&TypeOf<TestAbschnitt>());
+        liste->Add(&TypeOf<Tk40VerAbschnitt>());
+        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
+        liste->Insert(1, &TypeOf<Tk40VerAbschnitt>());
     }));
-    EXPECT_EQ(p->GetAbschnittList()->GetCount(), 0);
+    ASSERT_EQ(p->GetAbschnittList()->GetCount(), 3);
+    EXPECT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 1);
 }
 
 // The program's double chamber with a second section behind an angle link of 120°.
@@ -502,10 +496,13 @@ std::vector<std::pair<int32_t, double>> AutoStutzen(Tk40Abschnitt* a)
     return r;
 }
 
+// The section's matching of its class list to its automatic nozzles (pairs reversed, a new
+// pair between, a repeated pair, -1, an empty list) on the test section: a real section's list
+// follows its definition and holds neither repeats nor -1.
 TEST_F(K40Abschnitt, TheAutomaticNozzlesFollowTheClassList)
 {
     using Liste = std::vector<std::pair<int32_t, double>>;
-    auto* p = Run({1000});
+    auto* p = Run(1000);
     const auto a = [&] { return static_cast<TestAbschnitt*>(Abschnitt(p, 0)); };
     const auto setze = [&](std::vector<int32_t> ids) {
         return Change([&] {
@@ -556,64 +553,63 @@ struct NummernSammler {
     }
 };
 
+// The program's double chamber of three sections, one top-row nozzle each, extra nozzles 2, 0
+// and 1 and its two drains per section: the numbers run over all sections, the top rows first
+// (no bottom rows here), then the extra nozzles, then the automatic ones.
 TEST_F(K40Abschnitt, NozzleNumbersRunOverAllSectionsExtraFirst)
 {
-    auto* p = Run({100, 200, 300});
-    // Extra nozzles 2, 0, 1 and automatic nozzles 1, 2, 0 over the sections, in one change.
-    ASSERT_TRUE(Change([&] {
-        const int32_t extra[3] = {2, 0, 1};
-        const int32_t autos[3] = {1, 2, 0};
-        for (int32_t i = 0; i < 3; ++i) {
-            auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, i));
-            for (int32_t n = 0; n < extra[i]; ++n)
-                a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-            a->Klassen.Clear();
-            for (int32_t n = 0; n < autos[i]; ++n)
-                a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), n);
-            a->GetSVAutoStuClassList()->SetIsChanged(true);
-        }
-    })) << dialog.Seen.join(u'\n').toStdString();
-    const int32_t grenzen[3][4] = {{0, 2, 3, 4}, {2, 2, 4, 6}, {2, 3, 6, 6}};
+    Tk40Verteiler* p = RealRun({600, 800, 1000});
+    ASSERT_NE(p, nullptr);
+    for (const auto& [abschnitt, anzahl] : {std::pair{0, 2}, std::pair{2, 1}})
+        for (int32_t n = 0; n < anzahl; ++n)
+            ASSERT_NE(AddExtraStutzen(modul, Abschnitt(p, abschnitt), nlib::TNLSide::Above, TStutzenTyp::stFlansch), nullptr);
+    // Per section: the last number before its extra nozzles, its last extra nozzle's, the last
+    // before its automatic nozzles and its last automatic nozzle's.
+    const int32_t grenzen[3][4] = {{3, 5, 6, 8}, {5, 5, 8, 10}, {5, 6, 10, 12}};
+    const std::vector<int32_t> nummern[3] = {{1, 4, 5, 7, 8}, {2, 9, 10}, {3, 6, 11, 12}};
     NummernSammler alle;
     for (int32_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         Tk40Abschnitt* a = Abschnitt(p, i);
+        ASSERT_EQ(a->GetAutoList()->GetCount(), 2);
         EXPECT_EQ(a->GetSVFirstExtraStuNr()->TypedValue(), grenzen[i][0]);
         EXPECT_EQ(a->GetSVLastExtraStuNr()->TypedValue(), grenzen[i][1]);
         EXPECT_EQ(a->GetSVFirstAutoStuNr()->TypedValue(), grenzen[i][2]);
         EXPECT_EQ(a->GetSVLastAutoStuNr()->TypedValue(), grenzen[i][3]);
-        EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), a->GetExtraList()->GetCount());
-        EXPECT_TRUE(a->IterateStutzenIntf(Tk40StutzenIntfMethod(&alle, &NummernSammler::Visit)));
+        // The section's nozzles the planner places: its rows and extra nozzles.
+        EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), a->GetExtraList()->GetCount() + 1);
+        NummernSammler hier;
+        EXPECT_TRUE(a->IterateStutzenIntf(Tk40StutzenIntfMethod(&hier, &NummernSammler::Visit)));
+        EXPECT_EQ(hier.Nummern, nummern[i]);
     }
-    EXPECT_EQ(alle.Nummern, (std::vector<int32_t>{1, 2, 4, 5, 6, 3}));
     NummernSammler erster;
     erster.AbbruchNach = 1;
     EXPECT_FALSE(Abschnitt(p, 1)->IterateStutzenIntf(Tk40StutzenIntfMethod(&erster, &NummernSammler::Visit)));
-    EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{5}));
-    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 3);
-    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 1);
-    EXPECT_EQ(p->GetAbschnittList()->SVStutzenAnzahl()->TypedValue(), 3);
+    EXPECT_EQ(erster.Nummern, (std::vector<int32_t>{2}));
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Extra, Tk40StutzenListMode::Auto}), 4);
+    EXPECT_EQ(Abschnitt(p, 0)->GetStutzenCount({Tk40StutzenListMode::Auto}), 2);
+    EXPECT_EQ(p->GetAbschnittList()->SVStutzenAnzahl()->TypedValue(), 6);
 
-    // The first enabled automatic nozzle of the exact class in section order; a derived
-    // class, another ID or a disabled nozzle is not found. New nozzles are enabled: switched
-    // off first.
+    // The first enabled automatic nozzle of the exact class in section order; a base class,
+    // another ID or a disabled nozzle is not found.
+    const nlib::TypeInfo& entleerung = Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->ClassType();
+    const int32_t zweite = Abschnitt(p, 1)->GetAutoList()->GetAutoStutzen(1)->AutoStuID();
+    const auto schalte = [&](bool an) {
+        return Change([&] {
+            for (int32_t i = 0; i < 2; ++i)
+                for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
+                    Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(an);
+        });
+    };
+    ASSERT_TRUE(schalte(false)) << dialog.Seen.join(u'\n').toStdString();
     Tk40AbschnittList* liste = p->GetAbschnittList();
-    ASSERT_TRUE(Change([&] {
-        for (int32_t i = 0; i < 2; ++i)
-            for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
-                Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(false);
-    }));
-    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), nullptr);
-    ASSERT_TRUE(Change([&] {
-        for (int32_t i = 0; i < 2; ++i)
-            for (int32_t j = 0; j < Abschnitt(p, i)->GetAutoList()->GetCount(); ++j)
-                Abschnitt(p, i)->GetAutoList()->GetAutoStutzen(j)->SVEnabled()->SetTypedValue(true);
-    }));
+    EXPECT_EQ(liste->FindAutoStutzen(entleerung), Abschnitt(p, 2)->GetAutoList()->GetAutoStutzen(0));
+    ASSERT_TRUE(schalte(true)) << dialog.Seen.join(u'\n').toStdString();
     liste = p->GetAbschnittList();
-    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0));
-    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 1), Abschnitt(p, 1)->GetAutoList()->GetAutoStutzen(1));
-    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>(), 7), nullptr);
-    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AbsolutStutzen>()), nullptr);
+    EXPECT_EQ(liste->FindAutoStutzen(entleerung), Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0));
+    EXPECT_EQ(liste->FindAutoStutzen(entleerung, zweite)->AutoStuID(), zweite);
+    EXPECT_EQ(liste->FindAutoStutzen(entleerung, 77), nullptr);
+    EXPECT_EQ(liste->FindAutoStutzen(TypeOf<Tk40AutoStutzen>()), nullptr);
 }
 
 // The program's double chamber: its run starts with the left closing link and ends with the
@@ -673,62 +669,59 @@ struct VerbindungParamGuard {
     double Entkopplung;
 };
 
+// The program's double chamber of two sections at a connection point, with the parts
+// database's least distance and decoupling the test sets.
 TEST_F(K40AbschnittEigeneDB, AConnectionPointKeepsRoomForTheTallestLeadingNozzle)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_NE(p->GetTDBRoot(), nullptr);
-    ASSERT_NE(p->GetTDBRoot()->ParamGrp(), nullptr);
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
     TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
     ASSERT_NE(param, nullptr);
     VerbindungParamGuard guard(param);
     param->SetVerbMinAbstand(150);
     param->SetVerbEntkopplung(20);
-
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
-        auto* links = static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()));
-        links->GetSVLaenge()->SetTypedValue(1000);
-        // A leading connection nozzle, one of a derived class and a nozzle of another kind.
-        links->Klassen.Add(TypeOf<Tk40LeadingVerbindungAutoStutzen>(), 1);
-        links->Klassen.Add(TypeOf<Tk40RundLeadingVerbindungAutoStutzen>(), 2);
-        links->Klassen.Add(TypeOf<Tk40DependVerbindungAutoStutzen>(), 3);
-        liste->Add(&TypeOf<Tk40VerbindungAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(500);
-        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
-    })) << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << dialog.Seen.join(u'\n').toStdString();
+    Laenge(p, 0, 1000);
     const auto verb = [&] { return static_cast<Tk40VerbindungAbschnVerkn*>(Item(p, 2)); };
-    const auto setzeHoehen = [&](double a, double b, double c) {
-        return Change([&] {
-            Tk40AutoStutzenList* auto_ = Abschnitt(p, 0)->GetAutoList();
-            auto_->GetAutoStutzen(0)->GetSVMinHoehe()->SetTypedValue(a);
-            auto_->GetAutoStutzen(1)->GetSVMinHoehe()->SetTypedValue(b);
-            auto_->GetAutoStutzen(2)->GetSVMinHoehe()->SetTypedValue(c);
-        });
-    };
+    ASSERT_NE(dynamic_cast<Tk40VerbindungAbschnVerkn*>(Item(p, 2)), nullptr);
     EXPECT_EQ(verb()->GetName(), u"  Verbindungsstelle"_s);
     EXPECT_EQ(verb()->GetAbschnVerknTyp(), Tk40AbschnVerknTyp::Verbindung);
     EXPECT_EQ(Abschnitt(p, 0)->GetSVAbschnVerknTypB()->TypedValue(), Tk40AbschnVerknTyp::Verbindung);
     EXPECT_EQ(Abschnitt(p, 1)->GetSVAbschnVerknTypA()->TypedValue(), Tk40AbschnVerknTyp::Verbindung);
     EXPECT_TRUE(verb()->GetDrehpunktVisible());
     EXPECT_FALSE(verb()->GetDrehpunktReadOnly());
-    ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 3);
+    // The connection nozzles: the leading ones at the end of the section before the point, the
+    // dependent ones at the start of the one after it, whose heights count for nothing.
+    double hoehe = 0;
+    int32_t fuehrend = 0, abhaengig = 0;
+    for (int32_t i = 0; i < Abschnitt(p, 0)->GetAutoList()->GetCount(); ++i)
+        if (Tk40AutoStutzen* s = Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(i); dynamic_cast<Tk40LeadingVerbindungAutoStutzen*>(s)) {
+            ++fuehrend;
+            hoehe = std::max(hoehe, s->GetSVMinHoehe()->TypedValue());
+        }
+    for (int32_t i = 0; i < Abschnitt(p, 1)->GetAutoList()->GetCount(); ++i)
+        abhaengig += dynamic_cast<Tk40DependVerbindungAutoStutzen*>(Abschnitt(p, 1)->GetAutoList()->GetAutoStutzen(i)) != nullptr;
+    EXPECT_EQ(fuehrend, p->GetKammerList()->GetCount());
+    EXPECT_EQ(abhaengig, p->GetKammerList()->GetCount());
+    ASSERT_GT(hoehe, 0);
 
-    // The dependent nozzle's height counts for nothing: 2 x 55 + 20.
-    ASSERT_TRUE(setzeHoehen(40, 55, 500)) << dialog.Seen.join(u'\n').toStdString();
+    // Twice the tallest leading nozzle and the decoupling, at least the database's minimum.
+    const double min = 2 * hoehe + 20;
     EXPECT_DOUBLE_EQ(verb()->GetSVEntkopplung()->TypedValue(), 20);
-    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), 130);
+    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), min);
     EXPECT_DOUBLE_EQ(verb()->GetSVWinkel()->TypedValue(), 180);
-    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), 150);
-    EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), 150);
+    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), std::max(min, 150.0));
+    EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), std::max(min, 150.0));
     EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDY()->TypedValue(), 0);
-    ExpectPosition(Abschnitt(p, 1)->GetSVAbsPositionA()->TypedValue(), {1150, 0, 0}, {1, 0, 0});
+    ExpectPosition(Abschnitt(p, 1)->GetSVAbsPositionA()->TypedValue(), {1000 + std::max(min, 150.0), 0, 0}, {1, 0, 0});
 
-    // Taller nozzles push the distance past the parts database's minimum.
-    ASSERT_TRUE(setzeHoehen(90, 55, 0));
-    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), 200);
-    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), 200);
+    // A database minimum above it is the distance.
+    param->SetVerbMinAbstand(min + 100);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), min);
+    EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), min + 100);
+    param->SetVerbMinAbstand(150);
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << dialog.Seen.join(u'\n').toStdString();
 
     // User values outside their ranges are clamped silently.
     struct Fall {
@@ -746,31 +739,30 @@ TEST_F(K40AbschnittEigeneDB, AConnectionPointKeepsRoomForTheTallestLeadingNozzle
         EXPECT_DOUBLE_EQ(verb()->GetSVEntkopplung()->TypedValue(), f.entkopplungDanach);
         EXPECT_TRUE(verb()->GetSVIsAbgewinkelt()->TypedValue());
         // Angled: the pivot lies at the minimum distance and the length is the sum of its offsets.
-        const double min = 2 * 90 + f.entkopplungDanach;
-        EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), min);
-        EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), std::max(min, 150.0));
-        EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), std::max(min, 150.0));
+        const double mit = 2 * hoehe + f.entkopplungDanach;
+        EXPECT_DOUBLE_EQ(verb()->GetSVMinAbstand()->TypedValue(), mit);
+        EXPECT_DOUBLE_EQ(verb()->GetSVDrehpunktDX()->TypedValue(), std::max(mit, 150.0));
+        EXPECT_DOUBLE_EQ(verb()->GetSVAbstand()->TypedValue(), std::max(mit, 150.0));
     }
 }
 
+// The program's double chamber of two sections: each end, the closing ones and those at the
+// angle link, lies on the side of its value.
 TEST_F(K40Abschnitt, ASectionEndTakesTheSideOfItsValue)
 {
-    auto* p = Run({1000});
-    Tk40Abschnitt* a = Abschnitt(p, 0);
-    EXPECT_EQ(a->GetSVEndeLinks()->GetSeite(), nlib::TNLSide::Left);
-    EXPECT_EQ(a->GetSVEndeRechts()->GetSeite(), nlib::TNLSide::Right);
-    // The plain section chooses no end kind.
-    EXPECT_EQ(a->GetEndeLinks(), nullptr);
-    EXPECT_EQ(a->GetEndeRechts(), nullptr);
-    for (TSVAbschnittEnde* wert : {a->GetSVEndeLinks(), a->GetSVEndeRechts()}) {
-        SCOPED_TRACE(int(wert->GetSeite()));
-        Change([&] {
-            wert->SetObjectClass(&TypeOf<Tk40AbschnittEnde>());
-            ASSERT_NE(wert->TypedPrepareObject(), nullptr);
-            EXPECT_EQ(wert->TypedPrepareObject()->GetSeite(), wert->GetSeite());
-        });
-        if (Tk40AbschnittEnde* ende = wert->TypedObject())
-            EXPECT_EQ(ende->GetSeite(), wert->GetSeite());
+    Tk40Verteiler* p = RealRun({1000, 500}, {90});
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 2; ++i) {
+        Tk40Abschnitt* a = Abschnitt(p, i);
+        EXPECT_EQ(a->GetSVEndeLinks()->GetSeite(), nlib::TNLSide::Left);
+        EXPECT_EQ(a->GetSVEndeRechts()->GetSeite(), nlib::TNLSide::Right);
+        for (TSVAbschnittEnde* wert : {a->GetSVEndeLinks(), a->GetSVEndeRechts()}) {
+            SCOPED_TRACE(i * 10 + int(wert->GetSeite()));
+            ASSERT_NE(wert->TypedObject(), nullptr);
+            EXPECT_EQ(wert->TypedObject()->GetSeite(), wert->GetSeite());
+        }
+        EXPECT_EQ(a->GetEndeLinks(), a->GetSVEndeLinks()->TypedObject());
+        EXPECT_EQ(a->GetEndeRechts(), a->GetSVEndeRechts()->TypedObject());
     }
 }
 
@@ -780,7 +772,12 @@ struct Masz {
     int32_t tag;
     double xa, ya, xb, yb;
     int32_t level;
-    friend bool operator==(const Masz&, const Masz&) = default;
+    /// Equal to the micrometre, to which the chambers' outlines are drawn.
+    friend bool operator==(const Masz& a, const Masz& b)
+    {
+        const auto gleich = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+        return a.tag == b.tag && gleich(a.xa, b.xa) && gleich(a.ya, b.ya) && gleich(a.xb, b.xb) && gleich(a.yb, b.yb) && a.level == b.level;
+    }
     friend std::ostream& operator<<(std::ostream& os, const Masz& m)
     {
         return os << "tag " << m.tag << " (" << m.xa << ", " << m.ya << ")-(" << m.xb << ", " << m.yb << ") level " << m.level;
@@ -891,32 +888,34 @@ TEST_F(K40Abschnitt, ThePropertyGridAsksEachKindWhatItShowsOfDistanceAndAngle)
     }
 }
 
+// The program's double chamber of two sections of 1000 and 500 at a connection point; the
+// parts database asks no decoupling.
 TEST_F(K40AbschnittEigeneDB, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSection)
 {
-    // Two sections of 1000 and 500 joined by a connection point 50 long.
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
     TTDB40AbschnittParamGrp* param = p->GetTDBRoot()->ParamGrp()->AbschnittParamGrp();
     VerbindungParamGuard guard(param);
     param->SetVerbMinAbstand(50);
     param->SetVerbEntkopplung(0);
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40LiAbschlAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(1000);
-        liste->Add(&TypeOf<Tk40VerbindungAbschnVerkn>());
-        static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()))->GetSVLaenge()->SetTypedValue(500);
-        liste->Add(&TypeOf<Tk40ReAbschlAbschnVerkn>());
-    })) << dialog.Seen.join(u'\n').toStdString();
-    ASSERT_DOUBLE_EQ(Item(p, 2)->GetSVAbstand()->TypedValue(), 50);
+    ASSERT_TRUE(Change([&] { p->InsertVerbindungAbschnitt(p->GetSVAbschnittList()->Count()); })) << dialog.Seen.join(u'\n').toStdString();
+    Laenge(p, 0, 1000);
+    Laenge(p, 1, 500);
+    // As long as its tallest leading nozzle takes twice.
+    const double d = Item(p, 2)->GetSVAbstand()->TypedValue();
+    ASSERT_GE(d, 50);
     Tk40AbschnittList* liste = p->GetAbschnittList();
     const double h = p->GetSVKammerHoehe()->TypedValue();
     const Tk40GraphicParts masze{Tk40GraphicPart::KammerLaenge, Tk40GraphicPart::KammerBreiteHoehe};
 
-    // Front: the second section moved on by 1000 + 50; only the first shows the height.
+    // Front: the second section moved on by 1000 and the point's distance; only the first shows
+    // the height. Each length stands on the top edge of what its section drew of its chambers.
     Zeichnung front(nlib::TNLSight::Front, masze);
     liste->MakeGraphic2D(front.Daten);
-    EXPECT_EQ(Masze(front.Daten.Measure), (std::vector<Masz>{{1, 0, 0, 1000, 0, 1}, {3, 0, 0, 0, h, 1}, {1, 1050, 0, 1550, 0, 1}}));
+    const double oberkante = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(1))->OuterRect().Top;
+    EXPECT_GE(oberkante, h);
+    EXPECT_EQ(Masze(front.Daten.Measure),
+              (std::vector<Masz>{{1, 0, oberkante, 1000, oberkante, 1}, {3, 0, 0, 0, h, 1}, {1, 1000 + d, oberkante, 1500 + d, oberkante, 1}}));
     // One layer per item.
     EXPECT_EQ(front.Daten.Measure->Count(), 5);
     EXPECT_EQ(front.Daten.Kammer->Count(), 5);
@@ -925,13 +924,18 @@ TEST_F(K40AbschnittEigeneDB, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSe
     // out and the connection point's offset dimensioned.
     Zeichnung oben(nlib::TNLSight::Above, masze + Tk40GraphicParts{Tk40GraphicPart::StuKette});
     liste->MakeGraphic2D(oben.Daten);
-    EXPECT_EQ(Masze(oben.Daten.Measure),
-              (std::vector<Masz>{{1, 0, 0, 1000, 0, 2}, {3, 0, 0, 0, 0, 1}, {1, 1000, 0, 1050, 0, 1}, {1, 1050, 0, 1550, 0, 2}}));
+    // The lengths at -b/2 moved by the top edge drawn there, the width across the chambers.
+    const double b = p->GetAbschnittList()->SVMaxBreite()->TypedValue();
+    const double kante = static_cast<nlib::TNLGraphicGroup*>(oben.Daten.Kammer->GetGraphic(1))->OuterRect().Top - b / 2;
+    EXPECT_EQ(Masze(oben.Daten.Measure), (std::vector<Masz>{{1, 0, kante, 1000, kante, 2},
+                                                             {3, 0, -b / 2, 0, b / 2, 1},
+                                                             {1, 1000, 0, 1000 + d, 0, 1},
+                                                             {1, 1000 + d, kante, 1500 + d, kante, 2}}));
 
     // Without the chain the connection point adds nothing; the bottom view shows nothing.
     Zeichnung ohneKette(nlib::TNLSight::Above, {Tk40GraphicPart::KammerLaenge});
     liste->MakeGraphic2D(ohneKette.Daten);
-    EXPECT_EQ(Masze(ohneKette.Daten.Measure), (std::vector<Masz>{{1, 0, 0, 1000, 0, 1}, {1, 1050, 0, 1550, 0, 1}}));
+    EXPECT_EQ(Masze(ohneKette.Daten.Measure), (std::vector<Masz>{{1, 0, kante, 1000, kante, 1}, {1, 1000 + d, kante, 1500 + d, kante, 1}}));
     Zeichnung unten(nlib::TNLSight::Under, masze);
     liste->MakeGraphic2D(unten.Daten);
     EXPECT_TRUE(Masze(unten.Daten.Measure).empty());
@@ -942,15 +946,18 @@ TEST_F(K40AbschnittEigeneDB, TheFrontViewDevelopsTheRunAndTheTopViewPlacesEachSe
         Item(p, 2)->GetSVWinkel()->SetTypedValue(90);
         Item(p, 2)->GetSVDrehpunktDY()->SetTypedValue(30);
     })) << dialog.Seen.join(u'\n').toStdString();
-    EXPECT_DOUBLE_EQ(Item(p, 2)->GetSVAbstand()->TypedValue(), 80);
+    const double dx = Item(p, 2)->GetSVDrehpunktDX()->TypedValue();
+    EXPECT_DOUBLE_EQ(Item(p, 2)->GetSVAbstand()->TypedValue(), dx + 30);
     Zeichnung winkel(nlib::TNLSight::Above, {Tk40GraphicPart::StuKette});
     liste->MakeGraphic2D(winkel.Daten);
-    EXPECT_EQ(Masze(winkel.Daten.Measure), (std::vector<Masz>{{1, 1000, 30, 1050, 30, 1}, {1, 1050, 30, 1050, 0, 1}}));
+    EXPECT_EQ(Masze(winkel.Daten.Measure), (std::vector<Masz>{{1, 1000, 30, 1000 + dx, 30, 1}, {1, 1000 + dx, 30, 1000 + dx, 0, 1}}));
 }
 
+// The program's double chamber, its second section behind a right angle.
 TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
 {
-    auto* p = RunMitKammern({1000, 500}, {90});
+    Tk40Verteiler* p = RealRun({1000, 500}, {90});
+    ASSERT_NE(p, nullptr);
     const double b = p->GetAbschnittList()->SVMaxBreite()->TypedValue();
     const double h = p->GetAbschnittList()->SVHoehe()->TypedValue();
     ASSERT_GT(b, 0);
@@ -964,11 +971,11 @@ TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
     Zeichnung front(nlib::TNLSight::Front, {Tk40GraphicPart::KammerLaenge});
     liste->MakeGraphic2D(front.Daten);
     const auto schnitt = [&](int32_t item) {
-        // After the (empty) layers of the nozzle lists, the section chambers' drawing, then the
-        // cut lines.
+        // After the (empty) layers of the nozzle lists and what the section draws of its
+        // chambers, the cut line, as deep as the chambers are wide.
         auto* layer = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(item));
         layer->DeleteEmpty();
-        EXPECT_EQ(layer->Count(), 2);
+        EXPECT_GE(layer->Count(), 2);
         auto* g = layer->Count() ? static_cast<nlib::TNLGraphicGroup*>(layer->GetGraphic(layer->Count() - 1)) : nullptr;
         EXPECT_EQ(g ? g->Deep() : -1, int32_t(std::lround(b)));
         return g ? g->OuterRect() : nlib::TNLRect2d();
@@ -992,18 +999,23 @@ TEST_F(K40Abschnitt, AnAngleLinkCutsTheFrontViewAndTurnsTheTopView)
     const std::vector<Masz> oben_ = Masze(oben.Daten.Measure);
     ASSERT_EQ(oben_.size(), 2u);
     // Each length dimension is drawn at -b/2 in its section's frame and then moved by the top
-    // edge of the section chambers drawn there (+b/2).
-    const double kante = b / 2;
-    EXPECT_NEAR(oben_[0].ya, -b / 2 + kante, 1e-9);
-    EXPECT_NEAR(oben_[1].xa, 1000 - b / 2 + kante, 1e-9);
+    // edge of what the section drew of its chambers (b/2 and the parts standing out beyond the
+    // profile).
+    const double kante = static_cast<nlib::TNLGraphicGroup*>(oben.Daten.Kammer->GetGraphic(1))->OuterRect().Top;
+    EXPECT_GE(kante, b / 2 - 1e-9);
+    // (The chambers' outline is drawn to the micrometre.)
+    EXPECT_NEAR(oben_[0].ya, -b / 2 + kante, 1e-6);
+    EXPECT_NEAR(oben_[1].xa, 1000 - b / 2 + kante, 1e-6);
     EXPECT_NEAR(oben_[1].ya, 0, 1e-9);
-    EXPECT_NEAR(oben_[1].xb, 1000 - b / 2 + kante, 1e-9);
+    EXPECT_NEAR(oben_[1].xb, 1000 - b / 2 + kante, 1e-6);
     EXPECT_NEAR(oben_[1].yb, -500, 1e-9);
 }
 
+// The program's double chamber, its second section behind an angle link.
 TEST_F(K40Abschnitt, OnlyACutOfMoreThanATenthOfAMillimetreIsDrawnInTheFrontView)
 {
-    auto* p = RunMitKammern({1000, 500}, {90});
+    Tk40Verteiler* p = RealRun({1000, 500}, {90});
+    ASSERT_NE(p, nullptr);
     const double b = p->GetAbschnittList()->SVMaxBreite()->TypedValue();
     ASSERT_GT(b, 0);
     // The angle whose mitre reaches 0.1 mm, and angles a hair nearer to and farther from a
@@ -1013,7 +1025,9 @@ TEST_F(K40Abschnitt, OnlyACutOfMoreThanATenthOfAMillimetreIsDrawnInTheFrontView)
         double winkel;
         bool schnitt;
     };
-    const Fall faelle[] = {{grenze + 1e-6, false}, {grenze - 1e-6, true}, {180, false}, {90, true}};
+    const Fall faelle[] = {{180, false}, {grenze + 1e-6, false}, {grenze - 1e-6, true}, {90, true}};
+    // What each section draws of its chambers in a straight run.
+    std::map<int32_t, int32_t> gerade;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.winkel);
         ASSERT_TRUE(Change([&] { Item(p, 2)->GetSVWinkel()->SetTypedValue(f.winkel); })) << dialog.Seen.join(u'\n').toStdString();
@@ -1024,8 +1038,10 @@ TEST_F(K40Abschnitt, OnlyACutOfMoreThanATenthOfAMillimetreIsDrawnInTheFrontView)
         for (int32_t item : {1, 3}) {
             auto* layer = static_cast<nlib::TNLGraphicGroup*>(front.Daten.Kammer->GetGraphic(item));
             layer->DeleteEmpty();
-            // The section chambers' drawing, and the cut line where the mitre is drawn.
-            EXPECT_EQ(layer->Count(), f.schnitt ? 2 : 1) << item;
+            // What the section draws of its chambers, and the cut line where the mitre is drawn.
+            if (!gerade.contains(item))
+                gerade[item] = layer->Count();
+            EXPECT_EQ(layer->Count(), gerade[item] + (f.schnitt ? 1 : 0)) << item;
         }
         // The second section follows the first one's end, moved on by both cuts if drawn.
         const std::vector<Masz> masze = Masze(front.Daten.Measure);
@@ -1034,30 +1050,31 @@ TEST_F(K40Abschnitt, OnlyACutOfMoreThanATenthOfAMillimetreIsDrawnInTheFrontView)
     }
 }
 
+// The section of the program's separator shows the section's seven children, the
+// distributor's section three more (its rows and chamber connection); each takes the list
+// classes of its kind.
 TEST_F(K40Abschnitt, ASectionShowsSevenChildrenAndTakesTheListClassesOfItsKind)
 {
-    auto* p = modul.AddChild<TestVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
-    ASSERT_TRUE(Change([&] {
-        nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&TypeOf<TestAbschnitt>());
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        liste->Add(&TypeOf<TestVerListAbschnitt>());
-        liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-    })) << dialog.Seen.join(u'\n').toStdString();
-    Tk40Abschnitt* plain = Abschnitt(p, 0);
-    Tk40Abschnitt* ver = Abschnitt(p, 1);
-    for (Tk40Abschnitt* a : {plain, ver}) {
-        SCOPED_TRACE(a->GetName().toStdString());
-        ASSERT_EQ(a->GetCount(), 7);
-        const nlib::TNLCustomNode* kinder[] = {nullptr, nullptr, a->GetAbschnKammerList(), nullptr, nullptr, a->GetExtraList(), a->GetAutoList()};
+    Tk40HYS* h = RealHYS(modul);
+    ASSERT_NE(h, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Abschnitt* hys = Abschnitt(h, 0);
+    auto* ver = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt(p, 0));
+    ASSERT_NE(ver, nullptr);
+    EXPECT_EQ(hys->GetCount(), 7);
+    EXPECT_EQ(ver->GetCount(), 10);
+    for (Tk40Abschnitt* a : {hys, static_cast<Tk40Abschnitt*>(ver)}) {
+        SCOPED_TRACE(a->ClassType().Name().toStdString());
+        const nlib::TNLCustomNode* kinder[] = {a->GetEndeLinks(), a->GetEndeRechts(), a->GetAbschnKammerList(), a->GetIsoAbschn(),
+                                               a->GetKonsoleAbschn(), a->GetExtraList(), a->GetAutoList()};
         for (int32_t i = 0; i < 7; ++i)
             EXPECT_EQ(a->GetItem(i), kinder[i]) << i;
-        EXPECT_EQ(a->GetItem(7), nullptr);
+        EXPECT_EQ(a->GetItem(a->GetCount()), nullptr);
+        EXPECT_NE(a->GetEndeLinks(), nullptr);
+        EXPECT_NE(a->GetAbschnKammerList(), nullptr);
         EXPECT_NE(a->GetExtraList(), nullptr);
         EXPECT_NE(a->GetAutoList(), nullptr);
-        EXPECT_EQ(a->GetKonsoleAnzahl(), 0);
         // The list values keep their place among the section's values.
         nlib::TNLSuperValueList* werte = a->SuperValueList();
         int32_t extra = -1, autos = -1;
@@ -1065,64 +1082,84 @@ TEST_F(K40Abschnitt, ASectionShowsSevenChildrenAndTakesTheListClassesOfItsKind)
             extra = werte->GetSuperValue(i) == a->GetSVExtraList() ? i : extra;
             autos = werte->GetSuperValue(i) == a->GetSVAutoList() ? i : autos;
         }
-        EXPECT_EQ(autos, extra + 2);
-        EXPECT_EQ(werte->GetSuperValue(extra + 1), a->GetSVAutoStuClassList());
+        // The class list directly ahead of the automatic list, both after the extra list; in
+        // the separator's section all three in a row (the distributor's section orders the
+        // values after the extra list by its own table).
+        EXPECT_GT(autos, extra);
+        EXPECT_EQ(werte->GetSuperValue(autos - 1), a->GetSVAutoStuClassList());
+        if (a == hys)
+            EXPECT_EQ(autos, extra + 2);
     }
-    EXPECT_EQ(&plain->GetExtraList()->ClassType(), &TypeOf<Tk40ExtraStutzenList>());
+    EXPECT_EQ(ver->GetItem(7), ver->GetPrimaryList());
+    EXPECT_EQ(ver->GetItem(8), ver->GetSecondaryList());
+    EXPECT_EQ(&hys->GetExtraList()->ClassType(), &TypeOf<Tk40HYSExtraStutzenList>());
+    EXPECT_EQ(&hys->GetAutoList()->ClassType(), &TypeOf<Tk40HYSAutoStutzenList>());
     EXPECT_EQ(&ver->GetExtraList()->ClassType(), &TypeOf<Tk40VerExtraStutzenList>());
     EXPECT_EQ(&ver->GetAutoList()->ClassType(), &TypeOf<Tk40VerAutoStutzenList>());
     // The node path runs through the children.
-    ASSERT_TRUE(Change([&] { ver->GetSVExtraList()->Add(); }));
-    ver = Abschnitt(p, 1);
-    EXPECT_TRUE(ver->GetExtraList()->GetListItem(0)->GetPath().endsWith(u"Abschnitt B\\"_s + ver->GetExtraList()->GetName() + u'\\' +
+    ASSERT_NE(AddExtraStutzen(modul, ver, nlib::TNLSide::Above, TStutzenTyp::stFlansch), nullptr);
+    ver = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt(p, 0));
+    EXPECT_TRUE(ver->GetExtraList()->GetListItem(0)->GetPath().endsWith(u"Abschnitt A\\"_s + ver->GetExtraList()->GetName() + u'\\' +
                                                                          ver->GetExtraList()->GetListItem(0)->GetName()));
 
-    // Saved and read back, the derived section keeps its lists and writes the same bytes.
+    // Saved and read back, the distributor's section keeps its lists and writes the same bytes.
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter(&out).Save(p);
-    auto* loaded = modul.AddChild<TestVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(out.data());
     in.open(QIODevice::ReadOnly);
     nlib::TObject* object = loaded;
     nlib::TNLBinReader(&in).Load(object, &modul);
     ASSERT_EQ(object, loaded);
-    EXPECT_EQ(&Abschnitt(loaded, 1)->GetAutoList()->ClassType(), &TypeOf<Tk40VerAutoStutzenList>());
-    EXPECT_EQ(Abschnitt(loaded, 1)->GetExtraList()->GetCount(), 1);
+    EXPECT_EQ(&Abschnitt(loaded, 0)->GetAutoList()->ClassType(), &TypeOf<Tk40VerAutoStutzenList>());
+    EXPECT_EQ(Abschnitt(loaded, 0)->GetExtraList()->GetCount(), 1);
     QBuffer again;
     again.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter(&again).Save(loaded);
     EXPECT_EQ(again.data(), out.data());
 }
 
+// A section without chambers, which no product of the program has (each chamber of the product
+// has its section chamber): asking for its last section chamber is an index error.
+TEST_F(K40Abschnitt, WithoutChambersTheLastSectionChamberIsAnIndexError)
+{
+    auto* p = Run(1000);
+    Tk40AbschnKammer* kammer = nullptr;
+    ASSERT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 0);
+    EXPECT_THROW(Abschnitt(p, 0)->ValidGetLastAbschnKammer(kammer), nlib::EListError);
+}
+
+// The program's double chamber.
 TEST_F(K40Abschnitt, TheSectionAnswersItsPartsOnlyWhenTheyAreValid)
 {
-    auto* p = Run({1000});
+    Tk40Verteiler* p = RealVerteiler(modul);
+    ASSERT_NE(p, nullptr) << dialog.Seen.join(u'\n').toStdString();
     Tk40Abschnitt* a = Abschnitt(p, 0);
-    Tk40AbschnittEnde* ende = reinterpret_cast<Tk40AbschnittEnde*>(1);
+    Tk40AbschnittEnde* ende = nullptr;
     EXPECT_TRUE(a->ValidGetAbschnittEnde(nlib::TNLSide::Left, ende));
-    EXPECT_EQ(ende, nullptr);
+    EXPECT_EQ(ende, a->GetEndeLinks());
     EXPECT_TRUE(a->ValidGetAbschnittEnde(nlib::TNLSide::Right, ende));
+    EXPECT_EQ(ende, a->GetEndeRechts());
     EXPECT_FALSE(a->ValidGetAbschnittEnde(nlib::TNLSide::Above, ende));
     Tk40AbschnKammerList* kammern = nullptr;
     EXPECT_TRUE(a->ValidGetAbschnKammerList(kammern));
     EXPECT_EQ(kammern, a->GetAbschnKammerList());
-    // No section chamber without chambers: asking for the last one is an index error.
     Tk40AbschnKammer* kammer = nullptr;
-    EXPECT_THROW(a->ValidGetLastAbschnKammer(kammer), nlib::EListError);
+    ASSERT_TRUE(a->ValidGetLastAbschnKammer(kammer));
+    EXPECT_EQ(kammer, kammern->GetListItem(kammern->GetCount() - 1));
     Ik40StutzenList* liste = nullptr;
     EXPECT_TRUE(a->ValidGetExtraListIntf(liste));
     EXPECT_EQ(liste, static_cast<Ik40StutzenList*>(a->GetExtraList()));
     EXPECT_TRUE(a->ValidGetAutoListIntf(liste));
     EXPECT_EQ(liste, static_cast<Ik40StutzenList*>(a->GetAutoList()));
-    // Totals exist and are valid; no nozzle has a bore yet.
+    // Totals exist and are valid.
     EXPECT_TRUE(a->GetSVStutzenSummen()->IsValid());
     EXPECT_NE(a->GetStutzenSummen(), nullptr);
     EXPECT_TRUE(p->GetAbschnittList()->SVStutzenSummen()->IsValid());
     EXPECT_NE(p->GetAbschnittList()->GetStutzenSummenIntf(), nullptr);
     EXPECT_TRUE(p->GetAbschnittList()->SVKonsoleIstAnzahl()->IsValid());
-    EXPECT_EQ(p->GetAbschnittList()->SVKonsoleIstAnzahl()->TypedValue(), 0);
 
     // While the change is open, nothing is valid and every answer is false with nothing.
     TNLSuperValue::BeginUpdate(&modul);
@@ -1194,43 +1231,28 @@ TEST_F(K40Abschnitt, TheInterfaceFormsAnswerTheSectionChambersAndEndsOfTheTypedO
     EXPECT_EQ(besucht.size(), 1u);
 }
 
+// The program's double chamber of two sections, one top-row nozzle and two drains (below, one
+// per chamber) each; section A has an extra nozzle below and one in front.
 TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
 {
-    auto* p = Run({100, 200});
-    // Section A: an extra nozzle above and one in front, an automatic nozzle above in
-    // chamber 1; section B: an automatic nozzle below in chamber 0.
-    ASSERT_TRUE(Change([&] {
-        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
-        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
-        a->GetSVAutoStuClassList()->SetIsChanged(true);
-        auto* b = static_cast<TestAbschnitt*>(Abschnitt(p, 1));
-        b->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 2);
-        b->GetSVAutoStuClassList()->SetIsChanged(true);
-    })) << dialog.Seen.join(u'\n').toStdString();
-    ASSERT_TRUE(Change([&] {
-        Tk40Abschnitt* a = Abschnitt(p, 0);
-        a->GetExtraList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
-        a->GetExtraList()->GetListItem(1)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Front);
-        a->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
-        a->GetAutoList()->GetListItem(0)->SVKammerIndex()->SetTypedValue(1);
-        a->GetAutoList()->GetListItem(0)->SVEnabled()->SetTypedValue(true);
-        Tk40Abschnitt* b = Abschnitt(p, 1);
-        b->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Under);
-        b->GetAutoList()->GetListItem(0)->SVKammerIndex()->SetTypedValue(0);
-        b->GetAutoList()->GetListItem(0)->SVEnabled()->SetTypedValue(true);
-    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealRun({1000, 800});
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(AddExtraStutzen(modul, Abschnitt(p, 0), nlib::TNLSide::Under, TStutzenTyp::stMuffe), nullptr);
+    ASSERT_NE(AddExtraStutzen(modul, Abschnitt(p, 0), nlib::TNLSide::Front, TStutzenTyp::stMuffe), nullptr);
     Tk40Abschnitt* a = Abschnitt(p, 0);
-    Tk40Abschnitt* b = Abschnitt(p, 1);
+    ASSERT_EQ(a->GetAutoList()->GetCount(), 2);
+    for (int32_t k = 0; k < 2; ++k) {
+        ASSERT_EQ(a->GetAutoList()->GetListItem(k)->SVVerteilerSeite()->TypedValue(), nlib::TNLSide::Under);
+        ASSERT_EQ(a->GetAutoList()->GetListItem(k)->SVKammerIndex()->TypedValue(), k);
+    }
     struct Fall {
         nlib::TNLSide seite;
         int32_t kammer;
         Tk40Stutzen* erwartet;
     };
     const Fall imAbschnitt[] = {
-        {nlib::TNLSide::Above, -1, a->GetAutoList()->GetListItem(0)},
-        {nlib::TNLSide::Above, 1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Under, -1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Under, 1, a->GetAutoList()->GetListItem(1)},
         {nlib::TNLSide::Front, -1, a->GetExtraList()->GetListItem(1)},
         {nlib::TNLSide::Behind, -1, nullptr},
     };
@@ -1245,10 +1267,9 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
     }
 
     const Fall inDerListe[] = {
-        {nlib::TNLSide::Above, -1, a->GetAutoList()->GetListItem(0)},
-        {nlib::TNLSide::Above, 0, nullptr},
-        {nlib::TNLSide::Under, -1, b->GetAutoList()->GetListItem(0)},
-        {nlib::TNLSide::Under, 0, b->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Under, -1, a->GetAutoList()->GetListItem(0)},
+        {nlib::TNLSide::Under, 1, a->GetAutoList()->GetListItem(1)},
+        {nlib::TNLSide::Above, -1, nullptr},
         {nlib::TNLSide::Front, -1, nullptr},
     };
     Tk40AbschnittList* liste = p->GetAbschnittList();
@@ -1260,12 +1281,12 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
     }
     Tk40AutoStutzen* s = nullptr;
     EXPECT_TRUE(liste->FindAutoStutzen(nlib::TNLSide::Under, s));
-    EXPECT_EQ(s, b->GetAutoList()->GetListItem(0));
+    EXPECT_EQ(s, a->GetAutoList()->GetListItem(0));
     // A nozzle met on the way that cannot tell its side yet makes the search wait.
     TNLSuperValue::BeginUpdate(&modul);
     Abschnitt(p, 0)->GetAutoList()->GetListItem(0)->SVVerteilerSeite()->SetIsChanged(true);
     s = reinterpret_cast<Tk40AutoStutzen*>(1);
-    EXPECT_FALSE(p->GetAbschnittList()->FindAutoStutzen(nlib::TNLSide::Under, s));
+    EXPECT_FALSE(p->GetAbschnittList()->FindAutoStutzen(nlib::TNLSide::Above, s));
     EXPECT_EQ(s, nullptr);
     EXPECT_TRUE(TNLSuperValue::EndUpdate());
     liste = p->GetAbschnittList();
@@ -1278,13 +1299,14 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
         std::vector<int32_t> alle;
     };
     const auto m = [](NummernSammler& n) { return Tk40StutzenIntfMethod(&n, &NummernSammler::Visit); };
+    // Numbers: the top rows 1 and 2, A's extra nozzles 3 and 4, the drains 5 to 8.
     const Iteration iterationen[] = {
-        {"alle", [&](NummernSammler& n) { return liste->IterateStutzenIntf(m(n)); }, {1, 2, 3, 4}},
-        {"gültige", [&](NummernSammler& n) { return liste->IterateValidStutzenIntf(m(n)); }, {1, 2, 3, 4}},
-        {"extra", [&](NummernSammler& n) { return liste->IterateExtraStutzenIntf(m(n)); }, {1, 2}},
-        {"auto", [&](NummernSammler& n) { return liste->IterateAutoStutzenIntf(m(n)); }, {3, 4}},
-        {"gültige extra", [&](NummernSammler& n) { return liste->IterateValidExtraStutzenIntf(m(n)); }, {1, 2}},
-        {"gültige auto", [&](NummernSammler& n) { return liste->IterateValidAutoStutzenIntf(m(n)); }, {3, 4}},
+        {"alle", [&](NummernSammler& n) { return liste->IterateStutzenIntf(m(n)); }, {1, 3, 4, 5, 6, 2, 7, 8}},
+        {"gültige", [&](NummernSammler& n) { return liste->IterateValidStutzenIntf(m(n)); }, {1, 3, 4, 5, 6, 2, 7, 8}},
+        {"extra", [&](NummernSammler& n) { return liste->IterateExtraStutzenIntf(m(n)); }, {3, 4}},
+        {"auto", [&](NummernSammler& n) { return liste->IterateAutoStutzenIntf(m(n)); }, {5, 6, 7, 8}},
+        {"gültige extra", [&](NummernSammler& n) { return liste->IterateValidExtraStutzenIntf(m(n)); }, {3, 4}},
+        {"gültige auto", [&](NummernSammler& n) { return liste->IterateValidAutoStutzenIntf(m(n)); }, {5, 6, 7, 8}},
     };
     for (const Iteration& it : iterationen) {
         SCOPED_TRACE(it.name);
@@ -1298,62 +1320,79 @@ TEST_F(K40Abschnitt, NozzlesAreFoundBySideAndChamberAutomaticBeforeExtra)
     }
 }
 
+// The program's double chamber of two sections, the first with two top-row flanges and an
+// extra socket: totals and volumes count every enabled nozzle of every section, its rows too,
+// and leave a disabled one out.
 TEST_F(K40Abschnitt, TotalsAndVolumesCountOnlyTheEnabledNozzlesOfEverySection)
 {
-    auto* p = Run({100, 200});
-    ASSERT_TRUE(Change([&] {
-        auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
-        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-        a->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1);
-        a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 2);
-        a->GetSVAutoStuClassList()->SetIsChanged(true);
-        Abschnitt(p, 1)->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>());
-    })) << dialog.Seen.join(u'\n').toStdString();
-    // Per nozzle: section, automatic, index, enabled, type, clear volume.
-    struct Stutzen {
-        int32_t abschnitt;
-        bool autos;
-        int32_t index;
-        bool an;
-        TStutzenTyp typ;
-        double volumen;
-    };
-    const Stutzen stutzen[] = {
-        {0, false, 0, true, TStutzenTyp::stGewinde, 1000},
-        {0, false, 1, true, TStutzenTyp::stMuffe, 2000},
-        {0, true, 0, true, TStutzenTyp::stGewinde, 4000},
-        {0, true, 1, false, TStutzenTyp::stGewinde, 8000},
-        {1, false, 0, true, TStutzenTyp::stGewinde, 16000},
-    };
-    ASSERT_TRUE(Change([&] {
-        for (const Stutzen& st : stutzen) {
-            Tk40Abschnitt* a = Abschnitt(p, st.abschnitt);
-            Tk40Stutzen* s = st.autos ? static_cast<Tk40StutzenList*>(a->GetAutoList())->GetListItem(st.index)
-                                      : static_cast<Tk40StutzenList*>(a->GetExtraList())->GetListItem(st.index);
-            s->SVEnabled()->SetTypedValue(st.an);
-            s->SVStutzenTyp()->SetTypedValue(st.typ);
-            s->SVLichtesVolumen()->SetTypedValue(st.volumen);
-            s->SVAussenFlaeche()->SetTypedValue(st.volumen / 10);
-        }
-    })) << dialog.Seen.join(u'\n').toStdString();
+    Tk40Verteiler* p = RealRun({1000, 800});
+    ASSERT_NE(p, nullptr);
+    const auto reihe = [&] { return static_cast<Tk40VerAbschnitt*>(Abschnitt(p, 0))->GetPrimaryList(); };
+    const nlib::TypeInfo* klasse = nullptr;
+    ASSERT_TRUE(Abschnitt(p, 0)->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+    ASSERT_TRUE(Change([&] { static_cast<Tk40VerAbschnitt*>(Abschnitt(p, 0))->GetSVPrimaryList()->Insert(0, klasse); }))
+        << dialog.Seen.join(u'\n').toStdString();
+    ASSERT_NE(AddExtraStutzen(modul, Abschnitt(p, 0), nlib::TNLSide::Above, TStutzenTyp::stMuffe), nullptr);
     const auto anzahl = [](const Ik40StutzenSummen* summen, TStutzenTyp typ) {
         int32_t n = 0;
         for (int32_t i = 0; summen && i < summen->GetStutzenDataCount(typ); ++i)
             n += summen->GetStutzenData(typ, i).Count;
         return n;
     };
-    Tk40Abschnitt* a = Abschnitt(p, 0);
-    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stGewinde), 2);
-    EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stMuffe), 1);
-    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumen()->TypedValue(), 7000);
-    EXPECT_DOUBLE_EQ(a->GetSVAussenFlaeche()->TypedValue(), 700);
-    EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumenCM()->TypedValue(), 7000 / 1e9);
-    Tk40AbschnittList* liste = p->GetAbschnittList();
-    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stGewinde), 3);
-    EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stMuffe), 1);
-    EXPECT_DOUBLE_EQ(liste->SVLichtesVolumen()->TypedValue(), 23000);
-    EXPECT_DOUBLE_EQ(liste->SVAussenFlaeche()->TypedValue(), 2300);
+    // What the section's nozzles hold, walked as the planner sees them.
+    struct Inhalt {
+        double volumen = 0, flaeche = 0;
+        int32_t flansche = 0;
+        void Add(Ik40Stutzen* AIntf, bool&)
+        {
+            auto* s = dynamic_cast<Tk40Stutzen*>(AIntf);
+            if (!s || !s->SVEnabled()->TypedValue())
+                return;
+            volumen += s->SVLichtesVolumen()->TypedValue();
+            flaeche += s->SVAussenFlaeche()->TypedValue();
+            flansche += s->SVStutzenTyp()->TypedValue() == TStutzenTyp::stFlansch;
+        }
+    };
+    const auto pruefe = [&](int32_t flanscheOben) {
+        Tk40AbschnittList* liste = p->GetAbschnittList();
+        double volumen = 0, flaeche = 0;
+        int32_t flansche = 0;
+        for (int32_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            Tk40Abschnitt* a = Abschnitt(p, i);
+            Inhalt inhalt;
+            ASSERT_TRUE(a->IterateStutzenIntf(Tk40StutzenIntfMethod(&inhalt, &Inhalt::Add)));
+            double kammern = 0, kammernFlaeche = 0;
+            for (int32_t k = 0; k < a->GetAbschnKammerList()->GetCount(); ++k) {
+                kammern += a->GetAbschnKammerList()->GetListItem(k)->GetSVLichtesVolumen()->TypedValue();
+                kammernFlaeche += a->GetAbschnKammerList()->GetListItem(k)->GetSVAussenFlaeche()->TypedValue();
+            }
+            EXPECT_NEAR(a->GetSVLichtesVolumen()->TypedValue(), kammern + inhalt.volumen, 1e-6);
+            EXPECT_NEAR(a->GetSVAussenFlaeche()->TypedValue(), kammernFlaeche + inhalt.flaeche, 1e-6);
+            EXPECT_DOUBLE_EQ(a->GetSVLichtesVolumenCM()->TypedValue(), a->GetSVLichtesVolumen()->TypedValue() / 1e9);
+            EXPECT_EQ(anzahl(a->GetStutzenSummen(), TStutzenTyp::stFlansch), inhalt.flansche);
+            volumen += a->GetSVLichtesVolumen()->TypedValue();
+            flaeche += a->GetSVAussenFlaeche()->TypedValue();
+            flansche += inhalt.flansche;
+        }
+        EXPECT_EQ(anzahl(Abschnitt(p, 0)->GetStutzenSummen(), TStutzenTyp::stMuffe), 1);
+        EXPECT_EQ(anzahl(liste->GetStutzenSummenIntf(), TStutzenTyp::stFlansch), flansche);
+        EXPECT_GE(anzahl(Abschnitt(p, 0)->GetStutzenSummen(), TStutzenTyp::stFlansch), flanscheOben);
+        EXPECT_NEAR(liste->SVLichtesVolumen()->TypedValue(), volumen, 1e-6);
+        EXPECT_NEAR(liste->SVAussenFlaeche()->TypedValue(), flaeche, 1e-6);
+        EXPECT_DOUBLE_EQ(p->SVLichtesVolumen()->TypedValue(), liste->SVLichtesVolumen()->TypedValue());
+    };
+    ASSERT_EQ(reihe()->GetStutzenCount(), 2);
+    Tk40Stutzen* erster = reihe()->GetListItem(0);
+    ASSERT_EQ(erster->SVStutzenTyp()->TypedValue(), TStutzenTyp::stFlansch);
+    const double erstes = erster->SVLichtesVolumen()->TypedValue();
+    ASSERT_GT(erstes, 0);
+    pruefe(2);
+    const double vorher = Abschnitt(p, 0)->GetSVLichtesVolumen()->TypedValue();
+    // The first top flange switched off: its volume leaves the section's.
+    ASSERT_TRUE(Change([&] { reihe()->GetListItem(0)->SVEnabled()->SetTypedValue(false); })) << dialog.Seen.join(u'\n').toStdString();
+    pruefe(1);
+    EXPECT_NEAR(Abschnitt(p, 0)->GetSVLichtesVolumen()->TypedValue(), vorher - erstes, 1e-6);
     // The interface forms still hand the disabled nozzle on; the plain forms skip it.
     int32_t alle = 0, an = 0;
     struct Zaehler {
@@ -1361,10 +1400,9 @@ TEST_F(K40Abschnitt, TotalsAndVolumesCountOnlyTheEnabledNozzlesOfEverySection)
         void Intf(Ik40Stutzen*, bool&) { ++n; }
         void Plain(Tk40Stutzen*, bool&) { ++n; }
     } zAlle{alle}, zAn{an};
-    EXPECT_TRUE(liste->IterateAutoStutzenIntf(Tk40StutzenIntfMethod(&zAlle, &Zaehler::Intf)));
-    EXPECT_TRUE(liste->IterateAutoStutzen(Tk40StutzenMethod(&zAn, &Zaehler::Plain)));
-    EXPECT_EQ(alle, 2);
-    EXPECT_EQ(an, 1);
+    EXPECT_TRUE(p->GetAbschnittList()->IterateStutzenIntf(Tk40StutzenIntfMethod(&zAlle, &Zaehler::Intf)));
+    EXPECT_TRUE(p->GetAbschnittList()->IterateStutzen(Tk40StutzenMethod(&zAn, &Zaehler::Plain)));
+    EXPECT_EQ(alle, an + 1);
 }
 
 /// "Root(A(p),B)": each node of the scene with its children in parentheses.
@@ -1379,32 +1417,38 @@ QString Szene(nlib::TOCC_Node* node)
     return text + u'(' + kinder.join(u',') + u')';
 }
 
+/// "oben(2),unten(1)": the side assemblies under the scene's "Stutzen" with their counts of
+/// nozzle assemblies.
+QString Seiten(nlib::TOCC_Node* AStutzen)
+{
+    QStringList seiten;
+    for (int32_t i = 0; AStutzen && i < AStutzen->GetCount(); ++i)
+        seiten << AStutzen->GetNode(i)->GetName() + u'(' + QString::number(AStutzen->GetNode(i)->GetCount()) + u')';
+    return seiten.join(u',');
+}
+
+// The program's double chamber, its top-row nozzle and its two drains below, and the extra
+// nozzles of each case.
 TEST_F(K40Abschnitt, TheNozzlesOfASectionBuildOneAssemblyPerSideAndEmptyOnesGo)
 {
-    auto* p = Run({1000});
+    Tk40Verteiler* p = RealRun({1000});
+    ASSERT_NE(p, nullptr);
     struct Fall {
-        std::vector<std::pair<nlib::TNLSide, int32_t>> stutzen;
-        const char16_t* szene;
+        std::vector<nlib::TNLSide> stutzen;
+        const char16_t* seiten;
     };
     const Fall faelle[] = {
-        // Nozzles that build nothing: only the empty "Stutzen" stays.
-        {{}, u"Root(Stutzen)"},
-        {{{nlib::TNLSide::Left, 0}, {nlib::TNLSide::Above, 0}, {nlib::TNLSide::Left, 1}},
-         u"Root(Stutzen(oben(2),links(1,3)))"},
-        {{{nlib::TNLSide::Right, 0}, {nlib::TNLSide::Under, 0}, {nlib::TNLSide::Behind, 0}, {nlib::TNLSide::Front, 0}},
-         u"Root(Stutzen(unten(2),vorne(4),hinten(3),rechts(1)))"},
+        // The rows' end distances are no nozzles and leave no assembly.
+        {{}, u"oben(1),unten(2)"},
+        {{nlib::TNLSide::Left, nlib::TNLSide::Above, nlib::TNLSide::Left}, u"oben(2),unten(2),links(2)"},
+        {{nlib::TNLSide::Right, nlib::TNLSide::Under, nlib::TNLSide::Behind, nlib::TNLSide::Front},
+         u"oben(1),unten(3),vorne(1),hinten(1),rechts(1)"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(QString::fromUtf16(f.szene).toStdString());
-        ASSERT_TRUE(Change([&] {
-            Tk40Abschnitt* a = Abschnitt(p, 0);
-            a->GetSVExtraList()->Clear();
-            for (const auto& [seite, kammer] : f.stutzen) {
-                auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
-                s->SVVerteilerSeite()->SetTypedValue(seite);
-                s->SVKammerIndex()->SetTypedValue(kammer);
-            }
-        })) << dialog.Seen.join(u'\n').toStdString();
+        SCOPED_TRACE(QString::fromUtf16(f.seiten).toStdString());
+        ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Clear(); })) << dialog.Seen.join(u'\n').toStdString();
+        for (nlib::TNLSide seite : f.stutzen)
+            ASSERT_NE(AddExtraStutzen(modul, Abschnitt(p, 0), seite, TStutzenTyp::stMuffe), nullptr);
         nlib::TOCC_Document doc;
         nlib::Tk40GraphicData3D g(&doc);
         Abschnitt(p, 0)->MakeGraphic3D(g);
@@ -1417,24 +1461,30 @@ TEST_F(K40Abschnitt, TheNozzlesOfASectionBuildOneAssemblyPerSideAndEmptyOnesGo)
             if (doc.Root()->GetNode(i)->GetName() == u"Stutzen")
                 stutzen = doc.Root()->GetNode(i);
         }
-        EXPECT_EQ(oberste, (QStringList{u"Kammerliste"_s, u"Stutzen"_s}));
+        EXPECT_TRUE(oberste.contains(u"Kammerliste"_s)) << oberste.join(u',').toStdString();
         ASSERT_NE(stutzen, nullptr);
-        EXPECT_EQ(u"Root("_s + Szene(stutzen) + u')', QString::fromUtf16(f.szene));
+        EXPECT_EQ(Seiten(stutzen), QString::fromUtf16(f.seiten));
     }
-    // One side and one chamber: the other nozzles of that side stay out.
+    // One side and one chamber: the other nozzles of that side stay out; each nozzle builds an
+    // assembly of its name.
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVExtraList()->Clear(); })) << dialog.Seen.join(u'\n').toStdString();
+    for (int32_t kammer : {0, 1, 1}) {
+        Tk40Stutzen* s = AddExtraStutzen(modul, Abschnitt(p, 0), nlib::TNLSide::Under, TStutzenTyp::stMuffe);
+        ASSERT_NE(s, nullptr);
+        const int32_t index = Abschnitt(p, 0)->GetExtraList()->GetCount() - 1;
+        ASSERT_TRUE(Change([&] { s->SVKammerIndex()->SetTypedValue(kammer); })) << dialog.Seen.join(u'\n').toStdString();
+        ASSERT_EQ(Abschnitt(p, 0)->GetExtraList()->GetListItem(index)->SVKammerIndex()->TypedValue(), kammer);
+    }
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D g(&doc);
-    ASSERT_TRUE(Change([&] {
-        Tk40Abschnitt* a = Abschnitt(p, 0);
-        a->GetSVExtraList()->Clear();
-        for (int32_t kammer : {0, 1, 1}) {
-            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<TestBauStutzen>()));
-            s->SVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Above);
-            s->SVKammerIndex()->SetTypedValue(kammer);
-        }
-    }));
-    static_cast<Ik40Abschnitt*>(Abschnitt(p, 0))->MakeStutzenGraphic3D(g, nlib::TNLSide::Above, 1);
-    EXPECT_EQ(Szene(doc.Root()), u"Root(2,3)"_s);
+    static_cast<Ik40Abschnitt*>(Abschnitt(p, 0))->MakeStutzenGraphic3D(g, nlib::TNLSide::Under, 1);
+    // Chamber 1's drain and the two extra nozzles on chamber 1.
+    QStringList namen;
+    for (int32_t i = 0; i < doc.Root()->GetCount(); ++i)
+        namen << doc.Root()->GetNode(i)->GetName();
+    const Tk40Abschnitt* a = Abschnitt(p, 0);
+    EXPECT_EQ(namen, (QStringList{a->GetExtraList()->GetListItem(1)->GetName(), a->GetExtraList()->GetListItem(2)->GetName(),
+                                  a->GetAutoList()->GetListItem(1)->GetName()}));
 }
 } // namespace
 } // namespace k40::test

@@ -5,10 +5,13 @@
 #include "nlib/core/TNLSVColor.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "k40/K40Fixtures.h"
+#include "k40/KOV40DemoTDB.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/calculate/Tk40CalcArmatur.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
@@ -16,7 +19,11 @@
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/kammer/Tk40Kammer.h"
+#include "k40/spindelhoehe/Tk40SpindelHoehe.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "nlib/core/TNLSVString.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
@@ -82,84 +89,16 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// The spindle-height target of one side and whether the distributor keeps a fixed spacing.
-class HSpindel : public nlib::TNLNode, public Ik40SpindelHoehe {
-    NL_OBJECT(HSpindel, nlib::TNLNode)
+/// The distributor as the planning program makes it: the model leaves the valve segment of
+/// its nozzles to the application, whose distributor chooses the simple one.
+class VentilVerteiler : public Tk40Verteiler {
+    NL_OBJECT(VentilVerteiler, Tk40Verteiler)
 public:
-    explicit HSpindel(nlib::TNLCustomNode* parent = nullptr)
-        : nlib::TNLNode(parent), FHoehe(new nlib::TNLSVDouble(this, nlib::TNLValidateEvent(this, &HSpindel::Keep))),
-          FFix(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &HSpindel::Keep)))
-    {
-    }
-    void Keep(nlib::TNLSuperValue*, bool& AValid) { AValid = true; }
-    nlib::TNLSVBoolean* GetSVLUNOXMode() const override { return nullptr; }
-    nlib::TNLSuperValueT<tdb40::TSchaltrichtung>* GetSVSchaltRichtung() const override { return nullptr; }
-    nlib::TNLSVDouble* GetSVMinHoehe() const override { return nullptr; }
-    nlib::TNLSVDouble* GetSVHoehe() const override { return FHoehe; }
-    nlib::TNLSVDouble* GetSVFlanschToleranz() const override { return nullptr; }
-    nlib::TNLSVDouble* GetSVGewindeToleranz() const override { return nullptr; }
-    nlib::TNLSVDouble* GetSVPressfToleranz() const override { return nullptr; }
-
-    nlib::TNLSVDouble* FHoehe;
-    nlib::TNLSVBoolean* FFix;
+    using Tk40Verteiler::Tk40Verteiler;
+    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return &nlib::TypeOf<Tk40SimpleArmaturSegment>(); }
 };
 
-/// A distributor allowing valves, on the demo database, with the insulation the test sets and
-/// the spindle-height target of HSpindel on both sides.
-class HVerteiler : public TestVerteiler {
-    NL_OBJECT(HVerteiler, TestVerteiler)
-public:
-    using TestVerteiler::TestVerteiler;
-    tdb40::TTDBRoot* GetTDBRoot() const override { return DemoTDBFixture::TDB()->Root(); }
-    void ValidateArmaturEnabled(nlib::TNLSuperValue*, bool& AValid) override
-    {
-        GetSVArmaturEnabled()->SetTypedValue(true);
-        AValid = true;
-    }
-    void ValidateIsolierDicke(nlib::TNLSuperValue*, bool& AValid) override
-    {
-        GetSVIsolierDicke()->SetTypedValue(Isolierung);
-        AValid = true;
-    }
-    bool ValidGetMinDimWert(nlib::TNLSide, int32_t, int32_t& ADimWert) override
-    {
-        ADimWert = 0;
-        return true;
-    }
-    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
-    {
-        ADimWert = 1000;
-        return true;
-    }
-    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
-    {
-        ADimWert = 1000;
-        return true;
-    }
-    nlib::TNLSVBoolean* GetSVIsFixAbstand() const override { return Spindel ? Spindel->FFix : nullptr; }
-    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel; }
-    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return Spindel; }
-
-    double Isolierung = 0;
-    HSpindel* Spindel = nullptr;
-};
-
-/// An extra nozzle whose valve slot takes the product's valve-segment class.
-class HStutzen : public Tk40VerExtraStutzen {
-    NL_OBJECT(HStutzen, Tk40VerExtraStutzen)
-public:
-    using Tk40VerExtraStutzen::Tk40VerExtraStutzen;
-    void ValidateArmaturSegment(nlib::TNLSuperValue* ASender, bool& AValid) override
-    {
-        Ik40Product* product = FindParentIntfOrNil<Ik40Product>();
-        static_cast<nlib::TNLObjectSuperValue*>(ASender)->SetObjectClass(product ? product->DefaultArmaturSegmentClass() : nullptr);
-        AValid = true;
-    }
-};
-
-NL_REGISTER_CLASS(HSpindel, "K40StutzenHoeheTest") {}
-NL_REGISTER_CLASS(HVerteiler, "K40StutzenHoeheTest") {}
-NL_REGISTER_CLASS(HStutzen, "K40StutzenHoeheTest") {}
+NL_REGISTER_CLASS(VentilVerteiler, "K40StutzenHoeheTest") {}
 
 namespace {
 
@@ -190,23 +129,24 @@ struct HiddenDialog {
     }
 };
 
+/// The nozzles of the program's single-chamber distributor (EK-200 for the demo's heating
+/// throughput) as a planner adds them to its section's extra list: the distributor carries
+/// valves, its insulation and spindle heights are its own.
 class K40StutzenHoehe : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
     {
         modul.SetTDB(TDB());
+        Plane();
+    }
+    /// The distributor on the module as it is set up.
+    void Plane()
+    {
         nlib::SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &HiddenDialog::Show);
-        spindel = modul.AddChild<HSpindel>();
-        p = modul.AddChild<HVerteiler>();
-        p->Spindel = spindel;
-        p->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-        EXPECT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        })) << Seen();
+        p = modul.AddChild<VentilVerteiler>();
+        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(tdb40::TVerteilerTyp::vtEinkammer); })) << Seen();
+        ASSERT_TRUE(p->GetSVArmaturEnabled()->TypedValue());
     }
     void TearDown() override
     {
@@ -223,20 +163,28 @@ protected:
     /// A new nozzle of the side, type and tube or thread size (by its nominal value).
     Tk40Stutzen* Neu(TNLSide seite, TStutzenTyp typ, int32_t dn)
     {
-        Tk40Abschnitt* a = Abschnitt();
-        EXPECT_TRUE(Change([&] {
-            auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add(&TypeOf<HStutzen>()));
-            s->SVVerteilerSeite()->SetTypedValue(seite);
-            s->SVStutzenTyp()->SetTypedValue(typ);
-            s->SVDimension()->SetTypedObject(Dim(typ, dn));
-        })) << Seen();
-        Tk40Stutzen* s = a->GetExtraList()->GetListItem(a->GetExtraList()->GetCount() - 1);
+        Tk40Stutzen* s = AddExtraStutzen(modul, Abschnitt(), seite, typ);
+        if (!s)
+            return nullptr;
+        const int32_t index = Abschnitt()->GetExtraList()->GetCount() - 1;
+        EXPECT_TRUE(Change([&] { s->SVDimension()->SetTypedObject(Dim(typ, dn)); })) << Seen();
+        s = S(index);
         EXPECT_NE(s->SVDimension()->TypedObject(), nullptr);
         return s;
     }
-    static tdb40::TCustomDimension* Dim(TStutzenTyp typ, int32_t wert)
+    /// The spindle height the planner chooses on both sides, typed into the choice as a
+    /// height; 0 chooses none.
+    bool SpindelZiel(double AHoehe)
     {
-        tdb40::TDimensionGrp* grp = TDB()->Root()->BasicGrp()->DimensionGrp();
+        return Change([&] {
+            for (Ik40SpindelHoehe* seite : {p->GetPrimarySpindelHoeheIntf(), p->GetSecondarySpindelHoeheIntf()})
+                static_cast<Tk40SpindelHoehe*>(seite)->SVHoeheItem()->SetTypedValue(nlib::Format(u"%.6f", {AHoehe}));
+        });
+    }
+    /// The size of the nominal value in the distributor's database.
+    tdb40::TCustomDimension* Dim(TStutzenTyp typ, int32_t wert) const
+    {
+        tdb40::TDimensionGrp* grp = p->GetTDBRoot()->BasicGrp()->DimensionGrp();
         const nlib::TNLCustomNode* list = typ == TStutzenTyp::stGewinde || typ == TStutzenTyp::stMuffe
             ? static_cast<const nlib::TNLCustomNode*>(grp->GewindeDimensionList())
             : grp->RohrDimensionList();
@@ -257,8 +205,7 @@ protected:
 
     HiddenDialog dialog;
     TestModul modul;
-    HVerteiler* p = nullptr;
-    HSpindel* spindel = nullptr;
+    VentilVerteiler* p = nullptr;
 };
 
 static double Zugabe(double (tdb40::TTDB40StutzenParamGrp::*AParam)() const)
@@ -304,14 +251,18 @@ TEST_F(K40StutzenHoehe, AFlangeWithoutValveTakesItsMinimumAndAUserHeightBelowItI
 
 TEST_F(K40StutzenHoehe, InsulationRaisesTheMinimumASocketUnderInsulationTakesItsThickness)
 {
-    p->Isolierung = 40;
-    ASSERT_TRUE(Change([&] { p->GetSVIsolierDicke()->SetIsChanged(true); })) << Seen();
-    ASSERT_DOUBLE_EQ(p->GetSVIsolierDicke()->TypedValue(), 40);
+    // The thickest insulation the distributor offers, as the planner chooses it.
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_GT(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    const tdb40::TIsolierungTyp typ = iso->SVIsolierungTypEnum()->GetTypedValue(iso->SVIsolierungTypEnum()->GetCount() - 1);
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(typ); })) << Seen();
+    const double dicke = p->GetSVIsolierDicke()->TypedValue();
+    ASSERT_GT(dicke, 0);
     Tk40Stutzen* muffe = Neu(TNLSide::Above, TStutzenTyp::stMuffe, 40);
-    EXPECT_DOUBLE_EQ(muffe->SVMinHoeheStu()->TypedValue(), 40);
+    EXPECT_DOUBLE_EQ(muffe->SVMinHoeheStu()->TypedValue(), dicke);
     Tk40Stutzen* flansch = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
     EXPECT_DOUBLE_EQ(flansch->SVMinHoeheStu()->TypedValue(),
-                     Zugabe(&tdb40::TTDB40StutzenParamGrp::FlanschMindesthoehenzugabe) + 40
+                     Zugabe(&tdb40::TTDB40StutzenParamGrp::FlanschMindesthoehenzugabe) + dicke
                          + flansch->AbschlussSegment()->SVMinLaenge()->TypedValue());
 }
 
@@ -434,34 +385,54 @@ TEST_F(K40StutzenHoehe, TheValveStartsTheScrewInDepthBackAndIsTurnedOnTheRightEn
     EXPECT_NEAR((nlib::TNLPoint3D(1, 0, 0) * a).Distance(nlib::TNLPoint3D(-1, 0, 0) * b), 0, 1e-9);
 }
 
-TEST_F(K40StutzenHoehe, SpindleTargetsTakeTheNearestOfferedHeightTheFirstOfEquals)
+// Without a fixed spacing the nozzle's spindle height is the one the planner chose for its
+// side; none chosen, its minimum. The target height follows.
+TEST_F(K40StutzenHoehe, WithoutAFixedSpacingTheSpindleTargetIsTheChosenHeight)
 {
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
     ASSERT_TRUE(ErsteNorm(s)) << Seen();
+    ASSERT_FALSE(p->GetSVIsFixAbstand()->TypedValue());
+    const double h0 = s->SVDefaultSpindelHoeheEnum()->GetTypedValue(0);
+    EXPECT_DOUBLE_EQ(h0, s->SVDefaultStutzenHoeheEnum()->GetTypedValue(0) + Armatur(s)->SVSpindelhoehe()->TypedValue());
+    for (const auto& [ziel, soll] : {std::pair{h0 + 3.5, h0 + 3.5}, std::pair{0.0, -1.0}}) {
+        SCOPED_TRACE(ziel);
+        ASSERT_TRUE(SpindelZiel(ziel)) << Seen();
+        s = S(0);
+        EXPECT_TRUE(s->SVSollSpindelHoehe()->AutoMode());
+        EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), soll < 0 ? s->SVMinSpindelHoehe()->TypedValue() : soll);
+        EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(),
+                         std::max(s->SVSollSpindelHoehe()->TypedValue() - s->SVArmaturSpindelHoehe()->TypedValue(), 0.0));
+    }
+}
+
+// A distributor of fixed spacing (the demo's LUNOX double chamber LX-1, its top row of DN 40
+// flanges): the nozzle takes the offered spindle height nearest the chosen one, the first of
+// two as near.
+TEST_F(K40StutzenHoehe, SpindleTargetsTakeTheNearestOfferedHeightTheFirstOfEquals)
+{
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(tdb40::TVerwendung::veLunox); })) << Seen();
+    ASSERT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    const auto reihe = [&] { return dynamic_cast<Tk40VerAbschnitt*>(Abschnitt())->GetPrimaryList(); };
+    ASSERT_GT(reihe()->GetCount(), 1);
+    ASSERT_TRUE(ErsteNorm(reihe()->GetListItem(0))) << Seen();
+    Tk40Stutzen* s = reihe()->GetListItem(0);
     nlib::TNLSVDoubleEnum* angebot = s->SVDefaultSpindelHoeheEnum();
     ASSERT_GE(angebot->GetCount(), 2);
     const double h0 = angebot->GetTypedValue(0), h1 = angebot->GetTypedValue(1);
     EXPECT_DOUBLE_EQ(h0, s->SVDefaultStutzenHoeheEnum()->GetTypedValue(0) + Armatur(s)->SVSpindelhoehe()->TypedValue());
     const struct {
-        bool fix;
         double ziel, soll;
     } faelle[] = {
-        {true, h0 + (h1 - h0) * 0.3, h0},
-        {true, (h0 + h1) / 2, h0},
-        {true, h0 + (h1 - h0) * 0.7, h1},
-        {false, h0 + 3.5, h0 + 3.5},
-        {false, 0, -1},
+        {h0 + (h1 - h0) * 0.3, h0},
+        {(h0 + h1) / 2, h0},
+        {h0 + (h1 - h0) * 0.7, h1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ziel);
-        ASSERT_TRUE(Change([&] {
-            spindel->FFix->SetTypedValue(f.fix);
-            spindel->FHoehe->SetTypedValue(f.ziel);
-        })) << Seen();
+        ASSERT_TRUE(SpindelZiel(f.ziel)) << Seen();
+        s = reihe()->GetListItem(0);
         EXPECT_TRUE(s->SVSollSpindelHoehe()->AutoMode());
-        // No target: the minimum spindle height.
-        EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), f.soll < 0 ? s->SVMinSpindelHoehe()->TypedValue() : f.soll);
-        // The target height follows the spindle height.
+        EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), f.soll);
         EXPECT_DOUBLE_EQ(s->SVSollHoehe()->TypedValue(),
                          std::max(s->SVSollSpindelHoehe()->TypedValue() - s->SVArmaturSpindelHoehe()->TypedValue(), 0.0));
     }
@@ -687,7 +658,7 @@ TEST_F(K40StutzenHoehe, TheSpindleHeightIsDimensionedOnlyOffTheTarget)
     } faelle[] = {{ist + 1.5, 1}, {ist - 2, 1}, {ist + 10, 2}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ziel);
-        ASSERT_TRUE(Change([&] { spindel->FHoehe->SetTypedValue(f.ziel); })) << Seen();
+        ASSERT_TRUE(SpindelZiel(f.ziel)) << Seen();
         ASSERT_DOUBLE_EQ(s->SVIstSpindelHoehe()->TypedValue(), ist);
         Zeichen2D bild(TNLSight::Front, {tdb40::Tk40GraphicPart::Spindelhoehe, tdb40::Tk40GraphicPart::ArmaturHoehe});
         s->MakeGraphic2D(bild.data);
@@ -762,7 +733,6 @@ TEST_F(K40StutzenHoehe, ACalculationBuildsItsPartIntoTheCurrentAssembly)
 // pass-through cut-outs ("Hülse"); nothing for another side or a chamber the product lacks.
 TEST_F(K40StutzenHoehe, TheChamberCutsTheConnectionsBoreAtTheNozzlesPlace)
 {
-    ASSERT_TRUE(Change([&] { p->GetSVDefaultKammerCount()->SetTypedValue(1); })) << Seen();
     Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
     ASSERT_NE(s->AnschlussSegment(), nullptr);
     nlib::TOCC_Document doc;
@@ -812,7 +782,6 @@ TEST_F(K40StutzenHoehe, AReloadedModuleValidatesWithoutMessagesAndKeepsItsResult
     nlib::TNLBinWriter writer(&buffer);
     writer.Save(p);
     const QByteArray bytes = buffer.data();
-    const auto typ = p->VerteilerTyp;
     modul.Delete(modul.IndexOf(p));
     p = nullptr;
 
@@ -822,11 +791,9 @@ TEST_F(K40StutzenHoehe, AReloadedModuleValidatesWithoutMessagesAndKeepsItsResult
     nlib::TNLBinReader reader(&lesen);
     nlib::TObject* object = nullptr;
     reader.Load(object, &modul);
-    p = dynamic_cast<HVerteiler*>(object);
+    p = dynamic_cast<VentilVerteiler*>(object);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(modul.Add(static_cast<nlib::TNLCustomNode*>(p)), p);
-    p->VerteilerTyp = typ;
-    p->Spindel = spindel;
     Tk40SimpleArmaturSegment* armatur = Armatur(S(0));
     ASSERT_NE(armatur, nullptr);
     nlib::TNLSVAction* vorher = armatur->SVCalcArmatur()->Action();
@@ -908,18 +875,56 @@ TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
         image.save(QDir(QString::fromLocal8Bit(dump)).filePath(u"stutzen-vorne.png"_s));
 }
 
+/// The bent nozzles: bends are planned outside KORplan 7 only, so these plan under KOV40, on
+/// the demo database entered for it.
+class K40StutzenHoeheKOV : public K40StutzenHoehe {
+public:
+    static void SetUpTestSuite()
+    {
+        K40StutzenHoehe::SetUpTestSuite();
+        s_kov = KOV40DemoTDB::Enter();
+    }
+    static void TearDownTestSuite()
+    {
+        KOV40DemoTDB::Leave();
+        s_kov = nullptr;
+        K40StutzenHoehe::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
+        modul.SetTDB(s_kov);
+        Plane();
+    }
+
+    /// A top flange DN 50 bent by the planner.
+    Tk40Stutzen* Gebogen()
+    {
+        Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
+        if (!s)
+            return nullptr;
+        EXPECT_TRUE(Change([&] {
+            s->SVBogenMode()->SetAutoMode(false);
+            s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
+        })) << Seen();
+        s = S(0);
+        EXPECT_NE(s->BogenSegment(), nullptr) << Seen();
+        return s;
+    }
+
+    static inline tdb40::TTDB40* s_kov = nullptr;
+};
+
 // A bent top flange with its valve in its section's front view: the list draws it, and the DXF
 // read back reaches from the tube's left wall to the flange's face, up to the flange's rim.
-TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
+TEST_F(K40StutzenHoeheKOV, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
 {
-    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
-    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
-    ASSERT_TRUE(Change([&] {
-        s->SVBogenMode()->SetAutoMode(false);
-        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
-    })) << Seen();
-    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    Tk40Stutzen* s = Gebogen();
+    ASSERT_TRUE(s && s->BogenSegment());
     const bool mitArmatur = ErsteNorm(s);
+    s = S(0);
     Zeichen2D bild(TNLSight::Front);
     bild.data.CurAbschn = s->SVAbschnittIndex()->TypedValue();
     Abschnitt()->GetExtraList()->MakeGraphic2D(bild.data);
@@ -949,9 +954,15 @@ TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
     tdb40::TBauVorschweissFlansch* teil = flansch->SVVorschweissFlanschLink()->TypedObject();
     ASSERT_NE(teil, nullptr);
     // The flange sits on the bend's end, its face along +x at the outlet, its rim half its
-    // diameter about the outlet's height.
+    // diameter about the outlet's height; below the nozzle's place the bore goes through the
+    // chamber's wall.
     EXPECT_NEAR(b.Normale.X, 1, 1e-9);
-    const double erwartet[4] = {l.X - s->SVDimDurchm()->TypedValue() / 2, b.Basis.X, l.Z, b.Basis.Z + teil->FlanschDurchm() / 2};
+    Ik40Kammer* kammer = nullptr;
+    ASSERT_TRUE(s->ValidGetKammerIntf(0, kammer) && kammer);
+    const double bohrung = s->AnschlussSegment()->GetOffset() + kammer->GetSVWandst()->TypedValue();
+    ASSERT_GT(bohrung, 0);
+    const double erwartet[4] = {l.X - s->SVDimDurchm()->TypedValue() / 2, b.Basis.X, l.Z - bohrung,
+                                b.Basis.Z + teil->FlanschDurchm() / 2};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(w[i].toDouble(), erwartet[i], 0.01) << i;
     // The valve is drawn into the valve group, not with the nozzle.
@@ -983,11 +994,12 @@ TEST_F(K40StutzenHoehe, ABentNozzlesSectionFrontViewReadAsDxfHasItsExtents)
 
 /// The nozzle tests with the 3-D kernel loaded as the program loads it, its files in a folder
 /// of the test's own.
-class K40StutzenHoeheOcc : public K40StutzenHoehe {
+template<class Basis>
+class MitOcc : public Basis {
 protected:
     void SetUp() override
     {
-        K40StutzenHoehe::SetUp();
+        Basis::SetUp();
         nlib::ShutdownOcc();
         ASSERT_TRUE(QDir(m_media.path()).mkpath(u"BREP"_s));
         nlib::TOCC occ(nlib::TOccLibraryHandler::SystemLibraryPath(), m_media.path() + u'/');
@@ -995,12 +1007,14 @@ protected:
     }
     void TearDown() override
     {
-        K40StutzenHoehe::TearDown();
+        Basis::TearDown();
         nlib::ShutdownOcc();
     }
     QTemporaryDir m_media;
     QTemporaryDir m_dir;
 };
+using K40StutzenHoeheOcc = MitOcc<K40StutzenHoehe>;
+using K40StutzenHoeheKOVOcc = MitOcc<K40StutzenHoeheKOV>;
 
 // A top flange with its valve, built by the kernel: written as STEP, and as STL read back by an
 // independent reader, around the nozzle's axis.
@@ -1044,16 +1058,10 @@ TEST_F(K40StutzenHoeheOcc, TheSceneWrittenByTheKernelStandsOnTheNozzlesAxis)
 
 // A bent top flange: the scene through the kernel, read back as STL, reaches out along the
 // bend's direction.
-TEST_F(K40StutzenHoeheOcc, ABentNozzlesSceneReachesOutAlongTheBend)
+TEST_F(K40StutzenHoeheKOVOcc, ABentNozzlesSceneReachesOutAlongTheBend)
 {
-    // Bends are planned outside KORplan 7 only.
-    modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
-    Tk40Stutzen* s = Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50);
-    ASSERT_TRUE(Change([&] {
-        s->SVBogenMode()->SetAutoMode(false);
-        s->SVBogenMode()->SetTypedValue(tdb40::Tk40BogenMode::C0);
-    })) << Seen();
-    ASSERT_NE(s->BogenSegment(), nullptr) << Seen();
+    Tk40Stutzen* s = this->Gebogen();
+    ASSERT_TRUE(s && s->BogenSegment());
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D data(&doc);
     s->MakeGraphic3D(data);
@@ -1093,9 +1101,8 @@ TEST_F(K40StutzenHoeheOcc, ABentNozzlesSceneReachesOutAlongTheBend)
 } // namespace
 } // namespace k40::test
 
+
 namespace kp7test {
-void RegisterStutzenHoeheTestTypes()
-{
-    RegisterSamplePhase<k40::test::HSpindel, k40::test::HVerteiler, k40::test::HStutzen>(u"K40StutzenHoeheTest");
-}
+void RegisterStutzenHoeheTestTypes() { RegisterSamplePhase<k40::test::VentilVerteiler>(u"K40StutzenHoeheTest"); }
 } // namespace kp7test
+

@@ -2,6 +2,7 @@
 // and nominal pressure, chamber and placement, and the connection's values the nozzle copies.
 
 #include "k40/K40Fixtures.h"
+#include "k40/KOV40DemoTDB.h"
 #include "TestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
@@ -485,18 +486,11 @@ public:
     static void SetUpTestSuite()
     {
         K40StutzenRegeln::SetUpTestSuite();
-        std::unique_ptr<tdb40::Tk40TDBQuery> query;
-        std::unique_ptr<tdb40::TTDB40> tdb = tdb40::LoadTDB40(
-            QString(), DemoTDBCopyPath(), [&](tdb40::TTDBRoot& root) { query = std::make_unique<tdb40::Tk40TDBQuery>(&root); });
-        s_kov = tdb.get();
-        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, std::make_unique<Tk40TDBData>(tdb40::TApplicationTyp::atKOV40,
-                                                                                              std::move(tdb), std::move(query)));
-        // The process's facade stays the shared database's.
-        (void)tdb40::TDBQuerySlot().Exchange(Query());
+        s_kov = KOV40DemoTDB::Enter();
     }
     static void TearDownTestSuite()
     {
-        TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, nullptr);
+        KOV40DemoTDB::Leave();
         s_kov = nullptr;
         K40StutzenRegeln::TearDownTestSuite();
     }

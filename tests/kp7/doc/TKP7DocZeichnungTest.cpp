@@ -16,6 +16,9 @@
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "kp7/data/Tkp7Project.h"
@@ -38,6 +41,11 @@
 #include "nlib/graphics/TNLStyleSheet.h"
 #include "nlib/graphics/TNLTextGraphic.h"
 #include "nlib/graphics/TTDB40StyleSheet.h"
+#include "nlib/util/Format.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40File.h"
+#include "tdb40/TDB40Root.h"
+#include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefKonsole.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -338,6 +346,54 @@ TEST_F(KP7Zeichnung, TheNozzleTableKeepsTheCaptionOfDisabledNozzlesAndGoesOnAtY2
     const TNLRect2d r = root->GetGraphic(0)->OuterRect();
     EXPECT_NEAR(std::min(r.Top, r.Bottom), 2, 0.31);
     EXPECT_LE(std::max(r.Top, r.Bottom), d->ActivePage()->Content()->Height() - 3 + 2 + 0.5);
+}
+
+// The drawing's water content is the distributor's whole clear volume: its chambers and every
+// nozzle, those of its top row too (four DN 100 flanges, several litres).
+TEST_F(KP7Zeichnung, TheWaterContentHoldsTheTopRowsNozzles)
+{
+    DocModul* m = AddModul(Tk40ProductTyp::Verteiler);
+    const auto v = [&] { return dynamic_cast<k40::Tk40Verteiler*>(m->Product()); };
+    ASSERT_NE(v(), nullptr);
+    const auto abschnitt = [&] { return dynamic_cast<k40::Tk40VerAbschnitt*>(v()->GetAbschnittList()->GetAbschnitt(0)); };
+    ASSERT_NE(abschnitt(), nullptr);
+    const TypeInfo* klasse = nullptr;
+    ASSERT_TRUE(abschnitt()->GetStutzenClass(tdb40::Tk40StutzenListMode::Primary, klasse) && klasse);
+    ASSERT_TRUE(kp7test::ChangeModel(Project(), [&] {
+        for (int i = 0; i < 4; ++i)
+            abschnitt()->GetSVPrimaryList()->Insert(0, klasse);
+    }));
+    tdb40::TCustomDimension* dn100 = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList()->FindDim(100);
+    ASSERT_NE(dn100, nullptr);
+    ASSERT_TRUE(kp7test::ChangeModel(Project(), [&] {
+        for (int i = 0; i < 4; ++i)
+            abschnitt()->GetPrimaryList()->GetListItem(i)->SVDimension()->SetTypedObject(dn100);
+    }));
+    // The clear volume as the planner adds it up: the section chambers and the enabled nozzles.
+    struct Summe {
+        double Volumen = 0, Reihe = 0;
+        void Add(k40::Ik40Stutzen* AStutzen, bool&)
+        {
+            auto* s = dynamic_cast<k40::Tk40Stutzen*>(AStutzen);
+            if (s && s->SVEnabled()->TypedValue())
+                Volumen += s->SVLichtesVolumen()->TypedValue();
+        }
+    } summe;
+    for (int32_t i = 0; i < abschnitt()->GetAbschnKammerList()->GetCount(); ++i)
+        summe.Volumen += abschnitt()->GetAbschnKammerList()->GetListItem(i)->GetSVLichtesVolumen()->TypedValue();
+    const double kammern = summe.Volumen;
+    ASSERT_TRUE(abschnitt()->IterateStutzenIntf(k40::Tk40StutzenIntfMethod(&summe, &Summe::Add)));
+    for (int i = 0; i < 4; ++i)
+        summe.Reihe += abschnitt()->GetPrimaryList()->GetListItem(i)->SVLichtesVolumen()->TypedValue();
+    ASSERT_GT(summe.Reihe, 1e6);
+    ASSERT_GT(summe.Volumen, kammern + summe.Reihe - 1);
+    TKP7DocZeichnungVAVer doc(m);
+    const QStringList t = Texts(doc.Doc()->ActivePage()->Content());
+    const qsizetype inhalt = t.indexOf(u"Wasserinhalt"_s);
+    ASSERT_GE(inhalt, 0);
+    EXPECT_EQ(t.value(inhalt + 1), Format(u"%.0f", {summe.Volumen / 1e6}));
+    EXPECT_EQ(t.value(inhalt + 2), u" l"_s);
+    EXPECT_NE(t.value(inhalt + 1), Format(u"%.0f", {(summe.Volumen - summe.Reihe) / 1e6}));
 }
 
 TEST_F(KP7Zeichnung, TheSeparatorsBlockNamesItsDefinitionConnectionAndInsulation)
