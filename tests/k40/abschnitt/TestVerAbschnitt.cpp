@@ -142,64 +142,6 @@ TestArtHYS::TestArtHYS(TNLCustomNode* parent) : TestHYS(parent), m_svHYSTyp(new 
 
 const TypeInfo& TestArtHYS::AbschnittListClass() const { return TypeOf<Tk40HYSAbschnittList>(); }
 
-TestHuelseStutzen::TestHuelseStutzen(TNLCustomNode* parent) : Tk40AbstStutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}
-
-TestHuelseStutzen::~TestHuelseStutzen() { delete m_abschluss; }
-
-bool TestHuelseStutzen::ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const
-{
-    AAbschluss = m_abschluss;
-    return true;
-}
-
-TNLCustomNode* TestHuelseStutzen::GetItem(int32_t AIndex) const
-{
-    return AIndex == 1 ? m_abschluss : Tk40AbstStutzen::GetItem(AIndex);
-}
-
-bool TestHuelseStutzen::ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const
-{
-    ADurchm = AKammerIndex >= 0 && AKammerIndex < 2 ? Huelse[size_t(AKammerIndex)] : 0;
-    return true;
-}
-
-void TestHuelseStutzen::ValidateStutzenTypEnum(TNLSuperValue*, bool& AValid)
-{
-    GetSVStutzenTypEnum()->Clear();
-    for (int32_t i = 0; i <= int32_t(tdb40::TStutzenTyp::stOvalflansch); ++i)
-        GetSVStutzenTypEnum()->Add(tdb40::TStutzenTyp(i), tdb40::StutzenTypText(tdb40::TStutzenTyp(i)));
-    AValid = true;
-}
-
-TestAbschlussStutzen::TestAbschlussStutzen(TNLCustomNode* parent) : Tk40ExtraStutzen(parent), m_abschluss(new TestStuAbschluss(this)) {}
-
-TestAbschlussStutzen::~TestAbschlussStutzen() { delete m_abschluss; }
-
-bool TestAbschlussStutzen::ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const
-{
-    AAbschluss = m_abschluss;
-    return true;
-}
-
-TNLCustomNode* TestAbschlussStutzen::GetItem(int32_t) const { return m_abschluss; }
-
-void TestPositionList::ValidatePosWidth(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, Breite); }
-
-void TestPositionList::ValidateMaxDistance(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, MaxAbstand); }
-
-void TestPositionList::ValidateForbiddenRangeList(TNLSuperValue* ASender, bool& AValid)
-{
-    if (Verboten.empty()) {
-        Tk40PositionList::ValidateForbiddenRangeList(ASender, AValid);
-        return;
-    }
-    TNLRangeList liste;
-    for (auto [links, rechts] : Verboten)
-        liste.Add(TNLRange::Create(links, rechts));
-    static_cast<TNLSVRangeList*>(ASender)->SetTypedValue(liste);
-    AValid = true;
-}
-
 NL_REGISTER_CLASS(TestVerAbschnitt, "K40Test")
 {
     using C = TestVerAbschnitt;
@@ -208,10 +150,7 @@ NL_REGISTER_CLASS(TestVerAbschnitt, "K40Test")
     c.Field(u"FSVPositionList", &C::m_svPositionList).IO();
     c.Field(u"FSVAbschnKammerVerbindung", &C::m_svAbschnKammerVerbindung).IO();
 }
-NL_REGISTER_CLASS(TestPositionList, "K40Test") {}
 NL_REGISTER_CLASS(TestArtVerteiler, "K40Test") {}
 NL_REGISTER_CLASS(TestArtHYS, "K40Test") {}
-NL_REGISTER_CLASS(TestHuelseStutzen, "K40Test") {}
-NL_REGISTER_CLASS(TestAbschlussStutzen, "K40Test") {}
 
 } // namespace k40::test

@@ -3,7 +3,7 @@
 // A distributor section for the tests of the parts that live in one: its two rows of distance
 // nozzles as plain lists the test fills, a right minimum end distance the test sets, and the
 // end kinds chosen by the links beside it. Also a distributor whose kind and fixed spacing the
-// test sets, and nozzles with the sleeves and end pieces a test gives them.
+// test sets, and a separator whose kind the test sets.
 
 #include "k40/K40Fixtures.h"
 
@@ -81,21 +81,6 @@ private:
     Tk40SVAbschnKammerVerbindung* m_svAbschnKammerVerbindung;
 };
 
-/// A position list whose point width, maximum distance and forbidden ranges the test sets.
-class TestPositionList : public Tk40PositionList {
-    NL_OBJECT(TestPositionList, Tk40PositionList)
-public:
-    using Tk40PositionList::Tk40PositionList;
-    void ValidatePosWidth(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    void ValidateMaxDistance(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    void ValidateForbiddenRangeList(nlib::TNLSuperValue* ASender, bool& AValid) override;
-
-    double Breite = 0;
-    double MaxAbstand = 0;
-    /// Left and right ends of the forbidden ranges; none: the class's own rule.
-    std::vector<std::pair<double, double>> Verboten;
-};
-
 /// A distributor whose kind and fixed spacing the test sets.
 class TestArtVerteiler : public TestVerteiler {
     NL_OBJECT(TestArtVerteiler, TestVerteiler)
@@ -121,41 +106,6 @@ public:
 
 private:
     tdb40::TSVHYSTyp* m_svHYSTyp;
-};
-
-/// A distance nozzle with the sleeve diameters in chambers 0 and 1 the test gives it, and a
-/// test end piece after its column of build-up elements.
-class TestHuelseStutzen : public Tk40AbstStutzen {
-    NL_OBJECT(TestHuelseStutzen, Tk40AbstStutzen)
-public:
-    explicit TestHuelseStutzen(nlib::TNLCustomNode* parent = nullptr);
-    ~TestHuelseStutzen() override;
-    bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
-    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
-    /// Every nozzle type is offered, so that a test may set any.
-    void ValidateStutzenTypEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    int32_t GetCount() const override { return 2; }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
-    TestStuAbschluss* Abschluss() const { return m_abschluss; }
-    std::array<double, 2> Huelse{0, 0};
-
-private:
-    TestStuAbschluss* m_abschluss;
-};
-
-/// An extra nozzle whose end piece is a test end piece it owns.
-class TestAbschlussStutzen : public Tk40ExtraStutzen {
-    NL_OBJECT(TestAbschlussStutzen, Tk40ExtraStutzen)
-public:
-    explicit TestAbschlussStutzen(nlib::TNLCustomNode* parent = nullptr);
-    ~TestAbschlussStutzen() override;
-    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
-    int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
-    TestStuAbschluss* Abschluss() const { return m_abschluss; }
-
-private:
-    TestStuAbschluss* m_abschluss;
 };
 
 } // namespace k40::test
