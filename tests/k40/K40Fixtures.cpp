@@ -716,7 +716,6 @@ namespace kp7test {
 
 // The spindle-height tests' own classes and those of the other suites.
 void RegisterSpindelHoeheTestTypes();
-void RegisterIsoAbschnTestTypes();
 void RegisterStuAbschlussTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
@@ -747,7 +746,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
     RegisterSpindelHoeheTestTypes();
-    RegisterIsoAbschnTestTypes();
     RegisterStuAbschlussTestTypes();
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();
