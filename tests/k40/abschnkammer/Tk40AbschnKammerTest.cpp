@@ -300,10 +300,18 @@ protected:
         EXPECT_TRUE(aufgebaut) << Seen();
         if (!aufgebaut)
             return nullptr;
-        for (size_t i = 0; i < laengen.size(); ++i)
-            if (!Laenge(p, int32_t(i), laengen[i]))
-                return nullptr;
-        return p;
+        // The lengths in one change.
+        const bool lang = Change([&] {
+            for (size_t i = 0; i < laengen.size(); ++i)
+                SetzeLaenge(Abschnitt(p, int32_t(i)), laengen[i]);
+        });
+        EXPECT_TRUE(lang) << Seen();
+        bool gleich = lang;
+        for (size_t i = 0; i < laengen.size(); ++i) {
+            EXPECT_DOUBLE_EQ(Abschnitt(p, int32_t(i))->GetSVLaenge()->TypedValue(), laengen[i]) << "section " << i;
+            gleich = gleich && std::fabs(Abschnitt(p, int32_t(i))->GetSVLaenge()->TypedValue() - laengen[i]) < 1e-9;
+        }
+        return gleich ? p : nullptr;
     }
 
     /// Sets the section's length in one change (see Plan); false when refused or missed.
