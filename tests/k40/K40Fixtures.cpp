@@ -245,22 +245,6 @@ TestModul::~TestModul()
 
 Tk40AusgabeGrp* TestModul::CreateAusgabeGrp() { return new Tk40AusgabeGrp(this); }
 
-const nlib::TypeInfo* TestProjectModul::ProductClassOf(tdb40::Tk40ProductTyp AProductTyp)
-{
-    switch (AProductTyp) {
-    case tdb40::Tk40ProductTyp::Verteiler: return &TypeOf<TestVerteiler>();
-    case tdb40::Tk40ProductTyp::HYS: return &TypeOf<TestHYS>();
-    default: return nullptr;
-    }
-}
-
-void TestProjectModul::ValidateProduct(TNLSuperValue*, bool& AValid)
-{
-    if (!SVProduct()->ObjectClass())
-        SVProduct()->SetObjectClass(ProductClassOf(GetProductTyp()));
-    AValid = true;
-}
-
 Tk40AusgabeGrp* TestProjectModul::CreateAusgabeGrp() { return new Tk40AusgabeGrp(this); }
 
 TestProject::~TestProject()
@@ -277,20 +261,6 @@ void TestProject::SetProjectData(TK40ProjectData* AData)
     m_projectData = AData;
     if (AData)
         AData->SetParent(this);
-}
-
-void TestMixedProject::RTTI_PreSave(TNLBinWriter& writer, bool& done)
-{
-    TestForeignNode foreign;
-    writer.WriteByte(5);
-    writer.WriteCount(uint32_t(GetCount() + 2));
-    for (int32_t i = 0; i < GetCount(); ++i) {
-        writer.WriteObject(GetItem(i));
-        if (i == 0)
-            writer.WriteObject(&foreign);
-    }
-    writer.WriteObject(nullptr);
-    done = false;
 }
 
 namespace {
@@ -697,7 +667,6 @@ NL_REGISTER_CLASS(TestProjectModul, "K40Test") {}
 NL_REGISTER_CLASS(TestProject, "K40Test") {}
 NL_REGISTER_CLASS(TestFileData, "K40Test") {}
 NL_REGISTER_CLASS(TestForeignNode, "K40Test") {}
-NL_REGISTER_CLASS(TestMixedProject, "K40Test") { c.Method(u"RTTI_PreSave", &TestMixedProject::RTTI_PreSave); }
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
@@ -747,7 +716,6 @@ namespace kp7test {
 
 // The spindle-height tests' own classes and those of the other suites.
 void RegisterSpindelHoeheTestTypes();
-void RegisterIsoAbschnTestTypes();
 void RegisterStuAbschlussTestTypes();
 void RegisterStutzenTestTypes();
 void RegisterStutzenRegelTestTypes();
@@ -766,10 +734,9 @@ void RegisterK40TestTypes()
                         k40::test::TestHYS, k40::test::TestAbschnitt,
                         k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
-                        k40::test::TestMixedProject, k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
-                        k40::test::TestAbschluss, k40::test::TestStutzen, k40::test::TestVerAbschnitt,
-                        k40::test::TestArtVerteiler, k40::test::TestHuelseStutzen, k40::test::TestAbschlussStutzen,
-                        k40::test::TestPositionList, k40::test::TestArtHYS>(u"K40Test");
+                        k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
+                        k40::test::TestAbschluss, k40::test::TestStutzen,
+                        k40::test::TestArtVerteiler, k40::test::TestArtHYS>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();
@@ -779,7 +746,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
     RegisterSpindelHoeheTestTypes();
-    RegisterIsoAbschnTestTypes();
     RegisterStuAbschlussTestTypes();
     RegisterStutzenTestTypes();
     RegisterStutzenRegelTestTypes();

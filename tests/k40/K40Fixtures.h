@@ -161,22 +161,14 @@ private:
     nlib::TNLOwner* m_owner;
 };
 
-/// A module as the application layer makes one: its product value takes the product class
-/// of the module's kind (ProductClassOf) and its output group is the system's. It keeps a
-/// bare sequence of tender-text article names when given, to be walked as the output group's
-/// tender texts.
+/// A module as the application layer makes one, its output group the system's; the real
+/// product of its kind comes with RealProjectModul (K40RealProductFixtures.h).
 class TestProjectModul : public Tk40Modul {
     NL_OBJECT(TestProjectModul, Tk40Modul)
 public:
     using Tk40Modul::Tk40Modul;
 
-    /// The product class of a kind, from the classes the registry knows: the distributor and
-    /// separator of the tests until the real product classes take their place; none for the
-    /// other kinds.
-    static const nlib::TypeInfo* ProductClassOf(tdb40::Tk40ProductTyp AProductTyp);
-
 protected:
-    void ValidateProduct(nlib::TNLSuperValue* ASender, bool& AValid) override;
     Tk40AusgabeGrp* CreateAusgabeGrp() override;
 };
 
@@ -201,15 +193,6 @@ class TestForeignNode : public nlib::TNLNode {
     NL_OBJECT(TestForeignNode, nlib::TNLNode)
 public:
     using nlib::TNLNode::TNLNode;
-};
-
-/// A project written as a file of another program version holds it: after its first module
-/// a foreign element, after the last an empty record.
-class TestMixedProject : public TestProject {
-    NL_OBJECT(TestMixedProject, TestProject)
-public:
-    using TestProject::TestProject;
-    void RTTI_PreSave(nlib::TNLBinWriter& writer, bool& done);
 };
 
 /// A file's data: the owner of a project's links, reading the database through the demo

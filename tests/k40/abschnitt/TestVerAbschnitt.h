@@ -1,9 +1,8 @@
 #pragma once
 
-// A distributor section for the tests of the parts that live in one: its two rows of distance
-// nozzles as plain lists the test fills, a right minimum end distance the test sets, and the
-// end kinds chosen by the links beside it. Also a distributor whose kind and fixed spacing the
-// test sets, and nozzles with the sleeves and end pieces a test gives them.
+// A distributor whose kind and fixed spacing the test sets, and a separator whose kind the test
+// sets (none included), for the rules of the distributor section and the separator section that
+// the tests pin on a product they set.
 
 #include "k40/K40Fixtures.h"
 
@@ -30,72 +29,6 @@ class Tk40SecondaryStutzenList;
 
 namespace k40::test {
 
-class TestVerAbschnitt : public TestAbschnitt, public virtual Ik40VerAbschnitt {
-    NL_OBJECT(TestVerAbschnitt, TestAbschnitt)
-public:
-    explicit TestVerAbschnitt(nlib::TNLCustomNode* parent = nullptr);
-
-    Tk40PrimaryStutzenList* PrimaryList() const;
-    Tk40SecondaryStutzenList* SecondaryList() const;
-
-    Ik40PrimaryStutzenList* GetPrimaryListIntf() const override;
-    Ik40SecondaryStutzenList* GetSecondaryListIntf() const override;
-    nlib::TNLListNodeSuperValue* GetSVPrimaryList() const override { return m_svPrimaryList; }
-    nlib::TNLListNodeSuperValue* GetSVSecondaryList() const override { return m_svSecondaryList; }
-    nlib::TNLSVDouble* GetSVMinEndabstandRechts() const override { return m_svMinEndabstandRechts; }
-    Ik40VerAbschnitt* NextVerAbschnittIntf() const override;
-    bool IterateAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
-    bool ValidGetPrimaryListIntf(Ik40PrimaryStutzenList*& AList) override;
-    bool ValidGetSecondaryListIntf(Ik40SecondaryStutzenList*& AList) override;
-    /// The rows, then the extra and automatic nozzles.
-    bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) override;
-
-    /// A closing link gives a standard end, an angle link an angled end, a connection point a
-    /// connection end, any other link none.
-    void ValidateEndeLinks(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    void ValidateEndeRechts(nlib::TNLSuperValue* ASender, bool& AValid) override;
-
-    /// The mitre offset of the angle link at that side as the test sets it (the products of
-    /// these tests have no chambers to give it a width); none where the link is no angle link.
-    nlib::TNLSVDouble* GetSVWinkelOffset(nlib::TNLSide ASide) const override;
-    nlib::TNLSVDouble* SVTestWinkelOffset() const { return m_svWinkelOffset; }
-
-    /// The chamber connections: square ones on Typ Q, round-tube ones on round-tube Q
-    /// distributors, none on any other kind.
-    Tk40SVAbschnKammerVerbindung* SVAbschnKammerVerbindung() const { return m_svAbschnKammerVerbindung; }
-    Tk40AbschnKammerVerbindung* AbschnKammerVerbindung() const { return m_svAbschnKammerVerbindung->TypedObject(); }
-
-    /// A position list of the class the test sets, as the section's parts hold theirs.
-    nlib::TNLObjectSuperValueT<Tk40PositionList>* SVPositionList() const { return m_svPositionList; }
-    Tk40PositionList* PositionList() const { return m_svPositionList->TypedObject(); }
-
-private:
-    void ValidateEnde(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLSuperValue* AVerknTyp);
-    void ValidateAbschnKammerVerbindung(nlib::TNLSuperValue* ASender, bool& AValid);
-
-    nlib::TNLListNodeSuperValue* m_svPrimaryList;
-    nlib::TNLListNodeSuperValue* m_svSecondaryList;
-    nlib::TNLSVDouble* m_svMinEndabstandRechts;
-    nlib::TNLObjectSuperValueT<Tk40PositionList>* m_svPositionList;
-    nlib::TNLSVDouble* m_svWinkelOffset;
-    Tk40SVAbschnKammerVerbindung* m_svAbschnKammerVerbindung;
-};
-
-/// A position list whose point width, maximum distance and forbidden ranges the test sets.
-class TestPositionList : public Tk40PositionList {
-    NL_OBJECT(TestPositionList, Tk40PositionList)
-public:
-    using Tk40PositionList::Tk40PositionList;
-    void ValidatePosWidth(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    void ValidateMaxDistance(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    void ValidateForbiddenRangeList(nlib::TNLSuperValue* ASender, bool& AValid) override;
-
-    double Breite = 0;
-    double MaxAbstand = 0;
-    /// Left and right ends of the forbidden ranges; none: the class's own rule.
-    std::vector<std::pair<double, double>> Verboten;
-};
-
 /// A distributor whose kind and fixed spacing the test sets.
 class TestArtVerteiler : public TestVerteiler {
     NL_OBJECT(TestArtVerteiler, TestVerteiler)
@@ -121,41 +54,6 @@ public:
 
 private:
     tdb40::TSVHYSTyp* m_svHYSTyp;
-};
-
-/// A distance nozzle with the sleeve diameters in chambers 0 and 1 the test gives it, and a
-/// test end piece after its column of build-up elements.
-class TestHuelseStutzen : public Tk40AbstStutzen {
-    NL_OBJECT(TestHuelseStutzen, Tk40AbstStutzen)
-public:
-    explicit TestHuelseStutzen(nlib::TNLCustomNode* parent = nullptr);
-    ~TestHuelseStutzen() override;
-    bool ValidGetHuelseDurchm(int32_t AKammerIndex, double& ADurchm) const override;
-    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
-    /// Every nozzle type is offered, so that a test may set any.
-    void ValidateStutzenTypEnum(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    int32_t GetCount() const override { return 2; }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
-    TestStuAbschluss* Abschluss() const { return m_abschluss; }
-    std::array<double, 2> Huelse{0, 0};
-
-private:
-    TestStuAbschluss* m_abschluss;
-};
-
-/// An extra nozzle whose end piece is a test end piece it owns.
-class TestAbschlussStutzen : public Tk40ExtraStutzen {
-    NL_OBJECT(TestAbschlussStutzen, Tk40ExtraStutzen)
-public:
-    explicit TestAbschlussStutzen(nlib::TNLCustomNode* parent = nullptr);
-    ~TestAbschlussStutzen() override;
-    bool ValidGetAbschlussSegmentIntf(Ik40StuAbschluss*& AAbschluss) const override;
-    int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
-    TestStuAbschluss* Abschluss() const { return m_abschluss; }
-
-private:
-    TestStuAbschluss* m_abschluss;
 };
 
 } // namespace k40::test

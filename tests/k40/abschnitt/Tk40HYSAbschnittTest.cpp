@@ -1,5 +1,7 @@
 // The section of a hydraulic separator: its length from the definition, plain ends at both
-// sides and the automatic nozzles of each separator kind.
+// sides and the automatic nozzles of each separator kind; on the real separator over the demo
+// database, a separator of no kind or without a definition (which no real one is) on the
+// stand-in of TestVerAbschnitt.h.
 
 #include "k40/K40Fixtures.h"
 #include "k40/abschnitt/TestVerAbschnitt.h"
@@ -9,6 +11,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
+#include "k40/hys/Tk40HYS.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
@@ -41,17 +44,6 @@ using nlib::TypeInfo;
 using nlib::TypeOf;
 using namespace tdb40;
 
-THYSDef* FindHYSDef(nlib::TNLCustomNode* node)
-{
-    if (auto* d = dynamic_cast<THYSDef*>(node); d && d->GesamtLaenge() > 0 && d->CustomAusfList()->GetCount() > 0)
-        return d;
-    for (int32_t i = 0; i < node->GetCount(); ++i)
-        if (nlib::TNLCustomNode* child = node->GetItem(i))
-            if (THYSDef* found = FindHYSDef(child))
-                return found;
-    return nullptr;
-}
-
 class K40HYSAbschnitt : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
@@ -68,24 +60,33 @@ protected:
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
-    /// A separator of the kind with its one section between two closing links.
-    Tk40HYSAbschnitt* Separator(THYSTyp typ)
+    /// The real separator of the kind with its one section between two closing links.
+    Tk40HYSAbschnitt* Separator(THYSTyp typ, int32_t defIndex = -1)
     {
-        hys = modul.AddChild<TestArtHYS>();
+        Tk40HYS* echt = RealHYS(modul, typ, defIndex);
+        hys = echt;
+        return echt ? dynamic_cast<Tk40HYSAbschnitt*>(echt->GetAbschnittList()->GetAbschnitt(0)) : nullptr;
+    }
+    /// The stand-in separator of the kind (none included) and no definition, with a separator
+    /// section between two closing links.
+    Tk40HYSAbschnitt* StandIn(THYSTyp typ)
+    {
+        auto* p = modul.AddChild<TestArtHYS>();
+        hys = p;
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
         EXPECT_TRUE(Change([&] {
-            hys->GetSVHYSTyp()->SetTypedValue(typ);
-            nlib::TNLListNodeSuperValue* liste = hys->GetSVAbschnittList();
+            p->GetSVHYSTyp()->SetTypedValue(typ);
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
             liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
             liste->Add(&TypeOf<Tk40HYSAbschnitt>());
             liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
         })) << Seen();
-        return dynamic_cast<Tk40HYSAbschnitt*>(hys->GetAbschnittList()->GetAbschnitt(0));
+        return dynamic_cast<Tk40HYSAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(0));
     }
 
     RecordingMessageDialog dialog;
     TestModul modul;
-    TestArtHYS* hys = nullptr;
+    Tk40Product* hys = nullptr;
 };
 
 TEST_F(K40HYSAbschnitt, EachKindGetsItsAutomaticNozzles)
@@ -113,7 +114,7 @@ TEST_F(K40HYSAbschnitt, EachKindGetsItsAutomaticNozzles)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ));
-        Tk40HYSAbschnitt* a = Separator(f.typ);
+        Tk40HYSAbschnitt* a = f.typ == THYSTyp::hysNone ? StandIn(f.typ) : Separator(f.typ);
         ASSERT_NE(a, nullptr);
         Paare erwartet;
         for (int32_t id = 0; id < 4; ++id)
@@ -139,12 +140,21 @@ TEST_F(K40HYSAbschnitt, EachKindGetsItsAutomaticNozzles)
 
 TEST_F(K40HYSAbschnitt, TheChamberIsAsLongAsTheDefinitionSays)
 {
-    Tk40HYSAbschnitt* a = Separator(THYSTyp::hysVierkant);
+    Tk40HYSAbschnitt* a = StandIn(THYSTyp::hysVierkant);
     EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 0) << "no definition, no length";
-    THYSDef* def = FindHYSDef(TDB()->Root());
-    ASSERT_NE(def, nullptr);
-    ASSERT_TRUE(Change([&] { hys->GetSVHYSDef()->SetTypedObject(def); })) << Seen();
-    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), def->GesamtLaenge());
+    modul.Delete(modul.GetCount() - 1);
+    // Each size of the real separator is as long as its definition.
+    for (int32_t index : {0, 1}) {
+        SCOPED_TRACE(index);
+        a = Separator(THYSTyp::hysVierkant, index);
+        ASSERT_NE(a, nullptr);
+        THYSDef* def = static_cast<Tk40HYS*>(hys)->HYSDef();
+        ASSERT_NE(def, nullptr);
+        ASSERT_GT(def->GesamtLaenge(), 0);
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), def->GesamtLaenge());
+        if (index == 0)
+            modul.Delete(modul.GetCount() - 1);
+    }
 
     // Both ends are plain ends, and with no distributor around them they keep no distance.
     for (Tk40AbschnittEnde* ende : {a->GetEndeLinks(), a->GetEndeRechts()}) {
@@ -158,6 +168,7 @@ TEST_F(K40HYSAbschnitt, TheChamberIsAsLongAsTheDefinitionSays)
 TEST_F(K40HYSAbschnitt, ASeparatorHasNoRowsOfDistanceNozzles)
 {
     Tk40HYSAbschnitt* a = Separator(THYSTyp::hysRund);
+    ASSERT_NE(a, nullptr);
     struct Fall {
         Tk40StutzenListMode mode;
         const TypeInfo* liste;

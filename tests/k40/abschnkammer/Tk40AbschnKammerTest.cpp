@@ -1,7 +1,7 @@
-// The section chambers of test products planned on the demo database's definitions: their end
-// kinds by link and product kind, lengths and offsets, the production offset over sections, the
-// turned profile cut, volume and surface with end caps from the catalogue, drawings, solids and
-// articles, and a product read back.
+// The section chambers of the real distributor and separator planned on the demo database:
+// their end kinds by link and product kind, lengths and offsets, the production offset over
+// sections, the turned profile cut, volume and surface with end caps from the catalogue,
+// drawings, solids and articles, and a product read back.
 
 #include "k40/K40Fixtures.h"
 
@@ -26,6 +26,16 @@
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40HYSAutoStutzen.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/stutzen/Tk40ExtraStutzen.h"
+#include "k40/hys/Tk40HYS.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+#include "tdb40/TDB40HYSDefGrp.h"
+#include "tdb40/productdef/TDB40ProductDefMaxStutzenDim.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "tdb40/types/TDB40Constants.h"
@@ -102,42 +112,14 @@ using nlib::TypeInfo;
 using nlib::TypeOf;
 using namespace tdb40;
 
-/// A distributor whose kind follows its definition: a double chamber or a round tube by the
-/// definition's kind, a multi-chamber distributor otherwise.
-class AKVerteiler : public TestVerteiler {
-    NL_OBJECT(AKVerteiler, TestVerteiler)
-public:
-    using TestVerteiler::TestVerteiler;
+// Stand-in products, kept only for what no real product on the demo database reaches: a
+// separator whose kind is none; a double-chamber distributor on a single-chamber definition
+// (the moment between a kind change and the replacement of its ends); and a Calvex boiler
+// double chamber with an automatic nozzle on an end face (the demo has no Calvex definition,
+// and its boiler double chamber as the program plans it brings no automatic nozzle there).
+// Every other test plans the real distributor or separator.
 
-    void ValidateIsVerteiler(TNLSuperValue* ASender, bool& AValid) override { Set(ASender, AValid, true); }
-    void ValidateIsDoppelkammer(TNLSuperValue* ASender, bool& AValid) override
-    {
-        Kind(ASender, AValid, {TVerteilerTyp::vtDoppelkammer, TVerteilerTyp::vtDoppelkKessel, TVerteilerTyp::vtDoppelkLunox});
-    }
-    void ValidateIsRundrohr(TNLSuperValue* ASender, bool& AValid) override
-    {
-        Kind(ASender, AValid, {TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtRundrohrQ});
-    }
-
-private:
-    static void Set(TNLSuperValue* ASender, bool& AValid, bool AWert)
-    {
-        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(AWert);
-        AValid = true;
-    }
-    void Kind(TNLSuperValue* ASender, bool& AValid, std::initializer_list<TVerteilerTyp> AKinds)
-    {
-        if (ASender->CheckAbort({GetSVCustomVerteilerDef()}))
-            return;
-        TCustomVerteilerDef* def = GetSVCustomVerteilerDef()->TypedObject();
-        bool ja = false;
-        for (TVerteilerTyp t : AKinds)
-            ja = ja || (def && def->VerteilerTyp() == t);
-        Set(ASender, AValid, ja);
-    }
-};
-
-/// A separator whose kind the test sets.
+/// A separator whose kind the test sets, none included (a real separator always has one).
 class AKHYS : public TestHYS {
     NL_OBJECT(AKHYS, TestHYS)
 public:
@@ -157,112 +139,40 @@ private:
     TSVHYSTyp* m_typ;
 };
 
-/// A distributor end-cap end as the kinds will be: its end cap picked from its chamber's size,
-/// material and test pressure; the user's chamber and profile offsets kept; mitred as the test
-/// says.
-class AKTestEnde : public Tk40AbschnKammerEndeEndbodenVer {
-    NL_OBJECT(AKTestEnde, Tk40AbschnKammerEndeEndbodenVer)
+/// A distributor that is a double chamber whatever its definition (a real one offers only
+/// double-chamber definitions to that kind), Calvex when the test says so.
+class AKDKVerteiler : public TestVerteiler {
+    NL_OBJECT(AKDKVerteiler, TestVerteiler)
 public:
-    using Tk40AbschnKammerEndeEndbodenVer::Tk40AbschnKammerEndeEndbodenVer;
-
-    bool Gehrung = false;
-    nlib::TNLPlane Ebene = nlib::TNLPlane::XY;
-    bool OhneEndboden = false;
-
-    nlib::TNLPlane GetSchnittEbene() const override { return Ebene; }
-    void ValidateKammerOffset(TNLSuperValue* ASender, bool& AValid) override { UserOder0(ASender, AValid); }
-    void ValidateProfilOffset(TNLSuperValue* ASender, bool& AValid) override { UserOder0(ASender, AValid); }
-    void ValidateIsGehrung(TNLSuperValue* ASender, bool& AValid) override { SetBoolean(ASender, AValid, Gehrung); }
-    /// A mark 10 outward and 20 high in the end's own coordinates.
-    void MakeGraphic2DFront(const Tk40GraphicData2D& AData) override
+    explicit AKDKVerteiler(nlib::TNLCustomNode* parent = nullptr)
+        : TestVerteiler(parent), m_calvex(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &AKDKVerteiler::ValidateCalvex)))
     {
-        if (AData.Kammer)
-            AData.Kammer->Add(CreateRectPolygon(0, 0, 10, 20));
     }
-    void ValidateCalcEndboden(TNLSuperValue* ASender, bool& AValid) override
-    {
-        Ik40Kammer* kammer = nullptr;
-        if (!ValidGetKammerIntf(kammer) || !kammer)
-            return;
-        auto* product = FindParentIntf<Ik40Product>();
-        if (ASender->CheckAbort({kammer->GetSVBreite(), kammer->GetSVHoehe(), kammer->GetSVWandst(),
-                                 product->GetSVWerkstoffTyp(), product->GetSVPruefdruck()}))
-            return;
-        nlib::TNLActionSuperValue* wert = GetSVCalcEndboden();
-        auto* calc = dynamic_cast<Tk40CalcVerVierkantEndboden*>(wert->Action());
-        const double b = kammer->GetSVBreite()->TypedValue();
-        const double h = kammer->GetSVHoehe()->TypedValue();
-        const double s = kammer->GetSVWandst()->TypedValue();
-        if (OhneEndboden) {
-            if (wert->Action())
-                wert->SetAction(nullptr);
-        } else if (!calc || calc->KammerBreite() != b || calc->KammerHoehe() != h || calc->KammerWandst() != s) {
-            wert->SetAction(new Tk40CalcVerVierkantEndboden(this, product->GetSVWerkstoffTyp()->TypedValue(),
-                                                            product->GetSVPruefdruck()->TypedValue(),
-                                                            TBauEndbodenTyp::ebEink, b, h, s));
-        }
-        AValid = true;
-    }
+    nlib::TNLSVBoolean* GetSVIsCalvex() const override { return m_calvex; }
+    void ValidateIsVerteiler(TNLSuperValue* ASender, bool& AValid) override { Set(ASender, AValid, true); }
+    void ValidateIsDoppelkammer(TNLSuperValue* ASender, bool& AValid) override { Set(ASender, AValid, true); }
+    bool Calvex = false;
 
 private:
-    static void UserOder0(TNLSuperValue* ASender, bool& AValid)
+    static void Set(TNLSuperValue* ASender, bool& AValid, bool AWert)
     {
-        if (ASender->CheckAutoMode(AValid))
-            return;
-        SetDouble(ASender, AValid, 0);
-    }
-};
-
-/// A section chamber whose closing ends (at closing links and connection points) are the test's
-/// end-cap ends; every other end as the section chamber chooses it.
-class AKTestAbschnKammer : public Tk40AbschnKammer {
-    NL_OBJECT(AKTestAbschnKammer, Tk40AbschnKammer)
-public:
-    using Tk40AbschnKammer::Tk40AbschnKammer;
-
-    void ValidateEndeLinks(TNLSuperValue* ASender, bool& AValid) override
-    {
-        if (!Ende(ASender, AValid, FindParentIntf<Ik40Abschnitt>()->GetSVAbschnVerknTypA()))
-            Tk40AbschnKammer::ValidateEndeLinks(ASender, AValid);
-    }
-    void ValidateEndeRechts(TNLSuperValue* ASender, bool& AValid) override
-    {
-        if (!Ende(ASender, AValid, FindParentIntf<Ik40Abschnitt>()->GetSVAbschnVerknTypB()))
-            Tk40AbschnKammer::ValidateEndeRechts(ASender, AValid);
-    }
-
-private:
-    /// True when the test's end was chosen (or the value has to wait).
-    static bool Ende(TNLSuperValue* ASender, bool& AValid, Tk40SVAbschnVerknTyp* ATyp)
-    {
-        if (ASender->CheckAbort(ATyp))
-            return true;
-        if (ATyp->TypedValue() != Tk40AbschnVerknTyp::Abschluss && ATyp->TypedValue() != Tk40AbschnVerknTyp::Verbindung)
-            return false;
-        static_cast<TSVAbschnKammerEnde*>(ASender)->SetObjectClass(&TypeOf<AKTestEnde>());
+        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(AWert);
         AValid = true;
-        return true;
     }
+    void ValidateCalvex(TNLSuperValue* ASender, bool& AValid) { Set(ASender, AValid, Calvex); }
+    nlib::TNLSVBoolean* m_calvex;
 };
 
-NL_REGISTER_CLASS(AKVerteiler, "K40AbschnKammerTest") {}
 NL_REGISTER_CLASS(AKHYS, "K40AbschnKammerTest") {}
-// The test's settings are stored, so that they go with the end into every update's copy.
-NL_REGISTER_CLASS(AKTestEnde, "K40AbschnKammerTest")
+// The test's setting is stored, so that it goes with the product into every update's copy.
+NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
 {
-    using C = AKTestEnde;
-    c.Field(u"Gehrung", &C::Gehrung).IO();
-    c.Field(u"Ebene", &C::Ebene).IO();
-    c.Field(u"OhneEndboden", &C::OhneEndboden).IO();
+    c.Field(u"Calvex", &AKDKVerteiler::Calvex).IO();
 }
-NL_REGISTER_CLASS(AKTestAbschnKammer, "K40AbschnKammerTest") {}
-
-void RegisterAbschnKammerEndeTestTypes();
 
 void RegisterAbschnKammerTestTypes()
 {
-    kp7test::RegisterSamplePhase<AKVerteiler, AKHYS, AKTestEnde, AKTestAbschnKammer>(u"K40AbschnKammerTest");
-    RegisterAbschnKammerEndeTestTypes();
+    kp7test::RegisterSamplePhase<AKHYS, AKDKVerteiler>(u"K40AbschnKammerTest");
 }
 
 namespace {
@@ -283,6 +193,8 @@ const TypeInfo* LinkKlasse(Kind AKind)
     }
 }
 
+/// The section chambers of the real distributor and separator on a database of the suite's
+/// own: tests add end caps to its catalogue and change definitions, and put them back.
 class K40AbschnKammer : public OwnDemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
@@ -295,17 +207,20 @@ protected:
         nlib::SuperValueHandler().OnShowMessages = {};
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
-        // The catalogue is shared by the suite: what a test added goes again.
+        // The database is shared by the suite: what a test added or changed is put back.
         for (auto it = zusatz.rbegin(); it != zusatz.rend(); ++it)
             it->first->Delete(it->second);
         zusatz.clear();
+        for (auto it = zurueck.rbegin(); it != zurueck.rend(); ++it)
+            (*it)();
+        zurueck.clear();
     }
 
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     void BeforeChange() override { dialog.Seen.clear(); }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
 
-    /// The demo database's distributor definition of the name.
+    /// The demo database's distributor or separator definition of the name.
     TCustomVerteilerDef* DemoDef(const QString& name)
     {
         std::function<TCustomVerteilerDef*(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) -> TCustomVerteilerDef* {
@@ -337,12 +252,169 @@ protected:
         return e;
     }
 
-    /// A product of the class on the named demo definition at 10 bar (none: the chamber count),
-    /// its run a link of the first kind, then per length a section and a link of the next kind.
-    /// With `testEnden` the sections' chambers close with the test's end-cap ends.
+    /// The end-face nozzle limits of a round-tube definition, standard (welded in directly from
+    /// there on) and reduced (reduced to from there on), for this test: the demo's definitions
+    /// set none.
+    void StirnGrenzen(const QString& defName, int32_t standard, int32_t reduziert)
+    {
+        auto* def = dynamic_cast<TVerteilerDef*>(DemoDef(defName));
+        auto* dim = def ? dynamic_cast<TMaxStutzenDimRundrohr*>(def->CustomMaxStutzenDim()) : nullptr;
+        ASSERT_NE(dim, nullptr) << "no round-tube definition " << defName.toStdString();
+        TEndbodenRundMaxStuDim* e = dim->Endboden();
+        zurueck.push_back([e, s = e->Standard(), r = e->Reduziert()] {
+            e->SetStandard(s);
+            e->SetReduziert(r);
+        });
+        e->SetStandard(standard);
+        e->SetReduziert(reduziert);
+    }
+
+    /// The real distributor of the demo definition's kind on that definition, its run a link of
+    /// the first kind, then per length a section and a link of the next kind, as the program
+    /// inserts them before the closing link. A section with ends at both sides is as long as
+    /// their end distances, one without an end at some side as its top row's nozzle at half the
+    /// length and the row's end distance. None when a step is refused.
+    Tk40Verteiler* Plan(const QString& defName, const std::vector<double>& laengen, const std::vector<Kind>& links)
+    {
+        TCustomVerteilerDef* def = DemoDef(defName);
+        EXPECT_NE(def, nullptr) << "no demo definition " << defName.toStdString();
+        Tk40Verteiler* p = def ? RealVerteiler(modul, def->VerteilerTyp(), defName) : nullptr;
+        if (!p)
+            return nullptr;
+        const bool aufgebaut = Change([&] {
+            nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+            for (size_t i = 1; i < laengen.size(); ++i) {
+                const int32_t ende = liste->Count();
+                liste->Insert(ende - 1, LinkKlasse(links.at(i)));
+                liste->Insert(ende, &p->VerAbschnittClass());
+            }
+            if (links.front() != Kind::Abschluss) {
+                liste->Delete(0);
+                liste->Insert(0, LinkKlasse(links.front()));
+            }
+            if (links.back() != Kind::Abschluss) {
+                liste->Delete(liste->Count() - 1);
+                liste->Add(LinkKlasse(links.back()));
+            }
+        });
+        EXPECT_TRUE(aufgebaut) << Seen();
+        if (!aufgebaut)
+            return nullptr;
+        // The lengths in one change.
+        const bool lang = Change([&] {
+            for (size_t i = 0; i < laengen.size(); ++i)
+                SetzeLaenge(Abschnitt(p, int32_t(i)), laengen[i]);
+        });
+        EXPECT_TRUE(lang) << Seen();
+        bool gleich = lang;
+        for (size_t i = 0; i < laengen.size(); ++i) {
+            EXPECT_DOUBLE_EQ(Abschnitt(p, int32_t(i))->GetSVLaenge()->TypedValue(), laengen[i]) << "section " << i;
+            gleich = gleich && std::fabs(Abschnitt(p, int32_t(i))->GetSVLaenge()->TypedValue() - laengen[i]) < 1e-9;
+        }
+        return gleich ? p : nullptr;
+    }
+
+    /// Sets the section's length in one change (see Plan); false when refused or missed.
+    bool Laenge(Tk40Product* p, int32_t i, double laenge)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(Abschnitt(p, i));
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return false;
+        const bool genommen = Change([&] { SetzeLaenge(a, laenge); });
+        EXPECT_TRUE(genommen) << Seen();
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), laenge) << "section " << i;
+        return genommen && std::fabs(a->GetSVLaenge()->TypedValue() - laenge) < 1e-9;
+    }
+
+    /// What sets a distributor section's length, in a change (see Plan).
+    static void SetzeLaenge(Tk40Abschnitt* abschnitt, double laenge)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(abschnitt);
+        ASSERT_NE(a, nullptr);
+        if (a->GetEndeLinks() && a->GetEndeRechts()) {
+            a->GetEndeLinks()->GetSVStuAbstand()->SetTypedValue(laenge / 2);
+            a->GetEndeRechts()->GetSVStuAbstand()->SetTypedValue(laenge / 2);
+            return;
+        }
+        if (a->GetPrimaryList()->GetStutzenCount() == 0)
+            a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
+        Tk40AbstandStutzenList* r = a->GetPrimaryList();
+        r->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(laenge / 2);
+        r->GetAbstStutzen(r->GetCount() - 1)->SVSollAbstand()->SetTypedValue(laenge / 2);
+    }
+
+    static TCustomDimension* DN(int32_t wert)
+    {
+        TRohrDimensionList* dims = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
+        for (int32_t i = 0; i < dims->GetCount(); ++i)
+            if (auto* dim = dynamic_cast<TCustomDimension*>(dims->GetItem(i)); dim && dim->Wert() == wert)
+                return dim;
+        return nullptr;
+    }
+    /// An extra nozzle of the section at that side on the chamber, of the size and diameter.
+    Tk40Stutzen* EndStutzen(Tk40Product* p, int32_t abschnitt, nlib::TNLSide seite, int32_t kammer, int32_t dn,
+                            double durchm)
+    {
+        Tk40Stutzen* s = nullptr;
+        EXPECT_TRUE(Change([&] {
+            s = static_cast<Tk40Stutzen*>(Abschnitt(p, abschnitt)->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
+            s->GetSVVerteilerSeite()->SetTypedValue(seite);
+            s->GetSVKammerIndex()->SetTypedValue(kammer);
+            s->GetSVDimension()->SetTypedObject(DN(dn));
+            s->GetSVAnschlussDurchm()->SetTypedValue(durchm);
+            s->GetSVDimDurchm()->SetTypedValue(durchm);
+        })) << Seen();
+        return s;
+    }
+
+    /// The real distributor changed to the kind and the definition of the demo definition's name.
+    bool Umstellen(Tk40Verteiler* p, const QString& defName)
+    {
+        TCustomVerteilerDef* def = DemoDef(defName);
+        EXPECT_NE(def, nullptr);
+        return def && Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(def->VerteilerTyp()); }) &&
+               Change([&] { p->GetSVVerteilerDefLink()->SetTypedObject(dynamic_cast<TVerteilerDef*>(def)); });
+    }
+
+    /// Takes the separators' caps (the small one's are single-chamber caps) and the dished heads
+    /// out of reach of every search for this test: a catalogue that has none of them.
+    void OhneKappen()
+    {
+        TBauEndbodenGrp* grp = TDB()->Root()->BauteilGrp()->StahlBauteilGrp()->EndbodenGrp();
+        for (TBauEndbodenLinkList* liste : {grp->HYSEndbList(), grp->EinkList()})
+        for (int32_t i = 0; i < liste->GetCount(); ++i)
+            if (auto* t = dynamic_cast<TBauEndboden*>(liste->GetItem(i))) {
+                zurueck.push_back([t, b = t->Breite(), h = t->Hoehe()] {
+                    t->SetBreite(b);
+                    t->SetHoehe(h);
+                });
+                t->SetBreite(1e6);
+                t->SetHoehe(1e6);
+            }
+        for (int32_t i = 0; i < grp->KloepperbList()->GetCount(); ++i)
+            if (auto* t = dynamic_cast<TBauCustomRundrohrEBO*>(grp->KloepperbList()->GetItem(i))) {
+                zurueck.push_back([t, d = t->Durchmesser()] { t->SetDurchmesser(d); });
+                t->SetDurchmesser(1e6);
+            }
+    }
+
+    /// The real separator of the kind on the demo definition of the name (the kind's first when
+    /// none is named).
+    Tk40HYS* PlanHYS(THYSTyp typ, const QString& defName = {})
+    {
+        nlib::TNLCustomListNode* list = TDB()->Root()->HYSDefGrp()->StahlHYSGrp()->GetHYSDefLinkList(typ);
+        int32_t index = defName.isEmpty() ? 0 : -1;
+        for (int32_t i = 0; index < 0 && list && i < list->GetCount(); ++i)
+            if (list->GetItem(i)->GetName() == defName)
+                index = i;
+        EXPECT_GE(index, 0) << "no separator definition " << defName.toStdString();
+        return index < 0 ? nullptr : RealHYS(modul, typ, index);
+    }
+
+    /// A stand-in product of the class (see above) with test sections of the lengths set.
     template<class P>
-    P* Plan(const QString& defName, const std::vector<double>& laengen, const std::vector<Kind>& links,
-            bool testEnden = false, int32_t kammern = 1)
+    P* StandIn(const std::vector<double>& laengen, const std::vector<Kind>& links, const QString& defName = {})
     {
         auto* p = modul.AddChild<P>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
@@ -350,7 +422,7 @@ protected:
             if (!defName.isEmpty())
                 p->GetSVCustomVerteilerDef()->SetTypedObject(DemoDef(defName));
             else
-                p->GetSVDefaultKammerCount()->SetTypedValue(kammern);
+                p->GetSVDefaultKammerCount()->SetTypedValue(1);
             p->GetSVPruefdruck()->SetTypedValue(10);
         })) << Seen();
         EXPECT_TRUE(Change([&] {
@@ -359,9 +431,6 @@ protected:
             for (size_t i = 0; i < laengen.size(); ++i) {
                 auto* a = static_cast<TestAbschnitt*>(liste->Add(&TypeOf<TestAbschnitt>()));
                 a->GetSVLaenge()->SetTypedValue(laengen[i]);
-                if (testEnden)
-                    for (int32_t k = 0; k < p->GetKammerList()->GetCount(); ++k)
-                        a->GetSVAbschnKammerList()->Add(&TypeOf<AKTestAbschnKammer>());
                 liste->Add(LinkKlasse(links.at(i + 1)));
             }
         })) << Seen();
@@ -373,24 +442,47 @@ protected:
     {
         return Abschnitt(p, abschnitt)->GetAbschnKammerList()->GetListItem(kammer);
     }
-    static AKTestEnde* TestEnde(Tk40Product* p, int32_t abschnitt, bool rechts)
+    /// The distributor's end-cap end of the first chamber.
+    static Tk40AbschnKammerEndeEndbodenVer* KappenEnde(Tk40Product* p, int32_t abschnitt, bool rechts)
     {
         Tk40AbschnKammer* ak = AK(p, abschnitt);
-        return dynamic_cast<AKTestEnde*>(rechts ? ak->EndeRechts() : ak->EndeLinks());
+        return dynamic_cast<Tk40AbschnKammerEndeEndbodenVer*>(rechts ? ak->EndeRechts() : ak->EndeLinks());
+    }
+    /// The product written and read back into a new product of its class in the module, validated.
+    template<class P>
+    P* Wiedergelesen(P* p)
+    {
+        QBuffer out;
+        out.open(QIODevice::ReadWrite);
+        {
+            nlib::TNLBinWriter writer(&out);
+            writer.Save(p);
+        }
+        auto* geladen = modul.AddChild<P>();
+        QBuffer in;
+        in.setData(out.data());
+        in.open(QIODevice::ReadOnly);
+        nlib::TNLBinReader reader(&in);
+        nlib::TObject* object = geladen;
+        reader.Load(object, &modul);
+        EXPECT_EQ(object, geladen);
+        return geladen;
     }
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
     std::vector<std::pair<TBauEndbodenLinkList*, int32_t>> zusatz;
+    std::vector<std::function<void()>> zurueck;
 };
 
 const TypeInfo* KlasseVon(const nlib::TNLCustomNode* n) { return n ? &n->ClassType() : nullptr; }
 
 TEST_F(K40AbschnKammer, SectionChambersFollowTheChamberCountAndAreNamedBySection)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(DemoDef(u"DK-1"_s)); })) << Seen();
+    ASSERT_TRUE(Umstellen(p, u"DK-1"_s)) << Seen();
     ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
     for (int32_t a = 0; a < 2; ++a) {
         Tk40AbschnKammerList* liste = Abschnitt(p, a)->GetAbschnKammerList();
@@ -443,15 +535,15 @@ TEST_F(K40AbschnKammer, SectionChambersFollowTheChamberCountAndAreNamedBySection
     EXPECT_EQ(vorher, nullptr);
 
     // Back to one chamber: the second section chambers go.
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(DemoDef(u"EK-100"_s)); })) << Seen();
+    ASSERT_TRUE(Umstellen(p, u"EK-100"_s)) << Seen();
     EXPECT_EQ(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 1);
 }
 
 struct EndKindCase {
     const char* Name;
     const char16_t* Def;    // distributor definition; empty: a separator or a plain product
-    int HYS;                // -1: a distributor; else the separator kind
-    bool Plain;             // the test product that is neither
+    int HYS;                // -1: a distributor; else the separator kind (one section)
+    bool Plain;             // the stand-in product that is neither distributor nor separator
     Kind Mitte;             // the link between the two sections
     const TypeInfo* Aussen; // the ends at the closing links
     const TypeInfo* Innen;  // the ends at the middle link
@@ -477,6 +569,7 @@ TEST_F(K40AbschnKammer, EndKindsFollowTheLinkAndTheProductKind)
          &TypeOf<Tk40AbschnKammerEndeEndbodenHYSVierkant>(), &TypeOf<Tk40AbschnKammerEndeEndbodenHYSVierkant>()},
         {"round separator with opening", u"", int(THYSTyp::hysRundROe), false, Kind::Abschluss,
          &TypeOf<Tk40AbschnKammerEndeEndbodenHYSRund>(), &TypeOf<Tk40AbschnKammerEndeEndbodenHYSRund>()},
+        // No real product reaches these two: on the stand-ins.
         {"separator without kind", u"", int(THYSTyp::hysNone), false, Kind::Abschluss, nullptr, nullptr},
         {"neither", u"", -1, true, Kind::Abschluss, nullptr, nullptr},
     };
@@ -484,20 +577,29 @@ TEST_F(K40AbschnKammer, EndKindsFollowTheLinkAndTheProductKind)
         SCOPED_TRACE(c.Name);
         const std::vector<Kind> links{Kind::Abschluss, c.Mitte, Kind::Abschluss};
         Tk40Product* p = nullptr;
-        if (c.HYS >= 0) {
-            auto* hys = Plan<AKHYS>({}, {1000, 500}, links);
-            ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp(c.HYS)); })) << Seen();
+        bool zweiAbschnitte = true;
+        if (c.HYS == int(THYSTyp::hysNone)) {
+            auto* hys = StandIn<AKHYS>({1000, 500}, links);
+            ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysNone); })) << Seen();
             p = hys;
+        } else if (c.HYS >= 0) {
+            p = PlanHYS(THYSTyp(c.HYS));
+            zweiAbschnitte = false;
         } else if (c.Plain) {
-            p = Plan<TestVerteiler>({}, {1000, 500}, links);
+            p = StandIn<TestVerteiler>({1000, 500}, links);
         } else {
-            p = Plan<AKVerteiler>(QString::fromUtf16(c.Def), {1000, 500}, links);
+            p = Plan(QString::fromUtf16(c.Def), {1000, 500}, links);
         }
+        ASSERT_NE(p, nullptr);
         ASSERT_GE(Abschnitt(p, 0)->GetAbschnKammerList()->GetCount(), 1);
         EXPECT_EQ(KlasseVon(AK(p, 0)->EndeLinks()), c.Aussen);
-        EXPECT_EQ(KlasseVon(AK(p, 0)->EndeRechts()), c.Innen);
-        EXPECT_EQ(KlasseVon(AK(p, 1)->EndeLinks()), c.Innen);
-        EXPECT_EQ(KlasseVon(AK(p, 1)->EndeRechts()), c.Aussen);
+        if (zweiAbschnitte) {
+            EXPECT_EQ(KlasseVon(AK(p, 0)->EndeRechts()), c.Innen);
+            EXPECT_EQ(KlasseVon(AK(p, 1)->EndeLinks()), c.Innen);
+            EXPECT_EQ(KlasseVon(AK(p, 1)->EndeRechts()), c.Aussen);
+        } else {
+            EXPECT_EQ(KlasseVon(AK(p, 0)->EndeRechts()), c.Aussen);
+        }
         // Whatever the kind, every value of the section chamber is valid and an absent end
         // counts as one adding nothing.
         Tk40AbschnKammer* ak = AK(p, 0);
@@ -505,11 +607,15 @@ TEST_F(K40AbschnKammer, EndKindsFollowTheLinkAndTheProductKind)
                                      ak->GetSVMinAnschlussXPos(), ak->GetSVMaxAnschlussXPos(),
                                      ak->GetSVLichtesVolumen(), ak->GetSVAussenFlaeche()})
             EXPECT_TRUE(v->IsValid());
-        EXPECT_DOUBLE_EQ(ak->GetSVKammerLaenge()->TypedValue(), 1000);
-        EXPECT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), 1000);
+        // The chamber runs over the section and the ends' chamber offsets.
+        const double L = Abschnitt(p, 0)->GetSVLaenge()->TypedValue();
+        EXPECT_DOUBLE_EQ(L, zweiAbschnitte ? 1000 : static_cast<Tk40HYS*>(p)->HYSDef()->GesamtLaenge());
+        const auto offset = [](Tk40AbschnKammerEnde* e) { return e ? e->GetSVKammerOffset()->TypedValue() : 0.0; };
+        EXPECT_DOUBLE_EQ(ak->GetSVKammerLaenge()->TypedValue(), L + offset(ak->EndeLinks()) + offset(ak->EndeRechts()));
+        EXPECT_DOUBLE_EQ(ak->GetSVHighX()->TypedValue(), L + offset(ak->EndeRechts()));
         // Connections run to the section's length less the right end's connection offset.
         const double rechts = ak->EndeRechts() ? ak->EndeRechts()->GetSVAnschlussXOffset()->TypedValue() : 0.0;
-        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000 - rechts);
+        EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), L - rechts);
         modul.Delete(modul.GetCount() - 1);
     }
 }
@@ -518,17 +624,18 @@ TEST_F(K40AbschnKammer, RevalidatingKeepsTheEndsAndAKindChangeReplacesThem)
 {
     const TypeInfo* mk = &TypeOf<Tk40AbschnKammerEndeEndbodenVerMK>();
     const TypeInfo* winkel = &TypeOf<Tk40AbschnKammerEndeWinkel>();
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    auto* p = Plan(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(KlasseVon(AK(p, 0)->EndeLinks()), mk);
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); })) << Seen();
+    ASSERT_TRUE(Laenge(p, 0, 900));
     EXPECT_EQ(KlasseVon(AK(p, 0)->EndeLinks()), mk);
     EXPECT_EQ(KlasseVon(AK(p, 0)->EndeRechts()), winkel);
     EXPECT_EQ(AK(p, 0)->EndeRechts()->GetSeite(), nlib::TNLSide::Right);
     EXPECT_DOUBLE_EQ(AK(p, 0)->EndeRechts()->GetSVPosX()->TypedValue(), 900);
 
     // A double chamber closes with the double-chamber ends; the angle end stays.
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(DemoDef(u"DK-1"_s)); })) << Seen();
+    ASSERT_TRUE(Umstellen(p, u"DK-1"_s)) << Seen();
     EXPECT_EQ(KlasseVon(AK(p, 0)->EndeLinks()), &TypeOf<Tk40AbschnKammerEndeEndbodenVerDK>());
     EXPECT_EQ(KlasseVon(AK(p, 0, 1)->EndeLinks()), &TypeOf<Tk40AbschnKammerEndeEndbodenVerDK>());
     EXPECT_EQ(KlasseVon(AK(p, 0)->EndeRechts()), winkel);
@@ -537,14 +644,15 @@ TEST_F(K40AbschnKammer, RevalidatingKeepsTheEndsAndAKindChangeReplacesThem)
 
 TEST_F(K40AbschnKammer, UserOffsetsOfAnEndSurviveRevalidationAndAKindChange)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-    ASSERT_NE(TestEnde(p, 0, false), nullptr);
-    ASSERT_TRUE(Change([&] { TestEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(KappenEnde(p, 0, false), nullptr);
+    ASSERT_TRUE(Change([&] { KappenEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(800); })) << Seen();
-    ASSERT_NE(TestEnde(p, 0, false), nullptr);
-    EXPECT_DOUBLE_EQ(TestEnde(p, 0, false)->GetSVKammerOffset()->TypedValue(), 5);
+    ASSERT_TRUE(Laenge(p, 0, 800));
+    ASSERT_NE(KappenEnde(p, 0, false), nullptr);
+    EXPECT_DOUBLE_EQ(KappenEnde(p, 0, false)->GetSVKammerOffset()->TypedValue(), 5);
     EXPECT_DOUBLE_EQ(AK(p, 0)->GetSVKammerLaenge()->TypedValue(), 805);
     // A plain link at that side takes the end away, and with it what the user set in it.
     ASSERT_TRUE(Change([&] {
@@ -552,21 +660,22 @@ TEST_F(K40AbschnKammer, UserOffsetsOfAnEndSurviveRevalidationAndAKindChange)
         p->GetSVAbschnittList()->Insert(0, &TypeOf<Tk40AbschnittVerknuepfung>());
     })) << Seen();
     EXPECT_EQ(AK(p, 0)->EndeLinks(), nullptr);
-    EXPECT_DOUBLE_EQ(AK(p, 0)->GetSVKammerLaenge()->TypedValue(), 800);
+    EXPECT_DOUBLE_EQ(AK(p, 0)->GetSVKammerLaenge()->TypedValue(), Abschnitt(p, 0)->GetSVLaenge()->TypedValue());
 }
 
 TEST_F(K40AbschnKammer, LengthsAndPositionsAddTheEndsOffsets)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::None, Kind::Abschluss}, true);
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::None, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(Change([&] {
         for (bool rechts : {false, true}) {
-            AKTestEnde* e = TestEnde(p, rechts ? 1 : 0, rechts);
+            Tk40AbschnKammerEndeEndbodenVer* e = KappenEnde(p, rechts ? 1 : 0, rechts);
             e->GetSVKammerOffset()->SetTypedValue(5);
             e->GetSVProfilOffset()->SetTypedValue(2);
         }
     })) << Seen();
-    AKTestEnde* links = TestEnde(p, 0, false);
+    Tk40AbschnKammerEndeEndbodenVer* links = KappenEnde(p, 0, false);
     ASSERT_NE(links, nullptr);
     Tk40AbschnKammer* ak = AK(p, 0);
     EXPECT_EQ(ak->EndeRechts(), nullptr);
@@ -588,7 +697,7 @@ TEST_F(K40AbschnKammer, LengthsAndPositionsAddTheEndsOffsets)
     EXPECT_DOUBLE_EQ(ak->GetSVMaxAnschlussXPos()->TypedValue(), 1000);
 
     Tk40AbschnKammer* ak1 = AK(p, 1);
-    AKTestEnde* rechts = TestEnde(p, 1, true);
+    Tk40AbschnKammerEndeEndbodenVer* rechts = KappenEnde(p, 1, true);
     ASSERT_NE(rechts, nullptr);
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 505);
     EXPECT_DOUBLE_EQ(ak1->GetSVMinAnschlussXPos()->TypedValue(), 0);
@@ -599,22 +708,28 @@ TEST_F(K40AbschnKammer, LengthsAndPositionsAddTheEndsOffsets)
     // A right end of 1000 long section at offset 5 stands at 1005; the total offset and what
     // reads it follow the user's change in the same update.
     ASSERT_TRUE(Change([&] {
-        Abschnitt(p, 1)->GetSVLaenge()->SetTypedValue(1000);
+        SetzeLaenge(Abschnitt(p, 1), 1000);
         rechts->GetSVKammerOffset()->SetTypedValue(8);
     })) << Seen();
-    rechts = TestEnde(p, 1, true);
+    ASSERT_DOUBLE_EQ(Abschnitt(p, 1)->GetSVLaenge()->TypedValue(), 1000);
+    rechts = KappenEnde(p, 1, true);
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 1008);
     EXPECT_DOUBLE_EQ(rechts->GetSVGesamtOffset()->TypedValue(), 10);
     EXPECT_DOUBLE_EQ(rechts->GetSVNeutralFertOffset()->TypedValue(), 10);
     ASSERT_TRUE(Change([&] { rechts->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
-    EXPECT_DOUBLE_EQ(TestEnde(p, 1, true)->GetSVPosX()->TypedValue(), 1005);
+    EXPECT_DOUBLE_EQ(KappenEnde(p, 1, true)->GetSVPosX()->TypedValue(), 1005);
 }
 
 TEST_F(K40AbschnKammer, TheProductionOffsetRunsOverTheSectionsMadeInOne)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {100, 200, 300}, {Kind::Abschluss, Kind::None, Kind::None, Kind::Abschluss}, true);
-    ASSERT_TRUE(Change([&] { TestEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {100, 200, 300}, {Kind::Abschluss, Kind::None, Kind::None, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    // The profile set flush with the left end, 5 beyond the section.
+    ASSERT_TRUE(Change([&] {
+        KappenEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5);
+        KappenEnde(p, 0, false)->GetSVProfilOffset()->SetTypedValue(0);
+    })) << Seen();
     struct Fall {
         bool ErsterMit, ZweiterMit;
         double Offset[3];
@@ -641,45 +756,53 @@ TEST_F(K40AbschnKammer, TheProductionOffsetRunsOverTheSectionsMadeInOne)
 
 TEST_F(K40AbschnKammer, TheProfileCutIsTurnedForAMitreInThePlaneOfASingleChamber)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
+    // Only the left end counts: a mitre across the chamber's width (an angle link) turns the
+    // cut, one in its height (an end angled up by a large end nozzle) does not, nor a straight
+    // end, nor any mitre of a double chamber.
     struct Fall {
+        const char* Name;
         const char16_t* Def;
-        bool Gehrung;
-        nlib::TNLPlane Ebene;
-        bool Gedreht;
+        bool Winkel;           // an angle link between two sections; the second is looked at
+        bool GrosserStutzen;   // a nozzle wider than chamber 1 on the left end face
+        int32_t Kammer;
+        bool Gehrung, Gedreht;
     };
-    const Fall faelle[] = {{u"EK-100", true, nlib::TNLPlane::XY, true},
-                           {u"EK-100", true, nlib::TNLPlane::XZ, false},
-                           {u"EK-100", false, nlib::TNLPlane::XY, false},
-                           {u"DK-1", true, nlib::TNLPlane::XY, false}};
+    const Fall faelle[] = {{"angle link", u"EK-200", true, false, 0, true, true},
+                           {"straight", u"EK-200", false, false, 0, false, false},
+                           {"angled up", u"TQ-1", false, true, 1, true, false},
+                           {"double chamber", u"DK-1", true, false, 0, true, false}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(int(f.Ebene) * 10 + f.Gehrung);
-        auto* p = Plan<AKVerteiler>(QString::fromUtf16(f.Def), {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-        for (int32_t k = 0; k < p->GetKammerList()->GetCount(); ++k) {
-            auto* e = dynamic_cast<AKTestEnde*>(AK(p, 0, k)->EndeLinks());
-            ASSERT_NE(e, nullptr);
-            e->Gehrung = f.Gehrung;
-            e->Ebene = f.Ebene;
+        SCOPED_TRACE(f.Name);
+        auto* p = f.Winkel ? Plan(QString::fromUtf16(f.Def), {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss})
+                           : Plan(QString::fromUtf16(f.Def), {1000}, {Kind::Abschluss, Kind::Abschluss});
+        ASSERT_NE(p, nullptr);
+        if (f.GrosserStutzen) {
+            Tk40Kammer* k = p->GetKammerList()->GetListItem(f.Kammer);
+            EndStutzen(p, 0, nlib::TNLSide::Left, f.Kammer, 150,
+                       std::min(k->GetSVBreite()->TypedValue(), k->GetSVHoehe()->TypedValue()) + 10);
         }
-        ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-        EXPECT_EQ(AK(p, 0)->GetSVProfilschnittDrehen()->TypedValue(), f.Gedreht);
+        Tk40AbschnKammer* ak = AK(p, f.Winkel ? 1 : 0, f.Kammer);
+        ASSERT_NE(ak->EndeLinks(), nullptr);
+        EXPECT_EQ(ak->EndeLinks()->GetSVIsGehrung()->TypedValue(), f.Gehrung) << Seen();
+        EXPECT_EQ(ak->GetSVProfilschnittDrehen()->TypedValue(), f.Gedreht);
         modul.Delete(modul.GetCount() - 1);
     }
 }
 
 TEST_F(K40AbschnKammer, EndCapsAddTheirThicknessVolumeAndSurface)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-    AKTestEnde* links = TestEnde(p, 0, false);
+    TBauEndboden* eigene = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    Tk40AbschnKammerEndeEndbodenVer* links = KappenEnde(p, 0, false);
     ASSERT_NE(links, nullptr);
     ASSERT_NE(links->CalcEndboden(), nullptr) << Seen();
-    // The thinnest cap in the window of the 60 wide, 100 high chamber.
+    // A cap in the window of the 60 wide, 100 high chamber, as the one added.
     TBauEndboden* kappe = dynamic_cast<Tk40CalcVierkantEndboden*>(links->CalcEndboden())->Endboden();
     ASSERT_NE(kappe, nullptr) << Seen();
-    EXPECT_LE(kappe->Breite(), 60.5);
-    EXPECT_GE(kappe->Breite(), 52);
-    EXPECT_LE(kappe->Wandst(), 6);
+    EXPECT_DOUBLE_EQ(kappe->Breite(), eigene->Breite());
+    EXPECT_DOUBLE_EQ(kappe->Hoehe(), eigene->Hoehe());
+    EXPECT_DOUBLE_EQ(kappe->Wandst(), eigene->Wandst());
     EXPECT_DOUBLE_EQ(links->GetSVEndbodenDicke()->TypedValue(), kappe->Wandst());
     EXPECT_DOUBLE_EQ(links->GetSVEndbodenWandst()->TypedValue(), kappe->Wandst());
     EXPECT_DOUBLE_EQ(links->GetSVBreite()->TypedValue(), kappe->Wandst());
@@ -688,17 +811,26 @@ TEST_F(K40AbschnKammer, EndCapsAddTheirThicknessVolumeAndSurface)
     ASSERT_GT(kappe->GetAussenFlaeche(), 0);
     Tk40AbschnKammer* ak = AK(p, 0);
     Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
-    EXPECT_DOUBLE_EQ(ak->GetSVProfilLaenge()->TypedValue(), 1000);
+    // The profile stops short of both caps.
+    const double PL = 1000 - 2 * kappe->Wandst();
+    EXPECT_DOUBLE_EQ(ak->GetSVProfilLaenge()->TypedValue(), PL);
     EXPECT_DOUBLE_EQ(ak->GetSVLichtesVolumen()->TypedValue(),
-                     kammer->GetSVLichterQuerschnitt()->TypedValue() * 1000 + 2 * kappe->GetLichtesVolumen());
+                     kammer->GetSVLichterQuerschnitt()->TypedValue() * PL + 2 * kappe->GetLichtesVolumen());
     EXPECT_DOUBLE_EQ(ak->GetSVAussenFlaeche()->TypedValue(),
-                     kammer->GetSVAussenUmfang()->TypedValue() * 1000 + 2 * kappe->GetAussenFlaeche());
+                     kammer->GetSVAussenUmfang()->TypedValue() * PL + 2 * kappe->GetAussenFlaeche());
 
-    // Without its cap an end adds no surface, as it adds no volume.
-    for (bool rechts : {false, true})
-        TestEnde(p, 0, rechts)->OhneEndboden = true;
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-    links = TestEnde(p, 0, false);
+    // Without its cap (a tube closed with none) an end adds no surface, as it adds no volume.
+    p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Change([&] {
+        for (bool rechts : {false, true}) {
+            auto* rr = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerRR*>(KappenEnde(p, 0, rechts));
+            ASSERT_NE(rr, nullptr);
+            rr->GetSVEndbodenRundrohrTyp()->SetTypedValue(Tk40EndbodenRundrohrTyp::Ohne);
+            rr->GetSVEndbodenRundrohrTyp()->SetAutoMode(false);
+        }
+    })) << Seen();
+    links = KappenEnde(p, 0, false);
     EXPECT_EQ(links->CalcEndboden(), nullptr);
     for (nlib::TNLSVDouble* v : {links->GetSVEndbodenDicke(), links->GetSVEndbodenWandst(), links->GetSVBreite(),
                                  links->GetSVLichtesVolumen(), links->GetSVAussenFlaeche()})
@@ -713,9 +845,12 @@ TEST_F(K40AbschnKammer, EndCapsAddTheirThicknessVolumeAndSurface)
 
 TEST_F(K40AbschnKammer, AMissingCapIsAnErrorOnTheEndsActionValue)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
+    // The demo's catalogue has no cap for the small square chamber.
+    dialog.Seen.clear();
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     EXPECT_TRUE(dialog.Seen.join(u'\n').contains(u"Bauteil \"Endboden\" konnte nicht ermittelt werden."_s)) << Seen();
-    AKTestEnde* links = TestEnde(p, 0, false);
+    Tk40AbschnKammerEndeEndbodenVer* links = KappenEnde(p, 0, false);
     ASSERT_NE(links, nullptr);
     EXPECT_DOUBLE_EQ(links->GetSVEndbodenDicke()->TypedValue(), 0);
     EXPECT_TRUE(AK(p, 0)->GetSVProfilLaenge()->IsValid());
@@ -723,25 +858,27 @@ TEST_F(K40AbschnKammer, AMissingCapIsAnErrorOnTheEndsActionValue)
 
 TEST_F(K40AbschnKammer, ASocketActionWithoutSocketIsAStrictErrorAndRollsBack)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-    AKTestEnde* links = TestEnde(p, 0, false);
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    Tk40AbschnKammerEndeEndbodenVer* links = KappenEnde(p, 0, false);
     Tk40CalcEndboden* vorher = links->CalcEndboden();
     EXPECT_FALSE(Change([&] {
         links->GetSVCalcEndboden()->SetAction(new Tk40CalcVertAnschlMuffeEndboden(links, nullptr));
     }));
     EXPECT_TRUE(dialog.Seen.join(u'\n').contains(u"Assertion fehlgeschlagen"_s)) << Seen();
-    EXPECT_EQ(TestEnde(p, 0, false)->CalcEndboden(), vorher);
+    EXPECT_EQ(KappenEnde(p, 0, false)->CalcEndboden(), vorher);
 }
 
 TEST_F(K40AbschnKammer, EndCapEndsBillTheirActionAndSawTheRightEnd)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     RecordingArtikelHandler handler;
     AK(p, 0)->FillArtikelData(&handler);
-    TestEnde(p, 0, false)->FillArtikelData(&handler);
-    TestEnde(p, 0, true)->FillArtikelData(&handler);
+    KappenEnde(p, 0, false)->FillArtikelData(&handler);
+    KappenEnde(p, 0, true)->FillArtikelData(&handler);
     Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
     ASSERT_GE(handler.Calls.size(), 3);
     EXPECT_TRUE(handler.Calls[0].startsWith(u"AddArtikel(part, 1, "_s)) << handler.Calls.join(u'\n').toStdString();
@@ -750,9 +887,9 @@ TEST_F(K40AbschnKammer, EndCapEndsBillTheirActionAndSawTheRightEnd)
     EXPECT_EQ(handler.Calls[handler.Calls.size() - 2], u"AddCalculateArtikel(part, Kammerende links)"_s);
     // The profile hands the saw cuts to the ends: only the right end cuts, and only with an article.
     RecordingArtikelHandler saege;
-    TestEnde(p, 0, false)->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
-    TestEnde(p, 0, true)->AddSaegeSchnitt(&saege, nullptr);
-    TestEnde(p, 0, true)->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
+    KappenEnde(p, 0, false)->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
+    KappenEnde(p, 0, true)->AddSaegeSchnitt(&saege, nullptr);
+    KappenEnde(p, 0, true)->AddSaegeSchnitt(&saege, reinterpret_cast<Tk40Artikel*>(&saege));
     ASSERT_EQ(saege.Calls.size(), 1);
     EXPECT_EQ(saege.Calls[0], u"AddSaegenJob(part, %1, %2)"_s.arg(kammer->GetSVBreite()->TypedValue())
                                   .arg(kammer->GetSVHoehe()->TypedValue()));
@@ -763,8 +900,9 @@ nlib::TNLRect2d Umriss(nlib::TNLGraphicGroup* g) { return g->OuterRect(); }
 
 TEST_F(K40AbschnKammer, TheChamberDrawsItsProfileAndTheRightEndAsTheLeftOneMirrored)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
     struct Fall {
         nlib::TNLSight Sight;
@@ -790,15 +928,20 @@ TEST_F(K40AbschnKammer, TheChamberDrawsItsProfileAndTheRightEndAsTheLeftOneMirro
         }
         ASSERT_GT(schicht->Count(), 0);
         const nlib::TNLRect2d r = Umriss(schicht);
-        EXPECT_NEAR(r.Left, 0, 1e-6);
-        EXPECT_NEAR(r.Right, 1000, 1e-6);
+        // With its caps from above and from the front. (From below the square end draws no cap
+        // yet, so the profile alone shows there; not pinned here.)
+        if (f.Sight != nlib::TNLSight::Under) {
+            EXPECT_NEAR(r.Left, 0, 1e-6);
+            EXPECT_NEAR(r.Right, 1000, 1e-6);
+        }
         if (f.Sight == nlib::TNLSight::Above)
             EXPECT_EQ(schicht->Deep(), int32_t(nlib::Round(kammer->GetSVHighZ()->TypedValue())));
         if (f.Sight == nlib::TNLSight::Under)
             EXPECT_EQ(schicht->Deep(), -int32_t(nlib::Round(kammer->GetSVHighZ()->TypedValue())));
         if (f.Sight == nlib::TNLSight::Front) {
-            EXPECT_NEAR(r.Bottom, kammer->GetSVLowZ()->TypedValue(), 1e-6);
-            EXPECT_NEAR(r.Top, kammer->GetSVHighZ()->TypedValue(), 1e-6);
+            // The caps' weld arcs, drawn as polylines, stand out by some hundredths.
+            EXPECT_NEAR(r.Bottom, kammer->GetSVLowZ()->TypedValue(), 0.05);
+            EXPECT_NEAR(r.Top, kammer->GetSVHighZ()->TypedValue(), 0.05);
         }
     }
 
@@ -809,30 +952,31 @@ TEST_F(K40AbschnKammer, TheChamberDrawsItsProfileAndTheRightEndAsTheLeftOneMirro
         data.Clear();
         data.Sight = nlib::TNLSight::Front;
         data.Kammer = &gruppen[i];
-        TestEnde(p, 0, i == 1)->MakeGraphic2D(data);
+        KappenEnde(p, 0, i == 1)->MakeGraphic2D(data);
         ASSERT_EQ(gruppen[i].Count(), 1);
     }
-    EXPECT_NEAR(gruppen[0].OuterRect().Left, 0, 1e-9);
-    EXPECT_NEAR(gruppen[0].OuterRect().Right, 10, 1e-9);
-    EXPECT_NEAR(gruppen[1].OuterRect().Left, 990, 1e-9);
-    EXPECT_NEAR(gruppen[1].OuterRect().Right, 1000, 1e-9);
-    EXPECT_DOUBLE_EQ(gruppen[1].OuterRect().Top, gruppen[0].OuterRect().Top);
+    const nlib::TNLRect2d l = gruppen[0].OuterRect();
+    EXPECT_GT(l.Right - l.Left, 1);
+    EXPECT_NEAR(gruppen[1].OuterRect().Left, 1000 - l.Right, 1e-9);
+    EXPECT_NEAR(gruppen[1].OuterRect().Right, 1000 - l.Left, 1e-9);
+    EXPECT_DOUBLE_EQ(gruppen[1].OuterRect().Top, l.Top);
     // Moved by its chamber offset, the left end's drawing moves with it.
-    ASSERT_TRUE(Change([&] { TestEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
+    ASSERT_TRUE(Change([&] { KappenEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
     nlib::TNLGraphicGroup verschoben;
     Tk40GraphicData2D data;
     data.Clear();
     data.Sight = nlib::TNLSight::Front;
     data.Kammer = &verschoben;
-    TestEnde(p, 0, false)->MakeGraphic2D(data);
-    EXPECT_NEAR(verschoben.OuterRect().Left, -5, 1e-9);
+    KappenEnde(p, 0, false)->MakeGraphic2D(data);
+    EXPECT_NEAR(verschoben.OuterRect().Left, l.Left - 5, 1e-9);
 }
 
 TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-    ASSERT_TRUE(Change([&] { TestEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Change([&] { KappenEnde(p, 0, false)->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
     nlib::TOCC_Document doc;
     nlib::Tk40GraphicData3D data(&doc);
     Abschnitt(p, 0)->GetAbschnKammerList()->MakeGraphic3D(data);
@@ -854,7 +998,8 @@ TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
     ASSERT_NE(profil, nullptr);
     ASSERT_GT(profil->Minuend()->GetCount(), 0);
     auto* teil = dynamic_cast<nlib::TOCC_Node*>(profil->Minuend()->GetItem(0));
-    EXPECT_DOUBLE_EQ(teil->Transform()->PosX(), -5);
+    // The profile starts where the left end's total offset puts it.
+    EXPECT_DOUBLE_EQ(teil->Transform()->PosX(), -KappenEnde(p, 0, false)->GetSVGesamtOffset()->TypedValue());
     auto* rechts = dynamic_cast<nlib::TOCC_Difference*>(kammer->GetItem(2));
     EXPECT_DOUBLE_EQ(rechts->Minuend()->Transform()->PosX(), 1000);
     EXPECT_DOUBLE_EQ(rechts->Minuend()->Transform()->RotC(), 180);
@@ -866,7 +1011,7 @@ TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
     // Centred on the chamber's height.
     auto* endboden = dynamic_cast<nlib::TOCC_Assembly*>(links->Minuend()->GetItem(0));
     ASSERT_NE(endboden, nullptr);
-    Tk40CalcEndboden* calc = TestEnde(p, 0, false)->CalcEndboden();
+    Tk40CalcEndboden* calc = KappenEnde(p, 0, false)->CalcEndboden();
     ASSERT_NE(calc, nullptr);
     EXPECT_DOUBLE_EQ(endboden->Transform()->PosZ(),
                      (p->GetKammerList()->GetListItem(0)->GetSVHoehe()->TypedValue() - calc->Hoehe()) / 2);
@@ -875,7 +1020,8 @@ TEST_F(K40AbschnKammer, TheChamberBuildsItsProfileAndEndsIn3D)
 
 TEST_F(K40AbschnKammer, AnEndValueHoldingNoEndDrawsBuildsAndBillsNothingForIt)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::None, Kind::None});
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::None, Kind::None});
+    ASSERT_NE(p, nullptr);
     Tk40AbschnKammer* ak = AK(p, 0);
     ASSERT_EQ(ak->EndeLinks(), nullptr);
     ASSERT_EQ(ak->EndeRechts(), nullptr);
@@ -913,9 +1059,10 @@ TEST_F(K40AbschnKammer, AnEndValueHoldingNoEndDrawsBuildsAndBillsNothingForIt)
 
 TEST_F(K40AbschnKammer, EndCapDrawingsTakeTheWeldBrushOfTheMaterial)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss}, true);
-    AKTestEnde* e = TestEnde(p, 0, false);
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    Tk40AbschnKammerEndeEndbodenVer* e = KappenEnde(p, 0, false);
     ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
     nlib::TNLGraphicGroup root;
     Tk40GraphicData2D data;
@@ -938,34 +1085,47 @@ TEST_F(K40AbschnKammer, EndCapDrawingsTakeTheWeldBrushOfTheMaterial)
 
 TEST_F(K40AbschnKammer, AnEndFindsTheFirstAutomaticNozzleOnItsSide)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     Tk40AutoStutzen* stutzen = reinterpret_cast<Tk40AutoStutzen*>(p);
     Ik40ExtraStutzen* extra = reinterpret_cast<Ik40ExtraStutzen*>(p);
     EXPECT_TRUE(AK(p, 0)->EndeLinks()->ValidGetFirstAutoStutzen(stutzen));
     EXPECT_EQ(stutzen, nullptr);
     EXPECT_TRUE(AK(p, 0)->EndeRechts()->ValidGetFirstExtraStutzenIntf(extra));
     EXPECT_EQ(extra, nullptr);
-    auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
-    ASSERT_TRUE(Change([&] { a->Klassen.Add(TypeOf<Tk40AutoStutzen>(), 1); })) << Seen();
-    ASSERT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), 1);
-    ASSERT_TRUE(Change([&] {
-        Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0)->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
-    })) << Seen();
-    Tk40AutoStutzen* erster = Abschnitt(p, 0)->GetAutoList()->GetAutoStutzen(0);
-    const nlib::TNLSide seite = erster->GetSVVerteilerSeite()->TypedValue();
-    EXPECT_EQ(seite, nlib::TNLSide::Left);
+    // An extra nozzle on the right end face is the right end's first, not the left one's.
+    Tk40Stutzen* rechterStutzen = EndStutzen(p, 0, nlib::TNLSide::Right, 0, 50, 60.3);
+    EXPECT_TRUE(AK(p, 0)->EndeRechts()->ValidGetFirstExtraStutzenIntf(extra));
+    EXPECT_EQ(extra, static_cast<Ik40ExtraStutzen*>(dynamic_cast<Tk40ExtraStutzen*>(rechterStutzen)));
+    EXPECT_TRUE(AK(p, 0)->EndeLinks()->ValidGetFirstExtraStutzenIntf(extra));
+    EXPECT_EQ(extra, nullptr);
+
+    // The round separator brings its automatic nozzles (the foot and the drain below, the vent
+    // above): each end finds the first of its side.
+    Tk40HYS* hys = PlanHYS(THYSTyp::hysRund, u"HYS-R-100"_s);
+    ASSERT_NE(hys, nullptr);
+    Tk40AutoStutzenList* auto_ = Abschnitt(hys, 0)->GetAutoList();
+    ASSERT_GT(auto_->GetCount(), 0);
+    int32_t gefunden = 0;
     for (bool rechts : {false, true}) {
         SCOPED_TRACE(rechts);
-        Tk40AbschnKammerEnde* e = rechts ? AK(p, 0)->EndeRechts() : AK(p, 0)->EndeLinks();
+        Tk40AbschnKammerEnde* e = rechts ? AK(hys, 0)->EndeRechts() : AK(hys, 0)->EndeLinks();
+        Tk40AutoStutzen* erster = nullptr;
+        for (int32_t i = 0; !erster && i < auto_->GetCount(); ++i)
+            if (auto_->GetAutoStutzen(i)->GetSVVerteilerSeite()->TypedValue() == e->GetSeite())
+                erster = auto_->GetAutoStutzen(i);
+        gefunden += erster != nullptr;
         EXPECT_TRUE(e->ValidGetFirstAutoStutzen(stutzen));
-        EXPECT_EQ(stutzen, e->GetSeite() == seite ? erster : nullptr);
+        EXPECT_EQ(stutzen, erster);
     }
+    EXPECT_GT(gefunden, 0) << "no automatic nozzle on an end face";
 }
 
 TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
 {
-    Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
+    auto* p = Plan(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
     // Saved after a full validation, as a stored document is: no value carries the marks of the
     // user's last change.
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
@@ -975,7 +1135,7 @@ TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
     writer.Save(p);
     const QByteArray bytes = out.data();
 
-    auto* loaded = modul.AddChild<AKVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
@@ -1006,160 +1166,13 @@ TEST_F(K40AbschnKammer, AProductReadBackKeepsItsEndsAndWritesTheSameBytes)
 
 // -- the end kinds
 
-/// A distributor whose kind the test sets: double chamber whatever its definition, Calvex, and
-/// the distributor type.
-class AKDKVerteiler : public AKVerteiler {
-    NL_OBJECT(AKDKVerteiler, AKVerteiler)
-public:
-    explicit AKDKVerteiler(nlib::TNLCustomNode* parent = nullptr)
-        : AKVerteiler(parent), m_calvex(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &AKDKVerteiler::ValidateCalvex)))
-    {
-    }
-    nlib::TNLSVBoolean* GetSVIsCalvex() const override { return m_calvex; }
-    void ValidateIsDoppelkammer(TNLSuperValue* ASender, bool& AValid) override
-    {
-        static_cast<nlib::TNLSVBoolean*>(ASender)->SetTypedValue(true);
-        AValid = true;
-    }
-    bool Calvex = false;
-
-private:
-    void ValidateCalvex(TNLSuperValue*, bool& AValid)
-    {
-        m_calvex->SetTypedValue(Calvex);
-        AValid = true;
-    }
-    nlib::TNLSVBoolean* m_calvex;
-};
-
-/// A separator whose kind the test sets and that wants a baffle plate when the test says so.
-class AKPrallHYS : public AKHYS {
-    NL_OBJECT(AKPrallHYS, AKHYS)
-public:
-    explicit AKPrallHYS(nlib::TNLCustomNode* parent = nullptr)
-        : AKHYS(parent), m_prall(new nlib::TNLSVBoolean(this, nlib::TNLValidateEvent(this, &AKPrallHYS::ValidatePrall)))
-    {
-    }
-    nlib::TNLSVBoolean* GetSVPrallBlech() const override { return m_prall; }
-    bool Prall = false;
-
-private:
-    void ValidatePrall(TNLSuperValue*, bool& AValid)
-    {
-        m_prall->SetTypedValue(Prall);
-        AValid = true;
-    }
-    nlib::TNLSVBoolean* m_prall;
-};
-
-/// A distributor whose end-nozzle size limits the test sets: from `Tief` on a nozzle on an end
-/// face is reduced to, from `Hoch` on it is welded in directly.
-class AKGrenzenVerteiler : public AKVerteiler {
-    NL_OBJECT(AKGrenzenVerteiler, AKVerteiler)
-public:
-    using AKVerteiler::AKVerteiler;
-    bool ValidGetMaxDimWertHigh(nlib::TNLSide, int32_t, int32_t& ADimWert) override
-    {
-        ADimWert = Hoch;
-        return true;
-    }
-    bool ValidGetMaxDimWertLow(nlib::TNLSide, int32_t, int32_t& ADimWert) override
-    {
-        ADimWert = Tief;
-        return true;
-    }
-    int32_t Hoch = 200;
-    int32_t Tief = 100;
-};
-
-/// A separator's extra nozzle keeping the type and size it was set to, also the standing foot
-/// that only the separator's automatic nozzles offer.
-class AKTypStutzen : public Tk40HYSExtraStutzen {
-    NL_OBJECT(AKTypStutzen, Tk40HYSExtraStutzen)
-public:
-    using Tk40HYSExtraStutzen::Tk40HYSExtraStutzen;
-    void ValidateStutzenTyp(TNLSuperValue*, bool& AValid) override { AValid = true; }
-    void ValidateDimension(TNLSuperValue*, bool& AValid) override { AValid = true; }
-};
-
-/// A chamber whose partition plate, on the first chamber as a double chamber has it, is 5 thick.
-class AKZwBlKammer : public TestKammer {
-    NL_OBJECT(AKZwBlKammer, TestKammer)
-public:
-    using TestKammer::TestKammer;
-    void ValidateZwischenblWandst(TNLSuperValue* ASender, bool& AValid) override
-    {
-        static_cast<nlib::TNLSVDouble*>(ASender)->SetTypedValue(Index() == 0 ? 5.0 : 0.0);
-        AValid = true;
-    }
-};
-
-class AKZwBlKammerList : public TestKammerList {
-    NL_OBJECT(AKZwBlKammerList, TestKammerList)
-public:
-    using TestKammerList::TestKammerList;
-    const TypeInfo* DefaultChildClass() const override { return &TypeOf<AKZwBlKammer>(); }
-};
-
-/// A distributor whose chambers carry the partition plate.
-class AKZwBlVerteiler : public AKVerteiler {
-    NL_OBJECT(AKZwBlVerteiler, AKVerteiler)
-public:
-    using AKVerteiler::AKVerteiler;
-    const TypeInfo& KammerListClass() const override { return TypeOf<AKZwBlKammerList>(); }
-};
-
-void RegisterAbschnKammerEndeTestTypes()
-{
-    kp7test::RegisterSamplePhase<AKDKVerteiler, AKPrallHYS, AKGrenzenVerteiler, AKTypStutzen, AKZwBlKammer,
-                                 AKZwBlKammerList, AKZwBlVerteiler>(u"K40AbschnKammerEndeTest");
-}
-
-NL_REGISTER_CLASS(AKDKVerteiler, "K40AbschnKammerTest")
-{
-    c.Field(u"Calvex", &AKDKVerteiler::Calvex).IO();
-}
-NL_REGISTER_CLASS(AKPrallHYS, "K40AbschnKammerTest")
-{
-    c.Field(u"Prall", &AKPrallHYS::Prall).IO();
-}
-NL_REGISTER_CLASS(AKGrenzenVerteiler, "K40AbschnKammerTest") {}
-NL_REGISTER_CLASS(AKTypStutzen, "K40AbschnKammerTest") {}
-NL_REGISTER_CLASS(AKZwBlKammer, "K40AbschnKammerTest") {}
-NL_REGISTER_CLASS(AKZwBlKammerList, "K40AbschnKammerTest") {}
-NL_REGISTER_CLASS(AKZwBlVerteiler, "K40AbschnKammerTest") {}
-
 class K40AbschnKammerEnde : public K40AbschnKammer {
 protected:
-
-    static TCustomDimension* DN(int32_t wert)
-    {
-        TRohrDimensionList* dims = TDB()->Root()->BasicGrp()->DimensionGrp()->RohrDimensionList();
-        for (int32_t i = 0; i < dims->GetCount(); ++i)
-            if (auto* dim = dynamic_cast<TCustomDimension*>(dims->GetItem(i)); dim && dim->Wert() == wert)
-                return dim;
-        return nullptr;
-    }
-    /// An extra nozzle of the section at that side on the chamber, of the size and diameter.
-    Tk40Stutzen* EndStutzen(Tk40Product* p, int32_t abschnitt, nlib::TNLSide seite, int32_t kammer, int32_t dn,
-                            double durchm)
-    {
-        Tk40Stutzen* s = nullptr;
-        EXPECT_TRUE(Change([&] {
-            s = static_cast<Tk40Stutzen*>(Abschnitt(p, abschnitt)->GetSVExtraList()->Add(&TypeOf<Tk40VerExtraStutzen>()));
-            s->GetSVVerteilerSeite()->SetTypedValue(seite);
-            s->GetSVKammerIndex()->SetTypedValue(kammer);
-            s->GetSVDimension()->SetTypedObject(DN(dn));
-            s->GetSVAnschlussDurchm()->SetTypedValue(durchm);
-            s->GetSVDimDurchm()->SetTypedValue(durchm);
-        })) << Seen();
-        return s;
-    }
-    /// DK-1 as a boiler double chamber with Calvex and one automatic nozzle on the left end face;
-    /// none when a step is refused.
+    /// DK-1 as a Calvex boiler double chamber (the stand-in, see above) with one automatic nozzle
+    /// on the left end face; none when a step is refused.
     AKDKVerteiler* CalvexVerteiler()
     {
-        auto* p = Plan<AKDKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* p = StandIn<AKDKVerteiler>({1000}, {Kind::Abschluss, Kind::Abschluss}, u"DK-1"_s);
         auto* a = static_cast<TestAbschnitt*>(Abschnitt(p, 0));
         const bool ok = Change([&] {
             p->VerteilerTyp = TVerteilerTyp::vtDoppelkKessel;
@@ -1211,7 +1224,7 @@ using DK = Tk40AbschnKammerEndeEndbodenVerDK;
 TEST_F(K40AbschnKammerEnde, ASquareSingleChamberClosesWithATypQCapOrReportsError112)
 {
     // Without a Typ Q cap of the chamber's size the catalogue has none: error 112 on the value.
-    auto* ohne = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* ohne = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     EXPECT_NE(Seen().find("Bauteil \"Endboden\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
     MK* e = Ende<MK>(ohne, 0, 0, false);
     ASSERT_NE(e, nullptr);
@@ -1221,7 +1234,7 @@ TEST_F(K40AbschnKammerEnde, ASquareSingleChamberClosesWithATypQCapOrReportsError
 
     TBauEndboden* kappe = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
     Kappe(&TBauEndbodenGrp::EinkList, 60, 100, 3);
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     for (bool rechts : {false, true}) {
         SCOPED_TRACE(rechts);
         e = Ende<MK>(p, 0, 0, rechts);
@@ -1259,7 +1272,7 @@ TEST_F(K40AbschnKammerEnde, ALargeNozzleAnglesTheChamberItSitsOnAndStaggersTheOt
 {
     // Two stacked square chambers of the Typ Q distributor.
     Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
     const double H = k1->GetSVHoehe()->TypedValue();
@@ -1329,7 +1342,7 @@ TEST_F(K40AbschnKammerEnde, ALargeNozzleAnglesTheChamberItSitsOnAndStaggersTheOt
 
 TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
 {
-    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     RR* e = Ende<RR>(p, 0, 0, false);
     ASSERT_NE(e, nullptr);
     Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
@@ -1369,7 +1382,7 @@ TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
     // The user's chamber offset stays through revalidation.
     RR* rechts = Ende<RR>(p, 0, 0, true);
     ASSERT_TRUE(Change([&] { rechts->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
-    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetSVLaenge()->SetTypedValue(900); })) << Seen();
+    ASSERT_TRUE(Laenge(p, 0, 900));
     rechts = Ende<RR>(p, 0, 0, true);
     EXPECT_DOUBLE_EQ(rechts->GetSVKammerOffset()->TypedValue(), 5);
     EXPECT_DOUBLE_EQ(rechts->GetSVPosX()->TypedValue(), 905);
@@ -1379,7 +1392,7 @@ TEST_F(K40AbschnKammerEnde, ATubeChamberOffersItsEndKindsByTheEndNozzle)
 // height, the end's offset beyond the section's end (the left one before its start).
 TEST_F(K40AbschnKammerEnde, AnEndFaceNozzlesFrameStandsOnTheChamberEndsOffset)
 {
-    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {2000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"RR-168"_s, {2000}, {Kind::Abschluss, Kind::Abschluss});
     for (RR* e : {Ende<RR>(p, 0, 0, false), Ende<RR>(p, 0, 0, true)})
         ASSERT_TRUE(Change([&] { e->GetSVKammerOffset()->SetTypedValue(30); })) << Seen();
     const struct {
@@ -1406,7 +1419,7 @@ TEST_F(K40AbschnKammerEnde, AnEndFaceNozzlesFrameStandsOnTheChamberEndsOffset)
 // of the connection's round-tube bore; a tube without saddle is drawn plainly.
 TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSaddleCut)
 {
-    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Above, 0, 50, 60.3);
     ASSERT_TRUE(Change([&] { s->SVStutzenTyp()->SetTypedValue(tdb40::TStutzenTyp::stFlansch); })) << Seen();
     Tk40BohrungRundrohr* bohrung = nullptr;
@@ -1476,7 +1489,7 @@ TEST_F(K40AbschnKammerEnde, TheSegmentAfterARoundTubeBoreDrawsItsTubeWithTheSadd
 
 TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
 {
-    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     // The demo definition sets no limits: every nozzle reaches the high limit 0.
     Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150, 168.3);
     ASSERT_TRUE(Change([&] {
@@ -1497,14 +1510,14 @@ TEST_F(K40AbschnKammerEnde, AnEndNozzleAtTheHighLimitOffersOnlyDirect)
     Tk40Stutzen* vorne = EndStutzen(p, 0, nlib::TNLSide::Front, 0, 50, 60.3);
     EXPECT_FALSE(vorne->SVRundrohrDirektMode()->TypedValue());
     // On a square chamber no end takes a nozzle directly.
-    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* q = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Stutzen* eckig = EndStutzen(q, 0, nlib::TNLSide::Left, 0, 50, 60.3);
     EXPECT_FALSE(eckig->SVRundrohrDirektMode()->TypedValue());
 }
 
 TEST_F(K40AbschnKammerEnde, DoubleChamberEndsCloseTogether)
 {
-    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
     for (int32_t k = 0; k < 2; ++k) {
         DK* e = Ende<DK>(p, 0, k, false);
@@ -1629,7 +1642,7 @@ TEST_F(K40AbschnKammerEnde, DoubleChamberEndsOnAnotherDefinitionHaveNoClosureAnd
     // Between a kind change and the replacement of the ends a double-chamber end may meet a
     // single-chamber definition: its closure distance is then 0 and the change goes through.
     Kappe(&TBauEndbodenGrp::EinkList, 57, 97, 6);
-    auto* p = Plan<AKDKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = StandIn<AKDKVerteiler>({1000}, {Kind::Abschluss, Kind::Abschluss}, u"EK-100"_s);
     DK* e = Ende<DK>(p, 0, 0, false);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->GetSVAbstandEndbodenverschluss()->IsValid());
@@ -1649,7 +1662,7 @@ TEST_F(K40AbschnKammerEnde, DoubleChamberEndsOnAnotherDefinitionHaveNoClosureAnd
 
 TEST_F(K40AbschnKammerEnde, AnAngleLinkMitresBothEnds)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    auto* p = Plan(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
     using W = Tk40AbschnKammerEndeWinkel;
     W* vorne = Ende<W>(p, 0, 0, true);
     W* hinten = Ende<W>(p, 1, 0, false);
@@ -1716,8 +1729,8 @@ TEST_F(K40AbschnKammerEnde, SeparatorEndsCarryTheirMediaAndCaps)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
-        auto* hys = Plan<AKPrallHYS>({}, {1000}, {Kind::Abschluss, Kind::Abschluss});
-        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.Typ); })) << Seen();
+        auto* hys = PlanHYS(f.Typ);
+        ASSERT_NE(hys, nullptr);
         Tk40AbschnKammerEnde* unten = AK(hys, 0)->EndeLinks();
         Tk40AbschnKammerEnde* oben = AK(hys, 0)->EndeRechts();
         ASSERT_EQ(KlasseVon(unten), f.Klasse);
@@ -1729,12 +1742,9 @@ TEST_F(K40AbschnKammerEnde, SeparatorEndsCarryTheirMediaAndCaps)
 
 TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorStandsItsCapsBackAndTakesThePlateAtTheTopOnly)
 {
-    auto* hys = Plan<AKPrallHYS>(u"HYS-V-10"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-    ASSERT_TRUE(Change([&] {
-        hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
-        hys->Prall = true;
-        hys->GetSVPrallBlech()->SetIsChanged(true);
-    })) << Seen();
+    auto* hys = PlanHYS(THYSTyp::hysVierkant, u"HYS-V-10"_s);
+    ASSERT_NE(hys, nullptr);
+    ASSERT_TRUE(Change([&] { hys->GetSVPrallBlech()->SetTypedValue(true); })) << Seen();
     using V = Tk40AbschnKammerEndeEndbodenHYSVierkant;
     V* unten = Ende<V>(hys, 0, 0, false);
     V* oben = Ende<V>(hys, 0, 0, true);
@@ -1762,10 +1772,7 @@ TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorStandsItsCapsBackAndTakesThePla
         EXPECT_EQ(calcOben->Prallblech() != nullptr, !HatFehler(oben->GetSVCalcEndboden(), 114)) << Seen();
 
     // Without a plate wanted the top end's cap needs none.
-    ASSERT_TRUE(Change([&] {
-        hys->Prall = false;
-        hys->GetSVPrallBlech()->SetIsChanged(true);
-    })) << Seen();
+    ASSERT_TRUE(Change([&] { hys->GetSVPrallBlech()->SetTypedValue(false); })) << Seen();
     calcOben = dynamic_cast<Tk40CalcHYSVierkantEndboden*>(Ende<V>(hys, 0, 0, true)->GetSVCalcEndboden()->Action());
     ASSERT_NE(calcOben, nullptr);
     EXPECT_FALSE(calcOben->PrallblechGewuenscht());
@@ -1775,14 +1782,14 @@ TEST_F(K40AbschnKammerEnde, AProductWithTheEndKindsReadsBack)
 {
     TBauEndboden* kappe = Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
     (void)kappe;
-    auto* p = Plan<AKVerteiler>(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    auto* p = Plan(u"EK-100"_s, {1000, 500}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
     ASSERT_TRUE(Change([&] { Ende<MK>(p, 0, 0, false)->GetSVWinkelLaenge()->SetTypedValue(250); })) << Seen();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
-    auto* loaded = modul.AddChild<AKVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(out.data());
     in.open(QIODevice::ReadOnly);
@@ -1804,19 +1811,25 @@ TEST_F(K40AbschnKammerEnde, AProductWithTheEndKindsReadsBack)
 
 TEST_F(K40AbschnKammerEnde, ALeftEndAtAConnectionPointFollowsThePreviousSectionsRightEnd)
 {
-    Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000, 500}, {Kind::Abschluss, Kind::Verbindung, Kind::Abschluss});
+    auto* p = Plan(u"TQ-1"_s, {1000, 500}, {Kind::Abschluss, Kind::Verbindung, Kind::Abschluss});
+    ASSERT_NE(p, nullptr);
+    // At a connection point the section's leading connection nozzle stands at its right end:
+    // the first chamber's right end is angled up, the last one's down, each its chamber's width
+    // long; the left ends of the next section take kind and length over.
+    const double B = p->GetKammerList()->GetListItem(0)->GetSVBreite()->TypedValue();
+    for (const auto& [kammer, kind] : {std::pair{0, Tk40EndbodenMultikTyp::WinkelOben}, std::pair{1, Tk40EndbodenMultikTyp::WinkelUnten}}) {
+        SCOPED_TRACE(kammer);
+        MK* rechtsEnde = Ende<MK>(p, 0, kammer, true);
+        MK* linksEnde = Ende<MK>(p, 1, kammer, false);
+        ASSERT_NE(rechtsEnde, nullptr);
+        ASSERT_NE(linksEnde, nullptr);
+        EXPECT_EQ(rechtsEnde->GetSVEndbodenMultikTyp()->TypedValue(), kind) << Seen();
+        EXPECT_DOUBLE_EQ(rechtsEnde->GetSVWinkelLaenge()->TypedValue(), B);
+        EXPECT_EQ(linksEnde->GetSVEndbodenMultikTyp()->TypedValue(), kind);
+        EXPECT_DOUBLE_EQ(linksEnde->GetSVWinkelLaenge()->TypedValue(), B);
+    }
     MK* vorne = Ende<MK>(p, 0, 0, true);
     MK* hinten = Ende<MK>(p, 1, 0, false);
-    ASSERT_NE(vorne, nullptr);
-    ASSERT_NE(hinten, nullptr);
-    // Without a leading connection nozzle the right end stays straight; its angled length is
-    // the chamber's width, and the left end of the next section takes both over.
-    const double B = p->GetKammerList()->GetListItem(0)->GetSVBreite()->TypedValue();
-    EXPECT_EQ(vorne->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
-    EXPECT_DOUBLE_EQ(vorne->GetSVWinkelLaenge()->TypedValue(), B);
-    EXPECT_EQ(hinten->GetSVEndbodenMultikTyp()->TypedValue(), Tk40EndbodenMultikTyp::Standard);
-    EXPECT_DOUBLE_EQ(hinten->GetSVWinkelLaenge()->TypedValue(), B);
     // A staggered right end chosen by the user: the next section's left end follows with the
     // same kind and set-back.
     ASSERT_TRUE(Change([&] {
@@ -1832,7 +1845,7 @@ TEST_F(K40AbschnKammerEnde, ALeftEndAtAConnectionPointFollowsThePreviousSections
 
 TEST_F(K40AbschnKammerEnde, EndKindsDrawTheirCapsAndTheRightEndAsTheMirrorOfTheLeft)
 {
-    auto* p = Plan<AKVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     for (nlib::TNLSight sicht : {nlib::TNLSight::Front, nlib::TNLSight::Above}) {
         SCOPED_TRACE(int(sicht));
         Zeichnung links(sicht);
@@ -1854,7 +1867,7 @@ TEST_F(K40AbschnKammerEnde, EndKindsDrawTheirCapsAndTheRightEndAsTheMirrorOfTheL
     }
     // A square cap from above with its two weld fillets in a layer of the weld brush.
     Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
-    auto* q = Plan<AKVerteiler>(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* q = Plan(u"EK-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Zeichnung oben(nlib::TNLSight::Above);
     Ende<MK>(q, 0, 0, false)->MakeGraphic2D(oben.data);
     ASSERT_EQ(oben.root.Count(), 1);
@@ -1887,9 +1900,11 @@ TEST_F(K40AbschnKammerEnde, ATubeEndNozzleBetweenTheLimitsIsReducedToAndTakesNoH
         {150, kopf, Tk40EndbodenRundrohrTyp::Reduzierung},
         {200, {u"Direkt"_s}, Tk40EndbodenRundrohrTyp::Direkt},
     };
+    // From DN 100 on an end-face nozzle is reduced to, from DN 200 on welded in directly.
+    StirnGrenzen(u"RR-168"_s, 200, 100);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.dn);
-        auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
         ASSERT_NE(DN(f.dn), nullptr);
         EndStutzen(p, 0, nlib::TNLSide::Left, 0, f.dn, DN(f.dn)->Durchm());
         RR* e = Ende<RR>(p, 0, 0, false);
@@ -1912,7 +1927,9 @@ TEST_F(K40AbschnKammerEnde, ATubeEndNozzleBetweenTheLimitsIsReducedToAndTakesNoH
 
 TEST_F(K40AbschnKammerEnde, ACentredNozzleSinksTheHeadByItsIntersection)
 {
-    auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    // From DN 100 on an end-face nozzle is reduced to, from DN 200 on welded in directly.
+    StirnGrenzen(u"RR-168"_s, 200, 100);
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Stutzen* s = EndStutzen(p, 0, nlib::TNLSide::Left, 0, 50, 60.3);
     RR* e = Ende<RR>(p, 0, 0, false);
     ASSERT_EQ(e->GetSVEndbodenRundrohrTyp()->TypedValue(), Tk40EndbodenRundrohrTyp::Kloepperboden);
@@ -1967,8 +1984,8 @@ TEST_F(K40AbschnKammerEnde, SmallAndCylindricalSeparatorsCloseWithTheirCapsOrRep
             ADD_FAILURE() << "no " << f.name << " separator";
             continue;
         }
-        auto* hys = Plan<AKPrallHYS>(QString::fromUtf16(f.def), {1000}, {Kind::Abschluss, Kind::Abschluss});
-        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.typ); })) << Seen();
+        auto* hys = PlanHYS(f.typ, QString::fromUtf16(f.def));
+        ASSERT_NE(hys, nullptr);
         Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
         const double B = kammer->GetSVBreite()->TypedValue();
         const double S = kammer->GetSVWandst()->TypedValue();
@@ -1998,13 +2015,21 @@ TEST_F(K40AbschnKammerEnde, SmallAndCylindricalSeparatorsCloseWithTheirCapsOrRep
                 EXPECT_DOUBLE_EQ(e->GetSVProfilOffset()->TypedValue(), rund->Endboden() ? -rund->Offset() : 0.0);
             }
         }
-        // Beyond every execution's test pressure the chamber has no size and no cap fits: the
-        // kind's error with its text.
-        ASSERT_TRUE(Change([&] { hys->GetSVPruefdruck()->SetTypedValue(400); }));
+        modul.Delete(modul.GetCount() - 1);
+    }
+    // On a catalogue without separator caps and dished heads no cap fits: each kind's error with
+    // its text. (A real separator keeps its test pressure within its definition's executions, so
+    // the catalogue is what can lack the cap.)
+    OhneKappen();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dialog.Seen.clear();
+        auto* hys = PlanHYS(f.typ, QString::fromUtf16(f.def));
+        ASSERT_NE(hys, nullptr);
         auto* e = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(AK(hys, 0)->EndeLinks());
         ASSERT_NE(e, nullptr);
         EXPECT_TRUE(HatFehler(e->GetSVCalcEndboden(), f.fehler)) << Seen();
-        EXPECT_NE(Seen().find("Bauteil \"Endboden\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
+        EXPECT_TRUE(dialog.Has(u"Bauteil \"Endboden\" konnte nicht ermittelt werden."_s)) << Seen();
         modul.Delete(modul.GetCount() - 1);
     }
 }
@@ -2032,16 +2057,13 @@ struct Verschoben {
 TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorReportsAMissingCapAndAMissingPlateByText)
 {
     const auto plan = [&] {
-        auto* p = Plan<AKPrallHYS>(u"HYS-V-10"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-        EXPECT_TRUE(Change([&] {
-            p->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysVierkant);
-            p->Prall = true;
-            p->GetSVPrallBlech()->SetIsChanged(true);
-        }));
+        Tk40HYS* p = PlanHYS(THYSTyp::hysVierkant, u"HYS-V-10"_s);
+        EXPECT_TRUE(p && Change([&] { p->GetSVPrallBlech()->SetTypedValue(true); })) << Seen();
         return p;
     };
     using V = Tk40AbschnKammerEndeEndbodenHYSVierkant;
-    AKPrallHYS* hys = plan();
+    Tk40HYS* hys = plan();
+    ASSERT_NE(hys, nullptr);
     Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
     const double B = kammer->GetSVBreite()->TypedValue();
     const double S = kammer->GetSVWandst()->TypedValue();
@@ -2061,10 +2083,7 @@ TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorReportsAMissingCapAndAMissingPl
         EXPECT_FALSE(HatFehler(oben->GetSVCalcEndboden(), 113));
         EXPECT_NE(Seen().find("msError|Bauteil \"Prallblech\" konnte nicht ermittelt werden."), std::string::npos) << Seen();
         // Without a plate wanted the top closes as the bottom does.
-        ASSERT_TRUE(Change([&] {
-            hys->Prall = false;
-            hys->GetSVPrallBlech()->SetIsChanged(true);
-        })) << Seen();
+        ASSERT_TRUE(Change([&] { hys->GetSVPrallBlech()->SetTypedValue(false); })) << Seen();
         EXPECT_FALSE(HatFehler(Ende<V>(hys, 0, 0, true)->GetSVCalcEndboden(), 114));
         EXPECT_NE(Ende<V>(hys, 0, 0, true)->CalcEndboden()->Breite(), 0);
         modul.Delete(modul.GetCount() - 1);
@@ -2081,7 +2100,7 @@ TEST_F(K40AbschnKammerEnde, ALargeSquareSeparatorReportsAMissingCapAndAMissingPl
 
 TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
 {
-    auto* p = Plan<AKVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     const double seite = std::min(k0->GetSVBreite()->TypedValue(), k0->GetSVHoehe()->TypedValue());
     EndStutzen(p, 0, nlib::TNLSide::Left, 0, 150, seite + 20);
@@ -2141,7 +2160,7 @@ TEST_F(K40AbschnKammerEnde, EachDoubleChamberKindDrawsItsOwnParts)
 
 TEST_F(K40AbschnKammerEnde, AMitreEndTrimsTheTopViewAlongItsCut)
 {
-    auto* p = Plan<AKVerteiler>(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
+    auto* p = Plan(u"EK-200"_s, {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss});
     using W = Tk40AbschnKammerEndeWinkel;
     W* vorne = Ende<W>(p, 0, 0, true);
     W* hinten = Ende<W>(p, 1, 0, false);
@@ -2195,38 +2214,47 @@ TEST_F(K40AbschnKammerEnde, AMitreEndTrimsTheTopViewAlongItsCut)
 
 TEST_F(K40AbschnKammerEnde, AStandingFootMeetsTheBottomHeadAtItsChordOrReports111)
 {
-    auto* hys = Plan<AKPrallHYS>(u"HYS-R-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-    ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << Seen();
+    auto* hys = PlanHYS(THYSTyp::hysRund, u"HYS-R-100"_s);
+    ASSERT_NE(hys, nullptr);
     auto* unten = dynamic_cast<Tk40AbschnKammerEndeEndbodenHYSRund*>(AK(hys, 0)->EndeLinks());
     ASSERT_NE(unten, nullptr);
     auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(unten->CalcEndboden());
     ASSERT_NE(calc, nullptr);
     TBauCustomRundrohrEBO* kopf = calc->Endboden();
     ASSERT_NE(kopf, nullptr) << Seen();
-    Tk40Stutzen* fuss = nullptr;
-    ASSERT_TRUE(Change([&] {
-        fuss = static_cast<Tk40Stutzen*>(Abschnitt(hys, 0)->GetSVExtraList()->Add(&TypeOf<AKTypStutzen>()));
-        fuss->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
-        fuss->GetSVStutzenTyp()->SetTypedValue(TStutzenTyp::stHYSStandfuss);
-        fuss->GetSVKammerIndex()->SetTypedValue(0);
-        fuss->GetSVDimension()->SetTypedObject(DN(50));
-    })) << Seen();
-    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    // The round separator stands on its automatic foot.
+    const auto Fuss = [&]() -> Tk40Stutzen* {
+        Tk40AutoStutzenList* liste = Abschnitt(hys, 0)->GetAutoList();
+        for (int32_t i = 0; i < liste->GetCount(); ++i)
+            if (auto* f = dynamic_cast<Tk40HYSStandfussAutoStutzen*>(liste->GetAutoStutzen(i)))
+                return f;
+        return nullptr;
+    };
+    Tk40Stutzen* fuss = Fuss();
+    ASSERT_NE(fuss, nullptr);
+    EXPECT_EQ(fuss->GetSVStutzenTyp()->TypedValue(), TStutzenTyp::stHYSStandfuss);
+    EXPECT_EQ(fuss->GetSVVerteilerSeite()->TypedValue(), nlib::TNLSide::Left);
+    TCustomDimension* dim = fuss->GetSVDimension()->TypedObject();
+    ASSERT_NE(dim, nullptr);
     auto* an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
     ASSERT_NE(an, nullptr) << (fuss->AnschlussSegment() ? fuss->AnschlussSegment()->ClassName().toStdString() : "none");
     // The foot's tube meets the head where the chord of its diameter cuts it: it stands back
     // from the head's depth by the chord's middle.
     nlib::TNLLine2d linie;
     nlib::TNLAngle winkel;
-    ASSERT_TRUE(kopf->GetIntersection(0, DN(50)->Durchm(), linie, winkel));
+    ASSERT_TRUE(kopf->GetIntersection(0, dim->Durchm(), linie, winkel));
     const double erwartet = kopf->Breite() - (linie.A.X + linie.B.X) / 2;
     EXPECT_GT(erwartet, 0);
     EXPECT_DOUBLE_EQ(an->SVOffset()->TypedValue(), erwartet);
 
-    // Beyond every execution the separator has no head: the foot cannot tell its height.
+    // Without a head in the catalogue the foot cannot tell its height.
+    modul.Delete(modul.GetCount() - 1);
+    OhneKappen();
     dialog.Seen.clear();
-    Change([&] { hys->GetSVPruefdruck()->SetTypedValue(400); });
-    fuss = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    hys = PlanHYS(THYSTyp::hysRund, u"HYS-R-100"_s);
+    ASSERT_NE(hys, nullptr);
+    fuss = Fuss();
+    ASSERT_NE(fuss, nullptr);
     an = dynamic_cast<Tk40HYSStandfussAnschluss*>(fuss->AnschlussSegment());
     ASSERT_NE(an, nullptr);
     EXPECT_TRUE(HatFehler(an->SVOffset(), 111)) << Seen();
@@ -2236,20 +2264,16 @@ TEST_F(K40AbschnKammerEnde, AStandingFootMeetsTheBottomHeadAtItsChordOrReports11
 
 TEST_F(K40AbschnKammerEnde, ASeparatorsDrainCutsTheBottomHeadWithHalfItsWallAsOverlap)
 {
-    auto* hys = Plan<AKPrallHYS>(u"HYS-R-100"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
-    ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(THYSTyp::hysRund); })) << Seen();
-    ASSERT_TRUE(Change([&] {
-        auto* s = static_cast<Tk40Stutzen*>(Abschnitt(hys, 0)->GetSVExtraList()->Add(&TypeOf<AKTypStutzen>()));
-        s->GetSVVerteilerSeite()->SetTypedValue(nlib::TNLSide::Left);
-        s->GetSVStutzenTyp()->SetTypedValue(TStutzenTyp::stEntleerung);
-        s->GetSVKammerIndex()->SetTypedValue(0);
-        // A drain socket on a pipe thread.
-        TCustomDimension* gewinde = TDB()->Root()->BasicGrp()->DimensionGrp()->GewindeDimensionList()->FindDim(25);
-        s->GetSVDimension()->SetTypedObject(gewinde);
-        s->GetSVAnschlussDurchm()->SetTypedValue(gewinde ? gewinde->Durchm() : 0.0);
-        s->GetSVDimDurchm()->SetTypedValue(gewinde ? gewinde->Durchm() : 0.0);
-    })) << Seen();
-    Tk40Stutzen* s = Abschnitt(hys, 0)->GetExtraList()->GetListItem(0);
+    auto* hys = PlanHYS(THYSTyp::hysRund, u"HYS-R-100"_s);
+    ASSERT_NE(hys, nullptr);
+    // The round separator's automatic drain in its bottom head.
+    Tk40Stutzen* s = nullptr;
+    Tk40AutoStutzenList* liste = Abschnitt(hys, 0)->GetAutoList();
+    for (int32_t i = 0; !s && i < liste->GetCount(); ++i)
+        if (auto* d = dynamic_cast<Tk40HYSEntleerungAutoStutzen*>(liste->GetAutoStutzen(i)))
+            s = d;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSVStutzenTyp()->TypedValue(), TStutzenTyp::stEntleerung);
     auto* an = dynamic_cast<Tk40HYSRundrohrStirnStuAnschluss*>(s->AnschlussSegment());
     ASSERT_NE(an, nullptr) << (s->AnschlussSegment() ? s->AnschlussSegment()->ClassName().toStdString() : "none");
     auto* unten = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(AK(hys, 0)->EndeLinks());
@@ -2378,9 +2402,9 @@ protected:
 
     /// DK-1 with its partition plate and, at the left end of the section, a nozzle wider than
     /// chamber `ganz`: that chamber closes whole, the other one by a plate.
-    AKZwBlVerteiler* DK1MitBreitemEndStutzen(int32_t ganz)
+    Tk40Verteiler* DK1MitBreitemEndStutzen(int32_t ganz)
     {
-        auto* p = Plan<AKZwBlVerteiler>(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+        auto* p = Plan(u"DK-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
         Tk40Kammer* k = p->GetKammerList()->GetListItem(ganz);
         EndStutzen(p, 0, nlib::TNLSide::Left, ganz, 150,
                    std::min(k->GetSVBreite()->TypedValue(), k->GetSVHoehe()->TypedValue()) + 20);
@@ -2631,7 +2655,7 @@ TEST_F(K40AbschnKammerEndeZeichnung, DoubleChamberCapsArePlacedIn3DByKind)
 TEST_F(K40AbschnKammerEndeZeichnung, AnAngledMultiChamberEndStandsUpOrHangsDownWithItsMitre)
 {
     Kappe(&TBauEndbodenGrp::TypQList, 57, 97, 6);
-    auto* p = Plan<AKVerteiler>(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    auto* p = Plan(u"TQ-1"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     Tk40Kammer* k0 = p->GetKammerList()->GetListItem(0);
     Tk40Kammer* k1 = p->GetKammerList()->GetListItem(1);
     const auto gross = [](Tk40Kammer* k) {
@@ -2750,8 +2774,8 @@ TEST_F(K40AbschnKammerEndeZeichnung, SeparatorCapsAreDrawnAtTheirChambersFacesIn
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        auto* hys = Plan<AKPrallHYS>(QString::fromUtf16(f.def), {1000}, {Kind::Abschluss, Kind::Abschluss});
-        ASSERT_TRUE(Change([&] { hys->GetSVHYSTyp()->SetTypedValue(f.typ); })) << Seen();
+        auto* hys = PlanHYS(f.typ, QString::fromUtf16(f.def));
+        ASSERT_NE(hys, nullptr);
         Tk40Kammer* kammer = hys->GetKammerList()->GetListItem(0);
         const double B = kammer->GetSVBreite()->TypedValue();
         const double H = kammer->GetSVHoehe()->TypedValue();
@@ -2819,7 +2843,9 @@ TEST_F(K40AbschnKammerEndeZeichnung, SeparatorCapsAreDrawnAtTheirChambersFacesIn
 
 TEST_F(K40AbschnKammerEndeZeichnung, ATubeChambersHeadSinksInTheFrontViewByACentredNozzlesIntersection)
 {
-    auto* p = Plan<AKGrenzenVerteiler>(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
+    // From DN 100 on an end-face nozzle is reduced to, from DN 200 on welded in directly.
+    StirnGrenzen(u"RR-168"_s, 200, 100);
+    auto* p = Plan(u"RR-168"_s, {1000}, {Kind::Abschluss, Kind::Abschluss});
     RR* e = Ende<RR>(p, 0, 0, false);
     auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(e->CalcEndboden());
     ASSERT_NE(calc, nullptr);

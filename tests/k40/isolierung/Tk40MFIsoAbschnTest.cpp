@@ -1,13 +1,13 @@
-// The insulation part of a distributor section on the demo parts database: start and end from
-// the ends' offsets, the kind by the insulation type, the views with their mitres and measures,
-// and the mineral-fibre kind with its allowed joint ranges, the shell-joint search, the joint
-// lines and the DXF they end up in.
+// The insulation part of the real distributor's section on the demo parts database: start and
+// end from the ends' offsets, the kind by the insulation type, the views with their mitres and
+// measures, and the mineral-fibre kind with its allowed joint ranges, the shell-joint search,
+// the joint lines and the DXF they end up in.
 
 #include "k40/K40Fixtures.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
-#include "k40/abschnitt/TestVerAbschnitt.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "TestSupport.h"
 #include "nlib/math/ScriptedRandom.h"
 
@@ -17,6 +17,7 @@
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLBinReader.h"
@@ -41,6 +42,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -49,33 +51,6 @@
 using namespace Qt::StringLiterals;
 
 namespace k40::test {
-
-/// A distributor section whose insulation part follows the distributor's rule.
-class TestIsoAbschnitt : public TestVerAbschnitt {
-    NL_OBJECT(TestIsoAbschnitt, TestVerAbschnitt)
-public:
-    using TestVerAbschnitt::TestVerAbschnitt;
-    void ValidateIsoAbschn(nlib::TNLSuperValue* ASender, bool& AValid) override
-    {
-        auto* product = FindParentIntfOrNil<Ik40Product>();
-        Tk40IsoAbschn::ValidateIsoAbschnClass(ASender, AValid, product ? product->GetIsolierungIntf() : nullptr,
-                                              &Tk40IsoAbschn::VerIsoAbschnClass);
-    }
-};
-
-/// The distributor with those sections, no valve segments and no first primary list.
-class TestIsoVerteiler : public Tk40Verteiler {
-    NL_OBJECT(TestIsoVerteiler, Tk40Verteiler)
-public:
-    using Tk40Verteiler::Tk40Verteiler;
-    const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return nullptr; }
-    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestIsoAbschnitt>(); }
-    void GetFirstPrimaryEntries(int32_t& AAnzahl, double& AAbstand1, double& AAbstand2) const override
-    {
-        AAnzahl = 0;
-        AAbstand1 = AAbstand2 = 0;
-    }
-};
 
 namespace {
 
@@ -135,20 +110,27 @@ protected:
 
     /// A single-chamber distributor (EK-200, which offers PU 50 mm and MF 100 mm) of one section
     /// of the length with the insulation type.
-    TestIsoVerteiler* Neu(double ALaenge, TIsolierungTyp ATyp)
+    Tk40Verteiler* Neu(double ALaenge, TIsolierungTyp ATyp)
     {
-        auto* p = modul.AddChild<TestIsoVerteiler>();
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-        EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+        Tk40Verteiler* p = RealVerteiler(modul, TVerteilerTyp::vtEinkammer, u"EK-200"_s);
+        if (!p)
+            return nullptr;
         EXPECT_TRUE(Change([&] {
-            Abschnitt(p)->GetSVLaenge()->SetTypedValue(ALaenge);
+            Laenge(Abschnitt(p), ALaenge);
             p->VerIsolierung()->SVIsolierungTyp()->SetTypedValue(ATyp);
         })) << Seen();
+        EXPECT_DOUBLE_EQ(Abschnitt(p)->GetSVLaenge()->TypedValue(), ALaenge);
         return p;
     }
-    static TestIsoAbschnitt* Abschnitt(Tk40Product* p, int32_t i = 0)
+    /// What makes an empty section of the length, in a change: its end distances, half each.
+    static void Laenge(Tk40Abschnitt* AAbschnitt, double ALaenge)
     {
-        return static_cast<TestIsoAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
+        AAbschnitt->GetEndeLinks()->GetSVStuAbstand()->SetTypedValue(ALaenge / 2);
+        AAbschnitt->GetEndeRechts()->GetSVStuAbstand()->SetTypedValue(ALaenge / 2);
+    }
+    static Tk40VerAbschnitt* Abschnitt(Tk40Product* p, int32_t i = 0)
+    {
+        return static_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
     }
     static Tk40IsoAbschn* Iso(Tk40Product* p, int32_t i = 0) { return Abschnitt(p, i)->GetIsoAbschn(); }
     static Tk40MFIsoAbschn* MF(Tk40Product* p) { return dynamic_cast<Tk40MFIsoAbschn*>(Iso(p)); }
@@ -169,12 +151,47 @@ protected:
     {
         Tk40ExtraStutzen* s = nullptr;
         EXPECT_TRUE(Change([&] {
-            s = static_cast<Tk40ExtraStutzen*>(Abschnitt(p)->GetSVExtraList()->Add(&TypeOf<Tk40ExtraStutzen>()));
+            const nlib::TypeInfo* klasse = nullptr;
+            ASSERT_TRUE(Abschnitt(p)->GetStutzenClass(Tk40StutzenListMode::Extra, klasse) && klasse);
+            s = dynamic_cast<Tk40ExtraStutzen*>(Abschnitt(p)->GetSVExtraList()->Add(klasse));
+            ASSERT_NE(s, nullptr);
             s->GetSVAbsX()->SetTypedValue(AX);
             s->GetSVAufsatzDurchm()->SetTypedValue(ADurchm);
             s->GetSVVerteilerSeite()->SetTypedValue(ASeite);
         })) << Seen();
         return s;
+    }
+    /// The stretches the distributor's own automatic nozzles forbid to a joint (those on its long
+    /// sides; the end faces' forbid none): each nozzle's diameter and the minimum distance on
+    /// both sides of it.
+    static std::vector<std::pair<double, double>> AutoVerboten(Tk40Product* p, double AAbstand)
+    {
+        std::vector<std::pair<double, double>> out;
+        Tk40AutoStutzenList* liste = Abschnitt(p)->GetAutoList();
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i) {
+            Tk40Stutzen* s = liste->GetListItem(i);
+            const nlib::TNLSide seite = s->GetSVVerteilerSeite()->TypedValue();
+            if (seite == nlib::TNLSide::Left || seite == nlib::TNLSide::Right)
+                continue;
+            const double x = s->GetSVAbsX()->TypedValue(), r = s->GetSVAufsatzDurchm()->TypedValue() / 2;
+            out.emplace_back(x - r - AAbstand, x + r + AAbstand);
+        }
+        return out;
+    }
+    /// What lies in [AVon, ABis] outside the forbidden stretches.
+    static std::vector<std::pair<double, double>> Erlaubt(double AVon, double ABis, std::vector<std::pair<double, double>> AVerboten)
+    {
+        std::sort(AVerboten.begin(), AVerboten.end());
+        std::vector<std::pair<double, double>> out;
+        double von = AVon;
+        for (auto [a, b] : AVerboten) {
+            if (a > von)
+                out.emplace_back(von, std::min(a, ABis));
+            von = std::max(von, b);
+        }
+        if (von < ABis)
+            out.emplace_back(von, ABis);
+        return out;
     }
     static std::vector<double> Teilung(Tk40Product* p) { return MF(p)->SVAufteilung()->TypedValue().Positions(); }
     static std::vector<std::pair<double, double>> Bereiche(const nlib::TNLRangeList& AListe)
@@ -215,7 +232,7 @@ TEST(K40IsoAbschnKinds, TheDistributorsKindFollowsTheInsulationType)
 
 TEST_F(K40IsoAbschn, StartAndEndFollowTheEndsIsoOffsetsAndTheKindTheType)
 {
-    TestIsoVerteiler* p = Neu(2000, TIsolierungTyp::itPU1);
+    Tk40Verteiler* p = Neu(2000, TIsolierungTyp::itPU1);
     ASSERT_NE(dynamic_cast<Tk40VerPUIsoAbschn*>(Iso(p)), nullptr);
     // The ends' own offsets: the PU thickness at both ends.
     EXPECT_DOUBLE_EQ(Iso(p)->SVPosA()->TypedValue(), -50);
@@ -227,7 +244,7 @@ TEST_F(K40IsoAbschn, StartAndEndFollowTheEndsIsoOffsetsAndTheKindTheType)
     EXPECT_DOUBLE_EQ(Iso(p)->SVPosA()->TypedValue(), -40);
     EXPECT_DOUBLE_EQ(Iso(p)->SVPosB()->TypedValue(), 2035);
     // A longer section moves the end.
-    ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(2500); })) << Seen();
+    ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 2500); })) << Seen();
     EXPECT_DOUBLE_EQ(Iso(p)->SVPosB()->TypedValue(), 2535);
     // Mineral fibre takes the MF kind, no insulation none.
     ASSERT_TRUE(Change([&] { p->VerIsolierung()->SVIsolierungTyp()->SetTypedValue(TIsolierungTyp::itMF100); })) << Seen();
@@ -238,7 +255,7 @@ TEST_F(K40IsoAbschn, StartAndEndFollowTheEndsIsoOffsetsAndTheKindTheType)
 
 TEST_F(K40IsoAbschn, TheViewsDrawTheInsulationWithItsBrushDepthAndMeasures)
 {
-    TestIsoVerteiler* p = Neu(2000, TIsolierungTyp::itPU1);
+    Tk40Verteiler* p = Neu(2000, TIsolierungTyp::itPU1);
     ASSERT_TRUE(Offsets(p, 40, 40, 35, 35)) << Seen();
     Tk40IsoAbschn* iso = Iso(p);
     const double w = p->GetSVGesamtBreite()->TypedValue();
@@ -316,10 +333,10 @@ TEST_F(K40IsoAbschn, TheViewsDrawTheInsulationWithItsBrushDepthAndMeasures)
 
 TEST_F(K40IsoAbschn, TheTopViewsWidthMeasureStandsOnlyAtTheFirstSectionAndMitresFollowTheAngleLink)
 {
-    TestIsoVerteiler* p = Neu(2000, TIsolierungTyp::itPU1);
+    Tk40Verteiler* p = Neu(2000, TIsolierungTyp::itPU1);
     Tk40Abschnitt* zweiter = nullptr;
     ASSERT_TRUE(Change([&] { zweiter = p->InsertWinkelAbschnitt(p->GetSVAbschnittList()->Count()); })) << Seen();
-    ASSERT_TRUE(Change([&] { zweiter->GetSVLaenge()->SetTypedValue(1000); })) << Seen();
+    ASSERT_TRUE(Change([&] { Laenge(zweiter, 1000); })) << Seen();
     ASSERT_NE(zweiter->GetIsoAbschn(), nullptr);
     for (int32_t i : {0, 1}) {
         SCOPED_TRACE(i);
@@ -337,22 +354,31 @@ TEST_F(K40IsoAbschn, TheTopViewsWidthMeasureStandsOnlyAtTheFirstSectionAndMitres
 
 TEST_F(K40IsoAbschn, MineralFibreDividesTheStretchWithTheSheetOverhangs)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     ASSERT_NE(MF(p), nullptr);
     EXPECT_EQ(MF(p)->SVMFIsoDef()->TypedObject(), p->VerIsolierung()->SVIsoDef()->TypedObject());
     ASSERT_TRUE(Offsets(p, 40, 55, 40, 55)) << Seen();
     ASSERT_TRUE(Change([&] { p->VerIsolierung()->SVMFIsoMinRohrAbst()->SetTypedValue(30); })) << Seen();
-    // A 60 mm nozzle at 1000 forbids 940 ... 1060; one on the left side nothing.
+    // A 60 mm nozzle at 1000 forbids 940 ... 1060; one on the left side nothing. The
+    // distributor's own automatic nozzles forbid theirs (the demo's EK-200 has one).
     AddStutzen(p, 1000, 60);
     AddStutzen(p, 2000, 200, nlib::TNLSide::Left);
-    const std::vector<std::pair<double, double>> erlaubt{{-40, 940}, {1060, 3040}};
-    EXPECT_EQ(Bereiche(MF(p)->SVAllowedRangeList()->TypedValue()), erlaubt);
+    std::vector<std::pair<double, double>> verboten = AutoVerboten(p, 30);
+    EXPECT_FALSE(verboten.empty());
+    verboten.emplace_back(940, 1060);
+    const auto ist = Bereiche(MF(p)->SVAllowedRangeList()->TypedValue());
+    const auto soll = Erlaubt(-40, 3040, verboten);
+    ASSERT_EQ(ist.size(), soll.size());
+    for (size_t i = 0; i < ist.size(); ++i) {
+        EXPECT_NEAR(ist[i].first, soll[i].first, 1e-9) << i;
+        EXPECT_NEAR(ist[i].second, soll[i].second, 1e-9) << i;
+    }
     // The stretch runs -55 ... 3055 with 2000 mm sheets: the even division, whatever the seed.
     for (uint64_t seed : {1u, 7u, 42u, 1234u}) {
         SCOPED_TRACE(seed);
         const kp7test::FixedSeed fest(seed);
-        ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(3001); })) << Seen();
-        ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(3000); })) << Seen();
+        ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3001); })) << Seen();
+        ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3000); })) << Seen();
         EXPECT_EQ(Teilung(p), (std::vector<double>{-55, 1500, 3055}));
         EXPECT_DOUBLE_EQ(MF(p)->SVPosA()->TypedValue(), -40);
         EXPECT_DOUBLE_EQ(MF(p)->SVPosB()->TypedValue(), 3040);
@@ -361,15 +387,15 @@ TEST_F(K40IsoAbschn, MineralFibreDividesTheStretchWithTheSheetOverhangs)
 
 TEST_F(K40IsoAbschn, ADivisionAroundANozzleIsSoundForManySeeds)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     ASSERT_TRUE(Offsets(p, 40, 55, 40, 55)) << Seen();
     AddStutzen(p, 1500, 60);
     const nlib::TNLRangeList erlaubt = MF(p)->SVAllowedRangeList()->TypedValue();
-    ASSERT_EQ(erlaubt.GetCount(), 2);
+    ASSERT_EQ(erlaubt.GetCount(), 2 + int32_t(AutoVerboten(p, p->VerIsolierung()->SVMFIsoMinRohrAbst()->TypedValue()).size()));
     for (uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         const kp7test::FixedSeed fest(seed);
-        ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(3000 + double(seed % 2)); })) << Seen();
+        ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3000 + double(seed % 2)); })) << Seen();
         const std::vector<double> t = Teilung(p);
         ASSERT_GE(t.size(), 3u);
         EXPECT_DOUBLE_EQ(t.front(), -55);
@@ -386,7 +412,7 @@ TEST_F(K40IsoAbschn, ADivisionAroundANozzleIsSoundForManySeeds)
 
 TEST_F(K40IsoAbschn, WithoutAValidDivisionTheEndsStayAndTheDivisionWarns)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     ASSERT_TRUE(Offsets(p, 40, 55, 40, 55)) << Seen();
     // 200 mm sheets over 3110 mm with a nozzle forbidding every inner joint.
     ASSERT_TRUE(Change([&] { p->VerIsolierung()->SVMFIsoMaxLaenge()->SetTypedValue(200); })) << Seen();
@@ -407,14 +433,14 @@ TEST_F(K40IsoAbschn, WithoutAValidDivisionTheEndsStayAndTheDivisionWarns)
 
 TEST_F(K40IsoAbschn, AHandMadeDivisionStaysAndTheJointLinesFollowIt)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     ASSERT_TRUE(Offsets(p, 40, 55, 40, 55)) << Seen();
     ASSERT_TRUE(Change([&] { MF(p)->SVAufteilung()->SetTypedValue(nlib::TNLPosList{-55, 1000, 2000, 3055}); })) << Seen();
-    ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(3000.5); })) << Seen();
+    ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3000.5); })) << Seen();
     EXPECT_EQ(Teilung(p), (std::vector<double>{-55, 1000, 2000, 3055}));
     EXPECT_DOUBLE_EQ(MF(p)->SVPosA()->TypedValue(), -40);
     EXPECT_DOUBLE_EQ(MF(p)->SVPosB()->TypedValue(), 3040);
-    ASSERT_TRUE(Change([&] { Abschnitt(p)->GetSVLaenge()->SetTypedValue(3000); })) << Seen();
+    ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3000); })) << Seen();
 
     const auto linienX = [](TNLGraphicGroup* g) {
         std::vector<double> xs;
@@ -446,14 +472,14 @@ TEST_F(K40IsoAbschn, AHandMadeDivisionStaysAndTheJointLinesFollowIt)
 
 TEST_F(K40IsoAbschn, ADistributorReadBackKeepsItsSectionInsulationAndItsDivision)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     ASSERT_TRUE(Change([&] { MF(p)->SVAufteilung()->SetTypedValue(nlib::TNLPosList{-120, 1100, 3120}); })) << Seen();
     QBuffer out;
     out.open(QIODevice::ReadWrite);
     nlib::TNLBinWriter writer(&out);
     writer.Save(p);
 
-    auto* loaded = modul.AddChild<TestIsoVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer in;
     in.setData(out.data());
     in.open(QIODevice::ReadOnly);
@@ -470,7 +496,7 @@ TEST_F(K40IsoAbschn, ADistributorReadBackKeepsItsSectionInsulationAndItsDivision
 
 TEST_F(K40IsoAbschn, TheFrontViewAsDxfShowsOneJointLinePerDivisionPosition)
 {
-    TestIsoVerteiler* p = Neu(3000, TIsolierungTyp::itMF100);
+    Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);
     const kp7test::FixedSeed fest(11);
     AddStutzen(p, 1500, 60);
     const std::vector<double> teilung = Teilung(p);
@@ -518,15 +544,4 @@ TEST_F(K40IsoAbschn, TheFrontViewAsDxfShowsOneJointLinePerDivisionPosition)
 
 } // namespace
 
-NL_REGISTER_CLASS(TestIsoAbschnitt, "K40IsoAbschnTest") {}
-NL_REGISTER_CLASS(TestIsoVerteiler, "K40IsoAbschnTest") {}
-
 } // namespace k40::test
-
-namespace kp7test {
-void RegisterIsoAbschnTestTypes()
-{
-    RegisterSamplePhase<k40::test::TestIsoAbschnitt, k40::test::TestIsoVerteiler>(
-        u"K40IsoAbschnTest");
-}
-} // namespace kp7test
