@@ -197,6 +197,7 @@ struct TNLSVIncrementalAccess {
     static TNLSVUpdateStates& States(TNLSuperValue* v) { return v->m_updateStates; }
     static TErrorIDs& PrepareErrorIDs(TNLSuperValue* v) { return v->m_prepareErrorIDs; }
     static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
+    static TNLSVStates& PrepareStates(TNLSuperValue* v) { return v->m_prepareStates; }
 };
 
 namespace {
@@ -349,6 +350,13 @@ struct TNLSuperValueHandler::TIncremental {
     struct TEntry {
         TStatus Status = TStatus::Work;
         TNLSVUpdateStates Before;
+        /// The error codes the change gave it before the passes (a write that reports one).
+        TErrorIDs BeforeErrorIDs;
+        /// Its prepared value states and, when the change wrote it, its prepared content before
+        /// the passes: the checking mode's full passes start from them, since a callback that
+        /// keeps a content it finds (a choice still offered) reads its own earlier result.
+        TNLSVStates BeforePrepareStates;
+        TValue BeforeContent;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
         bool Seen = false;
@@ -361,6 +369,32 @@ struct TNLSuperValueHandler::TIncremental {
     static constexpr int32_t MaxResets = 8;
 
     explicit TIncremental(TNLSuperValueHandler& handler) : h(handler) {}
+
+    /// A fresh entry of `v` with what it was before the passes.
+    TEntry& Enter(TNLSuperValue* v, TNLSVUpdateStates before, bool keepContent = true)
+    {
+        TEntry& e = entries[v];
+        e = TEntry{};
+        e.Before = before;
+        e.BeforeErrorIDs = v->PrepareErrorIDs();
+        e.BeforePrepareStates = v->PrepareStates();
+        if (keepContent && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
+            e.BeforeContent = v->GetPrepareValue();
+        return e;
+    }
+
+    /// Puts `v` back to what its entry kept from before the passes.
+    static void RestoreBefore(TNLSuperValue* v, const TEntry& e)
+    {
+        if (!e.BeforeContent.IsEmpty()) {
+            // written with the changed state on, so that no committed content is copied in first
+            TNLSVIncrementalAccess::States(v) = e.Before;
+            v->SetValue(e.BeforeContent);
+        }
+        TNLSVIncrementalAccess::States(v) = e.Before;
+        TNLSVIncrementalAccess::PrepareErrorIDs(v) = e.BeforeErrorIDs;
+        TNLSVIncrementalAccess::PrepareStates(v) = e.BeforePrepareStates;
+    }
 
     TNLSuperValueHandler& h;
     std::unordered_map<const TNLSuperValue*, TRecord> records;
@@ -375,6 +409,10 @@ struct TNLSuperValueHandler::TIncremental {
     // -- the running update
     bool recording = false;
     bool running = false; // the incremental passes run
+    /// The messages of the update's list that the change gave before the passes (a write's
+    /// error, a failed change's strict error): the full passes after the incremental ones start
+    /// from them, as they would alone.
+    int32_t messagesBefore = 0;
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
@@ -495,9 +533,7 @@ struct TNLSuperValueHandler::TIncremental {
                 replayed.push_back(v);
             return;
         }
-        TEntry& e = entries[v];
-        e = TEntry{};
-        e.Before = states;
+        TEntry& e = Enter(v, states);
         if (rec != records.end()) {
             e.Seen = true;
             e.SeenStates = rec->second.States;
@@ -566,7 +602,7 @@ struct TNLSuperValueHandler::TIncremental {
     void DropMessagesOf(const TNLSuperValue* v)
     {
         TNLMessageList& list = *h.m_updateMessageList;
-        for (int32_t i = list.GetCount() - 1; i >= 0; --i)
+        for (int32_t i = list.GetCount() - 1; i >= messagesBefore; --i)
             if (list.GetListItem(i)->Sender() == v)
                 list.Delete(i);
     }
@@ -582,9 +618,7 @@ struct TNLSuperValueHandler::TIncremental {
         if (it == entries.end()) {
             TNLSVIncrementalAccess::States(v) = kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
-            TEntry& e = entries[v];
-            e = TEntry{};
-            e.Before = kFreshStates;
+            TEntry& e = Enter(v, kFreshStates);
             if (const auto rec = records.find(v); rec != records.end()) {
                 e.Seen = true; // what its readers read while it stood for its last result
                 e.SeenStates = rec->second.States;
@@ -598,8 +632,7 @@ struct TNLSuperValueHandler::TIncremental {
             return;
         ++it->second.Resets;
         it->second.Status = TStatus::Work;
-        TNLSVIncrementalAccess::States(v) = it->second.Before;
-        TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+        RestoreBefore(v, it->second);
         DropMessagesOf(v);
         work.push_back(v);
         ScheduleReadersOf(v);
@@ -696,7 +729,7 @@ struct TNLSuperValueHandler::TIncremental {
                             return false;
                         const auto it = entries.find(v);
                         if (it != entries.end()) {
-                            TNLSVIncrementalAccess::States(v) = it->second.Before;
+                            RestoreBefore(v, it->second);
                             entries.erase(it);
                         }
                         return true;
@@ -835,12 +868,18 @@ struct TNLSuperValueHandler::TIncremental {
     {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             const auto it = entries.find(v);
-            TNLSVIncrementalAccess::States(v) = it != entries.end() ? it->second.Before : kFreshStates;
-            TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            if (it != entries.end()) {
+                RestoreBefore(v, it->second);
+            } else {
+                TNLSVIncrementalAccess::States(v) = kFreshStates;
+                TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            }
             TNLSVIncrementalAccess::RestoreMinPass(v);
         });
         ResetNodes(root);
-        h.m_updateMessageList->Clear();
+        TNLMessageList& list = *h.m_updateMessageList;
+        for (int32_t i = list.GetCount() - 1; i >= messagesBefore; --i)
+            list.Delete(i);
     }
 
     static void ResetNodes(TNLCustomNode* node)
@@ -1244,6 +1283,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     }
     TIncremental& inc = *m_inc;
     inc.ClearUpdate();
+    inc.messagesBefore = m_updateMessageList->GetCount();
     ScopeExit stopRecording([&inc] {
         inc.recording = false;
         inc.running = false;
@@ -1256,9 +1296,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     if (full) {
         inc.ClearUpdate();
         ForEachValidatedValue(root, [&inc](TNLSuperValue* v) {
-            TIncremental::TEntry& e = inc.entries[v];
-            e.Status = TIncremental::TStatus::Done;
-            e.Before = v->UpdateStates();
+            inc.Enter(v, v->UpdateStates(), false).Status = TIncremental::TStatus::Done;
         });
         inc.recording = true;
         RunPasses(root);

@@ -359,6 +359,10 @@ TEST_F(HandlerTest, SilentModeMutesAllButStrictErrorsAndEveryValidationResetsIt)
 
 TEST_F(HandlerTest, ErrorCodesOfTheLastCommittedUpdateAreHidden)
 {
+    // The callback reports the codes of a plain field the test sets between updates, which
+    // no value carries: the incremental passes would rightly give its last result again. The
+    // hiding rule is the full passes'.
+    FullPassesOnly();
     std::vector<int> codes;
     root.AddValue(u"A"_s, [&](TSVInt& self, bool& valid) {
         for (int code : codes)
@@ -420,6 +424,8 @@ TEST_F(HandlerTest, CallbacksWriteValuesWithoutEndingAutomaticModeOrCountingAsUs
 
 TEST_F(HandlerTest, InputsUnchangedKeepTheContentUnlessUpdateAllMarksEverythingChanged)
 {
+    // counts the callback's calls, which the checking mode's second run would double
+    Handler().SetCheckIncremental(false);
     int computed = 0;
     TSVInt* b = root.AddValue(u"B"_s);
     root.AddValue(u"A"_s, [&](TSVInt& self, bool& valid) {
