@@ -378,7 +378,7 @@ struct TNLSuperValueHandler::TIncremental {
         e.Before = before;
         e.BeforeErrorIDs = v->PrepareErrorIDs();
         e.BeforePrepareStates = v->PrepareStates();
-        if (keepContent && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
+        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
             e.BeforeContent = v->GetPrepareValue();
         return e;
     }
@@ -819,8 +819,10 @@ struct TNLSuperValueHandler::TIncremental {
             r.ErrorIDs = v->PrepareErrorIDs();
             const auto m = messages.find(v);
             r.Messages = m != messages.end() ? m->second : std::vector<TMessage>{};
-            r.Replayable = ResultStates(before).IsEmpty() && v->IsChecked() && v->IsValid()
-                && !EndsPasses(r.Messages);
+            // A new value's first result is no pattern for the next update: its callback may
+            // ask IsInit (a start position set once), which it never answers true again.
+            r.Replayable = ResultStates(before).IsEmpty() && !before.Contains(TNLSVUpdateState::svusInit)
+                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages);
         };
         if (all) {
             ForEachValidatedValue(root, [&](TNLSuperValue* v) {
@@ -942,6 +944,11 @@ struct TNLSuperValueHandler::TIncremental {
             if (what.isEmpty())
                 continue;
             auto* value = const_cast<TNLSuperValue*>(v);
+            // how the incremental passes came by their result: the lead to the callback at fault
+            if (const auto e = entries.find(value); e != entries.end())
+                what << Format(u"validated from %s, %d resets", {StatesText(e->second.Before), e->second.Resets});
+            else
+                what << u"took its last result"_s;
             TNLCustomNode* owner = value->Owner();
             findings.push_back(Format(u"%s: %s: %s", {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
                                                      value->GetName(), what.join(u"; ")}));
