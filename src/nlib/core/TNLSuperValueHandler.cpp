@@ -413,6 +413,10 @@ struct TNLSuperValueHandler::TIncremental {
     /// error, a failed change's strict error): the full passes after the incremental ones start
     /// from them, as they would alone.
     int32_t messagesBefore = 0;
+    /// A list, object or link value was validated or written in the running passes: it may
+    /// have made nodes that no PrepareNode announced (an object built anew), which only a walk
+    /// finds.
+    bool madeNodes = false;
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
@@ -485,6 +489,7 @@ struct TNLSuperValueHandler::TIncremental {
 
     void ClearUpdate()
     {
+        madeNodes = false;
         entries.clear();
         work.clear();
         replayed.clear();
@@ -586,11 +591,13 @@ struct TNLSuperValueHandler::TIncremental {
 
     /// True when the result of `v` differs from what its readers may have read; that becomes
     /// the new result they read.
-    bool ResultDiffers(TNLSuperValue* v, TEntry& e) const
+    bool ResultDiffers(TNLSuperValue* v, TEntry& e)
     {
         const TNLSVUpdateStates states = ResultStates(v->UpdateStates());
         const bool comparable = ComparableContent(v);
         const QString content = comparable ? ContentKey(v, true) : QString();
+        if (!comparable)
+            madeNodes = true;
         const bool differs = !e.Seen || states != e.SeenStates || !comparable || content != e.SeenContent;
         e.Seen = true;
         e.SeenStates = states;
@@ -712,8 +719,12 @@ struct TNLSuperValueHandler::TIncremental {
                 ComputeNodeStates(root, rootValid, rootChanged);
                 // Values a callback made in this pass (a list it filled) are found by the full
                 // passes in their next walk; these find them here.
+                // Without values left invalid the full passes still walk the tree once more only
+                // when they found work; values of a node made meanwhile wait for that walk.
                 found = false;
-                if (h.m_invalidCount != 0 && !h.m_abort && h.m_invalidCount == h.m_checkedCount) {
+                const bool stuck = h.m_invalidCount != 0 && h.m_invalidCount == h.m_checkedCount;
+                if (!h.m_abort && (stuck || (h.m_invalidCount == 0 && madeNodes))) {
+                    madeNodes = false;
                     const size_t before = work.size();
                     std::unordered_set<const TNLSuperValue*> reachable;
                     ForEachValidatedValue(root, [this, &reachable](TNLSuperValue* v) {
@@ -983,6 +994,8 @@ void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
         return;
     // A callback that writes another value than its own: who read that one reads again.
     TIncremental& inc = *h->m_inc;
+    if (!ComparableContent(value))
+        inc.madeNodes = true;
     const auto it = inc.entries.find(value);
     if (it == inc.entries.end() || it->second.Status == TIncremental::TStatus::Done)
         inc.ScheduleReadersOf(value);
@@ -1141,8 +1154,15 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
 void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange)
 {
     PrepareNodeValues(node, setChange);
-    if (m_inc && m_inc->running) // a node a callback inserts: its values are validated in this run
+    if (m_inc && m_inc->running) { // a node a callback inserts: its values are validated in this run
         ForEachValidatedValue(node, [this](TNLSuperValue* v) { m_inc->Classify(v); });
+        // The values of the node it joins may walk its children (a row's sums and lengths
+        // over its nozzles) without asking for each: they are validated again.
+        if (TNLCustomNode* parent = node ? node->Parent() : nullptr)
+            if (TNLSuperValueList* values = parent->SuperValueList())
+                for (int32_t i = 0; i < values->Count(); ++i)
+                    m_inc->Schedule(values->GetSuperValue(i));
+    }
 }
 
 void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message,
@@ -1324,16 +1344,33 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
                     m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)%s",
                                                      {v->Owner() ? v->Owner()->GetName() + u" ("_s + v->Owner()->ClassName() + u")"_s : QString(),
                                                       v->GetName(), v->MinPass(), inc.InvalidInputsText(v)}));
-    } else if (!m_checkIncremental || m_abort) {
+    } else if (!m_checkIncremental && !m_abort) {
         return false;
     }
+    // A strict error of the incremental passes refuses the change only when the full passes
+    // give it too: a callback that read without asking may have seen a stale input.
+    const bool aborted = m_abort && !unresolved;
+    QStringList strictErrors;
+    for (int32_t i = inc.messagesBefore; i < m_updateMessageList->GetCount(); ++i)
+        if (const TNLMessage* m = m_updateMessageList->GetListItem(i); m->State() == TNLMessageState::msStrictError) {
+            if (const auto* sender = dynamic_cast<const TNLSuperValue*>(m->Sender()))
+                strictErrors << sender->GetName() + u": "_s + m->Message();
+            else
+                strictErrors << m->Message();
+        }
     const auto incremental = inc.Snapshot(root);
     inc.ResetForFullPasses(root);
     RunPasses(root);
     if (m_checkIncremental) {
-        std::vector<QString> differing = inc.Compare(root, incremental);
-        if (unresolved)
-            differing.clear(); // the values left invalid say it
+        std::vector<QString> differing;
+        if (aborted) {
+            // the passes stopped part way: only whether the full ones stop as well compares
+            if (!m_abort)
+                differing.push_back(u"the incremental passes ended in a strict error the full ones do not give: "_s
+                                    + strictErrors.join(u" | "));
+        } else if (!unresolved) {
+            differing = inc.Compare(root, incremental); // else the values left invalid say it
+        }
         m_checkFindings.insert(m_checkFindings.end(), differing.begin(), differing.end());
     }
     return true;

@@ -56,6 +56,7 @@ struct DependencyCase {
 
 TEST_F(HandlerTest, DependenciesResolveAcrossSweepsAndPasses)
 {
+    FullPassesOnly(); // the order and passes of the full passes' callbacks, the second update's too
     const DependencyCase cases[] = {
         {"A before its input B waits for the next pass",
          [](TSVNode& r) { r.AddValue(u"A"_s, DependsOn(&r, u"B"_s)); r.AddValue(u"B"_s); },
@@ -112,6 +113,7 @@ TEST_F(HandlerTest, DependenciesResolveAcrossSweepsAndPasses)
 
 TEST_F(HandlerTest, TraceTellsWhichValueWaitedAndWhichValidatedInEachPass)
 {
+    FullPassesOnly(); // the order and passes of the full passes' callbacks, the second update's too
     TSVNode* kind = root.AddChild(u"Kind"_s);
     root.AddValue(u"P"_s, DependsOn(kind, u"Q"_s));
     kind->AddValue(u"Q"_s);
