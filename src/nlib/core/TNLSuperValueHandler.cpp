@@ -417,6 +417,9 @@ struct TNLSuperValueHandler::TIncremental {
     /// have made nodes that no PrepareNode announced (an object built anew), which only a walk
     /// finds.
     bool madeNodes = false;
+    /// A strict error ended the incremental passes (not the internal error of values left
+    /// invalid, which follows them).
+    bool stopped = false;
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
@@ -530,8 +533,11 @@ struct TNLSuperValueHandler::TIncremental {
         const TContentKind kind = written ? ContentKind(v) : TContentKind::Plain;
         if (states == kFreshStates && rec != records.end() && rec->second.Replayable && kind != TContentKind::Other) {
             const TRecord& r = rec->second;
-            if (kind == TContentKind::Link)
-                v->InitPrepareValue(); // the prepared link starts from the committed one, as a write does
+            // A value replayed as changed is read on its prepared side, which starts from the
+            // committed one as a write does: a link's object, an enumeration's choices (which
+            // its content key leaves out) as well as a plain content.
+            if (kind == TContentKind::Link || r.States.Contains(TNLSVUpdateState::svusChanged))
+                v->InitPrepareValue();
             TNLSVIncrementalAccess::States(v) = r.States + kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v) = r.ErrorIDs;
             if (!r.Messages.empty())
@@ -772,16 +778,20 @@ struct TNLSuperValueHandler::TIncremental {
                         h.CreateMessage(v, m.State, m.Text, m.State == TNLMessageState::msError ? true : m.Hidden);
                 }
             h.m_validateTime = double(timer.nsecsElapsed()) / 1e9;
+            stopped = h.m_abort;
             if (h.m_invalidCount > 0)
                 h.CreateMessage(nullptr, TNLMessageState::msStrictError, QString::fromUtf16(kInternalError), false);
             return;
         } catch (const Exception& e) {
+            stopped = true;
             if (h.m_exceptionReported)
                 return;
             absorbed = e.Message();
         } catch (const std::exception& e) {
+            stopped = true;
             absorbed = QString::fromUtf8(e.what());
         } catch (...) {
+            stopped = true;
             absorbed = u"Unknown exception"_s;
         }
         h.CreateMessage(nullptr, TNLMessageState::msStrictError, absorbed, false);
@@ -1331,9 +1341,10 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     }
     inc.recording = true;
     inc.running = true;
+    inc.stopped = false;
     inc.Run(root);
     inc.running = false;
-    const bool unresolved = m_invalidCount > 0;
+    const bool unresolved = m_invalidCount > 0 && !inc.stopped;
     if (unresolved) {
         // Values left invalid: a read that was not recorded kept one waiting. The full passes
         // decide; the checking mode names the values.
@@ -1349,7 +1360,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     }
     // A strict error of the incremental passes refuses the change only when the full passes
     // give it too: a callback that read without asking may have seen a stale input.
-    const bool aborted = m_abort && !unresolved;
+    const bool aborted = inc.stopped;
     QStringList strictErrors;
     for (int32_t i = inc.messagesBefore; i < m_updateMessageList->GetCount(); ++i)
         if (const TNLMessage* m = m_updateMessageList->GetListItem(i); m->State() == TNLMessageState::msStrictError) {
