@@ -1359,29 +1359,18 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
         return false;
     }
     // A strict error of the incremental passes refuses the change only when the full passes
-    // give it too: a callback that read without asking may have seen a stale input.
+    // give it too: a value whose input is scheduled again may have met it on the input's
+    // earlier result.
     const bool aborted = inc.stopped;
-    QStringList strictErrors;
-    for (int32_t i = inc.messagesBefore; i < m_updateMessageList->GetCount(); ++i)
-        if (const TNLMessage* m = m_updateMessageList->GetListItem(i); m->State() == TNLMessageState::msStrictError) {
-            if (const auto* sender = dynamic_cast<const TNLSuperValue*>(m->Sender()))
-                strictErrors << sender->GetName() + u": "_s + m->Message();
-            else
-                strictErrors << m->Message();
-        }
-    const auto incremental = inc.Snapshot(root);
+    const bool compare = m_checkIncremental && !aborted && !unresolved;
+    const auto incremental = compare ? inc.Snapshot(root) : decltype(inc.Snapshot(root)){};
     inc.ResetForFullPasses(root);
     RunPasses(root);
-    if (m_checkIncremental) {
-        std::vector<QString> differing;
-        if (aborted) {
-            // the passes stopped part way: only whether the full ones stop as well compares
-            if (!m_abort)
-                differing.push_back(u"the incremental passes ended in a strict error the full ones do not give: "_s
-                                    + strictErrors.join(u" | "));
-        } else if (!unresolved) {
-            differing = inc.Compare(root, incremental); // else the values left invalid say it
-        }
+    // Passes that stopped part way compare with nothing: a value whose input is scheduled again
+    // may meet a strict error on the input's earlier result, and the full passes decide then,
+    // as they did here. Values left invalid were named above.
+    if (compare) {
+        const std::vector<QString> differing = inc.Compare(root, incremental);
         m_checkFindings.insert(m_checkFindings.end(), differing.begin(), differing.end());
     }
     return true;
