@@ -254,3 +254,18 @@ function(kp7_add_test_entries name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     LABELS "shuffled" COST 1000000)
 endfunction()
+
+# The whole binary once more with the value handler's checking mode on: every change is
+# validated by the incremental passes and then by the full ones, and a value whose result
+# differs fails the test that made the change. For the binaries that pass that way whole, so
+# that a callback reading what it does not ask for is caught where it is written. Leaks are the
+# shuffled run's to find.
+function(kp7_add_checked_test_entry name)
+  set(results "${PROJECT_BINARY_DIR}/test-results")
+  add_test(NAME ${name}.checked COMMAND ${name} "--gtest_output=xml:${results}/${name}.checked.xml")
+  set_tests_properties(${name}.checked PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KP7_CHECK_INCREMENTAL=1"
+    ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0"
+    LABELS "checked")
+endfunction()

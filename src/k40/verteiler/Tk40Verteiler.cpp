@@ -13,6 +13,7 @@
 #include "k40/kammer/Tk40KammerVer.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheGrp.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
@@ -849,6 +850,9 @@ void Tk40Verteiler::ValidateMaxDurchsatz(TNLSuperValue* ASender, bool& AValid)
 void Tk40Verteiler::ValidateSollDurchsatz(TNLSuperValue* ASender, bool& AValid)
 {
     TNLSVDouble* soll = GetSVSollDurchsatz();
+    // Which way it goes reads the definition's user state: recorded as read, not asked for,
+    // since the automatic way must not wait for the definition that its throughput chooses.
+    TNLSuperValueHandler::NoteRead(ASender, FSVVerteilerDef);
     if (FSVVerteilerDef->IsUserChanged()) {
         if (ASender->CheckAbort({FSVVerwendung, FSVVorekTyp, FSVVerteilerDef}))
             return;

@@ -197,6 +197,7 @@ struct TNLSVIncrementalAccess {
     static TNLSVUpdateStates& States(TNLSuperValue* v) { return v->m_updateStates; }
     static TErrorIDs& PrepareErrorIDs(TNLSuperValue* v) { return v->m_prepareErrorIDs; }
     static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
+    static TNLSVStates& PrepareStates(TNLSuperValue* v) { return v->m_prepareStates; }
 };
 
 namespace {
@@ -349,6 +350,13 @@ struct TNLSuperValueHandler::TIncremental {
     struct TEntry {
         TStatus Status = TStatus::Work;
         TNLSVUpdateStates Before;
+        /// The error codes the change gave it before the passes (a write that reports one).
+        TErrorIDs BeforeErrorIDs;
+        /// Its prepared value states and, when the change wrote it, its prepared content before
+        /// the passes: the checking mode's full passes start from them, since a callback that
+        /// keeps a content it finds (a choice still offered) reads its own earlier result.
+        TNLSVStates BeforePrepareStates;
+        TValue BeforeContent;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
         bool Seen = false;
@@ -361,6 +369,32 @@ struct TNLSuperValueHandler::TIncremental {
     static constexpr int32_t MaxResets = 8;
 
     explicit TIncremental(TNLSuperValueHandler& handler) : h(handler) {}
+
+    /// A fresh entry of `v` with what it was before the passes.
+    TEntry& Enter(TNLSuperValue* v, TNLSVUpdateStates before, bool keepContent = true)
+    {
+        TEntry& e = entries[v];
+        e = TEntry{};
+        e.Before = before;
+        e.BeforeErrorIDs = v->PrepareErrorIDs();
+        e.BeforePrepareStates = v->PrepareStates();
+        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
+            e.BeforeContent = v->GetPrepareValue();
+        return e;
+    }
+
+    /// Puts `v` back to what its entry kept from before the passes.
+    static void RestoreBefore(TNLSuperValue* v, const TEntry& e)
+    {
+        if (!e.BeforeContent.IsEmpty()) {
+            // written with the changed state on, so that no committed content is copied in first
+            TNLSVIncrementalAccess::States(v) = e.Before;
+            v->SetValue(e.BeforeContent);
+        }
+        TNLSVIncrementalAccess::States(v) = e.Before;
+        TNLSVIncrementalAccess::PrepareErrorIDs(v) = e.BeforeErrorIDs;
+        TNLSVIncrementalAccess::PrepareStates(v) = e.BeforePrepareStates;
+    }
 
     TNLSuperValueHandler& h;
     std::unordered_map<const TNLSuperValue*, TRecord> records;
@@ -375,6 +409,17 @@ struct TNLSuperValueHandler::TIncremental {
     // -- the running update
     bool recording = false;
     bool running = false; // the incremental passes run
+    /// The messages of the update's list that the change gave before the passes (a write's
+    /// error, a failed change's strict error): the full passes after the incremental ones start
+    /// from them, as they would alone.
+    int32_t messagesBefore = 0;
+    /// A list, object or link value was validated or written in the running passes: it may
+    /// have made nodes that no PrepareNode announced (an object built anew), which only a walk
+    /// finds.
+    bool madeNodes = false;
+    /// A strict error ended the incremental passes (not the internal error of values left
+    /// invalid, which follows them).
+    bool stopped = false;
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
@@ -447,6 +492,7 @@ struct TNLSuperValueHandler::TIncremental {
 
     void ClearUpdate()
     {
+        madeNodes = false;
         entries.clear();
         work.clear();
         replayed.clear();
@@ -487,17 +533,18 @@ struct TNLSuperValueHandler::TIncremental {
         const TContentKind kind = written ? ContentKind(v) : TContentKind::Plain;
         if (states == kFreshStates && rec != records.end() && rec->second.Replayable && kind != TContentKind::Other) {
             const TRecord& r = rec->second;
-            if (kind == TContentKind::Link)
-                v->InitPrepareValue(); // the prepared link starts from the committed one, as a write does
+            // A value replayed as changed is read on its prepared side, which starts from the
+            // committed one as a write does: a link's object, an enumeration's choices (which
+            // its content key leaves out) as well as a plain content.
+            if (kind == TContentKind::Link || r.States.Contains(TNLSVUpdateState::svusChanged))
+                v->InitPrepareValue();
             TNLSVIncrementalAccess::States(v) = r.States + kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v) = r.ErrorIDs;
             if (!r.Messages.empty())
                 replayed.push_back(v);
             return;
         }
-        TEntry& e = entries[v];
-        e = TEntry{};
-        e.Before = states;
+        TEntry& e = Enter(v, states);
         if (rec != records.end()) {
             e.Seen = true;
             e.SeenStates = rec->second.States;
@@ -550,11 +597,13 @@ struct TNLSuperValueHandler::TIncremental {
 
     /// True when the result of `v` differs from what its readers may have read; that becomes
     /// the new result they read.
-    bool ResultDiffers(TNLSuperValue* v, TEntry& e) const
+    bool ResultDiffers(TNLSuperValue* v, TEntry& e)
     {
         const TNLSVUpdateStates states = ResultStates(v->UpdateStates());
         const bool comparable = ComparableContent(v);
         const QString content = comparable ? ContentKey(v, true) : QString();
+        if (!comparable)
+            madeNodes = true;
         const bool differs = !e.Seen || states != e.SeenStates || !comparable || content != e.SeenContent;
         e.Seen = true;
         e.SeenStates = states;
@@ -566,7 +615,7 @@ struct TNLSuperValueHandler::TIncremental {
     void DropMessagesOf(const TNLSuperValue* v)
     {
         TNLMessageList& list = *h.m_updateMessageList;
-        for (int32_t i = list.GetCount() - 1; i >= 0; --i)
+        for (int32_t i = list.GetCount() - 1; i >= messagesBefore; --i)
             if (list.GetListItem(i)->Sender() == v)
                 list.Delete(i);
     }
@@ -582,9 +631,7 @@ struct TNLSuperValueHandler::TIncremental {
         if (it == entries.end()) {
             TNLSVIncrementalAccess::States(v) = kFreshStates;
             TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
-            TEntry& e = entries[v];
-            e = TEntry{};
-            e.Before = kFreshStates;
+            TEntry& e = Enter(v, kFreshStates);
             if (const auto rec = records.find(v); rec != records.end()) {
                 e.Seen = true; // what its readers read while it stood for its last result
                 e.SeenStates = rec->second.States;
@@ -598,8 +645,7 @@ struct TNLSuperValueHandler::TIncremental {
             return;
         ++it->second.Resets;
         it->second.Status = TStatus::Work;
-        TNLSVIncrementalAccess::States(v) = it->second.Before;
-        TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+        RestoreBefore(v, it->second);
         DropMessagesOf(v);
         work.push_back(v);
         ScheduleReadersOf(v);
@@ -679,8 +725,12 @@ struct TNLSuperValueHandler::TIncremental {
                 ComputeNodeStates(root, rootValid, rootChanged);
                 // Values a callback made in this pass (a list it filled) are found by the full
                 // passes in their next walk; these find them here.
+                // Without values left invalid the full passes still walk the tree once more only
+                // when they found work; values of a node made meanwhile wait for that walk.
                 found = false;
-                if (h.m_invalidCount != 0 && !h.m_abort && h.m_invalidCount == h.m_checkedCount) {
+                const bool stuck = h.m_invalidCount != 0 && h.m_invalidCount == h.m_checkedCount;
+                if (!h.m_abort && (stuck || (h.m_invalidCount == 0 && madeNodes))) {
+                    madeNodes = false;
                     const size_t before = work.size();
                     std::unordered_set<const TNLSuperValue*> reachable;
                     ForEachValidatedValue(root, [this, &reachable](TNLSuperValue* v) {
@@ -696,7 +746,7 @@ struct TNLSuperValueHandler::TIncremental {
                             return false;
                         const auto it = entries.find(v);
                         if (it != entries.end()) {
-                            TNLSVIncrementalAccess::States(v) = it->second.Before;
+                            RestoreBefore(v, it->second);
                             entries.erase(it);
                         }
                         return true;
@@ -728,16 +778,20 @@ struct TNLSuperValueHandler::TIncremental {
                         h.CreateMessage(v, m.State, m.Text, m.State == TNLMessageState::msError ? true : m.Hidden);
                 }
             h.m_validateTime = double(timer.nsecsElapsed()) / 1e9;
+            stopped = h.m_abort;
             if (h.m_invalidCount > 0)
                 h.CreateMessage(nullptr, TNLMessageState::msStrictError, QString::fromUtf16(kInternalError), false);
             return;
         } catch (const Exception& e) {
+            stopped = true;
             if (h.m_exceptionReported)
                 return;
             absorbed = e.Message();
         } catch (const std::exception& e) {
+            stopped = true;
             absorbed = QString::fromUtf8(e.what());
         } catch (...) {
+            stopped = true;
             absorbed = u"Unknown exception"_s;
         }
         h.CreateMessage(nullptr, TNLMessageState::msStrictError, absorbed, false);
@@ -786,8 +840,10 @@ struct TNLSuperValueHandler::TIncremental {
             r.ErrorIDs = v->PrepareErrorIDs();
             const auto m = messages.find(v);
             r.Messages = m != messages.end() ? m->second : std::vector<TMessage>{};
-            r.Replayable = ResultStates(before).IsEmpty() && v->IsChecked() && v->IsValid()
-                && !EndsPasses(r.Messages);
+            // A new value's first result is no pattern for the next update: its callback may
+            // ask IsInit (a start position set once), which it never answers true again.
+            r.Replayable = ResultStates(before).IsEmpty() && !before.Contains(TNLSVUpdateState::svusInit)
+                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages);
         };
         if (all) {
             ForEachValidatedValue(root, [&](TNLSuperValue* v) {
@@ -835,12 +891,18 @@ struct TNLSuperValueHandler::TIncremental {
     {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             const auto it = entries.find(v);
-            TNLSVIncrementalAccess::States(v) = it != entries.end() ? it->second.Before : kFreshStates;
-            TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            if (it != entries.end()) {
+                RestoreBefore(v, it->second);
+            } else {
+                TNLSVIncrementalAccess::States(v) = kFreshStates;
+                TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
+            }
             TNLSVIncrementalAccess::RestoreMinPass(v);
         });
         ResetNodes(root);
-        h.m_updateMessageList->Clear();
+        TNLMessageList& list = *h.m_updateMessageList;
+        for (int32_t i = list.GetCount() - 1; i >= messagesBefore; --i)
+            list.Delete(i);
     }
 
     static void ResetNodes(TNLCustomNode* node)
@@ -903,6 +965,11 @@ struct TNLSuperValueHandler::TIncremental {
             if (what.isEmpty())
                 continue;
             auto* value = const_cast<TNLSuperValue*>(v);
+            // how the incremental passes came by their result: the lead to the callback at fault
+            if (const auto e = entries.find(value); e != entries.end())
+                what << Format(u"validated from %s, %d resets", {StatesText(e->second.Before), e->second.Resets});
+            else
+                what << u"took its last result"_s;
             TNLCustomNode* owner = value->Owner();
             findings.push_back(Format(u"%s: %s: %s", {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
                                                      value->GetName(), what.join(u"; ")}));
@@ -937,6 +1004,8 @@ void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
         return;
     // A callback that writes another value than its own: who read that one reads again.
     TIncremental& inc = *h->m_inc;
+    if (!ComparableContent(value))
+        inc.madeNodes = true;
     const auto it = inc.entries.find(value);
     if (it == inc.entries.end() || it->second.Status == TIncremental::TStatus::Done)
         inc.ScheduleReadersOf(value);
@@ -1095,8 +1164,15 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
 void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange)
 {
     PrepareNodeValues(node, setChange);
-    if (m_inc && m_inc->running) // a node a callback inserts: its values are validated in this run
+    if (m_inc && m_inc->running) { // a node a callback inserts: its values are validated in this run
         ForEachValidatedValue(node, [this](TNLSuperValue* v) { m_inc->Classify(v); });
+        // The values of the node it joins may walk its children (a row's sums and lengths
+        // over its nozzles) without asking for each: they are validated again.
+        if (TNLCustomNode* parent = node ? node->Parent() : nullptr)
+            if (TNLSuperValueList* values = parent->SuperValueList())
+                for (int32_t i = 0; i < values->Count(); ++i)
+                    m_inc->Schedule(values->GetSuperValue(i));
+    }
 }
 
 void TNLSuperValueHandler::CreateMessage(TNLSuperValue* superValue, TNLMessageState state, const QString& message,
@@ -1244,6 +1320,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     }
     TIncremental& inc = *m_inc;
     inc.ClearUpdate();
+    inc.messagesBefore = m_updateMessageList->GetCount();
     ScopeExit stopRecording([&inc] {
         inc.recording = false;
         inc.running = false;
@@ -1256,9 +1333,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     if (full) {
         inc.ClearUpdate();
         ForEachValidatedValue(root, [&inc](TNLSuperValue* v) {
-            TIncremental::TEntry& e = inc.entries[v];
-            e.Status = TIncremental::TStatus::Done;
-            e.Before = v->UpdateStates();
+            inc.Enter(v, v->UpdateStates(), false).Status = TIncremental::TStatus::Done;
         });
         inc.recording = true;
         RunPasses(root);
@@ -1266,9 +1341,10 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     }
     inc.recording = true;
     inc.running = true;
+    inc.stopped = false;
     inc.Run(root);
     inc.running = false;
-    const bool unresolved = m_invalidCount > 0;
+    const bool unresolved = m_invalidCount > 0 && !inc.stopped;
     if (unresolved) {
         // Values left invalid: a read that was not recorded kept one waiting. The full passes
         // decide; the checking mode names the values.
@@ -1279,16 +1355,22 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
                     m_checkFindings.push_back(Format(u"%s: %s: left invalid (pass %d)%s",
                                                      {v->Owner() ? v->Owner()->GetName() + u" ("_s + v->Owner()->ClassName() + u")"_s : QString(),
                                                       v->GetName(), v->MinPass(), inc.InvalidInputsText(v)}));
-    } else if (!m_checkIncremental || m_abort) {
+    } else if (!m_checkIncremental && !m_abort) {
         return false;
     }
-    const auto incremental = inc.Snapshot(root);
+    // A strict error of the incremental passes refuses the change only when the full passes
+    // give it too: a value whose input is scheduled again may have met it on the input's
+    // earlier result.
+    const bool aborted = inc.stopped;
+    const bool compare = m_checkIncremental && !aborted && !unresolved;
+    const auto incremental = compare ? inc.Snapshot(root) : decltype(inc.Snapshot(root)){};
     inc.ResetForFullPasses(root);
     RunPasses(root);
-    if (m_checkIncremental) {
-        std::vector<QString> differing = inc.Compare(root, incremental);
-        if (unresolved)
-            differing.clear(); // the values left invalid say it
+    // Passes that stopped part way compare with nothing: a value whose input is scheduled again
+    // may meet a strict error on the input's earlier result, and the full passes decide then,
+    // as they did here. Values left invalid were named above.
+    if (compare) {
+        const std::vector<QString> differing = inc.Compare(root, incremental);
         m_checkFindings.insert(m_checkFindings.end(), differing.begin(), differing.end());
     }
     return true;

@@ -125,6 +125,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!vierkant || !rund)
+            return; // SetUp failed before it took the factors: nothing to put back
         const auto& s = sicherung;
         vierkant->SetFaktorBreiteKammer(s[0]);
         vierkant->SetFaktorHoeheKammer(s[1]);

@@ -79,6 +79,13 @@ protected:
         CreateSuperValueHandler();
     }
     TNLSuperValueHandler& Handler() { return SuperValueHandler(); }
+    /// For a test whose callbacks read what no value carries: the handler of this test runs
+    /// the full passes only, whatever the environment asks (TearDown makes a new one).
+    void FullPassesOnly()
+    {
+        Handler().SetCheckIncremental(false);
+        Handler().SetIncremental(false);
+    }
 
     QStringList log;
     TSVNode root;

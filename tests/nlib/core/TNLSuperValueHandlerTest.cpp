@@ -56,6 +56,7 @@ struct DependencyCase {
 
 TEST_F(HandlerTest, DependenciesResolveAcrossSweepsAndPasses)
 {
+    FullPassesOnly(); // the order and passes of the full passes' callbacks, the second update's too
     const DependencyCase cases[] = {
         {"A before its input B waits for the next pass",
          [](TSVNode& r) { r.AddValue(u"A"_s, DependsOn(&r, u"B"_s)); r.AddValue(u"B"_s); },
@@ -112,6 +113,7 @@ TEST_F(HandlerTest, DependenciesResolveAcrossSweepsAndPasses)
 
 TEST_F(HandlerTest, TraceTellsWhichValueWaitedAndWhichValidatedInEachPass)
 {
+    FullPassesOnly(); // the order and passes of the full passes' callbacks, the second update's too
     TSVNode* kind = root.AddChild(u"Kind"_s);
     root.AddValue(u"P"_s, DependsOn(kind, u"Q"_s));
     kind->AddValue(u"Q"_s);
@@ -359,6 +361,10 @@ TEST_F(HandlerTest, SilentModeMutesAllButStrictErrorsAndEveryValidationResetsIt)
 
 TEST_F(HandlerTest, ErrorCodesOfTheLastCommittedUpdateAreHidden)
 {
+    // The callback reports the codes of a plain field the test sets between updates, which
+    // no value carries: the incremental passes would rightly give its last result again. The
+    // hiding rule is the full passes'.
+    FullPassesOnly();
     std::vector<int> codes;
     root.AddValue(u"A"_s, [&](TSVInt& self, bool& valid) {
         for (int code : codes)
@@ -420,6 +426,8 @@ TEST_F(HandlerTest, CallbacksWriteValuesWithoutEndingAutomaticModeOrCountingAsUs
 
 TEST_F(HandlerTest, InputsUnchangedKeepTheContentUnlessUpdateAllMarksEverythingChanged)
 {
+    // counts the callback's calls, which the checking mode's second run would double
+    Handler().SetCheckIncremental(false);
     int computed = 0;
     TSVInt* b = root.AddValue(u"B"_s);
     root.AddValue(u"A"_s, [&](TSVInt& self, bool& valid) {

@@ -148,6 +148,28 @@ TEST_F(IncrementalTest, TheCheckingModeNamesACallbackThatReadsWithoutAsking)
     EXPECT_FALSE(Handler().IsLocked());
 }
 
+TEST_F(IncrementalTest, WhatAValueGaveWhileItWasNewIsNotGivenAgain)
+{
+    TSVInt* x = root.AddValue(u"X"_s);
+    ASSERT_TRUE(Handler().UpdateAll(&root));
+    x->Set(1);
+    // made after the full update, so validated first by an ordinary change; it sets its start
+    // once, as an end's position on IsInit
+    TSVInt* start = root.AddValue(u"S"_s, [](TSVInt& self, bool& valid) {
+        if (self.IsInit())
+            self.Set(5);
+        valid = true;
+    });
+    x->Set(2);
+    ASSERT_TRUE(Handler().CheckFindings().empty());
+    EXPECT_TRUE(start->IsChanged());
+    log.clear();
+    x->Set(3);
+    EXPECT_TRUE(Handler().CheckFindings().empty()) << Handler().CheckFindings().front().toStdString();
+    EXPECT_FALSE(start->IsChanged()) << "no longer new: its callback leaves it alone";
+    EXPECT_EQ(start->Current(), 5);
+}
+
 TEST_F(IncrementalTest, ARefusedChangeKeepsTheResultsTheNextChangeStartsFrom)
 {
     Build();

@@ -74,9 +74,11 @@ TEST_F(TypedValueTest, EachKindGivesItsTextAndCanonicalValueType)
 
 TEST_F(TypedValueTest, TakeOverCommitsAndRejectionRollsBackEveryKind)
 {
+    // The rules are in place before the first change, as a value's callback is its own for
+    // its whole life: a value validated under another rule would only give its old result.
+    WarnOnEveryValue();
     for (const KindCase& k : Kinds())
         k.value->SetValue(k.a);
-    WarnOnEveryValue();
     for (const KindCase& k : Kinds()) {
         SCOPED_TRACE(k.name);
         dialog.TakeOver = false;
