@@ -74,6 +74,10 @@ private:
     bool m_captionUnsetBeforeUpdate = false;
     // The passes move MinPass on: a refused change puts back the one of before.
     int32_t m_keptMinPass = 0;
+    // The update that last prepared, made or replayed the value, and its place in that
+    // update's journal (negative: none); the handler commits and rolls back the journal.
+    uint32_t m_preparedIn = 0;
+    int32_t m_journalSlot = -1;
 
 public:
     /// The factories of the registry create values with their owner.
@@ -301,6 +305,8 @@ protected:
 private:
     // The incremental passes give a value the result of its last validation without running it.
     friend struct TNLSVIncrementalAccess;
+    // The journal of an update lives in the handler.
+    friend class TNLSuperValueHandler;
 
     void SetPrepareState(TNLSVState s, bool on);
     void Report(TNLMessageState state, const QString& message, bool hidden);
