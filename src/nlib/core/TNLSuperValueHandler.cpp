@@ -1293,8 +1293,11 @@ void TNLSuperValueHandler::PrepareValue(TNLSuperValue* value, bool setChange)
     }
     // journaled first: a preparation that fails half-way is rolled back with the rest
     Enter(value);
-    ++m_preparingHolder;
-    ScopeExit done([this] { --m_preparingHolder; });
+    // A node it holds is prepared value by value as the change reaches it; a new subtree
+    // (prepared as changed) is prepared whole, with the copies its values make.
+    const int32_t holder = setChange ? 0 : 1;
+    m_preparingHolder += holder;
+    ScopeExit done([this, holder] { m_preparingHolder -= holder; });
     value->BeginPrepare(setChange);
 }
 
