@@ -25,6 +25,8 @@ class JournalTest : public TypedValueFixture {
 protected:
     void Settle(bool incremental)
     {
+        // the checking mode runs the full passes over every change, which prepare everything
+        Handler().SetCheckIncremental(false);
         Handler().SetIncremental(incremental);
         TNLSuperValue::BeginUpdate(&root);
         for (const QString& name : {u"A"_s, u"B"_s, u"C"_s})
