@@ -121,6 +121,7 @@ public:
         m_keptGeneration = generation;
         m_keptStates = States();
     }
+    bool KeepsStatesFor(uint32_t generation) const { return m_keptGeneration == generation; }
     /// Puts back the states remembered for update `generation`; nothing for a node that update
     /// did not prepare.
     void RestoreStatesOf(uint32_t generation)

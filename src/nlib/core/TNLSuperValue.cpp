@@ -55,6 +55,7 @@ void TNLSuperValue::RegisterObjectCreator()
 
 TNLSuperValue::TNLSuperValue(TNLCustomNode* owner) : m_owner(owner)
 {
+    TNLSuperValueHandler::NoteCreated(this);
     if (!m_owner)
         return;
     if (!m_owner->SuperValueList())
@@ -109,6 +110,7 @@ void TNLSuperValue::SetIsChanged(bool changed)
 
 void TNLSuperValue::SetPrepareState(TNLSVState s, bool on)
 {
+    TNLSuperValueHandler::EnsurePrepared(this); // a callback writes another value's states
     if (on)
         m_prepareStates.Include(s);
     else
@@ -122,6 +124,7 @@ void TNLSuperValue::SetAutoMode(bool on)
         return;
     LockToOwner(m_owner);
     ScopedUpdate update(SuperValueHandler());
+    TNLSuperValueHandler::EnsurePrepared(this); // before the prepared states are written
     ScopeExit markChanged([this] {
         SetIsChanged(true);
         if (OutsideValidation())
@@ -224,15 +227,15 @@ bool TNLSuperValue::BeginChange()
     LockToOwner(m_owner);
     TNLSuperValueHandler& h = SuperValueHandler();
     h.BeginUpdate();
+    // The setter calls no EndChange for a change that did not open: close the update here,
+    // or the handler would stay open and swallow every later change.
+    ScopeExit closeOnFailure([&h] { h.EndUpdate(); });
+    TNLSuperValueHandler::EnsurePrepared(this); // the first write of the update prepares it
     if (h.State() == TNLSVHandlerState::svhsValidation)
         TNLSuperValueHandler::NoteWrite(this);
-    if (IsUnchanged()) {
-        // The setter calls no EndChange for a change that did not open: close the update
-        // here, or the handler would stay open and swallow every later change.
-        ScopeExit closeOnFailure([&h] { h.EndUpdate(); });
+    if (IsUnchanged())
         InitPrepareValue();
-        closeOnFailure.Dismiss();
-    }
+    closeOnFailure.Dismiss();
 
     return true;
 }

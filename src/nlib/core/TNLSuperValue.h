@@ -72,6 +72,11 @@ private:
     // The caption is stored when it is first asked for (a message of the update may ask): a
     // refused change takes back one stored in its update.
     bool m_captionUnsetBeforeUpdate = false;
+    // The update that last prepared, made or replayed the value (read with the update states
+    // when an update first meets it), and its place in that update's journal (negative: none);
+    // the handler commits and rolls back the journal.
+    uint32_t m_preparedIn = 0;
+    int32_t m_journalSlot = -1;
     // The passes move MinPass on: a refused change puts back the one of before.
     int32_t m_keptMinPass = 0;
 
@@ -301,6 +306,8 @@ protected:
 private:
     // The incremental passes give a value the result of its last validation without running it.
     friend struct TNLSVIncrementalAccess;
+    // The journal of an update lives in the handler.
+    friend class TNLSuperValueHandler;
 
     void SetPrepareState(TNLSVState s, bool on);
     void Report(TNLMessageState state, const QString& message, bool hidden);

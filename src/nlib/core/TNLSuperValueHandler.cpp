@@ -207,6 +207,10 @@ TNLSuperValueHandler* g_liveHandler = nullptr;
 
 constexpr TNLSVUpdateStates kFreshStates{TNLSVUpdateState::svusUpdating};
 
+// A value's journal slot: none, or taken its last result without being prepared.
+constexpr int32_t kNoSlot = -1;
+constexpr int32_t kReplayedSlot = -2;
+
 /// The states a result is compared and replayed by: what the passes leave, without the marks
 /// of the running update.
 TNLSVUpdateStates ResultStates(TNLSVUpdateStates s)
@@ -523,6 +527,11 @@ struct TNLSuperValueHandler::TIncremental {
     /// else puts it on the work list.
     void Classify(TNLSuperValue* v)
     {
+        if (h.m_lazy && !h.Settled(v)) {
+            if (ReplaysUnprepared(v))
+                return;
+            h.PrepareValue(v, false);
+        }
         const TNLSVUpdateStates states = v->UpdateStates();
         if (states.Contains(TNLSVUpdateState::svusChecked) || entries.contains(v))
             return; // met a second way: classified already
@@ -553,8 +562,49 @@ struct TNLSuperValueHandler::TIncremental {
         work.push_back(v);
     }
 
+    /// A value not prepared by the running update whose committed result is its last one:
+    /// it takes that result as it stands (nothing to prepare, commit or roll back).
+    bool ReplaysUnprepared(TNLSuperValue* v)
+    {
+        const auto rec = records.find(v);
+        if (rec == records.end() || !rec->second.Replayable || v->UpdateStates() != rec->second.States)
+            return false;
+        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Other)
+            return false;
+        h.MarkReplayed(v);
+        if (!rec->second.Messages.empty())
+            replayed.push_back(v);
+        return true;
+    }
+
+    /// A value prepared after it took its last result unprepared gets that result as
+    /// Classify gives it to a prepared value.
+    void ReplayPrepared(TNLSuperValue* v)
+    {
+        const auto rec = records.find(v);
+        if (rec == records.end())
+            return;
+        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Link)
+            v->InitPrepareValue();
+        TNLSVIncrementalAccess::States(v) = rec->second.States + kFreshStates;
+        TNLSVIncrementalAccess::PrepareErrorIDs(v) = rec->second.ErrorIDs;
+    }
+
+    /// The node states of the running update: over the tree below `node`, or while preparing
+    /// lazily for the nodes of the journal and their ancestors (the others keep theirs).
+    void ComputeNodeStates(TNLCustomNode* node, bool& valid, bool& changed)
+    {
+        if (!h.m_lazy) {
+            ComputeTreeStates(node, valid, changed);
+            return;
+        }
+        h.RecomputeJournalNodeStates();
+        valid = !node || node->Valid();
+        changed = node && node->Changed();
+    }
+
     /// The owner's node states from its values and children, below `node`, as the passes set them.
-    static void ComputeNodeStates(TNLCustomNode* node, bool& valid, bool& changed)
+    static void ComputeTreeStates(TNLCustomNode* node, bool& valid, bool& changed)
     {
         valid = true;
         changed = false;
@@ -576,7 +626,7 @@ struct TNLSuperValueHandler::TIncremental {
         const auto take = [&](TNLCustomNode* child) {
             bool cv = true;
             bool cc = false;
-            ComputeNodeStates(child, cv, cc);
+            ComputeTreeStates(child, cv, cc);
             childrenValid = childrenValid && cv;
             childrenChanged = childrenChanged || cc;
         };
@@ -625,8 +675,11 @@ struct TNLSuperValueHandler::TIncremental {
     /// with its messages, and so does every value validated after reading it.
     void Schedule(TNLSuperValue* v)
     {
-        if (!v->IsUpdating())
-            return; // not of the running update's tree
+        if (!v->IsUpdating()) {
+            if (!h.ReplayedUnprepared(v))
+                return; // not of the running update's tree
+            h.PrepareValue(v, false);
+        }
         const auto it = entries.find(v);
         if (it == entries.end()) {
             TNLSVIncrementalAccess::States(v) = kFreshStates;
@@ -1013,14 +1066,61 @@ void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
 
 void TNLSuperValueHandler::Forget(const TNLSuperValue* value)
 {
-    if (TNLSuperValueHandler* h = g_liveHandler; h && h->m_inc)
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h)
+        return;
+    // A value freed while journaled (a node the commit or rollback frees, one a callback
+    // deletes) leaves its slot empty: the walks after it skip it.
+    const int32_t slot = value->m_journalSlot;
+    if (h->Settled(value) && slot >= 0 && size_t(slot) < h->m_journal.size() && h->m_journal[size_t(slot)] == value)
+        h->m_journal[size_t(slot)] = nullptr;
+    if (h->m_inc)
         h->m_inc->Forget(value);
 }
 
 void TNLSuperValueHandler::Forget(const TNLCustomNode* node)
 {
-    if (TNLSuperValueHandler* h = g_liveHandler; h && h->m_inc)
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h)
+        return;
+    if (!h->m_journalNodes.empty() && node->KeepsStatesFor(h->m_generation))
+        std::replace(h->m_journalNodes.begin(), h->m_journalNodes.end(), const_cast<TNLCustomNode*>(node),
+                     static_cast<TNLCustomNode*>(nullptr));
+    if (h->m_inc)
         h->m_inc->Forget(node);
+}
+
+void TNLSuperValueHandler::EnsurePrepared(TNLSuperValue* value)
+{
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h || !h->m_lazy || h->m_updateCount <= 0 || !value)
+        return;
+    if (h->Settled(value) && value->m_journalSlot != kReplayedSlot)
+        return; // prepared already, or made in this update
+    // Only values of the update's tree: the full preparation never reached the others.
+    TNLCustomNode* n = value->Owner();
+    while (n && n != h->m_root)
+        n = n->Parent();
+    if (!n)
+        return;
+    const bool replayed = h->ReplayedUnprepared(value);
+    h->PrepareValue(value, false);
+    if (replayed && h->m_inc)
+        h->m_inc->ReplayPrepared(value); // written after it took its last result
+}
+
+void TNLSuperValueHandler::NoteCreated(TNLSuperValue* value)
+{
+    TNLSuperValueHandler* h = g_liveHandler;
+    if (!h || !h->m_lazy || h->m_updateCount <= 0)
+        return;
+    value->m_preparedIn = h->m_generation;
+    value->m_journalSlot = kNoSlot;
+}
+
+int32_t TNLSuperValueHandler::JournalCount() const
+{
+    return int32_t(std::count_if(m_journal.begin(), m_journal.end(), [](const TNLSuperValue* v) { return v != nullptr; }));
 }
 
 void TNLSuperValueHandler::SetIncremental(bool on)
@@ -1163,6 +1263,10 @@ bool TNLSuperValueHandler::UpdateAll(TNLCustomNode* root)
 
 void TNLSuperValueHandler::PrepareNode(TNLCustomNode* node, bool setChange)
 {
+    // A lazily prepared value prepares none of the nodes it holds: each of their values is
+    // prepared when it is written or scheduled.
+    if (m_preparingHolder > 0)
+        return;
     PrepareNodeValues(node, setChange);
     if (m_inc && m_inc->running) { // a node a callback inserts: its values are validated in this run
         ForEachValidatedValue(node, [this](TNLSuperValue* v) { m_inc->Classify(v); });
@@ -1195,6 +1299,7 @@ void TNLSuperValueHandler::StartUpdate()
     root->BeginUpdate();
     ScopeExit endOnFailure([this, root] {
         m_state = TNLSVHandlerState::svhsNone;
+        m_lazy = false;
         try {
             root->EndUpdate();
         } catch (...) {
@@ -1206,7 +1311,13 @@ void TNLSuperValueHandler::StartUpdate()
     if (++m_generation == 0)
         m_generation = 1; // 0 is no update's
     m_updateMessageList->Clear();
-    PrepareNodeValues(root, m_isUpdateAll);
+    m_journal.clear();
+    m_journalNodes.clear();
+    // With the incremental passes on a root they know, values are prepared as the change
+    // writes them and the passes schedule them; every other update prepares the whole tree.
+    m_lazy = m_inc && !m_isUpdateAll && m_inc->knownRoots.contains(root);
+    if (!m_lazy)
+        PrepareNodeValues(root, m_isUpdateAll);
     endOnFailure.Dismiss();
     unlockOnFailure.Dismiss();
 }
@@ -1215,15 +1326,178 @@ void TNLSuperValueHandler::PrepareNodeValues(TNLCustomNode* node, bool setChange
 {
     if (!node)
         return;
-    node->KeepStatesFor(m_generation);
+    KeepNodeStates(node);
     node->PrepareValidation(setChange);
     if (TNLSuperValueList* values = node->SuperValueList())
         for (int32_t i = 0; i < values->Count(); ++i) {
             PrefetchAhead(*values, i);
-            values->GetSuperValue(i)->BeginPrepare(setChange);
+            PrepareValue(values->GetSuperValue(i), setChange);
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         PrepareNodeValues(node->GetItem(i), setChange);
+}
+
+// ---- the journal ------------------------------------------------------------------------------
+
+bool TNLSuperValueHandler::Settled(const TNLSuperValue* value) const { return value->m_preparedIn == m_generation; }
+
+bool TNLSuperValueHandler::ReplayedUnprepared(const TNLSuperValue* value) const
+{
+    return Settled(value) && value->m_journalSlot == kReplayedSlot;
+}
+
+void TNLSuperValueHandler::MarkReplayed(TNLSuperValue* value)
+{
+    value->m_preparedIn = m_generation;
+    value->m_journalSlot = kReplayedSlot;
+}
+
+void TNLSuperValueHandler::Enter(TNLSuperValue* value)
+{
+    if (!m_lazy || (Settled(value) && value->m_journalSlot >= 0))
+        return;
+    value->m_preparedIn = m_generation;
+    value->m_journalSlot = int32_t(m_journal.size());
+    m_journal.push_back(value);
+}
+
+void TNLSuperValueHandler::PrepareValue(TNLSuperValue* value, bool setChange)
+{
+    if (!m_lazy) {
+        value->BeginPrepare(setChange);
+        return;
+    }
+    // journaled first: a preparation that fails half-way is rolled back with the rest
+    Enter(value);
+    // A node it holds is prepared value by value as the change reaches it; a new subtree
+    // (prepared as changed) is prepared whole, with the copies its values make.
+    const int32_t holder = setChange ? 0 : 1;
+    m_preparingHolder += holder;
+    ScopeExit done([this, holder] { m_preparingHolder -= holder; });
+    value->BeginPrepare(setChange);
+}
+
+void TNLSuperValueHandler::KeepNodeStates(TNLCustomNode* node)
+{
+    if (m_lazy && !node->KeepsStatesFor(m_generation))
+        m_journalNodes.push_back(node);
+    node->KeepStatesFor(m_generation);
+}
+
+void TNLSuperValueHandler::PrepareRemaining(TNLCustomNode* node)
+{
+    if (!node)
+        return;
+    KeepNodeStates(node);
+    node->PrepareValidation(false);
+    if (TNLSuperValueList* values = node->SuperValueList())
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            TNLSuperValue* v = values->GetSuperValue(i);
+            if (ReplayedUnprepared(v)) {
+                PrepareValue(v, false);
+                m_inc->ReplayPrepared(v);
+            } else if (!Settled(v)) {
+                PrepareValue(v, false);
+            }
+            PrepareRemaining(v->OutsideNode());
+        }
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        PrepareRemaining(node->GetItem(i));
+}
+
+void TNLSuperValueHandler::EndLazyPreparation(TNLCustomNode* root)
+{
+    if (!m_lazy)
+        return;
+    PrepareRemaining(root);
+    m_lazy = false;
+}
+
+void TNLSuperValueHandler::RecomputeJournalNodeStates()
+{
+    // The nodes whose states may differ from the committed ones: the owners of the journaled
+    // values (and of the values the passes work), the nodes those values hold, the nodes
+    // prepared, and their ancestors up to the root. Worked out from the deepest up, each from
+    // its own values and its children's states.
+    TNLCustomNode* const root = m_root;
+    std::unordered_map<TNLCustomNode*, int32_t> depth;
+    std::vector<TNLCustomNode*> chain;
+    const auto add = [&](TNLCustomNode* node) {
+        chain.clear();
+        for (TNLCustomNode* n = node; n; n = n->Parent()) {
+            if (depth.contains(n)) {
+                // known already: the chain below it hangs from there
+                int32_t d = depth[n];
+                for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                    depth[*it] = ++d;
+                return;
+            }
+            chain.push_back(n);
+            if (n == root) {
+                int32_t d = -1;
+                for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                    depth[*it] = ++d;
+                return;
+            }
+        }
+        // not below the root (taken out of the tree): the passes do not look at it
+    };
+    const auto addValue = [&](TNLSuperValue* v) {
+        if (!v)
+            return;
+        TNLCustomNode* owner = v->Owner();
+        add(owner);
+        if (TNLCustomNode* outside = v->OutsideNode()) {
+            add(outside);
+            // a held node counts below its holder's owner even when its parent is not that
+            if (!depth.contains(outside) && depth.contains(owner))
+                depth[outside] = depth[owner] + 1;
+        }
+    };
+    for (TNLSuperValue* v : m_journal)
+        addValue(v);
+    if (m_inc)
+        for (const auto& [v, e] : m_inc->entries)
+            addValue(v);
+    for (size_t i = 0; i < m_journalNodes.size(); ++i) // KeepNodeStates below may add to it
+        if (TNLCustomNode* n = m_journalNodes[i])
+            add(n);
+    std::vector<std::pair<int32_t, TNLCustomNode*>> order;
+    order.reserve(depth.size());
+    for (const auto& [n, d] : depth)
+        order.emplace_back(d, n);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [d, node] : order) {
+        bool valuesValid = true;
+        bool valuesChanged = false;
+        bool childrenValid = true;
+        bool childrenChanged = false;
+        TNLSuperValueList* values = node->SuperValueList();
+        if (values)
+            for (int32_t i = 0; i < values->Count(); ++i) {
+                const TNLSuperValue* v = values->GetSuperValue(i);
+                if (!v->IsValid())
+                    valuesValid = false;
+                if (v->IsChanged())
+                    valuesChanged = true;
+            }
+        const auto take = [&](const TNLCustomNode* child) {
+            childrenValid = childrenValid && child->Valid();
+            childrenChanged = childrenChanged || child->Changed();
+        };
+        for (int32_t i = 0; i < node->GetCount(); ++i)
+            if (TNLCustomNode* child = node->GetItem(i))
+                take(child);
+        if (values)
+            for (int32_t i = 0; i < values->Count(); ++i)
+                if (TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode())
+                    take(outside);
+        KeepNodeStates(node);
+        node->SetState(TNLObjectState::osSelfValid, valuesValid);
+        node->SetState(TNLObjectState::osChildsValid, childrenValid);
+        node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
+        node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
+    }
 }
 
 // ---- the passes -------------------------------------------------------------------------------
@@ -1250,7 +1524,7 @@ bool TNLSuperValueHandler::RunValidation()
             qCritical("%s", qPrintable(text));
             m_state = TNLSVHandlerState::svhsReject;
             m_inc->ClearUpdate();
-            RollbackNode(root);
+            RollbackUpdate(root);
             throw Exception(text);
         }
         if (m_updateMessageList->GetCount() > 0) {
@@ -1263,7 +1537,7 @@ bool TNLSuperValueHandler::RunValidation()
                     m_state = TNLSVHandlerState::svhsReject;
                     if (m_inc)
                         m_inc->ClearUpdate();
-                    RollbackNode(root);
+                    RollbackUpdate(root);
                     throw;
                 }
             }
@@ -1272,17 +1546,17 @@ bool TNLSuperValueHandler::RunValidation()
         }
         if (takeOver) {
             m_state = TNLSVHandlerState::svhsTakeOver;
-            if (m_inc) {
+            if (m_inc)
                 m_inc->Keep(root, full);
+            CommitUpdate(root); // reads the values that took their last result
+            if (m_inc)
                 m_inc->ClearUpdate();
-            }
-            CommitNode(root);
             PublishMessages(root);
         } else {
             m_state = TNLSVHandlerState::svhsReject;
             if (m_inc)
                 m_inc->ClearUpdate();
-            RollbackNode(root);
+            RollbackUpdate(root);
         }
         if (OnChange)
             OnChange(this);
@@ -1298,6 +1572,7 @@ bool TNLSuperValueHandler::RunValidation()
             error = std::current_exception();
     }
     m_state = TNLSVHandlerState::svhsNone;
+    m_lazy = false;
     try {
         if (root)
             root->EndUpdate();
@@ -1327,10 +1602,12 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     });
     bool full = m_isUpdateAll || !inc.knownRoots.contains(root);
     if (!full && !ForEachValidatedValue(root, [&inc](TNLSuperValue* v) { inc.Classify(v); })) {
+        EndLazyPreparation(root);
         inc.ResetForFullPasses(root); // a child marked invalid: only the full passes tell
         full = true;
     }
     if (full) {
+        EndLazyPreparation(root);
         inc.ClearUpdate();
         ForEachValidatedValue(root, [&inc](TNLSuperValue* v) {
             inc.Enter(v, v->UpdateStates(), false).Status = TIncremental::TStatus::Done;
@@ -1358,6 +1635,7 @@ bool TNLSuperValueHandler::ValidateChange(TNLCustomNode* root)
     } else if (!m_checkIncremental && !m_abort) {
         return false;
     }
+    EndLazyPreparation(root); // the full passes work on the whole tree
     // A strict error of the incremental passes refuses the change only when the full passes
     // give it too: a value whose input is scheduled again may have met it on the input's
     // earlier result.
@@ -1491,6 +1769,12 @@ void TNLSuperValueHandler::ValidateNode(TNLCustomNode* node)
 
 bool TNLSuperValueHandler::ValidateValue(TNLSuperValue* value, bool& valuesValid, bool& valuesChanged)
 {
+    if (m_lazy) {
+        if (!Settled(value) || ReplayedUnprepared(value))
+            PrepareValue(value, false); // first scheduled now
+        else
+            Enter(value); // made in this update: validated as made
+    }
     if (m_resetMinPass)
         value->SetMinPass(0);
     if (value->IsChecked())
@@ -1584,6 +1868,58 @@ void TNLSuperValueHandler::RollbackNode(TNLCustomNode* node)
         }
     for (int32_t i = 0; i < node->GetCount(); ++i)
         RollbackNode(node->GetItem(i));
+}
+
+void TNLSuperValueHandler::CommitUpdate(TNLCustomNode* root)
+{
+    if (m_lazy)
+        CommitJournal();
+    else
+        CommitNode(root);
+}
+
+void TNLSuperValueHandler::RollbackUpdate(TNLCustomNode* root)
+{
+    if (m_lazy)
+        RollbackJournal();
+    else
+        RollbackNode(root);
+}
+
+void TNLSuperValueHandler::CommitJournal()
+{
+    TQuestionIndex questions(*m_updateMessageList);
+    ScopeExit deleteDropped([&questions] { questions.DeleteDropped(); });
+    // The values that took their last result are not committed (nothing of theirs changed),
+    // but their last question goes as a committed value's does.
+    if (m_inc)
+        for (TNLSuperValue* v : m_inc->replayed)
+            if (v && ReplayedUnprepared(v))
+                questions.DropLastQuestion(v);
+    // By index: a commit may free values further on (their slots are emptied then).
+    for (size_t i = 0; i < m_journal.size(); ++i) {
+        TNLSuperValue* v = m_journal[i];
+        if (!v)
+            continue;
+        v->Commit();
+        v->ClearInit();
+        questions.DropLastQuestion(v);
+    }
+    deleteDropped.Run();
+}
+
+void TNLSuperValueHandler::RollbackJournal()
+{
+    for (TNLCustomNode* node : m_journalNodes)
+        if (node)
+            node->RestoreStatesOf(m_generation);
+    for (size_t i = 0; i < m_journal.size(); ++i) {
+        TNLSuperValue* v = m_journal[i];
+        if (!v)
+            continue;
+        v->Rollback();
+        v->ClearInit();
+    }
 }
 
 void TNLSuperValueHandler::RollbackPrepared(TNLCustomNode* node)

@@ -130,11 +130,49 @@ public:
     static void Forget(const TNLSuperValue* value);
     static void Forget(const TNLCustomNode* node);
 
+    /// Lazy preparation. With the incremental passes on a root they know, an update prepares
+    /// no value at its start: a value is prepared when it is first written (BeginChange, the
+    /// prepared-state setters) or first scheduled for validation, and enters the update's
+    /// journal; values the passes give their last result stay as they are. Commit and rollback
+    /// walk the journal, and node states are worked out again only for the owners of what it
+    /// holds and their ancestors. Every other update prepares the whole tree at its start.
+    static void EnsurePrepared(TNLSuperValue* value);
+    /// Called by the constructor: a value made during a lazily prepared update is new to it
+    /// (validated as made, never prepared).
+    static void NoteCreated(TNLSuperValue* value);
+    /// True while the running update prepares lazily.
+    bool LazyPreparation() const { return m_lazy; }
+    /// The values the running (or last) lazily prepared update journaled, freed ones left out.
+    int32_t JournalCount() const;
+
     struct TIncremental;
 
 private:
     void StartUpdate();
     void PrepareNodeValues(TNLCustomNode* node, bool setChange);
+    /// Prepares one value for the running update and journals it.
+    void PrepareValue(TNLSuperValue* value, bool setChange);
+    /// Puts a value the running update validates or prepared into the journal (once).
+    void Enter(TNLSuperValue* value);
+    /// Remembers the node's states for a rollback (and journals the node) before they change.
+    void KeepNodeStates(TNLCustomNode* node);
+    /// Ends lazy preparation: every value below `node` not yet prepared is prepared now (a
+    /// value that took its last result takes it again, prepared), so that the full passes and
+    /// the tree walks of commit and rollback see the update as if it had prepared all.
+    void PrepareRemaining(TNLCustomNode* node);
+    /// The node states of the journal's owners and their ancestors, from their values and
+    /// children, as the incremental passes set them.
+    void RecomputeJournalNodeStates();
+    bool Settled(const TNLSuperValue* value) const;
+    bool ReplayedUnprepared(const TNLSuperValue* value) const;
+    void MarkReplayed(TNLSuperValue* value);
+    /// PrepareRemaining, then the tree walks of the full preparation take over.
+    void EndLazyPreparation(TNLCustomNode* root);
+    void CommitJournal();
+    void RollbackJournal();
+    /// Commit or rollback: by the journal while preparing lazily, else over the tree.
+    void CommitUpdate(TNLCustomNode* root);
+    void RollbackUpdate(TNLCustomNode* root);
     bool RunValidation();
     /// The passes of the outermost end: the full ones, or the incremental ones (then the full
     /// ones after them in the checking mode). True when every value was validated.
@@ -175,6 +213,11 @@ private:
     int32_t m_validatedCount = 0;
     std::vector<QString> m_checkFindings;
     std::unique_ptr<TIncremental> m_inc;
+    bool m_lazy = false;
+    // While a lazily prepared value is prepared: the nodes it holds are prepared when reached.
+    int32_t m_preparingHolder = 0;
+    std::vector<TNLSuperValue*> m_journal;
+    std::vector<TNLCustomNode*> m_journalNodes;
 };
 
 /// The process-wide handler; Exception when the value layer is not started.
