@@ -20,6 +20,7 @@
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLStreamHistory.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
@@ -245,6 +246,8 @@ void FieldEditWithUndoState(benchmark::State& state)
         state.SkipWithError("no undo state was recorded");
     const QByteArray* last = doc.Item->History().NextUndo();
     state.counters["bytes"] = last ? double(last->size()) : 0.0;
+    // Of the modules of the last undo state, how many were taken over from the state before.
+    state.counters["reused"] = doc.Handler->RecordCache().Reused();
 }
 
 /// The undo state alone: the document written into memory and handed to the history.
@@ -260,6 +263,7 @@ void UndoState(benchmark::State& state)
         doc.Item->AddHistory();
     const QByteArray* last = doc.Item->History().NextUndo();
     state.counters["bytes"] = last ? double(last->size()) : 0.0;
+    state.counters["reused"] = doc.Handler->RecordCache().Reused();
 }
 
 /// Saving and opening as the user does, through the document and its file: the project written
