@@ -84,7 +84,7 @@ qint64 DataStart(const QByteArray& bytes, qint64 start)
 
 } // namespace
 
-TNLRecordCache* TNLRecordCache::s_current = nullptr;
+thread_local TNLRecordCache* TNLRecordCache::s_current = nullptr;
 
 TNLRecordCache::TNLRecordCache()
 {

@@ -102,7 +102,8 @@ private:
     uint64_t StampOf(const TObject* unit) const;
     void Forget();
 
-    static TNLRecordCache* s_current;
+    /// The cache of the write under way on this thread.
+    static thread_local TNLRecordCache* s_current;
 
     uint64_t m_generation = 0;
     std::unordered_map<const TObject*, uint64_t> m_stamps;
