@@ -73,7 +73,7 @@ void TNLCustomObject::SetState(int index, bool on)
     // These bits are stored, and are set without a change notice (a selection in a view): a
     // document that keeps the records of its parts must hear of it.
     if (m_states.Bits() != before && index <= int(TNLObjectState::osSelected))
-        NoteVisibleStateChange(this);
+        NoteSilentChange(this);
 }
 
 bool TNLCustomObject::Valid() const

@@ -143,7 +143,7 @@ uint64_t TNLRecordCache::StampOf(const TObject* unit) const
     return it == m_stamps.end() ? 0 : it->second;
 }
 
-void NoteVisibleStateChange(const TNLCustomObject* object)
+void NoteSilentChange(const TNLCustomObject* object)
 {
     if (g_holding.load(std::memory_order_relaxed) == 0)
         return;

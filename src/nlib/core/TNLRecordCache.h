@@ -26,8 +26,8 @@ class TypeInfo;
 ///
 /// What changes a unit is told by its owner (Touch, or NoteChange with the object a change
 /// notice names); state bits that a user sees (visible, enabled, selected), which objects
-/// set without a notice, are caught for every live cache. Anything the owner cannot place
-/// empties the cache (Clear). In the checking mode (on in debug builds) each record that
+/// set without a notice, and content made on first use (NoteSilentChange) are caught for
+/// every live cache. Anything the owner cannot place empties the cache (Clear). In the checking mode (on in debug builds) each record that
 /// would be taken over is written anew and compared; a difference fails the write naming
 /// the unit.
 class TNLRecordCache {
@@ -120,10 +120,11 @@ private:
     int32_t m_reused = 0;
     int32_t m_written = 0;
 
-    friend void NoteVisibleStateChange(const TNLCustomObject* object);
+    friend void NoteSilentChange(const TNLCustomObject* object);
 };
 
-/// Called when a state bit a user sees changes without a change notice.
-void NoteVisibleStateChange(const TNLCustomObject* object);
+/// Tells every live cache that the object (and so the unit holding it) changes, or may change,
+/// without a change notice: a state bit a user sees, content made or filled on first use.
+void NoteSilentChange(const TNLCustomObject* object);
 
 } // namespace nlib
