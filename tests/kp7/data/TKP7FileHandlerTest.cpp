@@ -408,6 +408,10 @@ TEST_F(KP7FileHandler, ARecordTakenOverForAnUnchangedModuleEqualsAFreshWrite)
         // Set without a change notice, as a view selects.
         {"a nozzle of the first module selected", [&] { first->SetState(TNLObjectState::osSelected, true); }, 1},
         {"the current module, selected in both", [&] { handler->SetModulIndex(0); }, 0},
+        // Made and filled as the documents are asked for, without a notice; the types it
+        // brings in first stand in front of the second module's: that one is written anew too.
+        {"the first module's output group taken", [&] { handler->Project()->GetModul(0)->AusgabeGrp(); }, 0},
+        {"the first module's output group taken again", [&] { handler->Project()->GetModul(0)->AusgabeGrp(); }, 1},
         {"the project's data", [&] {
              auto* data = dynamic_cast<Tkp7Project*>(handler->Project())->KP7ProjectData();
              data->SetBezeichnung(u"Halle 3"_s);
@@ -423,6 +427,28 @@ TEST_F(KP7FileHandler, ARecordTakenOverForAnUnchangedModuleEqualsAFreshWrite)
         EXPECT_EQ(handler->RecordCache().Written(), 2 - c.Reused);
         EXPECT_TRUE(taken == fresh());
     }
+}
+
+TEST_F(KP7FileHandler, AFileIsWrittenWholeAndTheUndoStateAfterItTakesItsRecords)
+{
+    const TRecordsTakenOver takenOver;
+    QTemporaryDir dir;
+    TNLFileItem* item = docs.New(fileClass);
+    ASSERT_NE(item, nullptr);
+    auto* handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+    ASSERT_TRUE(AddVerteilerWithNozzle(handler) && AddVerteilerWithNozzle(handler));
+    item->AddHistory();
+    const QString fileName = dir.filePath(u"Projekt.kp7"_s);
+    item->Save(fileName);
+    EXPECT_EQ(handler->RecordCache().Reused(), 0);
+    EXPECT_EQ(handler->RecordCache().Written(), 2);
+    item->AddHistory();
+    EXPECT_EQ(handler->RecordCache().Reused(), 2);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = AfterApplHeader(file.readAll()).Bytes;
+    handler->RecordCache().Clear();
+    EXPECT_TRUE(AfterApplHeader(Write(handler)).Bytes == saved);
 }
 
 TEST_F(KP7FileHandler, TheCheckingModeNamesAModuleChangedWithoutANotice)
