@@ -21,6 +21,7 @@
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLStreamHistory.h"
 #include "nlib/core/NLibInit.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/graphics/NLibGraphicsInit.h"
 #include "nlib/math/NLibMathInit.h"
@@ -129,7 +130,10 @@ std::unique_ptr<TKP7FileHandler> Project20()
     return handler;
 }
 
-void SaveProject(benchmark::State& state)
+/// Saving to memory again and again: every module's record is taken over from the write
+/// before. With `AWhole` the records are dropped before each write, so that every module is
+/// written anew, as the first write after opening does.
+void SaveProjectToMemory(benchmark::State& state, bool AWhole)
 {
     std::unique_ptr<TKP7FileHandler> handler = Project20();
     if (handler->GetCount() != kModules) {
@@ -138,6 +142,8 @@ void SaveProject(benchmark::State& state)
     }
     qint64 size = 0;
     for (auto _ : state) {
+        if (AWhole)
+            handler->RecordCache().Clear();
         QBuffer buffer;
         buffer.open(QIODevice::ReadWrite);
         handler->WriteToStream(&buffer);
@@ -145,6 +151,9 @@ void SaveProject(benchmark::State& state)
     }
     state.counters["bytes"] = double(size);
 }
+
+void SaveProject(benchmark::State& state) { SaveProjectToMemory(state, false); }
+void SaveProjectWhole(benchmark::State& state) { SaveProjectToMemory(state, true); }
 
 /// Opening: the read, the set-up of every module (its update against the database) or both.
 void OpenProject(benchmark::State& state, bool ARead, bool ASetup)
@@ -245,6 +254,8 @@ void FieldEditWithUndoState(benchmark::State& state)
         state.SkipWithError("no undo state was recorded");
     const QByteArray* last = doc.Item->History().NextUndo();
     state.counters["bytes"] = last ? double(last->size()) : 0.0;
+    // Of the modules of the last undo state, how many were taken over from the state before.
+    state.counters["reused"] = doc.Handler->RecordCache().Reused();
 }
 
 /// The undo state alone: the document written into memory and handed to the history.
@@ -260,6 +271,7 @@ void UndoState(benchmark::State& state)
         doc.Item->AddHistory();
     const QByteArray* last = doc.Item->History().NextUndo();
     state.counters["bytes"] = last ? double(last->size()) : 0.0;
+    state.counters["reused"] = doc.Handler->RecordCache().Reused();
 }
 
 /// Saving and opening as the user does, through the document and its file: the project written
@@ -341,6 +353,7 @@ void StartUpSteps(benchmark::State& state)
 }
 
 BENCHMARK(SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProjectWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadAndSetup, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, ReadOnly, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenProject, SetupOnly, false, true)->Unit(benchmark::kMillisecond);

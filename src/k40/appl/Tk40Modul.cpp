@@ -13,6 +13,7 @@
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLOwner.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/Format.h"
@@ -96,6 +97,9 @@ Ik40Product* Tk40Modul::GetProductIntf() const { return Product(); }
 
 Tk40AusgabeGrp* Tk40Modul::AusgabeGrp()
 {
+    // The output group is made and filled as the documents are asked for, without a change
+    // notice; whoever takes it may fill it, so a kept record of the module is stale from here.
+    NoteSilentChange(this);
     if (!FAusgabeGrp)
         FAusgabeGrp = CreateAusgabeGrp();
     return FAusgabeGrp;

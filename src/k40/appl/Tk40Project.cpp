@@ -10,6 +10,7 @@
 #include "nlib/core/TNLCustomObject.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLMessageList.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLTypeDefList.h"
 #include "nlib/util/Format.h"
@@ -109,8 +110,17 @@ void Tk40Project::SetCurrentModul(Tk40Modul* AModul)
 
 void Tk40Project::RTTI_PreSave(TNLBinWriter& writer, bool& done)
 {
-    WriteChildren(writer);
     done = false;
+    if (!TNLRecordCache::Active()) {
+        WriteChildren(writer);
+        return;
+    }
+    // The modules are the parts of a project file whose records a document keeps between two
+    // writes: the same bytes as the list's own, each module's record taken over when it can.
+    writer.WriteByte(5);
+    writer.WriteCount(uint32_t(GetCount()));
+    for (int32_t i = 0; i < GetCount(); ++i)
+        TNLRecordCache::WriteRecord(writer, GetModul(i), i);
 }
 
 void Tk40Project::Skip(const QString& AMessage, const QString& AClassName)

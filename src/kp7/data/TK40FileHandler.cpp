@@ -6,8 +6,11 @@
 #include "nlib/app/INLUserInterface.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/util/ScopeExit.h"
 #include "tdb40/TDB40File.h"
+
+#include <QBuffer>
 
 using namespace nlib;
 using namespace Qt::StringLiterals;
@@ -59,7 +62,7 @@ void TK40ModulHelperNode::MoveTo(int32_t AIndex)
 // -- file handler
 
 TK40FileHandler::TK40FileHandler(TNLCustomNode* parent, TK40FileData* AFileData)
-    : TNLCustomNode(parent), FK40FileData(AFileData)
+    : TNLCustomNode(parent), FK40FileData(AFileData), FRecordCache(std::make_unique<TNLRecordCache>())
 {
     Connect();
 }
@@ -76,7 +79,12 @@ TK40FileHandler::~TK40FileHandler()
     FK40FileData = nullptr;
 }
 
-void TK40FileHandler::Connect() { FK40FileData->ChangeSignal().Connect(this, &TK40FileHandler::FileDataChanged); }
+void TK40FileHandler::Connect()
+{
+    // What changed while nothing listened is not known: every module is written anew.
+    FRecordCache->Clear();
+    FK40FileData->ChangeSignal().Connect(this, &TK40FileHandler::FileDataChanged);
+}
 
 void TK40FileHandler::Disconnect()
 {
@@ -84,8 +92,9 @@ void TK40FileHandler::Disconnect()
         FK40FileData->ChangeSignal().Disconnect(TNLChangeEvent(this, &TK40FileHandler::FileDataChanged));
 }
 
-void TK40FileHandler::FileDataChanged(TNLCustomObject*, TNLChangeMode AMode, int32_t AIndex, const QString& AValueName)
+void TK40FileHandler::FileDataChanged(TNLCustomObject* ASender, TNLChangeMode AMode, int32_t AIndex, const QString& AValueName)
 {
+    FRecordCache->NoteChange(ASender);
     Change(AMode, AIndex, AValueName);
 }
 
@@ -183,11 +192,15 @@ void TK40FileHandler::WriteToStream(QIODevice* AStream)
 {
     if (!Project())
         return;
+    TNLRecordCache::TWrite write(FRecordCache.get(), qobject_cast<QBuffer*>(AStream));
     TNLIO::Save(AStream, FK40FileData, TNLStreamTyp::Bin);
+    write.Done();
 }
 
 void TK40FileHandler::ResetModulHelperList()
 {
+    // Modules came, went or moved: a new one may stand where a gone one stood.
+    FRecordCache->Clear();
     k40::Tk40Project* project = Project();
     const int32_t count = project ? project->GetCount() : 0;
     size_t i = 0;

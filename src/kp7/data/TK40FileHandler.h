@@ -6,9 +6,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QIODevice;
+
+namespace nlib {
+class TNLRecordCache;
+} // namespace nlib
 
 namespace k40 {
 class Tk40Modul;
@@ -91,8 +96,11 @@ public:
     /// also on failure; the nodes are rebuilt. A file of a newer minor version opens, and the
     /// user is told once that saving can drop what the newer version added.
     void ReadFromStream(QIODevice* AStream);
-    /// Writes the file data plainly.
+    /// Writes the file data plainly. Into memory the records of the modules that did not
+    /// change since the last such write are taken over from it (the same bytes).
     void WriteToStream(QIODevice* AStream);
+    /// The records of the modules as the last write into memory gave them.
+    nlib::TNLRecordCache& RecordCache() const { return *FRecordCache; }
     /// One node per module, in module order.
     void ResetModulHelperList();
     /// A new module of the kind (-1: at the end), made current and selected; cmInsert.
@@ -117,6 +125,7 @@ private:
     void FileDataChanged(nlib::TNLCustomObject* ASender, nlib::TNLChangeMode AMode, int32_t AIndex, const QString& AValueName);
 
     TK40FileData* FK40FileData;
+    std::unique_ptr<nlib::TNLRecordCache> FRecordCache;
     std::vector<TK40ModulHelperNode*> FModulHelperList;
     QString FFileName;
     int32_t FModulIndex = 0;

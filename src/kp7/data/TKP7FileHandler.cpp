@@ -6,6 +6,7 @@
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/util/ScopeExit.h"
 
@@ -97,8 +98,12 @@ void TKP7FileEvents::LoadObjectFromStream(QIODevice* AStream, TObject*& AObject,
 
 void TKP7FileEvents::SaveObjectToFile(QString& AFileName, TObject* AObject, bool, bool& AHandled)
 {
-    if (auto* handler = dynamic_cast<TKP7FileHandler*>(AObject))
+    if (auto* handler = dynamic_cast<TKP7FileHandler*>(AObject)) {
         handler->SetFileName(AFileName);
+        // A file is written whole, each module from its objects: what the user keeps does not
+        // rest on every change having been told. The undo states after it take its records.
+        handler->RecordCache().Clear();
+    }
     AHandled = false;
 }
 

@@ -185,7 +185,6 @@ void TNLBinWriter::WriteBufferOut(const void* data, qint64 count)
         const qint64 capacity = std::max({m_capacity * 2, m_length + count, FirstCapacity});
         m_buffer.resize(capacity);
         m_bytes = m_buffer.data();
-        AdviseLargePages(m_bytes, capacity);
         m_capacity = capacity;
         std::memcpy(m_bytes + m_length, data, size_t(count));
         m_length += count;
@@ -330,11 +329,13 @@ QByteArray TNLBinWriter::BuildContent(TObject* instance, const TypeInfo& cls, qi
         m_buffer.resize(first);
         m_bytes = m_buffer.data();
     } else {
+        // No large pages for it: a document written after each change (an undo state) needs
+        // fresh memory each time, and on a machine whose memory the file cache holds the
+        // system gathers each large page by moving others first, which cost about as much
+        // again as writing the document (150 against 42 ms for 42 MB); small pages are only
+        // cleared.
         m_buffer.resize(first);
         m_bytes = m_buffer.data();
-        // Megabytes of a large document: large pages save most of the faults of filling the
-        // buffer the first time (a program that just started has no memory to reuse).
-        AdviseLargePages(m_bytes, first);
     }
     m_capacity = first;
     m_length = headRoom;

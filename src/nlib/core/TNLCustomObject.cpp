@@ -3,6 +3,7 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLIO.h"
+#include "nlib/core/TNLRecordCache.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "nlib/util/TStringList.h"
 #include "nlib/core/TValue.h"
@@ -67,7 +68,12 @@ void TNLCustomObject::SetState(int index, bool on)
     if (index < 0 || index > 7)
         return;
     const uint64_t bit = uint64_t(1) << index;
-    m_states = TNLObjectStates::FromBits(on ? m_states.Bits() | bit : m_states.Bits() & ~bit);
+    const uint64_t before = m_states.Bits();
+    m_states = TNLObjectStates::FromBits(on ? before | bit : before & ~bit);
+    // These bits are stored, and are set without a change notice (a selection in a view): a
+    // document that keeps the records of its parts must hear of it.
+    if (m_states.Bits() != before && index <= int(TNLObjectState::osSelected))
+        NoteSilentChange(this);
 }
 
 bool TNLCustomObject::Valid() const

@@ -7,9 +7,12 @@
 
 #include "GoldenFile.h"
 
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/appl/TKommissionData.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/Tk40TDBData.h"
+#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "kp7/data/KP7Selection.h"
 #include "kp7/data/TKP7FileData.h"
 #include "kp7/data/TKP7FileHandler.h"
@@ -22,10 +25,15 @@
 #include "nlib/app/TNLFileHandler.h"
 #include "nlib/app/TNLFileItem.h"
 #include "nlib/app/TNLRecordingUI.h"
+#include "nlib/app/TNLStreamHistory.h"
 #include "nlib/core/TNLIO.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLRecordCache.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/util/Exception.h"
 #include "nlib/util/NLib5FileUtils.h"
+#include "nlib/util/ScopeExit.h"
 #include "nlib/util/TestFiles.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
@@ -37,6 +45,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -251,6 +260,222 @@ TEST_F(KP7FileHandler, AProjectWrittenAgainAfterOtherWritesGivesTheSameBytes)
     ASSERT_TRUE(behind.data().startsWith("before"));
     const TAfterHeader third = AfterApplHeader(behind.data().mid(6));
     EXPECT_TRUE(third.Bytes == first.Bytes);
+}
+
+/// The bytes of a module written alone.
+QByteArray ModulBytes(k40::Tk40Modul* AModul)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TNLIO::Save(&buffer, AModul, TNLStreamTyp::Bin);
+    return buffer.data();
+}
+
+/// A distributor module appended through the handler, with one upper nozzle in its section
+/// (one change); the nozzle, none when the change was refused.
+k40::Tk40AbstStutzen* AddVerteilerWithNozzle(TKP7FileHandler* AHandler)
+{
+    AHandler->Insert(-1, Tk40ProductTyp::Verteiler);
+    k40::Tk40Modul* modul = AHandler->Project()->GetModul(AHandler->Project()->GetCount() - 1);
+    auto* verteiler = dynamic_cast<k40::Tk40Verteiler*>(modul->Product());
+    auto* a = verteiler ? dynamic_cast<k40::Tk40VerAbschnitt*>(verteiler->GetSVAbschnittList()->List()->GetItem(1))
+                        : nullptr;
+    if (!a)
+        return nullptr;
+    TNLSuperValue::BeginUpdate(modul);
+    a->GetSVPrimaryList()->Insert(0, &TypeOf<k40::Tk40AbstStutzen>());
+    if (!TNLSuperValue::EndUpdate())
+        return nullptr;
+    return dynamic_cast<k40::Tk40AbstStutzen*>(a->GetSVPrimaryList()->List()->GetItem(0));
+}
+
+/// One field edit as the planner makes it: the nozzle's target distance, one change.
+bool SetSollAbstand(k40::Tk40AbstStutzen* AStutzen, double AValue)
+{
+    TNLSuperValue::BeginUpdate(AStutzen->FindParent<k40::Tk40Modul>());
+    AStutzen->SVSollAbstand()->SetTypedValue(AValue);
+    return TNLSuperValue::EndUpdate() && AStutzen->SVSollAbstand()->TypedValue() == AValue;
+}
+
+/// The records really taken over for the test's time: the checking mode of the debug build
+/// writes each anew and compares instead.
+struct TRecordsTakenOver {
+    const bool Checking = TNLRecordCache::Checking();
+    TRecordsTakenOver() { TNLRecordCache::SetChecking(false); }
+    ~TRecordsTakenOver() { TNLRecordCache::SetChecking(Checking); }
+};
+
+TEST_F(KP7FileHandler, EditsUndoAndRedoAcrossTwoModulesRestoreEachModuleByteForByte)
+{
+    // An undo state takes the records of the modules its change did not touch from the state
+    // before; each state must equal the document written anew, and undo and redo must give
+    // back every module as it was.
+    const TRecordsTakenOver takenOver;
+    TNLFileItem* item = docs.New(fileClass);
+    ASSERT_NE(item, nullptr);
+    auto* handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+    k40::Tk40AbstStutzen* first = AddVerteilerWithNozzle(handler);
+    k40::Tk40AbstStutzen* second = AddVerteilerWithNozzle(handler);
+    ASSERT_TRUE(first && second);
+    const auto modules = [&item] {
+        auto* data = dynamic_cast<TKP7FileHandler*>(item->Data());
+        return QList<QByteArray>{ModulBytes(data->Project()->GetModul(0)), ModulBytes(data->Project()->GetModul(1))};
+    };
+    // The document written anew, without records of an earlier write.
+    const auto fresh = [&handler] {
+        handler->RecordCache().Clear();
+        return AfterApplHeader(Write(handler)).Bytes;
+    };
+    item->ClearHistory();
+    item->AddHistory();
+    const QList<QByteArray> before = modules();
+    const QByteArray wholeBefore = fresh();
+
+    ASSERT_TRUE(SetSollAbstand(first, first->SVSollAbstand()->TypedValue() + 10));
+    EXPECT_EQ(handler->RecordCache().Reused(), 1) << "the second module was taken over";
+    const QList<QByteArray> afterFirst = modules();
+    const QByteArray wholeAfterFirst = fresh();
+    ASSERT_TRUE(SetSollAbstand(second, second->SVSollAbstand()->TypedValue() + 20));
+    EXPECT_EQ(handler->RecordCache().Reused(), 1) << "the first module was taken over";
+    const QList<QByteArray> afterSecond = modules();
+    ASSERT_NE(afterFirst[0], before[0]);
+    ASSERT_EQ(afterFirst[1], before[1]);
+    ASSERT_NE(afterSecond[1], afterFirst[1]);
+    ASSERT_EQ(afterSecond[0], afterFirst[0]);
+    ASSERT_NE(item->History().NextUndo(), nullptr);
+    EXPECT_TRUE(AfterApplHeader(*item->History().NextUndo()).Bytes == wholeAfterFirst)
+        << "the state of the first edit, with the second module taken over, as written anew";
+
+    item->Undo();
+    EXPECT_EQ(modules(), afterFirst);
+    ASSERT_NE(item->History().NextUndo(), nullptr);
+    EXPECT_TRUE(AfterApplHeader(*item->History().NextUndo()).Bytes == wholeBefore);
+    item->Undo();
+    EXPECT_EQ(modules(), before);
+    EXPECT_FALSE(item->CanUndo());
+    item->Redo();
+    EXPECT_EQ(modules(), afterFirst);
+    item->Redo();
+    EXPECT_EQ(modules(), afterSecond);
+    EXPECT_FALSE(item->CanRedo());
+
+    // A change after an undo: the restored document's first state is written whole, the
+    // next one takes the untouched module over again.
+    item->Undo();
+    handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+    auto* restored = dynamic_cast<k40::Tk40AbstStutzen*>(
+        dynamic_cast<k40::Tk40VerAbschnitt*>(dynamic_cast<k40::Tk40Verteiler*>(handler->Project()->GetModul(1)->Product())
+                                                 ->GetSVAbschnittList()
+                                                 ->List()
+                                                 ->GetItem(1))
+            ->GetSVPrimaryList()
+            ->List()
+            ->GetItem(0));
+    ASSERT_NE(restored, nullptr);
+    ASSERT_TRUE(SetSollAbstand(restored, restored->SVSollAbstand()->TypedValue() + 5));
+    EXPECT_EQ(handler->RecordCache().Reused(), 0);
+    ASSERT_TRUE(SetSollAbstand(restored, restored->SVSollAbstand()->TypedValue() + 5));
+    EXPECT_EQ(handler->RecordCache().Reused(), 1);
+    const QList<QByteArray> afterThird = modules();
+    EXPECT_EQ(afterThird[0], afterFirst[0]);
+    item->Undo();
+    item->Undo();
+    EXPECT_EQ(modules(), afterFirst);
+}
+
+TEST_F(KP7FileHandler, ARecordTakenOverForAnUnchangedModuleEqualsAFreshWrite)
+{
+    const TRecordsTakenOver takenOver;
+    // Outside a document: no undo state is written between the writes of the test.
+    TKP7FileHandler own;
+    TKP7FileHandler* handler = &own;
+    k40::Tk40AbstStutzen* first = AddVerteilerWithNozzle(handler);
+    k40::Tk40AbstStutzen* second = AddVerteilerWithNozzle(handler);
+    ASSERT_TRUE(first && second);
+    const auto fresh = [handler] {
+        handler->RecordCache().Clear();
+        return AfterApplHeader(Write(handler)).Bytes;
+    };
+    struct TCase {
+        const char* What;
+        std::function<void()> Change;
+        int32_t Reused;
+    };
+    const TCase cases[] = {
+        {"nothing changed", [] {}, 2},
+        {"a field of the second module",
+         [&] { ASSERT_TRUE(SetSollAbstand(second, second->SVSollAbstand()->TypedValue() + 10)); }, 1},
+        // Set without a change notice, as a view selects.
+        {"a nozzle of the first module selected", [&] { first->SetState(TNLObjectState::osSelected, true); }, 1},
+        {"the current module, selected in both", [&] { handler->SetModulIndex(0); }, 0},
+        // Made and filled as the documents are asked for, without a notice; the types it
+        // brings in first stand in front of the second module's: that one is written anew too.
+        {"the first module's output group taken", [&] { handler->Project()->GetModul(0)->AusgabeGrp(); }, 0},
+        {"the first module's output group taken again", [&] { handler->Project()->GetModul(0)->AusgabeGrp(); }, 1},
+        {"the project's data", [&] {
+             auto* data = dynamic_cast<Tkp7Project*>(handler->Project())->KP7ProjectData();
+             data->SetBezeichnung(u"Halle 3"_s);
+             data->Change();
+         }, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Write(handler);
+        c.Change();
+        const QByteArray taken = AfterApplHeader(Write(handler)).Bytes;
+        EXPECT_EQ(handler->RecordCache().Reused(), c.Reused);
+        EXPECT_EQ(handler->RecordCache().Written(), 2 - c.Reused);
+        EXPECT_TRUE(taken == fresh());
+    }
+}
+
+TEST_F(KP7FileHandler, AFileIsWrittenWholeAndTheUndoStateAfterItTakesItsRecords)
+{
+    const TRecordsTakenOver takenOver;
+    QTemporaryDir dir;
+    TNLFileItem* item = docs.New(fileClass);
+    ASSERT_NE(item, nullptr);
+    auto* handler = dynamic_cast<TKP7FileHandler*>(item->Data());
+    ASSERT_TRUE(AddVerteilerWithNozzle(handler) && AddVerteilerWithNozzle(handler));
+    item->AddHistory();
+    const QString fileName = dir.filePath(u"Projekt.kp7"_s);
+    item->Save(fileName);
+    EXPECT_EQ(handler->RecordCache().Reused(), 0);
+    EXPECT_EQ(handler->RecordCache().Written(), 2);
+    item->AddHistory();
+    EXPECT_EQ(handler->RecordCache().Reused(), 2);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = AfterApplHeader(file.readAll()).Bytes;
+    handler->RecordCache().Clear();
+    EXPECT_TRUE(AfterApplHeader(Write(handler)).Bytes == saved);
+}
+
+TEST_F(KP7FileHandler, TheCheckingModeNamesAModuleChangedWithoutANotice)
+{
+    const bool checking = TNLRecordCache::Checking();
+    TNLRecordCache::SetChecking(true);
+    ScopeExit restore([checking] { TNLRecordCache::SetChecking(checking); });
+    TKP7FileHandler own;
+    TKP7FileHandler* handler = &own;
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    handler->Insert(-1, Tk40ProductTyp::Verteiler);
+    k40::Tk40Modul* modul = handler->Project()->GetModul(1);
+    Write(handler);
+    // A plain field set, then its notice, as the forms do it.
+    modul->SetBezeichnung(u"mit Meldung"_s);
+    modul->Change();
+    EXPECT_NO_THROW(Write(handler));
+    // Without the notice the record taken over would be the old one.
+    modul->SetBezeichnung(u"ohne Meldung"_s);
+    try {
+        Write(handler);
+        ADD_FAILURE() << "the write passed";
+    } catch (const std::exception& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(u"unit 1 ("_s + modul->ClassType().Name() + u")"_s)) << e.what();
+    }
+    EXPECT_NO_THROW(Write(handler)) << "after a failed write every module is written anew";
 }
 
 TEST_F(KP7FileHandler, AFileOfANewerMinorVersionOpensWithOneWarning)
