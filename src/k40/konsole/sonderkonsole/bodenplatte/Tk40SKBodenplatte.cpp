@@ -1,5 +1,6 @@
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
 
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -67,8 +68,7 @@ void SKBohrbildMasse(TNLGraphicGroup* AMeasure, const TSKBohrbild& ABild, double
         AMeasure->AddDiameterMeasure(0, 0, ABild.MittelDurchm, 15);
     const bool befestigung = ABild.Anzahl != Tk40SKBohrungAnzahlTyp::None;
     const int32_t level = befestigung ? 2 : 1;
-    AMeasure->AddMeasure(-AC, AD - AR, AC, AD - AR, level)->SetExtraDist(AR);
-    AMeasure->AddMeasure(AC - AR, AD, AC - AR, -AD, level)->SetExtraDist(AR);
+    SKUmrissMasse(AMeasure, AC, AD, AR, level);
     if (!befestigung)
         return;
     const double a = ABild.AbstandLaengs / 2, b = ABild.AbstandQuer / 2;
