@@ -3,6 +3,7 @@
 // What the special console's parts share: the product they stand under, its material and the
 // material's part groups, and the link rules of their catalogue choices.
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"
@@ -82,6 +83,16 @@ bool SKValidateLink(nlib::TNLLinkEnumSuperValueT<T>* AEnum, nlib::TNLLinkSuperVa
     if (neu != part)
         ALink->SetTypedObject(neu);
     return true;
+}
+
+/// A part's main drawing: the top view or the front view by the record's view direction; other
+/// views draw nothing.
+template<class D, class FA, class FF> void SKDrawMainView(const D& AData, FA AAbove, FF AFront)
+{
+    if (AData.Sight == nlib::TNLSight::Above)
+        AAbove();
+    else if (AData.Sight == nlib::TNLSight::Front)
+        AFront();
 }
 
 /// A link's validator: waits for its list, then keeps or replaces its part as SKValidateLink does.

@@ -103,10 +103,7 @@ void Tk40SKAusfuehrung::ValidateRundrohrSattelHoehe(TNLSuperValue* ASender, bool
 
 void Tk40SKAusfuehrung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AData, double AHeight)
 {
-    if (AData.Sight == TNLSight::Above)
-        MakeGraphic2DAbove(AData, AHeight);
-    else if (AData.Sight == TNLSight::Front)
-        MakeGraphic2DFront(AData, AHeight);
+    SKDrawMainView(AData, [&] { MakeGraphic2DAbove(AData, AHeight); }, [&] { MakeGraphic2DFront(AData, AHeight); });
 }
 
 NL_REGISTER_CLASS(Tk40SKAusfuehrung, "K40.SK.Ausfuehrung")

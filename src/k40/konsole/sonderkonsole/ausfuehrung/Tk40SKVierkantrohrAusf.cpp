@@ -139,7 +139,7 @@ void Tk40SKVierkantrohrAusf::MakeGraphic3D(Tk40GraphicData3D& AData, double AHei
     assembly->SetPosZ(-AHeight);
 }
 
-QString Tk40SKVierkantrohrAusf::SKLinkNameOf() const { return SKLinkName(FSVVierkantrohrLink); }
+QString Tk40SKVierkantrohrAusf::VierkantrohrName() const { return SKLinkName(FSVVierkantrohrLink); }
 
 void Tk40SKVierkantrohrAusf::SetVierkantrohrName(const QString& AName)
 {

@@ -1,6 +1,7 @@
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
 
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -86,10 +87,7 @@ void Tk40SKBodenplatte::ValidateHoehe(TNLSuperValue*, bool& AValid) { AValid = t
 
 void Tk40SKBodenplatte::MakeMainGraphic2D(tdb40::Tk40GraphicData2D& AData)
 {
-    if (AData.Sight == TNLSight::Above)
-        MakeGraphic2DAbove(AData);
-    else if (AData.Sight == TNLSight::Front)
-        MakeGraphic2DFront(AData);
+    SKDrawMainView(AData, [&] { MakeGraphic2DAbove(AData); }, [&] { MakeGraphic2DFront(AData); });
 }
 
 NL_REGISTER_ENUM(Tk40SKBohrungAnzahlTyp, "K40.SK.Bodenplatte")
