@@ -61,7 +61,7 @@ bool SKValidateFlanschEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& A
 void SKValidateBlechzuschnittEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& AValid,
                                   tdb40::TSVBauBlechzuschnittEnum* AEnum)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(ANode, ASender, AValid, AEnum, {SKWerkstoffValue(ANode)}, ws))
         return;
     tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(ANode), ws).DiversGrp;

@@ -35,7 +35,7 @@ Tk40SKMuffeAusf::Tk40SKMuffeAusf(TNLCustomNode* parent)
 
 void Tk40SKMuffeAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVDimensionEnum, {SVMaxDimWert(), SKWerkstoffValue()}, ws))
         return;
     tdb40::TTDBRoot* root = SKTDBRoot(this);
@@ -58,7 +58,7 @@ void Tk40SKMuffeAusf::ValidateDimensionLink(TNLSuperValue* ASender, bool& AValid
 
 void Tk40SKMuffeAusf::ValidateMuffeEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVMuffeEnum, {SKWerkstoffValue(), FSVDimensionLink}, ws))
         return;
     tdb40::TBauStutzenGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).StutzenGrp;

@@ -64,7 +64,7 @@ Tk40SKRohrAusf::Tk40SKRohrAusf(TNLCustomNode* parent)
 
 void Tk40SKRohrAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVDimensionEnum, {SVMaxDimWert(), SKWerkstoffValue()}, ws))
         return;
     tdb40::TTDBRoot* root = SKTDBRoot(this);
@@ -85,7 +85,7 @@ void Tk40SKRohrAusf::ValidateDimensionLink(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40SKRohrAusf::ValidateRohrEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVRohrEnum, {SKWerkstoffValue(), FSVDimensionLink}, ws))
         return;
     if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject())

@@ -32,7 +32,7 @@ Tk40SKVierkantrohrAusf::Tk40SKVierkantrohrAusf(TNLCustomNode* parent)
 
 void Tk40SKVierkantrohrAusf::ValidateVierkantrohrEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVVierkantrohrEnum, {SKWerkstoffValue()}, ws))
         return;
     tdb40::TBauProfilGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).ProfilGrp;

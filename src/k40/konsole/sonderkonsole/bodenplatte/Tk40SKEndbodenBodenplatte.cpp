@@ -39,7 +39,7 @@ Tk40SKEndbodenBodenplatte::Tk40SKEndbodenBodenplatte(TNLCustomNode* parent)
 
 void Tk40SKEndbodenBodenplatte::ValidateEndbodenEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    tdb40::TWerkstoffTyp ws;
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
     if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVEndbodenEnum, {SKWerkstoffValue(this)}, ws))
         return;
     SKAddParts<tdb40::TBauEndboden>(FSVEndbodenEnum, SKEndbodenListen(SKWerkstoffGrp(SKTDBRoot(this), ws).EndbodenGrp));
