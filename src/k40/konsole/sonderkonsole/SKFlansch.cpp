@@ -1,11 +1,13 @@
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
 
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
+#include "nlib/graphics/TNLMeasure.h"
 #include "nlib/occ/TOCC_WiredPart.h"
 #include "tdb40/bauteil/TDB40BauteilDivers.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschGrp.h"
@@ -59,20 +61,12 @@ bool SKValidateFlanschEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& A
 void SKValidateBlechzuschnittEnum(TNLCustomNode* ANode, TNLSuperValue* ASender, bool& AValid,
                                   tdb40::TSVBauBlechzuschnittEnum* AEnum)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(ANode)}))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(ANode, ASender, AValid, AEnum, {SKWerkstoffValue(ANode)}, ws))
         return;
-    AEnum->Clear();
-    AValid = true;
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff(ANode);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        return;
-    }
     tdb40::TBauDiversGrp* grp = SKWerkstoffGrp(SKTDBRoot(ANode), ws).DiversGrp;
-    TNLCustomNode* list = grp ? grp->BlechzuschnittList() : nullptr;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        if (auto* blech = dynamic_cast<tdb40::TBauBlechzuschnitt*>(list->GetItem(i)))
-            AEnum->Add(blech, blech->GetName());
+    SKAddParts<tdb40::TBauBlechzuschnitt>(AEnum, {grp ? grp->BlechzuschnittList() : nullptr});
+    AValid = true;
 }
 
 void SKBlechOutline2D(TNLGraphicGroup* AGroup, double AL, double AB, double AR)
@@ -93,6 +87,72 @@ void SKBlechOutline2D(TNLGraphicGroup* AGroup, double AL, double AB, double AR)
     p->AddCircle(AR - l, b - AR, AR, 90, 180);
     p->Add(-l, AR - b);
     p->AddCircle(AR - l, AR - b, AR, 180, 270);
+}
+
+void SKBlechUmriss2D(TNLGraphicGroup* AGroup, const TNLCustomNode* ANode, double AL, double AB, double AR)
+{
+    TNLGraphicGroup* umriss = AGroup->AddGroup();
+    umriss->SetBrushID(SKWerkstoff(ANode) == tdb40::TWerkstoffTyp::wsEdelstahl ? 22 : 21);
+    SKBlechOutline2D(umriss, AL, AB, AR);
+}
+
+void SKPlatte2D(TNLGraphicGroup* AGroup, double AHalbeBreite, double AOben, double AUnten)
+{
+    const double l = AHalbeBreite;
+    AGroup->AddPolygon({TNLPoint2d(-l, AOben), TNLPoint2d(l, AOben), TNLPoint2d(l, AUnten), TNLPoint2d(-l, AUnten)});
+}
+
+void SKEckRadiusMass(TNLGraphicGroup* AMeasure, double AC, double AD, double AR)
+{
+    if (AR != 0)
+        AMeasure->AddRadiusMeasure(AR - AC, AD - AR, AR, 135);
+}
+
+void SKUmrissMasse(TNLGraphicGroup* AMeasure, double AC, double AD, double AR, int32_t ALevel)
+{
+    AMeasure->AddMeasure(-AC, AD - AR, AC, AD - AR, ALevel)->SetExtraDist(AR);
+    AMeasure->AddMeasure(AC - AR, AD, AC - AR, -AD, ALevel)->SetExtraDist(AR);
+}
+
+void SKBlechArtikel(Ik40ArtikelHandler* AArtikelHandler, tdb40::TBauBlechzuschnitt* ABlech, int32_t AAnzahl, double AL,
+                    double AB)
+{
+    const double flaeche = AL * AB;
+    if (ABlech && AArtikelHandler && flaeche != 0)
+        AArtikelHandler->AddArtikel(ABlech, AAnzahl, TSIValue(flaeche, u"mm²"), QStringLiteral("Blechzuschnitt"),
+                                    Tk40ArtikelKind::None);
+}
+
+void SKVierBohrungen2D(TNLGraphicGroup* AGroup, const std::array<std::pair<double, double>, 4>& APunkte, double ADurchm)
+{
+    TNLGraphicGroup* bohrungen = AGroup->AddGroup();
+    bohrungen->SetBrushID(4);
+    for (const auto& [x, y] : APunkte)
+        bohrungen->AddPolygon()->AddCircle(x, y, ADurchm / 2);
+}
+
+void SKVierBohrungen3D(TOCC_PrismPart* APart, const std::array<std::pair<double, double>, 4>& APunkte, double ADurchm)
+{
+    if (ADurchm != 0)
+        for (const auto& [x, y] : APunkte)
+            APart->AddHole(x, y, ADurchm);
+}
+
+void SKEndbodenLage2D(TNLGraphicGroup* AGroup, bool ADrehen, double AB, double AH)
+{
+    if (ADrehen) {
+        AGroup->RotateDeg(-90);
+        AGroup->Move(-AH / 2, AB / 2);
+    } else
+        AGroup->Move(-AB / 2, -AH / 2);
+}
+
+void SKAddGespiegelt(TNLGraphicGroup* AGroup, TNLGraphicGroup* AGraphic)
+{
+    if (!AGraphic)
+        return;
+    AGroup->Add(AGraphic);
+    AGraphic->Scale(1, -1);
 }
 
 void SKBlechWire(TOCC_WiredPart* APart, double AL, double AB, double AR)

@@ -1,9 +1,11 @@
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 
 #include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
+#include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "tdb40/TDB40BauteilGrp.h"
 #include "tdb40/TDB40Root.h"
+#include "tdb40/bauteil/TDB40BauteilEndbodenGrp.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenGrp.h"
 #include "tdb40/types/TDB40SuperValues.h"
 
@@ -53,6 +55,19 @@ bool SKCheckAbort(nlib::TNLSuperValue* ASender, bool& AValid, std::initializer_l
     if (ASender->IsInit())
         return false;
     return ASender->CheckAbort(AValid);
+}
+
+void SKSetDoubleWert(nlib::TNLSuperValue* ASender, bool& AValid, double AWert)
+{
+    static_cast<nlib::TNLSVDouble*>(ASender)->SetTypedValue(AWert);
+    AValid = true;
+}
+
+std::vector<nlib::TNLCustomNode*> SKEndbodenListen(tdb40::TBauEndbodenGrp* AGrp)
+{
+    if (!AGrp)
+        return {};
+    return {AGrp->EinkList(), AGrp->DKGanzList()};
 }
 
 namespace {

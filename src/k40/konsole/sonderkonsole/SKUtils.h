@@ -3,6 +3,7 @@
 // What the special console's parts share: the product they stand under, its material and the
 // material's part groups, and the link rules of their catalogue choices.
 
+#include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <vector>
 
 namespace nlib {
 class TNLCustomNode;
@@ -82,6 +84,80 @@ bool SKValidateLink(nlib::TNLLinkEnumSuperValueT<T>* AEnum, nlib::TNLLinkSuperVa
         ALink->SetTypedObject(neu);
     return true;
 }
+
+/// A part's main drawing: the top view or the front view by the record's view direction; other
+/// views draw nothing.
+template<class D, class FA, class FF> void SKDrawMainView(const D& AData, FA AAbove, FF AFront)
+{
+    if (AData.Sight == nlib::TNLSight::Above)
+        AAbove();
+    else if (AData.Sight == nlib::TNLSight::Front)
+        AFront();
+}
+
+/// A link's validator: waits for its list, then keeps or replaces its part as SKValidateLink does.
+template<class T>
+void SKValidateLinkOf(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLLinkEnumSuperValueT<T>* AEnum,
+                      nlib::TNLLinkSuperValueT<T>* ALink, bool AFirst)
+{
+    if (SKCheckAbort(ASender, AValid, {AEnum}))
+        return;
+    AValid = SKValidateLink(AEnum, ALink, AFirst);
+}
+
+/// The double value ASender set to AWert, validated.
+void SKSetDoubleWert(nlib::TNLSuperValue* ASender, bool& AValid, double AWert);
+
+/// A measure taken from a linked part: waits for the link, then sets the double value ASender
+/// to AWert of the part, 0 without one.
+template<class T, class F>
+void SKSetLinkWert(nlib::TNLSuperValue* ASender, bool& AValid, nlib::TNLLinkSuperValueT<T>* ALink, F AWert)
+{
+    if (SKCheckAbort(ASender, AValid, {ALink}))
+        return;
+    T* part = ALink->TypedObject();
+    SKSetDoubleWert(ASender, AValid, part ? double(AWert(part)) : 0.0);
+}
+
+/// The start of a part list's validator: waits for the inputs, empties the list and takes the
+/// product's material into AWerkstoff. False when the list stays empty: while an input is not
+/// valid, and (validated, with the strict error) for a material neither steel nor stainless.
+template<class E>
+bool SKBeginWerkstoffEnum(const nlib::TNLCustomNode* ANode, nlib::TNLSuperValue* ASender, bool& AValid, E* AEnum,
+                          std::initializer_list<nlib::TNLSuperValue*> AInputs, tdb40::TWerkstoffTyp& AWerkstoff)
+{
+    if (SKCheckAbort(ASender, AValid, AInputs))
+        return false;
+    AEnum->Clear();
+    AWerkstoff = SKWerkstoff(ANode);
+    return !SKRejectWerkstoff(ASender, AValid, AWerkstoff);
+}
+
+/// Adds to the list the parts of kind T of the catalogue lists (each list's own items in order,
+/// lists missing skipped) that APasst accepts, under their names.
+template<class T, class E, class F>
+void SKAddParts(E* AEnum, const std::vector<nlib::TNLCustomNode*>& ALists, F APasst)
+{
+    for (nlib::TNLCustomNode* list : ALists)
+        for (int32_t i = 0; list && i < list->GetCount(); ++i)
+            if (auto* part = dynamic_cast<T*>(list->GetItem(i)))
+                if (APasst(part))
+                    AEnum->Add(part, part->GetName());
+}
+template<class T, class E> void SKAddParts(E* AEnum, const std::vector<nlib::TNLCustomNode*>& ALists)
+{
+    SKAddParts<T>(AEnum, ALists, [](T*) { return true; });
+}
+/// The same for the parts whose dimension is named AName.
+template<class T, class E>
+void SKAddPartsOfDim(E* AEnum, const std::vector<nlib::TNLCustomNode*>& ALists, const QString& AName)
+{
+    SKAddParts<T>(AEnum, ALists, [&](T* part) { return part->DimName() == AName; });
+}
+
+/// The end-cap lists a plate of a special console chooses from: single-piece caps, then
+/// dished whole caps; none without the group.
+std::vector<nlib::TNLCustomNode*> SKEndbodenListen(tdb40::TBauEndbodenGrp* AGrp);
 
 /// The name of a linked part, or an empty text.
 template<class T> QString SKLinkName(nlib::TNLLinkSuperValueT<T>* ALink)

@@ -1,6 +1,9 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/SKDimension.h"
 
+#include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
+#include "tdb40/TDB40BasicGrp.h"
+#include "tdb40/TDB40Root.h"
 
 #include <cstdlib>
 
@@ -37,7 +40,13 @@ void SKFillDimensionEnum(tdb40::TSVDimensionEnum* AEnum, TNLCustomNode* ADimList
     }
 }
 
-bool SKValidateDimensionLink(tdb40::TSVDimensionEnum* AEnum, tdb40::TSVDimensionLink* ALink)
+tdb40::TDimensionGrp* SKDimensionGrp(tdb40::TTDBRoot* ARoot)
+{
+    return ARoot && ARoot->BasicGrp() ? ARoot->BasicGrp()->DimensionGrp() : nullptr;
+}
+
+namespace {
+bool SKWaehleDimension(tdb40::TSVDimensionEnum* AEnum, tdb40::TSVDimensionLink* ALink)
 {
     if (AEnum->IsInvalid())
         return false;
@@ -66,6 +75,15 @@ bool SKValidateDimensionLink(tdb40::TSVDimensionEnum* AEnum, tdb40::TSVDimension
     if (neu && altWert - 0.5 > neu->Wert())
         ALink->Question(QString::fromUtf8("Dimension muss auf %1 geändert werden.").arg(neu->GetShortTitle()));
     return true;
+}
+} // namespace
+
+void SKValidateDimensionLink(TNLSuperValue* ASender, bool& AValid, tdb40::TSVDimensionEnum* AEnum,
+                             tdb40::TSVDimensionLink* ALink)
+{
+    if (SKCheckAbort(ASender, AValid, {AEnum}))
+        return;
+    AValid = SKWaehleDimension(AEnum, ALink);
 }
 
 } // namespace k40

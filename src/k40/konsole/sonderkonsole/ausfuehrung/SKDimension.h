@@ -9,6 +9,11 @@
 
 namespace nlib {
 class TNLCustomNode;
+class TNLSuperValue;
+} // namespace nlib
+
+namespace tdb40 {
+class TTDBRoot;
 }
 
 namespace k40 {
@@ -20,9 +25,13 @@ void SKFillDimensionEnum(tdb40::TSVDimensionEnum* AEnum, nlib::TNLCustomNode* AD
                          const std::vector<nlib::TNLCustomNode*>& AKandidaten,
                          const std::function<bool(nlib::TNLCustomNode*, const QString&)>& APasst);
 
-/// The dimension link: none on an empty list; a listed dimension stays; otherwise the entry
-/// nearest to the old Wert (the first of equals), asked as a question when it is smaller by
-/// more than 0.5. False while the list is not valid.
-bool SKValidateDimensionLink(tdb40::TSVDimensionEnum* AEnum, tdb40::TSVDimensionLink* ALink);
+/// The database's dimension lists; none without them.
+tdb40::TDimensionGrp* SKDimensionGrp(tdb40::TTDBRoot* ARoot);
+
+/// The dimension link's validator: waits for the list; then none on an empty list; a listed
+/// dimension stays; otherwise the entry nearest to the old Wert (the first of equals), asked
+/// as a question when it is smaller by more than 0.5. Not valid while the list is not.
+void SKValidateDimensionLink(nlib::TNLSuperValue* ASender, bool& AValid, tdb40::TSVDimensionEnum* AEnum,
+                             tdb40::TSVDimensionLink* ALink);
 
 } // namespace k40

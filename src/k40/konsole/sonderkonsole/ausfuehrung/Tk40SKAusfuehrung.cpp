@@ -1,5 +1,6 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
 
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiRegistration.h"
@@ -35,8 +36,13 @@ tdb40::TWerkstoffTyp Tk40SKAusfuehrung::SKWerkstoff() const { return k40::SKWerk
 
 void Tk40SKAusfuehrung::SetProfilWert(TNLSuperValue* ASender, bool& AValid, double AWert)
 {
-    static_cast<TNLSVDouble*>(ASender)->SetTypedValue(AWert);
-    AValid = true;
+    SKSetDoubleWert(ASender, AValid, AWert);
+}
+
+Tk40Artikel* Tk40SKAusfuehrung::AddSaeulenArtikel(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ATeil,
+                                                  int32_t AAnzahl, double AHoehe)
+{
+    return AArtikelHandler->AddArtikel(ATeil, AAnzahl, TSIValue(AHoehe, u"mm"), GetName(), Tk40ArtikelKind::Sonderkonsole);
 }
 
 void Tk40SKAusfuehrung::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AValid)
@@ -97,10 +103,7 @@ void Tk40SKAusfuehrung::ValidateRundrohrSattelHoehe(TNLSuperValue* ASender, bool
 
 void Tk40SKAusfuehrung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AData, double AHeight)
 {
-    if (AData.Sight == TNLSight::Above)
-        MakeGraphic2DAbove(AData, AHeight);
-    else if (AData.Sight == TNLSight::Front)
-        MakeGraphic2DFront(AData, AHeight);
+    SKDrawMainView(AData, [&] { MakeGraphic2DAbove(AData, AHeight); }, [&] { MakeGraphic2DFront(AData, AHeight); });
 }
 
 NL_REGISTER_CLASS(Tk40SKAusfuehrung, "K40.SK.Ausfuehrung")

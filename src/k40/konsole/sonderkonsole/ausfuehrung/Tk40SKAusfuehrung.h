@@ -14,12 +14,14 @@ class Tk40GraphicData3D;
 } // namespace nlib
 
 namespace tdb40 {
+class TTDBBauteil;
 struct Tk40GraphicData2D;
-}
+} // namespace tdb40
 
 namespace k40 {
 
 class Ik40ArtikelHandler;
+class Tk40Artikel;
 
 /// The profile both columns of a special console are made of: it picks its catalogue part by
 /// the product's material and publishes the profile's measures and how far a column reaches
@@ -67,6 +69,10 @@ protected:
     tdb40::TWerkstoffTyp SKWerkstoff() const;
     /// A column measure taken from the part: the double value ASender set to AWert, validated.
     static void SetProfilWert(nlib::TNLSuperValue* ASender, bool& AValid, double AWert);
+    /// The article of AAnzahl columns of length AHoehe (mm) cut from the part ATeil, under the
+    /// execution's name.
+    Tk40Artikel* AddSaeulenArtikel(Ik40ArtikelHandler* AArtikelHandler, tdb40::TTDBBauteil* ATeil, int32_t AAnzahl,
+                                   double AHoehe);
 
 private:
     nlib::TNLSVInteger* FSVMaxDimWert;

@@ -1,6 +1,7 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/SKDimension.h"
 #include "nlib/core/RttiHooks.h"
@@ -34,16 +35,12 @@ Tk40SKMuffeAusf::Tk40SKMuffeAusf(TNLCustomNode* parent)
 
 void Tk40SKMuffeAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SVMaxDimWert(), SKWerkstoffValue()}))
-        return;
-    FSVDimensionEnum->Clear();
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (SKRejectWerkstoff(ASender, AValid, ws))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVDimensionEnum, {SVMaxDimWert(), SKWerkstoffValue()}, ws))
         return;
     tdb40::TTDBRoot* root = SKTDBRoot(this);
-    TNLCustomNode* dims = root && root->BasicGrp() && root->BasicGrp()->DimensionGrp()
-                              ? root->BasicGrp()->DimensionGrp()->GewindeDimensionList()
-                              : nullptr;
+    tdb40::TDimensionGrp* dimGrp = SKDimensionGrp(root);
+    TNLCustomNode* dims = dimGrp ? dimGrp->GewindeDimensionList() : nullptr;
     tdb40::TBauStutzenGrp* grp = SKWerkstoffGrp(root, ws).StutzenGrp;
     SKFillDimensionEnum(FSVDimensionEnum, dims, SVMaxDimWert()->TypedValue(),
                         {grp ? static_cast<TNLCustomNode*>(grp->MuffeList()) : nullptr},
@@ -56,69 +53,44 @@ void Tk40SKMuffeAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid
 
 void Tk40SKMuffeAusf::ValidateDimensionLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVDimensionEnum}))
-        return;
-    AValid = SKValidateDimensionLink(FSVDimensionEnum, FSVDimensionLink);
+    SKValidateDimensionLink(ASender, AValid, FSVDimensionEnum, FSVDimensionLink);
 }
 
 void Tk40SKMuffeAusf::ValidateMuffeEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(), FSVDimensionLink}))
-        return;
-    FSVMuffeEnum->Clear();
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (SKRejectWerkstoff(ASender, AValid, ws))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVMuffeEnum, {SKWerkstoffValue(), FSVDimensionLink}, ws))
         return;
     tdb40::TBauStutzenGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).StutzenGrp;
-    if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject(); dim && grp) {
-        const QString name = dim->GetName();
+    if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject(); dim && grp)
         // Drain pipes are sockets too, and follow them.
-        for (TNLCustomNode* list : {static_cast<TNLCustomNode*>(grp->MuffeList()),
-                                    static_cast<TNLCustomNode*>(grp->EntleerrohrList())}) {
-            if (!list)
-                continue;
-            for (int32_t i = 0; i < list->GetCount(); ++i)
-                if (auto* muffe = dynamic_cast<tdb40::TBauMuffe*>(list->GetItem(i)))
-                    if (muffe->DimName() == name)
-                        FSVMuffeEnum->Add(muffe, muffe->GetName());
-        }
-    }
+        SKAddPartsOfDim<tdb40::TBauMuffe>(FSVMuffeEnum, {grp->MuffeList(), grp->EntleerrohrList()}, dim->GetName());
     AValid = true;
 }
 
 void Tk40SKMuffeAusf::ValidateMuffeLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVMuffeEnum}))
-        return;
-    AValid = SKValidateLink(FSVMuffeEnum, FSVMuffeLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVMuffeEnum, FSVMuffeLink, true);
 }
 
 void Tk40SKMuffeAusf::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
-        return;
-    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Laenge() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVMuffeLink, [](tdb40::TBauMuffe* muffe) { return muffe->Laenge(); });
 }
 
 void Tk40SKMuffeAusf::ValidateProfilLaenge(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
-        return;
-    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVMuffeLink, [](tdb40::TBauMuffe* teil) { return teil->Durchm(); });
 }
 
 void Tk40SKMuffeAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
-        return;
-    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Durchm() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVMuffeLink, [](tdb40::TBauMuffe* teil) { return teil->Durchm(); });
 }
 
 void Tk40SKMuffeAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVMuffeLink}))
-        return;
-    SetProfilWert(ASender, AValid, Muffe() ? Muffe()->Wandst() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVMuffeLink, [](tdb40::TBauMuffe* teil) { return teil->Wandst(); });
 }
 
 void Tk40SKMuffeAusf::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData, double)
@@ -133,10 +105,7 @@ void Tk40SKMuffeAusf::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData, double
 {
     if (!Muffe() || !AData.Konsole)
         return;
-    if (TNLGraphicGroup* g = Muffe()->GetGraphic(TNLSight::Front)) {
-        AData.Konsole->Add(g);
-        g->Scale(1, -1);
-    }
+    SKAddGespiegelt(AData.Konsole, Muffe()->GetGraphic(TNLSight::Front));
 }
 
 double Tk40SKMuffeAusf::GetSchweissLaenge() { return Muffe() ? Muffe()->GetAussenUmfang() : 0.0; }

@@ -1,6 +1,7 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/SKDimension.h"
 #include "nlib/core/RttiHooks.h"
@@ -63,16 +64,12 @@ Tk40SKRohrAusf::Tk40SKRohrAusf(TNLCustomNode* parent)
 
 void Tk40SKRohrAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SVMaxDimWert(), SKWerkstoffValue()}))
-        return;
-    FSVDimensionEnum->Clear();
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (SKRejectWerkstoff(ASender, AValid, ws))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVDimensionEnum, {SVMaxDimWert(), SKWerkstoffValue()}, ws))
         return;
     tdb40::TTDBRoot* root = SKTDBRoot(this);
-    TNLCustomNode* dims = root && root->BasicGrp() && root->BasicGrp()->DimensionGrp()
-                              ? root->BasicGrp()->DimensionGrp()->RohrDimensionList()
-                              : nullptr;
+    tdb40::TDimensionGrp* dimGrp = SKDimensionGrp(root);
+    TNLCustomNode* dims = dimGrp ? dimGrp->RohrDimensionList() : nullptr;
     SKFillDimensionEnum(FSVDimensionEnum, dims, SVMaxDimWert()->TypedValue(), SKRohrListen(root, ws, false),
                         [](TNLCustomNode* node, const QString& name) {
                             auto* rohr = dynamic_cast<tdb40::TBauCustomSonderkonsoleRohr*>(node);
@@ -83,59 +80,37 @@ void Tk40SKRohrAusf::ValidateDimensionEnum(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40SKRohrAusf::ValidateDimensionLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVDimensionEnum}))
-        return;
-    AValid = SKValidateDimensionLink(FSVDimensionEnum, FSVDimensionLink);
+    SKValidateDimensionLink(ASender, AValid, FSVDimensionEnum, FSVDimensionLink);
 }
 
 void Tk40SKRohrAusf::ValidateRohrEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(), FSVDimensionLink}))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVRohrEnum, {SKWerkstoffValue(), FSVDimensionLink}, ws))
         return;
-    FSVRohrEnum->Clear();
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (SKRejectWerkstoff(ASender, AValid, ws))
-        return;
-    if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject()) {
-        const QString name = dim->GetName();
-        for (TNLCustomNode* list : SKRohrListen(SKTDBRoot(this), ws, true)) {
-            if (!list)
-                continue;
-            for (int32_t i = 0; i < list->GetCount(); ++i)
-                if (auto* rohr = dynamic_cast<tdb40::TBauRohr*>(list->GetItem(i)))
-                    if (rohr->DimName() == name)
-                        FSVRohrEnum->Add(rohr, rohr->GetName());
-        }
-    }
+    if (tdb40::TCustomDimension* dim = FSVDimensionLink->TypedObject())
+        SKAddPartsOfDim<tdb40::TBauRohr>(FSVRohrEnum, SKRohrListen(SKTDBRoot(this), ws, true), dim->GetName());
     AValid = true;
 }
 
 void Tk40SKRohrAusf::ValidateRohrLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVRohrEnum}))
-        return;
-    AValid = SKValidateLink(FSVRohrEnum, FSVRohrLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVRohrEnum, FSVRohrLink, true);
 }
 
 void Tk40SKRohrAusf::ValidateProfilLaenge(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
-        return;
-    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVRohrLink, [](tdb40::TBauRohr* teil) { return teil->Durchm(); });
 }
 
 void Tk40SKRohrAusf::ValidateProfilBreite(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
-        return;
-    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Durchm() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVRohrLink, [](tdb40::TBauRohr* teil) { return teil->Durchm(); });
 }
 
 void Tk40SKRohrAusf::ValidateProfilWandst(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVRohrLink}))
-        return;
-    SetProfilWert(ASender, AValid, Rohr() ? Rohr()->Wandst() : 0.0);
+    SKSetLinkWert(ASender, AValid, FSVRohrLink, [](tdb40::TBauRohr* teil) { return teil->Wandst(); });
 }
 
 void Tk40SKRohrAusf::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData, double AHeight)
@@ -150,10 +125,7 @@ void Tk40SKRohrAusf::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData, double 
 {
     if (!Rohr() || !AData.Konsole)
         return;
-    if (TNLGraphicGroup* g = Rohr()->GetGraphic(TNLSight::Front, AHeight, 11)) {
-        AData.Konsole->Add(g);
-        g->Scale(1, -1);
-    }
+    SKAddGespiegelt(AData.Konsole, Rohr()->GetGraphic(TNLSight::Front, AHeight, 11));
 }
 
 double Tk40SKRohrAusf::GetSchweissLaenge() { return Rohr() ? Rohr()->GetAussenUmfang() : 0.0; }
@@ -165,9 +137,7 @@ void Tk40SKRohrAusf::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_
     tdb40::TBauRohr* rohr = Rohr();
     if (!rohr || !AArtikelHandler)
         return;
-    Tk40Artikel* artikel =
-        AArtikelHandler->AddArtikel(rohr, AAnzahl, TSIValue(AHoehe, u"mm"), GetName(), Tk40ArtikelKind::Sonderkonsole);
-    AArtikelHandler->AddSaegenJob(artikel, rohr->Durchm());
+    AArtikelHandler->AddSaegenJob(AddSaeulenArtikel(AArtikelHandler, rohr, AAnzahl, AHoehe), rohr->Durchm());
 }
 
 void Tk40SKRohrAusf::MakeGraphic3D(Tk40GraphicData3D& AData, double AHeight)

@@ -32,25 +32,17 @@ Tk40SKVierkantrohrAusf::Tk40SKVierkantrohrAusf(TNLCustomNode* parent)
 
 void Tk40SKVierkantrohrAusf::ValidateVierkantrohrEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue()}))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVVierkantrohrEnum, {SKWerkstoffValue()}, ws))
         return;
-    FSVVierkantrohrEnum->Clear();
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff();
-    if (SKRejectWerkstoff(ASender, AValid, ws))
-        return;
-    if (tdb40::TBauProfilGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).ProfilGrp)
-        if (tdb40::TBauVierkantrohrLinkList* list = grp->VierkantrohrList())
-            for (int32_t i = 0; i < list->GetCount(); ++i)
-                if (auto* rohr = dynamic_cast<tdb40::TBauVierkantrohr*>(list->GetItem(i)))
-                    FSVVierkantrohrEnum->Add(rohr, rohr->GetName());
+    tdb40::TBauProfilGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).ProfilGrp;
+    SKAddParts<tdb40::TBauVierkantrohr>(FSVVierkantrohrEnum, {grp ? grp->VierkantrohrList() : nullptr});
     AValid = true;
 }
 
 void Tk40SKVierkantrohrAusf::ValidateVierkantrohrLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVVierkantrohrEnum}))
-        return;
-    AValid = SKValidateLink(FSVVierkantrohrEnum, FSVVierkantrohrLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVVierkantrohrEnum, FSVVierkantrohrLink, true);
 }
 
 bool Tk40SKVierkantrohrAusf::Gedreht() const { return FSVProfilDrehen->TypedValue(); }
@@ -128,9 +120,8 @@ void Tk40SKVierkantrohrAusf::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler
     tdb40::TBauVierkantrohr* rohr = Vierkantrohr();
     if (!rohr || !AArtikelHandler)
         return;
-    Tk40Artikel* artikel =
-        AArtikelHandler->AddArtikel(rohr, AAnzahl, TSIValue(AHoehe, u"mm"), GetName(), Tk40ArtikelKind::Sonderkonsole);
-    AArtikelHandler->AddSaegenJob(artikel, rohr->Breite(), rohr->Hoehe());
+    AArtikelHandler->AddSaegenJob(AddSaeulenArtikel(AArtikelHandler, rohr, AAnzahl, AHoehe), rohr->Breite(),
+                                  rohr->Hoehe());
 }
 
 void Tk40SKVierkantrohrAusf::MakeGraphic3D(Tk40GraphicData3D& AData, double AHeight)
@@ -148,7 +139,7 @@ void Tk40SKVierkantrohrAusf::MakeGraphic3D(Tk40GraphicData3D& AData, double AHei
     assembly->SetPosZ(-AHeight);
 }
 
-QString Tk40SKVierkantrohrAusf::SKLinkNameOf() const { return SKLinkName(FSVVierkantrohrLink); }
+QString Tk40SKVierkantrohrAusf::VierkantrohrName() const { return SKLinkName(FSVVierkantrohrLink); }
 
 void Tk40SKVierkantrohrAusf::SetVierkantrohrName(const QString& AName)
 {

@@ -32,7 +32,7 @@ public:
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AData, double AHeight) override;
 
     tdb40::TBauVierkantrohr* Vierkantrohr() const { return FSVVierkantrohrLink->TypedObject(); }
-    QString VierkantrohrName() const { return SKLinkNameOf(); }
+    QString VierkantrohrName() const;
     void SetVierkantrohrName(const QString& AName);
     void RTTI_Lookup_VierkantrohrName(QStringList& AList);
 
@@ -43,7 +43,6 @@ public:
 private:
     void ValidateVierkantrohrEnum(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateVierkantrohrLink(nlib::TNLSuperValue* ASender, bool& AValid);
-    QString SKLinkNameOf() const;
     bool Gedreht() const;
 
     tdb40::TSVBauVierkantrohrEnum* FSVVierkantrohrEnum;

@@ -2,6 +2,7 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKRegistration.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
@@ -44,17 +45,12 @@ void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittEnum(TNLSuperValue* 
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittEnum}))
-        return;
-    AValid = SKValidateLink(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
 }
 
 void Tk40SKBlechzuschnittBodenplatte::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittLink}))
-        return;
-    SVHoehe()->SetTypedValue(Blechzuschnitt() ? Blechzuschnitt()->Wandst() : 0.0);
-    AValid = true;
+    SKSetLinkWert(ASender, AValid, FSVBlechzuschnittLink, [](tdb40::TBauBlechzuschnitt* blech) { return blech->Wandst(); });
 }
 
 TSKBohrbild Tk40SKBlechzuschnittBodenplatte::Bohrbild() const
@@ -67,9 +63,7 @@ void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DAbove(tdb40::Tk40GraphicData2
 {
     if (!AData.Konsole)
         return;
-    TNLGraphicGroup* umriss = AData.Konsole->AddGroup();
-    umriss->SetBrushID(SKWerkstoff(this) == tdb40::TWerkstoffTyp::wsEdelstahl ? 22 : 21);
-    SKBlechOutline2D(umriss, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
+    SKBlechUmriss2D(AData.Konsole, this, FSVLaenge->TypedValue(), FSVBreite->TypedValue(), FSVEckRadius->TypedValue());
     SKBohrbild2D(AData.Konsole, Bohrbild(), 0, 0);
 }
 
@@ -80,7 +74,7 @@ void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DFront(tdb40::Tk40GraphicData2
     const double l = FSVLaenge->TypedValue() / 2, w = Blechzuschnitt()->Wandst();
     TNLGraphicGroup* platte = AData.Konsole->AddGroup();
     platte->SetBrushID(21);
-    platte->AddPolygon({TNLPoint2d(-l, 0), TNLPoint2d(l, 0), TNLPoint2d(l, -w), TNLPoint2d(-l, -w)});
+    SKPlatte2D(platte, l, 0, -w);
 }
 
 void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData)
@@ -90,17 +84,13 @@ void Tk40SKBlechzuschnittBodenplatte::MakeGraphic2DDetail(tdb40::Tk40GraphicData
         return;
     const double r = FSVEckRadius->TypedValue();
     const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2;
-    if (r != 0)
-        AData.Measure->AddRadiusMeasure(r - c, d - r, r, 135);
+    SKEckRadiusMass(AData.Measure, c, d, r);
     SKBohrbildMasse(AData.Measure, Bohrbild(), c, d, r);
 }
 
 void Tk40SKBlechzuschnittBodenplatte::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
 {
-    const double flaeche = FSVLaenge->TypedValue() * FSVBreite->TypedValue();
-    if (Blechzuschnitt() && AArtikelHandler && flaeche != 0)
-        AArtikelHandler->AddArtikel(Blechzuschnitt(), AAnzahl, TSIValue(flaeche, u"mm²"), QStringLiteral("Blechzuschnitt"),
-                                    Tk40ArtikelKind::None);
+    SKBlechArtikel(AArtikelHandler, Blechzuschnitt(), AAnzahl, FSVLaenge->TypedValue(), FSVBreite->TypedValue());
 }
 
 void Tk40SKBlechzuschnittBodenplatte::MakeGraphic3D(Tk40GraphicData3D& AData)
@@ -143,28 +133,14 @@ NL_REGISTER_CLASS(Tk40SKBlechzuschnittBodenplatte, "K40.SK.Bodenplatte.Blechzusc
         .Attr<EditAttribute>(0)
         .Attr<CategoryAttribute>(u"Bauteile", 110)
         .Attr<CaptionAttribute>(u"Blechzuschnitt", u"");
-    const auto mass = [&](const char16_t* name, auto getter, int32_t sort, const char16_t* kategorie, int32_t kSort,
-                          const char16_t* caption) {
-        c.Property(name, getter)
-            .template Attr<EditAttribute>(sort)
-            .template Attr<CategoryAttribute>(kategorie, kSort)
-            .template Attr<CaptionAttribute>(caption, u"")
-            .template Attr<FormatAttribute>(u"0.00 mm");
-    };
-    mass(u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
-    mass(u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
-    mass(u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
-    mass(u"SVMittelBohrungDurchm", &C::SVMittelBohrungDurchm, 221, u"Mittelbohrung", 130, u"Durchmesser");
-    c.Property(u"SVBohrungAnzahlTyp", &C::SVBohrungAnzahlTyp)
-        .Attr<EditAttribute>(231)
-        .Attr<CategoryAttribute>(u"Befestigungsbohrung", 140)
-        .Attr<CaptionAttribute>(u"Anzahl", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::None), u"Keine", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Zwei), u"Zwei", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Vier), u"Vier", u"");
-    mass(u"SVBohrungDurchm", &C::SVBohrungDurchm, 232, u"Befestigungsbohrung", 140, u"Durchmesser");
-    mass(u"SVBohrungAbstandLaengs", &C::SVBohrungAbstandLaengs, 233, u"Befestigungsbohrung", 140, u"Längs Abstand");
-    mass(u"SVBohrungAbstandQuer", &C::SVBohrungAbstandQuer, 234, u"Befestigungsbohrung", 140, u"Quer Abstand");
+    SKMassProperty(c, u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
+    SKMassProperty(c, u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
+    SKMassProperty(c, u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
+    SKMassProperty(c, u"SVMittelBohrungDurchm", &C::SVMittelBohrungDurchm, 221, u"Mittelbohrung", 130, u"Durchmesser");
+    SKBohrungAnzahlProperty(c, &C::SVBohrungAnzahlTyp, 231, 140);
+    SKMassProperty(c, u"SVBohrungDurchm", &C::SVBohrungDurchm, 232, u"Befestigungsbohrung", 140, u"Durchmesser");
+    SKMassProperty(c, u"SVBohrungAbstandLaengs", &C::SVBohrungAbstandLaengs, 233, u"Befestigungsbohrung", 140, u"Längs Abstand");
+    SKMassProperty(c, u"SVBohrungAbstandQuer", &C::SVBohrungAbstandQuer, 234, u"Befestigungsbohrung", 140, u"Quer Abstand");
     c.Property(u"SVBlechzuschnittEnum", &C::SVBlechzuschnittEnum);
     c.Property(u"SVBlechzuschnittLink", &C::SVBlechzuschnittLink);
     c.Property(u"Blechzuschnitt", &C::Blechzuschnitt);

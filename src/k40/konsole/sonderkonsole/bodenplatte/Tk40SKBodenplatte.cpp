@@ -1,5 +1,7 @@
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
 
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -67,8 +69,7 @@ void SKBohrbildMasse(TNLGraphicGroup* AMeasure, const TSKBohrbild& ABild, double
         AMeasure->AddDiameterMeasure(0, 0, ABild.MittelDurchm, 15);
     const bool befestigung = ABild.Anzahl != Tk40SKBohrungAnzahlTyp::None;
     const int32_t level = befestigung ? 2 : 1;
-    AMeasure->AddMeasure(-AC, AD - AR, AC, AD - AR, level)->SetExtraDist(AR);
-    AMeasure->AddMeasure(AC - AR, AD, AC - AR, -AD, level)->SetExtraDist(AR);
+    SKUmrissMasse(AMeasure, AC, AD, AR, level);
     if (!befestigung)
         return;
     const double a = ABild.AbstandLaengs / 2, b = ABild.AbstandQuer / 2;
@@ -86,10 +87,7 @@ void Tk40SKBodenplatte::ValidateHoehe(TNLSuperValue*, bool& AValid) { AValid = t
 
 void Tk40SKBodenplatte::MakeMainGraphic2D(tdb40::Tk40GraphicData2D& AData)
 {
-    if (AData.Sight == TNLSight::Above)
-        MakeGraphic2DAbove(AData);
-    else if (AData.Sight == TNLSight::Front)
-        MakeGraphic2DFront(AData);
+    SKDrawMainView(AData, [&] { MakeGraphic2DAbove(AData); }, [&] { MakeGraphic2DFront(AData); });
 }
 
 NL_REGISTER_ENUM(Tk40SKBohrungAnzahlTyp, "K40.SK.Bodenplatte")

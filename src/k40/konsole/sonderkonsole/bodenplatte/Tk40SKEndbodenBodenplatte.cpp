@@ -1,6 +1,8 @@
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKEndbodenBodenplatte.h"
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKRegistration.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
@@ -37,37 +39,21 @@ Tk40SKEndbodenBodenplatte::Tk40SKEndbodenBodenplatte(TNLCustomNode* parent)
 
 void Tk40SKEndbodenBodenplatte::ValidateEndbodenEnum(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {SKWerkstoffValue(this)}))
+    tdb40::TWerkstoffTyp ws = tdb40::TWerkstoffTyp::wsNone;
+    if (!SKBeginWerkstoffEnum(this, ASender, AValid, FSVEndbodenEnum, {SKWerkstoffValue(this)}, ws))
         return;
-    FSVEndbodenEnum->Clear();
+    SKAddParts<tdb40::TBauEndboden>(FSVEndbodenEnum, SKEndbodenListen(SKWerkstoffGrp(SKTDBRoot(this), ws).EndbodenGrp));
     AValid = true;
-    const tdb40::TWerkstoffTyp ws = SKWerkstoff(this);
-    if (!SKIsWerkstoffGueltig(ws)) {
-        ASender->StrictError(SKUngueltigerWerkstoffText());
-        return;
-    }
-    tdb40::TBauEndbodenGrp* grp = SKWerkstoffGrp(SKTDBRoot(this), ws).EndbodenGrp;
-    if (!grp)
-        return;
-    for (TNLCustomNode* list : {static_cast<TNLCustomNode*>(grp->EinkList()), static_cast<TNLCustomNode*>(grp->DKGanzList())})
-        for (int32_t i = 0; list && i < list->GetCount(); ++i)
-            if (auto* ebo = dynamic_cast<tdb40::TBauEndboden*>(list->GetItem(i)))
-                FSVEndbodenEnum->Add(ebo, ebo->GetName());
 }
 
 void Tk40SKEndbodenBodenplatte::ValidateEndbodenLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVEndbodenEnum}))
-        return;
-    AValid = SKValidateLink(FSVEndbodenEnum, FSVEndbodenLink, false);
+    SKValidateLinkOf(ASender, AValid, FSVEndbodenEnum, FSVEndbodenLink, false);
 }
 
 void Tk40SKEndbodenBodenplatte::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVEndbodenLink}))
-        return;
-    SVHoehe()->SetTypedValue(Endboden() ? Endboden()->Wandst() : 0.0);
-    AValid = true;
+    SKSetLinkWert(ASender, AValid, FSVEndbodenLink, [](tdb40::TBauEndboden* ebo) { return ebo->Wandst(); });
 }
 
 TSKBohrbild Tk40SKEndbodenBodenplatte::Bohrbild() const
@@ -85,11 +71,7 @@ void Tk40SKEndbodenBodenplatte::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& ADa
         AData.Konsole->Add(g);
     const double b = ebo->Breite(), h = ebo->Hoehe();
     SKBohrbild2D(AData.Konsole, Bohrbild(), b / 2, h / 2);
-    if (FSVEndbodenDrehen->TypedValue()) {
-        AData.Konsole->RotateDeg(-90);
-        AData.Konsole->Move(-h / 2, b / 2);
-    } else
-        AData.Konsole->Move(-b / 2, -h / 2);
+    SKEndbodenLage2D(AData.Konsole, FSVEndbodenDrehen->TypedValue(), b, h);
 }
 
 void Tk40SKEndbodenBodenplatte::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData)
@@ -169,25 +151,11 @@ NL_REGISTER_CLASS(Tk40SKEndbodenBodenplatte, "K40.SK.Bodenplatte.Endboden")
         .Attr<EditAttribute>(220)
         .Attr<CategoryAttribute>(u"Bauteile", 210)
         .Attr<CaptionAttribute>(u"Endboden drehen", u"");
-    const auto mass = [&](const char16_t* name, auto getter, int32_t sort, const char16_t* kategorie, int32_t kSort,
-                          const char16_t* caption) {
-        c.Property(name, getter)
-            .template Attr<EditAttribute>(sort)
-            .template Attr<CategoryAttribute>(kategorie, kSort)
-            .template Attr<CaptionAttribute>(caption, u"")
-            .template Attr<FormatAttribute>(u"0.00 mm");
-    };
-    mass(u"SVMittelBohrungDurchm", &C::SVMittelBohrungDurchm, 221, u"Mittelbohrung", 230, u"Durchmesser");
-    c.Property(u"SVBohrungAnzahlTyp", &C::SVBohrungAnzahlTyp)
-        .Attr<EditAttribute>(231)
-        .Attr<CategoryAttribute>(u"Befestigungsbohrung", 240)
-        .Attr<CaptionAttribute>(u"Anzahl", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::None), u"Keine", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Zwei), u"Zwei", u"")
-        .Attr<EnumCaptionAttribute>(int32_t(Tk40SKBohrungAnzahlTyp::Vier), u"Vier", u"");
-    mass(u"SVBohrungDurchm", &C::SVBohrungDurchm, 232, u"Befestigungsbohrung", 240, u"Durchmesser");
-    mass(u"SVBohrungAbstandLaengs", &C::SVBohrungAbstandLaengs, 233, u"Befestigungsbohrung", 240, u"Längs Abstand");
-    mass(u"SVBohrungAbstandQuer", &C::SVBohrungAbstandQuer, 234, u"Befestigungsbohrung", 240, u"Quer Abstand");
+    SKMassProperty(c, u"SVMittelBohrungDurchm", &C::SVMittelBohrungDurchm, 221, u"Mittelbohrung", 230, u"Durchmesser");
+    SKBohrungAnzahlProperty(c, &C::SVBohrungAnzahlTyp, 231, 240);
+    SKMassProperty(c, u"SVBohrungDurchm", &C::SVBohrungDurchm, 232, u"Befestigungsbohrung", 240, u"Durchmesser");
+    SKMassProperty(c, u"SVBohrungAbstandLaengs", &C::SVBohrungAbstandLaengs, 233, u"Befestigungsbohrung", 240, u"Längs Abstand");
+    SKMassProperty(c, u"SVBohrungAbstandQuer", &C::SVBohrungAbstandQuer, 234, u"Befestigungsbohrung", 240, u"Quer Abstand");
     c.Property(u"SVEndbodenEnum", &C::SVEndbodenEnum);
     c.Property(u"SVEndbodenLink", &C::SVEndbodenLink);
     c.Property(u"Endboden", &C::Endboden);

@@ -33,17 +33,13 @@ void Tk40SKFlanschBodenplatte::ValidateVorschweissFlanschEnum(TNLSuperValue* ASe
 
 void Tk40SKFlanschBodenplatte::ValidateVorschweissFlanschLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVVorschweissFlanschEnum}))
-        return;
-    AValid = SKValidateLink(FSVVorschweissFlanschEnum, FSVVorschweissFlanschLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVVorschweissFlanschEnum, FSVVorschweissFlanschLink, true);
 }
 
 void Tk40SKFlanschBodenplatte::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVVorschweissFlanschLink}))
-        return;
-    SVHoehe()->SetTypedValue(VorschweissFlansch() ? VorschweissFlansch()->GesamtHoehe() : 0.0);
-    AValid = true;
+    SKSetLinkWert(ASender, AValid, FSVVorschweissFlanschLink,
+                  [](tdb40::TBauVorschweissFlansch* flansch) { return flansch->GesamtHoehe(); });
 }
 
 void Tk40SKFlanschBodenplatte::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& AData)
@@ -58,10 +54,7 @@ void Tk40SKFlanschBodenplatte::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& ADat
 {
     if (!VorschweissFlansch() || !AData.Konsole)
         return;
-    if (TNLGraphicGroup* g = VorschweissFlansch()->GetGraphic(TNLSight::Front)) {
-        AData.Konsole->Add(g);
-        g->Scale(1, -1);
-    }
+    SKAddGespiegelt(AData.Konsole, VorschweissFlansch()->GetGraphic(TNLSight::Front));
 }
 
 void Tk40SKFlanschBodenplatte::MakeGraphic2DDetail(tdb40::Tk40GraphicData2D& AData) { MakeGraphic2DAbove(AData); }

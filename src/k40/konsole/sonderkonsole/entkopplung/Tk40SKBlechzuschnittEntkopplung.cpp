@@ -2,6 +2,7 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKRegistration.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
@@ -41,9 +42,7 @@ void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittEnum(TNLSuperValue* 
 
 void Tk40SKBlechzuschnittEntkopplung::ValidateBlechzuschnittLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVBlechzuschnittEnum}))
-        return;
-    AValid = SKValidateLink(FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVBlechzuschnittEnum, FSVBlechzuschnittLink, true);
 }
 
 void Tk40SKBlechzuschnittEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
@@ -58,14 +57,9 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2
     if (!AData.Konsole)
         return;
     const double l = FSVLaenge->TypedValue(), b = FSVBreite->TypedValue(), a = FSVBohrungAbstand->TypedValue();
-    TNLGraphicGroup* umriss = AData.Konsole->AddGroup();
-    umriss->SetBrushID(SKWerkstoff(this) == tdb40::TWerkstoffTyp::wsEdelstahl ? 22 : 21);
-    SKBlechOutline2D(umriss, l, b, FSVEckRadius->TypedValue());
-    TNLGraphicGroup* bohrungen = AData.Konsole->AddGroup();
-    bohrungen->SetBrushID(4);
-    const double x = l / 2 - a, y = b / 2 - a, r = FSVBohrungDurchm->TypedValue() / 2;
-    for (const auto& [px, py] : {std::pair{-x, -y}, std::pair{x, -y}, std::pair{-x, y}, std::pair{x, y}})
-        bohrungen->AddPolygon()->AddCircle(px, py, r);
+    SKBlechUmriss2D(AData.Konsole, this, l, b, FSVEckRadius->TypedValue());
+    const double x = l / 2 - a, y = b / 2 - a;
+    SKVierBohrungen2D(AData.Konsole, SKVierBohrungen(-x, -y, x, y), FSVBohrungDurchm->TypedValue());
 }
 
 void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData)
@@ -77,8 +71,8 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2
     platten->SetBrushID(21);
     TNLGraphicGroup* daempfung = AData.Konsole->AddGroup();
     daempfung->SetBrushID(33);
-    platten->AddPolygon({TNLPoint2d(-l, 0), TNLPoint2d(l, 0), TNLPoint2d(l, -w), TNLPoint2d(-l, -w)});
-    platten->AddPolygon({TNLPoint2d(-l, -h), TNLPoint2d(l, -h), TNLPoint2d(l, w - h), TNLPoint2d(-l, w - h)});
+    SKPlatte2D(platten, l, 0, -w);
+    SKPlatte2D(platten, l, -h, w - h);
     AddDaempfung2D(daempfung, l, w, h);
 }
 
@@ -89,19 +83,14 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic2DDetail(tdb40::Tk40GraphicData
         return;
     const double r = FSVEckRadius->TypedValue(), a = FSVBohrungAbstand->TypedValue();
     const double c = FSVLaenge->TypedValue() / 2, d = FSVBreite->TypedValue() / 2;
-    if (r != 0)
-        AData.Measure->AddRadiusMeasure(r - c, d - r, r, 135);
-    AData.Measure->AddMeasure(-c, d - r, c, d - r, 2)->SetExtraDist(r);
-    AData.Measure->AddMeasure(c - r, d, c - r, -d, 2)->SetExtraDist(r);
+    SKEckRadiusMass(AData.Measure, c, d, r);
+    SKUmrissMasse(AData.Measure, c, d, r, 2);
     AddBohrungMasse(AData.Measure, c, d, a, FSVBohrungDurchm->TypedValue());
 }
 
 void Tk40SKBlechzuschnittEntkopplung::FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl)
 {
-    const double flaeche = FSVLaenge->TypedValue() * FSVBreite->TypedValue();
-    if (Blechzuschnitt() && AArtikelHandler && flaeche != 0)
-        AArtikelHandler->AddArtikel(Blechzuschnitt(), 2 * AAnzahl, TSIValue(flaeche, u"mm²"), QStringLiteral("Blechzuschnitt"),
-                                    Tk40ArtikelKind::None);
+    SKBlechArtikel(AArtikelHandler, Blechzuschnitt(), 2 * AAnzahl, FSVLaenge->TypedValue(), FSVBreite->TypedValue());
 }
 
 void Tk40SKBlechzuschnittEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
@@ -117,9 +106,7 @@ void Tk40SKBlechzuschnittEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
         part->SetPrismLength(laenge);
         part->SetPosZ(posZ);
         SKBlechWire(part, l, b, FSVEckRadius->TypedValue());
-        if (d != 0)
-            for (const auto& [px, py] : {std::pair{-x, -y}, std::pair{x, -y}, std::pair{-x, y}, std::pair{x, y}})
-                part->AddHole(px, py, d);
+        SKVierBohrungen3D(part, SKVierBohrungen(-x, -y, x, y), d);
         if (daempfung)
             part->SetColor(TColor(0x88FF));
     });
@@ -150,19 +137,11 @@ NL_REGISTER_CLASS(Tk40SKBlechzuschnittEntkopplung, "K40.SK.Entkopplung.Blechzusc
         .Attr<EditAttribute>(0)
         .Attr<CategoryAttribute>(u"Bauteile", 110)
         .Attr<CaptionAttribute>(u"Blechzuschnitt", u"");
-    const auto mass = [&](const char16_t* name, auto getter, int32_t sort, const char16_t* kategorie, int32_t kSort,
-                          const char16_t* caption) {
-        c.Property(name, getter)
-            .template Attr<EditAttribute>(sort)
-            .template Attr<CategoryAttribute>(kategorie, kSort)
-            .template Attr<CaptionAttribute>(caption, u"")
-            .template Attr<FormatAttribute>(u"0.00 mm");
-    };
-    mass(u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
-    mass(u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
-    mass(u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
-    mass(u"SVBohrungDurchm", &C::SVBohrungDurchm, 221, u"Bohrung", 130, u"Durchmesser");
-    mass(u"SVBohrungAbstand", &C::SVBohrungAbstand, 222, u"Bohrung", 130, u"Abstand");
+    SKMassProperty(c, u"SVLaenge", &C::SVLaenge, 211, u"Abmessungen", 120, u"Länge");
+    SKMassProperty(c, u"SVBreite", &C::SVBreite, 212, u"Abmessungen", 120, u"Breite");
+    SKMassProperty(c, u"SVEckRadius", &C::SVEckRadius, 213, u"Abmessungen", 120, u"Eck Radius");
+    SKMassProperty(c, u"SVBohrungDurchm", &C::SVBohrungDurchm, 221, u"Bohrung", 130, u"Durchmesser");
+    SKMassProperty(c, u"SVBohrungAbstand", &C::SVBohrungAbstand, 222, u"Bohrung", 130, u"Abstand");
     c.Property(u"SVBlechzuschnittEnum", &C::SVBlechzuschnittEnum);
     c.Property(u"SVBlechzuschnittLink", &C::SVBlechzuschnittLink);
     c.Property(u"Blechzuschnitt", &C::Blechzuschnitt);

@@ -1,6 +1,8 @@
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEndbodenEntkopplung.h"
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/konsole/sonderkonsole/SKFlansch.h"
+#include "k40/konsole/sonderkonsole/SKRegistration.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "nlib/core/RttiHooks.h"
@@ -64,25 +66,17 @@ void Tk40SKEndbodenEntkopplung::ValidateEndbodenEnum(TNLSuperValue* ASender, boo
     const double max = param ? param->SKBodenplEndbMaxZugabe() : 0.0;
     const double laenge = ausf->SVProfilLaenge()->TypedValue();
     const double breite = ausf->SVProfilBreite()->TypedValue();
-    tdb40::TBauEndbodenGrp* grp = SKWerkstoffGrp(root, ws).EndbodenGrp;
-    if (!grp)
-        return;
-    for (TNLCustomNode* list : {static_cast<TNLCustomNode*>(grp->EinkList()), static_cast<TNLCustomNode*>(grp->DKGanzList())}) {
-        for (int32_t i = 0; list && i < list->GetCount(); ++i) {
-            auto* ebo = dynamic_cast<tdb40::TBauEndboden*>(list->GetItem(i));
-            if (ebo && laenge + min <= ebo->Hoehe() && ebo->Hoehe() <= laenge + max && breite + min <= ebo->Breite() &&
-                ebo->Breite() <= breite + max)
-                FSVEndbodenEnum->Add(ebo, ebo->GetName());
-        }
-    }
+    SKAddParts<tdb40::TBauEndboden>(
+        FSVEndbodenEnum, SKEndbodenListen(SKWerkstoffGrp(root, ws).EndbodenGrp), [&](tdb40::TBauEndboden* ebo) {
+            return laenge + min <= ebo->Hoehe() && ebo->Hoehe() <= laenge + max && breite + min <= ebo->Breite() &&
+                   ebo->Breite() <= breite + max;
+        });
 }
 
 void Tk40SKEndbodenEntkopplung::ValidateEndbodenLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVEndbodenEnum}))
-        return;
     // An end cap that no longer fits the profile is not replaced: the user chooses again.
-    AValid = SKValidateLink(FSVEndbodenEnum, FSVEndbodenLink, false);
+    SKValidateLinkOf(ASender, AValid, FSVEndbodenEnum, FSVEndbodenLink, false);
 }
 
 void Tk40SKEndbodenEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
@@ -100,16 +94,8 @@ void Tk40SKEndbodenEntkopplung::MakeGraphic2DAbove(tdb40::Tk40GraphicData2D& ADa
     if (TNLGraphicGroup* g = ebo->GetGraphic(TNLSight::Front))
         AData.Konsole->Add(g);
     const double b = ebo->Breite(), h = ebo->Hoehe(), a = FSVBohrungAbstand->TypedValue();
-    const double r = FSVBohrungDurchm->TypedValue() / 2;
-    TNLGraphicGroup* bohrungen = AData.Konsole->AddGroup();
-    bohrungen->SetBrushID(4);
-    for (const auto& [x, y] : {std::pair{a, a}, std::pair{b - a, a}, std::pair{a, h - a}, std::pair{b - a, h - a}})
-        bohrungen->AddPolygon()->AddCircle(x, y, r);
-    if (FSVEndbodenDrehen->TypedValue()) {
-        AData.Konsole->RotateDeg(-90);
-        AData.Konsole->Move(-h / 2, b / 2);
-    } else
-        AData.Konsole->Move(-b / 2, -h / 2);
+    SKVierBohrungen2D(AData.Konsole, SKVierBohrungen(a, a, b - a, h - a), FSVBohrungDurchm->TypedValue());
+    SKEndbodenLage2D(AData.Konsole, FSVEndbodenDrehen->TypedValue(), b, h);
 }
 
 void Tk40SKEndbodenEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& AData)
@@ -173,9 +159,7 @@ void Tk40SKEndbodenEntkopplung::MakeGraphic3D(Tk40GraphicData3D& AData)
         part->SetPosX(-b / 2);
         part->SetPosY(-h / 2);
         part->SetPosZ(posZ);
-        if (d != 0)
-            for (const auto& [x, y] : {std::pair{a, a}, std::pair{b - a, a}, std::pair{a, h - a}, std::pair{b - a, h - a}})
-                part->AddHole(x, y, d);
+        SKVierBohrungen3D(part, SKVierBohrungen(a, a, b - a, h - a), d);
         if (daempfung)
             part->SetColor(TColor(0x88FF));
         assembly->Add(part);
@@ -208,16 +192,8 @@ NL_REGISTER_CLASS(Tk40SKEndbodenEntkopplung, "K40.SK.Entkopplung.Endboden")
         .Attr<EditAttribute>(220)
         .Attr<CategoryAttribute>(u"Bauteile", 210)
         .Attr<CaptionAttribute>(u"Endboden drehen", u"");
-    c.Property(u"SVBohrungDurchm", &C::SVBohrungDurchm)
-        .Attr<EditAttribute>(231)
-        .Attr<CategoryAttribute>(u"Bohrung", 220)
-        .Attr<CaptionAttribute>(u"Durchmesser", u"")
-        .Attr<FormatAttribute>(u"0.00 mm");
-    c.Property(u"SVBohrungAbstand", &C::SVBohrungAbstand)
-        .Attr<EditAttribute>(232)
-        .Attr<CategoryAttribute>(u"Bohrung", 220)
-        .Attr<CaptionAttribute>(u"Abstand", u"")
-        .Attr<FormatAttribute>(u"0.00 mm");
+    SKMassProperty(c, u"SVBohrungDurchm", &C::SVBohrungDurchm, 231, u"Bohrung", 220, u"Durchmesser");
+    SKMassProperty(c, u"SVBohrungAbstand", &C::SVBohrungAbstand, 232, u"Bohrung", 220, u"Abstand");
     c.Property(u"SVEndbodenEnum", &C::SVEndbodenEnum);
     c.Property(u"SVEndbodenLink", &C::SVEndbodenLink);
     c.Property(u"Endboden", &C::Endboden);

@@ -1,5 +1,6 @@
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEntkopplung.h"
 
+#include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -53,10 +54,7 @@ void Tk40SKEntkopplung::ForEachPlatte(double APlatte, double ADicke, double AHoe
 
 void Tk40SKEntkopplung::MakeGraphic2D(tdb40::Tk40GraphicData2D& AData)
 {
-    if (AData.Sight == TNLSight::Above)
-        MakeGraphic2DAbove(AData);
-    else if (AData.Sight == TNLSight::Front)
-        MakeGraphic2DFront(AData);
+    SKDrawMainView(AData, [&] { MakeGraphic2DAbove(AData); }, [&] { MakeGraphic2DFront(AData); });
 }
 
 NL_REGISTER_CLASS(Tk40SKEntkopplung, "K40.SK.Entkopplung")

@@ -35,9 +35,7 @@ void Tk40SKFlanschEntkopplung::ValidateVorschweissFlanschEnum(TNLSuperValue* ASe
 
 void Tk40SKFlanschEntkopplung::ValidateVorschweissFlanschLink(TNLSuperValue* ASender, bool& AValid)
 {
-    if (SKCheckAbort(ASender, AValid, {FSVVorschweissFlanschEnum}))
-        return;
-    AValid = SKValidateLink(FSVVorschweissFlanschEnum, FSVVorschweissFlanschLink, true);
+    SKValidateLinkOf(ASender, AValid, FSVVorschweissFlanschEnum, FSVVorschweissFlanschLink, true);
 }
 
 void Tk40SKFlanschEntkopplung::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
@@ -65,10 +63,7 @@ void Tk40SKFlanschEntkopplung::MakeGraphic2DFront(tdb40::Tk40GraphicData2D& ADat
     daempfung->SetBrushID(33);
     const double g = flansch->GesamtHoehe(), d = flansch->DichtleisteDurchm(), hoehe = SVHoehe()->TypedValue();
     // The upper flange with its sealing face down, the lower one as drawn.
-    if (TNLGraphicGroup* oben = flansch->GetGraphic(TNLSight::Front)) {
-        platten->Add(oben);
-        oben->Scale(1, -1);
-    }
+    SKAddGespiegelt(platten, flansch->GetGraphic(TNLSight::Front));
     if (TNLGraphicGroup* unten = flansch->GetGraphic(TNLSight::Front)) {
         platten->Add(unten);
         unten->Move(0, -hoehe);
