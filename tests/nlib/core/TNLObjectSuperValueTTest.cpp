@@ -77,6 +77,12 @@ TEST_F(ObjectValueTest, ObjectOutsideTheOwnersChildrenIsValidatedAndTakenOverOrS
 // deleted or moved. A taken change inside the kept object changes that very object.
 TEST_F(ObjectValueTest, ARefusedChangeOfEveryKindLeavesTheStoredBytesAsTheyWere)
 {
+    // The rule stands before the first change, as a model's rules do: the incremental passes
+    // give a value's last result again, and a rule set later would not be in it.
+    root.Rules[root.Laenge()] = [](TNLSuperValue& self, bool& valid) {
+        self.Warning(u"geprüft"_s);
+        valid = true;
+    };
     auto* teil = new TNLObjectSuperValueT<TKammer>(&root, TNLValidateEvent(&root, &TKammer::ValidateValue));
     teil->SetObjectClass(&TKammer::StaticType());
     root.Kammern()->Add(1, u"K1"_s);
@@ -114,10 +120,6 @@ TEST_F(ObjectValueTest, ARefusedChangeOfEveryKindLeavesTheStoredBytesAsTheyWere)
              abgang(0)->Anzahl()->SetTypedValue(7);
              root.Abgaenge()->Delete(0);
          }},
-    };
-    root.Rules[root.Laenge()] = [](TNLSuperValue& self, bool& valid) {
-        self.Warning(u"geprüft"_s);
-        valid = true;
     };
     dialog.Attach();
     dialog.TakeOver = false;
