@@ -177,13 +177,6 @@ void VerteilerStahl(TVerteilerDefWSGrp& grp)
 // The kinds with fixed automatic-nozzle places.
 void VerteilerStahlFix(TVerteilerDefWSGrp& grp)
 {
-    auto* fix = VerteilerAdd<TEinkammerFixDef>(grp, TVerteilerTyp::vtEinkammerFix, u"EKF-1"_s, 1);
-    fix->SetMaxDurchsatzSanitaer(6);
-    fix->SetMinPrimaryStutzenCount(2);
-    fix->SetMaxPrimaryStutzenCount(8);
-    fix->SetArtikelKennung(1);
-    VerteilerSquareAusf(fix);
-
     auto* kessel = VerteilerAdd<TDoppelkKesselDef>(grp, TVerteilerTyp::vtDoppelkKessel, u"DKK-1"_s, 1);
     kessel->SetMaxDurchsatzHeizung(12);
     kessel->SetArtikelKennung(2);
@@ -219,6 +212,20 @@ void VerteilerStahlFix(TVerteilerDefWSGrp& grp)
     lunox->SetLunoxAnschlussDurchm(60.3);
     lunox->SetAbstandEndbodenverschluss(20);
     VerteilerSquareAusf(lunox);
+}
+
+// The fixed single chamber is a sanitary one: stainless, and offered under the use of sanitary
+// distributors with fixed spacing (its kind's default product group is the boiler one, which
+// never offers this kind).
+void VerteilerEdelstahlFix(TVerteilerDefWSGrp& grp)
+{
+    auto* fix = VerteilerAdd<TEinkammerFixDef>(grp, TVerteilerTyp::vtEinkammerFix, u"EKF-1"_s, 1);
+    fix->SetMaxDurchsatzSanitaer(6);
+    fix->SetKORplanVerwendungen({TVerwendung::veSanitaerFix});
+    fix->SetMinPrimaryStutzenCount(2);
+    fix->SetMaxPrimaryStutzenCount(8);
+    fix->SetArtikelKennung(1);
+    VerteilerSquareAusf(fix);
 }
 
 void VerteilerEdelstahl(TVerteilerDefWSGrp& grp)
@@ -755,6 +762,7 @@ void DemoVerteilerFix(const TDemoContext& ctx)
 {
     TVerteilerDefGrp& grp = *ctx.Root.VerteilerGrp();
     VerteilerStahlFix(*grp.StahlVerteilerDefGrp());
+    VerteilerEdelstahlFix(*grp.EdelstahlVerteilerDefGrp());
     // The fixed places of the LUNOX chamber exist once the group is set up; the database's
     // setup keeps what is set here.
     grp.Setup();
@@ -800,7 +808,7 @@ void DemoVerteilerFix(const TDemoContext& ctx)
     }
     // The rows of these kinds take type, dimension, distance and height from their places.
     const TVerteilerDefWSGrp& stahl = *grp.StahlVerteilerDefGrp();
-    ReihenPlaetze<TEinkammerFixAutoStuDefGrp>(ctx, *stahl.EinkammerFixList());
+    ReihenPlaetze<TEinkammerFixAutoStuDefGrp>(ctx, *grp.EdelstahlVerteilerDefGrp()->EinkammerFixList());
     ReihenPlaetze<TDoppelkKesselAutoStuDefGrp>(ctx, *stahl.DoppelkKesselList());
     ReihenPlaetze<TDoppelkLunoxAutoStuDefGrp>(ctx, *stahl.DoppelkLunoxList());
     ReihenPlaetze<TTypQKesselAutoStuDefGrp>(ctx, *stahl.TypQKesselList());

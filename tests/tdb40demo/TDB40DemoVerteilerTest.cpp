@@ -196,7 +196,7 @@ TEST_F(DemoVerteilerTest, EveryExecutionHoldsItsChambersOfTheCatalogueAndTheSqua
          TKammerTyp::ktHeizungRL, "100x100x4"},
         {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtTypQ, u"TQ-1", 0, TKammerTyp::ktHeizungVL, "100x100x4", "",
          TKammerTyp::ktHeizungRL, "100x100x4"},
-        {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtEinkammerFix, u"EKF-1", 0, TKammerTyp::ktNeutral, "100x100x4", "", none, ""},
+        {TWerkstoffTyp::wsEdelstahl, TVerteilerTyp::vtEinkammerFix, u"EKF-1", 0, TKammerTyp::ktNeutral, "100x100x4", "", none, ""},
         // Round tubes 168.3 x 4.5 of the execution's tube standard.
         {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtRundrohr, u"RR-168", 0, TKammerTyp::ktNeutral, "168.3x4.5", "", none, ""},
         {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtRundrohrQ, u"RQ-168", 1, TKammerTyp::ktHeizungVL, "168.3x4.5", "",

@@ -1320,6 +1320,26 @@ TEST_F(K40Verteiler, ALunoxDistributorWithoutFlangedOrThreadedNozzlesCannotBeRes
     EXPECT_EQ(p->GetSVLunoxAbgangTyp()->TypedValue(), TLunoxAbgangTyp::catFlansch);
 }
 
+// The sanitary use with fixed spacing offers the fixed single chamber only, in stainless steel:
+// a planner who chooses it on a distributor with a top row gets the demo's fixed chamber, its
+// row turned into fixed-place nozzles, at the sanitary operating pressure.
+TEST_F(K40Verteiler, TheSanitaryUseWithFixedSpacingPlansTheFixedSingleChamber)
+{
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(TopRowCount(p, 3)) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaerFix); })) << Seen();
+    EXPECT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammerFix);
+    ASSERT_EQ(p->GetSVWerkstoffTypEnum()->GetCount(), 1);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+    EXPECT_EQ(DefName(p), u"EKF-1"_s);
+    EXPECT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    EXPECT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), 10);
+    Tk40PrimaryStutzenList* row = Abschnitt(p)->GetPrimaryList();
+    ASSERT_GE(row->GetStutzenCount(), 3);
+    for (int32_t i = 0; i < row->GetStutzenCount(); ++i)
+        EXPECT_EQ(&row->GetItem(i)->ClassType(), &TypeOf<Tk40FixAbstStutzen>()) << i;
+}
+
 /// Pins the number format for as long as it lives.
 struct FormatDeDE {
     nlib::TFormatSettings alt = nlib::DefaultFormatSettings();

@@ -5,6 +5,8 @@
 #include "k40/SharedDemoTDB.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
@@ -59,7 +61,14 @@ k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTy
     EXPECT_NE(v, nullptr);
     if (!v)
         return nullptr;
-    EXPECT_TRUE(change([&] { v->GetSVVerteilerTyp()->SetTypedValue(ATyp); }));
+    // The fixed single chamber is offered by the sanitary use with fixed spacing only: it is
+    // reached through that use, as the planner reaches it (choosing the use sets the kind).
+    if (ATyp == TVerteilerTyp::vtEinkammerFix) {
+        EXPECT_TRUE(change([&] { v->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaerFix); }));
+        EXPECT_EQ(dynamic_cast<Tkp7Verteiler*>(modul->Product())->GetSVVerteilerTyp()->TypedValue(), ATyp);
+    } else {
+        EXPECT_TRUE(change([&] { v->GetSVVerteilerTyp()->SetTypedValue(ATyp); }));
+    }
     // The module holds the product; a validation may have put a new one in its place.
     v = dynamic_cast<Tkp7Verteiler*>(modul->Product());
     Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
@@ -88,8 +97,13 @@ k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTy
             s->SVKammerDurchf()->SetTypedValue(true);
             s->SVReduziert()->SetTypedValue(true);
         }));
-    // The valve: the first standard the segment offers for the nozzle.
-    if (auto* armatur = dynamic_cast<Tk40SimpleArmaturSegment*>(s->ArmaturSegment())) {
+    // The valve: the first standard the segment offers for the nozzle. The fixed-place kinds
+    // give an extra nozzle no valve; there it goes on the first nozzle of the top row.
+    Tk40Stutzen* mitArmatur = s;
+    auto* verAbschnitt = dynamic_cast<Tk40VerAbschnitt*>(abschnitt);
+    if (!s->ArmaturSegment() && verAbschnitt && verAbschnitt->GetPrimaryList()->GetStutzenCount() > 0)
+        mitArmatur = dynamic_cast<Tk40Stutzen*>(verAbschnitt->GetPrimaryList()->GetItem(0));
+    if (auto* armatur = mitArmatur ? dynamic_cast<Tk40SimpleArmaturSegment*>(mitArmatur->ArmaturSegment()) : nullptr) {
         TTDB40StdArmaturNorm* norm = nullptr;
         for (int32_t i = 0; i < armatur->SVArmaturNormEnum()->GetCount() && !norm; ++i)
             norm = armatur->SVArmaturNormEnum()->TypedItems(i)->GetTypedObject();

@@ -23,6 +23,8 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Tk40VerAbschnitt.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 #include "k40/stutzen/Tk40ExtraStutzen.h"
@@ -206,6 +208,12 @@ protected:
         TVerteilerTyp::vtEinkammer,     TVerteilerTyp::vtRundrohr,  TVerteilerTyp::vtDoppelkammer,
         TVerteilerTyp::vtTypQ,          TVerteilerTyp::vtDoppelkKessel, TVerteilerTyp::vtTypQKessel,
         TVerteilerTyp::vtRundrohrQ,     TVerteilerTyp::vtEinkammerFix,  TVerteilerTyp::vtDoppelkLunox};
+    /// The demo definition each kind is planned on. The boiler and LUNOX kinds are not among
+    /// them: set under the heating use, they still become its first kind.
+    static inline const std::map<TVerteilerTyp, QString> kDefinitionen = {
+        {TVerteilerTyp::vtEinkammer, u"EK-200"_s},  {TVerteilerTyp::vtRundrohr, u"RR-168"_s},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-2"_s}, {TVerteilerTyp::vtTypQ, u"TQ-1"_s},
+        {TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s},  {TVerteilerTyp::vtEinkammerFix, u"EKF-1"_s}};
     static constexpr THYSTyp kHYSTypen[] = {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe,
                                             THYSTyp::hysRund, THYSTyp::hysRundROe};
 
@@ -226,11 +234,26 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
         Tk40Verteiler* v = Plan(typ);
         ASSERT_NE(v, nullptr);
         ASSERT_NE(v->GetSVCustomVerteilerDef()->TypedObject(), nullptr);
+        // The kind is planned on its own definition, not on a fallback of another kind.
+        if (const auto def = kDefinitionen.find(typ); def != kDefinitionen.end()) {
+            EXPECT_EQ(v->GetSVVerteilerTyp()->TypedValue(), typ);
+            EXPECT_EQ(v->GetSVCustomVerteilerDef()->TypedObject()->GetName(), def->second);
+        }
         Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
         ASSERT_NE(abschnitt, nullptr);
         ASSERT_EQ(abschnitt->GetExtraList()->GetCount(), 1);
         Tk40Stutzen* s = abschnitt->GetExtraList()->GetListItem(0);
-        EXPECT_TRUE(s->GetSVArmaturExists()->TypedValue());
+        // The fixed-place kinds carry the valve on their top row, the others on the extra nozzle.
+        Tk40Stutzen* mitArmatur = s;
+        if (v->GetSVIsFixAbstand()->TypedValue()) {
+            EXPECT_EQ(s->ArmaturSegment(), nullptr);
+            auto* verAbschnitt = dynamic_cast<Tk40VerAbschnitt*>(abschnitt);
+            ASSERT_NE(verAbschnitt, nullptr);
+            ASSERT_GT(verAbschnitt->GetPrimaryList()->GetStutzenCount(), 0);
+            mitArmatur = dynamic_cast<Tk40Stutzen*>(verAbschnitt->GetPrimaryList()->GetItem(0));
+            ASSERT_NE(mitArmatur, nullptr);
+        }
+        EXPECT_TRUE(mitArmatur->GetSVArmaturExists()->TypedValue());
         EXPECT_NE(v->VerIsolierung()->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone)
             << v->GetSVCustomVerteilerDef()->TypedObject()->GetName().toStdString();
         auto* konsolen = dynamic_cast<Tk40VerKonsoleGrp*>(v->GetKonsoleGrpIntf());
@@ -723,7 +746,9 @@ TEST_F(KP7DemoProdukte, EveryTenderTextAccessoryLineHasItsTexts)
             EXPECT_GE(zubehoer, 1);
         zeilen += zubehoer;
     }
-    EXPECT_GE(zeilen, 9 * 6 + 1);
+    // Eight distributors with insulation, console, drain channel and its holder and plates;
+    // the stainless fixed chamber with its console and plates; a separator's line.
+    EXPECT_GE(zeilen, 8 * 6 + 2 + 1);
 }
 
 } // namespace
