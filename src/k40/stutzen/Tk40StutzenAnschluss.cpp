@@ -83,13 +83,6 @@ using namespace nlib;
 
 namespace k40 {
 
-using detail::IsStirnSeite;
-using detail::SetFromOutside;
-using detail::ValueOr0;
-
-using tdb40::TStutzenTyp;
-using tdb40::TVerteilerTyp;
-
 // -- connection values and aggregates
 
 void Tk40Stutzen::CopyFromAnschluss(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40StuAnschluss::*AValue)() const)

@@ -4,6 +4,7 @@
 
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValue.h"
+#include "tdb40/types/TDB40Types.h"
 #include "nlib/core/NLib5Types.h"
 
 namespace k40::detail {
@@ -23,3 +24,14 @@ inline bool SetFromOutside(nlib::TNLSuperValue* ASender, bool& AValid)
 inline double ValueOr0(const nlib::TNLSVDouble* AValue) { return AValue ? AValue->TypedValue() : 0.0; }
 
 } // namespace k40::detail
+
+namespace k40 {
+
+// The names the nozzle's topic files use unqualified.
+using detail::IsStirnSeite;
+using detail::SetFromOutside;
+using detail::ValueOr0;
+using tdb40::TStutzenTyp;
+using tdb40::TVerteilerTyp;
+
+} // namespace k40

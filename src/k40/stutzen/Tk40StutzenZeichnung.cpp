@@ -1,4 +1,5 @@
 #include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Tk40StutzenIntern.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
@@ -81,10 +82,6 @@
 using namespace nlib;
 
 namespace k40 {
-
-
-using tdb40::TStutzenTyp;
-using tdb40::TVerteilerTyp;
 
 // -- drawing, 3-D model, chamber cut-outs
 
