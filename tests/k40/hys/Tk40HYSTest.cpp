@@ -1,6 +1,7 @@
 // The hydraulic separator on the demo database: kind, size, execution and nominal pressure
 // chosen from the database's separator definitions through the real value handler.
 
+#include "k40/KOV40DemoTDB.h"
 #include "k40/K40Fixtures.h"
 #include "k40/appl/Tk40TDBData.h"
 
@@ -374,16 +375,11 @@ public:
     static void SetUpTestSuite()
     {
         K40HYS::SetUpTestSuite();
-        std::unique_ptr<Tk40TDBQuery> query;
-        std::unique_ptr<TTDB40> tdb =
-            LoadTDB40(QString(), DemoTDBCopyPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
-        s_kov = tdb.get();
-        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40,
-                                 std::make_unique<Tk40TDBData>(TApplicationTyp::atKOV40, std::move(tdb), std::move(query)));
+        s_kov = KOV40DemoTDB::Enter();
     }
     static void TearDownTestSuite()
     {
-        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40, nullptr);
+        KOV40DemoTDB::Leave();
         s_kov = nullptr;
         K40HYS::TearDownTestSuite();
     }

@@ -2,6 +2,7 @@
 // pressures and throughput, its chambers, insulation and spindle heights, through the real
 // value handler.
 
+#include "k40/KOV40DemoTDB.h"
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 #include "nlib/core/RttiRegistration.h"
@@ -1114,16 +1115,11 @@ public:
     static void SetUpTestSuite()
     {
         K40Verteiler::SetUpTestSuite();
-        std::unique_ptr<Tk40TDBQuery> query;
-        std::unique_ptr<TTDB40> tdb =
-            LoadTDB40(QString(), DemoTDBCopyPath(), [&](TTDBRoot& root) { query = std::make_unique<Tk40TDBQuery>(&root); });
-        s_kov = tdb.get();
-        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40,
-                                 std::make_unique<Tk40TDBData>(TApplicationTyp::atKOV40, std::move(tdb), std::move(query)));
+        s_kov = KOV40DemoTDB::Enter();
     }
     static void TearDownTestSuite()
     {
-        TK40ApplData::SetTDBData(TApplicationTyp::atKOV40, nullptr);
+        KOV40DemoTDB::Leave();
         s_kov = nullptr;
         K40Verteiler::TearDownTestSuite();
     }
