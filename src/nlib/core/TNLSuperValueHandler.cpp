@@ -20,6 +20,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -331,6 +332,44 @@ template<class F> bool ForEachValidatedValue(TNLCustomNode* node, const F& f)
     return ok;
 }
 
+/// Sets a node's own and its children's valid and changed states from its values and from
+/// `childStates` (valid, changed) of each child and each node a value holds; the node's valid
+/// and changed state.
+template<class TChildStates>
+std::pair<bool, bool> SetNodeStates(TNLCustomNode* node, TChildStates childStates)
+{
+    bool valuesValid = true;
+    bool valuesChanged = false;
+    bool childrenValid = true;
+    bool childrenChanged = false;
+    TNLSuperValueList* values = node->SuperValueList();
+    if (values)
+        for (int32_t i = 0; i < values->Count(); ++i) {
+            const TNLSuperValue* v = values->GetSuperValue(i);
+            if (!v->IsValid())
+                valuesValid = false;
+            if (v->IsChanged())
+                valuesChanged = true;
+        }
+    const auto take = [&](TNLCustomNode* child) {
+        const auto [cv, cc] = childStates(child);
+        childrenValid = childrenValid && cv;
+        childrenChanged = childrenChanged || cc;
+    };
+    for (int32_t i = 0; i < node->GetCount(); ++i)
+        if (TNLCustomNode* child = node->GetItem(i))
+            take(child);
+    if (values)
+        for (int32_t i = 0; i < values->Count(); ++i)
+            if (TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode())
+                take(outside);
+    node->SetState(TNLObjectState::osSelfValid, valuesValid);
+    node->SetState(TNLObjectState::osChildsValid, childrenValid);
+    node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
+    node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
+    return {valuesValid && childrenValid, valuesChanged || childrenChanged};
+}
+
 } // namespace
 
 struct TNLSuperValueHandler::TIncremental {
@@ -610,39 +649,12 @@ struct TNLSuperValueHandler::TIncremental {
         changed = false;
         if (!node)
             return;
-        bool valuesValid = true;
-        bool valuesChanged = false;
-        bool childrenValid = true;
-        bool childrenChanged = false;
-        TNLSuperValueList* values = node->SuperValueList();
-        if (values)
-            for (int32_t i = 0; i < values->Count(); ++i) {
-                const TNLSuperValue* v = values->GetSuperValue(i);
-                if (!v->IsValid())
-                    valuesValid = false;
-                if (v->IsChanged())
-                    valuesChanged = true;
-            }
-        const auto take = [&](TNLCustomNode* child) {
+        std::tie(valid, changed) = SetNodeStates(node, [](TNLCustomNode* child) {
             bool cv = true;
             bool cc = false;
             ComputeTreeStates(child, cv, cc);
-            childrenValid = childrenValid && cv;
-            childrenChanged = childrenChanged || cc;
-        };
-        for (int32_t i = 0; i < node->GetCount(); ++i)
-            if (TNLCustomNode* child = node->GetItem(i))
-                take(child);
-        if (values)
-            for (int32_t i = 0; i < values->Count(); ++i)
-                if (TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode())
-                    take(outside);
-        node->SetState(TNLObjectState::osSelfValid, valuesValid);
-        node->SetState(TNLObjectState::osChildsValid, childrenValid);
-        node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
-        node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
-        valid = valuesValid && childrenValid;
-        changed = valuesChanged || childrenChanged;
+            return std::pair{cv, cc};
+        });
     }
 
     /// True when the result of `v` differs from what its readers may have read; that becomes
@@ -1468,35 +1480,8 @@ void TNLSuperValueHandler::RecomputeJournalNodeStates()
         order.emplace_back(d, n);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [d, node] : order) {
-        bool valuesValid = true;
-        bool valuesChanged = false;
-        bool childrenValid = true;
-        bool childrenChanged = false;
-        TNLSuperValueList* values = node->SuperValueList();
-        if (values)
-            for (int32_t i = 0; i < values->Count(); ++i) {
-                const TNLSuperValue* v = values->GetSuperValue(i);
-                if (!v->IsValid())
-                    valuesValid = false;
-                if (v->IsChanged())
-                    valuesChanged = true;
-            }
-        const auto take = [&](const TNLCustomNode* child) {
-            childrenValid = childrenValid && child->Valid();
-            childrenChanged = childrenChanged || child->Changed();
-        };
-        for (int32_t i = 0; i < node->GetCount(); ++i)
-            if (TNLCustomNode* child = node->GetItem(i))
-                take(child);
-        if (values)
-            for (int32_t i = 0; i < values->Count(); ++i)
-                if (TNLCustomNode* outside = values->GetSuperValue(i)->OutsideNode())
-                    take(outside);
         KeepNodeStates(node);
-        node->SetState(TNLObjectState::osSelfValid, valuesValid);
-        node->SetState(TNLObjectState::osChildsValid, childrenValid);
-        node->SetState(TNLObjectState::osSelfChanged, valuesChanged);
-        node->SetState(TNLObjectState::osChildsChanged, childrenChanged);
+        SetNodeStates(node, [](const TNLCustomNode* child) { return std::pair{child->Valid(), child->Changed()}; });
     }
 }
 
