@@ -8,6 +8,7 @@
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40StutzenIntern.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
@@ -574,24 +575,6 @@ bool Tk40AbstStutzen::RTTI_Visible_ArmaturHandradDurchm() const
     return armatur && armatur->IsHandrad();
 }
 
-void Tk40AbstStutzen::RTTI_Lookup_ArmaturText(QStringList& AList) { nlib::FillItemNames(GetSVCustomArmaturEnum(), AList); }
-
-void Tk40AbstStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { nlib::FillItemNames(SVBogenModeEnum(), AList); }
-
-void Tk40AbstStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { nlib::FillItemNames(SVDefaultStutzenHoeheEnum(), AList); }
-
-void Tk40AbstStutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
-{
-    nlib::FillItemNames(SVDefaultSpindelHoeheEnum(), AList);
-}
-
-void Tk40AbstStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AState)
-{
-    Tk40BogenSegment* bogen = BogenSegment();
-    AState.Default = !bogen || bogen->SVSollAusladung()->AutoMode();
-    AState.ReadOnly = false;
-}
-
 bool Tk40AbstStutzen::RTTI_Visible_SVBlindflansch() const { return SVStutzenTyp()->TypedValue() == TStutzenTyp::stFlansch; }
 
 bool Tk40AbstStutzen::RTTI_Visible_SVMinHoeheTypQMontage() const
@@ -889,36 +872,12 @@ void Tk40FixAbstStutzen::ValidateAbschlussSegment(TNLSuperValue* ASender, bool& 
     if (ASender->CheckAbort(SVDefaultStutzenTyp()))
         return;
     const TypeInfo* cls = nullptr;
-    switch (SVDefaultStutzenTyp()->TypedValue()) {
-    case TStutzenTyp::stGewinde:
-        cls = &TypeOf<Tk40GewindeAutoStuAbschluss>();
-        break;
-    case TStutzenTyp::stOvalflansch:
+    if (!ValidGetAutoAbschlussKlasse(ASender, *this, cls))
+        return;
+    // A socket of a fixed nozzle also takes an oval flange.
+    if (SVDefaultStutzenTyp()->TypedValue() == TStutzenTyp::stMuffe
+        && SVStutzenTyp()->TypedValue() == TStutzenTyp::stOvalflansch)
         cls = &TypeOf<Tk40OvalflanschAutoStuAbschluss>();
-        break;
-    case TStutzenTyp::stMuffe:
-        if (ASender->CheckAbort(SVStutzenTyp()))
-            return;
-        switch (SVStutzenTyp()->TypedValue()) {
-        case TStutzenTyp::stFlansch:
-            cls = &TypeOf<Tk40FernoFlanschStutzenAutoStuAbschluss>();
-            break;
-        case TStutzenTyp::stGewinde:
-            cls = &TypeOf<Tk40RedStueckAutoStuAbschluss>();
-            break;
-        case TStutzenTyp::stMuffe:
-            cls = &TypeOf<Tk40MuffeAutoStuAbschluss>();
-            break;
-        case TStutzenTyp::stOvalflansch:
-            cls = &TypeOf<Tk40OvalflanschAutoStuAbschluss>();
-            break;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
     SetSegmentClass(ASender, cls);
     AValid = true;
 }
@@ -1033,19 +992,7 @@ void Tk40LUNOXAbstStutzen::ValidateAbschlussSegment(TNLSuperValue* ASender, bool
 {
     if (ASender->CheckAbort({FSVLunoxAnschlussTyp, SVStutzenTyp()}))
         return;
-    const bool fix = FSVLunoxAnschlussTyp->TypedValue() == tdb40::TLunoxAnschlussTyp::catFixDurchm;
-    const TypeInfo* cls = nullptr;
-    switch (SVStutzenTyp()->TypedValue()) {
-    case TStutzenTyp::stFlansch:
-        cls = fix ? &TypeOf<Tk40LunoxFlanschAbschluss>() : &TypeOf<Tk40FlanschAbschluss>();
-        break;
-    case TStutzenTyp::stGewinde:
-        cls = fix ? &TypeOf<Tk40LunoxGewindeAbschluss>() : &TypeOf<Tk40GewindeAbschluss>();
-        break;
-    default:
-        break;
-    }
-    SetSegmentClass(ASender, cls);
+    SetSegmentClass(ASender, LunoxAbschlussKlasse(FSVLunoxAnschlussTyp->TypedValue(), SVStutzenTyp()->TypedValue()));
     AValid = true;
 }
 

@@ -191,15 +191,6 @@ public:
     bool RTTI_Visible_Ausladung() const { return IsBogenExists(); }
     bool RTTI_Visible_BogenSegment01() const { return IsBogenExists(); }
     bool RTTI_Visible_ReduzierungSegment01() const { return ReduzierSegment() != nullptr; }
-    /// The overhang counts as default while the bend's target is automatic (and without bend);
-    /// it can always be written.
-    void RTTI_ValueState_Ausladung(nlib::TNLValueStateRec& AState);
-    /// The inspector's choices: the valves the valve segment offers (none without a segment),
-    /// the bend modes, and the offered heights and spindle heights.
-    void RTTI_Lookup_ArmaturText(QStringList& AList);
-    void RTTI_Lookup_SVBogenMode(QStringList& AList);
-    void RTTI_Lookup_SVSollHoehe(QStringList& AList);
-    void RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList);
 
 private:
     /// Whether the valve's operating element is a lever.

@@ -235,27 +235,6 @@ bool Tk40ExtraStutzen::RTTI_Visible_SVMinHoeheTypQMontage() const
     return typ == TVerteilerTyp::vtTypQ || typ == TVerteilerTyp::vtRundrohrQ;
 }
 
-void Tk40ExtraStutzen::RTTI_Lookup_ArmaturText(QStringList& AList)
-{
-    nlib::FillItemNames(GetSVCustomArmaturEnum(), AList);
-}
-
-void Tk40ExtraStutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { nlib::FillItemNames(SVBogenModeEnum(), AList); }
-
-void Tk40ExtraStutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { nlib::FillItemNames(SVDefaultStutzenHoeheEnum(), AList); }
-
-void Tk40ExtraStutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
-{
-    nlib::FillItemNames(SVDefaultSpindelHoeheEnum(), AList);
-}
-
-void Tk40ExtraStutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AValueState)
-{
-    Tk40BogenSegment* bogen = BogenSegment();
-    AValueState.Default = !bogen || bogen->SVSollAusladung()->AutoMode();
-    AValueState.ReadOnly = false;
-}
-
 // -- the distributor's extra nozzle
 
 void Tk40VerExtraStutzen::ValidateBogenModeEnum(TNLSuperValue* ASender, bool& AValid)

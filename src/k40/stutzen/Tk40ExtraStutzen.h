@@ -76,11 +76,6 @@ public:
     bool RTTI_Visible_SVMinSpindelHoehe() const { return IsArmaturExists(); }
     bool RTTI_Visible_SVSollSpindelHoehe() const { return IsArmaturExists(); }
     bool RTTI_Visible_SVIstSpindelHoehe() const { return IsArmaturExists(); }
-    void RTTI_Lookup_ArmaturText(QStringList& AList);
-    void RTTI_Lookup_SVBogenMode(QStringList& AList);
-    void RTTI_Lookup_SVSollHoehe(QStringList& AList);
-    void RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList);
-    void RTTI_ValueState_Ausladung(nlib::TNLValueStateRec& AValueState);
 
     nlib::TNLSVDouble* SVPrimaryHoeheOffset() const { return FSVPrimaryHoeheOffset; }
     nlib::TNLSVDouble* SVSecondaryHoeheOffset() const { return FSVSecondaryHoeheOffset; }

@@ -330,6 +330,24 @@ void Tk40Stutzen::SetAusladung(double AValue)
 
 bool Tk40Stutzen::RTTI_Visible_SVReduziert() const { return FSVKammerDurchf->TypedValue(); }
 
+void Tk40Stutzen::RTTI_Lookup_ArmaturText(QStringList& AList) { nlib::FillItemNames(GetSVCustomArmaturEnum(), AList); }
+
+void Tk40Stutzen::RTTI_Lookup_SVBogenMode(QStringList& AList) { nlib::FillItemNames(SVBogenModeEnum(), AList); }
+
+void Tk40Stutzen::RTTI_Lookup_SVSollHoehe(QStringList& AList) { nlib::FillItemNames(SVDefaultStutzenHoeheEnum(), AList); }
+
+void Tk40Stutzen::RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList)
+{
+    nlib::FillItemNames(SVDefaultSpindelHoeheEnum(), AList);
+}
+
+void Tk40Stutzen::RTTI_ValueState_Ausladung(TNLValueStateRec& AState)
+{
+    Tk40BogenSegment* bogen = BogenSegment();
+    AState.Default = !bogen || bogen->SVSollAusladung()->AutoMode();
+    AState.ReadOnly = false;
+}
+
 void Tk40Stutzen::Init(Tk40Stutzen* APrevStutzen)
 {
     if (!APrevStutzen)

@@ -729,6 +729,15 @@ public:
     bool RTTI_Visible_ArmaturSegment() const { return ArmaturSegment() != nullptr && IsArmaturExists(); }
     bool RTTI_Visible_ReduzierSegment() const { return ReduzierSegment() != nullptr; }
     bool RTTI_Visible_SVReduziert() const;
+    // The inspector's choices, for the kinds that register them: the valves the valve segment
+    // offers (none without a segment), the bend modes, and the offered heights and spindle
+    // heights. The overhang counts as default while the bend's target is automatic (and
+    // without bend); it can always be written.
+    void RTTI_Lookup_ArmaturText(QStringList& AList);
+    void RTTI_Lookup_SVBogenMode(QStringList& AList);
+    void RTTI_Lookup_SVSollHoehe(QStringList& AList);
+    void RTTI_Lookup_SVSollSpindelHoehe(QStringList& AList);
+    void RTTI_ValueState_Ausladung(nlib::TNLValueStateRec& AState);
 
 protected:
     /// A measure between two points of the drawing, none under 0.01 apart; on the sides Under,

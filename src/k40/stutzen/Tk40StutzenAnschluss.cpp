@@ -11,9 +11,11 @@
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/stutzen/Tk40StutzenIntern.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
+#include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
@@ -282,6 +284,52 @@ void Tk40Stutzen::ValidateStutzenNr(TNLSuperValue* ASender, bool& AValid)
 void Tk40Stutzen::SetSegmentClass(TNLSuperValue* ASender, const TypeInfo* AClass)
 {
     static_cast<TNLObjectSuperValue*>(ASender)->SetObjectClass(AClass);
+}
+
+bool detail::ValidGetAutoAbschlussKlasse(TNLSuperValue* ASender, const Tk40Stutzen& AStutzen, const TypeInfo*& AKlasse)
+{
+    AKlasse = nullptr;
+    switch (AStutzen.SVDefaultStutzenTyp()->TypedValue()) {
+    case TStutzenTyp::stGewinde:
+        AKlasse = &TypeOf<Tk40GewindeAutoStuAbschluss>();
+        break;
+    case TStutzenTyp::stOvalflansch:
+        AKlasse = &TypeOf<Tk40OvalflanschAutoStuAbschluss>();
+        break;
+    case TStutzenTyp::stMuffe:
+        if (ASender->CheckAbort(AStutzen.SVStutzenTyp()))
+            return false;
+        switch (AStutzen.SVStutzenTyp()->TypedValue()) {
+        case TStutzenTyp::stFlansch:
+            AKlasse = &TypeOf<Tk40FernoFlanschStutzenAutoStuAbschluss>();
+            break;
+        case TStutzenTyp::stGewinde:
+            AKlasse = &TypeOf<Tk40RedStueckAutoStuAbschluss>();
+            break;
+        case TStutzenTyp::stMuffe:
+            AKlasse = &TypeOf<Tk40MuffeAutoStuAbschluss>();
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+const TypeInfo* detail::LunoxAbschlussKlasse(tdb40::TLunoxAnschlussTyp AAnschlussTyp, TStutzenTyp ATyp)
+{
+    const bool fix = AAnschlussTyp == tdb40::TLunoxAnschlussTyp::catFixDurchm;
+    switch (ATyp) {
+    case TStutzenTyp::stFlansch:
+        return fix ? &TypeOf<Tk40LunoxFlanschAbschluss>() : &TypeOf<Tk40FlanschAbschluss>();
+    case TStutzenTyp::stGewinde:
+        return fix ? &TypeOf<Tk40LunoxGewindeAbschluss>() : &TypeOf<Tk40GewindeAbschluss>();
+    default:
+        return nullptr;
+    }
 }
 
 void Tk40Stutzen::ValidateAnschlussSegment(TNLSuperValue* ASender, bool& AValid)

@@ -6,6 +6,7 @@
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40StutzenIntern.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
@@ -240,36 +241,11 @@ void Tk40VerAutoAnschlussStutzen::SetAutoAbschlussSegment(TNLSuperValue* ASender
     if (ASender->CheckAbort(SVDefaultStutzenTyp()))
         return;
     const TypeInfo* cls = nullptr;
-    switch (SVDefaultStutzenTyp()->TypedValue()) {
-    case TStutzenTyp::stGewinde:
-        cls = &TypeOf<Tk40GewindeAutoStuAbschluss>();
-        break;
-    case TStutzenTyp::stMuffe:
-        if (ASender->CheckAbort(SVStutzenTyp()))
-            return;
-        switch (SVStutzenTyp()->TypedValue()) {
-        case TStutzenTyp::stFlansch:
-            cls = &TypeOf<Tk40FernoFlanschStutzenAutoStuAbschluss>();
-            break;
-        case TStutzenTyp::stGewinde:
-            cls = &TypeOf<Tk40RedStueckAutoStuAbschluss>();
-            break;
-        case TStutzenTyp::stMuffe:
-            cls = &TypeOf<Tk40MuffeAutoStuAbschluss>();
-            break;
-        default:
-            break;
-        }
-        break;
-    case TStutzenTyp::stEntleerung:
+    if (!ValidGetAutoAbschlussKlasse(ASender, *this, cls))
+        return;
+    // An emptying nozzle is closed as a socket.
+    if (SVDefaultStutzenTyp()->TypedValue() == TStutzenTyp::stEntleerung)
         cls = &TypeOf<Tk40MuffeAutoStuAbschluss>();
-        break;
-    case TStutzenTyp::stOvalflansch:
-        cls = &TypeOf<Tk40OvalflanschAutoStuAbschluss>();
-        break;
-    default:
-        break;
-    }
     SetSegmentClass(ASender, cls);
     AValid = true;
 }
@@ -355,19 +331,7 @@ void Tk40LUNOXAutoStutzen::ValidateAbschlussSegment(TNLSuperValue* ASender, bool
     }
     if (ASender->CheckAbort({FSVLunoxAnschlussTyp, SVStutzenTyp()}))
         return;
-    const bool fix = FSVLunoxAnschlussTyp->TypedValue() == TLunoxAnschlussTyp::catFixDurchm;
-    const TypeInfo* cls = nullptr;
-    switch (SVStutzenTyp()->TypedValue()) {
-    case TStutzenTyp::stFlansch:
-        cls = fix ? &TypeOf<Tk40LunoxFlanschAbschluss>() : &TypeOf<Tk40FlanschAbschluss>();
-        break;
-    case TStutzenTyp::stGewinde:
-        cls = fix ? &TypeOf<Tk40LunoxGewindeAbschluss>() : &TypeOf<Tk40GewindeAbschluss>();
-        break;
-    default:
-        break;
-    }
-    SetSegmentClass(ASender, cls);
+    SetSegmentClass(ASender, LunoxAbschlussKlasse(FSVLunoxAnschlussTyp->TypedValue(), SVStutzenTyp()->TypedValue()));
     AValid = true;
 }
 
