@@ -24,7 +24,7 @@ Tk40CalcArmatur::Tk40CalcArmatur(TNLCustomNode* parent, TStutzenTyp AStutzenTyp,
 {
 }
 
-Tk40CalcArmatur::~Tk40CalcArmatur() { delete std::exchange(FArmaturLink, nullptr); }
+Tk40CalcArmatur::~Tk40CalcArmatur() = default;
 
 TTDB40Armatur* Tk40CalcArmatur::Armatur() const { return FArmaturLink->TypedObject(); }
 

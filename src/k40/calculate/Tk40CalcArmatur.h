@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/armatur/TDB40ArmaturTypes.h"
 
 namespace nlib {
@@ -54,7 +55,7 @@ private:
     tdb40::TCustomDimension* FDimension = nullptr;
     tdb40::TNenndruckTyp FNenndruck = tdb40::TNenndruckTyp::pnNone;
 
-    nlib::TNLLink<tdb40::TTDB40Armatur>* FArmaturLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TTDB40Armatur>> FArmaturLink;
     double FBreite = 0;
     double FHoehe = 0;
     double FAusladungMin = 0;

@@ -24,7 +24,7 @@ Tk40CalcBogen::Tk40CalcBogen(TNLCustomNode* parent, TWerkstoffTyp AWerkstoffTyp,
 {
 }
 
-Tk40CalcBogen::~Tk40CalcBogen() { delete std::exchange(FBogenLink, nullptr); }
+Tk40CalcBogen::~Tk40CalcBogen() = default;
 
 TBauBogen* Tk40CalcBogen::Bogen() const { return FBogenLink->TypedObject(); }
 

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLGraphicGroup;
@@ -51,7 +52,7 @@ private:
     tdb40::TBogenRadiusTyp FBogenRadiusTyp = tdb40::TBogenRadiusTyp::bt3S;
     double FBogenWinkel = 0;
 
-    nlib::TNLLink<tdb40::TBauBogen>* FBogenLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauBogen>> FBogenLink;
     double FDurchm = 0;
     double FRadius = 0;
     double FWandst = 0;

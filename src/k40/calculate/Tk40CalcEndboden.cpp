@@ -59,7 +59,7 @@ Tk40CalcRundrohrEndboden::Tk40CalcRundrohrEndboden(TNLCustomNode* parent, TWerks
 {
 }
 
-Tk40CalcRundrohrEndboden::~Tk40CalcRundrohrEndboden() { delete std::exchange(FEndbodenLink, nullptr); }
+Tk40CalcRundrohrEndboden::~Tk40CalcRundrohrEndboden() = default;
 
 TBauCustomRundrohrEBO* Tk40CalcRundrohrEndboden::Endboden() const { return FEndbodenLink->TypedObject(); }
 
@@ -136,11 +136,7 @@ Tk40CalcVierkantEndboden::Tk40CalcVierkantEndboden(TNLCustomNode* parent, TWerks
 {
 }
 
-Tk40CalcVierkantEndboden::~Tk40CalcVierkantEndboden()
-{
-    delete std::exchange(FBlechzuschnittLink, nullptr);
-    delete std::exchange(FEndbodenLink, nullptr);
-}
+Tk40CalcVierkantEndboden::~Tk40CalcVierkantEndboden() = default;
 
 TBauEndboden* Tk40CalcVierkantEndboden::Endboden() const { return FEndbodenLink->TypedObject(); }
 
@@ -285,7 +281,7 @@ Tk40CalcHYSVierkantEndboden::Tk40CalcHYSVierkantEndboden(TNLCustomNode* parent, 
 {
 }
 
-Tk40CalcHYSVierkantEndboden::~Tk40CalcHYSVierkantEndboden() { delete std::exchange(FPrallblechLink, nullptr); }
+Tk40CalcHYSVierkantEndboden::~Tk40CalcHYSVierkantEndboden() = default;
 
 TBauHYSPrallbl* Tk40CalcHYSVierkantEndboden::Prallblech() const { return FPrallblechLink->TypedObject(); }
 
@@ -358,7 +354,7 @@ Tk40CalcVertAnschlMuffeEndboden::Tk40CalcVertAnschlMuffeEndboden(TNLCustomNode* 
     FVertAnschlMuffeLink->SetTypedObject(ABauVertAnschlMuffe);
 }
 
-Tk40CalcVertAnschlMuffeEndboden::~Tk40CalcVertAnschlMuffeEndboden() { delete std::exchange(FVertAnschlMuffeLink, nullptr); }
+Tk40CalcVertAnschlMuffeEndboden::~Tk40CalcVertAnschlMuffeEndboden() = default;
 
 TBauVertAnschlMuffe* Tk40CalcVertAnschlMuffeEndboden::VertAnschlMuffe() const
 {

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/K40Types.h"
 
 namespace nlib {
@@ -76,7 +77,7 @@ private:
     double FKammerDurchm = 0;
     double FKammerWandst = 0;
     tdb40::Tk40EndbodenRundrohrTyp FEndbodenRundrohrTyp = tdb40::Tk40EndbodenRundrohrTyp::None;
-    nlib::TNLLink<tdb40::TBauCustomRundrohrEBO>* FEndbodenLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomRundrohrEBO>> FEndbodenLink;
     double FDurchm = 0;
 };
 
@@ -128,8 +129,8 @@ protected:
     double FKammerWandst = 0;
 
 private:
-    nlib::TNLLink<tdb40::TBauEndboden>* FEndbodenLink;
-    nlib::TNLLink<tdb40::TBauBlechzuschnitt>* FBlechzuschnittLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauEndboden>> FEndbodenLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauBlechzuschnitt>> FBlechzuschnittLink;
 };
 
 /// The square end cap of a distributor: between the chamber size and 2.5 walls less.
@@ -185,7 +186,7 @@ protected:
 
 private:
     bool FPrallblech = false;
-    nlib::TNLLink<tdb40::TBauHYSPrallbl>* FPrallblechLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauHYSPrallbl>> FPrallblechLink;
 };
 
 /// The closure plate of a double chamber: it stands diagonally in the chamber, so its height
@@ -217,7 +218,7 @@ public:
     tdb40::TBauVertAnschlMuffe* VertAnschlMuffe() const;
 
 private:
-    nlib::TNLLink<tdb40::TBauVertAnschlMuffe>* FVertAnschlMuffeLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauVertAnschlMuffe>> FVertAnschlMuffeLink;
 };
 
 void RegisterTypesOfTk40CalcEndboden();

@@ -36,12 +36,7 @@ Tk40CalcGewindeStutzen::Tk40CalcGewindeStutzen(TNLCustomNode* parent, TWerkstoff
 {
 }
 
-Tk40CalcGewindeStutzen::~Tk40CalcGewindeStutzen()
-{
-    delete std::exchange(FVerlaengerungsrohrLink, nullptr);
-    delete std::exchange(FGewindeRohrLink, nullptr);
-    delete std::exchange(FGewindeStutzenLink, nullptr);
-}
+Tk40CalcGewindeStutzen::~Tk40CalcGewindeStutzen() = default;
 
 TBauGewindeStutzen* Tk40CalcGewindeStutzen::GewindeStutzen() const { return FGewindeStutzenLink->TypedObject(); }
 TBauGewindeRohr* Tk40CalcGewindeStutzen::GewindeRohr() const { return FGewindeRohrLink->TypedObject(); }

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <cstdint>
 
@@ -85,9 +86,9 @@ private:
     int32_t FDimWert = 0;
     double FLichtesVolumen = 0;
     double FAussenFlaeche = 0;
-    nlib::TNLLink<tdb40::TBauGewindeStutzen>* FGewindeStutzenLink;
-    nlib::TNLLink<tdb40::TBauGewindeRohr>* FGewindeRohrLink;
-    nlib::TNLLink<tdb40::TBauRohr>* FVerlaengerungsrohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauGewindeStutzen>> FGewindeStutzenLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauGewindeRohr>> FGewindeRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauRohr>> FVerlaengerungsrohrLink;
 };
 
 void RegisterTypesOfTk40CalcGewindeStutzen();

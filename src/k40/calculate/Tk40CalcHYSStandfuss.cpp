@@ -25,7 +25,7 @@ Tk40CalcHYSStandfuss::Tk40CalcHYSStandfuss(TNLCustomNode* parent, TWerkstoffTyp 
 {
 }
 
-Tk40CalcHYSStandfuss::~Tk40CalcHYSStandfuss() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcHYSStandfuss::~Tk40CalcHYSStandfuss() = default;
 
 TBauRohr* Tk40CalcHYSStandfuss::Rohr() const { return FRohrLink->TypedObject(); }
 

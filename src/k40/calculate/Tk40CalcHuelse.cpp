@@ -31,7 +31,7 @@ Tk40CalcHuelse::Tk40CalcHuelse(TNLCustomNode* parent, TWerkstoffTyp AWerkstoffTy
 {
 }
 
-Tk40CalcHuelse::~Tk40CalcHuelse() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcHuelse::~Tk40CalcHuelse() = default;
 
 TBauCustomRohr* Tk40CalcHuelse::Rohr() const { return FRohrLink->TypedObject(); }
 

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLGraphicGroup;
@@ -54,7 +55,7 @@ private:
     double FSollLaenge = 0;
     double FLaengeToleranz = 0;
 
-    nlib::TNLLink<tdb40::TBauCustomRohr>* FRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomRohr>> FRohrLink;
     double FIstDurchm = 0;
     double FIstWandst = 0;
     double FIstLaenge = 0;

@@ -29,11 +29,7 @@ Tk40CalcMuffeStutzen::Tk40CalcMuffeStutzen(TNLCustomNode* parent, TWerkstoffTyp 
 {
 }
 
-Tk40CalcMuffeStutzen::~Tk40CalcMuffeStutzen()
-{
-    delete std::exchange(FRohrLink, nullptr);
-    delete std::exchange(FMuffeLink, nullptr);
-}
+Tk40CalcMuffeStutzen::~Tk40CalcMuffeStutzen() = default;
 
 TBauMuffe* Tk40CalcMuffeStutzen::Muffe() const { return FMuffeLink->TypedObject(); }
 TBauCustomRohr* Tk40CalcMuffeStutzen::Rohr() const { return FRohrLink->TypedObject(); }

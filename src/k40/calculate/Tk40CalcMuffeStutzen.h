@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <cstdint>
 
@@ -71,8 +72,8 @@ private:
     double FAnschlussWandst = 0;
     double FLichtesVolumen = 0;
     double FAussenFlaeche = 0;
-    nlib::TNLLink<tdb40::TBauMuffe>* FMuffeLink;
-    nlib::TNLLink<tdb40::TBauCustomRohr>* FRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauMuffe>> FMuffeLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomRohr>> FRohrLink;
 };
 
 void RegisterTypesOfTk40CalcMuffeStutzen();

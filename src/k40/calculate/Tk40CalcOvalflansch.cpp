@@ -29,11 +29,7 @@ Tk40CalcOvalflansch::Tk40CalcOvalflansch(TNLCustomNode* parent, TWerkstoffTyp AW
 {
 }
 
-Tk40CalcOvalflansch::~Tk40CalcOvalflansch()
-{
-    delete std::exchange(FRohrLink, nullptr);
-    delete std::exchange(FOvalflanschLink, nullptr);
-}
+Tk40CalcOvalflansch::~Tk40CalcOvalflansch() = default;
 
 TBauOvalFlansch* Tk40CalcOvalflansch::Ovalflansch() const { return FOvalflanschLink->TypedObject(); }
 TBauCustomRohr* Tk40CalcOvalflansch::Rohr() const { return FRohrLink->TypedObject(); }

@@ -25,7 +25,7 @@ Tk40CalcPressfStutzen::Tk40CalcPressfStutzen(TNLCustomNode* parent, TWerkstoffTy
 {
 }
 
-Tk40CalcPressfStutzen::~Tk40CalcPressfStutzen() { delete std::exchange(FPressfLink, nullptr); }
+Tk40CalcPressfStutzen::~Tk40CalcPressfStutzen() = default;
 
 TBauPressfitting* Tk40CalcPressfStutzen::Pressf() const { return FPressfLink->TypedObject(); }
 

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <cstdint>
 
@@ -50,7 +51,7 @@ private:
     double FRohrWandst = 0;
     double FLichtesVolumen = 0;
     double FAussenFlaeche = 0;
-    nlib::TNLLink<tdb40::TBauPressfitting>* FPressfLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauPressfitting>> FPressfLink;
 };
 
 void RegisterTypesOfTk40CalcPressfStutzen();

@@ -36,7 +36,7 @@ Tk40CalcReduzierung::Tk40CalcReduzierung(TNLCustomNode* parent, TWerkstoffTyp AW
 {
 }
 
-Tk40CalcReduzierung::~Tk40CalcReduzierung() { delete std::exchange(FReduzierungLink, nullptr); }
+Tk40CalcReduzierung::~Tk40CalcReduzierung() = default;
 
 TBauReduzierung* Tk40CalcReduzierung::Reduzierung() const { return FReduzierungLink->TypedObject(); }
 

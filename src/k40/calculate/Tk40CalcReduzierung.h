@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/K40Types.h"
 
 namespace nlib {
@@ -68,7 +69,7 @@ private:
     double FToleranzHighDurchm = 0;
     double FSollDurchm1 = 0;
 
-    nlib::TNLLink<tdb40::TBauReduzierung>* FReduzierungLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauReduzierung>> FReduzierungLink;
     double FDurchm1 = 0;
     double FDurchm2 = 0;
     double FIstLaenge = 0;

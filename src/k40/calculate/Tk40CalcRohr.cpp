@@ -28,7 +28,7 @@ Tk40CalcRohr::Tk40CalcRohr(TNLCustomNode* parent, TWerkstoffTyp AWerkstoffTyp, T
 {
 }
 
-Tk40CalcRohr::~Tk40CalcRohr() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcRohr::~Tk40CalcRohr() = default;
 
 TBauCustomRohr* Tk40CalcRohr::Rohr() const { return FRohrLink->TypedObject(); }
 

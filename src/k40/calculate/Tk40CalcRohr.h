@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLGraphicGroup;
@@ -53,7 +54,7 @@ private:
     double FStuDurchm = 0;
     double FSollLaenge = 0;
 
-    nlib::TNLLink<tdb40::TBauCustomRohr>* FRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomRohr>> FRohrLink;
     double FDurchm = 0;
     double FWandst = 0;
     double FInnenDurchm = 0;

@@ -25,7 +25,7 @@ Tk40CalcRohrStutzen::Tk40CalcRohrStutzen(TNLCustomNode* parent, TWerkstoffTyp AW
 {
 }
 
-Tk40CalcRohrStutzen::~Tk40CalcRohrStutzen() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcRohrStutzen::~Tk40CalcRohrStutzen() = default;
 
 TBauRohr* Tk40CalcRohrStutzen::Rohr() const { return FRohrLink->TypedObject(); }
 

@@ -33,7 +33,7 @@ Tk40CalcZwischenrohr::Tk40CalcZwischenrohr(TNLCustomNode* parent, TWerkstoffTyp 
 {
 }
 
-Tk40CalcZwischenrohr::~Tk40CalcZwischenrohr() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcZwischenrohr::~Tk40CalcZwischenrohr() = default;
 
 TBauCustomRohr* Tk40CalcZwischenrohr::Rohr() const { return FRohrLink->TypedObject(); }
 

@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLGraphicGroup;
@@ -60,7 +61,7 @@ private:
     double FOptLaenge = 0;
     bool FReduziert = false;
 
-    nlib::TNLLink<tdb40::TBauCustomRohr>* FRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomRohr>> FRohrLink;
     double FDurchm = 0;
     double FDurchm2 = 0;
     double FWandst = 0;

@@ -101,7 +101,7 @@ Tk40CalcRundrohrProfil::Tk40CalcRundrohrProfil(TNLCustomNode* parent, TKammerDef
 {
 }
 
-Tk40CalcRundrohrProfil::~Tk40CalcRundrohrProfil() { delete std::exchange(FRohrLink, nullptr); }
+Tk40CalcRundrohrProfil::~Tk40CalcRundrohrProfil() = default;
 
 TBauRohr* Tk40CalcRundrohrProfil::Rohr() const { return FRohrLink->TypedObject(); }
 
@@ -178,7 +178,7 @@ Tk40CalcVierkantProfil::Tk40CalcVierkantProfil(TNLCustomNode* parent, TKammerDef
 {
 }
 
-Tk40CalcVierkantProfil::~Tk40CalcVierkantProfil() { delete std::exchange(FProfilLink, nullptr); }
+Tk40CalcVierkantProfil::~Tk40CalcVierkantProfil() = default;
 
 TBauCustomProfil* Tk40CalcVierkantProfil::Profil() const { return FProfilLink->TypedObject(); }
 
@@ -367,10 +367,7 @@ Tk40CalcDoppelkammerMitZwischenblProfil::Tk40CalcDoppelkammerMitZwischenblProfil
 {
 }
 
-Tk40CalcDoppelkammerMitZwischenblProfil::~Tk40CalcDoppelkammerMitZwischenblProfil()
-{
-    delete std::exchange(FZwischenblechLink, nullptr);
-}
+Tk40CalcDoppelkammerMitZwischenblProfil::~Tk40CalcDoppelkammerMitZwischenblProfil() = default;
 
 TBauZwischenblech* Tk40CalcDoppelkammerMitZwischenblProfil::Zwischenblech() const
 {

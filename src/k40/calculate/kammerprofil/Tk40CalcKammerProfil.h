@@ -2,6 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "nlib/core/NLib5Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLGraphicGroup;
@@ -101,7 +102,7 @@ public:
                                Ik40AbschnKammerEnde* ALinkesEnde, Ik40AbschnKammerEnde* ARechtesEnde) override;
 
 private:
-    nlib::TNLLink<tdb40::TBauRohr>* FRohrLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauRohr>> FRohrLink;
 };
 
 /// A square chamber: a square tube, a C profile, or two U profiles welded into a box (U mode).
@@ -130,7 +131,7 @@ protected:
     bool FUProfilMode = false;
 
 private:
-    nlib::TNLLink<tdb40::TBauCustomProfil>* FProfilLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauCustomProfil>> FProfilLink;
 };
 
 /// One chamber of a double chamber: the other chamber closes its open side, so its clear height
@@ -169,7 +170,7 @@ public:
                                Ik40AbschnKammerEnde* ALinkesEnde, Ik40AbschnKammerEnde* ARechtesEnde) override;
 
 private:
-    nlib::TNLLink<tdb40::TBauZwischenblech>* FZwischenblechLink;
+    nlib::TNLOwned<nlib::TNLLink<tdb40::TBauZwischenblech>> FZwischenblechLink;
     double FZwischenblBreite = 0;
     double FZwischenblWandst = 0;
 };
