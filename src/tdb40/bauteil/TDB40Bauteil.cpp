@@ -96,7 +96,7 @@ bool IsUnitless(const TSIUnitExpression& expr)
 
 TTDBBauteil::TTDBBauteil(TNLCustomNode* parent) : TCustomWSNode(parent), m_werkstoffLink(new TWerkstoffLink(this)) {}
 
-TTDBBauteil::~TTDBBauteil() { delete std::exchange(m_werkstoffLink, nullptr); }
+TTDBBauteil::~TTDBBauteil() = default;
 
 // --- captions ---------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "nlib/util/DateTime.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -222,7 +223,7 @@ public:
     TBeschaffung Beschaffung() const { return m_beschaffung; }
 
 private:
-    TWerkstoffLink* m_werkstoffLink;
+    nlib::TNLOwned<TWerkstoffLink> m_werkstoffLink;
     bool m_pruefzeugnis = false;
     bool m_gesperrt = false;
     QString m_as400ID;

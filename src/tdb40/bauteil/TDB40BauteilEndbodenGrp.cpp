@@ -41,20 +41,7 @@ TBauEndbodenGrp::TBauEndbodenGrp(TNLCustomNode* parent)
 {
 }
 
-TBauEndbodenGrp::~TBauEndbodenGrp()
-{
-    delete std::exchange(m_einkList, nullptr);
-    delete std::exchange(m_dkGanzList, nullptr);
-    delete std::exchange(m_dkVLList, nullptr);
-    delete std::exchange(m_dkRLList, nullptr);
-    delete std::exchange(m_dkVerschlVLList, nullptr);
-    delete std::exchange(m_dkVerschlRLList, nullptr);
-    delete std::exchange(m_typQList, nullptr);
-    delete std::exchange(m_kloepperbList, nullptr);
-    delete std::exchange(m_flachgewList, nullptr);
-    delete std::exchange(m_hysEndbList, nullptr);
-    delete std::exchange(m_hysPrallblList, nullptr);
-}
+TBauEndbodenGrp::~TBauEndbodenGrp() = default;
 
 TNLCustomNode* TBauEndbodenGrp::GetItem(int32_t index) const
 {

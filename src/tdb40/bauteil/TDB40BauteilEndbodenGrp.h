@@ -4,6 +4,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -37,17 +38,17 @@ public:
     TBauHYSPrallblLinkList* HYSPrallblList() const { return m_hysPrallblList; }
 
 private:
-    TBauEndbodenLinkList* m_einkList;
-    TBauEndbodenLinkList* m_dkGanzList;
-    TBauEndbodenLinkList* m_dkVLList;
-    TBauEndbodenLinkList* m_dkRLList;
-    TBauEndbodenLinkList* m_dkVerschlVLList;
-    TBauEndbodenLinkList* m_dkVerschlRLList;
-    TBauEndbodenLinkList* m_typQList;
-    TBauKloepperbLinkList* m_kloepperbList;
-    TBauFlachgewLinkList* m_flachgewList;
-    TBauEndbodenLinkList* m_hysEndbList;
-    TBauHYSPrallblLinkList* m_hysPrallblList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_einkList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_dkGanzList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_dkVLList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_dkRLList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_dkVerschlVLList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_dkVerschlRLList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_typQList;
+    nlib::TNLOwned<TBauKloepperbLinkList> m_kloepperbList;
+    nlib::TNLOwned<TBauFlachgewLinkList> m_flachgewList;
+    nlib::TNLOwned<TBauEndbodenLinkList> m_hysEndbList;
+    nlib::TNLOwned<TBauHYSPrallblLinkList> m_hysPrallblList;
 };
 
 void RegisterTypesOfTDB40BauteilEndbodenGrp();

@@ -25,7 +25,7 @@ TBauFERNORedStueck::TBauFERNORedStueck(TNLCustomNode* parent)
 {
 }
 
-TBauFERNORedStueck::~TBauFERNORedStueck() { delete std::exchange(m_dim2Link, nullptr); }
+TBauFERNORedStueck::~TBauFERNORedStueck() = default;
 
 QString TBauFERNORedStueck::GetTypTitle() { return u"FERNO-Red.-Stück"_s; }
 

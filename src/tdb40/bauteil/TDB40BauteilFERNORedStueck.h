@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TNLPoint2d.h"
 #include "tdb40/bauteil/TDB40BauteilGewindeRohr.h"
 
@@ -73,7 +74,7 @@ private:
     double m_laenge2 = 0;
     double m_laenge4 = 0;
     double m_laenge5 = 0;
-    TGewindeDimensionLink* m_dim2Link;
+    nlib::TNLOwned<TGewindeDimensionLink> m_dim2Link;
     double m_durchm3 = 0;
     double m_durchm4 = 0;
 };

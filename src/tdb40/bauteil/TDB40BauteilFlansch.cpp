@@ -58,7 +58,7 @@ TBauCustomFlansch::TBauCustomFlansch(TNLCustomNode* parent)
 {
 }
 
-TBauCustomFlansch::~TBauCustomFlansch() { delete std::exchange(m_dimLink, nullptr); }
+TBauCustomFlansch::~TBauCustomFlansch() = default;
 
 QString TBauCustomFlansch::GetDimName()
 {

@@ -3,6 +3,7 @@
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "nlib/math/TNLPoint2d.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <vector>
 
@@ -61,7 +62,7 @@ protected:
     void AddLochbildGraphic(nlib::TNLGraphicGroup* AGroup);
 
 private:
-    TRohrDimensionLink* m_dimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimLink;
     double m_flanschDurchm = 0;
     double m_lochkreis = 0;
     double m_lochDurchm = 0;

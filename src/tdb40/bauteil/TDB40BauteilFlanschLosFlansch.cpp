@@ -20,7 +20,7 @@ TBauLosFlansch::TBauLosFlansch(TNLCustomNode* parent)
 {
 }
 
-TBauLosFlansch::~TBauLosFlansch() { delete std::exchange(m_anschlussLink, nullptr); }
+TBauLosFlansch::~TBauLosFlansch() = default;
 
 QString TBauLosFlansch::GetTypTitle() { return u"Losflansch"_s; }
 

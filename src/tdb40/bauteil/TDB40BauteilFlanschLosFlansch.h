@@ -2,6 +2,7 @@
 
 #include "tdb40/bauteil/TDB40BauteilFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschLosFlanschAnschluss.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -36,7 +37,7 @@ public:
     void SetFase(double v) { m_fase = v; }
 
 private:
-    TBauLosflanschAnschlussLink* m_anschlussLink;
+    nlib::TNLOwned<TBauLosflanschAnschlussLink> m_anschlussLink;
     double m_innenDurchmesser = 0;
     double m_fase = 0;
 };

@@ -30,7 +30,7 @@ TBauLosflanschAnschluss::TBauLosflanschAnschluss(TNLCustomNode* parent)
 {
 }
 
-TBauLosflanschAnschluss::~TBauLosflanschAnschluss() { delete std::exchange(m_dimLink, nullptr); }
+TBauLosflanschAnschluss::~TBauLosflanschAnschluss() = default;
 
 QString TBauLosflanschAnschluss::GetDimName()
 {

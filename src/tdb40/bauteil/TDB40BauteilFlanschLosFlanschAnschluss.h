@@ -3,6 +3,7 @@
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -34,7 +35,7 @@ public:
     int32_t DimWert() { return GetDimWert(); }
 
 private:
-    TRohrDimensionLink* m_dimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimLink;
     TNenndruecke m_nenndruecke;
 };
 

@@ -25,7 +25,7 @@ TBauCustomGewindeRohr::TBauCustomGewindeRohr(TNLCustomNode* parent)
 {
 }
 
-TBauCustomGewindeRohr::~TBauCustomGewindeRohr() { delete std::exchange(m_dimLink, nullptr); }
+TBauCustomGewindeRohr::~TBauCustomGewindeRohr() = default;
 
 TNLCustomLink* TBauCustomGewindeRohr::GetDimensionLink() const { return m_dimLink; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -24,7 +25,7 @@ public:
     virtual nlib::TNLGraphicGroup* GetGewindeGraphic(nlib::TNLSight ADirection);
 
 private:
-    TGewindeDimensionLink* m_dimLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_dimLink;
 };
 
 /// The threaded tube (DIN 2440 steel, stainless for thread cutting): the diameter of its

@@ -48,7 +48,7 @@ TBauCustomPUIsoRund::TBauCustomPUIsoRund(TNLCustomNode* parent)
 {
 }
 
-TBauCustomPUIsoRund::~TBauCustomPUIsoRund() { delete std::exchange(m_dimLink, nullptr); }
+TBauCustomPUIsoRund::~TBauCustomPUIsoRund() = default;
 
 QString TBauCustomPUIsoRund::MeasurementWithLength() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -140,7 +141,7 @@ protected:
 
 private:
     double m_durchm = 0;
-    TRohrDimensionLink* m_dimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimLink;
 };
 
 class TBauPUIsoRundMittelst : public TBauCustomPUIsoRund {

@@ -47,7 +47,7 @@ TNLGraphicElement* KonsoleAdd(TNLGraphicGroup* group, TNLGraphicGroup* drawing)
 
 TBauKonsole::TBauKonsole(TNLCustomNode* parent) : TTDBBauteil(parent), m_artikel(new TArtikelDef(this)) {}
 
-TBauKonsole::~TBauKonsole() { delete std::exchange(m_artikel, nullptr); }
+TBauKonsole::~TBauKonsole() = default;
 
 // --- TBauAufnahmeRundrohr ---------------------------------------------------------------------
 
@@ -56,7 +56,7 @@ TBauAufnahmeRundrohr::TBauAufnahmeRundrohr(TNLCustomNode* parent)
 {
 }
 
-TBauAufnahmeRundrohr::~TBauAufnahmeRundrohr() { delete std::exchange(m_profilLink, nullptr); }
+TBauAufnahmeRundrohr::~TBauAufnahmeRundrohr() = default;
 
 QString TBauAufnahmeRundrohr::GetTypTitle() { return u"Aufnahme Rundrohr"_s; }
 
@@ -138,11 +138,7 @@ TBauKonsoleSchuh::TBauKonsoleSchuh(TNLCustomNode* parent)
 {
 }
 
-TBauKonsoleSchuh::~TBauKonsoleSchuh()
-{
-    delete std::exchange(m_profilLink, nullptr);
-    delete std::exchange(m_endbodenLink, nullptr);
-}
+TBauKonsoleSchuh::~TBauKonsoleSchuh() = default;
 
 QString TBauKonsoleSchuh::GetTypTitle() { return u"Konsolenschuh"_s; }
 

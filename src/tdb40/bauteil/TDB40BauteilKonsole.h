@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
@@ -28,7 +29,7 @@ public:
     double Offset() { return GetOffset(); }
 
 private:
-    TArtikelDef* m_artikel;
+    nlib::TNLOwned<TArtikelDef> m_artikel;
 };
 
 /// Base of the mounts on which a chamber rests on its console; Offset is the distance between
@@ -87,7 +88,7 @@ public:
 
 private:
     double m_laenge = 0;
-    TBauCustomProfilLink* m_profilLink;
+    nlib::TNLOwned<TBauCustomProfilLink> m_profilLink;
 };
 
 /// The console shoe: a piece of C-profile of length Laenge closed at both ends by an end cap.
@@ -126,8 +127,8 @@ public:
 
 private:
     double m_laenge = 0;
-    TBauCustomProfilLink* m_profilLink;
-    TBauCustomEBOLink* m_endbodenLink;
+    nlib::TNLOwned<TBauCustomProfilLink> m_profilLink;
+    nlib::TNLOwned<TBauCustomEBOLink> m_endbodenLink;
 };
 
 /// The console pot: a cup-shaped pressed part with a raised flat centre and a bore in its

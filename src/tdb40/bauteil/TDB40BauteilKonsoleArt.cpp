@@ -38,7 +38,7 @@ TBauStandKonsole::TBauStandKonsole(TNLCustomNode* parent)
 {
 }
 
-TBauStandKonsole::~TBauStandKonsole() { delete std::exchange(m_aufnahmeLink, nullptr); }
+TBauStandKonsole::~TBauStandKonsole() = default;
 
 QString TBauStandKonsole::GetTypTitle() { return u"Standkonsole"_s; }
 
@@ -64,11 +64,7 @@ TBauWandKonsole::TBauWandKonsole(TNLCustomNode* parent)
 {
 }
 
-TBauWandKonsole::~TBauWandKonsole()
-{
-    delete std::exchange(m_aufnahmeKurzLink, nullptr);
-    delete std::exchange(m_aufnahmeLangLink, nullptr);
-}
+TBauWandKonsole::~TBauWandKonsole() = default;
 
 QString TBauWandKonsole::GetTypTitle() { return u"Wandkonsole"_s; }
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TNLPoint2dArray.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 
@@ -34,7 +35,7 @@ public:
 private:
     double m_maxHoehe = 0;
     double m_minHoehe = 0;
-    TBauKonsoleAufnahmeLink* m_aufnahmeLink;
+    nlib::TNLOwned<TBauKonsoleAufnahmeLink> m_aufnahmeLink;
 };
 
 /// The wall console: a bracket of projection Ausladung with a short and a long mount; the
@@ -61,8 +62,8 @@ public:
 
 private:
     double m_ausladung = 0;
-    TBauKonsoleAufnahmeLink* m_aufnahmeKurzLink;
-    TBauKonsoleAufnahmeLink* m_aufnahmeLangLink;
+    nlib::TNLOwned<TBauKonsoleAufnahmeLink> m_aufnahmeKurzLink;
+    nlib::TNLOwned<TBauKonsoleAufnahmeLink> m_aufnahmeLangLink;
 };
 
 /// The wall fixing: a wall bracket of projection Ausladung that may enclose the insulation.

@@ -18,16 +18,7 @@ TBauKonsoleGrp::TBauKonsoleGrp(TNLCustomNode* parent)
 {
 }
 
-TBauKonsoleGrp::~TBauKonsoleGrp()
-{
-    delete std::exchange(m_konsoleSchuhList, nullptr);
-    delete std::exchange(m_konsoleTopfList, nullptr);
-    delete std::exchange(m_hysStehkonsoleList, nullptr);
-    delete std::exchange(m_aufnahmeRundrohrList, nullptr);
-    delete std::exchange(m_standKonsoleList, nullptr);
-    delete std::exchange(m_wandKonsoleList, nullptr);
-    delete std::exchange(m_wandbefestigungList, nullptr);
-}
+TBauKonsoleGrp::~TBauKonsoleGrp() = default;
 
 TNLCustomNode* TBauKonsoleGrp::GetItem(int32_t index) const
 {

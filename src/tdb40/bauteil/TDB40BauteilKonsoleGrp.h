@@ -3,6 +3,7 @@
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -31,13 +32,13 @@ public:
     TBauWandbefestigungLinkList* WandbefestigungList() const { return m_wandbefestigungList; }
 
 private:
-    TBauKonsoleSchuhLinkList* m_konsoleSchuhList;
-    TBauKonsoleTopfLinkList* m_konsoleTopfList;
-    TBauHYSStehkonsoleLinkList* m_hysStehkonsoleList;
-    TBauAufnahmeRundrohrLinkList* m_aufnahmeRundrohrList;
-    TBauStandKonsoleLinkList* m_standKonsoleList;
-    TBauWandKonsoleLinkList* m_wandKonsoleList;
-    TBauWandbefestigungLinkList* m_wandbefestigungList;
+    nlib::TNLOwned<TBauKonsoleSchuhLinkList> m_konsoleSchuhList;
+    nlib::TNLOwned<TBauKonsoleTopfLinkList> m_konsoleTopfList;
+    nlib::TNLOwned<TBauHYSStehkonsoleLinkList> m_hysStehkonsoleList;
+    nlib::TNLOwned<TBauAufnahmeRundrohrLinkList> m_aufnahmeRundrohrList;
+    nlib::TNLOwned<TBauStandKonsoleLinkList> m_standKonsoleList;
+    nlib::TNLOwned<TBauWandKonsoleLinkList> m_wandKonsoleList;
+    nlib::TNLOwned<TBauWandbefestigungLinkList> m_wandbefestigungList;
 };
 
 void RegisterTypesOfTDB40BauteilKonsoleGrp();

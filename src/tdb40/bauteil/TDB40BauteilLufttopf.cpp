@@ -18,11 +18,7 @@ TBauLufttopf::TBauLufttopf(TNLCustomNode* parent)
 {
 }
 
-TBauLufttopf::~TBauLufttopf()
-{
-    delete std::exchange(m_dimLink, nullptr);
-    delete std::exchange(m_artikel, nullptr);
-}
+TBauLufttopf::~TBauLufttopf() = default;
 
 QString TBauLufttopf::GetTypTitle() { return u"Lufttopf"_s; }
 

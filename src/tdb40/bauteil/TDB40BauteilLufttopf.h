@@ -4,6 +4,7 @@
 #include "tdb40/grunddaten/TDB40ArtikelDef.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -40,8 +41,8 @@ public:
     void SetAnschlussWert(int32_t v) { m_anschlussWert = v; }
 
 private:
-    TArtikelDef* m_artikel;
-    TRohrDimensionLink* m_dimLink;
+    nlib::TNLOwned<TArtikelDef> m_artikel;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimLink;
     double m_volumen = 0;
     double m_laenge = 0;
     int32_t m_anschlussWert = 0;

@@ -19,14 +19,7 @@ TBauProfilGrp::TBauProfilGrp(TNLCustomNode* parent)
 {
 }
 
-TBauProfilGrp::~TBauProfilGrp()
-{
-    delete std::exchange(m_cProfilList, nullptr);
-    delete std::exchange(m_uProfilList, nullptr);
-    delete std::exchange(m_vierkantrohrList, nullptr);
-    delete std::exchange(m_winkelstahlList, nullptr);
-    delete std::exchange(m_zwischenblechList, nullptr);
-}
+TBauProfilGrp::~TBauProfilGrp() = default;
 
 TNLCustomNode* TBauProfilGrp::GetItem(int32_t index) const
 {

@@ -4,6 +4,7 @@
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -30,11 +31,11 @@ public:
     TBauZwischenblechLinkList* ZwischenblechList() const { return m_zwischenblechList; }
 
 private:
-    TBauCProfilLinkList* m_cProfilList;
-    TBauUProfilLinkList* m_uProfilList;
-    TBauVierkantrohrLinkList* m_vierkantrohrList;
-    TBauWinkelstahlLinkList* m_winkelstahlList;
-    TBauZwischenblechLinkList* m_zwischenblechList;
+    nlib::TNLOwned<TBauCProfilLinkList> m_cProfilList;
+    nlib::TNLOwned<TBauUProfilLinkList> m_uProfilList;
+    nlib::TNLOwned<TBauVierkantrohrLinkList> m_vierkantrohrList;
+    nlib::TNLOwned<TBauWinkelstahlLinkList> m_winkelstahlList;
+    nlib::TNLOwned<TBauZwischenblechLinkList> m_zwischenblechList;
 };
 
 void RegisterTypesOfTDB40BauteilProfilGrp();

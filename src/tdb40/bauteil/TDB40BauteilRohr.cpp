@@ -170,7 +170,7 @@ TNLGraphicGroup* TBauCustomRohr::GetGraphic(TNLSight ADirection, double ASize, i
 
 TBauCustomDimRohr::TBauCustomDimRohr(TNLCustomNode* parent) : TBauCustomRohr(parent), m_dimLink(new TRohrDimensionLink(this)) {}
 
-TBauCustomDimRohr::~TBauCustomDimRohr() { delete std::exchange(m_dimLink, nullptr); }
+TBauCustomDimRohr::~TBauCustomDimRohr() = default;
 
 TNLCustomLink* TBauCustomDimRohr::GetDimensionLink() const { return m_dimLink; }
 
@@ -230,7 +230,7 @@ QString TBauZuganker::GetTypTitle() { return u"Zuganker"_s; }
 
 TBauPressfitting::TBauPressfitting(TNLCustomNode* parent) : TBauCustomRohr(parent), m_dimLink(new TPressfDimensionLink(this)) {}
 
-TBauPressfitting::~TBauPressfitting() { delete std::exchange(m_dimLink, nullptr); }
+TBauPressfitting::~TBauPressfitting() = default;
 
 TNLCustomLink* TBauPressfitting::GetDimensionLink() const { return m_dimLink; }
 

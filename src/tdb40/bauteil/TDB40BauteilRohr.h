@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -101,7 +102,7 @@ protected:
     void DoChange() override;
 
 private:
-    TRohrDimensionLink* m_dimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimLink;
 };
 
 /// A stock tube with the longest length supplied.
@@ -172,7 +173,7 @@ protected:
 
 private:
     double m_maxProfilLaenge = 0;
-    TPressfDimensionLink* m_dimLink;
+    nlib::TNLOwned<TPressfDimensionLink> m_dimLink;
 };
 
 #define TDB40_ROHR_LIST(Class, Item)                                                             \

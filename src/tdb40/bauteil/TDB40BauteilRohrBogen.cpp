@@ -179,12 +179,7 @@ TBauBogenGrp::TBauBogenGrp(TNLCustomNode* parent)
 {
 }
 
-TBauBogenGrp::~TBauBogenGrp()
-{
-    delete std::exchange(m_s2List, nullptr);
-    delete std::exchange(m_s3List, nullptr);
-    delete std::exchange(m_s5List, nullptr);
-}
+TBauBogenGrp::~TBauBogenGrp() = default;
 
 TNLCustomNode* TBauBogenGrp::GetItem(int32_t index) const
 {
@@ -209,7 +204,7 @@ TBauBogenLinkList* TBauBogenGrp::GetBogenList(TBogenRadiusTyp ARadiusTyp) const
 void TBauBogenGrp::TDB30Import(TTDB30ImportHandler& importHandler)
 {
     const QString prefix = Format(u"\\Bauteile\\%s\\Rohrformteile\\Bögen\\", {WerkstoffTypText(WerkstoffTyp())});
-    for (TBauBogenLinkList* list : {m_s2List, m_s3List, m_s5List})
+    for (TBauBogenLinkList* list : {m_s2List.Get(), m_s3List.Get(), m_s5List.Get()})
         importHandler.Import(list, prefix + list->GetName());
 }
 

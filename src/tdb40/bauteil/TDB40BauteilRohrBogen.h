@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB40Types.h"
@@ -172,9 +173,9 @@ public:
     TBauBogenLinkList* S5List() const { return m_s5List; }
 
 private:
-    TBauBogenLinkList* m_s2List;
-    TBauBogenLinkList* m_s3List;
-    TBauBogenLinkList* m_s5List;
+    nlib::TNLOwned<TBauBogenLinkList> m_s2List;
+    nlib::TNLOwned<TBauBogenLinkList> m_s3List;
+    nlib::TNLOwned<TBauBogenLinkList> m_s5List;
 };
 
 using TBauBogenLink = nlib::TNLLink<TBauBogen>;

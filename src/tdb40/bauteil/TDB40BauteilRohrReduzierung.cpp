@@ -55,7 +55,7 @@ double TStueckEintauchTiefe(double dRun, double dBranch)
 
 TBauReduzierung::TBauReduzierung(TNLCustomNode* parent) : TBauRohrFix(parent), m_dim2Link(new TRohrDimensionLink(this)) {}
 
-TBauReduzierung::~TBauReduzierung() { delete std::exchange(m_dim2Link, nullptr); }
+TBauReduzierung::~TBauReduzierung() = default;
 
 double TBauReduzierung::GetDurchm2() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilRohrBogen.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -53,7 +54,7 @@ protected:
     void DoChange() override;
 
 private:
-    TRohrDimensionLink* m_dim2Link;
+    nlib::TNLOwned<TRohrDimensionLink> m_dim2Link;
     double m_durchm2 = 0;
 };
 

@@ -19,7 +19,7 @@ TBauSchutzkappe::TBauSchutzkappe(TNLCustomNode* parent)
 {
 }
 
-TBauSchutzkappe::~TBauSchutzkappe() { delete std::exchange(m_dimensionLink, nullptr); }
+TBauSchutzkappe::~TBauSchutzkappe() = default;
 
 QString TBauSchutzkappe::GetTypTitle() { return u"Schutzkappe"_s; }
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -31,7 +32,7 @@ public:
     void SetHoehe(double v) { m_hoehe = v; }
 
 private:
-    TCustomDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TCustomDimensionLink> m_dimensionLink;
     double m_durchmesser = 0;
     double m_hoehe = 0;
 };

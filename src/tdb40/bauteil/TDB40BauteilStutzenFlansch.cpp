@@ -29,11 +29,7 @@ TBauFlanschStutzen::TBauFlanschStutzen(TNLCustomNode* parent)
 {
 }
 
-TBauFlanschStutzen::~TBauFlanschStutzen()
-{
-    delete std::exchange(m_flanschLink, nullptr);
-    delete std::exchange(m_rohrLink, nullptr);
-}
+TBauFlanschStutzen::~TBauFlanschStutzen() = default;
 
 // The flange and the cone are asked for every length of a flanged nozzle: told by the
 // registry's class chain, not the language's cast.

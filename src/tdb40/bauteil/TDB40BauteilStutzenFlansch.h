@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
 #include "tdb40/bauteil/TDB40BauteilNenndruck.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
@@ -93,8 +94,8 @@ public:
 
 private:
     double m_rohrLaenge = 0;
-    TBauVorschweissFlanschLink* m_flanschLink;
-    TBauCustomRohrLink* m_rohrLink;
+    nlib::TNLOwned<TBauVorschweissFlanschLink> m_flanschLink;
+    nlib::TNLOwned<TBauCustomRohrLink> m_rohrLink;
 };
 
 /// The flanged nozzles of one nominal pressure.

@@ -25,7 +25,7 @@ TBauFernoFlanschStutzen::TBauFernoFlanschStutzen(TNLCustomNode* parent)
 {
 }
 
-TBauFernoFlanschStutzen::~TBauFernoFlanschStutzen() { delete std::exchange(m_anschweissnippelLink, nullptr); }
+TBauFernoFlanschStutzen::~TBauFernoFlanschStutzen() = default;
 
 TBauAnschweissnippel* TBauFernoFlanschStutzen::Anschweissnippel() const
 {
@@ -138,14 +138,7 @@ TFernoFlanschStutzenGrp::TFernoFlanschStutzenGrp(TNLCustomNode* parent)
 {
 }
 
-TFernoFlanschStutzenGrp::~TFernoFlanschStutzenGrp()
-{
-    delete std::exchange(m_pn06List, nullptr);
-    delete std::exchange(m_pn10List, nullptr);
-    delete std::exchange(m_pn16List, nullptr);
-    delete std::exchange(m_pn25List, nullptr);
-    delete std::exchange(m_pn40List, nullptr);
-}
+TFernoFlanschStutzenGrp::~TFernoFlanschStutzenGrp() = default;
 
 TNLCustomNode* TFernoFlanschStutzenGrp::GetItem(int32_t index) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilAnschweissnippel.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
 
@@ -56,7 +57,7 @@ public:
     int64_t AnschlussDimID() const { return GetAnschlussDimID(); }
 
 private:
-    TBauAnschweissnippelLink* m_anschweissnippelLink;
+    nlib::TNLOwned<TBauAnschweissnippelLink> m_anschweissnippelLink;
     TFlanschArmaturReihe m_flanschArmaturReihe = TFlanschArmaturReihe::farNone;
 };
 
@@ -90,11 +91,11 @@ public:
     TBauFernoFlanschStutzenLinkList* PN40List() const { return m_pn40List; }
 
 private:
-    TBauFernoFlanschStutzenLinkList* m_pn06List;
-    TBauFernoFlanschStutzenLinkList* m_pn10List;
-    TBauFernoFlanschStutzenLinkList* m_pn16List;
-    TBauFernoFlanschStutzenLinkList* m_pn25List;
-    TBauFernoFlanschStutzenLinkList* m_pn40List;
+    nlib::TNLOwned<TBauFernoFlanschStutzenLinkList> m_pn06List;
+    nlib::TNLOwned<TBauFernoFlanschStutzenLinkList> m_pn10List;
+    nlib::TNLOwned<TBauFernoFlanschStutzenLinkList> m_pn16List;
+    nlib::TNLOwned<TBauFernoFlanschStutzenLinkList> m_pn25List;
+    nlib::TNLOwned<TBauFernoFlanschStutzenLinkList> m_pn40List;
 };
 
 using TBauFernoFlanschStutzenLink = nlib::TNLLink<TBauFernoFlanschStutzen>;

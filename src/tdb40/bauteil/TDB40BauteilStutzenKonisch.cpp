@@ -25,7 +25,7 @@ TBauKonischerStutzen::TBauKonischerStutzen(TNLCustomNode* parent)
 {
 }
 
-TBauKonischerStutzen::~TBauKonischerStutzen() { delete std::exchange(m_konusDimLink, nullptr); }
+TBauKonischerStutzen::~TBauKonischerStutzen() = default;
 
 TNLCustomLink* TBauKonischerStutzen::GetDimensionLink() const { return m_konusDimLink; }
 

@@ -2,6 +2,7 @@
 
 #include "nlib/math/TNLPoint2d.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <vector>
 
@@ -83,7 +84,7 @@ public:
     void SetStutzen(bool v) { m_stutzen = v; }
 
 private:
-    TRohrDimensionLink* m_konusDimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_konusDimLink;
     double m_konusDurchm = 0;
     double m_konusLaenge = 0;
     double m_laenge = 0;

@@ -21,7 +21,7 @@ TBauVertAnschlMuffe::TBauVertAnschlMuffe(TNLCustomNode* parent) : TBauMuffe(pare
 {
 }
 
-TBauVertAnschlMuffe::~TBauVertAnschlMuffe() { delete std::exchange(m_muffeLink, nullptr); }
+TBauVertAnschlMuffe::~TBauVertAnschlMuffe() = default;
 
 TOCC_Node* TBauVertAnschlMuffe::CreateCADFilePart()
 {

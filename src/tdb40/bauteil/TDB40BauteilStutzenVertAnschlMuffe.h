@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdb40/bauteil/TDB40BauteilStutzenMuffe.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -50,7 +51,7 @@ public:
 private:
     double m_durchmAussen = 0;
     double m_durchmInnen = 0;
-    TBauMuffeLink* m_muffeLink;
+    nlib::TNLOwned<TBauMuffeLink> m_muffeLink;
     double m_gewLaenge = 0;
     double m_abstandMuffe = 0;
     double m_radius1 = 0;

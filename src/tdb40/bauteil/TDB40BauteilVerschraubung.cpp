@@ -51,7 +51,7 @@ TBauVerschraubung::TBauVerschraubung(TNLCustomNode* parent)
 {
 }
 
-TBauVerschraubung::~TBauVerschraubung() { delete std::exchange(m_dimLink, nullptr); }
+TBauVerschraubung::~TBauVerschraubung() = default;
 
 QString TBauVerschraubung::DimName() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLink.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -26,7 +27,7 @@ public:
     int32_t DimWert() const;
 
 private:
-    TMetrischDimensionLink* m_dimLink;
+    nlib::TNLOwned<TMetrischDimensionLink> m_dimLink;
 };
 
 /// A hexagon bolt.

@@ -43,11 +43,11 @@ TBauWSNoneZubehoerGrp::TBauWSNoneZubehoerGrp(TNLCustomNode* parent)
 {
 }
 
-TBauWSNoneZubehoerGrp::~TBauWSNoneZubehoerGrp() { delete std::exchange(m_bezeichnungsschildList, nullptr); }
+TBauWSNoneZubehoerGrp::~TBauWSNoneZubehoerGrp() = default;
 
 TNLCustomNode* TBauWSNoneZubehoerGrp::GetItem(int32_t index) const
 {
-    return index == 0 ? m_bezeichnungsschildList : nullptr;
+    return index == 0 ? m_bezeichnungsschildList.Get() : nullptr;
 }
 
 NL_REGISTER_CLASS(TBauZubehoerGrp, "TDB40.Bauteil.ZubehoerGrp") {}

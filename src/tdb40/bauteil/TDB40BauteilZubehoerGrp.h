@@ -5,6 +5,7 @@
 #include "tdb40/bauteil/TDB40BauteilLufttopf.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenFlanschFerno.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -54,7 +55,7 @@ public:
     TBauBezeichnungsschildLinkList* BezeichnungsschildList() const { return m_bezeichnungsschildList; }
 
 private:
-    TBauBezeichnungsschildLinkList* m_bezeichnungsschildList;
+    nlib::TNLOwned<TBauBezeichnungsschildLinkList> m_bezeichnungsschildList;
 };
 
 void RegisterTypesOfTDB40BauteilZubehoerGrp();

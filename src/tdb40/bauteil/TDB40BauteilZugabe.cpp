@@ -18,7 +18,7 @@ QString ZugabeLinkName(TTDBBauteil* bauteil) { return bauteil ? u"-> "_s + baute
 
 TTDBBZZugabe::TTDBBZZugabe(TNLCustomNode* parent) : TNLNode(parent), m_bauteilLink(new TTDBBauteilLink(this)) {}
 
-TTDBBZZugabe::~TTDBBZZugabe() { delete std::exchange(m_bauteilLink, nullptr); }
+TTDBBZZugabe::~TTDBBZZugabe() = default;
 
 QString TTDBBZZugabe::GetName() { return ZugabeLinkName(Bauteil()); }
 
@@ -29,7 +29,7 @@ TTDBBZBauteil::TTDBBZBauteil(TNLCustomNode* parent)
 {
 }
 
-TTDBBZBauteil::~TTDBBZBauteil() { delete std::exchange(m_bauteilLink, nullptr); }
+TTDBBZBauteil::~TTDBBZBauteil() = default;
 
 QString TTDBBZBauteil::GetName() { return ZugabeLinkName(Bauteil()); }
 

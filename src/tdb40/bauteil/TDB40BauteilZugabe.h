@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLinkListNode.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
     void SetSummand(double v) { m_summand = v; }
 
 private:
-    TTDBBauteilLink* m_bauteilLink;
+    nlib::TNLOwned<TTDBBauteilLink> m_bauteilLink;
     double m_factor = 1.0;
     double m_summand = 0.0;
 };
@@ -51,7 +52,7 @@ public:
     TTDBBauteil* Bauteil() const;
 
 private:
-    TTDBBauteilLink* m_bauteilLink;
+    nlib::TNLOwned<TTDBBauteilLink> m_bauteilLink;
 };
 
 /// Called with one addition of a component.
