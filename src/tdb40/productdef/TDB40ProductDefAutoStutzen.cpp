@@ -35,7 +35,7 @@ TAutoStutzenDef::TAutoStutzenDef(TNLCustomNode* parent, const QString& name, int
     SetPlace(name, autoStuID, kammerIndex, primaryStu);
 }
 
-TAutoStutzenDef::~TAutoStutzenDef() { delete std::exchange(m_defaultDimensionLink, nullptr); }
+TAutoStutzenDef::~TAutoStutzenDef() = default;
 
 void TAutoStutzenDef::SetPlace(const QString& name, int32_t autoStuID, int32_t kammerIndex, bool primaryStu)
 {
@@ -61,19 +61,19 @@ TAufgesetzAutoStuDef::TAufgesetzAutoStuDef(TNLCustomNode* parent)
     : TAutoStutzenDef(parent), m_stutzenLink(new TTDBBauteilLink(this))
 {
 }
-TAufgesetzAutoStuDef::~TAufgesetzAutoStuDef() { delete std::exchange(m_stutzenLink, nullptr); }
+TAufgesetzAutoStuDef::~TAufgesetzAutoStuDef() = default;
 
 TDurchfAutoStuDef::TDurchfAutoStuDef(TNLCustomNode* parent)
     : TAufgesetzAutoStuDef(parent), m_durchfuehrungLink(new TTDBBauteilLink(this))
 {
 }
-TDurchfAutoStuDef::~TDurchfAutoStuDef() { delete std::exchange(m_durchfuehrungLink, nullptr); }
+TDurchfAutoStuDef::~TDurchfAutoStuDef() = default;
 
 TTypQDurchfAutoStuDef::TTypQDurchfAutoStuDef(TNLCustomNode* parent)
     : TDurchfAutoStuDef(parent), m_huelseLink(new TTDBBauteilLink(this))
 {
 }
-TTypQDurchfAutoStuDef::~TTypQDurchfAutoStuDef() { delete std::exchange(m_huelseLink, nullptr); }
+TTypQDurchfAutoStuDef::~TTypQDurchfAutoStuDef() = default;
 
 // --- group -----------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40Bauteil.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -83,7 +84,7 @@ private:
     TStutzenTyp m_defaultStutzenTyp = TStutzenTyp::stNone;
     int32_t m_minDim = 0;
     int32_t m_maxDim = 0;
-    TCustomDimensionLink* m_defaultDimensionLink;
+    nlib::TNLOwned<TCustomDimensionLink> m_defaultDimensionLink;
     TNenndruecke m_nenndruecke;
     TNenndruckTyp m_defaultNenndruck = TNenndruckTyp::pnNone;
     double m_defaultlaenge = 0;
@@ -100,7 +101,7 @@ public:
     TTDBBauteilLink* StutzenLink() const { return m_stutzenLink; }
 
 private:
-    TTDBBauteilLink* m_stutzenLink;
+    nlib::TNLOwned<TTDBBauteilLink> m_stutzenLink;
 };
 
 /// A nozzle fed through the chamber.
@@ -113,7 +114,7 @@ public:
     TTDBBauteilLink* DurchfuehrungLink() const { return m_durchfuehrungLink; }
 
 private:
-    TTDBBauteilLink* m_durchfuehrungLink;
+    nlib::TNLOwned<TTDBBauteilLink> m_durchfuehrungLink;
 };
 
 /// A nozzle fed through a double chamber.
@@ -133,7 +134,7 @@ public:
     TTDBBauteilLink* HuelseLink() const { return m_huelseLink; }
 
 private:
-    TTDBBauteilLink* m_huelseLink;
+    nlib::TNLOwned<TTDBBauteilLink> m_huelseLink;
 };
 
 /// The boiler connection of the LUNOX double chamber.

@@ -13,15 +13,11 @@ namespace tdb40 {
 TVerEntleerrinneDef::TVerEntleerrinneDef(TNLCustomNode* parent)
     : TCustomWSNode(parent), m_entleerrinneLink(nullptr), m_halterungEntlRinneLink(nullptr)
 {
-    m_entleerrinneLink = new TBauEntleerrinneLink(this);
-    m_halterungEntlRinneLink = new TBauHalterungEntlRinneLink(this);
+    m_entleerrinneLink.Reset(new TBauEntleerrinneLink(this));
+    m_halterungEntlRinneLink.Reset(new TBauHalterungEntlRinneLink(this));
 }
 
-TVerEntleerrinneDef::~TVerEntleerrinneDef()
-{
-    delete std::exchange(m_entleerrinneLink, nullptr);
-    delete std::exchange(m_halterungEntlRinneLink, nullptr);
-}
+TVerEntleerrinneDef::~TVerEntleerrinneDef() = default;
 
 NL_REGISTER_CLASS(TVerEntleerrinneDef, "TDB40.Product.Def.Verteiler.Entleerrinne")
 {

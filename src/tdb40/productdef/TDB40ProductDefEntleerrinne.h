@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLinkListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilEntleerrinne.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 
@@ -25,8 +26,8 @@ public:
     void SetBezeichnung(const QString& v) { SetName(v); }
 
 private:
-    TBauEntleerrinneLink* m_entleerrinneLink;
-    TBauHalterungEntlRinneLink* m_halterungEntlRinneLink;
+    nlib::TNLOwned<TBauEntleerrinneLink> m_entleerrinneLink;
+    nlib::TNLOwned<TBauHalterungEntlRinneLink> m_halterungEntlRinneLink;
 };
 
 /// "Entleerrinne": the drain troughs of a distributor definition, linked from the owner's

@@ -147,9 +147,9 @@ double THYSKleinDef::GetAnschlussAbstand(int32_t index) const
 
 THYSGrossDef::THYSGrossDef(TNLCustomNode* parent) : THYSDef(parent), m_anschlussDimLink(new TRohrDimensionLink(this)) {}
 
-THYSGrossDef::~THYSGrossDef() { delete std::exchange(m_anschlussDimLink, nullptr); }
+THYSGrossDef::~THYSGrossDef() = default;
 
-TCustomDimension* THYSGrossDef::GetAnschlussDim() const { return HYSDefDim(m_anschlussDimLink); }
+TCustomDimension* THYSGrossDef::GetAnschlussDim() const { return HYSDefDim(m_anschlussDimLink.Get()); }
 
 QString THYSGrossDef::GetAnschlussDimName() const
 {
@@ -172,12 +172,7 @@ THYSVierkantDef::THYSVierkantDef(TNLCustomNode* parent)
 {
 }
 
-THYSVierkantDef::~THYSVierkantDef()
-{
-    delete std::exchange(m_entleerungDimLink, nullptr);
-    delete std::exchange(m_tempFuehlerDimLink, nullptr);
-    delete std::exchange(m_hysStehkonsoleLink, nullptr);
-}
+THYSVierkantDef::~THYSVierkantDef() = default;
 
 TNLCustomNode* THYSVierkantDef::CreateNode(const TypeInfo& cls)
 {
@@ -207,12 +202,7 @@ THYSRundDef::THYSRundDef(TNLCustomNode* parent)
 {
 }
 
-THYSRundDef::~THYSRundDef()
-{
-    delete std::exchange(m_entleerungDimLink, nullptr);
-    delete std::exchange(m_entlueftungDimLink, nullptr);
-    delete std::exchange(m_standfussDimLink, nullptr);
-}
+THYSRundDef::~THYSRundDef() = default;
 
 TNLCustomNode* THYSRundDef::CreateNode(const TypeInfo& cls)
 {

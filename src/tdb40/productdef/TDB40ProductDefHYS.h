@@ -3,6 +3,7 @@
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkListNode.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilKonsoleArt.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
@@ -200,7 +201,7 @@ private:
     double m_gesamtHoehe = 0;
     double m_hoehe2 = 0;
     double m_hoehe3 = 0;
-    TRohrDimensionLink* m_anschlussDimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_anschlussDimLink;
 };
 
 /// The large square separator.
@@ -230,9 +231,9 @@ public:
     void SetEndbodenOffsetUnten(double v) { m_endbodenOffsetUnten = v; }
 
 private:
-    TGewindeDimensionLink* m_entleerungDimLink;
-    TGewindeDimensionLink* m_tempFuehlerDimLink;
-    TBauHYSStehkonsoleLink* m_hysStehkonsoleLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_entleerungDimLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_tempFuehlerDimLink;
+    nlib::TNLOwned<TBauHYSStehkonsoleLink> m_hysStehkonsoleLink;
     double m_entleerungLaenge = 0;
     double m_tempFuehlerLaenge = 0;
     double m_tempFuehlerAbstand = 0;
@@ -282,9 +283,9 @@ public:
     void SetEntlueftungLaenge(double v) { m_entlueftungLaenge = v; }
 
 private:
-    TGewindeDimensionLink* m_entleerungDimLink;
-    TGewindeDimensionLink* m_entlueftungDimLink;
-    TRohrDimensionLink* m_standfussDimLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_entleerungDimLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_entlueftungDimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_standfussDimLink;
     double m_entleerungLaenge = 0;
     double m_entlueftungLaenge = 0;
 };

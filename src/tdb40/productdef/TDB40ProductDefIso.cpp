@@ -36,7 +36,7 @@ TPUIsoDef::TPUIsoDef(TNLCustomNode* parent, TIsolierungTyp isolierungTyp)
 {
 }
 
-TPUIsoDef::~TPUIsoDef() { delete std::exchange(m_band, nullptr); }
+TPUIsoDef::~TPUIsoDef() = default;
 
 QString TPUIsoDef::GetName()
 {
@@ -53,11 +53,7 @@ TPUIsoVierkantDef::TPUIsoVierkantDef(TNLCustomNode* parent, TIsolierungTyp isoli
 {
 }
 
-TPUIsoVierkantDef::~TPUIsoVierkantDef()
-{
-    delete std::exchange(m_mitte, nullptr);
-    delete std::exchange(m_ende, nullptr);
-}
+TPUIsoVierkantDef::~TPUIsoVierkantDef() = default;
 
 double TPUIsoVierkantDef::GetDicke() const
 {
@@ -72,11 +68,7 @@ TPUIsoRundDef::TPUIsoRundDef(TNLCustomNode* parent, TIsolierungTyp isolierungTyp
 {
 }
 
-TPUIsoRundDef::~TPUIsoRundDef()
-{
-    delete std::exchange(m_mitte, nullptr);
-    delete std::exchange(m_ende, nullptr);
-}
+TPUIsoRundDef::~TPUIsoRundDef() = default;
 
 double TPUIsoRundDef::GetDicke() const
 {
@@ -127,11 +119,7 @@ TIsolierungGrp::TIsolierungGrp(TNLCustomNode* parent)
 {
 }
 
-TIsolierungGrp::~TIsolierungGrp()
-{
-    delete std::exchange(m_mf60IsoLink, nullptr);
-    delete std::exchange(m_mf100IsoLink, nullptr);
-}
+TIsolierungGrp::~TIsolierungGrp() = default;
 
 TNLCustomNode* TIsolierungGrp::GetItem(int32_t index) const
 {
@@ -158,19 +146,15 @@ TIsoDef* TIsolierungGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TMFIsoDef* TIsolierungGrp::GetMF60Iso() const { return IsoGrpDef(m_mf60IsoLink); }
-TMFIsoDef* TIsolierungGrp::GetMF100Iso() const { return IsoGrpDef(m_mf100IsoLink); }
+TMFIsoDef* TIsolierungGrp::GetMF60Iso() const { return IsoGrpDef(m_mf60IsoLink.Get()); }
+TMFIsoDef* TIsolierungGrp::GetMF100Iso() const { return IsoGrpDef(m_mf100IsoLink.Get()); }
 
 TVierkantIsoGrp::TVierkantIsoGrp(TNLCustomNode* parent)
     : TIsolierungGrp(parent), m_puIso1Link(new TPUIsoVierkantDefLink(this)), m_puIso2Link(new TPUIsoVierkantDefLink(this))
 {
 }
 
-TVierkantIsoGrp::~TVierkantIsoGrp()
-{
-    delete std::exchange(m_puIso1Link, nullptr);
-    delete std::exchange(m_puIso2Link, nullptr);
-}
+TVierkantIsoGrp::~TVierkantIsoGrp() = default;
 
 TNLCustomNode* TVierkantIsoGrp::GetItem(int32_t index) const
 {
@@ -197,19 +181,15 @@ TIsoDef* TVierkantIsoGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TPUIsoVierkantDef* TVierkantIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link); }
-TPUIsoVierkantDef* TVierkantIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link); }
+TPUIsoVierkantDef* TVierkantIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link.Get()); }
+TPUIsoVierkantDef* TVierkantIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link.Get()); }
 
 TRundIsoGrp::TRundIsoGrp(TNLCustomNode* parent)
     : TIsolierungGrp(parent), m_puIso1Link(new TPUIsoRundDefLink(this)), m_puIso2Link(new TPUIsoRundDefLink(this))
 {
 }
 
-TRundIsoGrp::~TRundIsoGrp()
-{
-    delete std::exchange(m_puIso1Link, nullptr);
-    delete std::exchange(m_puIso2Link, nullptr);
-}
+TRundIsoGrp::~TRundIsoGrp() = default;
 
 TNLCustomNode* TRundIsoGrp::GetItem(int32_t index) const
 {
@@ -236,19 +216,15 @@ TIsoDef* TRundIsoGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TPUIsoRundDef* TRundIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link); }
-TPUIsoRundDef* TRundIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link); }
+TPUIsoRundDef* TRundIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link.Get()); }
+TPUIsoRundDef* TRundIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link.Get()); }
 
 THYSKleinIsoGrp::THYSKleinIsoGrp(TNLCustomNode* parent)
     : TCustomIsoGrp(parent), m_puIso1Link(new TPUIsoVierkantDefLink(this)), m_puIso2Link(new TPUIsoVierkantDefLink(this))
 {
 }
 
-THYSKleinIsoGrp::~THYSKleinIsoGrp()
-{
-    delete std::exchange(m_puIso1Link, nullptr);
-    delete std::exchange(m_puIso2Link, nullptr);
-}
+THYSKleinIsoGrp::~THYSKleinIsoGrp() = default;
 
 TNLCustomNode* THYSKleinIsoGrp::GetItem(int32_t index) const
 {
@@ -275,19 +251,15 @@ TIsoDef* THYSKleinIsoGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TPUIsoVierkantDef* THYSKleinIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link); }
-TPUIsoVierkantDef* THYSKleinIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link); }
+TPUIsoVierkantDef* THYSKleinIsoGrp::GetPUIso1() const { return IsoGrpDef(m_puIso1Link.Get()); }
+TPUIsoVierkantDef* THYSKleinIsoGrp::GetPUIso2() const { return IsoGrpDef(m_puIso2Link.Get()); }
 
 THYSVierkantIsoGrp::THYSVierkantIsoGrp(TNLCustomNode* parent)
     : TCustomIsoGrp(parent), m_puIsoLink(new TPUIsoVierkantDefLink(this)), m_mfIsoLink(new TMFIsoDefLink(this))
 {
 }
 
-THYSVierkantIsoGrp::~THYSVierkantIsoGrp()
-{
-    delete std::exchange(m_puIsoLink, nullptr);
-    delete std::exchange(m_mfIsoLink, nullptr);
-}
+THYSVierkantIsoGrp::~THYSVierkantIsoGrp() = default;
 
 TNLCustomNode* THYSVierkantIsoGrp::GetItem(int32_t index) const
 {
@@ -314,19 +286,15 @@ TIsoDef* THYSVierkantIsoGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TPUIsoVierkantDef* THYSVierkantIsoGrp::GetPUIso() const { return IsoGrpDef(m_puIsoLink); }
-TMFIsoDef* THYSVierkantIsoGrp::GetMFIso() const { return IsoGrpDef(m_mfIsoLink); }
+TPUIsoVierkantDef* THYSVierkantIsoGrp::GetPUIso() const { return IsoGrpDef(m_puIsoLink.Get()); }
+TMFIsoDef* THYSVierkantIsoGrp::GetMFIso() const { return IsoGrpDef(m_mfIsoLink.Get()); }
 
 THYSRundIsoGrp::THYSRundIsoGrp(TNLCustomNode* parent)
     : TCustomIsoGrp(parent), m_mf60IsoLink(new TMFIsoDefLink(this)), m_mf100IsoLink(new TMFIsoDefLink(this))
 {
 }
 
-THYSRundIsoGrp::~THYSRundIsoGrp()
-{
-    delete std::exchange(m_mf60IsoLink, nullptr);
-    delete std::exchange(m_mf100IsoLink, nullptr);
-}
+THYSRundIsoGrp::~THYSRundIsoGrp() = default;
 
 TNLCustomNode* THYSRundIsoGrp::GetItem(int32_t index) const
 {
@@ -354,8 +322,8 @@ TIsoDef* THYSRundIsoGrp::GetIsoDef(TIsolierungTyp isolierungTyp) const
     }
 }
 
-TMFIsoDef* THYSRundIsoGrp::GetMF60Iso() const { return IsoGrpDef(m_mf60IsoLink); }
-TMFIsoDef* THYSRundIsoGrp::GetMF100Iso() const { return IsoGrpDef(m_mf100IsoLink); }
+TMFIsoDef* THYSRundIsoGrp::GetMF60Iso() const { return IsoGrpDef(m_mf60IsoLink.Get()); }
+TMFIsoDef* THYSRundIsoGrp::GetMF100Iso() const { return IsoGrpDef(m_mf100IsoLink.Get()); }
 
 // --- registration ----------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungBand.h"
 #include "tdb40/bauteil/TDB40BauteilIsolierungPU.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
@@ -69,7 +70,7 @@ public:
     void SetUserBez(const QString& v) { m_userBez = v; }
 
 private:
-    TBauIsoBandLink* m_band = nullptr;
+    nlib::TNLOwned<TBauIsoBandLink> m_band;
     TPUIsoAusf m_puAusf = TPUIsoAusf::puALUPU;
     QString m_userBez;
 };
@@ -89,8 +90,8 @@ public:
     TBauCustomPUIsoVierkantEndeLink* Ende() const { return m_ende; }
 
 private:
-    TBauPUIsoVierkantMittelstLink* m_mitte = nullptr;
-    TBauCustomPUIsoVierkantEndeLink* m_ende = nullptr;
+    nlib::TNLOwned<TBauPUIsoVierkantMittelstLink> m_mitte;
+    nlib::TNLOwned<TBauCustomPUIsoVierkantEndeLink> m_ende;
 };
 
 /// PU insulation of a round body: middle and end shells.
@@ -108,8 +109,8 @@ public:
     TBauCustomPUIsoRundEndeLink* Ende() const { return m_ende; }
 
 private:
-    TBauPUIsoRundMittelstLink* m_mitte = nullptr;
-    TBauCustomPUIsoRundEndeLink* m_ende = nullptr;
+    nlib::TNLOwned<TBauPUIsoRundMittelstLink> m_mitte;
+    nlib::TNLOwned<TBauCustomPUIsoRundEndeLink> m_ende;
 };
 
 /// Mineral-fibre shells: the thickness follows from the type (60 or 100 mm); the shells are
@@ -184,8 +185,8 @@ public:
     TMFIsoDefLink* MF100IsoLink() const { return m_mf100IsoLink; }
 
 private:
-    TMFIsoDefLink* m_mf60IsoLink;
-    TMFIsoDefLink* m_mf100IsoLink;
+    nlib::TNLOwned<TMFIsoDefLink> m_mf60IsoLink;
+    nlib::TNLOwned<TMFIsoDefLink> m_mf100IsoLink;
 };
 
 /// The square distributor kinds: adds PU 1 and PU 2 and the edge radius of mineral fibre.
@@ -208,8 +209,8 @@ public:
     TPUIsoVierkantDefLink* PUIso2Link() const { return m_puIso2Link; }
 
 private:
-    TPUIsoVierkantDefLink* m_puIso1Link;
-    TPUIsoVierkantDefLink* m_puIso2Link;
+    nlib::TNLOwned<TPUIsoVierkantDefLink> m_puIso1Link;
+    nlib::TNLOwned<TPUIsoVierkantDefLink> m_puIso2Link;
     double m_mfKantenRadius = 0;
 };
 
@@ -235,8 +236,8 @@ public:
     TPUIsoRundDefLink* PUIso2Link() const { return m_puIso2Link; }
 
 private:
-    TPUIsoRundDefLink* m_puIso1Link;
-    TPUIsoRundDefLink* m_puIso2Link;
+    nlib::TNLOwned<TPUIsoRundDefLink> m_puIso1Link;
+    nlib::TNLOwned<TPUIsoRundDefLink> m_puIso2Link;
     double m_abflBreiteObUn = 0;
     double m_abflBreiteVoHi = 0;
 };
@@ -260,8 +261,8 @@ public:
     TPUIsoVierkantDefLink* PUIso2Link() const { return m_puIso2Link; }
 
 private:
-    TPUIsoVierkantDefLink* m_puIso1Link;
-    TPUIsoVierkantDefLink* m_puIso2Link;
+    nlib::TNLOwned<TPUIsoVierkantDefLink> m_puIso1Link;
+    nlib::TNLOwned<TPUIsoVierkantDefLink> m_puIso2Link;
 };
 
 /// The square separators: one PU (answered for PU 1) and one mineral fibre (answered for
@@ -285,8 +286,8 @@ public:
     TMFIsoDefLink* MFIsoLink() const { return m_mfIsoLink; }
 
 private:
-    TPUIsoVierkantDefLink* m_puIsoLink;
-    TMFIsoDefLink* m_mfIsoLink;
+    nlib::TNLOwned<TPUIsoVierkantDefLink> m_puIsoLink;
+    nlib::TNLOwned<TMFIsoDefLink> m_mfIsoLink;
     double m_mfKantenRadius = 0;
 };
 
@@ -313,8 +314,8 @@ public:
     TMFIsoDefLink* MF100IsoLink() const { return m_mf100IsoLink; }
 
 private:
-    TMFIsoDefLink* m_mf60IsoLink;
-    TMFIsoDefLink* m_mf100IsoLink;
+    nlib::TNLOwned<TMFIsoDefLink> m_mf60IsoLink;
+    nlib::TNLOwned<TMFIsoDefLink> m_mf100IsoLink;
     double m_abflBreiteObUn = 0;
     double m_abflBreiteVoHi = 0;
 };

@@ -18,19 +18,19 @@ namespace tdb40 {
 QString TKammerDef::GetName() { return Format(u"Kammer %d %s", {m_kammerIndex, KammerTypMediumText(m_kammerTyp)}); }
 
 TVUKammerDef::TVUKammerDef(TNLCustomNode* parent) : TKammerDef(parent), m_profilLink(new TBauCustomProfilLink(this)) {}
-TVUKammerDef::~TVUKammerDef() { delete std::exchange(m_profilLink, nullptr); }
+TVUKammerDef::~TVUKammerDef() = default;
 
 TCUKammerDef::TCUKammerDef(TNLCustomNode* parent) : TKammerDef(parent), m_profilLink(new TBauCustomProfilLink(this)) {}
-TCUKammerDef::~TCUKammerDef() { delete std::exchange(m_profilLink, nullptr); }
+TCUKammerDef::~TCUKammerDef() = default;
 
 TCUZKammerDef::TCUZKammerDef(TNLCustomNode* parent)
     : TCUKammerDef(parent), m_zwischenblechLink(new TBauZwischenblechLink(this))
 {
 }
-TCUZKammerDef::~TCUZKammerDef() { delete std::exchange(m_zwischenblechLink, nullptr); }
+TCUZKammerDef::~TCUZKammerDef() = default;
 
 TRohrKammerDef::TRohrKammerDef(TNLCustomNode* parent) : TKammerDef(parent), m_rohrLink(new TBauRohrLink(this)) {}
-TRohrKammerDef::~TRohrKammerDef() { delete std::exchange(m_rohrLink, nullptr); }
+TRohrKammerDef::~TRohrKammerDef() = default;
 
 // --- registration ----------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilProfil.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/bauteil/TDB40BauteilZwischenblech.h"
@@ -48,7 +49,7 @@ public:
     TBauCustomProfilLink* ProfilLink() const { return m_profilLink; }
 
 private:
-    TBauCustomProfilLink* m_profilLink;
+    nlib::TNLOwned<TBauCustomProfilLink> m_profilLink;
 };
 
 /// A chamber of a C or U profile.
@@ -61,7 +62,7 @@ public:
     TBauCustomProfilLink* ProfilLink() const { return m_profilLink; }
 
 private:
-    TBauCustomProfilLink* m_profilLink;
+    nlib::TNLOwned<TBauCustomProfilLink> m_profilLink;
 };
 
 /// A C or U profile chamber that carries the partition plate of a double chamber.
@@ -74,7 +75,7 @@ public:
     TBauZwischenblechLink* ZwischenblechLink() const { return m_zwischenblechLink; }
 
 private:
-    TBauZwischenblechLink* m_zwischenblechLink;
+    nlib::TNLOwned<TBauZwischenblechLink> m_zwischenblechLink;
 };
 
 /// A tube chamber.
@@ -87,7 +88,7 @@ public:
     TBauRohrLink* RohrLink() const { return m_rohrLink; }
 
 private:
-    TBauRohrLink* m_rohrLink;
+    nlib::TNLOwned<TBauRohrLink> m_rohrLink;
 };
 
 using TKammerDefLink = nlib::TNLLink<TKammerDef>;

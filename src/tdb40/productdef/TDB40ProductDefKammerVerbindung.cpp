@@ -16,10 +16,10 @@ namespace tdb40 {
 TVierkantKammerVerbDef::TVierkantKammerVerbDef(TNLCustomNode* parent)
     : TKammerVerbindungDef(parent), m_winkelstueckLink(nullptr)
 {
-    m_winkelstueckLink = new TBauWinkelstahlLink(this);
+    m_winkelstueckLink.Reset(new TBauWinkelstahlLink(this));
 }
 
-TVierkantKammerVerbDef::~TVierkantKammerVerbDef() { delete std::exchange(m_winkelstueckLink, nullptr); }
+TVierkantKammerVerbDef::~TVierkantKammerVerbDef() = default;
 
 TBauWinkelstahl* TVierkantKammerVerbDef::Winkelstahl() const
 {
@@ -43,19 +43,13 @@ TVerschraubtVierkantKammerVerbDef::TVerschraubtVierkantKammerVerbDef(TNLCustomNo
     : TVierkantKammerVerbDef(parent), m_schraube(nullptr), m_mutter(nullptr), m_unterlegscheibe(nullptr),
       m_sicherung(nullptr)
 {
-    m_schraube = new TBauSechskantschraubeLink(this);
-    m_mutter = new TBauSechskantmutterLink(this);
-    m_unterlegscheibe = new TBauUnterlegscheibeLink(this);
-    m_sicherung = new TBauScheibeLink(this);
+    m_schraube.Reset(new TBauSechskantschraubeLink(this));
+    m_mutter.Reset(new TBauSechskantmutterLink(this));
+    m_unterlegscheibe.Reset(new TBauUnterlegscheibeLink(this));
+    m_sicherung.Reset(new TBauScheibeLink(this));
 }
 
-TVerschraubtVierkantKammerVerbDef::~TVerschraubtVierkantKammerVerbDef()
-{
-    delete std::exchange(m_schraube, nullptr);
-    delete std::exchange(m_mutter, nullptr);
-    delete std::exchange(m_unterlegscheibe, nullptr);
-    delete std::exchange(m_sicherung, nullptr);
-}
+TVerschraubtVierkantKammerVerbDef::~TVerschraubtVierkantKammerVerbDef() = default;
 
 double TVerschraubtVierkantKammerVerbDef::GetBreite()
 {
@@ -68,22 +62,17 @@ double TVerschraubtVierkantKammerVerbDef::GetBreite()
 TRundrohrKammerVerbDef::TRundrohrKammerVerbDef(TNLCustomNode* parent)
     : TKammerVerbindungDef(parent), m_uProfilKammer1(nullptr), m_uProfilKammer2(nullptr), m_verbindungsRohr(nullptr)
 {
-    m_uProfilKammer1 = new TBauUProfilLink(this);
-    m_uProfilKammer2 = new TBauUProfilLink(this);
-    m_verbindungsRohr = new TBauRohrLink(this);
+    m_uProfilKammer1.Reset(new TBauUProfilLink(this));
+    m_uProfilKammer2.Reset(new TBauUProfilLink(this));
+    m_verbindungsRohr.Reset(new TBauRohrLink(this));
 }
 
-TRundrohrKammerVerbDef::~TRundrohrKammerVerbDef()
-{
-    delete std::exchange(m_uProfilKammer1, nullptr);
-    delete std::exchange(m_uProfilKammer2, nullptr);
-    delete std::exchange(m_verbindungsRohr, nullptr);
-}
+TRundrohrKammerVerbDef::~TRundrohrKammerVerbDef() = default;
 
 double TRundrohrKammerVerbDef::GetBreite()
 {
     double result = 0;
-    for (TBauUProfilLink* link : {m_uProfilKammer1, m_uProfilKammer2})
+    for (TBauUProfilLink* link : {m_uProfilKammer1.Get(), m_uProfilKammer2.Get()})
         if (const TBauUProfil* profil = link ? link->TypedObject() : nullptr)
             result = std::max(result, profil->Breite());
     return result;
@@ -92,7 +81,7 @@ double TRundrohrKammerVerbDef::GetBreite()
 double TRundrohrKammerVerbDef::UProfilWandst() const
 {
     double result = 0;
-    for (TBauUProfilLink* link : {m_uProfilKammer1, m_uProfilKammer2})
+    for (TBauUProfilLink* link : {m_uProfilKammer1.Get(), m_uProfilKammer2.Get()})
         if (const TBauUProfil* profil = link ? link->TypedObject() : nullptr)
             result += profil->Wandst();
     return result;

@@ -6,6 +6,7 @@
 #include "tdb40/bauteil/TDB40BauteilVierkantrohr.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB40Types.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <QString>
 
@@ -49,7 +50,7 @@ protected:
     TBauWinkelstahl* Winkelstahl() const;
 
 private:
-    TBauWinkelstahlLink* m_winkelstueckLink;
+    nlib::TNLOwned<TBauWinkelstahlLink> m_winkelstueckLink;
     double m_winkelstueckLaenge = 0;
 };
 
@@ -92,10 +93,10 @@ public:
 
 private:
     int32_t m_anzahlVerschraubung = 0;
-    TBauSechskantschraubeLink* m_schraube;
-    TBauSechskantmutterLink* m_mutter;
-    TBauUnterlegscheibeLink* m_unterlegscheibe;
-    TBauScheibeLink* m_sicherung;
+    nlib::TNLOwned<TBauSechskantschraubeLink> m_schraube;
+    nlib::TNLOwned<TBauSechskantmutterLink> m_mutter;
+    nlib::TNLOwned<TBauUnterlegscheibeLink> m_unterlegscheibe;
+    nlib::TNLOwned<TBauScheibeLink> m_sicherung;
 };
 
 /// "Kammerverbindung": two tube chambers joined by a U profile on each and a connecting tube
@@ -123,9 +124,9 @@ private:
     /// The wall thicknesses of the linked U profiles added up.
     double UProfilWandst() const;
 
-    TBauUProfilLink* m_uProfilKammer1;
-    TBauUProfilLink* m_uProfilKammer2;
-    TBauRohrLink* m_verbindungsRohr;
+    nlib::TNLOwned<TBauUProfilLink> m_uProfilKammer1;
+    nlib::TNLOwned<TBauUProfilLink> m_uProfilKammer2;
+    nlib::TNLOwned<TBauRohrLink> m_verbindungsRohr;
     double m_profilLaenge = 0;
 };
 

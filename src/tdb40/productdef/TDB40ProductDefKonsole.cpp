@@ -25,7 +25,7 @@ TKonsoleDef::TKonsoleDef(TNLCustomNode* parent) : TCustomWSNode(parent), m_bauKo
 {
 }
 
-TKonsoleDef::~TKonsoleDef() { delete std::exchange(m_bauKonsoleLink, nullptr); }
+TKonsoleDef::~TKonsoleDef() = default;
 
 QString TKonsoleDef::GetName()
 {
@@ -74,7 +74,7 @@ TRundrohrVerKonsoleDef::TRundrohrVerKonsoleDef(TNLCustomNode* parent)
 {
 }
 
-TRundrohrVerKonsoleDef::~TRundrohrVerKonsoleDef() { delete std::exchange(m_aufnahme, nullptr); }
+TRundrohrVerKonsoleDef::~TRundrohrVerKonsoleDef() = default;
 
 // --- registration ----------------------------------------------------------------------------
 

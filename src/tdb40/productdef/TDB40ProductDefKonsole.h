@@ -4,6 +4,7 @@
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkListNode.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB40Types.h"
@@ -46,7 +47,7 @@ public:
     void SetOhneIsolierung(TIsolierungTyps v) { m_ohneIsolierung = v; }
 
 private:
-    TBauKonsoleLink* m_bauKonsoleLink;
+    nlib::TNLOwned<TBauKonsoleLink> m_bauKonsoleLink;
     TApplicationTyps m_applicationTyp{TApplicationTyp::atKP7, TApplicationTyp::atKOV40, TApplicationTyp::atKOV40erp};
     TIsolierungTyps m_ohneIsolierung;
 };
@@ -68,7 +69,7 @@ public:
     TBauAufnahmeRundrohrLink* Aufnahme() const { return m_aufnahme; }
 
 private:
-    TBauAufnahmeRundrohrLink* m_aufnahme;
+    nlib::TNLOwned<TBauAufnahmeRundrohrLink> m_aufnahme;
 };
 
 /// "Sonderkonsole": the special console, one per material group of distributor definitions;

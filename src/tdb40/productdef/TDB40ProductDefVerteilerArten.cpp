@@ -108,12 +108,7 @@ TEinkammerFixAutoStuDefGrp::TEinkammerFixAutoStuDefGrp(TNLCustomNode* parent)
 {
 }
 
-TEinkammerFixAutoStuDefGrp::~TEinkammerFixAutoStuDefGrp()
-{
-    delete std::exchange(m_stutzenDef, nullptr);
-    delete std::exchange(m_kesselanschlussDef, nullptr);
-    delete std::exchange(m_entleerungDef, nullptr);
-}
+TEinkammerFixAutoStuDefGrp::~TEinkammerFixAutoStuDefGrp() = default;
 
 TNLCustomNode* TEinkammerFixAutoStuDefGrp::GetItem(int32_t index) const
 {
@@ -388,7 +383,7 @@ TTypQKesselDef::TTypQKesselDef(TNLCustomNode* parent)
     SetKORplanVerwendungen({TVerwendung::veKesselverteiler});
 }
 
-TTypQKesselDef::~TTypQKesselDef() { delete std::exchange(m_kammerVerbVerschweisst, nullptr); }
+TTypQKesselDef::~TTypQKesselDef() = default;
 
 TNLCustomNode* TTypQKesselDef::CreateNode(const TypeInfo& cls)
 {

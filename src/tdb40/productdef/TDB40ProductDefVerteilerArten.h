@@ -2,6 +2,7 @@
 
 #include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <array>
 #include <cstdint>
@@ -39,9 +40,9 @@ public:
     TAutoStutzenDef* EntleerungDef() const;
 
 private:
-    TAutoStutzenDefLink* m_stutzenDef;
-    TAutoStutzenDefLink* m_kesselanschlussDef;
-    TAutoStutzenDefLink* m_entleerungDef;
+    nlib::TNLOwned<TAutoStutzenDefLink> m_stutzenDef;
+    nlib::TNLOwned<TAutoStutzenDefLink> m_kesselanschlussDef;
+    nlib::TNLOwned<TAutoStutzenDefLink> m_entleerungDef;
 };
 
 /// The six fixed places of the double-chamber kinds with boiler connections: nozzle, boiler
@@ -284,7 +285,7 @@ public:
     TVerschweisstVierkantKammerVerbDef* KammerVerbVerschweisst() const { return m_kammerVerbVerschweisst; }
 
 private:
-    TVerschweisstVierkantKammerVerbDef* m_kammerVerbVerschweisst;
+    nlib::TNLOwned<TVerschweisstVierkantKammerVerbDef> m_kammerVerbVerschweisst;
 };
 
 /// Two round tubes joined by a round-tube connection; square insulation, round-tube consoles.

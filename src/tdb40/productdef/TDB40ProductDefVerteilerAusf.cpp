@@ -16,10 +16,10 @@ namespace tdb40 {
 TVerteilerAusf::TVerteilerAusf(TNLCustomNode* parent) : TCustomAusf(parent), m_zugankerLink(nullptr)
 {
     SetName(u"neue Ausführung"_s);
-    m_zugankerLink = new TBauZugankerLink(this);
+    m_zugankerLink.Reset(new TBauZugankerLink(this));
 }
 
-TVerteilerAusf::~TVerteilerAusf() { delete std::exchange(m_zugankerLink, nullptr); }
+TVerteilerAusf::~TVerteilerAusf() = default;
 
 double TVerteilerAusf::GetMaxPruefDruck() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/bauteil/TDB40BauteilRohr.h"
 #include "tdb40/productdef/TDB40ProductDefBase.h"
 
@@ -34,7 +35,7 @@ public:
 private:
     double m_pruefdruckZA = 0;
     double m_zugankerAbstand = 0;
-    TBauZugankerLink* m_zugankerLink;
+    nlib::TNLOwned<TBauZugankerLink> m_zugankerLink;
 };
 
 /// The kinds of manifold executions differ in the chamber list their child factory makes.
