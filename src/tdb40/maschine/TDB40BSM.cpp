@@ -48,14 +48,14 @@ TTDB40BSMBrennerAutogen::TTDB40BSMBrennerAutogen(TNLCustomNode* parent)
 {
 }
 
-TTDB40BSMBrennerAutogen::~TTDB40BSMBrennerAutogen() { delete std::exchange(m_stahl, nullptr); }
+TTDB40BSMBrennerAutogen::~TTDB40BSMBrennerAutogen() = default;
 
 TTDB40BSMBrennerGrpBSM1::TTDB40BSMBrennerGrpBSM1(TNLCustomNode* parent)
     : TTDB40BSMBrennerGrp(parent), m_plasma(new TTDB40BSMBrennerPlasma(this))
 {
 }
 
-TTDB40BSMBrennerGrpBSM1::~TTDB40BSMBrennerGrpBSM1() { delete std::exchange(m_plasma, nullptr); }
+TTDB40BSMBrennerGrpBSM1::~TTDB40BSMBrennerGrpBSM1() = default;
 
 TTDB40BSMBrennerGrpBSM2::TTDB40BSMBrennerGrpBSM2(TNLCustomNode* parent)
     : TTDB40BSMBrennerGrp(parent), m_autogen(new TTDB40BSMBrennerAutogen(this)), m_plasma(new TTDB40BSMBrennerPlasma(this))
@@ -112,7 +112,7 @@ TTDB40BSMArbeitsbereichGrpBSM1::TTDB40BSMArbeitsbereichGrpBSM1(TNLCustomNode* pa
 {
 }
 
-TTDB40BSMArbeitsbereichGrpBSM1::~TTDB40BSMArbeitsbereichGrpBSM1() { delete std::exchange(m_tisch, nullptr); }
+TTDB40BSMArbeitsbereichGrpBSM1::~TTDB40BSMArbeitsbereichGrpBSM1() = default;
 
 void TTDB40BSMArbeitsbereichGrpBSM1::Setup()
 {

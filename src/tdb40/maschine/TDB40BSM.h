@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/TDB40Types.h"
 
 #include <QString>
@@ -140,11 +141,11 @@ public:
 
     QString GetName() override { return QStringLiteral("Autogen"); }
     int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_stahl : nullptr; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_stahl.Get() : nullptr; }
     TTDB40BSMWerkstoffAutogen* Stahl() const { return m_stahl; }
 
 private:
-    TTDB40BSMWerkstoffAutogen* m_stahl;
+    nlib::TNLOwned<TTDB40BSMWerkstoffAutogen> m_stahl;
 };
 
 /// The torches "Brenner" of a machine; the base holds none.
@@ -162,11 +163,11 @@ public:
     ~TTDB40BSMBrennerGrpBSM1() override;
 
     int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_plasma : nullptr; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_plasma.Get() : nullptr; }
     TTDB40BSMBrennerPlasma* Plasma() const { return m_plasma; }
 
 private:
-    TTDB40BSMBrennerPlasma* m_plasma;
+    nlib::TNLOwned<TTDB40BSMBrennerPlasma> m_plasma;
 };
 
 class TTDB40BSMBrennerGrpBSM2 : public TTDB40BSMBrennerGrp {
@@ -290,13 +291,13 @@ public:
     ~TTDB40BSMArbeitsbereichGrpBSM1() override;
 
     int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_tisch : nullptr; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_tisch.Get() : nullptr; }
     TTDB40BSMArbeitsbereichBSM1Tisch* Tisch() const { return m_tisch; }
     /// The children first, then the table's name "Tisch" over any stored one.
     void Setup() override;
 
 private:
-    TTDB40BSMArbeitsbereichBSM1Tisch* m_tisch;
+    nlib::TNLOwned<TTDB40BSMArbeitsbereichBSM1Tisch> m_tisch;
 };
 
 class TTDB40BSMArbeitsbereichGrpBSM2 : public TTDB40BSMArbeitsbereichGrp {

@@ -13,11 +13,11 @@ TTDB40DokumenteParamGrp::TTDB40DokumenteParamGrp(TNLCustomNode* parent)
 {
 }
 
-TTDB40DokumenteParamGrp::~TTDB40DokumenteParamGrp() { delete std::exchange(m_kundenDokParam, nullptr); }
+TTDB40DokumenteParamGrp::~TTDB40DokumenteParamGrp() = default;
 
 TNLCustomNode* TTDB40DokumenteParamGrp::GetItem(int32_t index) const
 {
-    return index == 0 ? m_kundenDokParam : nullptr;
+    return index == 0 ? m_kundenDokParam.Get() : nullptr;
 }
 
 // --- registration ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <QString>
 
@@ -106,7 +107,7 @@ public:
     TTDB40KundenDokParam* KundenDokParam() const { return m_kundenDokParam; }
 
 private:
-    TTDB40KundenDokParam* m_kundenDokParam;
+    nlib::TNLOwned<TTDB40KundenDokParam> m_kundenDokParam;
 };
 
 void RegisterTypesOfTDB40Param();

@@ -11,7 +11,7 @@ namespace tdb40 {
 
 TTDB40VKPro::TTDB40VKPro(TNLCustomNode* parent) : TNLCustomNode(parent), m_review(new TNLReview) {}
 
-TTDB40VKPro::~TTDB40VKPro() { delete std::exchange(m_review, nullptr); }
+TTDB40VKPro::~TTDB40VKPro() = default;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
 
@@ -28,7 +29,7 @@ public:
     void SetOberflaeche(const nlib::TSIValue& v) { m_oberflaeche = v; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_abschnitt;
     nlib::TSIValue m_laenge;
     nlib::TSIValue m_gewicht;

@@ -16,8 +16,7 @@ TTDB40VKRuestzeitProDim::TTDB40VKRuestzeitProDim(TNLCustomNode* parent)
 {
 }
 
-// The children go with m_children.
-TTDB40VKRuestzeitProDim::~TTDB40VKRuestzeitProDim() { delete std::exchange(m_review, nullptr); }
+TTDB40VKRuestzeitProDim::~TTDB40VKRuestzeitProDim() = default;
 
 void TTDB40VKRuestzeitProDim::Setup()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/TDB40Func.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
@@ -36,7 +37,7 @@ protected:
 
 private:
     TTDB40MathFuncChildren m_children{this};
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     TTDB40RohrDimInterval* m_interval;
     TTDB40ApproximationFunc* m_ruestzeitProDim;
 };

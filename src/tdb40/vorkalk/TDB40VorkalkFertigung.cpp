@@ -22,7 +22,7 @@ TTDB40VKLaengsnaht::TTDB40VKLaengsnaht(TNLCustomNode* parent)
 {
 }
 
-TTDB40VKLaengsnaht::~TTDB40VKLaengsnaht() { delete std::exchange(m_review, nullptr); }
+TTDB40VKLaengsnaht::~TTDB40VKLaengsnaht() = default;
 
 void TTDB40VKLaengsnaht::Setup()
 {
@@ -66,10 +66,7 @@ TTDB40VorkalkArbeitsgangAbgaengeAufsetzen::TTDB40VorkalkArbeitsgangAbgaengeAufse
 {
 }
 
-TTDB40VorkalkArbeitsgangAbgaengeAufsetzen::~TTDB40VorkalkArbeitsgangAbgaengeAufsetzen()
-{
-    delete std::exchange(m_review, nullptr);
-}
+TTDB40VorkalkArbeitsgangAbgaengeAufsetzen::~TTDB40VorkalkArbeitsgangAbgaengeAufsetzen() = default;
 
 TTDB40VorkalkArbeitsgangAbgaengeAufsetzenHand::TTDB40VorkalkArbeitsgangAbgaengeAufsetzenHand(TNLCustomNode* parent)
     : TTDB40VorkalkArbeitsgangAbgaengeAufsetzen(parent),
@@ -109,14 +106,11 @@ TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto::TTDB40VorkalkArbeitsgangAbgaengeA
 {
 }
 
-TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto::~TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto()
-{
-    delete std::exchange(m_ruestzeitStutzen, nullptr);
-}
+TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto::~TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto() = default;
 
 TNLCustomNode* TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto::GetItem(int32_t index) const
 {
-    return index == 0 ? m_ruestzeitStutzen : nullptr;
+    return index == 0 ? m_ruestzeitStutzen.Get() : nullptr;
 }
 
 void TTDB40VorkalkArbeitsgangAbgaengeAufsetzenAuto::Setup()
@@ -133,10 +127,7 @@ TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen::TTDB40VorkalkArbeitsgangAu
 {
 }
 
-TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen::~TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen()
-{
-    delete std::exchange(m_review, nullptr);
-}
+TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen::~TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen() = default;
 
 void TTDB40VorkalkArbeitsgangAusrichtenAbpressenVerputzen::Setup()
 {
@@ -152,7 +143,7 @@ TTDB40VKEndkontrolleNachschneiden::TTDB40VKEndkontrolleNachschneiden(TNLCustomNo
 {
 }
 
-TTDB40VKEndkontrolleNachschneiden::~TTDB40VKEndkontrolleNachschneiden() { delete std::exchange(m_review, nullptr); }
+TTDB40VKEndkontrolleNachschneiden::~TTDB40VKEndkontrolleNachschneiden() = default;
 
 void TTDB40VKEndkontrolleNachschneiden::Setup()
 {
@@ -177,14 +168,11 @@ TTDB40VorkalkArbeitsgangEndkontrolleStahl::TTDB40VorkalkArbeitsgangEndkontrolleS
 {
 }
 
-TTDB40VorkalkArbeitsgangEndkontrolleStahl::~TTDB40VorkalkArbeitsgangEndkontrolleStahl()
-{
-    delete std::exchange(m_verzinkt, nullptr);
-}
+TTDB40VorkalkArbeitsgangEndkontrolleStahl::~TTDB40VorkalkArbeitsgangEndkontrolleStahl() = default;
 
 TTDB40VKLackieren::TTDB40VKLackieren(TNLCustomNode* parent) : TNLCustomNode(parent), m_review(new TNLReview) {}
 
-TTDB40VKLackieren::~TTDB40VKLackieren() { delete std::exchange(m_review, nullptr); }
+TTDB40VKLackieren::~TTDB40VKLackieren() = default;
 
 TTDB40VorkalkArbeitsgangLackieren::TTDB40VorkalkArbeitsgangLackieren(TNLCustomNode* parent)
     : TTDB40VorkalkArbeitsgang(parent), m_review(new TNLReview), m_standard(new TTDB40VKLackieren(this)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/TDB40Func.h"
 #include "tdb40/vorkalk/TDB40VKRuestzeitProDim.h"
@@ -25,7 +26,7 @@ public:
     TTDB40ApproximationFunc* ProfilDrehen() const { return m_profilDrehen; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_ruestzeitProProfil;
     TTDB40ApproximationFunc* m_ruestzeitProNaht;
@@ -74,7 +75,7 @@ public:
     TTDB40VKRuestzeitStutzenAufsetzen* RuestzeitStutzen() const { return GetRuestzeitStutzen(); }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeitProAbschnitt;
 };
 
@@ -119,7 +120,7 @@ public:
     void SetMaxGesamtHoehe(double v) { m_maxGesamtHoehe = v; }
 
 private:
-    TTDB40VKRuestzeitStutzenAufsetzenAuto* m_ruestzeitStutzen;
+    nlib::TNLOwned<TTDB40VKRuestzeitStutzenAufsetzenAuto> m_ruestzeitStutzen;
     int32_t m_maxKammerDim = 0;
     int32_t m_maxStutzenDim = 0;
     double m_maxGesamtHoehe = 0;
@@ -165,7 +166,7 @@ public:
 
 private:
     TTDB40MathFuncChildren m_children{this};
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_abpressenRuestzeit;
     nlib::TSIValue m_ausrichtenRuestzeit;
     nlib::TSIValue m_verputzenRuestzeit;
@@ -192,7 +193,7 @@ public:
     TTDB40ApproximationFunc* Muffe() const { return m_muffe; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_gewinde;
     TTDB40ApproximationFunc* m_muffe;
@@ -237,11 +238,11 @@ public:
     ~TTDB40VorkalkArbeitsgangEndkontrolleStahl() override;
     TTDB40VorkalkArbeitsgangTyp GetArbeitsgangTyp() const override { return TTDB40VorkalkArbeitsgangTyp::Endkontrolle; }
     int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_verzinkt : nullptr; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_verzinkt.Get() : nullptr; }
     TTDB40VKEndkontrolleVerzinken* Verzinkt() const { return m_verzinkt; }
 
 private:
-    TTDB40VKEndkontrolleVerzinken* m_verzinkt;
+    nlib::TNLOwned<TTDB40VKEndkontrolleVerzinken> m_verzinkt;
 };
 
 /// One kind of painting: mixing time and painting time per square metre; stored name.
@@ -258,7 +259,7 @@ public:
     void SetLackieren(const nlib::TSIValue& v) { m_lackieren = v; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeit;
     nlib::TSIValue m_lackieren;
 };

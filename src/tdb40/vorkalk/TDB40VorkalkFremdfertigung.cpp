@@ -83,10 +83,7 @@ TTDB40VorkalkFremdfertigungGrpEdelstahl::TTDB40VorkalkFremdfertigungGrpEdelstahl
 {
 }
 
-TTDB40VorkalkFremdfertigungGrpEdelstahl::~TTDB40VorkalkFremdfertigungGrpEdelstahl()
-{
-    delete std::exchange(m_beizen, nullptr);
-}
+TTDB40VorkalkFremdfertigungGrpEdelstahl::~TTDB40VorkalkFremdfertigungGrpEdelstahl() = default;
 
 void TTDB40VorkalkFremdfertigungGrpEdelstahl::Setup()
 {

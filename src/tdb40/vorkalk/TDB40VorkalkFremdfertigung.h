@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/TDB40Types.h"
 #include "tdb40/vorkalk/TDB40VKPro.h"
 
@@ -84,12 +85,12 @@ public:
 
     TWerkstoffTyp GetWerkstoffTyp() const override { return TWerkstoffTyp::wsEdelstahl; }
     int32_t GetCount() const override { return 1; }
-    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_beizen : nullptr; }
+    nlib::TNLCustomNode* GetItem(int32_t index) const override { return index == 0 ? m_beizen.Get() : nullptr; }
     void Setup() override;
     TTDB40VorkalkFremdfertigung* Beizen() const { return m_beizen; }
 
 private:
-    TTDB40VorkalkFremdfertigung* m_beizen;
+    nlib::TNLOwned<TTDB40VorkalkFremdfertigung> m_beizen;
 };
 
 void RegisterTypesOfTDB40VorkalkFremdfertigung();

@@ -20,7 +20,7 @@ TTDB40VKKammerBereitstellen::TTDB40VKKammerBereitstellen(TNLCustomNode* parent)
 {
 }
 
-TTDB40VKKammerBereitstellen::~TTDB40VKKammerBereitstellen() { delete std::exchange(m_review, nullptr); }
+TTDB40VKKammerBereitstellen::~TTDB40VKKammerBereitstellen() = default;
 
 void TTDB40VKKammerBereitstellen::Setup()
 {
@@ -74,21 +74,21 @@ TTDB40VKKammerDurchfuehrung::TTDB40VKKammerDurchfuehrung(TNLCustomNode* parent)
     m_interval->SetName(u"Intervall"_s);
 }
 
-TTDB40VKKammerDurchfuehrung::~TTDB40VKKammerDurchfuehrung() { delete std::exchange(m_review, nullptr); }
+TTDB40VKKammerDurchfuehrung::~TTDB40VKKammerDurchfuehrung() = default;
 
 TTDB40VKKammerKonsoleStandard::TTDB40VKKammerKonsoleStandard(TNLCustomNode* parent)
     : TNLCustomNode(parent), m_review(new TNLReview)
 {
 }
 
-TTDB40VKKammerKonsoleStandard::~TTDB40VKKammerKonsoleStandard() { delete std::exchange(m_review, nullptr); }
+TTDB40VKKammerKonsoleStandard::~TTDB40VKKammerKonsoleStandard() = default;
 
 TTDB40VKKammerKonsoleSonder::TTDB40VKKammerKonsoleSonder(TNLCustomNode* parent)
     : TNLCustomNode(parent), m_review(new TNLReview)
 {
 }
 
-TTDB40VKKammerKonsoleSonder::~TTDB40VKKammerKonsoleSonder() { delete std::exchange(m_review, nullptr); }
+TTDB40VKKammerKonsoleSonder::~TTDB40VKKammerKonsoleSonder() = default;
 
 TTDB40VKKammerKonsoleHYS::TTDB40VKKammerKonsoleHYS(TNLCustomNode* parent)
     : TTDB40VKFuncNode(parent), m_review(new TNLReview), m_interval(m_children.CreateInterval<TTDB40LinearInterval>()),
@@ -96,7 +96,7 @@ TTDB40VKKammerKonsoleHYS::TTDB40VKKammerKonsoleHYS(TNLCustomNode* parent)
 {
 }
 
-TTDB40VKKammerKonsoleHYS::~TTDB40VKKammerKonsoleHYS() { delete std::exchange(m_review, nullptr); }
+TTDB40VKKammerKonsoleHYS::~TTDB40VKKammerKonsoleHYS() = default;
 
 void TTDB40VKKammerKonsoleHYS::Setup()
 {

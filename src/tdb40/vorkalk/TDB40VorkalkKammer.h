@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/TDB40Func.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
@@ -41,7 +42,7 @@ public:
     TTDB40ApproximationFunc* ZeitProLfm() const { return m_zeitProLfm; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_ruestzeit;
     TTDB40ApproximationFunc* m_zeitProLfm;
@@ -96,7 +97,7 @@ public:
     TTDB40ApproximationFunc* Ueberlappung() const { return m_ueberlappung; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_verputzen;
     nlib::TSIValue m_heften;
     TTDB40Interval* m_interval;
@@ -121,7 +122,7 @@ public:
     void SetRundrohrAufnahme(const nlib::TSIValue& v) { m_rundrohrAufnahme = v; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_konsolenschuh;
     nlib::TSIValue m_konsolentopf;
     nlib::TSIValue m_rundrohrAufnahme;
@@ -140,7 +141,7 @@ public:
     void SetRuestzeitProAbschnitt(const nlib::TSIValue& v) { m_ruestzeitProAbschnitt = v; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeitProAbschnitt;
 };
 
@@ -158,7 +159,7 @@ public:
     TTDB40ApproximationFunc* Schweissen() const { return m_schweissen; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_schweissen;
 };

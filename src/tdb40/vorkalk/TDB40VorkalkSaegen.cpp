@@ -20,7 +20,7 @@ TTDB40VKSaegeKeyValue::TTDB40VKSaegeKeyValue(TNLCustomNode* parent) : TTDB40VKKe
 {
 }
 
-TTDB40VKSaegeKeyValue::~TTDB40VKSaegeKeyValue() { delete std::exchange(m_review, nullptr); }
+TTDB40VKSaegeKeyValue::~TTDB40VKSaegeKeyValue() = default;
 
 QString TTDB40VKSaegeKeyValue::GetName() { return Format(u"DN %d", {Key()}); }
 

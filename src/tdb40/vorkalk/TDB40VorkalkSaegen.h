@@ -2,6 +2,7 @@
 
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLLinkListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/maschine/TDB40Maschine.h"
 #include "tdb40/vorkalk/TDB40VKKeyValue.h"
@@ -31,7 +32,7 @@ public:
     void SetRuestzeitSchnitt(const nlib::TSIValue& v) { m_ruestzeitSchnitt = v; }
 
 private:
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeitProDim;
     nlib::TSIValue m_ruestzeitSchnitt;
 };

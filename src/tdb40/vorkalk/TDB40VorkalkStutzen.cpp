@@ -22,7 +22,7 @@ TTDB40VKRohrSchweissen::TTDB40VKRohrSchweissen(TNLCustomNode* parent)
 {
 }
 
-TTDB40VKRohrSchweissen::~TTDB40VKRohrSchweissen() { delete std::exchange(m_review, nullptr); }
+TTDB40VKRohrSchweissen::~TTDB40VKRohrSchweissen() = default;
 
 TTDB40VKSattelBrennen::TTDB40VKSattelBrennen(TNLCustomNode* parent)
     : TNLCustomNode(parent), m_review(new TNLReview), m_interval(m_children.CreateInterval<TTDB40RohrDimInterval>()),
@@ -32,7 +32,7 @@ TTDB40VKSattelBrennen::TTDB40VKSattelBrennen(TNLCustomNode* parent)
 {
 }
 
-TTDB40VKSattelBrennen::~TTDB40VKSattelBrennen() { delete std::exchange(m_review, nullptr); }
+TTDB40VKSattelBrennen::~TTDB40VKSattelBrennen() = default;
 
 TTDB40VorkalkArbeitsgangStutzenAnfertigen::TTDB40VorkalkArbeitsgangStutzenAnfertigen(TNLCustomNode* parent)
     : TTDB40VorkalkArbeitsgang(parent), m_review(new TNLReview), m_rohrSchweissen(new TTDB40VKRohrSchweissen(this)),

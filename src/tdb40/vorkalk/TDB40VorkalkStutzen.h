@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 #include "tdb40/TDB40Func.h"
 #include "tdb40/vorkalk/TDB40VorkalkArbeitsgang.h"
@@ -34,7 +35,7 @@ public:
 
 private:
     TTDB40MathFuncChildren m_children{this};
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeitProAbschnitt;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_ruestzeitProDim;
@@ -69,7 +70,7 @@ public:
 
 private:
     TTDB40MathFuncChildren m_children{this};
-    nlib::TNLReview* m_review;
+    nlib::TNLOwned<nlib::TNLReview> m_review;
     nlib::TSIValue m_ruestzeitProAbschnitt;
     TTDB40Interval* m_interval;
     TTDB40ApproximationFunc* m_ruestzeitProDim;
