@@ -69,11 +69,7 @@ TTDB40RohrDimInterval::TTDB40RohrDimInterval(TNLCustomNode* parent)
 {
 }
 
-TTDB40RohrDimInterval::~TTDB40RohrDimInterval()
-{
-    delete std::exchange(m_minDimLink, nullptr);
-    delete std::exchange(m_maxDimLink, nullptr);
-}
+TTDB40RohrDimInterval::~TTDB40RohrDimInterval() = default;
 
 const std::vector<int64_t>* TTDB40RohrDimInterval::GetDimList()
 {

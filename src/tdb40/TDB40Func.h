@@ -3,6 +3,7 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/math/TSIValue.h"
 
 #include <QString>
@@ -96,8 +97,8 @@ public:
     TRohrDimensionLink* MaxDimLink() const { return m_maxDimLink; }
 
 private:
-    TRohrDimensionLink* m_minDimLink;
-    TRohrDimensionLink* m_maxDimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_minDimLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_maxDimLink;
 };
 
 /// One point of a sampled function, named "%g -> %g" after X and Y.

@@ -29,14 +29,7 @@ THYSDefWSGrp::THYSDefWSGrp(TNLCustomNode* parent, TWerkstoffTyp werkstoffTyp)
 {
 }
 
-THYSDefWSGrp::~THYSDefWSGrp()
-{
-    delete std::exchange(m_hysKleinDefLinkList, nullptr);
-    delete std::exchange(m_hysVierkantDefLinkList, nullptr);
-    delete std::exchange(m_hysVierkantMitReinigungDefLinkList, nullptr);
-    delete std::exchange(m_hysRundDefLinkList, nullptr);
-    delete std::exchange(m_hysRundMitReinigungDefLinkList, nullptr);
-}
+THYSDefWSGrp::~THYSDefWSGrp() = default;
 
 TNLCustomNode* THYSDefWSGrp::GetItem(int32_t index) const
 {

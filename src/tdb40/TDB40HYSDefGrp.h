@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/grunddaten/TDB40Werkstoff.h"
 #include "tdb40/types/TDB40Types.h"
 
@@ -50,11 +51,11 @@ public:
     THYSRundMitReinigungDefLinkList* HYSRundMitReinigungDefLinkList() const { return m_hysRundMitReinigungDefLinkList; }
 
 private:
-    THYSKleinDefLinkList* m_hysKleinDefLinkList = nullptr;
-    THYSVierkantDefLinkList* m_hysVierkantDefLinkList = nullptr;
-    THYSVierkantMitReinigungDefLinkList* m_hysVierkantMitReinigungDefLinkList = nullptr;
-    THYSRundDefLinkList* m_hysRundDefLinkList = nullptr;
-    THYSRundMitReinigungDefLinkList* m_hysRundMitReinigungDefLinkList = nullptr;
+    nlib::TNLOwned<THYSKleinDefLinkList> m_hysKleinDefLinkList;
+    nlib::TNLOwned<THYSVierkantDefLinkList> m_hysVierkantDefLinkList;
+    nlib::TNLOwned<THYSVierkantMitReinigungDefLinkList> m_hysVierkantMitReinigungDefLinkList;
+    nlib::TNLOwned<THYSRundDefLinkList> m_hysRundDefLinkList;
+    nlib::TNLOwned<THYSRundMitReinigungDefLinkList> m_hysRundMitReinigungDefLinkList;
 };
 
 /// "HYS": the separator definitions, eighth group of the database root, created and freed by

@@ -14,19 +14,19 @@ TTDB40StdFlanschArmatur::TTDB40StdFlanschArmatur(TNLCustomNode* parent)
     : TTDB40StandardArmatur(parent), m_dimensionLink(new TRohrDimensionLink(this))
 {
 }
-TTDB40StdFlanschArmatur::~TTDB40StdFlanschArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40StdFlanschArmatur::~TTDB40StdFlanschArmatur() = default;
 
 TTDB40StdGewindeArmatur::TTDB40StdGewindeArmatur(TNLCustomNode* parent)
     : TTDB40StandardArmatur(parent), m_dimensionLink(new TGewindeDimensionLink(this))
 {
 }
-TTDB40StdGewindeArmatur::~TTDB40StdGewindeArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40StdGewindeArmatur::~TTDB40StdGewindeArmatur() = default;
 
 TTDB40StdPressfiArmatur::TTDB40StdPressfiArmatur(TNLCustomNode* parent)
     : TTDB40StandardArmatur(parent), m_dimensionLink(new TPressfDimensionLink(this))
 {
 }
-TTDB40StdPressfiArmatur::~TTDB40StdPressfiArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40StdPressfiArmatur::~TTDB40StdPressfiArmatur() = default;
 
 namespace {
 

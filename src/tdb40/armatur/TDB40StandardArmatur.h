@@ -2,6 +2,7 @@
 
 #include "tdb40/armatur/TDB40Armatur.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace tdb40 {
 
@@ -26,7 +27,7 @@ public:
     TCustomDimension* GetDimension() const override { return GetDimensionLink(); }
 
 private:
-    TRohrDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimensionLink;
 };
 
 /// A threaded standard valve of a thread dimension.
@@ -42,7 +43,7 @@ public:
     TCustomDimension* GetDimension() const override { return GetDimensionLink(); }
 
 private:
-    TGewindeDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_dimensionLink;
 };
 
 /// A press-fitting standard valve of a press-fitting dimension, with its press depth.
@@ -60,7 +61,7 @@ public:
     void SetEinpresstiefe(double v) { m_einpresstiefe = v; }
 
 private:
-    TPressfDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TPressfDimensionLink> m_dimensionLink;
     double m_einpresstiefe = 0;
 };
 

@@ -37,7 +37,7 @@ TRohrDimension::TRohrDimension(TNLCustomNode* parent)
         m_flanschNenndruckAlias[i] = TNenndruckTyp(i);
 }
 
-TRohrDimension::~TRohrDimension() { delete std::exchange(m_armaturNormList, nullptr); }
+TRohrDimension::~TRohrDimension() = default;
 
 QString TRohrDimension::GetName() { return Format(u"DN %d/%s", {Wert(), RohrDimReiheText(m_reihe)}); }
 

@@ -6,6 +6,7 @@
 #include "nlib/core/TNLLinkEnumSuperValueT.h"
 #include "nlib/core/TNLLinkListNode.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/TDB30Import.h"
 #include "tdb40/types/TDB40Types.h"
 
@@ -110,7 +111,7 @@ private:
     double m_nutbreite = 0;
     double m_nuttiefe = 0;
     double m_minWandst = 0;
-    TFlanschArmaturNormList* m_armaturNormList;
+    nlib::TNLOwned<TFlanschArmaturNormList> m_armaturNormList;
     TFlanschNenndruckAlias m_flanschNenndruckAlias;
 };
 

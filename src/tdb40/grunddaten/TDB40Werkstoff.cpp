@@ -81,11 +81,7 @@ TWerkstoffGrp::TWerkstoffGrp(TNLCustomNode* parent)
 {
 }
 
-TWerkstoffGrp::~TWerkstoffGrp()
-{
-    delete std::exchange(m_stahlList, nullptr);
-    delete std::exchange(m_edelStahlList, nullptr);
-}
+TWerkstoffGrp::~TWerkstoffGrp() = default;
 
 TNLCustomNode* TWerkstoffGrp::GetItem(int32_t index) const
 {

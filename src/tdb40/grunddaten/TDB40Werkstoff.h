@@ -3,6 +3,7 @@
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLLinkListNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "tdb40/types/TDB30Import.h"
 #include "tdb40/types/TDB40Constants.h"
 #include "tdb40/types/TDB40Types.h"
@@ -139,8 +140,8 @@ public:
     void TDB30Import(TTDB30ImportHandler& importHandler);
 
 private:
-    TWSStahlLinkList* m_stahlList;
-    TWSEdelStahlLinkList* m_edelStahlList;
+    nlib::TNLOwned<TWSStahlLinkList> m_stahlList;
+    nlib::TNLOwned<TWSEdelStahlLinkList> m_edelStahlList;
 };
 
 void RegisterTypesOfTDB40Werkstoff();

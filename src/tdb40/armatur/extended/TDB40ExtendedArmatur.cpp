@@ -122,7 +122,7 @@ TTDB40ExtFlanschArmatur::TTDB40ExtFlanschArmatur(TNLCustomNode* parent)
     : TTDB40ExtendedArmatur(parent), m_dimensionLink(new TRohrDimensionLink(this))
 {
 }
-TTDB40ExtFlanschArmatur::~TTDB40ExtFlanschArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40ExtFlanschArmatur::~TTDB40ExtFlanschArmatur() = default;
 
 bool TTDB40ExtFlanschArmatur::Filter(const TCustomDimension* ADimension, TNenndruckTyp ANenndruck) const
 {
@@ -153,7 +153,7 @@ TTDB40ExtGewindeArmatur::TTDB40ExtGewindeArmatur(TNLCustomNode* parent)
     : TTDB40ExtendedArmatur(parent), m_dimensionLink(new TGewindeDimensionLink(this))
 {
 }
-TTDB40ExtGewindeArmatur::~TTDB40ExtGewindeArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40ExtGewindeArmatur::~TTDB40ExtGewindeArmatur() = default;
 
 void TTDB40ExtGewindeArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement,
                                                    const IDimensionList* ADimensionList)
@@ -168,7 +168,7 @@ TTDB40ExtPressfiArmatur::TTDB40ExtPressfiArmatur(TNLCustomNode* parent)
     : TTDB40ExtendedArmatur(parent), m_dimensionLink(new TPressfDimensionLink(this))
 {
 }
-TTDB40ExtPressfiArmatur::~TTDB40ExtPressfiArmatur() { delete std::exchange(m_dimensionLink, nullptr); }
+TTDB40ExtPressfiArmatur::~TTDB40ExtPressfiArmatur() = default;
 
 void TTDB40ExtPressfiArmatur::LoadTDB30ArmaturData(const TNLxmlElement& AXMLElement,
                                                    const IDimensionList* ADimensionList)

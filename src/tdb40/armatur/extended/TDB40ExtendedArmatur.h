@@ -3,6 +3,7 @@
 #include "tdb40/armatur/TDB40Armatur.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/types/TDB40Types.h"
+#include "nlib/core/TNLOwned.h"
 
 namespace nlib {
 class TNLxmlElement;
@@ -61,7 +62,7 @@ public:
     void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
-    TRohrDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TRohrDimensionLink> m_dimensionLink;
     TNenndruecke m_nenndruecke;
 };
 
@@ -80,7 +81,7 @@ public:
     void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
-    TGewindeDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TGewindeDimensionLink> m_dimensionLink;
 };
 
 /// A press-fitting manufacturer valve of a press-fitting dimension, with its press depth.
@@ -100,7 +101,7 @@ public:
     void LoadTDB30ArmaturData(const nlib::TNLxmlElement& AXMLElement, const IDimensionList* ADimensionList) override;
 
 private:
-    TPressfDimensionLink* m_dimensionLink;
+    nlib::TNLOwned<TPressfDimensionLink> m_dimensionLink;
     double m_einpresstiefe = 0;
 };
 
