@@ -151,9 +151,9 @@ Tk40Document::Tk40Document(TNLCustomNode* AParent)
 {
 }
 
-Tk40Document::~Tk40Document() { FreeDoc(); }
+Tk40Document::~Tk40Document() = default;
 
-void Tk40Document::FreeDoc() { delete std::exchange(FTempDoc, nullptr); }
+void Tk40Document::FreeDoc() { FTempDoc.Reset(); }
 
 TNLGraphicDocument* Tk40Document::GetDoc()
 {
@@ -163,7 +163,7 @@ TNLGraphicDocument* Tk40Document::GetDoc()
         auto doc = std::make_unique<TNLGraphicDocument>();
         doc->SetStyleSheet(FStyleSheet);
         MakeDocument(doc.get());
-        FTempDoc = doc.release();
+        FTempDoc.Reset(doc.release());
     }
     return FTempDoc;
 }

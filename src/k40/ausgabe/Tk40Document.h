@@ -2,6 +2,7 @@
 
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLOwned.h"
 #include "nlib/graphics/StyleRecords.h"
 #include "nlib/math/TNLRect2d.h"
 #include "tdb40/types/K40Types.h"
@@ -143,7 +144,7 @@ public:
 private:
     void FreeDoc();
 
-    nlib::TNLGraphicDocument* FTempDoc = nullptr;
+    nlib::TNLOwned<nlib::TNLGraphicDocument> FTempDoc;
     bool FFront = false;
     bool FAbove = false;
     bool FSeitenfuellend = false;

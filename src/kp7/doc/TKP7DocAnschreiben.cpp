@@ -84,7 +84,7 @@ void DrawKP7LetterTitle(TNLGraphicDocument* ADoc, const QString& ATitle)
     header->Text(0, 2, TNLAlign::aLeftTop, ATitle);
 }
 
-TKP7DocAnschreiben::~TKP7DocAnschreiben() { delete FTable; }
+TKP7DocAnschreiben::~TKP7DocAnschreiben() = default;
 
 QString TKP7DocAnschreiben::GetName() { return u"Anschreiben"_s; }
 
@@ -92,8 +92,8 @@ TNLGraphicTable* TKP7DocAnschreiben::CreateArticleTable() { return CreateKP7Arti
 
 void TKP7DocAnschreiben::MakeTable()
 {
-    delete std::exchange(FTable, nullptr);
-    FTable = CreateArticleTable();
+    FTable.Reset();
+    FTable.Reset(CreateArticleTable());
     k40::Tk40Project* project = K40TempProject();
     if (!project)
         return;

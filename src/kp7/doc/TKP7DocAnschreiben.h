@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kp7/doc/TKP7Document.h"
+#include "nlib/core/TNLOwned.h"
+#include "nlib/graphics/TNLGraphicTable.h"
 
 namespace kp7 {
 
@@ -27,7 +29,7 @@ protected:
     virtual void MakeTable();
 
 private:
-    nlib::TNLGraphicTable* FTable = nullptr;
+    nlib::TNLOwned<nlib::TNLGraphicTable> FTable;
 };
 
 /// The enquiry: the letter with the header title "Anfrage".

@@ -35,7 +35,7 @@ void PlaceListTable(k40::Tk40Document* ADocument, TNLGraphicDocument* ADoc, TNLG
 
 // ---------------------------------------------------------------- TKP7DocArtikelList
 
-TKP7DocArtikelList::~TKP7DocArtikelList() { delete FTable; }
+TKP7DocArtikelList::~TKP7DocArtikelList() = default;
 
 QString TKP7DocArtikelList::GetName() { return u"Artikelliste"_s; }
 
@@ -43,8 +43,8 @@ TNLGraphicTable* TKP7DocArtikelList::CreateArticleTable() { return CreateKP7Arti
 
 void TKP7DocArtikelList::MakeTable()
 {
-    delete std::exchange(FTable, nullptr);
-    FTable = CreateArticleTable();
+    FTable.Reset();
+    FTable.Reset(CreateArticleTable());
     k40::Tk40Modul* modul = K40TempModul();
     if (!modul)
         return;
@@ -67,7 +67,7 @@ void TKP7DocArtikelList::MakeDocument(TNLGraphicDocument* ADoc)
 
 // ---------------------------------------------------------------- TKP7DocStueckList
 
-TKP7DocStueckList::~TKP7DocStueckList() { delete FTable; }
+TKP7DocStueckList::~TKP7DocStueckList() = default;
 
 QString TKP7DocStueckList::GetName() { return u"Stückliste - Verteileraufbau"_s; }
 
@@ -88,8 +88,8 @@ TNLGraphicTable* TKP7DocStueckList::CreatePartsTable()
 
 void TKP7DocStueckList::MakeTable()
 {
-    delete std::exchange(FTable, nullptr);
-    FTable = CreatePartsTable();
+    FTable.Reset();
+    FTable.Reset(CreatePartsTable());
     k40::Tk40Product* product = K40TempProduct();
     if (!K40TempVerteiler() || !product)
         return;

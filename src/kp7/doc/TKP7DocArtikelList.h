@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kp7/doc/TKP7Document.h"
+#include "nlib/core/TNLOwned.h"
+#include "nlib/graphics/TNLGraphicTable.h"
 
 namespace kp7 {
 
@@ -23,7 +25,7 @@ protected:
     virtual void MakeTable();
 
 private:
-    nlib::TNLGraphicTable* FTable = nullptr;
+    nlib::TNLOwned<nlib::TNLGraphicTable> FTable;
 };
 
 /// The upper distance nozzles of the manifold with the build-up elements below each:
@@ -45,7 +47,7 @@ protected:
     virtual void MakeTable();
 
 private:
-    nlib::TNLGraphicTable* FTable = nullptr;
+    nlib::TNLOwned<nlib::TNLGraphicTable> FTable;
 };
 
 void RegisterTypesOfTKP7DocArtikelList();

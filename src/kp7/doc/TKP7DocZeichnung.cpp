@@ -253,7 +253,7 @@ void TKP7DocZeichnungVAHYS::MakeData(TNLGraphicDocument* ADoc)
 
 // ---------------------------------------------------------------- TKP7DocZeichnungVAVer
 
-TKP7DocZeichnungVAVer::~TKP7DocZeichnungVAVer() { delete FStutzenTable; }
+TKP7DocZeichnungVAVer::~TKP7DocZeichnungVAVer() = default;
 
 QString TKP7DocZeichnungVAVer::GetName() { return u"Verteiler"_s; }
 
@@ -420,8 +420,8 @@ void TKP7DocZeichnungVAVer::MakeStutzenTable(k40::Tk40StutzenList* AList, const 
 
 void TKP7DocZeichnungVAVer::MakeStutzenTables(TNLGraphicDocument* ADoc)
 {
-    delete std::exchange(FStutzenTable, nullptr);
-    FStutzenTable = CreateStutzenTable();
+    FStutzenTable.Reset();
+    FStutzenTable.Reset(CreateStutzenTable());
     k40::Tk40Product* product = K40TempProduct();
     k40::Tk40AbschnittList* sections = product ? product->GetAbschnittList() : nullptr;
     k40::Tk40Abschnitt* first = sections ? sections->GetFirstAbschnitt() : nullptr;

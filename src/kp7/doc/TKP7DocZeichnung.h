@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kp7/doc/TKP7Document.h"
+#include "nlib/core/TNLOwned.h"
+#include "nlib/graphics/TNLGraphicTable.h"
 
 namespace k40 {
 class Tk40StutzenList;
@@ -112,7 +114,7 @@ protected:
 private:
     void FillStutzenRow(int32_t ARowIndex, k40::Tk40Stutzen* AStutzen, tdb40::Tk40StutzenListMode AMode);
 
-    nlib::TNLGraphicTable* FStutzenTable = nullptr;
+    nlib::TNLOwned<nlib::TNLGraphicTable> FStutzenTable;
 };
 
 /// The separator from the front beside its description block: "Hydraulische Weiche".

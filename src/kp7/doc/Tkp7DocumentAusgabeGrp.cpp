@@ -152,11 +152,11 @@ Tkp7AusgabeGrp::Tkp7AusgabeGrp(TNLCustomNode* parent)
 {
 }
 
-Tkp7AusgabeGrp::~Tkp7AusgabeGrp() { delete std::exchange(FDocumentAusgabeGrp, nullptr); }
+Tkp7AusgabeGrp::~Tkp7AusgabeGrp() = default;
 
 TNLCustomNode* Tkp7AusgabeGrp::GetItem(int32_t AIndex) const
 {
-    return AIndex == k40::Tk40AusgabeGrp::GetCount() ? FDocumentAusgabeGrp : k40::Tk40AusgabeGrp::GetItem(AIndex);
+    return AIndex == k40::Tk40AusgabeGrp::GetCount() ? FDocumentAusgabeGrp.Get() : k40::Tk40AusgabeGrp::GetItem(AIndex);
 }
 
 // The module's output group is made here, where the documents lie, above the module.

@@ -3,6 +3,7 @@
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
 #include "kp7/doc/Tkp7DocTypes.h"
 #include "nlib/core/TNLListNode.h"
+#include "nlib/core/TNLOwned.h"
 
 #include <vector>
 
@@ -72,7 +73,7 @@ public:
     nlib::TNLCustomNode* GetItem(int32_t AIndex) const override;
 
 private:
-    Tkp7DocumentAusgabeGrp* FDocumentAusgabeGrp;
+    nlib::TNLOwned<Tkp7DocumentAusgabeGrp> FDocumentAusgabeGrp;
 };
 
 void RegisterTypesOfTkp7DocumentAusgabeGrp();
