@@ -1,33 +1,16 @@
 #pragma once
 
-#include "nlib/occ/TOCC_RecordPart.h"
+#include "nlib/occ/TOCC_ProfileRecordPart.h"
 
 namespace nlib {
 
 /// A U profile: its cross-section in the XY plane, symmetric about the Y axis across Width from
 /// y = 0 upwards, extruded along +Z by Length.
-/// Parameters: 1 Length, 2 Height, 3 Width, 4 WallThickness, 5 OuterRadius. Each change has the
-/// shape made again at the next make pass.
-class TUProfilePart : public TOCC_RecordPart<TUProfileData> {
+/// Parameters: 1 Length, 2 Height, 3 Width, 4 WallThickness, 5 OuterRadius.
+class TUProfilePart : public TOCC_ProfileRecordPart<TUProfileData> {
     NL_OBJECT(TUProfilePart, TOCC_Part)
 public:
-    using TOCC_RecordPart::TOCC_RecordPart;
-
-    /// The record field of parameter `index`; 0 for any other number.
-    double GetParam(int32_t index) const;
-    /// Stores the field of parameter `index`, a new value having the shape made again; any
-    /// other number changes nothing and invalidates nothing.
-    void SetParam(int32_t index, double value);
-    double Length() const { return GetParam(1); }
-    void SetLength(double value) { SetParam(1, value); }
-    double Height() const { return GetParam(2); }
-    void SetHeight(double value) { SetParam(2, value); }
-    double Width() const { return GetParam(3); }
-    void SetWidth(double value) { SetParam(3, value); }
-    double WallThickness() const { return GetParam(4); }
-    void SetWallThickness(double value) { SetParam(4, value); }
-    double OuterRadius() const { return GetParam(5); }
-    void SetOuterRadius(double value) { SetParam(5, value); }
+    using TOCC_ProfileRecordPart::TOCC_ProfileRecordPart;
 
     /// OCC_MakeUProfile with the record as it is.
     bool CreateShape(TOCC_ResultData& result) override;
