@@ -139,22 +139,36 @@ Tk40Verteiler* VerAbschnittFixture::Echt(std::optional<TVerteilerTyp> typ, std::
     EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
     if (typ)
         EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(*typ); })) << Seen();
-    if (link) {
-        EXPECT_TRUE(Change([&] {
-            TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            const int32_t ende = liste->Count();
-            switch (*link) {
-            case VerLink::Winkel: p->InsertWinkelAbschnitt(ende); break;
-            case VerLink::Verbindung: p->InsertVerbindungAbschnitt(ende); break;
-            default:
-                // Where the program inserts a link and a section before the closing link.
-                liste->Insert(ende - 1, *link == VerLink::Plain ? &TypeOf<Tk40AbschnittVerknuepfung>()
-                                                                : &TypeOf<Tk40AbschlussAbschnVerkn>());
-                liste->Insert(ende, &p->VerAbschnittClass());
-                break;
-            }
-        })) << Seen();
-    }
+    if (link)
+        Anfuegen(p, *link);
+    return p;
+}
+
+void VerAbschnittFixture::Anfuegen(Tk40Verteiler* p, VerLink link)
+{
+    EXPECT_TRUE(Change([&] {
+        TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        const int32_t ende = liste->Count();
+        switch (link) {
+        case VerLink::Winkel: p->InsertWinkelAbschnitt(ende); break;
+        case VerLink::Verbindung: p->InsertVerbindungAbschnitt(ende); break;
+        default:
+            // Where the program inserts a link and a section before the closing link.
+            liste->Insert(ende - 1, link == VerLink::Plain ? &TypeOf<Tk40AbschnittVerknuepfung>()
+                                                           : &TypeOf<Tk40AbschlussAbschnVerkn>());
+            liste->Insert(ende, &p->VerAbschnittClass());
+            break;
+        }
+    })) << Seen();
+}
+
+Tk40Verteiler* VerAbschnittFixture::FuerVerwendung(TVerwendung verwendung, std::optional<TLunoxTyp> seite)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(verwendung); })) << Seen();
+    if (seite)
+        EXPECT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(*seite); })) << Seen();
     return p;
 }
 

@@ -151,6 +151,11 @@ protected:
     /// is given; with a link kind a second section is inserted behind the first, joined by it
     /// (a plain link stands for a link of no kind).
     Tk40Verteiler* Echt(std::optional<tdb40::TVerteilerTyp> typ = {}, std::optional<VerLink> link = {});
+    /// A distributor planned for the use, as a planner chooses it: the kind and definition the
+    /// program takes for it; on LUNOX also the side of the boiler connection when one is given.
+    Tk40Verteiler* FuerVerwendung(tdb40::TVerwendung verwendung, std::optional<tdb40::TLunoxTyp> seite = {});
+    /// A further section behind the last, joined by the link kind, as the program inserts it.
+    void Anfuegen(Tk40Verteiler* p, VerLink link);
     /// Distance nozzles appended to the top (or bottom) row of the section at the targets (the
     /// first from the left end, each further one from the one before), and the target of the
     /// row's end-distance nozzle when one is given; the nozzles in row order.
