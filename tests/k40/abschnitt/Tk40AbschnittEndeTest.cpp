@@ -380,7 +380,7 @@ TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
     // The plain section chooses no end: one set from outside goes again in the same change,
     // whichever side and whatever the side before it held. (No real product holds a plain
     // section: on a stand-in product.)
-    auto* p = modul.AddChild<TestArtVerteiler>();
+    auto* p = modul.AddChild<TestVerteiler>();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
     ASSERT_TRUE(Change([&] {
         nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
