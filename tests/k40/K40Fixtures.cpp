@@ -736,7 +736,7 @@ void RegisterK40TestTypes()
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
                         k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
                         k40::test::TestAbschluss, k40::test::TestStutzen,
-                        k40::test::TestArtVerteiler, k40::test::TestArtHYS>(u"K40Test");
+                        k40::test::TestArtHYS>(u"K40Test");
     k40::test::RegisterAbschnKammerTestTypes();
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();

@@ -633,11 +633,16 @@ void Tk40Verteiler::ValidateWerkstoffTypEnum(TNLSuperValue* ASender, bool& AVali
     const VE v = FSVVerwendung->TypedValue();
     TTDBRoot* root = GetTDBRoot();
     const TApplicationTyp appl = GetApplTyp();
+    // A material is offered only where the definition list would offer a definition of it: for
+    // the application, and in the planning program for the use. Else choosing it would leave the
+    // distributor without a definition ("Verteiler Auswahlliste ist leer.").
     auto offered = [&](TWerkstoffTyp ws) {
         const TVerteilerDefWSGrp* grp = root && root->VerteilerGrp() ? root->VerteilerGrp()->GetVerteilerDefWSGrp(ws) : nullptr;
         TNLCustomListNode* defs = grp ? grp->GetVerteilerList(FSVVerteilerTyp->TypedValue()) : nullptr;
         for (int32_t i = 0; defs && i < defs->GetCount(); ++i)
-            if (auto* def = dynamic_cast<TVerteilerDef*>(defs->GetItem(i)); def && def->ApplicationTyps().Contains(appl))
+            if (auto* def = dynamic_cast<TVerteilerDef*>(defs->GetItem(i));
+                def && def->ApplicationTyps().Contains(appl)
+                && (appl != TApplicationTyp::atKP7 || def->KORplanVerwendungen().Contains(v)))
                 return true;
         return false;
     };

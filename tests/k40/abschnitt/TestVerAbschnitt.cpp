@@ -24,16 +24,10 @@ using namespace tdb40;
 
 namespace k40::test {
 
-TestArtVerteiler::TestArtVerteiler(TNLCustomNode* parent)
-    : TestVerteiler(parent), m_svVerteilerTyp(new TSVVerteilerTyp(this)), m_svIsFixAbstand(new TNLSVBoolean(this))
-{
-}
-
 TestArtHYS::TestArtHYS(TNLCustomNode* parent) : TestHYS(parent), m_svHYSTyp(new TSVHYSTyp(this)) {}
 
 const TypeInfo& TestArtHYS::AbschnittListClass() const { return TypeOf<Tk40HYSAbschnittList>(); }
 
-NL_REGISTER_CLASS(TestArtVerteiler, "K40Test") {}
 NL_REGISTER_CLASS(TestArtHYS, "K40Test") {}
 
 } // namespace k40::test

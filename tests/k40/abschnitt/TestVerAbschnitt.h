@@ -1,8 +1,7 @@
 #pragma once
 
-// A distributor whose kind and fixed spacing the test sets, and a separator whose kind the test
-// sets (none included), for the rules of the distributor section and the separator section that
-// the tests pin on a product they set.
+// A separator whose kind the test sets (none included), for the rules of the separator section
+// that the tests pin on a product they set.
 
 #include "k40/K40Fixtures.h"
 
@@ -28,20 +27,6 @@ class Tk40SecondaryStutzenList;
 } // namespace k40
 
 namespace k40::test {
-
-/// A distributor whose kind and fixed spacing the test sets.
-class TestArtVerteiler : public TestVerteiler {
-    NL_OBJECT(TestArtVerteiler, TestVerteiler)
-public:
-    explicit TestArtVerteiler(nlib::TNLCustomNode* parent = nullptr);
-
-    tdb40::TSVVerteilerTyp* GetSVVerteilerTyp() const override { return m_svVerteilerTyp; }
-    nlib::TNLSVBoolean* GetSVIsFixAbstand() const override { return m_svIsFixAbstand; }
-
-private:
-    tdb40::TSVVerteilerTyp* m_svVerteilerTyp;
-    nlib::TNLSVBoolean* m_svIsFixAbstand;
-};
 
 /// A separator whose kind the test sets, with the separator's section list.
 class TestArtHYS : public TestHYS {

@@ -4,7 +4,6 @@
 // makes them on the demo database.
 
 #include "k40/K40Fixtures.h"
-#include "k40/abschnitt/TestVerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
@@ -175,21 +174,23 @@ TEST_F(K40AbschnittEnde, AUserDistanceStaysButNeverBelowZero)
     EXPECT_DOUBLE_EQ(links->TypedValue(), -1e-13);
 }
 
+// A planner sets the right end's nozzle distance by hand on the heating double chamber, then
+// plans the distributor for LUNOX: fixed spacing takes the definition's end distance again.
 TEST_F(K40AbschnittEnde, OnFixedSpacingADistanceSetByHandFallsBackToTheDefault)
 {
-    // The demo database offers the fixed-spacing kinds to the planning program only with uses
-    // it cannot resolve alone: a distributor whose fixed spacing the test sets, with the
-    // program's own sections.
-    auto* p = Run({1000});
-    Definition(p, 80, 120);
-    Tk40VerAbschnitt* a = Abschnitt(p, 0);
-    nlib::TNLSVDouble* rechts = a->GetEndeRechts()->GetSVStuAbstand();
-    ASSERT_TRUE(Change([&] { rechts->SetTypedValue(40); })) << Seen();
+    Tk40Verteiler* p = Echt();
+    ASSERT_FALSE(p->GetSVIsFixAbstand()->TypedValue());
+    ASSERT_TRUE(Change([&] { Abschnitt(p, 0)->GetEndeRechts()->GetSVStuAbstand()->SetTypedValue(40); })) << Seen();
+    nlib::TNLSVDouble* rechts = Abschnitt(p, 0)->GetEndeRechts()->GetSVStuAbstand();
     EXPECT_FALSE(rechts->AutoMode());
     EXPECT_DOUBLE_EQ(rechts->TypedValue(), 40);
-    ASSERT_TRUE(Change([&] { p->GetSVIsFixAbstand()->SetTypedValue(true); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veLunox); })) << Seen();
+    ASSERT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+    ASSERT_NE(Def(p), nullptr);
+    ASSERT_GT(Def(p)->EndabstandRechts(), 0);
+    rechts = Abschnitt(p, 0)->GetEndeRechts()->GetSVStuAbstand();
     EXPECT_TRUE(rechts->AutoMode());
-    EXPECT_DOUBLE_EQ(rechts->TypedValue(), 120);
+    EXPECT_DOUBLE_EQ(rechts->TypedValue(), Def(p)->EndabstandRechts());
 }
 
 TEST_F(K40AbschnittEnde, TheRowsClosingNozzleMovesTheRightEnd)
@@ -379,7 +380,7 @@ TEST_F(K40AbschnittEnde, AnEndTheSectionDoesNotWantIsDroppedOnBothSidesAlike)
     // The plain section chooses no end: one set from outside goes again in the same change,
     // whichever side and whatever the side before it held. (No real product holds a plain
     // section: on a stand-in product.)
-    auto* p = modul.AddChild<TestArtVerteiler>();
+    auto* p = modul.AddChild<TestVerteiler>();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul));
     ASSERT_TRUE(Change([&] {
         nlib::TNLListNodeSuperValue* liste = p->GetSVAbschnittList();

@@ -5,13 +5,18 @@
 #include "k40/K40Fixtures.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
 
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
 #include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Tk40AutoStutzen.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
 #include "nlib/core/TNLCustomObject.h"
@@ -58,10 +63,11 @@ struct ChangeRecorder {
 
 class K40VerAbschnittList : public VerAbschnittFixture {
 protected:
-    /// Two sections whose top rows hold the counts of distance nozzles.
-    VerAbschnittVerteiler* Grid(int32_t a, int32_t b)
+    /// The program's double chamber of two sections at an angle, whose top rows hold the counts
+    /// of distance nozzles.
+    Tk40Verteiler* Grid(int32_t a, int32_t b, std::optional<TVerteilerTyp> typ = {})
     {
-        auto* p = Run({1000, 500});
+        Tk40Verteiler* p = Echt(typ, VerLink::Winkel);
         EXPECT_TRUE(Change([&] {
             for (int32_t i = 0; i < a; ++i)
                 Abschnitt(p, 0)->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
@@ -70,10 +76,11 @@ protected:
         })) << Seen();
         return p;
     }
-    static Tk40AbstStutzen* Reihe(VerAbschnittVerteiler* p, int32_t abschnitt, int32_t i)
+    static Tk40AbstStutzen* Reihe(Tk40Product* p, int32_t abschnitt, int32_t i)
     {
         return dynamic_cast<Tk40AbstStutzen*>(Abschnitt(p, abschnitt)->GetPrimaryList()->GetItem(i));
     }
+    static Tk40VerAbschnittList* Liste(Tk40Product* p) { return dynamic_cast<Tk40VerAbschnittList*>(p->GetAbschnittList()); }
     static TCustomDimension* Dimension(nlib::TNLCustomNode* node, int32_t wert)
     {
         if (auto* d = dynamic_cast<TCustomDimension*>(node); d && d->Wert() == wert)
@@ -89,7 +96,7 @@ protected:
 TEST_F(K40VerAbschnittList, TheGridColumnsAreTheTopRowsWithEmptyEndDistanceColumns)
 {
     auto* p = Grid(3, 2);
-    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    Tk40VerAbschnittList* liste = Liste(p);
     ASSERT_NE(liste, nullptr);
     const std::vector<Tk40AbstStutzen*> soll = {Reihe(p, 0, 0), Reihe(p, 0, 1), Reihe(p, 0, 2), nullptr,
                                                 Reihe(p, 1, 0), Reihe(p, 1, 1), nullptr, nullptr};
@@ -116,7 +123,7 @@ TEST_F(K40VerAbschnittList, TheGridColumnsAreTheTopRowsWithEmptyEndDistanceColum
 TEST_F(K40VerAbschnittList, APreviewSuspendsNotificationUntilItEndsWithOneRefresh)
 {
     auto* p = Grid(2, 1);
-    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    Tk40VerAbschnittList* liste = Liste(p);
     ChangeRecorder recorder;
     nlib::TNLChangeSlotObject slot(liste);
     slot.OnChangeEvent = nlib::TNLChangeEvent(&recorder, &ChangeRecorder::Changed);
@@ -165,7 +172,7 @@ TEST_F(K40VerAbschnittList, APreviewSuspendsNotificationUntilItEndsWithOneRefres
 TEST_F(K40VerAbschnittList, TheGridDrawingHasAMinimalFrameAndIsCached)
 {
     auto* p = Grid(1, 0);
-    Tk40VerAbschnittList* liste = p->VerAbschnittList();
+    Tk40VerAbschnittList* liste = Liste(p);
     Reihe(p, 0, 0)->AufbauElementGrp()->ElementList()->Add();
     nlib::TNLDeepSortingGraphicGroup* g = liste->GetAufbauelementeGraphic();
     ASSERT_NE(g, nullptr);
@@ -188,6 +195,9 @@ TEST_F(K40VerAbschnittList, TheGridDrawingHasAMinimalFrameAndIsCached)
     liste->EndPreview();
 }
 
+// The outlet text counts every enabled nozzle with a size by type and dimension: the top-row
+// nozzles and the automatic ones, here the four drains of the program's double chamber of two
+// sections (one per chamber and section).
 TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
 {
     // Each type offers the sizes of its own list: flanges the tube sizes, threads the thread sizes.
@@ -197,8 +207,15 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
     ASSERT_NE(dn50, nullptr);
     ASSERT_NE(dn25, nullptr);
     auto* p = Grid(3, 0);
-    Tk40VerAbschnittList* liste = p->VerAbschnittList();
-    EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
+    Tk40VerAbschnittList* liste = Liste(p);
+    std::vector<Tk40AutoStutzen*> ablaeufe;
+    for (int32_t a = 0; a < 2; ++a)
+        for (int32_t i = 0; i < Abschnitt(p, a)->GetAutoList()->GetCount(); ++i)
+            ablaeufe.push_back(Abschnitt(p, a)->GetAutoList()->GetAutoStutzen(i));
+    ASSERT_EQ(ablaeufe.size(), 4u);
+    ASSERT_EQ(ablaeufe[0]->SVStutzenTyp()->TypedValue(), TStutzenTyp::stEntleerung);
+    ASSERT_NE(ablaeufe[0]->SVDimension()->TypedObject(), nullptr);
+    const QString entleerung = u"   Entleerung\r\n      4 x  "_s + ablaeufe[0]->SVDimension()->TypedObject()->GetShortTitle() + u"\r\n"_s;
     struct Stutzen {
         TStutzenTyp typ;
         TCustomDimension* dim;
@@ -208,26 +225,28 @@ TEST_F(K40VerAbschnittList, TheOutletTextCountsFlangesAndThreadsByDimension)
         for (int32_t i = 0; i < 3; ++i) {
             Tk40AbstStutzen* s = Reihe(p, 0, i);
             s->SVEnabled()->SetTypedValue(true);
-            // The test distributor has no definition to limit the sizes; the nozzle's own
-            // upper limit, set by hand, stands instead.
             s->SVMaxDimWert()->SetTypedValue(100);
             s->SVStutzenTyp()->SetTypedValue(stutzen[i].typ);
             s->SVDimension()->SetTypedObject(stutzen[i].dim);
             s->SVNenndruck()->SetTypedValue(TNenndruckTyp::pn16);
         }
     })) << Seen();
-    const QString soll = u"3 Abgänge davon:\r\n"_s + u"   Flansch\r\n"_s + u"      2 x  "_s + dn50->GetShortTitle() + u"/"_s +
-                         NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s + u"   Gewinde\r\n"_s + u"      1 x  "_s +
-                         dn25->GetShortTitle() + u"\r\n"_s;
-    EXPECT_EQ(liste->GetArtikelBez(), soll);
+    const QString flansche = u"   Flansch\r\n"_s + u"      2 x  "_s + dn50->GetShortTitle() + u"/"_s + NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s;
+    EXPECT_EQ(liste->GetArtikelBez(), u"7 Abgänge davon:\r\n"_s + flansche + u"   Gewinde\r\n"_s + u"      1 x  "_s +
+                                          dn25->GetShortTitle() + u"\r\n"_s + entleerung);
     // Disabled nozzles and nozzles left without a size are not counted. (A distance nozzle
     // offers neither loose flanges nor vents, and always takes a size while its list has one.)
     ASSERT_TRUE(Change([&] { Reihe(p, 0, 1)->SVEnabled()->SetTypedValue(false); })) << Seen();
-    EXPECT_EQ(liste->GetArtikelBez(), u"2 Abgänge davon:\r\n   Flansch\r\n      2 x  "_s + dn50->GetShortTitle() + u"/"_s +
-                                          NenndruckText(TNenndruckTyp::pn16) + u"\r\n"_s);
+    EXPECT_EQ(liste->GetArtikelBez(), u"6 Abgänge davon:\r\n"_s + flansche + entleerung);
     ASSERT_TRUE(Change([&] {
         Reihe(p, 0, 0)->SVMaxDimWert()->SetTypedValue(0);
         Reihe(p, 0, 2)->SVMaxDimWert()->SetTypedValue(0);
+    })) << Seen();
+    EXPECT_EQ(liste->GetArtikelBez(), u"4 Abgänge davon:\r\n"_s + entleerung);
+    ASSERT_TRUE(Change([&] {
+        for (int32_t a = 0; a < 2; ++a)
+            for (int32_t i = 0; i < Abschnitt(p, a)->GetAutoList()->GetCount(); ++i)
+                Abschnitt(p, a)->GetAutoList()->GetAutoStutzen(i)->SVEnabled()->SetTypedValue(false);
     })) << Seen();
     EXPECT_EQ(liste->GetArtikelBez(), u"keine Abgänge\r\n"_s);
 }
@@ -279,7 +298,7 @@ TEST_F(K40VerAbschnittList, ADistributorWithRowsAndElementsReadsBackToItsBytes)
     ASSERT_TRUE(Change([&] { Reihe(p, 1, 0)->SVSollAbstand()->SetTypedValue(150); })) << Seen();
     const QByteArray bytes = Bytes(p);
 
-    auto* loaded = modul.AddChild<VerAbschnittVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -308,11 +327,13 @@ struct RefusingDialog {
     }
 };
 
-// Stainless steel takes no air pots: switching to it takes them out of every column and asks;
-// refused, the whole change goes back, air pots and material.
+// Stainless steel takes no air pots: the program's type Q with air pots, planned for the sanitary
+// circulation (which the demo serves in stainless only), loses them from every column and asks;
+// refused, the whole change goes back: air pots, use and material.
 TEST_F(K40VerAbschnittList, StainlessSteelTakesTheAirPotsOutAndAsks)
 {
-    auto* p = Grid(2, 1);
+    auto* p = Grid(2, 1, TVerteilerTyp::vtTypQ);
+    ASSERT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
     const auto fuelle = [](Tk40AufbauElementGrp* g, std::initializer_list<Tk40AufbauTyp> typen) {
         for (Tk40AufbauTyp t : typen)
             static_cast<TK40AufbauElement*>(g->ElementList()->Add())->SetAufbauTyp(t);
@@ -327,18 +348,27 @@ TEST_F(K40VerAbschnittList, StainlessSteelTakesTheAirPotsOutAndAsks)
         return t;
     };
     const char16_t* const frage = u"Lufttöpfe sind in Edelstahlausführung nicht möglich. Diese werden bei Bestätigung gelöscht.";
+    const auto sanitaer = [&] {
+        p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer);
+        p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saZirkulation);
+    };
 
     RefusingDialog nein;
     SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&nein, &RefusingDialog::Show);
-    EXPECT_FALSE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); }));
+    EXPECT_FALSE(Change(sanitaer));
     SuperValueHandler().OnShowMessages = nlib::TNLShowMessageEvent(&dialog, &RecordingMessageDialog::Show);
     EXPECT_TRUE(nein.Seen.contains(QString::fromUtf16(frage))) << nein.Seen.join(u'\n').toStdString();
+    EXPECT_EQ(p->GetSVVerwendung()->TypedValue(), TVerwendung::veHeizung);
     EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
     EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Lufttopf, Tk40AufbauTyp::Absperrorgan}));
     EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan, Tk40AufbauTyp::Lufttopf}));
 
-    ASSERT_TRUE(Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); })) << Seen();
+    dialog.Seen.clear();
+    ASSERT_TRUE(Change(sanitaer)) << Seen();
     EXPECT_TRUE(dialog.Has(u"msQuestion|"_s + QString::fromUtf16(frage))) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtTypQ);
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsEdelstahl);
+    EXPECT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->GetName(), u"TQS-1"_s);
     EXPECT_EQ(typen(0), (std::vector{Tk40AufbauTyp::Absperrorgan}));
     EXPECT_EQ(typen(1), (std::vector{Tk40AufbauTyp::Absperrorgan}));
     EXPECT_EQ(Reihe(p, 0, 1)->AufbauElementGrp()->GetAufbauElementCount(), 0);
@@ -478,22 +508,16 @@ namespace {
 
 TEST_F(K40VerAbschnittList, TheSelectionPrefersChamberEndsToChambersAndChambersToConnections)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
-    });
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtTypQ);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>()); })) << Seen();
     nlib::TNLCustomNode* verbindung = a->GetAbschnKammerVerbindung();
     ASSERT_NE(verbindung, nullptr);
     ASSERT_NE(a->GetAbschnKammerList(), nullptr);
     ASSERT_GT(a->GetAbschnKammerList()->GetCount(), 0);
-    nlib::TNLCustomNode* kammer = a->GetAbschnKammerList()->GetItem(0);
-    // The test product's chambers choose no ends: an end of its own stands for one (the
-    // priority goes by class).
-    std::unique_ptr<nlib::TObject> eigenesEnde{nlib::TNLTypeDefList::CreateObject(TypeOf<Tk40AbschnKammerEnde>(), &modul)};
-    auto* ende = dynamic_cast<nlib::TNLCustomNode*>(eigenesEnde.get());
+    Tk40AbschnKammer* kammer = a->GetAbschnKammerList()->GetListItem(0);
+    ASSERT_NE(kammer, nullptr);
+    nlib::TNLCustomNode* ende = kammer->EndeLinks();
     ASSERT_NE(ende, nullptr);
     nlib::TNLCustomNode* stutzen = a->GetPrimaryList()->GetItem(0);
     nlib::TNLCustomNode* anderes = a->GetEndeLinks();
@@ -530,9 +554,10 @@ namespace {
 // edge target, and the row's standard length (the sum of the minima) counts it at once.
 TEST_F(K40VerAbschnittList, NozzlesInsertedAtTheFrontGiveTheStandardLengthOfTheirMinima)
 {
-    auto* p = Run({1000});
-    Definition(p, 80, 120);
+    Tk40Verteiler* p = Echt();
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
+    const double links = a->GetSVEndabstandLinks()->TypedValue();
+    ASSERT_GT(links, 0);
     ASSERT_TRUE(Change([&] {
         for (int k = 0; k < 3; ++k)
             a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
@@ -540,7 +565,7 @@ TEST_F(K40VerAbschnittList, NozzlesInsertedAtTheFrontGiveTheStandardLengthOfThei
     auto* row = a->GetPrimaryList();
     auto* first = dynamic_cast<Tk40AbstStutzen*>(row->GetListItem(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_DOUBLE_EQ(first->SVSollAbstandRand()->TypedValue(), 80);
+    EXPECT_DOUBLE_EQ(first->SVSollAbstandRand()->TypedValue(), links);
     EXPECT_DOUBLE_EQ(first->SVMinAbstand()->TypedValue(), first->SVSollAbstandRand()->TypedValue());
     double summe = 0;
     for (int32_t i = 0; i < row->GetCount(); ++i)

@@ -4,8 +4,8 @@
 // the distributor that makes these sections.
 
 #include "k40/K40Fixtures.h"
-#include "k40/abschnitt/TestVerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
+#include "k40/SharedDemoTDB.h"
 
 #include "k40/abschnitt/Tk40AbschlussAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
@@ -43,8 +43,10 @@
 #include "nlib/math/TNLSVRangeList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/kammer/Tk40KammerList.h"
+#include "tdb40/productdef/TDB40ProductDefAutoStutzen.h"
 #include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/TDB40ParamGrp.h"
+#include "tdb40/TDB40VerteilerDefGrp.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
@@ -56,6 +58,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,75 +73,82 @@ using namespace tdb40;
 
 class K40VerAbschnitt : public VerAbschnittFixture {};
 
+/// The tests that change a definition of the parts database: on a database of the suite's own.
+class K40VerAbschnittEigeneDB : public K40VerAbschnitt {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
+
+// The LUNOX double chamber has fixed spacing: its definition limits the top row (6 to 10 on the
+// demo), the boiler connection from below takes two places of it; a kind without fixed spacing
+// sets no limit. The new LUNOX chamber fills its row to the minimum; a side connection chosen
+// next keeps the six nozzles, which lie within its limits.
 TEST_F(K40VerAbschnitt, FixedSpacingLimitsTheTopRowByDefinitionAndLunoxKind)
 {
     struct Fall {
-        bool fix;
-        TLunoxTyp lunox;
+        std::optional<TLunoxTyp> lunox; // none: the heating use's double chamber
         int32_t minimum;
         int32_t maximum;
     };
     const Fall faelle[] = {
-        {true, TLunoxTyp::ctSULinks, 4, 8},
-        {true, TLunoxTyp::ctSURechts, 4, 8},
-        {true, TLunoxTyp::ctOben, 6, 10},
-        {false, TLunoxTyp::ctSULinks, 0, -1},
+        {TLunoxTyp::ctOben, 6, 10},
+        {TLunoxTyp::ctSULinks, 4, 8},
+        {TLunoxTyp::ctSURechts, 4, 8},
+        {std::nullopt, 0, -1},
     };
+    Tk40Verteiler* lunox = FuerVerwendung(TVerwendung::veLunox);
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(int(f.lunox) * 10 + int(f.fix));
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(f.fix);
-            v->GetSVLunoxTyp()->SetTypedValue(f.lunox);
-        });
+        SCOPED_TRACE(f.lunox ? int(*f.lunox) : -1);
+        Tk40Verteiler* p = f.lunox ? lunox : Echt();
+        if (f.lunox)
+            ASSERT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(*f.lunox); })) << Seen();
+        ASSERT_EQ(p->GetSVIsFixAbstand()->TypedValue(), f.lunox.has_value());
         Tk40VerAbschnitt* a = Abschnitt(p, 0);
         EXPECT_EQ(a->GetSVMinPrimStuAnzahl()->TypedValue(), f.minimum);
         EXPECT_EQ(a->GetSVMaxPrimStuAnzahl()->TypedValue(), f.maximum);
-        // The row is filled to the minimum with the kind's nozzles and ends with its end distance.
+        // The row holds the kind's nozzles and ends with its end distance.
+        const int32_t anzahl = f.lunox ? 6 : 0;
         Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
-        ASSERT_EQ(oben->GetCount(), f.minimum + 1);
-        for (int32_t i = 0; i < f.minimum; ++i)
+        ASSERT_EQ(oben->GetCount(), anzahl + 1);
+        for (int32_t i = 0; i < anzahl; ++i)
             EXPECT_EQ(&oben->GetItem(i)->ClassType(), &TypeOf<Tk40LUNOXAbstStutzen>()) << i;
-        EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(oben->GetItem(f.minimum)), nullptr);
+        EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(oben->GetItem(anzahl)), nullptr);
         ASSERT_EQ(a->GetSecondaryList()->GetCount(), 1);
         EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(a->GetSecondaryList()->GetItem(0)), nullptr);
-        Clear();
     }
 }
 
-TEST_F(K40VerAbschnitt, SmallDefinitionLimitsStayAtZeroAndTheCutKeepsTheEndDistance)
+// A definition whose counts are smaller than the places the boiler connection takes: the limits
+// stay at zero (a negative maximum would read as no limit), and a nozzle added is cut again,
+// leaving the row's end distance. No demo definition is that small: the suite's own copy of the
+// LUNOX definition is made so.
+TEST_F(K40VerAbschnittEigeneDB, SmallDefinitionLimitsStayAtZeroAndTheCutKeepsTheEndDistance)
 {
-    auto* def = dynamic_cast<TEinkammerFixDef*>(nlib::TNLTypeDefList::CreateObject(TypeOf<TEinkammerFixDef>(), &modul));
+    TDoppelkLunoxDef* def = Lunox();
     ASSERT_NE(def, nullptr);
-    Halte(def);
     def->SetMinPrimaryStutzenCount(1);
     def->SetMaxPrimaryStutzenCount(1);
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(def);
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammerFix);
-        v->GetSVIsFixAbstand()->SetTypedValue(true);
-        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctSURechts);
-    });
+    Tk40Verteiler* p = FuerVerwendung(TVerwendung::veLunox, TLunoxTyp::ctSURechts);
+    ASSERT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->ObjID(), def->ObjID());
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     EXPECT_EQ(a->GetSVMinPrimStuAnzahl()->TypedValue(), 0);
     EXPECT_EQ(a->GetSVMaxPrimStuAnzahl()->TypedValue(), 0);
-    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40FixAbstStutzen>()); })) << Seen();
+    ASSERT_EQ(a->GetPrimaryList()->GetCount(), 1);
+    dialog.Seen.clear();
+    ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40LUNOXAbstStutzen>()); })) << Seen();
     EXPECT_TRUE(dialog.Has(u"msQuestion|Die Anzahl der Stutzen (ohne Kesselanschluss) ist auf 0 begrenzt "_s)) << Seen();
     ASSERT_EQ(a->GetPrimaryList()->GetCount(), 1);
     EXPECT_NE(dynamic_cast<Tk40EndabstandStutzen*>(a->GetPrimaryList()->GetItem(0)), nullptr);
+    Clear();
 }
 
 TEST_F(K40VerAbschnitt, TooManyTopNozzlesAskAndLoseTheFirstOnes)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-        v->GetSVIsFixAbstand()->SetTypedValue(true);
-        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctOben);
-    });
+    Tk40Verteiler* p = FuerVerwendung(TVerwendung::veLunox, TLunoxTyp::ctOben);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_EQ(a->GetPrimaryList()->GetStutzenCount(), 6);
+    dialog.Seen.clear();
     ASSERT_TRUE(Change([&] {
         for (int32_t i = 6; i < 12; ++i)
             a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40LUNOXAbstStutzen>());
@@ -152,11 +162,15 @@ TEST_F(K40VerAbschnitt, TooManyTopNozzlesAskAndLoseTheFirstOnes)
     EXPECT_DOUBLE_EQ(oben->GetAbstStutzen(9)->SVSollAbstand()->TypedValue(), 111);
 }
 
+// A stainless sanitary single chamber turned into the fixed single chamber by its use: the top
+// row's nozzles become fixed-spacing nozzles with the targets the planner gave them.
 TEST_F(K40VerAbschnitt, AFixedKindConvertsTheTopRowKeepingItsValues)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer);
-    });
+    Tk40Verteiler* p = modul.AddChild<Tk40Verteiler>();
+    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaer); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVSanitaerTyp()->SetTypedValue(TSanitaerTyp::saKaltwasser); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammer);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] {
         for (int32_t i = 0; i < 3; ++i) {
@@ -166,7 +180,8 @@ TEST_F(K40VerAbschnitt, AFixedKindConvertsTheTopRowKeepingItsValues)
         a->GetSVSecondaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
     })) << Seen();
     ASSERT_EQ(&a->GetPrimaryList()->GetItem(0)->ClassType(), &TypeOf<Tk40AbstStutzen>());
-    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammerFix); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaerFix); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtEinkammerFix);
     Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
     ASSERT_EQ(oben->GetCount(), 4);
     for (int32_t i = 0; i < 3; ++i) {
@@ -180,9 +195,13 @@ TEST_F(K40VerAbschnitt, AFixedKindConvertsTheTopRowKeepingItsValues)
 
 TEST_F(K40VerAbschnitt, NozzlesAreNumberedTopRowsThenBottomRowsThenExtraNozzles)
 {
-    auto* p = Run({1000, 500});
+    Tk40Verteiler* p = Echt(std::nullopt, VerLink::Winkel);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     Tk40VerAbschnitt* b = Abschnitt(p, 1);
+    ASSERT_NE(b, nullptr);
+    // A top row of only its end distance still takes a column.
+    EXPECT_EQ(b->GetSVAufbauColOffset()->TypedValue(), 1);
+    EXPECT_EQ(a->GetSVLastPrimaryStuNr()->TypedValue(), 0);
     ASSERT_TRUE(Change([&] {
         a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
         a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
@@ -208,24 +227,28 @@ TEST_F(K40VerAbschnitt, NozzlesAreNumberedTopRowsThenBottomRowsThenExtraNozzles)
                               Wert{b->GetSVLastExtraStuNr(), 5}, Wert{a->GetSVAufbauColOffset(), 0},
                               Wert{b->GetSVAufbauColOffset(), 3}})
         EXPECT_EQ(wert->TypedValue(), soll);
-    // A top row of only its end distance still takes a column.
-    auto* q = Run({1000, 500});
-    EXPECT_EQ(Abschnitt(q, 1)->GetSVAufbauColOffset()->TypedValue(), 1);
-    EXPECT_EQ(Abschnitt(q, 0)->GetSVLastPrimaryStuNr()->TypedValue(), 0);
 }
 
+// The rows of the program's new double chamber hold only their end distances: the section is as
+// long as the definition's end distances and warns that it has no nozzles.
 TEST_F(K40VerAbschnitt, EmptyRowsGiveTheEndDistancesAsLengthAndAWarning)
 {
-    auto* p = Run({1000});
-    Definition(p, 80, 120);
+    Tk40Verteiler* p = Echt();
+    auto* def = dynamic_cast<TVerteilerDef*>(p->GetSVVerteilerDef()->TypedObject());
+    ASSERT_NE(def, nullptr);
+    const double links = def->EndabstandLinks();
+    const double rechts = def->EndabstandRechts();
+    ASSERT_GT(links, 0);
+    ASSERT_GT(rechts, 0);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
-    EXPECT_DOUBLE_EQ(a->GetSVEndabstandLinks()->TypedValue(), 80);
-    EXPECT_DOUBLE_EQ(a->GetSVEndabstandRechts()->TypedValue(), 120);
-    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 200);
-    EXPECT_DOUBLE_EQ(a->GetSVStandardLaenge()->TypedValue(), 200);
+    EXPECT_DOUBLE_EQ(a->GetSVEndabstandLinks()->TypedValue(), links);
+    EXPECT_DOUBLE_EQ(a->GetSVEndabstandRechts()->TypedValue(), rechts);
+    EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), links + rechts);
+    EXPECT_DOUBLE_EQ(a->GetSVStandardLaenge()->TypedValue(), links + rechts);
     EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), 0);
     EXPECT_TRUE(dialog.Has(u"msWarning|Es sind keine Stutzen vorhanden."_s)) << Seen();
     // Automatic and end-distance nozzles are not counted.
+    ASSERT_GT(a->GetAutoList()->GetCount(), 0);
     ASSERT_TRUE(Change([&] {
         a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
         a->GetSVExtraList()->Add();
@@ -233,13 +256,14 @@ TEST_F(K40VerAbschnitt, EmptyRowsGiveTheEndDistancesAsLengthAndAWarning)
     EXPECT_EQ(a->GetSVStutzenAnzahl()->TypedValue(), 2);
 }
 
+// The program's double chamber of three sections joined at two connection points: the middle
+// section follows the first and leads to the third on each chamber, and every chamber drains.
 TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
 {
-    auto* p = Run({1000, 500, 800}, VerLink::Verbindung, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-    });
+    Tk40Verteiler* p = Echt(std::nullopt, VerLink::Verbindung);
+    Anfuegen(p, VerLink::Verbindung);
     ASSERT_EQ(p->GetSVKammerCount()->TypedValue(), 2);
+    ASSERT_EQ(p->GetAbschnittList()->GetAbschnittCount(), 3);
     Tk40VerAbschnitt* b = Abschnitt(p, 1);
     const Tk40AutoStuClassList klassen = b->GetSVAutoStuClassList()->TypedValue();
     const std::vector<std::pair<const nlib::TypeInfo*, int32_t>> soll = {
@@ -289,51 +313,96 @@ TEST_F(K40VerAbschnitt, ConnectionLinksLeadAndFollowAndEveryChamberDrains)
     EXPECT_EQ(leading, b->GetAutoList()->GetAutoStutzen(2));
 }
 
+// The fixed-spacing kinds take the automatic nozzles of their definition's active places: the
+// LUNOX chamber its drains, and its boiler connections on a side connection; the demo's boiler
+// double chamber has no active place and takes none.
 TEST_F(K40VerAbschnitt, FixedSpacingTakesTheDefinitionsActivePlaces)
 {
     struct Fall {
+        TVerwendung verwendung;
         TLunoxTyp lunox;
         std::vector<const nlib::TypeInfo*> klassen;
     };
     const Fall faelle[] = {
-        {TLunoxTyp::ctSULinks,
+        {TVerwendung::veLunox, TLunoxTyp::ctSULinks,
          {&TypeOf<Tk40LUNOXKesselanschlussAutoStutzen>(), &TypeOf<Tk40LUNOXKesselanschlussAutoStutzen>(),
           &TypeOf<Tk40LUNOXEntleerungAutoStutzen>(), &TypeOf<Tk40LUNOXEntleerungAutoStutzen>()}},
-        {TLunoxTyp::ctOben, {&TypeOf<Tk40LUNOXEntleerungAutoStutzen>(), &TypeOf<Tk40LUNOXEntleerungAutoStutzen>()}},
-        {TLunoxTyp::ctNone,
-         {&TypeOf<Tk40VerAutoAnschlussStutzen>(), &TypeOf<Tk40VerAutoAnschlussStutzen>(),
-          &TypeOf<Tk40VerAutoAnschlussStutzen>(), &TypeOf<Tk40VerAutoAnschlussStutzen>()}},
+        {TVerwendung::veLunox, TLunoxTyp::ctOben, {&TypeOf<Tk40LUNOXEntleerungAutoStutzen>(), &TypeOf<Tk40LUNOXEntleerungAutoStutzen>()}},
+        {TVerwendung::veKesselverteiler, TLunoxTyp::ctNone, {}},
     };
+    Tk40Verteiler* p = FuerVerwendung(TVerwendung::veLunox);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.lunox));
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-            v->GetSVLunoxTyp()->SetTypedValue(f.lunox);
-        });
+        if (p->GetSVVerwendung()->TypedValue() != f.verwendung)
+            ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(f.verwendung); })) << Seen();
+        if (f.lunox != TLunoxTyp::ctNone)
+            ASSERT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(f.lunox); })) << Seen();
+        ASSERT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+        ASSERT_EQ(p->GetSVLunoxTyp()->TypedValue(), f.lunox);
         const Tk40AutoStuClassList klassen = Abschnitt(p, 0)->GetSVAutoStuClassList()->TypedValue();
         ASSERT_EQ(klassen.GetCount(), int32_t(f.klassen.size()));
         for (int32_t i = 0; i < klassen.GetCount(); ++i)
             EXPECT_EQ(klassen.GetAutoStuClass(i), f.klassen[size_t(i)]) << i;
-        Clear();
+        EXPECT_EQ(Abschnitt(p, 0)->GetAutoList()->GetCount(), klassen.GetCount());
     }
 }
 
+// A fixed-spacing kind without a LUNOX side takes plain connection nozzles at its definition's
+// active places. The demo's boiler double chamber has none: the suite's own copy activates its
+// places.
+TEST_F(K40VerAbschnittEigeneDB, AFixedKindWithoutLunoxSideTakesConnectionNozzlesAtItsActivePlaces)
+{
+    // The database's definition, before a module holds its copy of it.
+    TCustomVerteilerDef* def = nullptr;
+    nlib::TNLCustomListNode* kessel = TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->GetVerteilerList(TVerteilerTyp::vtDoppelkKessel);
+    for (int32_t i = 0; kessel && i < kessel->GetCount() && !def; ++i)
+        if (auto* d = dynamic_cast<TCustomVerteilerDef*>(kessel->GetItem(i)); d && d->GetName() == u"DKK-1"_s)
+            def = d;
+    ASSERT_NE(def, nullptr);
+    TAutoStutzenDefGrp* plaetze = def->AutoStutzenDefGrp();
+    ASSERT_NE(plaetze, nullptr);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < plaetze->GetCount(); ++i)
+        if (TAutoStutzenDef* d = plaetze->GetAutoStutzenDef(i); d && !d->PrimaryStu()) {
+            d->SetActive(true);
+            ids.push_back(d->AutoStuID());
+        }
+    ASSERT_FALSE(ids.empty());
+    Tk40Verteiler* p = FuerVerwendung(TVerwendung::veKesselverteiler);
+    ASSERT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->GetName(), u"DKK-1"_s);
+    ASSERT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctNone);
+    const Tk40AutoStuClassList klassen = Abschnitt(p, 0)->GetSVAutoStuClassList()->TypedValue();
+    ASSERT_EQ(klassen.GetCount(), int32_t(ids.size()));
+    for (int32_t i = 0; i < klassen.GetCount(); ++i) {
+        EXPECT_EQ(klassen.GetAutoStuClass(i), &TypeOf<Tk40VerAutoAnschlussStutzen>()) << i;
+        EXPECT_EQ(klassen.GetAutoStuID(i), ids[size_t(i)]) << i;
+    }
+    Clear();
+}
+
+// One distributor changed from kind to kind (the boiler kind under its own use): the square and
+// round type Q hold their chamber connection, the others none; the section's children stand in
+// their order.
 TEST_F(K40VerAbschnitt, TheKindChoosesTheChamberConnectionAndTheChildren)
 {
     struct Fall {
+        TVerwendung verwendung;
         TVerteilerTyp typ;
         const nlib::TypeInfo* klasse;
     };
     const Fall faelle[] = {
-        {TVerteilerTyp::vtTypQ, &TypeOf<Tk40AbschnKammerVerbindungVierkant>()},
-        {TVerteilerTyp::vtRundrohrQ, &TypeOf<Tk40AbschnKammerVerbindungRundrohr>()},
-        {TVerteilerTyp::vtTypQKessel, nullptr},
-        {TVerteilerTyp::vtEinkammer, nullptr},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtTypQ, &TypeOf<Tk40AbschnKammerVerbindungVierkant>()},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtRundrohrQ, &TypeOf<Tk40AbschnKammerVerbindungRundrohr>()},
+        {TVerwendung::veKesselverteiler, TVerteilerTyp::vtTypQKessel, nullptr},
+        {TVerwendung::veHeizung, TVerteilerTyp::vtEinkammer, nullptr},
     };
+    Tk40Verteiler* p = Echt();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ));
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) { v->GetSVVerteilerTyp()->SetTypedValue(f.typ); });
+        if (p->GetSVVerwendung()->TypedValue() != f.verwendung)
+            ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(f.verwendung); })) << Seen();
+        ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(f.typ); })) << Seen();
+        ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), f.typ);
         Tk40VerAbschnitt* a = Abschnitt(p, 0);
         Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
         EXPECT_EQ(v ? &v->ClassType() : nullptr, f.klasse);
@@ -345,7 +414,6 @@ TEST_F(K40VerAbschnitt, TheKindChoosesTheChamberConnectionAndTheChildren)
         EXPECT_NE(dynamic_cast<Tk40AbschnittEndeStandard*>(a->GetEndeLinks()), nullptr);
         EXPECT_NE(dynamic_cast<Tk40VerExtraStutzenList*>(a->GetExtraList()), nullptr);
         EXPECT_NE(dynamic_cast<Tk40VerAutoStutzenList*>(a->GetAutoList()), nullptr);
-        Clear();
     }
 }
 
@@ -362,7 +430,7 @@ struct Besuch {
 
 TEST_F(K40VerAbschnitt, RowWalksNeverMeetTheEndDistanceNozzle)
 {
-    auto* p = Run({1000});
+    Tk40Verteiler* p = Echt();
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] {
         a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
@@ -385,11 +453,12 @@ TEST_F(K40VerAbschnitt, RowWalksNeverMeetTheEndDistanceNozzle)
         std::function<bool(Besuch&)> lauf;
         std::vector<Ik40Stutzen*> soll;
     };
-    const Tk40StutzenIntfMethod* m = nullptr;
-    (void)m;
+    // The double chamber's drains follow the section's own nozzles.
+    ASSERT_EQ(a->GetAutoList()->GetCount(), 2);
+    Tk40Stutzen* ablauf[] = {a->GetAutoList()->GetAutoStutzen(0), a->GetAutoList()->GetAutoStutzen(1)};
     const Fall faelle[] = {
         {"Intf", [&](Besuch& b) { return a->IterateStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
-         {oben->GetListItem(0), oben->GetListItem(1), unten, extra}},
+         {oben->GetListItem(0), oben->GetListItem(1), unten, extra, ablauf[0], ablauf[1]}},
         {"Abstand", [&](Besuch& b) { return a->IterateAbstandStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
          {oben->GetListItem(0), oben->GetListItem(1), unten}},
         {"Secondary", [&](Besuch& b) { return a->IterateValidSecondaryStutzenIntf(Tk40StutzenIntfMethod(&b, &Besuch::Stutzen)); },
@@ -411,47 +480,26 @@ TEST_F(K40VerAbschnitt, RowWalksNeverMeetTheEndDistanceNozzle)
         void Stutzen(Tk40Stutzen* AStutzen, bool&) { Gesehen.push_back(AStutzen); }
     } aktiv;
     EXPECT_TRUE(a->IterateStutzen(Tk40StutzenMethod(&aktiv, &Aktiv::Stutzen)));
-    EXPECT_EQ(aktiv.Gesehen, (std::vector<Tk40Stutzen*>{oben->GetListItem(0), unten, extra}));
+    EXPECT_EQ(aktiv.Gesehen, (std::vector<Tk40Stutzen*>{oben->GetListItem(0), unten, extra, ablauf[0], ablauf[1]}));
     EXPECT_EQ(a->GetStutzenCount({Tk40StutzenListMode::Primary}), 2);
     EXPECT_EQ(a->GetStutzenCount({Tk40StutzenListMode::Primary, Tk40StutzenListMode::Secondary, Tk40StutzenListMode::Extra}), 4);
 }
 
-TEST_F(K40VerAbschnitt, LinearTrimSpreadsEachRowsOwnShare)
+// A section whose length is its end distances only has no gap to spread a new length over: a
+// trim in either mode leaves it alone. (How each row takes its own share of a trim is pinned on
+// rows with nozzles below.)
+TEST_F(K40VerAbschnitt, ASectionOfOnlyItsEndDistancesIsLeftAloneByATrim)
 {
-    auto* p = Run({1000});
-    Definition(p, 50, 50);
+    Tk40Verteiler* p = Echt();
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
-    // Top row: nozzles at 50, 350, 650 and its end at 1050; bottom row: 50, 250 and its end at 350.
-    ASSERT_TRUE(Change([&] {
-        for (int32_t i = 0; i < 3; ++i)
-            a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
-        for (int32_t i = 0; i < 2; ++i)
-            a->GetSVSecondaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
-    })) << Seen();
-    auto setze = [](Tk40AbstandStutzenList* r, const std::vector<double>& x) {
-        double vorher = 0;
-        for (size_t i = 0; i < x.size(); ++i) {
-            r->GetAbstStutzen(int32_t(i))->GetSVAbsLoc()->SetTypedValue(nlib::TNLPoint3D{x[i], 0, 0});
-            r->GetAbstStutzen(int32_t(i))->SVIstAbstand()->SetTypedValue(x[i] - vorher);
-            vorher = x[i];
-        }
-    };
-    ASSERT_TRUE(Change([&] {
-        setze(a->GetPrimaryList(), {50, 350, 650, 1050});
-        setze(a->GetSecondaryList(), {50, 250, 350});
-    })) << Seen();
-    ASSERT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 1050);
-    // New length 2050: f = (2050 - 100) / 950. The top row's gaps grow by (f - 1) x 950 / 2,
-    // the bottom row's single gap by (f - 1) x 250 / 1: each row keeps its share of the change.
-    a->Trim(2050, Tk40TrimMode::Linear);
-    const double f = (2050.0 - 100) / 950;
-    EXPECT_DOUBLE_EQ(a->GetPrimaryList()->GetAbstStutzen(1)->SVSollAbstand()->TypedValue(), std::round(300 + (f - 1) * 950 / 2));
-    EXPECT_DOUBLE_EQ(a->GetSecondaryList()->GetAbstStutzen(1)->SVSollAbstand()->TypedValue(), std::round(200 + (f - 1) * 250));
-    // A section whose length is its end distances only is left alone.
-    auto* q = Run({1000});
-    Definition(q, 50, 50);
-    Abschnitt(q, 0)->Trim(3000, Tk40TrimMode::Proportional);
-    EXPECT_DOUBLE_EQ(Abschnitt(q, 0)->GetSVLaenge()->TypedValue(), 100);
+    const double laenge = a->GetSVLaenge()->TypedValue();
+    ASSERT_GT(laenge, 0);
+    for (Tk40TrimMode modus : {Tk40TrimMode::Proportional, Tk40TrimMode::Linear}) {
+        SCOPED_TRACE(int(modus));
+        a->Trim(3000, modus);
+        EXPECT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), laenge);
+        EXPECT_TRUE(a->GetPrimaryList()->GetAbstStutzen(0)->SVSollAbstand()->AutoMode());
+    }
 }
 
 // On the real distributor both rows end at the right end distance: the shorter row's end
@@ -512,7 +560,7 @@ TEST_F(K40VerAbschnitt, LinearTrimOfRowsEndingAtOneEndDistanceTakesBothLengthsFi
 
 TEST_F(K40VerAbschnitt, ASectionReadBackKeepsItsRowsAndValues)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) { v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); });
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtTypQ);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] {
         a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40AbstStutzen>());
@@ -563,11 +611,7 @@ namespace {
 
 TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSectionHolds)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ);
-    });
+    Tk40Verteiler* p = Echt(TVerteilerTyp::vtTypQ);
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     Tk40AbschnKammerVerbindung* v = a->GetAbschnKammerVerbindung();
     ASSERT_NE(v, nullptr);
@@ -580,8 +624,10 @@ TEST_F(K40VerAbschnitt, AChamberConnectionSetFromOutsideGivesWayToTheOneTheSecti
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(&v->ClassType(), &TypeOf<Tk40AbschnKammerVerbindungVierkant>());
     EXPECT_DOUBLE_EQ(v->PositionList(0)->SVPosWidth()->TypedValue(), 35);
-    // A kind without connection frees it.
+    // A kind without connection frees it: the boiler type Q, under the boiler use.
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQKessel); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtTypQKessel);
     EXPECT_EQ(a->GetAbschnKammerVerbindung(), nullptr);
     EXPECT_EQ(a->GetItem(9), nullptr);
 }
@@ -594,7 +640,7 @@ namespace {
 
 TEST_F(K40VerAbschnitt, AnEndAnswersTheFirstNozzleOnItsFace)
 {
-    auto* p = Run({1000});
+    Tk40Verteiler* p = Echt();
     Tk40VerAbschnitt* a = Abschnitt(p, 0);
     ASSERT_TRUE(Change([&] {
         auto* s = static_cast<Tk40Stutzen*>(a->GetSVExtraList()->Add());
@@ -696,7 +742,6 @@ namespace {
 
 TEST_F(K40VerAbschnitt, ATypQSectionPlacesItsJointsAsWideAsTheJointAndClearOfTheChamberEnds)
 {
-    TypQNahtKlasse naht;
     auto* p = modul.AddChild<Tk40Verteiler>();
     ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
     ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtTypQ); })) << Seen();
@@ -803,13 +848,12 @@ TEST_F(K40VerAbschnitt, ALunoxConnectionOfVariableDiameterTakesThePlainEndPieces
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ));
         lx->SetLunoxAnschlussTyp(f.typ);
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(lx);
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-            v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctOben);
-        });
+        Tk40Verteiler* p = FuerVerwendung(TVerwendung::veLunox, TLunoxTyp::ctOben);
+        // The module holds its own copy of the definition, made when it is first linked.
+        auto* kopie = dynamic_cast<TDoppelkLunoxDef*>(p->GetSVVerteilerDefLink()->TypedObject());
+        ASSERT_NE(kopie, nullptr);
+        ASSERT_EQ(kopie->ObjID(), lx->ObjID());
+        ASSERT_EQ(kopie->LunoxAnschlussTyp(), f.typ);
         Tk40VerAbschnitt* a = Abschnitt(p, 0);
         ASSERT_GT(a->GetPrimaryList()->GetStutzenCount(), 0);
         int32_t geprueft = 0;

@@ -14,17 +14,13 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QBuffer>
-#include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
-#include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSuperValueHandler.h"
-#include "nlib/core/TNLTypeDefList.h"
 #include "tdb40/TDB40File.h"
 #include "tdb40/TDB40Root.h"
 #include "tdb40/TDB40VerteilerDefGrp.h"
-#include "tdb40/productdef/TDB40ProductDefKammerVerbindung.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerArten.h"
 #include "tdb40/productdef/TDB40ProductDefVerteilerAusf.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -33,30 +29,6 @@ using namespace nlib;
 using namespace tdb40;
 
 namespace k40::test {
-
-VerAbschnittVerteiler::VerAbschnittVerteiler(TNLCustomNode* parent)
-    : TestArtVerteiler(parent), m_svLunoxTyp(new TSVLunoxTyp(this)), m_svIsLiegend(new TNLSVBoolean(this))
-{
-}
-
-const TypeInfo& VerAbschnittVerteiler::AbschnittListClass() const { return TypeOf<Tk40VerAbschnittList>(); }
-
-void VerAbschnittVerteiler::ValidateBetriebsdruck(TNLSuperValue* ASender, bool& AValid)
-{
-    if (ASender->IsUserChanged() || !ASender->IsInit()) {
-        AValid = true;
-        return;
-    }
-    TestArtVerteiler::ValidateBetriebsdruck(ASender, AValid);
-}
-
-void VerAbschnittVerteiler::ValidateIsRundrohr(TNLSuperValue* ASender, bool& AValid)
-{
-    static_cast<TNLSVBoolean*>(ASender)->SetTypedValue(Rundrohr);
-    AValid = true;
-}
-
-Tk40VerAbschnittList* VerAbschnittVerteiler::VerAbschnittList() const { return dynamic_cast<Tk40VerAbschnittList*>(GetAbschnittList()); }
 
 void VerAbschnittFixture::SetUp()
 {
@@ -69,7 +41,6 @@ void VerAbschnittFixture::TearDown()
 {
     SuperValueHandler().OnShowMessages = {};
     Clear();
-    defLinks.clear();
 }
 
 void VerAbschnittFixture::Clear()
@@ -79,58 +50,14 @@ void VerAbschnittFixture::Clear()
     dialog.Seen.clear();
 }
 
-VerAbschnittVerteiler* VerAbschnittFixture::Run(const std::vector<double>& laengen, VerLink zwischen,
-                                                const std::function<void(VerAbschnittVerteiler*)>& vorher)
-{
-    auto* p = modul.AddChild<VerAbschnittVerteiler>();
-    EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-    EXPECT_TRUE(Change([&] {
-        if (vorher)
-            vorher(p);
-        TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-        liste->Add(&TypeOf<Tk40AbschlussAbschnVerkn>());
-        for (size_t i = 0; i < laengen.size(); ++i) {
-            liste->Add(&TypeOf<Tk40VerAbschnitt>());
-            const bool letzter = i + 1 == laengen.size();
-            liste->Add(letzter                        ? &TypeOf<Tk40AbschlussAbschnVerkn>()
-                       : zwischen == VerLink::Winkel     ? &TypeOf<Tk40WinkelAbschnVerkn>()
-                       : zwischen == VerLink::Verbindung ? &TypeOf<Tk40VerbindungAbschnVerkn>()
-                                                      : &TypeOf<Tk40AbschlussAbschnVerkn>());
-        }
-    })) << Seen();
-    return p;
-}
-
 Tk40VerAbschnitt* VerAbschnittFixture::Abschnitt(Tk40Product* p, int32_t i)
 {
     return dynamic_cast<Tk40VerAbschnitt*>(p->GetAbschnittList()->GetAbschnitt(i));
 }
 
-void VerAbschnittFixture::Halte(TCustomVerteilerDef* def)
-{
-    defLinks.push_back(std::make_unique<TNLLink<TCustomVerteilerDef>>(&modul));
-    defLinks.back()->SetTypedObject(def);
-}
-
-void VerAbschnittFixture::Definition(VerAbschnittVerteiler* p, double links, double rechts)
-{
-    auto* def = dynamic_cast<TEinkammerDef*>(TNLTypeDefList::CreateObject(TypeOf<TEinkammerDef>(), &modul));
-    ASSERT_NE(def, nullptr);
-    Halte(def);
-    def->SetEndabstandLinks(links);
-    def->SetEndabstandRechts(rechts);
-    ASSERT_TRUE(Change([&] { p->GetSVCustomVerteilerDef()->SetTypedObject(def); })) << Seen();
-}
-
 TDoppelkLunoxDef* VerAbschnittFixture::Lunox()
 {
     return dynamic_cast<TDoppelkLunoxDef*>(TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->DoppelkLunoxList()->GetItem(0));
-}
-
-double VerAbschnittFixture::LunoxPruefdruck()
-{
-    auto* ausf = dynamic_cast<TCustomAusf*>(Lunox()->CustomAusfList()->GetItem(0));
-    return ausf ? ausf->PruefDruck() : 0;
 }
 
 Tk40Verteiler* VerAbschnittFixture::Echt(std::optional<TVerteilerTyp> typ, std::optional<VerLink> link)
@@ -139,22 +66,36 @@ Tk40Verteiler* VerAbschnittFixture::Echt(std::optional<TVerteilerTyp> typ, std::
     EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
     if (typ)
         EXPECT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(*typ); })) << Seen();
-    if (link) {
-        EXPECT_TRUE(Change([&] {
-            TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
-            const int32_t ende = liste->Count();
-            switch (*link) {
-            case VerLink::Winkel: p->InsertWinkelAbschnitt(ende); break;
-            case VerLink::Verbindung: p->InsertVerbindungAbschnitt(ende); break;
-            default:
-                // Where the program inserts a link and a section before the closing link.
-                liste->Insert(ende - 1, *link == VerLink::Plain ? &TypeOf<Tk40AbschnittVerknuepfung>()
-                                                                : &TypeOf<Tk40AbschlussAbschnVerkn>());
-                liste->Insert(ende, &p->VerAbschnittClass());
-                break;
-            }
-        })) << Seen();
-    }
+    if (link)
+        Anfuegen(p, *link);
+    return p;
+}
+
+void VerAbschnittFixture::Anfuegen(Tk40Verteiler* p, VerLink link)
+{
+    EXPECT_TRUE(Change([&] {
+        TNLListNodeSuperValue* liste = p->GetSVAbschnittList();
+        const int32_t ende = liste->Count();
+        switch (link) {
+        case VerLink::Winkel: p->InsertWinkelAbschnitt(ende); break;
+        case VerLink::Verbindung: p->InsertVerbindungAbschnitt(ende); break;
+        default:
+            // Where the program inserts a link and a section before the closing link.
+            liste->Insert(ende - 1, link == VerLink::Plain ? &TypeOf<Tk40AbschnittVerknuepfung>()
+                                                           : &TypeOf<Tk40AbschlussAbschnVerkn>());
+            liste->Insert(ende, &p->VerAbschnittClass());
+            break;
+        }
+    })) << Seen();
+}
+
+Tk40Verteiler* VerAbschnittFixture::FuerVerwendung(TVerwendung verwendung, std::optional<TLunoxTyp> seite)
+{
+    auto* p = modul.AddChild<Tk40Verteiler>();
+    EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
+    EXPECT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(verwendung); })) << Seen();
+    if (seite)
+        EXPECT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(*seite); })) << Seen();
     return p;
 }
 
@@ -237,32 +178,11 @@ TNLCustomNode* VerAbschlussStutzen::GetItem(int32_t AIndex) const
     return AIndex == Tk40VerExtraStutzen::GetCount() ? m_abschluss : Tk40VerExtraStutzen::GetItem(AIndex);
 }
 
-bool TypQNahtVerbindung::ValidGetKammerVerbindungDef(TKammerVerbindungDef*& ADef)
-{
-    ADef = nullptr;
-    auto* verteiler = FindParentIntf<Ik40Verteiler>();
-    if (!verteiler || verteiler->GetSVVerteilerDef()->IsInvalid())
-        return false;
-    if (auto* q = dynamic_cast<TTypQDef*>(verteiler->GetSVVerteilerDef()->TypedObject()))
-        ADef = q->KammerVerbVerschweisst();
-    return true;
-}
-
-TypQNahtKlasse::TypQNahtKlasse() : Vorher(Tk40KammerVer::VerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst))
-{
-    Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, &TypeOf<TypQNahtVerbindung>());
-}
-
-TypQNahtKlasse::~TypQNahtKlasse() { Tk40KammerVer::SetVerbindungClass(Tk40KammerVer::TVerbindungArt::VierkantVerschweisst, Vorher); }
-
-NL_REGISTER_CLASS(VerAbschnittVerteiler, "K40VerAbschnittTest") {}
-NL_REGISTER_CLASS(TypQNahtVerbindung, "K40VerAbschnittTest") {}
 NL_REGISTER_CLASS(BasisPositionList, "K40VerAbschnittTest") {}
 NL_REGISTER_CLASS(VerAbschlussStutzen, "K40VerAbschnittTest") {}
 
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterVerAbschnittTestTypes() { RegisterSamplePhase<k40::test::VerAbschnittVerteiler, k40::test::TypQNahtVerbindung, k40::test::BasisPositionList,
-                                                   k40::test::VerAbschlussStutzen>(u"K40VerAbschnittTest"); }
+void RegisterVerAbschnittTestTypes() { RegisterSamplePhase<k40::test::BasisPositionList, k40::test::VerAbschlussStutzen>(u"K40VerAbschnittTest"); }
 } // namespace kp7test

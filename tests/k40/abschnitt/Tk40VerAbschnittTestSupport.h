@@ -1,36 +1,25 @@
 #pragma once
 
-// What the tests of the distributor section and its section list share: a distributor whose
-// kind, fixed spacing and LUNOX kind the test sets, holding the distributor's section list,
-// and a fixture that builds it with real distributor sections on the demo database.
+// What the tests of the distributor section and its section list share: a fixture that plans
+// the program's distributor on the demo database as a planner does (by kind or use, with further
+// sections and row nozzles), and the few stand-ins whose rule no real product reaches.
 
 #include "k40/K40Fixtures.h"
-#include "k40/abschnitt/TestVerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40VerAbschnittList.h"
-#include "k40/kammer/Tk40KammerVer.h"
-#include "k40/kammer/Tk40KammerVerbindung.h"
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "tdb40/types/TDB40Types.h"
 #include "ModelChange.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace nlib {
-template<class T>
-class TNLLink;
-}
-
 namespace tdb40 {
-class TCustomVerteilerDef;
 class TDoppelkLunoxDef;
-class TSVLunoxTyp;
 } // namespace tdb40
 
 namespace k40 {
@@ -39,47 +28,6 @@ class Tk40Verteiler;
 } // namespace k40
 
 namespace k40::test {
-
-class VerAbschnittVerteiler : public TestArtVerteiler {
-    NL_OBJECT(VerAbschnittVerteiler, TestArtVerteiler)
-public:
-    explicit VerAbschnittVerteiler(nlib::TNLCustomNode* parent = nullptr);
-
-    const nlib::TypeInfo& AbschnittListClass() const override;
-    tdb40::TSVLunoxTyp* GetSVLunoxTyp() const override { return m_svLunoxTyp; }
-    nlib::TNLSVBoolean* GetSVIsLiegend() const override { return m_svIsLiegend; }
-    Tk40VerAbschnittList* VerAbschnittList() const;
-    /// The operating pressure a test sets stands; 6 bar until then.
-    void ValidateBetriebsdruck(nlib::TNLSuperValue* ASender, bool& AValid) override;
-    /// The spindle-height target a test gives both rows; none until then.
-    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel; }
-    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override { return Spindel; }
-    Ik40SpindelHoehe* Spindel = nullptr;
-    /// Round tubes when the test says so.
-    void ValidateIsRundrohr(nlib::TNLSuperValue* ASender, bool& AValid) override;
-
-    bool Rundrohr = false;
-
-private:
-    tdb40::TSVLunoxTyp* m_svLunoxTyp;
-    nlib::TNLSVBoolean* m_svIsLiegend;
-};
-
-/// The welded joint of a Typ Q distributor, as its joint kind answers it: the welded connection
-/// of the distributor's definition.
-class TypQNahtVerbindung : public Tk40KammerVerbindung {
-    NL_OBJECT(TypQNahtVerbindung, Tk40KammerVerbindung)
-public:
-    using Tk40KammerVerbindung::Tk40KammerVerbindung;
-    bool ValidGetKammerVerbindungDef(tdb40::TKammerVerbindungDef*& ADef) override;
-};
-
-/// Enters the welded joint for square chambers for as long as it lives.
-struct TypQNahtKlasse {
-    TypQNahtKlasse();
-    ~TypQNahtKlasse();
-    const nlib::TypeInfo* Vorher;
-};
 
 /// What the test sets for the position list below.
 struct BasisPositionVorgaben {
@@ -109,7 +57,9 @@ public:
 };
 
 /// An extra nozzle of a distributor whose end piece, for the outside positions of the section
-/// ends, is a test end piece placed where the test puts it (after the nozzle's own segments).
+/// ends, is a test end piece placed where the test puts it (after the nozzle's own segments):
+/// the outside positions are pinned for end-piece places and directions (up and down at one end
+/// face) that no real nozzle's end piece takes at will.
 class VerAbschlussStutzen : public Tk40VerExtraStutzen {
     NL_OBJECT(VerAbschlussStutzen, Tk40VerExtraStutzen)
 public:
@@ -132,18 +82,10 @@ protected:
     void TearDown() override;
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     std::string Seen() const { return dialog.Seen.join(u'\n').toStdString(); }
-    /// A distributor with distributor sections of the lengths, closing links at both ends and
-    /// the link kind between sections; `vorher` sets the distributor's values in the same change.
-    VerAbschnittVerteiler* Run(const std::vector<double>& laengen, VerLink zwischen = VerLink::Abschluss,
-                               const std::function<void(VerAbschnittVerteiler*)>& vorher = {});
     static Tk40VerAbschnitt* Abschnitt(Tk40Product* p, int32_t i);
-    /// A single-chamber definition with the end distances, linked to the distributor.
-    void Definition(VerAbschnittVerteiler* p, double links, double rechts);
-    /// Keeps a definition the test made alive until the test ends.
-    void Halte(tdb40::TCustomVerteilerDef* def);
-    /// The demo database's LUNOX double chamber (6 to 10 top nozzles) and its test pressure.
+    /// The database's LUNOX double chamber (6 to 10 top nozzles): the shared one, or the suite's
+    /// own copy.
     static tdb40::TDoppelkLunoxDef* Lunox();
-    static double LunoxPruefdruck();
     /// Removes the products, for the next case of a table.
     void Clear();
 
@@ -151,6 +93,11 @@ protected:
     /// is given; with a link kind a second section is inserted behind the first, joined by it
     /// (a plain link stands for a link of no kind).
     Tk40Verteiler* Echt(std::optional<tdb40::TVerteilerTyp> typ = {}, std::optional<VerLink> link = {});
+    /// A distributor planned for the use, as a planner chooses it: the kind and definition the
+    /// program takes for it; on LUNOX also the side of the boiler connection when one is given.
+    Tk40Verteiler* FuerVerwendung(tdb40::TVerwendung verwendung, std::optional<tdb40::TLunoxTyp> seite = {});
+    /// A further section behind the last, joined by the link kind, as the program inserts it.
+    void Anfuegen(Tk40Verteiler* p, VerLink link);
     /// Distance nozzles appended to the top (or bottom) row of the section at the targets (the
     /// first from the left end, each further one from the one before), and the target of the
     /// row's end-distance nozzle when one is given; the nozzles in row order.
@@ -161,7 +108,6 @@ protected:
 
     RecordingMessageDialog dialog{RecordingMessageDialog::TForm::StateMessage, RecordingMessageDialog::TKeep::AllUpdates};
     TestModul modul;
-    std::vector<std::unique_ptr<nlib::TNLLink<tdb40::TCustomVerteilerDef>>> defLinks;
 };
 
 } // namespace k40::test

@@ -51,6 +51,12 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "ModelChange.h"
+#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/abschnkammer/Tk40AbschnKammerList.h"
+#include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/verteiler/Tk40Verteiler.h"
+
+#include <algorithm>
 
 #include <functional>
 
@@ -66,6 +72,21 @@ public:
     const nlib::TypeInfo* DefaultArmaturSegmentClass() override { return &nlib::TypeOf<Tk40SimpleArmaturSegment>(); }
 };
 
+/// The program's distributor whose rows read the spindle height the test gives them: the drawing
+/// of the spindle-height line is pinned at heights the test sets, which the program's own
+/// spindle heights (from the valves of the catalogue) do not reach at will.
+class SpindelVerteiler : public Tk40Verteiler {
+    NL_OBJECT(SpindelVerteiler, Tk40Verteiler)
+public:
+    using Tk40Verteiler::Tk40Verteiler;
+    Ik40SpindelHoehe* GetPrimarySpindelHoeheIntf() const override { return Spindel ? Spindel : Tk40Verteiler::GetPrimarySpindelHoeheIntf(); }
+    Ik40SpindelHoehe* GetSecondarySpindelHoeheIntf() const override
+    {
+        return Spindel ? Spindel : Tk40Verteiler::GetSecondarySpindelHoeheIntf();
+    }
+    Ik40SpindelHoehe* Spindel = nullptr;
+};
+
 namespace {
 
 using nlib::TNLValueRelationship;
@@ -74,14 +95,16 @@ using namespace tdb40;
 
 class K40AbstStutzen : public VerAbschnittFixture {
 protected:
-    /// A distributor of one section 1000 long with the end distances, its rows holding the
-    /// counts of nozzles.
+    /// The program's double chamber on the demo database, its rows holding the counts of
+    /// nozzles and its ends the nozzle distances a planner sets by hand.
     Tk40VerAbschnitt* Reihen(int32_t oben, int32_t unten, double links = 50, double rechts = 50)
     {
-        p = Run({1000});
-        Definition(p, links, rechts);
+        p = modul.AddChild<SpindelVerteiler>();
+        EXPECT_TRUE(nlib::TNLSuperValue::UpdateAll(&modul)) << Seen();
         Tk40VerAbschnitt* a = Abschnitt(p, 0);
         EXPECT_TRUE(Change([&] {
+            a->GetEndeLinks()->GetSVStuAbstand()->SetTypedValue(links);
+            a->GetEndeRechts()->GetSVStuAbstand()->SetTypedValue(rechts);
             for (int32_t i = 0; i < oben; ++i)
                 a->GetSVPrimaryList()->Insert(i, &TypeOf<Tk40AbstStutzen>());
             for (int32_t i = 0; i < unten; ++i)
@@ -90,11 +113,14 @@ protected:
         return a;
     }
     /// What a first nozzle keeps clear of the left end besides half its diameter: the
-    /// definition's clear distance (the test definition makes no chambers whose ends add theirs).
-    double LinksFrei() const
+    /// definition's clear distance and the least nozzle distance of the chambers' left ends.
+    double LinksFrei(Tk40VerAbschnitt* a) const
     {
-        auto* def = dynamic_cast<TVerteilerDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
-        return def ? def->MinLichteweiteEndabstand() : 0.0;
+        TVerteilerDef* def = p->GetSVVerteilerDefLink()->TypedObject();
+        double ende = 0;
+        for (int32_t k = 0; k < a->GetAbschnKammerList()->GetCount(); ++k)
+            ende = std::max(ende, a->GetAbschnKammerList()->GetListItem(k)->EndeLinks()->GetSVStuMinEndAbstand()->TypedValue());
+        return (def ? def->MinLichteweiteEndabstand() : 0.0) + ende;
     }
     /// The targets of a row set by the user, child by child.
     void Ziele(Tk40AbstandStutzenList* reihe, const std::vector<double>& soll)
@@ -105,7 +131,7 @@ protected:
         })) << Seen();
     }
 
-    VerAbschnittVerteiler* p = nullptr;
+    SpindelVerteiler* p = nullptr;
 };
 
 TEST_F(K40AbstStutzen, TheAbsoluteMinimumRoundsUpToTenMillimetresWithOneMillimetreTolerance)
@@ -126,7 +152,7 @@ TEST_F(K40AbstStutzen, TheNeighboursDiametersGiveTheAbsoluteMinimum)
     // (48.3 + 60.3) / 2 + 20 = 74.3, rounded up to 80.
     EXPECT_EQ(oben->GetAbstStutzen(1)->SVAbsolutMinAbstand()->TypedValue(), 80);
     // The first nozzle keeps half its diameter and the chamber end's clearance from the left end.
-    const double frei = LinksFrei();
+    const double frei = LinksFrei(a);
     ASSERT_GT(frei, 0);
     EXPECT_EQ(oben->GetAbstStutzen(0)->SVAbsolutMinAbstand()->TypedValue(),
               Tk40CustomAbstStutzen::RundeAbsolutMinAbstand(60.3 / 2 + frei));
@@ -138,9 +164,12 @@ TEST_F(K40AbstStutzen, TheActualDistanceHoldsTheTargetBetweenTheMinimumAndTenMet
     Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
     Tk40CustomAbstStutzen* zweiter = oben->GetAbstStutzen(1);
     ASSERT_TRUE(Change([&] { zweiter->SVAufsatzDurchm()->SetTypedValue(60.3); })) << Seen();
-    // The first stands at the left end distance 50; the second at least 60.3/2 + 20 -> 50 after it.
+    // The first stands at the left end distance 50; the second at least half the two diameters
+    // and 20 after it.
     ASSERT_EQ(oben->GetAbstStutzen(0)->SVRelX()->TypedValue(), 50);
-    ASSERT_EQ(zweiter->SVAbsolutMinAbstand()->TypedValue(), 50);
+    const double minimum = zweiter->SVAbsolutMinAbstand()->TypedValue();
+    ASSERT_EQ(minimum, Tk40CustomAbstStutzen::RundeAbsolutMinAbstand((60.3 + oben->GetAbstStutzen(0)->SVAufsatzDurchm()->TypedValue()) / 2 + 20));
+    ASSERT_LT(minimum, 300);
     struct Fall {
         double soll;
         double sollDanach;
@@ -148,10 +177,10 @@ TEST_F(K40AbstStutzen, TheActualDistanceHoldsTheTargetBetweenTheMinimumAndTenMet
         TNLValueRelationship status;
     };
     const Fall faelle[] = {
-        {20, 20, 50, TNLValueRelationship::GreaterThan},
+        {20, 20, minimum, TNLValueRelationship::GreaterThan},
         {12000, 12000, 10000, TNLValueRelationship::LessThan},
         {300, 300, 300, TNLValueRelationship::Equals},
-        {-5, 0, 50, TNLValueRelationship::GreaterThan},
+        {-5, 0, minimum, TNLValueRelationship::GreaterThan},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.soll);
@@ -388,11 +417,14 @@ void Sammle(const nlib::TNLGraphicGroup* AGruppe, int32_t ATag, int32_t AFont, s
 TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
 {
     Tk40VerAbschnitt* a = Reihen(2, 1);
-    // Top row: 50, then a target below the minimum of 20 (font 5); bottom row: 50 on target.
+    // Top row: 50, then a target below the second nozzle's absolute minimum (font 5); bottom
+    // row: 50 on target.
     Ziele(a->GetPrimaryList(), {50, 10});
     Ziele(a->GetSecondaryList(), {50});
     Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
-    ASSERT_EQ(oben->GetAbstStutzen(1)->SVIstAbstand()->TypedValue(), 20);
+    const double minimum = oben->GetAbstStutzen(1)->SVAbsolutMinAbstand()->TypedValue();
+    ASSERT_GT(minimum, 10);
+    ASSERT_EQ(oben->GetAbstStutzen(1)->SVIstAbstand()->TypedValue(), minimum);
     const double ende = oben->SVLaenge()->TypedValue();
     nlib::TNLGraphicGroup stutzen;
     nlib::TNLGraphicGroup masse;
@@ -413,8 +445,8 @@ TEST_F(K40AbstStutzen, TheRowsDrawTheirChainsAndAscendingMeasuresByTag)
     const double unten = a->GetSecondaryList()->SVLaenge()->TypedValue();
     const std::vector<Mass> soll = {
         {K::Direct, 0, 50, 1, 1, 3},      {K::Ascending, 0, 50, 1, 1, 0},
-        {K::Direct, 50, 70, 1, 1, 5},     {K::Ascending, 0, 70, 1, 1, 0},
-        {K::Direct, 70, ende, 1, 1, 3},   {K::Ascending, 0, ende, 1, 1, 0},
+        {K::Direct, 50, 50 + minimum, 1, 1, 5},   {K::Ascending, 0, 50 + minimum, 1, 1, 0},
+        {K::Direct, 50 + minimum, ende, 1, 1, 3}, {K::Ascending, 0, ende, 1, 1, 0},
         {K::Direct, 50, 0, 2, 2, 3},      {K::Descending, 50, 0, 2, 2, 0},
         {K::Direct, unten, 50, 2, 2, 3},  {K::Descending, unten, 0, 2, 2, 0},
     };
@@ -614,17 +646,10 @@ TEST_F(K40AbstStutzen, TheRowsWriteTheirDimensionsOnTheAxisTheEndDistanceNothing
 
 class K40FixAbstStutzen : public VerAbschnittFixture {
 protected:
-    Tk40VerAbschnitt* Lunox(TLunoxTyp ALunox, bool ADefaultMode = true)
+    /// The program's LUNOX double chamber, its boiler connection on the side given.
+    Tk40VerAbschnitt* Lunox(TLunoxTyp ALunox)
     {
-        p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(VerAbschnittFixture::Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-            v->GetSVLunoxTyp()->SetTypedValue(ALunox);
-            if (nlib::TNLSVBoolean* modus = v->GetSVKammerIndexDefaultMode())
-                modus->SetTypedValue(ADefaultMode);
-        });
+        p = FuerVerwendung(TVerwendung::veLunox, ALunox);
         return Abschnitt(p, 0);
     }
     Tk40LUNOXAbstStutzen* Stutzen(Tk40VerAbschnitt* a, int32_t i)
@@ -632,7 +657,7 @@ protected:
         return dynamic_cast<Tk40LUNOXAbstStutzen*>(a->GetPrimaryList()->GetAbstStutzen(i));
     }
 
-    VerAbschnittVerteiler* p = nullptr;
+    Tk40Verteiler* p = nullptr;
 };
 
 TEST_F(K40FixAbstStutzen, LunoxRowsAlternateTheChambersByTheConnectionSide)
@@ -681,7 +706,7 @@ TEST_F(K40FixAbstStutzen, LunoxNozzlesFollowTheirPlaceAndTheLunoxConnection)
     EXPECT_TRUE(zweiter->SVStutzenTyp()->AutoMode());
 }
 
-TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndTheStrictErrorNamesPn16)
+TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndThePressureStopsAt16Bar)
 {
     Tk40VerAbschnitt* a = Lunox(TLunoxTyp::ctSULinks);
     Tk40LUNOXAbstStutzen* s = Stutzen(a, 1);
@@ -690,7 +715,7 @@ TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndTheStrictErrorNamesPn
         double druck;
         std::vector<TNenndruckTyp> stufen;
     };
-    const Fall faelle[] = {{8, {TNenndruckTyp::pn16}}, {6.5, {TNenndruckTyp::pn06, TNenndruckTyp::pn16}}, {16.5, {TNenndruckTyp::pn16}}};
+    const Fall faelle[] = {{8, {TNenndruckTyp::pn16}}, {6.5, {TNenndruckTyp::pn06, TNenndruckTyp::pn16}}, {16, {TNenndruckTyp::pn16}}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.druck);
         ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.druck); })) << Seen();
@@ -700,12 +725,14 @@ TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndTheStrictErrorNamesPn
         EXPECT_EQ(angeboten, f.stufen);
         EXPECT_EQ(s->SVNenndruckEnum()->Enabled(), f.stufen.size() > 1);
     }
+    // The LUNOX distributor caps its operating pressure at 16 bar and asks, so its flanges never
+    // meet a pressure above PN 16 (the strict error beyond the highest stage is pinned on the
+    // separator and the nozzle rules).
     dialog.Seen.clear();
-    EXPECT_FALSE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(20); }));
-    EXPECT_TRUE(dialog.Has(u"msStrictError|Der Betriebsdruck von 20 bar übersteigt den maximal möglichen Nenndruck von PN16"_s))
-        << Seen();
-    // Rolled back: the last pressure stands.
-    EXPECT_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16.5);
+    EXPECT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(20); })) << Seen();
+    EXPECT_TRUE(dialog.Has(u"msQuestion|Der Betriebsdruck ist auf maximal 16 bar begrenzt."_s)) << Seen();
+    EXPECT_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16);
+    EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
 }
 
 TEST_F(K40FixAbstStutzen, OnFixedSpacingTheEndDistanceFollowsTheSectionEnd)
@@ -898,9 +925,10 @@ TEST_F(K40AbstStutzenArmatur, TheInspectorOffersARowNozzlesChoicesByName)
 } // namespace
 
 NL_REGISTER_CLASS(ArmaturVerteiler, "K40AbstStutzenTest") {}
+NL_REGISTER_CLASS(SpindelVerteiler, "K40AbstStutzenTest") {}
 
 } // namespace k40::test
 
 namespace kp7test {
-void RegisterAbstStutzenTestTypes() { RegisterSamplePhase<k40::test::ArmaturVerteiler>(u"K40AbstStutzenTest"); }
+void RegisterAbstStutzenTestTypes() { RegisterSamplePhase<k40::test::ArmaturVerteiler, k40::test::SpindelVerteiler>(u"K40AbstStutzenTest"); }
 } // namespace kp7test

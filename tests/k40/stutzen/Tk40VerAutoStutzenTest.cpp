@@ -4,6 +4,7 @@
 
 #include "k40/K40Fixtures.h"
 #include "k40/abschnitt/Tk40VerAbschnittTestSupport.h"
+#include "k40/SharedDemoTDB.h"
 
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 #include "k40/kammer/Tk40Kammer.h"
@@ -48,6 +49,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <vector>
@@ -301,7 +303,7 @@ TEST_F(K40VerAutoStutzen, ADrainGrowsByTwoThreadSizesAtMost)
     }
 }
 
-/// Sets a definition place of the shared demo database for one test and puts it back after.
+/// Sets a definition place of the database for one test and puts it back after.
 class PlatzAenderung {
 public:
     PlatzAenderung(TAutoStutzenDef* ADef, TAusrichtung AAusrichtung, double AAbstand)
@@ -322,26 +324,71 @@ private:
     double fAbstand;
 };
 
-TEST_F(K40VerAutoStutzen, ACentredConnectionLooksAtTheMiddleNozzleOfTheTopRow)
+/// The plain connection nozzles of a fixed-spacing kind stand at its definition's active places
+/// when it has no LUNOX side: the boiler double chamber DKK-1. The demo activates no place of
+/// it, so the suite plans on its own copy of the database with its boiler connection and drain
+/// places active; the tests change a place or the definition before they plan (the module
+/// takes its copy of the definition when it first links it) and put it back after.
+class K40VerAutoStutzenKessel : public K40VerAutoStutzen {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+
+protected:
+    void SetUp() override
+    {
+        K40VerAutoStutzen::SetUp();
+        ASSERT_NE(Plaetze(), nullptr);
+        for (TAutoStutzenDef* platz : {Plaetze()->KesselanschlussDefVL(), Plaetze()->KesselanschlussDefRL(),
+                                       Plaetze()->EntleerungDefVL(), Plaetze()->EntleerungDefRL()}) {
+            ASSERT_NE(platz, nullptr);
+            platz->SetActive(true);
+        }
+    }
+    /// The database's DKK-1.
+    static TDoppelkKesselDef* Kessel()
+    {
+        nlib::TNLCustomListNode* liste = TDB()->Root()->VerteilerGrp()->StahlVerteilerDefGrp()->GetVerteilerList(TVerteilerTyp::vtDoppelkKessel);
+        for (int32_t i = 0; liste && i < liste->GetCount(); ++i)
+            if (auto* d = dynamic_cast<TDoppelkKesselDef*>(liste->GetItem(i)); d && d->GetName() == u"DKK-1"_s)
+                return d;
+        return nullptr;
+    }
+    static TDoppelkKesselAutoStuDefGrp* Plaetze()
+    {
+        TDoppelkKesselDef* def = Kessel();
+        return def ? dynamic_cast<TDoppelkKesselAutoStuDefGrp*>(def->AutoStutzenDefGrp()) : nullptr;
+    }
+    /// The boiler double chamber as a planner makes it: the boiler use's first kind.
+    Tk40Verteiler* Kesselverteiler()
+    {
+        Tk40Verteiler* p = FuerVerwendung(TVerwendung::veKesselverteiler);
+        EXPECT_EQ(p->GetSVVerteilerDefLink()->TypedObject()->GetName(), u"DKK-1"_s);
+        EXPECT_TRUE(p->GetSVIsFixAbstand()->TypedValue());
+        return p;
+    }
+};
+
+TEST_F(K40VerAutoStutzenKessel, ACentredConnectionLooksAtTheMiddleNozzleOfTheTopRow)
 {
-    auto* grp = dynamic_cast<TDoppelkLunoxAutoStuDefGrp*>(Lunox()->AutoStutzenDefGrp());
-    ASSERT_NE(grp, nullptr);
-    TAutoStutzenDef* platz = grp->KesselanschlussDefVL();
+    TAutoStutzenDef* platz = Plaetze()->KesselanschlussDefVL();
     ASSERT_NE(platz, nullptr);
     struct Fall {
         double abstand;
     };
+    std::vector<double> abstaende;
     for (const Fall f : {Fall{120}, Fall{-120}}) {
         SCOPED_TRACE(f.abstand);
         PlatzAenderung aenderung(platz, TAusrichtung::arCenter, f.abstand);
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-        });
+        Tk40Verteiler* p = Kesselverteiler();
         Tk40VerAbschnitt* a = Abschnitt(p, 0);
         Tk40PrimaryStutzenList* oben = a->GetPrimaryList();
+        // The row is filled to the definition's two nozzles; a third gives it a middle.
+        EXPECT_EQ(a->GetSVMinPrimStuAnzahl()->TypedValue(), 2);
+        EXPECT_EQ(a->GetSVMaxPrimStuAnzahl()->TypedValue(), 6);
+        EXPECT_EQ(oben->GetStutzenCount(), 2);
+        ASSERT_TRUE(Change([&] { a->GetSVPrimaryList()->Insert(0, &TypeOf<Tk40FixAbstStutzen>()); })) << Seen();
+        oben = a->GetPrimaryList();
         // A positive distance looks at the middle nozzle, a negative one at the one before it.
         const int32_t n = oben->GetStutzenCount();
         ASSERT_GE(n, 3);
@@ -353,23 +400,21 @@ TEST_F(K40VerAutoStutzen, ACentredConnectionLooksAtTheMiddleNozzleOfTheTopRow)
         // On the definition's chamber the distance stands, on the other it turns round.
         const bool gleich = oben->GetAbstStutzen(index)->SVKammerIndex()->TypedValue() == platz->KammerIndex();
         EXPECT_DOUBLE_EQ(stutzen->SVDefaultAbstand()->TypedValue(), gleich ? f.abstand : -f.abstand);
-        // The row alternates its chambers: the nozzle looked at is the definition's chamber for
-        // the positive distance and the other one for the negative, so both point the same way.
-        EXPECT_DOUBLE_EQ(stutzen->SVDefaultAbstand()->TypedValue(), 120);
+        abstaende.push_back(stutzen->SVDefaultAbstand()->TypedValue());
         Clear();
     }
+    // The row alternates its chambers: the nozzles looked at for the two distances lie on
+    // different chambers, so both point the same way.
+    ASSERT_EQ(abstaende.size(), 2u);
+    EXPECT_DOUBLE_EQ(abstaende[0], abstaende[1]);
+    EXPECT_DOUBLE_EQ(std::abs(abstaende[0]), 120);
 }
 
-TEST_F(K40VerAutoStutzen, AConnectionNozzleTakesItsDefinitionsChamberPressuresAndEndPiece)
+TEST_F(K40VerAutoStutzenKessel, AConnectionNozzleTakesItsDefinitionsChamberPressuresAndEndPiece)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-        v->GetSVIsFixAbstand()->SetTypedValue(true);
-    });
+    Tk40Verteiler* p = Kesselverteiler();
     Tk40AutoStutzenList* liste = Abschnitt(p, 0)->GetAutoList();
-    ASSERT_GT(liste->GetCount(), 0);
+    ASSERT_EQ(liste->GetCount(), 4);
     for (int32_t i = 0; i < liste->GetCount(); ++i) {
         auto* s = dynamic_cast<Tk40VerAutoAnschlussStutzen*>(liste->GetAutoStutzen(i));
         ASSERT_NE(s, nullptr) << i;
@@ -385,15 +430,11 @@ TEST_F(K40VerAutoStutzen, AConnectionNozzleTakesItsDefinitionsChamberPressuresAn
     }
 }
 
-TEST_F(K40VerAutoStutzen, BackFromLunoxTheNozzlesArePlainConnectionNozzles)
+// A LUNOX chamber connected from the right, then planned for the boiler use: its boiler
+// connections and drains become the boiler double chamber's plain connection nozzles.
+TEST_F(K40VerAutoStutzenKessel, BackFromLunoxTheNozzlesArePlainConnectionNozzles)
 {
-    auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-        v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-        v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-        v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-        v->GetSVIsFixAbstand()->SetTypedValue(true);
-        v->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctSURechts);
-    });
+    Tk40Verteiler* p = FuerVerwendung(TVerwendung::veLunox, TLunoxTyp::ctSURechts);
     Tk40AutoStutzenList* liste = Abschnitt(p, 0)->GetAutoList();
     ASSERT_EQ(liste->GetCount(), 4);
     // The boiler connections: chamber 0 on the connection's end face, centred; chamber 1 below,
@@ -413,7 +454,9 @@ TEST_F(K40VerAutoStutzen, BackFromLunoxTheNozzlesArePlainConnectionNozzles)
     ASSERT_NE(entleerung, nullptr);
     EXPECT_EQ(entleerung->SVDefaultAusrichtung()->TypedValue(), TAusrichtung::arLeft);
 
-    ASSERT_TRUE(Change([&] { p->GetSVLunoxTyp()->SetTypedValue(TLunoxTyp::ctNone); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veKesselverteiler); })) << Seen();
+    ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), TVerteilerTyp::vtDoppelkKessel);
+    EXPECT_EQ(p->GetSVLunoxTyp()->TypedValue(), TLunoxTyp::ctNone);
     liste = Abschnitt(p, 0)->GetAutoList();
     ASSERT_EQ(liste->GetCount(), 4);
     for (int32_t i = 0; i < liste->GetCount(); ++i)
@@ -483,13 +526,11 @@ TEST_F(K40VerAutoStutzen, APairIsLabelledOnceByItsLeadingNozzleCentredAndUpright
     }
 }
 
-TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition)
+TEST_F(K40VerAutoStutzenKessel, FlangeStagesFollowTheOperatingPressureAndTheDefinition)
 {
-    auto* grp = dynamic_cast<TDoppelkLunoxAutoStuDefGrp*>(Lunox()->AutoStutzenDefGrp());
-    ASSERT_NE(grp, nullptr);
-    TAutoStutzenDef* platz = grp->EntleerungDefVL();
+    TAutoStutzenDef* platz = Plaetze()->EntleerungDefVL();
     ASSERT_NE(platz, nullptr);
-    // The shared database's place gets its lists back however the test ends.
+    // The place gets its lists back however the test ends.
     struct Zurueck {
         TAutoStutzenDef* def;
         TNenndruecke stufen;
@@ -515,13 +556,9 @@ TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.druck);
         platz->SetNenndruecke(f.erlaubt);
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-            v->GetSVBetriebsdruck()->SetTypedValue(f.druck);
-        });
+        Tk40Verteiler* p = Kesselverteiler();
+        ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.druck); })) << Seen();
+        ASSERT_DOUBLE_EQ(p->GetSVBetriebsdruck()->TypedValue(), f.druck);
         auto* s = dynamic_cast<Tk40VerAutoAnschlussStutzen*>(
             Abschnitt(p, 0)->GetAutoList()->FindAutoStutzen(TypeOf<Tk40VerAutoAnschlussStutzen>(), platz->AutoStuID()));
         ASSERT_NE(s, nullptr);
@@ -538,15 +575,13 @@ TEST_F(K40VerAutoStutzen, FlangeStagesFollowTheOperatingPressureAndTheDefinition
     }
 }
 
-TEST_F(K40VerAutoStutzen, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
+TEST_F(K40VerAutoStutzenKessel, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
 {
-    auto* def = dynamic_cast<TVerteilerDef*>(Lunox());
-    auto* grp = dynamic_cast<TDoppelkLunoxAutoStuDefGrp*>(Lunox()->AutoStutzenDefGrp());
+    TVerteilerDef* def = Kessel();
     ASSERT_NE(def, nullptr);
-    ASSERT_NE(grp, nullptr);
-    TAutoStutzenDef* platz = grp->EntleerungDefVL();
+    TAutoStutzenDef* platz = Plaetze()->EntleerungDefVL();
     ASSERT_NE(platz, nullptr);
-    // The shared database's definition and place get their values back however the test ends.
+    // The definition and place get their values back however the test ends.
     struct Zurueck {
         TVerteilerDef* def;
         TAutoStutzenDef* platz;
@@ -595,12 +630,7 @@ TEST_F(K40VerAutoStutzen, TheDefinitionLimitsTheSizesAndFernoThreadsEndAt50)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.typ) * 10 + int(f.ferno));
         def->SetFERNO(f.ferno);
-        auto* p = Run({1000}, VerLink::Abschluss, [&](VerAbschnittVerteiler* v) {
-            v->GetSVCustomVerteilerDef()->SetTypedObject(Lunox());
-            v->GetSVPruefdruck()->SetTypedValue(LunoxPruefdruck());
-            v->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtDoppelkLunox);
-            v->GetSVIsFixAbstand()->SetTypedValue(true);
-        });
+        Tk40Verteiler* p = Kesselverteiler();
         auto* s = dynamic_cast<Tk40VerAutoAnschlussStutzen*>(
             Abschnitt(p, 0)->GetAutoList()->FindAutoStutzen(TypeOf<Tk40VerAutoAnschlussStutzen>(), platz->AutoStuID()));
         ASSERT_NE(s, nullptr);

@@ -1386,5 +1386,50 @@ TEST_F(K40Verteiler, ALunoxDistributorProposesTheBandOfMostNozzlesEvenBelowTheMi
     EXPECT_EQ(auswahl, (QStringList{baender->Items(0)->GetName(), u"230,0 mm Mindesthöhe"_s, baender->Items(1)->GetName()}));
 }
 
+// The material list offers a material only where the use has a definition of the kind in it (in
+// the demo the stainless single chamber and type Q serve the sanitary use only): the heating
+// single chamber is steel only, the sanitary one stainless only. Stainless chosen for heating is
+// not taken, and the distributor keeps its definition; it was offered before, and choosing it
+// ended in "Verteiler Auswahlliste ist leer.".
+TEST_F(K40Verteiler, TheMaterialListOffersOnlyMaterialsWithADefinitionForTheUse)
+{
+    const struct {
+        TVerwendung verwendung;
+        TSanitaerTyp medium;
+        TVerteilerTyp typ;
+        std::vector<TWerkstoffTyp> werkstoffe;
+    } faelle[] = {
+        {TVerwendung::veHeizung, TSanitaerTyp::saNone, TVerteilerTyp::vtEinkammer, {TWerkstoffTyp::wsStahl}},
+        {TVerwendung::veHeizung, TSanitaerTyp::saNone, TVerteilerTyp::vtTypQ, {TWerkstoffTyp::wsStahl}},
+        {TVerwendung::veSanitaer, TSanitaerTyp::saKaltwasser, TVerteilerTyp::vtEinkammer, {TWerkstoffTyp::wsEdelstahl}},
+        {TVerwendung::veSanitaer, TSanitaerTyp::saZirkulation, TVerteilerTyp::vtTypQ, {TWerkstoffTyp::wsEdelstahl}},
+    };
+    Tk40Verteiler* p = Neu();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.verwendung) << " " << int(f.typ));
+        ASSERT_TRUE(Change([&] {
+            p->GetSVVerwendung()->SetTypedValue(f.verwendung);
+            if (f.medium != TSanitaerTyp::saNone)
+                p->GetSVSanitaerTyp()->SetTypedValue(f.medium);
+        })) << Seen();
+        if (p->GetSVVerteilerTyp()->TypedValue() != f.typ)
+            ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(f.typ); })) << Seen();
+        ASSERT_EQ(p->GetSVVerteilerTyp()->TypedValue(), f.typ);
+        std::vector<TWerkstoffTyp> angeboten;
+        for (int32_t i = 0; i < p->GetSVWerkstoffTypEnum()->GetCount(); ++i)
+            angeboten.push_back(p->GetSVWerkstoffTypEnum()->GetTypedValue(i));
+        EXPECT_EQ(angeboten, f.werkstoffe);
+        EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), f.werkstoffe.front());
+    }
+    ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(TVerwendung::veHeizung); })) << Seen();
+    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
+    const QString vorher = DefName(p);
+    ASSERT_FALSE(vorher.isEmpty());
+    Change([&] { p->GetSVWerkstoffTyp()->SetTypedValue(TWerkstoffTyp::wsEdelstahl); });
+    EXPECT_FALSE(dialog.Seen.join(u'\n').contains(u"Verteiler Auswahlliste ist leer."_s)) << Seen();
+    EXPECT_EQ(p->GetSVWerkstoffTyp()->TypedValue(), TWerkstoffTyp::wsStahl);
+    EXPECT_EQ(DefName(p), vorher);
+}
+
 } // namespace
 } // namespace k40::test
