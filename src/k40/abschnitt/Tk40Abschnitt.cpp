@@ -19,6 +19,7 @@
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValueList.h"
@@ -424,6 +425,12 @@ bool Tk40Abschnitt::IterateListIntf(Tk40StutzenList* AList, const Tk40StutzenInt
     for (int32_t i = 0; AList && i < AList->GetCount() && !abort; ++i)
         AMethod(AList->GetListItem(i), abort);
     return !abort;
+}
+
+void Tk40Abschnitt::NoteStutzenListsRead(const TNLSuperValue* AReader) const
+{
+    TNLSuperValueHandler::NoteRead(AReader, FSVExtraList);
+    TNLSuperValueHandler::NoteRead(AReader, FSVAutoList);
 }
 
 bool Tk40Abschnitt::IterateExtraStutzen(const Tk40StutzenMethod& AMethod) { return IterateList(GetExtraList(), AMethod); }
@@ -871,6 +878,7 @@ void Tk40Abschnitt::SumStutzen(TNLSuperValue* ASender, bool& AValid, TNLSVDouble
 {
     if (ASender->CheckAbort({FSVAbschnKammerList, FSVExtraList, FSVAutoList}))
         return;
+    NoteStutzenListsRead(ASender);
     double summe = 0;
     Tk40AbschnKammerList* kammern = GetAbschnKammerList();
     for (int32_t i = 0; kammern && i < kammern->GetCount(); ++i) {
@@ -916,6 +924,7 @@ void Tk40Abschnitt::ValidateDrehpunktDX(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40Abschnitt::ValidatePosA(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteItemsRead(ASender);
     Tk40Abschnitt* prev = IsFirstAbschnitt() ? nullptr : PrevAbschnitt();
     if (!prev) {
         SetDouble(ASender, AValid, 0);
@@ -948,11 +957,14 @@ void Tk40Abschnitt::ValidateVerknTypOf(TNLSuperValue* ASender, bool& AValid, Tk4
 
 void Tk40Abschnitt::ValidateAbschnVerknTypA(TNLSuperValue* ASender, bool& AValid)
 {
+    // The kind is the class of the link beside the section: a link replaced there changes it.
+    NoteItemsRead(ASender);
     ValidateVerknTypOf(ASender, AValid, PrevItem());
 }
 
 void Tk40Abschnitt::ValidateAbschnVerknTypB(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteItemsRead(ASender);
     ValidateVerknTypOf(ASender, AValid, NextItem());
 }
 

@@ -192,6 +192,10 @@ public:
     /// The enabled nozzles of the extra list, then (unless aborted) of the automatic list;
     /// true when the callback never set its abort flag.
     virtual bool IterateStutzen(const Tk40StutzenMethod& AMethod);
+    /// Records for the incremental passes that `AReader` reads the nozzle lists IterateStutzen
+    /// walks (which nozzles stand in them): a nozzle inserted or deleted validates it again.
+    /// Nothing waits for the lists; without incremental passes it does nothing.
+    virtual void NoteStutzenListsRead(const nlib::TNLSuperValue* AReader) const;
     bool IterateExtraStutzen(const Tk40StutzenMethod& AMethod);
     bool IterateAutoStutzen(const Tk40StutzenMethod& AMethod);
     /// False without a call while the list value is not valid.

@@ -13,6 +13,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/math/NLib5Math.h"
 #include "tdb40/TDB40ParamGrp.h"
 #include "tdb40/TDB40Root.h"
@@ -94,11 +95,16 @@ void Tk40AbschnittEndeStandard::ValidateRechterStuAbstand(TNLSuperValue* ASender
     bool automatisch = ASender->AutoMode() || (fix && fix->TypedValue());
     double abstand = automatisch ? GetSVDefaultStuAbstand()->TypedValue() : GetSVStuAbstand()->TypedValue();
     // The user's target distance of a row's closing end-distance nozzle moves the end with it;
-    // the bottom row has the last word.
+    // the bottom row has the last word. The rows and whether that distance was set by hand are
+    // looked at without waiting for them.
+    TNLSuperValueHandler::NoteRead(ASender, abschnitt->GetSVPrimaryList());
+    TNLSuperValueHandler::NoteRead(ASender, abschnitt->GetSVSecondaryList());
     for (auto* liste : {dynamic_cast<Tk40StutzenList*>(abschnitt->GetPrimaryListIntf()),
                         dynamic_cast<Tk40StutzenList*>(abschnitt->GetSecondaryListIntf())}) {
         auto* ende = liste && liste->GetCount() > 0 ? dynamic_cast<Tk40EndabstandStutzen*>(liste->GetListItem(liste->GetCount() - 1))
                                                     : nullptr;
+        if (ende)
+            TNLSuperValueHandler::NoteRead(ASender, ende->SVSollAbstand());
         if (!ende || !ende->SVSollAbstand()->IsUserChanged())
             continue;
         if (ende->SVSollAbstand()->AutoMode()) {

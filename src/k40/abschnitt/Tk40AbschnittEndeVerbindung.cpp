@@ -7,6 +7,7 @@
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/math/TNLSVMatrix3D.h"
 #include "tdb40/types/Tk40Position3D.h"
 
@@ -40,6 +41,9 @@ void Tk40AbschnittEndeVerbindung::ValidateOutsideStuPos(TNLSuperValue* ASender, 
         SetDefaultPosition(ASender, AValid);
         return;
     }
+    // Whether the next section's row is valid yet and which nozzle leads it are looked at
+    // without waiting for them.
+    TNLSuperValueHandler::NoteRead(ASender, APrimary ? naechster->GetSVPrimaryList() : naechster->GetSVSecondaryList());
     Ik40Stutzen* stutzen = nullptr;
     if (APrimary) {
         Ik40PrimaryStutzenList* liste = nullptr;

@@ -7,6 +7,7 @@
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/NLib5Math.h"
 #include "nlib/math/TNLRect2d.h"
@@ -67,6 +68,12 @@ Tk40AbschnittItem* Tk40AbschnittItem::NextItem() const
     return i >= 0 && i + 1 < list->GetCount() ? dynamic_cast<Tk40AbschnittItem*>(list->GetItem(i + 1)) : nullptr;
 }
 
+void Tk40AbschnittItem::NoteItemsRead(const TNLSuperValue* AReader) const
+{
+    if (auto* product = FindParentIntfOrNil<Ik40Product>())
+        TNLSuperValueHandler::NoteRead(AReader, product->GetSVAbschnittList());
+}
+
 void Tk40AbschnittItem::ValidateWinkel(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, 180); }
 
 void Tk40AbschnittItem::ValidateAbstand(TNLSuperValue* ASender, bool& AValid) { SetDouble(ASender, AValid, 0); }
@@ -94,6 +101,7 @@ void Tk40AbschnittItem::ValidateRelMatrix(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40AbschnittItem::ValidateAbsMatrixA(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteItemsRead(ASender);
     Tk40AbschnittItem* prev = PrevItem();
     if (!prev) {
         FSVAbsMatrixA->SetTypedValue(TNLMatrix3D::Identity());
@@ -132,6 +140,7 @@ void Tk40AbschnittItem::ValidateAbsPositionB(TNLSuperValue* ASender, bool& AVali
 
 void Tk40AbschnittItem::ValidateMaxBreite(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteItemsRead(ASender); // whether the list is valid yet
     Ik40AbschnittList* list = nullptr;
     if (!FindParentIntf<Ik40Product>()->ValidGetAbschnittListIntf(list) || !list)
         return;
@@ -142,6 +151,7 @@ void Tk40AbschnittItem::ValidateMaxBreite(TNLSuperValue* ASender, bool& AValid)
 
 void Tk40AbschnittItem::ValidateHoehe(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteItemsRead(ASender); // whether the list is valid yet
     Ik40AbschnittList* list = nullptr;
     if (!FindParentIntf<Ik40Product>()->ValidGetAbschnittListIntf(list) || !list)
         return;

@@ -130,6 +130,11 @@ public:
     Tk40AbschnittItem* PrevItem() const;
     /// The item after this one in its list; none for the last.
     Tk40AbschnittItem* NextItem() const;
+    /// Records for the incremental passes that `AReader` reads which items stand around this
+    /// one (its neighbours, the first or last section): an item inserted, deleted or replaced
+    /// in the list validates it again. The full passes do not need it, so nothing waits for
+    /// the list; without incremental passes it does nothing.
+    void NoteItemsRead(const nlib::TNLSuperValue* AReader) const;
 
 protected:
     /// Stores the value into the double value being validated and marks it valid.

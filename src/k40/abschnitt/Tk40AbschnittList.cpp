@@ -11,10 +11,12 @@
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLListNodeRtti.h"
+#include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/math/TNLMatrix3D.h"
@@ -28,6 +30,19 @@ using namespace nlib;
 using namespace tdb40;
 
 namespace k40 {
+
+namespace {
+
+/// Records for the incremental passes that `AReader` walks the items of the list (which
+/// sections and links stand in it): an item inserted, deleted or replaced validates it again.
+/// Nothing waits for the list value; without incremental passes it does nothing.
+void NoteListItemsRead(const Tk40AbschnittList* AList, const TNLSuperValue* AReader)
+{
+    if (auto* product = AList->FindParentIntfOrNil<Ik40Product>())
+        TNLSuperValueHandler::NoteRead(AReader, product->GetSVAbschnittList());
+}
+
+} // namespace
 
 Tk40AbschnittList::Tk40AbschnittList(TNLCustomNode* parent)
     : TNLListNode<Tk40AbschnittItem>(parent),
@@ -308,6 +323,7 @@ Tk40AutoStutzen* Tk40AbschnittList::FindAutoStutzen(const TypeInfo& AClass, int3
 
 void Tk40AbschnittList::ValidateStutzenAnzahl(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteListItemsRead(this, ASender);
     int32_t summe = 0;
     for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
         Tk40Abschnitt* abschnitt = GetAbschnitt(i);
@@ -328,6 +344,7 @@ void Tk40AbschnittList::ValidateStutzenSummen(TNLSuperValue* ASender, bool& AVal
     if (!summen)
         return;
     summen->Clear();
+    NoteListItemsRead(this, ASender);
     for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
         Tk40Abschnitt* abschnitt = GetAbschnitt(i);
         if (!abschnitt)
@@ -342,6 +359,7 @@ void Tk40AbschnittList::ValidateStutzenSummen(TNLSuperValue* ASender, bool& AVal
 
 void Tk40AbschnittList::ValidateKonsoleIstAnzahl(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteListItemsRead(this, ASender);
     int32_t summe = 0;
     for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
         Tk40Abschnitt* abschnitt = GetAbschnitt(i);
@@ -362,6 +380,7 @@ void Tk40AbschnittList::ValidateKonsoleIstAnzahl(TNLSuperValue* ASender, bool& A
 
 void Tk40AbschnittList::ValidateGestreckteLaenge(TNLSuperValue* ASender, bool& AValid)
 {
+    NoteListItemsRead(this, ASender);
     std::vector<TNLSuperValue*> inputs;
     for (int32_t i = 0; i < GetCount(); ++i)
         inputs.push_back(GetListItem(i)->GetSVAbstand());
@@ -377,6 +396,8 @@ void Tk40AbschnittList::ValidateGestreckteLaenge(TNLSuperValue* ASender, bool& A
 void Tk40AbschnittList::CopyFromKammerList(TNLSuperValue* ASender, bool& AValid, bool AMaxBreite)
 {
     Ik40KammerList* kammerList = nullptr;
+    // Whether the chamber list is valid yet is looked at without waiting for it.
+    TNLSuperValueHandler::NoteRead(ASender, FindParentIntf<Ik40Product>()->GetSVKammerList());
     if (!FindParentIntf<Ik40Product>()->ValidGetKammerListIntf(kammerList) || !kammerList)
         return;
     TNLSVDouble* quelle = AMaxBreite ? kammerList->GetSVMaxBreite() : kammerList->GetSVHoehe();
@@ -392,6 +413,7 @@ void Tk40AbschnittList::ValidateHoehe(TNLSuperValue* ASender, bool& AValid) { Co
 
 void Tk40AbschnittList::SumAbschnitte(TNLSuperValue* ASender, bool& AValid, TNLSVDouble* (Tk40AbschnittItem::*AValue)() const)
 {
+    NoteListItemsRead(this, ASender);
     double summe = 0;
     for (int32_t i = 0; i < GetAbschnittCount(); ++i) {
         // A damaged list may hold a link where a section belongs: it adds nothing.

@@ -679,6 +679,7 @@ void Tk40VerAbschnitt::ValidateAutoStuClassList(TNLSuperValue* ASender, bool& AV
         Ik40Product* product = FindParentIntf<Ik40Product>();
         TNLSVInteger* anzahl = product->GetSVKammerCount();
         TNLSVBoolean* rund = product->GetSVIsRundrohr();
+        NoteItemsRead(ASender);
         if (ASender->CheckAbort({GetSVAbschnVerknTypA(), GetSVAbschnVerknTypB(), GetSVWinkelA(), anzahl, rund}))
             return;
         const int32_t k = anzahl->TypedValue();
@@ -707,6 +708,13 @@ bool Tk40VerAbschnitt::IteratePrimaryStutzen(const Tk40StutzenMethod& AMethod)
 bool Tk40VerAbschnitt::IterateSecondaryStutzen(const Tk40StutzenMethod& AMethod)
 {
     return WalkRow(GetSecondaryList(), {&AMethod, nullptr, true, false});
+}
+
+void Tk40VerAbschnitt::NoteStutzenListsRead(const TNLSuperValue* AReader) const
+{
+    TNLSuperValueHandler::NoteRead(AReader, FSVPrimaryList);
+    TNLSuperValueHandler::NoteRead(AReader, FSVSecondaryList);
+    Tk40Abschnitt::NoteStutzenListsRead(AReader);
 }
 
 bool Tk40VerAbschnitt::IterateStutzen(const Tk40StutzenMethod& AMethod)

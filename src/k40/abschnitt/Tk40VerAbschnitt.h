@@ -99,6 +99,7 @@ public:
     // -- iterations (rows: items 0 .. count - 2; the end-distance nozzle is never visited)
     /// Top row, bottom row, then the extra and automatic nozzles; enabled nozzles only.
     bool IterateStutzen(const Tk40StutzenMethod& AMethod) override;
+    void NoteStutzenListsRead(const nlib::TNLSuperValue* AReader) const override;
     bool IteratePrimaryStutzen(const Tk40StutzenMethod& AMethod);
     bool IterateSecondaryStutzen(const Tk40StutzenMethod& AMethod);
     bool IterateValidStutzen(const Tk40StutzenMethod& AMethod) override;

@@ -61,6 +61,7 @@ void Tk40VerbindungAbschnVerkn::ValidateMinAbstand(TNLSuperValue* ASender, bool&
         SetDouble(ASender, AValid, 0);
         return;
     }
+    NoteItemsRead(ASender);
     auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(PrevItem());
     if (!abschnitt || ASender->CheckAbort(AValid, {abschnitt->GetSVAutoList(), FSVEntkopplung}))
         return;

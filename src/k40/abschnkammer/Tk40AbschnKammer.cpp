@@ -19,6 +19,7 @@
 #include "nlib/core/TNLSVColor.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/math/TNLMatrix33.h"
 #include "nlib/occ/TOCC_Assembly.h"
@@ -70,11 +71,30 @@ std::vector<TNLSuperValue*> Eingaben(std::initializer_list<TNLSuperValue*> AWert
     return r;
 }
 
-/// The chamber of the section chamber; none while it is not available.
-Ik40Kammer* AbschnKammerKammer(const Tk40AbschnKammer* AKammer)
+/// The chamber of the section chamber; none while it is not available. `AReader` reads the
+/// product's chamber list for it (whether it is valid, which chamber stands at the index),
+/// without waiting for it.
+Ik40Kammer* AbschnKammerKammer(const Tk40AbschnKammer* AKammer, const TNLSuperValue* AReader = nullptr)
 {
+    if (AReader)
+        if (auto* product = AKammer->FindParentIntfOrNil<Ik40Product>())
+            TNLSuperValueHandler::NoteRead(AReader, product->GetSVKammerList());
     Ik40Kammer* kammer = nullptr;
     return AKammer->ValidGetKammerIntf(kammer) ? kammer : nullptr;
+}
+
+/// The section chamber before `AKammer` as ValidGetPrevAbschnKammerIntf finds it. `AReader`
+/// reads the run of sections and the previous section's chamber list for it (whether that is
+/// valid, which chamber stands at the index), without waiting for them.
+bool VorherigeAbschnKammer(const TNLSuperValue* AReader, const Ik40AbschnKammer* AKammer, Ik40AbschnKammer*& AVorher)
+{
+    if (auto* knoten = dynamic_cast<const TNLCustomNode*>(AKammer))
+        if (auto* abschnitt = knoten->FindParentOrNil<Tk40Abschnitt>()) {
+            abschnitt->NoteItemsRead(AReader);
+            if (Ik40Abschnitt* vorher = abschnitt->PrevAbschnittIntf())
+                TNLSuperValueHandler::NoteRead(AReader, vorher->GetSVAbschnKammerList());
+        }
+    return AKammer->ValidGetPrevAbschnKammerIntf(AVorher);
 }
 
 } // namespace
@@ -342,7 +362,7 @@ void Tk40AbschnKammer::ValidateFertigungOffset(TNLSuperValue* ASender, bool& AVa
     double summe = WertOderNull(offset);
     // The stretches before it that are made in one with the next one lie before it in what is made.
     Ik40AbschnKammer* vorher = nullptr;
-    if (!ValidGetPrevAbschnKammerIntf(vorher))
+    if (!VorherigeAbschnKammer(ASender, this, vorher))
         return;
     while (vorher) {
         if (ASender->CheckAbort(vorher->GetSVMitNaechsterKammerFertigen()))
@@ -352,7 +372,7 @@ void Tk40AbschnKammer::ValidateFertigungOffset(TNLSuperValue* ASender, bool& AVa
         if (ASender->CheckAbort(vorher->GetSVProfilFertigungLaenge()))
             return;
         Ik40AbschnKammer* davor = nullptr;
-        if (!vorher->ValidGetPrevAbschnKammerIntf(davor))
+        if (!VorherigeAbschnKammer(ASender, vorher, davor))
             return;
         summe += vorher->GetSVProfilFertigungLaenge()->TypedValue();
         vorher = davor;
@@ -402,7 +422,7 @@ void Tk40AbschnKammer::ValidateProfilschnittDrehen(TNLSuperValue* ASender, bool&
 
 void Tk40AbschnKammer::ValidateFromKammer(TNLSuperValue* ASender, bool& AValid)
 {
-    Ik40Kammer* kammer = AbschnKammerKammer(this);
+    Ik40Kammer* kammer = AbschnKammerKammer(this, ASender);
     if (!kammer)
         return;
     TNLSVDouble* quelle = nullptr;
@@ -465,7 +485,7 @@ void Tk40AbschnKammer::ValidateMitKammer(TNLSuperValue* ASender, bool& AValid,
                                          TNLSVDouble* (Ik40Kammer::*AKammerWert)() const,
                                          TNLSVDouble* (Tk40AbschnKammerEnde::*AEndWert)() const)
 {
-    Ik40Kammer* kammer = AbschnKammerKammer(this);
+    Ik40Kammer* kammer = AbschnKammerKammer(this, ASender);
     if (!kammer || ASender->CheckAbort({FSVEndeLinks, FSVEndeRechts}))
         return;
     TNLSVDouble* links = EndWert(EndeLinks(), AEndWert);

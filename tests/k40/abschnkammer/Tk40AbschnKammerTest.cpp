@@ -47,6 +47,7 @@
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/util/Exception.h"
+#include "nlib/util/ScopeExit.h"
 #include "tdb40/grunddaten/TDB40Dimension.h"
 #include "tdb40/TDB40BasicGrp.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
@@ -718,6 +719,81 @@ TEST_F(K40AbschnKammer, LengthsAndPositionsAddTheEndsOffsets)
     EXPECT_DOUBLE_EQ(rechts->GetSVNeutralFertOffset()->TypedValue(), 10);
     ASSERT_TRUE(Change([&] { rechts->GetSVKammerOffset()->SetTypedValue(5); })) << Seen();
     EXPECT_DOUBLE_EQ(KappenEnde(p, 1, true)->GetSVPosX()->TypedValue(), 1005);
+}
+
+/// What the run of sections gives its sections and their chambers from the items beside them,
+/// one line per value: the kinds of the links, the classes of the ends, the places along the run.
+std::string AbschnittWerte(Tk40Product* p)
+{
+    QStringList zeilen;
+    const auto zahl = [&zeilen](const QString& name, const nlib::TNLSVDouble* wert) {
+        zeilen << name + u": "_s + (wert->IsValid() ? QString::number(wert->TypedValue(), 'g', 12) : u"invalid"_s);
+    };
+    const auto klasse = [](const nlib::TNLCustomNode* n) { return n ? n->ClassName() : u"none"_s; };
+    Tk40AbschnittList* liste = p->GetAbschnittList();
+    zahl(u"run length"_s, liste->SVGestreckteLaenge());
+    for (int32_t i = 0; i < liste->GetAbschnittCount(); ++i) {
+        Tk40Abschnitt* a = liste->GetAbschnitt(i);
+        const QString n = u"section "_s + a->GetNr() + u" "_s;
+        zeilen << n + u"links "_s + QString::number(int(a->GetSVAbschnVerknTypA()->TypedValue())) + u" "_s
+                + QString::number(int(a->GetSVAbschnVerknTypB()->TypedValue())) + u", ends "_s + klasse(a->GetEndeLinks())
+                + u" "_s + klasse(a->GetEndeRechts());
+        zahl(n + u"from"_s, a->GetSVPosA());
+        zahl(n + u"to"_s, a->GetSVPosB());
+        for (int32_t k = 0; k < a->GetAbschnKammerList()->GetCount(); ++k) {
+            Tk40AbschnKammer* ak = a->GetAbschnKammerList()->GetListItem(k);
+            zeilen << ak->GetName() + u" ends "_s + klasse(ak->EndeLinks()) + u" "_s + klasse(ak->EndeRechts());
+            zahl(ak->GetName() + u" length"_s, ak->GetSVAbschnittLaenge());
+        }
+    }
+    return zeilen.join(u'\n').toStdString();
+}
+
+TEST_F(K40AbschnKammer, TheIncrementalPassesGiveTheSectionsTheLinksEndsAndPlacesOfTheFullPasses)
+{
+    // The incremental passes validate again only what read a changed value. A link put in or
+    // replaced changes which items stand beside a section: the link kinds, the ends of the
+    // sections and their chambers and the places along the run must follow as in the full
+    // passes.
+    struct Fall {
+        const char* Name;
+        const char16_t* Def;
+        std::vector<double> Laengen;
+        std::vector<Kind> Links;
+    };
+    const Fall faelle[] = {{"angle link", u"EK-200", {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss}},
+                           {"connection link", u"EK-100", {1000, 500}, {Kind::Abschluss, Kind::Verbindung, Kind::Abschluss}},
+                           {"three made in one", u"EK-100", {100, 200, 300}, {Kind::Abschluss, Kind::None, Kind::None, Kind::Abschluss}},
+                           {"double chamber", u"DK-1", {1000, 800}, {Kind::Abschluss, Kind::Winkel, Kind::Abschluss}}};
+    nlib::TNLSuperValueHandler& handler = nlib::SuperValueHandler();
+    const bool inkrementell = handler.Incremental();
+    const bool pruefend = handler.CheckIncremental();
+    const nlib::ScopeExit zurueck([&] {
+        handler.SetIncremental(inkrementell);
+        handler.SetCheckIncremental(pruefend);
+    });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        std::string werte[2];
+        for (int32_t lauf = 0; lauf < 2; ++lauf) {
+            handler.SetCheckIncremental(false);
+            handler.SetIncremental(lauf == 1);
+            auto* p = Plan(QString::fromUtf16(f.Def), f.Laengen, f.Links);
+            ASSERT_NE(p, nullptr);
+            werte[lauf] = AbschnittWerte(p);
+            // The first section shorter: the run after it moves.
+            ASSERT_TRUE(Laenge(p, 0, 900));
+            werte[lauf] += "\n--\n" + AbschnittWerte(p);
+            // The link after the first section replaced by another kind.
+            ASSERT_TRUE(Change([&] {
+                p->GetSVAbschnittList()->Delete(2);
+                p->GetSVAbschnittList()->Insert(2, LinkKlasse(f.Links.at(1) == Kind::Winkel ? Kind::Verbindung : Kind::Winkel));
+            })) << Seen();
+            werte[lauf] += "\n--\n" + AbschnittWerte(p);
+            modul.Delete(modul.GetCount() - 1);
+        }
+        EXPECT_EQ(werte[1], werte[0]);
+    }
 }
 
 TEST_F(K40AbschnKammer, TheProductionOffsetRunsOverTheSectionsMadeInOne)
