@@ -84,8 +84,26 @@ Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerT
         ADD_FAILURE() << "the new distributor did not validate";
         return nullptr;
     }
-    if (ATyp && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerTyp()->SetTypedValue(*ATyp); })) {
+    // The fixed single chamber, the boiler and the LUNOX kinds are offered by their own uses
+    // only: the planner reaches them through the use, which sets its first kind.
+    std::optional<tdb40::TVerwendung> verwendung;
+    if (ATyp == tdb40::TVerteilerTyp::vtEinkammerFix)
+        verwendung = tdb40::TVerwendung::veSanitaerFix;
+    else if (ATyp == tdb40::TVerteilerTyp::vtDoppelkKessel || ATyp == tdb40::TVerteilerTyp::vtTypQKessel)
+        verwendung = tdb40::TVerwendung::veKesselverteiler;
+    else if (ATyp == tdb40::TVerteilerTyp::vtDoppelkLunox)
+        verwendung = tdb40::TVerwendung::veLunox;
+    if (verwendung && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerwendung()->SetTypedValue(*verwendung); })) {
+        ADD_FAILURE() << "the distributor refused the use " << int(*verwendung);
+        return nullptr;
+    }
+    if (ATyp && p->GetSVVerteilerTyp()->TypedValue() != *ATyp
+        && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerTyp()->SetTypedValue(*ATyp); })) {
         ADD_FAILURE() << "the distributor refused the kind " << int(*ATyp);
+        return nullptr;
+    }
+    if (ATyp && p->GetSVVerteilerTyp()->TypedValue() != *ATyp) {
+        ADD_FAILURE() << "the distributor did not take the kind " << int(*ATyp);
         return nullptr;
     }
     if (ADefName.isEmpty())

@@ -98,8 +98,9 @@ public:
 /// real value handler. A change refused fails the test and hands back none.
 ///
 /// A heating distributor as the program starts it (the smallest double chamber that carries
-/// its throughput), changed to the kind when one is given and to the kind's definition of the
-/// name (its automatic choice left) when a name is given.
+/// its throughput), changed to the kind when one is given (a kind offered by a use of its own,
+/// the fixed single chamber, the boiler and the LUNOX kinds, through that use) and to the kind's
+/// definition of the name (its automatic choice left) when a name is given.
 Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerTyp> ATyp = {},
                              const QString& ADefName = {});
 /// A hydraulic separator as the program starts it, changed to the kind when one is given and to

@@ -126,7 +126,7 @@ struct TFall {
 };
 
 // The single chamber and type Q (square caps), the double chamber (its own caps) and the round
-// tube (dished heads): from below each end of each chamber covers the chamber's width where it
+// tube (dished heads), and the kinds with fixed places of each body: from below each end of each chamber covers the chamber's width where it
 // does from above, centred on the chamber's profile, and closes the profile's ends.
 TEST_F(K40KammerEndeUnten, EveryStraightEndDrawsItsCapFromBelowAsFromAbove)
 {
@@ -136,6 +136,11 @@ TEST_F(K40KammerEndeUnten, EveryStraightEndDrawsItsCapFromBelowAsFromAbove)
         {tdb40::TVerteilerTyp::vtTypQ, "TQ-1"},
         {tdb40::TVerteilerTyp::vtDoppelkammer, "DK-2"},
         {tdb40::TVerteilerTyp::vtRundrohr, "RR-168"},
+        // The kinds with fixed places, each reached through its use.
+        {tdb40::TVerteilerTyp::vtEinkammerFix, "EKF-1"},
+        {tdb40::TVerteilerTyp::vtDoppelkKessel, "DKK-1"},
+        {tdb40::TVerteilerTyp::vtTypQKessel, "TQK-1"},
+        {tdb40::TVerteilerTyp::vtDoppelkLunox, "LX-1"},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.Def);
