@@ -724,7 +724,6 @@ void RegisterAbschnKammerTestTypes();
 void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
-void RegisterAusgabeVerteilerTestTypes();
 void RegisterKonsoleTestTypes();
 void RegisterVerKonsoleGrpTestTypes();
 void RegisterKonsoleAbschnTestTypes();
@@ -759,7 +758,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
-    k40::test::RegisterAusgabeVerteilerTestTypes();
     k40::test::RegisterKonsoleTestTypes();
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();
