@@ -583,20 +583,6 @@ void TestZeichenAbschnitt::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
     rohr->SetRotB(90);
 }
 
-void TestBauStutzen::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
-{
-    AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(QString::number(SVStutzenNr()->TypedValue()));
-}
-
-const nlib::TypeInfo* TestVerListAbschnitt::GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const
-{
-    if (AMode == tdb40::Tk40StutzenListMode::Extra)
-        return &nlib::TypeOf<Tk40VerExtraStutzenList>();
-    if (AMode == tdb40::Tk40StutzenListMode::Auto)
-        return &nlib::TypeOf<Tk40VerAutoStutzenList>();
-    return TestAbschnitt::GetStutzenListClass(AMode);
-}
-
 NL_REGISTER_CLASS(TestModul, "K40Test")
 {
     c.Method(u"RTTI_PreLoad", &TestModul::RTTI_PreLoad);
@@ -688,8 +674,6 @@ NL_REGISTER_CLASS(TestForeignNode, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
-NL_REGISTER_CLASS(TestVerListAbschnitt, "K40Test") {}
-NL_REGISTER_CLASS(TestBauStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestZeichenAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
@@ -749,7 +733,7 @@ void RegisterK40TestTypes()
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt,
-                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
+                        k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
                         k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
                         k40::test::TestAbschluss, k40::test::TestStutzen,
