@@ -19,6 +19,7 @@
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -184,6 +185,48 @@ TEST_F(K40KammerEndeUnten, EveryStraightEndDrawsItsCapFromBelowAsFromAbove)
         }
         modul.Delete(modul.GetCount() - 1);
     }
+}
+
+/// The x extent of a drawing written as DXF, as an independent reader (ezdxf) finds it.
+std::pair<double, double> DxfX(nlib::TNLGraphicGroup* ABild, const QString& AFile)
+{
+    {
+        QFile out(AFile);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        ABild->SaveAsDXF(&out, u"0"_s, nullptr, nlib::TNLRect2d(1, 1, 1, 1));
+    }
+    QProcess py;
+    py.start(u"/usr/bin/python3"_s, {u"-W"_s, u"ignore"_s, u"-c"_s,
+                                     u"import sys, ezdxf\nfrom ezdxf import bbox\n"
+                                     "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+                                     "print('%.3f %.3f' % (e.extmin.x, e.extmax.x))\n"_s,
+                                     AFile});
+    EXPECT_TRUE(py.waitForFinished(60000));
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
+    EXPECT_EQ(w.size(), 2);
+    return w.size() == 2 ? std::pair{w[0].toDouble(), w[1].toDouble()} : std::pair{0.0, 0.0};
+}
+
+// The chamber drawn from below and written as DXF, read back as the customer reads it: it runs
+// from cap to cap over the whole section, as from above.
+TEST_F(K40KammerEndeUnten, FromBelowTheChamberReadFromTheDxfRunsFromCapToCap)
+{
+    Tk40Verteiler* p = RealVerteiler(modul, tdb40::TVerteilerTyp::vtEinkammer, u"EK-200"_s);
+    ASSERT_NE(p, nullptr);
+    const double L = p->GetAbschnittList()->GetAbschnitt(0)->GetSVLaenge()->TypedValue();
+    ASSERT_GT(L, 0);
+    tdb40::Tk40GraphicParts kammer;
+    kammer.Include(tdb40::Tk40GraphicPart::Kammer);
+    const std::unique_ptr<nlib::TNLGraphicGroup> oben(p->CreateGraphic2D(nlib::TNLSight::Above, kammer));
+    const std::unique_ptr<nlib::TNLGraphicGroup> unten(p->CreateGraphic2D(nlib::TNLSight::Under, kammer));
+    ASSERT_TRUE(oben && unten);
+    QTemporaryDir dir;
+    const auto [o0, o1] = DxfX(oben.get(), dir.filePath(u"oben.dxf"_s));
+    const auto [u0, u1] = DxfX(unten.get(), dir.filePath(u"unten.dxf"_s));
+    EXPECT_NEAR(o1 - o0, L, 0.01);
+    EXPECT_NEAR(u1 - u0, L, 0.01) << "from below the chamber is as long as the section";
+    EXPECT_NEAR(u0, o0, 0.01);
 }
 
 } // namespace
