@@ -201,6 +201,9 @@ void VerteilerStahlFix(TVerteilerDefWSGrp& grp)
     auto* qKessel = VerteilerAdd<TTypQKesselDef>(grp, TVerteilerTyp::vtTypQKessel, u"TQK-1"_s, 1);
     qKessel->SetMaxDurchsatzHeizung(18);
     qKessel->SetArtikelKennung(3);
+    // Its top row: four to eight nozzles.
+    qKessel->SetMinPrimaryStutzenCount(4);
+    qKessel->SetMaxPrimaryStutzenCount(8);
     qKessel->KammerVerbVerschweisst()->SetKammerAbstand(40);
     VerteilerSquareAusf(qKessel);
 

@@ -84,8 +84,26 @@ Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerT
         ADD_FAILURE() << "the new distributor did not validate";
         return nullptr;
     }
-    if (ATyp && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerTyp()->SetTypedValue(*ATyp); })) {
+    // The fixed single chamber, the boiler and the LUNOX kinds are offered by their own uses
+    // only: the planner reaches them through the use, which sets its first kind.
+    std::optional<tdb40::TVerwendung> verwendung;
+    if (ATyp == tdb40::TVerteilerTyp::vtEinkammerFix)
+        verwendung = tdb40::TVerwendung::veSanitaerFix;
+    else if (ATyp == tdb40::TVerteilerTyp::vtDoppelkKessel || ATyp == tdb40::TVerteilerTyp::vtTypQKessel)
+        verwendung = tdb40::TVerwendung::veKesselverteiler;
+    else if (ATyp == tdb40::TVerteilerTyp::vtDoppelkLunox)
+        verwendung = tdb40::TVerwendung::veLunox;
+    if (verwendung && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerwendung()->SetTypedValue(*verwendung); })) {
+        ADD_FAILURE() << "the distributor refused the use " << int(*verwendung);
+        return nullptr;
+    }
+    if (ATyp && p->GetSVVerteilerTyp()->TypedValue() != *ATyp
+        && !kp7test::ChangeModel(&AModul, [&] { p->GetSVVerteilerTyp()->SetTypedValue(*ATyp); })) {
         ADD_FAILURE() << "the distributor refused the kind " << int(*ATyp);
+        return nullptr;
+    }
+    if (ATyp && p->GetSVVerteilerTyp()->TypedValue() != *ATyp) {
+        ADD_FAILURE() << "the distributor did not take the kind " << int(*ATyp);
         return nullptr;
     }
     if (ADefName.isEmpty())
@@ -565,20 +583,6 @@ void TestZeichenAbschnitt::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
     rohr->SetRotB(90);
 }
 
-void TestBauStutzen::MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData)
-{
-    AGraphicData.CurAssembly()->AddNew<nlib::TTubePart>(QString::number(SVStutzenNr()->TypedValue()));
-}
-
-const nlib::TypeInfo* TestVerListAbschnitt::GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const
-{
-    if (AMode == tdb40::Tk40StutzenListMode::Extra)
-        return &nlib::TypeOf<Tk40VerExtraStutzenList>();
-    if (AMode == tdb40::Tk40StutzenListMode::Auto)
-        return &nlib::TypeOf<Tk40VerAutoStutzenList>();
-    return TestAbschnitt::GetStutzenListClass(AMode);
-}
-
 NL_REGISTER_CLASS(TestModul, "K40Test")
 {
     c.Method(u"RTTI_PreLoad", &TestModul::RTTI_PreLoad);
@@ -670,8 +674,6 @@ NL_REGISTER_CLASS(TestForeignNode, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeGrp, "K40Test") {}
 NL_REGISTER_CLASS(TestAusgabeModul, "K40Test") {}
 NL_REGISTER_CLASS(TestAbschnitt, "K40Test") {}
-NL_REGISTER_CLASS(TestVerListAbschnitt, "K40Test") {}
-NL_REGISTER_CLASS(TestBauStutzen, "K40Test") {}
 NL_REGISTER_CLASS(TestZeichenAbschnitt, "K40Test") {}
 NL_REGISTER_CLASS(TestStuAbschluss, "K40Test") {}
 NL_REGISTER_CLASS(TestKammer, "K40Test") {}
@@ -706,7 +708,6 @@ void RegisterAbschnKammerTestTypes();
 void RegisterFertProfilzuschnittTestTypes();
 void RegisterVerteilerTexteTestTypes();
 void RegisterAusschrTextArtikelGrpTestTypes();
-void RegisterAusgabeVerteilerTestTypes();
 void RegisterKonsoleTestTypes();
 void RegisterVerKonsoleGrpTestTypes();
 void RegisterKonsoleAbschnTestTypes();
@@ -732,7 +733,7 @@ void RegisterK40TestTypes()
                         k40::test::TestAusgabeModul, k40::test::TestStuAbschluss, k40::test::TestKammer,
                         k40::test::TestKammerList, k40::test::TestKammerVerbindung, k40::test::TestVerteiler,
                         k40::test::TestHYS, k40::test::TestAbschnitt,
-                        k40::test::TestVerListAbschnitt, k40::test::TestBauStutzen, k40::test::TestProjectModul,
+                        k40::test::TestProjectModul,
                         k40::test::TestProject, k40::test::TestFileData, k40::test::TestForeignNode,
                         k40::test::TestZeichenAbschnitt, k40::test::TestAnschluss,
                         k40::test::TestAbschluss, k40::test::TestStutzen,
@@ -741,7 +742,6 @@ void RegisterK40TestTypes()
     k40::test::RegisterFertProfilzuschnittTestTypes();
     k40::test::RegisterVerteilerTexteTestTypes();
     k40::test::RegisterAusschrTextArtikelGrpTestTypes();
-    k40::test::RegisterAusgabeVerteilerTestTypes();
     k40::test::RegisterKonsoleTestTypes();
     k40::test::RegisterVerKonsoleGrpTestTypes();
     k40::test::RegisterKonsoleAbschnTestTypes();

@@ -98,8 +98,9 @@ public:
 /// real value handler. A change refused fails the test and hands back none.
 ///
 /// A heating distributor as the program starts it (the smallest double chamber that carries
-/// its throughput), changed to the kind when one is given and to the kind's definition of the
-/// name (its automatic choice left) when a name is given.
+/// its throughput), changed to the kind when one is given (a kind offered by a use of its own,
+/// the fixed single chamber, the boiler and the LUNOX kinds, through that use) and to the kind's
+/// definition of the name (its automatic choice left) when a name is given.
 Tk40Verteiler* RealVerteiler(TestModul& AModul, std::optional<tdb40::TVerteilerTyp> ATyp = {},
                              const QString& ADefName = {});
 /// A hydraulic separator as the program starts it, changed to the kind when one is given and to
@@ -362,14 +363,6 @@ public:
     Tk40AutoStuClassList Klassen;
 };
 
-/// An extra nozzle that builds one tube part, named by its number, into the current assembly.
-class TestBauStutzen : public Tk40ExtraStutzen {
-    NL_OBJECT(TestBauStutzen, Tk40ExtraStutzen)
-public:
-    using Tk40ExtraStutzen::Tk40ExtraStutzen;
-    void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
-};
-
 /// A test section that draws and builds a body of its own: in the front view the rectangle
 /// (0, 0)-(length, 100), from above (0, -50)-(length, 50), both into the chamber group with
 /// brush 1000; in 3-D a tube of 100 mm diameter along its length. With `Fehler` 1 its 3-D
@@ -383,14 +376,6 @@ public:
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) override;
 
     int Fehler = 0;
-};
-
-/// A test section that, like the distributor's, names list classes of its own kind.
-class TestVerListAbschnitt : public TestAbschnitt {
-    NL_OBJECT(TestVerListAbschnitt, TestAbschnitt)
-public:
-    using TestAbschnitt::TestAbschnitt;
-    const nlib::TypeInfo* GetStutzenListClass(tdb40::Tk40StutzenListMode AMode) const override;
 };
 
 /// A distributor for the tests, offering Ik40Verteiler with the values the chambers read.

@@ -168,6 +168,28 @@ TEST_F(DemoVerteilerTest, ThroughputsDistancesAndFixedPlaces)
     EXPECT_EQ(lunox->MinPrimaryStutzenCount(), 6);
     EXPECT_EQ(lunox->MaxPrimaryStutzenCount(), 10);
     EXPECT_NE(Grp().StahlVerteilerDefGrp()->VerSonderKonsoleDefLink()->Obj(), nullptr);
+
+    // Every definition with fixed places lets its top row hold nozzles: a maximum of 0 would
+    // leave the planner a body without a single row nozzle.
+    const struct {
+        TWerkstoffTyp ws;
+        TVerteilerTyp typ;
+        const char16_t* name;
+        int32_t min, max;
+    } reihen[] = {
+        {TWerkstoffTyp::wsEdelstahl, TVerteilerTyp::vtEinkammerFix, u"EKF-1", 2, 8},
+        {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkKessel, u"DKK-1", 2, 6},
+        {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkKessel, u"DKK-FERNO", 2, 6},
+        {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtTypQKessel, u"TQK-1", 4, 8},
+        {TWerkstoffTyp::wsStahl, TVerteilerTyp::vtDoppelkLunox, u"LX-1", 6, 10},
+    };
+    for (const auto& r : reihen) {
+        SCOPED_TRACE(QString::fromUtf16(r.name).toStdString());
+        auto* def = Find<TVerteilerDef>(r.ws, r.typ, QString::fromUtf16(r.name));
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->MinPrimaryStutzenCount(), r.min);
+        EXPECT_EQ(def->MaxPrimaryStutzenCount(), r.max);
+    }
 }
 
 TEST_F(DemoVerteilerTest, EveryExecutionHoldsItsChambersOfTheCatalogueAndTheSquareOnesTheirTieRods)

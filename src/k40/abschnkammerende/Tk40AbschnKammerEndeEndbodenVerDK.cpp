@@ -517,6 +517,14 @@ void Tk40AbschnKammerEndeEndbodenVerDK::MakeGraphic2DAbove(const Tk40GraphicData
     }
 }
 
+void Tk40AbschnKammerEndeEndbodenVerDK::MakeGraphic2DUnder(const Tk40GraphicData2D& AData)
+{
+    // As from above; the chamber lies from -M to 0 from below.
+    MakeGraphic2DAbove(AData);
+    if (AData.Kammer)
+        AData.Kammer->Move(0, -DoppelkammerList()->GetSVMaxBreite()->TypedValue());
+}
+
 void Tk40AbschnKammerEndeEndbodenVerDK::MakeGraphic2DFront(const Tk40GraphicData2D& AData)
 {
     Ik40KammerList* liste = DoppelkammerList();

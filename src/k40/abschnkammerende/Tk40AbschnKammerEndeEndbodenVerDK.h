@@ -43,6 +43,8 @@ public:
     void ValidateEndbodenDicke(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// EAssertionFailed "Assertion fehlgeschlagen" with fewer than two chambers.
     void MakeGraphic2DAbove(const tdb40::Tk40GraphicData2D& AData) override;
+    /// As from above: the cap and its fillets across the chambers' widest width.
+    void MakeGraphic2DUnder(const tdb40::Tk40GraphicData2D& AData) override;
     void MakeGraphic2DFront(const tdb40::Tk40GraphicData2D& AData) override;
     void MakeGraphic3D(nlib::Tk40GraphicData3D& AData) override;
     /// The passage through the partition plate (chamber 0 only).

@@ -547,6 +547,21 @@ void AddMKKehlnaehte(TNLGraphicGroup* AGruppe, double AD, double Ab, double As)
 
 void Tk40AbschnKammerEndeEndbodenVerMK::MakeGraphic2DAbove(const Tk40GraphicData2D& AData)
 {
+    MakeGraphic2DDraufsicht(AData, TMKTyp::WinkelOben);
+}
+
+void Tk40AbschnKammerEndeEndbodenVerMK::MakeGraphic2DUnder(const Tk40GraphicData2D& AData)
+{
+    // From below the end looks as from above with the chamber turned over: a stub bent down
+    // shows its cap, one bent up hides behind the chamber. The chamber lies from -B to 0 here.
+    MakeGraphic2DDraufsicht(AData, TMKTyp::WinkelUnten);
+    Ik40Kammer* kammer = nullptr;
+    if (AData.Kammer && ValidGetKammerIntf(kammer) && kammer)
+        AData.Kammer->Move(0, -kammer->GetSVBreite()->TypedValue());
+}
+
+void Tk40AbschnKammerEndeEndbodenVerMK::MakeGraphic2DDraufsicht(const Tk40GraphicData2D& AData, TMKTyp ASichtbar)
+{
     Ik40Kammer* kammer = nullptr;
     Tk40CalcEndboden* calc = CalcEndboden();
     if (!AData.Kammer || !calc || !ValidGetKammerIntf(kammer) || !kammer)
@@ -555,7 +570,7 @@ void Tk40AbschnKammerEndeEndbodenVerMK::MakeGraphic2DAbove(const Tk40GraphicData
     const double H = kammer->GetSVHoehe()->TypedValue();
     const int32_t brush = 1000 + KammerIndex();
     if (IsAbgewinkelt()) {
-        if (FSVEndbodenMultikTyp->TypedValue() != TMKTyp::WinkelOben)
+        if (FSVEndbodenMultikTyp->TypedValue() != ASichtbar)
             return;
         if (TNLGraphicGroup* profil = kammer->CreateProfilGraphic2D(TNLSight::Left, 0)) {
             profil->RotateDeg(-90);
@@ -568,7 +583,7 @@ void Tk40AbschnKammerEndeEndbodenVerMK::MakeGraphic2DAbove(const Tk40GraphicData
         }
         return;
     }
-    if (TNLGraphicGroup* g = calc->GetGraphic(TNLSight::Above, brush)) {
+    if (TNLGraphicGroup* g = calc->GetGraphic(AData.Sight, brush)) {
         g->Move(0, (B - calc->Breite()) / 2);
         AData.Kammer->Add(g);
     }

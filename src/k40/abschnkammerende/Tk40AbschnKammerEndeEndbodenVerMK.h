@@ -57,6 +57,8 @@ public:
     /// The angled ends cut in the XZ plane.
     nlib::TNLPlane GetSchnittEbene() const override { return nlib::TNLPlane::XZ; }
     void MakeGraphic2DAbove(const tdb40::Tk40GraphicData2D& AData) override;
+    /// As from above, mirrored: the cap of a straight end, the stub of an end bent down.
+    void MakeGraphic2DUnder(const tdb40::Tk40GraphicData2D& AData) override;
     void MakeGraphic2DFront(const tdb40::Tk40GraphicData2D& AData) override;
     void MakeGehrungGraphic2D(const tdb40::Tk40GraphicData2D& AData) override;
     /// Straight: the cap as every end-cap end; angled: the mitred piece of profile with its cap.
@@ -92,6 +94,9 @@ private:
     Tk40AbschnKammerEndeEndbodenVerMK* VorherigesEnde() const;
     /// The chamber of the index in the product's list; none outside it.
     Ik40Kammer* KammerAt(int32_t AIndex) const;
+    /// The end seen along the chamber's height: the cap and its fillets of a straight end, the
+    /// stub and its cap of an end bent the way the view looks from (`ASichtbar`).
+    void MakeGraphic2DDraufsicht(const tdb40::Tk40GraphicData2D& AData, tdb40::Tk40EndbodenMultikTyp ASichtbar);
     /// The set-back of a staggered end at a closing link; false while an input is pending.
     bool ValidGetVersatzOffset(nlib::TNLSuperValue* ASender, double& AOffset) const;
     /// Adds to the cap's volume (surface) the angled piece's cross-section (perimeter) times

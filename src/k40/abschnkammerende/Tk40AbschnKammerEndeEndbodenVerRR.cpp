@@ -223,6 +223,19 @@ void Tk40AbschnKammerEndeEndbodenVerRR::MakeGraphic2DAbove(const Tk40GraphicData
     }
 }
 
+void Tk40AbschnKammerEndeEndbodenVerRR::MakeGraphic2DUnder(const Tk40GraphicData2D& AData)
+{
+    // As from above; the tube lies from -D to 0 from below.
+    Ik40Kammer* kammer = nullptr;
+    auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(CalcEndboden());
+    if (!AData.Kammer || !calc || !ValidGetKammerIntf(kammer) || !kammer)
+        return;
+    if (TNLGraphicGroup* g = calc->GetGraphic(TNLSight::Right, 1000 + KammerIndex())) {
+        g->Move(calc->Offset(), -calc->Breite() / 2);
+        AData.Kammer->Add(g);
+    }
+}
+
 void Tk40AbschnKammerEndeEndbodenVerRR::MakeGraphic2DFront(const Tk40GraphicData2D& AData)
 {
     Ik40Kammer* kammer = nullptr;

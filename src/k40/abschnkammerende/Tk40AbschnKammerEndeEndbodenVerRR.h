@@ -36,6 +36,8 @@ public:
     void ValidateEndbodenDicke(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The head from its side, centred on the chamber.
     void MakeGraphic2DAbove(const tdb40::Tk40GraphicData2D& AData) override;
+    /// The head from its side as from above.
+    void MakeGraphic2DUnder(const tdb40::Tk40GraphicData2D& AData) override;
     /// The end's outline, then the head less the nozzle's cut.
     void MakeGraphic2DFront(const tdb40::Tk40GraphicData2D& AData) override;
 

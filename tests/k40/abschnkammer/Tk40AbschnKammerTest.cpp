@@ -2750,6 +2750,8 @@ TEST_F(K40AbschnKammerEndeZeichnung, AnAngledMultiChamberEndStandsUpOrHangsDownW
         MK* ende;
         Tk40Kammer* kammer;
     };
+    // The piece standing up as seen from above (the first case).
+    Huelle vonOben;
     for (const Fall& f : {Fall{"up", oben, k1}, Fall{"down", unten, k0}}) {
         SCOPED_TRACE(f.name);
         const bool auf = f.ende == oben;
@@ -2781,13 +2783,24 @@ TEST_F(K40AbschnKammerEndeZeichnung, AnAngledMultiChamberEndStandsUpOrHangsDownW
                 else
                     EXPECT_LE(x + y, H + 1e-6);
             }
-        // From above only the piece standing up shows: its section and the cap on top.
+        // From above only the piece standing up shows: its section and the cap on top; from
+        // below only the piece hanging down, as the other shows from above, on the side of the
+        // axis the chamber lies seen from below.
         Bild a(f.ende, nlib::TNLSight::Above);
+        Bild u(f.ende, nlib::TNLSight::Under);
+        Bild& sichtbar = auf ? a : u;
+        Bild& verdeckt = auf ? u : a;
+        ASSERT_NE(sichtbar.Schicht, nullptr);
+        EXPECT_EQ(Gruppen(sichtbar.Schicht).size(), 2u);
+        EXPECT_TRUE(verdeckt.Schicht == nullptr || HuelleVon(verdeckt.Schicht).X0 > HuelleVon(verdeckt.Schicht).X1);
+        const Huelle h = HuelleVon(sichtbar.Schicht);
         if (auf) {
-            ASSERT_NE(a.Schicht, nullptr);
-            EXPECT_EQ(Gruppen(a.Schicht).size(), 2u);
+            vonOben = h;
         } else {
-            EXPECT_TRUE(a.Schicht == nullptr || HuelleVon(a.Schicht).X0 > HuelleVon(a.Schicht).X1);
+            const double B = f.kammer->GetSVBreite()->TypedValue();
+            EXPECT_NEAR(h.X1 - h.X0, vonOben.X1 - vonOben.X0, 1e-6);
+            EXPECT_NEAR(h.Y0, vonOben.Y0 - B, 1e-6);
+            EXPECT_NEAR(h.Y1, vonOben.Y1 - B, 1e-6);
         }
 
         // The section chamber's own front drawing is cut along the mitre: a strip along the

@@ -16,6 +16,9 @@
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Tk40KammerList.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "nlib/core/BinStreamTestUtils.h"
 #include "nlib/core/RttiRegistration.h"
@@ -35,18 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace k40::test {
-
-/// A distributor whose sections' lengths the test sets.
-class AusgabeVerteiler : public Tk40Verteiler {
-    NL_OBJECT(AusgabeVerteiler, Tk40Verteiler)
-public:
-    using Tk40Verteiler::Tk40Verteiler;
-    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
-};
-
-NL_REGISTER_CLASS(AusgabeVerteiler, "K40AusgabeVerteilerTest") {}
-
-void RegisterAusgabeVerteilerTestTypes() { kp7test::RegisterSamplePhase<AusgabeVerteiler>(u"K40AusgabeVerteilerTest"); }
 
 namespace {
 
@@ -86,10 +77,21 @@ protected:
 
 TEST_F(K40AusgabeVerteiler, ASingleChamberDistributorsCutListPartsSawListAndWeight)
 {
-    auto* p = modul.AddChild<AusgabeVerteiler>();
-    ASSERT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
-    ASSERT_TRUE(Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(TVerteilerTyp::vtEinkammer); })) << Seen();
-    ASSERT_TRUE(Change([&] { p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(1500); })) << Seen();
+    // The program's single chamber (EK-200), its section made 1500 long by one top-row nozzle
+    // 400 from its start and the end distance.
+    Tk40Verteiler* p = RealVerteiler(modul, TVerteilerTyp::vtEinkammer, u"EK-200"_s);
+    ASSERT_NE(p, nullptr) << Seen();
+    auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->FirstVerAbschnitt());
+    ASSERT_NE(a, nullptr);
+    const nlib::TypeInfo* klasse = nullptr;
+    ASSERT_TRUE(a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) && klasse);
+    ASSERT_TRUE(Change([&] {
+        a->GetSVPrimaryList()->Insert(0, klasse);
+        Tk40AbstandStutzenList* row = a->GetPrimaryList();
+        row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+        row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(1100);
+    })) << Seen();
+    ASSERT_DOUBLE_EQ(a->GetSVLaenge()->TypedValue(), 1500);
     Tk40AusgabeGrp* grp = modul.AusgabeGrp();
     Tk40MaterialAusgabeGrp* material = grp->MaterialAusgabeGrp();
 
@@ -107,13 +109,22 @@ TEST_F(K40AusgabeVerteiler, ASingleChamberDistributorsCutListPartsSawListAndWeig
     EXPECT_DOUBLE_EQ(zuschnitt->GetListItem(0)->GetGesamtLaenge(), rohrLaenge);
 
     // The parts list: the chamber tube of the chosen single chamber, its length and one saw cut
-    // of the default kerf, its weight the tube's weight per metre times that length; then the two
-    // caps, 200 x 200 x 16 mm of steel.
+    // of the default kerf, its weight the tube's weight per metre times that length; the two
+    // caps, 200 x 200 x 16 mm of steel; then the nozzle's and the drain's parts. The total is
+    // every line's weight.
     Tk40ArtikelList* stueck = material->Stueckliste();
-    ASSERT_EQ(stueck->GetCount(), 2) << Dump(stueck).toStdString();
-    Tk40Artikel* rohr = stueck->Artikel(0);
-    TTDBBauteil* teil = rohr->GetTDBBauteil();
+    Tk40Kammer* kammer = p->GetKammerList()->GetListItem(0);
+    TTDBBauteil* teil = kammer->Profil();
     ASSERT_NE(teil, nullptr);
+    auto zeile = [&](const QString& AArtikelNr) -> Tk40Artikel* {
+        for (int32_t i = 0; i < stueck->GetCount(); ++i)
+            if (stueck->Artikel(i)->GetArtikelNr() == AArtikelNr)
+                return stueck->Artikel(i);
+        return nullptr;
+    };
+    ASSERT_GT(stueck->GetCount(), 2) << Dump(stueck).toStdString();
+    Tk40Artikel* rohr = stueck->Artikel(0);
+    EXPECT_EQ(rohr->GetTDBBauteil(), teil) << Dump(stueck).toStdString();
     const double kerf = material->GetDefaultSchnittBreite();
     const double laenge = rohrLaenge + kerf;
     EXPECT_EQ(rohr->GetAnzahlText(), u"1"_s);
@@ -121,20 +132,23 @@ TEST_F(K40AusgabeVerteiler, ASingleChamberDistributorsCutListPartsSawListAndWeig
     const double kgProMeter = teil->SpezifischesGewicht().ValueAs(u"kg/m");
     ASSERT_GT(kgProMeter, 0);
     EXPECT_NEAR(rohr->GetGesamtGewicht().ValueAs(u"kg"), kgProMeter * laenge / 1000, 1e-9);
-    Tk40Artikel* kappen = stueck->Artikel(1);
-    ASSERT_NE(kappen->GetTDBBauteil(), nullptr);
-    EXPECT_EQ(kappen->GetTDBBauteil()->ArtikelNr(), u"DEMO-EBO-Q-S-200x200x16"_s);
+    Tk40Artikel* kappen = zeile(u"DEMO-EBO-Q-S-200x200x16"_s);
+    ASSERT_NE(kappen, nullptr) << Dump(stueck).toStdString();
     EXPECT_EQ(kappen->GetAnzahlText(), u"2"_s);
     const double kappenKg = 2 * 0.2 * 0.2 * (kappe / 1000) * 7850;
     EXPECT_NEAR(kappen->GetGesamtGewicht().ValueAs(u"kg"), kappenKg, 1e-9);
+    double summe = 0;
+    for (int32_t i = 0; i < stueck->GetCount(); ++i)
+        summe += stueck->Artikel(i)->GetGesamtGewicht().ValueAs(u"kg");
     EXPECT_TRUE(material->GetSummeGewichtValid());
-    EXPECT_NEAR(material->GetSummeGewicht().ValueAs(u"kg"), kgProMeter * laenge / 1000 + kappenKg, 1e-9);
+    EXPECT_NEAR(material->GetSummeGewicht().ValueAs(u"kg"), summe, 1e-9);
 
     // The saw list: the tube sawn between the caps.
     Tk40ArtikelList* saege = material->Saegeliste();
-    ASSERT_EQ(saege->GetCount(), 1) << Dump(saege).toStdString();
-    EXPECT_EQ(saege->Artikel(0)->GetTDBBauteil(), teil);
-    EXPECT_EQ(saege->Artikel(0)->GetGroesseText(), u"1468 mm"_s);
+    bool gesaegt = false;
+    for (int32_t i = 0; i < saege->GetCount(); ++i)
+        gesaegt = gesaegt || (saege->Artikel(i)->GetTDBBauteil() == teil && saege->Artikel(i)->GetGroesseText() == u"1468 mm"_s);
+    EXPECT_TRUE(gesaegt) << Dump(saege).toStdString();
 
     // Saved and read back, the output group gives the same lists.
     const QString vorher = Dump(stueck) + u"|"_s + Dump(saege) + u"|"_s + Dump(material->ProductArtikelList());

@@ -52,14 +52,6 @@ using namespace Qt::StringLiterals;
 
 namespace k40::test {
 
-/// A distributor with test sections and a first primary list as the test sets it.
-class AuTxtVerteiler : public Tk40Verteiler {
-    NL_OBJECT(AuTxtVerteiler, Tk40Verteiler)
-public:
-    using Tk40Verteiler::Tk40Verteiler;
-    const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<TestAbschnitt>(); }
-};
-
 /// The distributor's group counting its article builds.
 class AuTxtGrpVer : public TK40AusschrTextArtikelGrpVer {
     NL_OBJECT(AuTxtGrpVer, TK40AusschrTextArtikelGrpVer)
@@ -127,7 +119,6 @@ public:
     const nlib::TypeInfo& VerAbschnittClass() const override { return nlib::TypeOf<AuTxtFernoAbschnitt>(); }
 };
 
-NL_REGISTER_CLASS(AuTxtVerteiler, "K40AusschrTextArtikelGrpTest") {}
 NL_REGISTER_CLASS(AuTxtFernoAbschnitt, "K40AusschrTextArtikelGrpTest") {}
 NL_REGISTER_CLASS(AuTxtFernoVerteiler, "K40AusschrTextArtikelGrpTest") {}
 NL_REGISTER_CLASS(AuTxtGrpVer, "K40AusschrTextArtikelGrpTest") {}
@@ -137,7 +128,7 @@ NL_REGISTER_CLASS(AuTxtFernoStutzen, "K40AusschrTextArtikelGrpTest") {}
 
 void RegisterAusschrTextArtikelGrpTestTypes()
 {
-    kp7test::RegisterSamplePhase<AuTxtVerteiler, AuTxtGrpVer, AuTxtRedStueck, AuTxtFernoFlansch, AuTxtFernoStutzen,
+    kp7test::RegisterSamplePhase<AuTxtGrpVer, AuTxtRedStueck, AuTxtFernoFlansch, AuTxtFernoStutzen,
                                  AuTxtFernoAbschnitt, AuTxtFernoVerteiler>(
         u"K40AusschrTextArtikelGrpTest");
 }
@@ -202,11 +193,29 @@ protected:
         while (modul.GetCount() > 0)
             modul.Delete(modul.GetCount() - 1);
     }
-    AuTxtVerteiler* Neu()
+    /// The program's distributor as a planner starts it.
+    Tk40Verteiler* Neu()
     {
-        auto* p = modul.AddChild<AuTxtVerteiler>();
+        auto* p = modul.AddChild<Tk40Verteiler>();
         EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul)) << Seen();
         return p;
+    }
+    /// The first section of the distributor made the length long as a planner makes it: one
+    /// top-row nozzle 400 from its start and the end distance.
+    bool Laenge(Tk40Verteiler* p, double ALaenge)
+    {
+        auto* a = dynamic_cast<Tk40VerAbschnitt*>(p->FirstVerAbschnitt());
+        const nlib::TypeInfo* klasse = nullptr;
+        if (!a || !a->GetStutzenClass(Tk40StutzenListMode::Primary, klasse) || !klasse)
+            return false;
+        const bool ok = Change([&] {
+            a->GetSVPrimaryList()->Insert(0, klasse);
+            Tk40AbstandStutzenList* row = a->GetPrimaryList();
+            row->GetAbstStutzen(0)->SVSollAbstand()->SetTypedValue(400);
+            row->GetAbstStutzen(row->GetCount() - 1)->SVSollAbstand()->SetTypedValue(ALaenge - 400);
+        });
+        EXPECT_TRUE(ok) << Seen();
+        return ok && a->GetSVLaenge()->TypedValue() == ALaenge;
     }
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
     void BeforeChange() override { dialog.Seen.clear(); }
@@ -281,8 +290,8 @@ TEST_F(K40AusschrTextArtikelGrp, ADistributorModuleMakesTheDistributorsGroupOnce
 
 TEST_F(K40AusschrTextArtikelGrp, TheDistributorArticleCarriesItsNumberDesignationAndTexts)
 {
-    AuTxtVerteiler* p = Neu();
-    ASSERT_TRUE(Change([&] { p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(2400); })) << Seen();
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Laenge(p, 2400));
     TK40AusschrTextArtikelGrp* grp = Texte()->ArtikelGrp();
     ASSERT_GE(grp->AutoArtikelList()->GetCount(), 1);
     TK40AusschrTextArtikel* a = grp->AutoArtikelList()->Artikel(0);
@@ -302,7 +311,7 @@ TEST_F(K40AusschrTextArtikelGrp, TheDistributorArticleCarriesItsNumberDesignatio
 
 TEST_F(K40AusschrTextArtikelGrp, NamePlatesAreOfferedInLotsAndTheUsersAmountStays)
 {
-    AuTxtVerteiler* p = Neu();
+    Tk40Verteiler* p = Neu();
     auto* grp = static_cast<TK40AusschrTextArtikelGrpVer*>(Texte()->ArtikelGrp());
     TK40AUTextZubehoerRec* schild = grp->Zubehoer(TK40AusschrTextArtikelGrpVer::kBezSchilder);
     // The demo plates come in lots of 10.
@@ -434,8 +443,8 @@ TEST_F(K40AusschrTextArtikelGrp, AirPotsOfTheBuildUpColumnsComeInTheOrderTheirPa
 
 TEST_F(K40AusschrTextArtikelGrp, TheModulesTenderTextArticleByArticle)
 {
-    AuTxtVerteiler* p = Neu();
-    ASSERT_TRUE(Change([&] { p->FirstVerAbschnitt()->GetSVLaenge()->SetTypedValue(2400); })) << Seen();
+    Tk40Verteiler* p = Neu();
+    ASSERT_TRUE(Laenge(p, 2400));
     TK40AusschreibungstextGrp* texte = Texte();
     TK40AusschrTextArtikelGrp* grp = texte->ArtikelGrp();
     grp->ExtraArtikelList()->AddArtikel(TArtikelTyp::atNone, 1, u"Hand"_s, u"X-1"_s, 0, Tk40AuTxtMengenEinheit::Stueck, false,
@@ -443,9 +452,11 @@ TEST_F(K40AusschrTextArtikelGrp, TheModulesTenderTextArticleByArticle)
     const QString strich = QString(40, u'-') + u"\r\n"_s;
     const QString nr = p->GetArtikelNr();
     const QString kurz = u"Verteiler DK-2  "_s + nr;
-    // The template wrapped at 40, then the chamber line; the second wrap drops the empty lines.
-    const QString lang =
-        u"Heizungsverteiler als Doppelkammer aus\r\nStahl, grundiert, Abgänge 0\r\n   2,40 m  Länge der Verteilerkammer"_s;
+    // The template wrapped at 40, then the chamber line and the nozzle totals (the top-row
+    // nozzle, the section's two drains); the second wrap drops the empty lines.
+    const QString lang = u"Heizungsverteiler als Doppelkammer aus\r\nStahl, grundiert, Abgänge 1\r\n"
+                         u"   2,40 m  Länge der Verteilerkammer\r\n   1 STCK  Flanschstutzen DN 10 / PN 06\r\n"
+                         u"   2 STCK  Entleerung R 1/2"_s;
     // Written by hand: both versions, then none, then the short one alone (an empty short text
     // gives an empty line).
     EXPECT_EQ(texte->GetAUText({Tk40AUTextVersion::Kurz, Tk40AUTextVersion::Lang}).toStdString(),
@@ -665,7 +676,7 @@ TEST_F(K40AusschrTextArtikelGrp, FernoReducerAndFlangePiecesComeOnePerPartInTheO
 
 TEST_F(K40AusschrTextArtikelGrp, TheModulesArticleWalkReachesTheTenderTextArticles)
 {
-    AuTxtVerteiler* p = Neu();
+    Tk40Verteiler* p = Neu();
     Texte()->ArtikelGrp()->ExtraArtikelList()->AddArtikel(TArtikelTyp::atNone, 1, u"Hand"_s, u"X-1"_s, 0,
                                                           Tk40AuTxtMengenEinheit::Stueck, false, QString(), QString(), 0);
     // After a change the walk brings the articles up to date first.

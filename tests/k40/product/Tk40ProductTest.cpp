@@ -8,6 +8,8 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/TK40VerIsolierung.h"
+#include "tdb40/types/TDB40EnumSuperValues.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLBinReader.h"
 #include "nlib/core/TNLBinWriter.h"
@@ -267,6 +269,36 @@ TEST_F(K40Product, TheRealDoubleChamberTakesItsDefinitionsProfilesAndPlateAndSta
     EXPECT_TRUE(p->ValidGetKammerDefIndex(1, defIndex));
     EXPECT_EQ(defIndex, 1);
 
+    // Brushes 1000 + index; the depth by sight.
+    const struct {
+        Tk40Kammer* kammer;
+        TNLSight sight;
+        int32_t deep;
+    } sichten[] = {
+        {unten, TNLSight::Above, 1},
+        {oben, TNLSight::Above, int32_t(std::lround(c->Hoehe() + 1))},
+        {unten, TNLSight::Under, int32_t(std::lround(-1 - c->Hoehe()))},
+        {oben, TNLSight::Front, int32_t(std::lround(-c->Breite() / 2 + 1))},
+    };
+    for (const auto& s : sichten) {
+        SCOPED_TRACE(int(s.sight));
+        std::unique_ptr<nlib::TNLGraphicGroup> g(s.kammer->CreateProfilGraphic2D(s.sight, 500));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Deep(), s.deep);
+    }
+    EXPECT_THROW(std::unique_ptr<nlib::TNLGraphicGroup>(unten->CreateProfilGraphic2D(TNLSight::Behind, 500)), nlib::Exception);
+
+    // An insulation adds its thickness on every side of the stack.
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_NE(iso, nullptr);
+    ASSERT_GT(iso->SVIsolierungTypEnum()->GetCount(), 0);
+    const TIsolierungTyp isoTyp = iso->SVIsolierungTypEnum()->GetTypedValue(iso->SVIsolierungTypEnum()->GetCount() - 1);
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(isoTyp); })) << dialog.Seen.join(u'\n').toStdString();
+    const double dicke = p->GetSVIsolierDicke()->TypedValue();
+    EXPECT_GT(dicke, 0);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtHoehe()->TypedValue(), hoehe + 2 * dicke);
+    EXPECT_DOUBLE_EQ(p->GetSVGesamtBreite()->TypedValue(), c->Breite() + 2 * dicke);
+
     // The user's name stays when the medium changes; short name and colour follow.
     ASSERT_TRUE(Change([&] { oben->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
     ASSERT_TRUE(Change([&] { oben->GetSVKammerTyp()->SetTypedValue(TKammerTyp::ktKaltwasser); }));
@@ -285,17 +317,25 @@ TEST_F(K40Product, TheRealDoubleChamberTakesItsDefinitionsProfilesAndPlateAndSta
     EXPECT_EQ(mitBlech->GetName(), u"ProfilMitZwischenblech"_s);
     EXPECT_EQ(mitBlech->GetColor(), nlib::TColor(0x7ACA7A));
     ASSERT_EQ(mitBlech->GetCount(), 2);
+    // The profile stands on the plate, turned along the chamber; the plate lies under it.
     auto* profil = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(0));
-    ASSERT_NE(profil, nullptr);
+    auto* platte = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(1));
+    ASSERT_TRUE(profil && platte);
     EXPECT_DOUBLE_EQ(profil->Transform()->PosZ(), blech);
+    EXPECT_DOUBLE_EQ(profil->Transform()->RotB(), 0);
     EXPECT_DOUBLE_EQ(profil->Transform()->RotA(), 90);
     EXPECT_DOUBLE_EQ(profil->Transform()->RotC(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(platte->Transform()->RotC(), 90);
     ASSERT_TRUE(unten->CreateGraphic3D(doc.Root(), node, 1000));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->GetColor(), nlib::TColor(0xB48246));
     EXPECT_DOUBLE_EQ(node->Transform()->PosZ(), c->Hoehe());
     EXPECT_DOUBLE_EQ(node->Transform()->RotB(), 180);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotA(), 90);
+    EXPECT_DOUBLE_EQ(node->Transform()->RotC(), 90);
     EXPECT_FALSE(unten->CreateGraphic3D(doc.Root(), node, 0)) << "no length, no part";
+    EXPECT_EQ(node, nullptr);
 }
 
 TEST_F(K40Product, TheRealDistributorReadBackHasItsValuesAndWritesTheSameBytes)
@@ -313,6 +353,7 @@ TEST_F(K40Product, TheRealDistributorReadBackHasItsValuesAndWritesTheSameBytes)
     EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), p->GetSVCustomVerteilerDef()->TypedObject());
     EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), p->GetSVPruefdruck()->TypedValue());
     EXPECT_DOUBLE_EQ(loaded->GetSVGesamtHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
+    EXPECT_EQ(loaded->GetSVRohrTypEnum()->GetCount(), 4);
     ASSERT_EQ(loaded->GetKammerList()->GetCount(), 2);
     Tk40Kammer* k = Kammer(loaded, 0);
     EXPECT_EQ(k->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
@@ -343,9 +384,11 @@ TEST_F(K40Product, TheRealTypQStacksItsChambersWithTheJointBetweenThem)
 }
 
 // The cases below pin the product base's and the chambers' own rules on definitions the tests
-// make, under the test products: a requested chamber count without definition, missing parts,
-// a chamber without definition, tube radii, a U-profile box, a stack of set distances and a
-// connection of the test's kind. No definition of the demo database reaches them all.
+// make, under the test distributor: a requested chamber count without definition, missing
+// parts, a chamber without definition, a U-profile box, a stack of chambers of two heights at
+// a set distance and a connection of the test's kind. No definition of the demo database
+// reaches them: every demo definition has its parts, its chambers of one profile and its own
+// connection. (The tube chamber's radii are the real round tube's.)
 TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
 {
     auto* p = NewProduct<TestVerteiler>();
@@ -376,68 +419,6 @@ TEST_F(K40Product, TheChamberListFollowsTheRequestedCount)
     EXPECT_DOUBLE_EQ(Kammer(p, 0)->GetSVHoehe()->TypedValue(), 0);
 }
 
-
-TEST_F(K40Product, ADoubleChamberTakesItsProfilesAndPlateAndStacksTheChambers)
-{
-    DoppelkammerDef(true, true);
-    auto* p = Planned<TestVerteiler>(30);
-    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
-    Tk40Kammer* unten = Kammer(p, 0);
-    Tk40Kammer* oben = Kammer(p, 1);
-    EXPECT_EQ(unten->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkZwBl);
-    EXPECT_EQ(oben->SVKammerAusf()->TypedValue(), TKammerAusf::kaDoppelkammer);
-    EXPECT_NE(dynamic_cast<Tk40CalcDoppelkammerMitZwischenblProfil*>(unten->GetSVCalcProfil()->Action()), nullptr);
-    EXPECT_NE(unten->Profil(), nullptr);
-    EXPECT_DOUBLE_EQ(unten->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
-    EXPECT_DOUBLE_EQ(oben->GetSVHoehe()->TypedValue(), 160);
-    EXPECT_DOUBLE_EQ(oben->GetSVLichteBreiteCProfil()->TypedValue(), 160 - 2 * 40.0);
-    EXPECT_DOUBLE_EQ(oben->GetSVLowZ()->TypedValue(), 160 + m_blechWandst);
-    EXPECT_DOUBLE_EQ(oben->GetSVHighZ()->TypedValue(), 2 * 160 + m_blechWandst);
-    EXPECT_DOUBLE_EQ(oben->GetSVLowY()->TypedValue(), -80);
-    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Heizung Vorlauf"_s);
-    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"VL"_s);
-    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x2A2AA5));
-    EXPECT_EQ(oben->GetSVKammerName()->TypedValue(), u"Heizung Rücklauf"_s);
-    EXPECT_EQ(oben->GetSVKammerShortName()->TypedValue(), u"RL"_s);
-    EXPECT_EQ(oben->GetSVKammerColor()->TypedValue(), nlib::TColor(0xB48246));
-    const double hoehe = 2 * 160 + m_blechWandst;
-    EXPECT_DOUBLE_EQ(p->GetKammerList()->SVHoehe()->TypedValue(), hoehe);
-    EXPECT_DOUBLE_EQ(p->GetSVKammerHoehe()->TypedValue(), hoehe);
-    EXPECT_DOUBLE_EQ(p->GetSVGesamtHoehe()->TypedValue(), hoehe + 60);
-    EXPECT_DOUBLE_EQ(p->GetSVKammerBreite()->TypedValue(), 160);
-    EXPECT_DOUBLE_EQ(p->GetSVGesamtBreite()->TypedValue(), 220);
-    EXPECT_DOUBLE_EQ(p->GetSVMaxWandst()->TypedValue(), oben->GetSVWandst()->TypedValue());
-    EXPECT_DOUBLE_EQ(p->GetSVGesamtLaenge()->TypedValue(), 60);
-    int32_t defIndex = -1;
-    EXPECT_TRUE(p->ValidGetKammerDefIndex(1, defIndex));
-    EXPECT_EQ(defIndex, 1);
-
-    // Brushes 1000 + index; the depth by sight.
-    const struct {
-        Tk40Kammer* kammer;
-        TNLSight sight;
-        int32_t deep;
-    } sichten[] = {
-        {unten, TNLSight::Above, 1},
-        {oben, TNLSight::Above, int32_t(std::lround(160 + m_blechWandst + 1))},
-        {oben, TNLSight::Under, -161},
-        {oben, TNLSight::Front, -79},
-    };
-    for (const auto& s : sichten) {
-        SCOPED_TRACE(int(s.sight));
-        std::unique_ptr<nlib::TNLGraphicGroup> g(s.kammer->CreateProfilGraphic2D(s.sight, 500));
-        ASSERT_NE(g, nullptr);
-        EXPECT_EQ(g->Deep(), s.deep);
-    }
-    EXPECT_THROW(std::unique_ptr<nlib::TNLGraphicGroup>(oben->CreateProfilGraphic2D(TNLSight::Behind, 500)), nlib::Exception);
-
-    // The user's name stays when the medium changes; short name and colour follow.
-    ASSERT_TRUE(Change([&] { unten->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
-    ASSERT_TRUE(Change([&] { unten->GetSVKammerTyp()->SetTypedValue(TKammerTyp::ktKaltwasser); }));
-    EXPECT_EQ(unten->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
-    EXPECT_EQ(unten->GetSVKammerShortName()->TypedValue(), u"KW"_s);
-    EXPECT_EQ(unten->GetSVKammerColor()->TypedValue(), nlib::TColor(0x7ACA7A));
-}
 
 TEST_F(K40Product, MissingPartsAreReportedOnTheChambers)
 {
@@ -479,16 +460,15 @@ TEST_F(K40Product, AChamberWithoutDefinitionRollsTheChangeBack)
 
 TEST_F(K40Product, ATubeChamberHasHalfItsDiameterAsRadii)
 {
-    TBauRohr* rohr =
-        ProductFind<TBauRohr>(TDB()->Root(), [](TBauRohr* r) { return r->Durchm() == 168.3 && r->Wandst() == 4.5; });
-    ASSERT_NE(rohr, nullptr);
-    auto* liste = NewVerteilerDef<TRundrohrDef, TKammerListDefLinkGrpR1>(10);
-    auto* kammerDef = NewDef<TRohrKammerDef>();
-    kammerDef->RohrLink()->SetTypedObject(rohr);
-    liste->SetKammerDef1(kammerDef);
-    auto* p = Planned<TestHYS>();
+    // The real round-tube distributor: its chamber is the definition's tube 168.3 x 4.5.
+    Tk40Verteiler* p = RealVerteiler(modul, TVerteilerTyp::vtRundrohr, u"RR-168"_s);
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->GetKammerList()->GetCount(), 1);
     Tk40Kammer* k = Kammer(p, 0);
+    auto* rohr = dynamic_cast<TBauRohr*>(k->Profil());
+    ASSERT_NE(rohr, nullptr);
+    ASSERT_DOUBLE_EQ(rohr->Durchm(), 168.3);
+    ASSERT_DOUBLE_EQ(rohr->Wandst(), 4.5);
     EXPECT_EQ(k->SVKammerAusf()->TypedValue(), TKammerAusf::kaRund);
     EXPECT_DOUBLE_EQ(k->GetSVLichteBreite()->TypedValue(), 159.3);
     EXPECT_DOUBLE_EQ(k->GetSVRadius1()->TypedValue(), 84.15);
@@ -499,7 +479,6 @@ TEST_F(K40Product, ATubeChamberHasHalfItsDiameterAsRadii)
     EXPECT_TRUE(k->GetSVProfilGeschlossen()->TypedValue());
     EXPECT_EQ(k->SVKammerDefIndex()->TypedValue(), 0);
 }
-
 
 TEST_F(K40Product, TheChamberConnectionTakesItsWidthAndChambersAndHandsInItsArticles)
 {
@@ -555,47 +534,6 @@ TEST_F(K40Product, TheChamberConnectionTakesItsWidthAndChambersAndHandsInItsArti
     // The base kind answers no definition: its width waits.
     ASSERT_FALSE(Change([&] { k0->SVKammerVerbindung()->SetObjectClass(&nlib::TypeOf<Tk40KammerVerbindung>()); }));
     EXPECT_EQ(&k0->SVKammerVerbindung()->TypedObject()->ClassType(), &nlib::TypeOf<TestKammerVerbindung>());
-}
-
-TEST_F(K40Product, TheChambersBuildTheirPartsIn3DColouredAsTheChamber)
-{
-    DoppelkammerDef(true, true);
-    auto* p = Planned<TestVerteiler>();
-    ASSERT_EQ(p->GetKammerList()->GetCount(), 2);
-    Tk40Kammer* unten = Kammer(p, 0);
-    Tk40Kammer* oben = Kammer(p, 1);
-    nlib::TOCC_Document doc;
-
-    nlib::TOCC_Node* node = nullptr;
-    ASSERT_TRUE(unten->CreateGraphic3D(doc.Root(), node, 1000));
-    auto* mitBlech = dynamic_cast<nlib::TOCC_Assembly*>(node);
-    ASSERT_NE(mitBlech, nullptr);
-    EXPECT_EQ(mitBlech->GetName(), u"ProfilMitZwischenblech"_s);
-    EXPECT_EQ(mitBlech->GetColor(), nlib::TColor(0x2A2AA5));
-    ASSERT_EQ(mitBlech->GetCount(), 2);
-    // The profile stands on the plate, turned along the chamber; the plate lies under it.
-    auto* profil = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(0));
-    auto* platte = dynamic_cast<nlib::TOCC_Node*>(mitBlech->GetItem(1));
-    ASSERT_TRUE(profil && platte);
-    EXPECT_DOUBLE_EQ(profil->Transform()->PosZ(), m_blechWandst);
-    EXPECT_DOUBLE_EQ(profil->Transform()->RotB(), 0);
-    EXPECT_DOUBLE_EQ(profil->Transform()->RotA(), 90);
-    EXPECT_DOUBLE_EQ(profil->Transform()->RotC(), 90);
-    EXPECT_DOUBLE_EQ(platte->Transform()->RotA(), 90);
-    EXPECT_DOUBLE_EQ(platte->Transform()->RotC(), 90);
-
-    // The other chamber's profile is turned over onto its open side at its own height.
-    ASSERT_TRUE(oben->CreateGraphic3D(doc.Root(), node, 1000));
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->GetColor(), nlib::TColor(0xB48246));
-    EXPECT_DOUBLE_EQ(node->Transform()->PosZ(), 160);
-    EXPECT_DOUBLE_EQ(node->Transform()->RotB(), 180);
-    EXPECT_DOUBLE_EQ(node->Transform()->RotA(), 90);
-    EXPECT_DOUBLE_EQ(node->Transform()->RotC(), 90);
-
-    // No length, no part.
-    EXPECT_FALSE(oben->CreateGraphic3D(doc.Root(), node, 0));
-    EXPECT_EQ(node, nullptr);
 }
 
 TEST_F(K40Product, AChamberOfUProfilesIsABoxOfTwoIn3DAndInItsArticles)
@@ -655,29 +593,6 @@ nlib::TObject* ProductLoad(nlib::TObject* product, nlib::TObject* parent, const 
     nlib::TNLBinReader reader(&buffer);
     reader.Load(product, parent);
     return product;
-}
-
-TEST_F(K40Product, AProductReadBackHasItsValuesAndWritesTheSameBytes)
-{
-    DoppelkammerDef(true, true);
-    auto* p = Planned<TestVerteiler>(30);
-    ASSERT_TRUE(Change([&] { Kammer(p, 0)->GetSVKammerName()->SetTypedValue(u"Vorlauf Halle"_s); }));
-    const QByteArray bytes = ProductSave(p);
-
-    auto* loaded = modul.AddChild<TestVerteiler>();
-    ASSERT_EQ(ProductLoad(loaded, &modul, bytes), loaded);
-    EXPECT_EQ(loaded->Ver(), 1);
-    EXPECT_EQ(loaded->GetSVCustomVerteilerDef()->TypedObject(), Def());
-    EXPECT_DOUBLE_EQ(loaded->GetSVPruefdruck()->TypedValue(), 10);
-    EXPECT_DOUBLE_EQ(loaded->GetSVGesamtHoehe()->TypedValue(), p->GetSVGesamtHoehe()->TypedValue());
-    EXPECT_EQ(loaded->GetSVRohrTypEnum()->GetCount(), 4);
-    ASSERT_EQ(loaded->GetKammerList()->GetCount(), 2);
-    Tk40Kammer* k = Kammer(loaded, 0);
-    EXPECT_EQ(k->GetSVKammerName()->TypedValue(), u"Vorlauf Halle"_s);
-    EXPECT_FALSE(k->GetSVKammerName()->AutoMode());
-    EXPECT_DOUBLE_EQ(k->GetSVHoehe()->TypedValue(), 160 + m_blechWandst);
-    EXPECT_NE(k->Profil(), nullptr);
-    EXPECT_EQ(ProductSave(loaded), bytes);
 }
 
 TEST_F(K40Product, TheStackSumsTheChambersHeightsAndDistances)

@@ -61,7 +61,9 @@ namespace k40::test {
 /// A distributor planning on the demo database whose chamber width, kind and application type
 /// are what the test sets. It stands in where a test pins one rule across cases the program's
 /// distributor does not reach in one planning: the valve segment of every distributor kind
-/// (the boiler kinds among them), the bend offered per application, and the section rules of
+/// (the boiler kinds among them; the model's distributor names no valve segment class, the
+/// program's does, so the test one names the program's), the bend offered per application and
+/// kind under one nozzle, and the section rules of
 /// the numbering and the automatic-nozzle class list on a test section whose first number and
 /// classes the test sets. The placement tests plan on the program's distributor.
 class AusrichtVerteiler : public TestVerteiler {

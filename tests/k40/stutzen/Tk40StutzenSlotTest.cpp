@@ -3,6 +3,7 @@
 // stored form, read back, under old field names and damaged.
 
 #include "k40/K40Fixtures.h"
+#include "k40/KOV40DemoTDB.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "TestSupport.h"
 
@@ -170,10 +171,11 @@ protected:
     nlib::TNLCustomNode* ChangeRoot() override { return &modul; }
 
     /// A test product of the kind on a test section. It stands in where one rule of the nozzle
-    /// is pinned across every distributor kind and both products in one table (the slot
-    /// classes, the bend choice per application), kinds a planning of the program does not pass
-    /// through, and for the stored nozzles, planned with a bend the program offers under KOV40
-    /// only.
+    /// is pinned across every distributor kind and both products in one table, the kind
+    /// switched under one nozzle (the slot classes, the end piece of every nozzle type, the
+    /// bend choice per application): the table passes kinds no product has (none, the obsolete
+    /// ones) and nozzle types no product offers on that side, which the real products' parts
+    /// lookups would refuse.
     template<class P> P* Product(TVerteilerTyp typ)
     {
         auto* p = modul.AddChild<P>();
@@ -635,13 +637,35 @@ void LoadInto(const QByteArray& bytes, nlib::TObject* target, nlib::TObject* par
     reader.Load(object, parent);
 }
 
+/// The real type Q under KOV40 (where a nozzle may bend), on the demo database entered for it.
 class K40StutzenGespeichert : public K40StutzenImProdukt {
-protected:
-    /// A distributor with a flanged nozzle bent upwards and a plain one, every value set.
-    TestVerteiler* Planned()
+public:
+    static void SetUpTestSuite()
     {
+        K40StutzenImProdukt::SetUpTestSuite();
+        s_kov = KOV40DemoTDB::Enter();
+    }
+    static void TearDownTestSuite()
+    {
+        KOV40DemoTDB::Leave();
+        s_kov = nullptr;
+        K40StutzenImProdukt::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        K40StutzenImProdukt::SetUp();
         modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
-        auto* p = Product<TestVerteiler>(TVerteilerTyp::vtTypQ);
+        modul.SetTDB(s_kov);
+    }
+
+    /// A distributor with a flanged nozzle bent upwards and a plain one, every value set.
+    Tk40Verteiler* Planned()
+    {
+        Tk40Verteiler* p = Real(TVerteilerTyp::vtTypQ);
+        if (!p)
+            return nullptr;
         AddStutzen(p, TNLSide::Above, TStutzenTyp::stFlansch);
         AddStutzen(p, TNLSide::Left, TStutzenTyp::stMuffe);
         Tk40Stutzen* a = Abschnitt(p)->GetExtraList()->GetListItem(0);
@@ -650,15 +674,16 @@ protected:
             a->SVBogenMode()->SetTypedValue(Tk40BogenMode::C180);
             a->SVReduziert()->SetTypedValue(true);
             a->SVKammerIndex()->SetTypedValue(1);
-            // It passes the chamber above (the test section has no length to place it in).
+            // It passes the chamber above.
             a->SVKammerDurchf()->SetTypedValue(true);
             a->SVDefaultAbstand()->SetTypedValue(125);
             a->SVSollHoehe()->SetTypedValue(250);
-            a->SVAbsMat()->SetTypedValue(nlib::TNLMatrix3D::CreateTranslation(100, 20, 300));
+            a->SVRelX()->SetTypedValue(Abschnitt(p)->GetSVLaenge()->TypedValue() / 2);
         })) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
-    static void ExpectSameNozzles(TestProduct* a, TestProduct* b)
+    static inline tdb40::TTDB40* s_kov = nullptr;
+    static void ExpectSameNozzles(Tk40Product* a, Tk40Product* b)
     {
         Tk40ExtraStutzenList* la = Abschnitt(a)->GetExtraList();
         Tk40ExtraStutzenList* lb = Abschnitt(b)->GetExtraList();
@@ -685,13 +710,13 @@ protected:
 TEST_F(K40StutzenGespeichert, ASectionWithNozzlesReadsBackValueByValue)
 {
     auto* p = Planned();
+    ASSERT_NE(p, nullptr);
     Tk40Stutzen* a = Abschnitt(p)->GetExtraList()->GetListItem(0);
     ASSERT_NE(a->BogenSegment(), nullptr);
     ASSERT_NE(a->PostReduzierSegment(), nullptr);
     const QByteArray bytes = Saved(p);
-    auto* loaded = modul.AddChild<TestVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     LoadInto(bytes, loaded, &modul);
-    loaded->VerteilerTyp = p->VerteilerTyp;
     ExpectSameNozzles(p, loaded);
     EXPECT_EQ(Saved(loaded), bytes);
     // Validated again, nothing moves.
@@ -707,6 +732,7 @@ TEST_F(K40StutzenGespeichert, ASectionWithNozzlesReadsBackValueByValue)
 TEST_F(K40StutzenGespeichert, AStreamWithTheOldFieldNamesLoads)
 {
     auto* p = Planned();
+    ASSERT_NE(p, nullptr);
     const QByteArray bytes = Saved(p);
     const QByteArray alt = WithTypeTableNames(bytes, {{u"FSVDefaultAbstand"_s, u"FSVStandardAbstand"_s},
                                                       {u"FSVAnschlussSegment"_s, u"FSVAnschluss"_s},
@@ -715,7 +741,7 @@ TEST_F(K40StutzenGespeichert, AStreamWithTheOldFieldNamesLoads)
                                                       {u"FSVSollAbschlussLaenge"_s, u"FSVAbschlussLaenge"_s}});
     ASSERT_NE(alt, bytes);
     ASSERT_TRUE(alt.contains(QByteArray(reinterpret_cast<const char*>(u"FSVStandardAbstand"), 36)));
-    auto* loaded = modul.AddChild<TestVerteiler>();
+    auto* loaded = modul.AddChild<Tk40Verteiler>();
     LoadInto(alt, loaded, &modul);
     ExpectSameNozzles(p, loaded);
     EXPECT_EQ(Saved(loaded), bytes);
@@ -726,6 +752,7 @@ TEST_F(K40StutzenGespeichert, AStreamWithTheOldFieldNamesLoads)
 TEST_F(K40StutzenGespeichert, ADamagedNozzleStreamEndsInTheReadError)
 {
     auto* p = Planned();
+    ASSERT_NE(p, nullptr);
     const QByteArray bytes = Saved(p);
     const QByteArray fremd = WithTypeTableNames(bytes, {{u"K40.StuSeg.Abschluss.Flansch.Tk40FlanschAbschluss"_s,
                                                          u"K40.StuSeg.Abschluss.Flansch.Tk40FlanschAbxxxuss"_s}});

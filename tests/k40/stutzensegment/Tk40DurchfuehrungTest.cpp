@@ -426,6 +426,14 @@ protected:
     std::unique_ptr<nlib::TNLLink<tdb40::TAutoStutzenDef>> halt;
 };
 
+/// The real distributor on a copy of the demo database of the suite's own, for the tests that
+/// change a definition.
+class K40DurchfuehrungEigeneTDB : public K40Durchfuehrung {
+public:
+    static void SetUpTestSuite() { SharedDemoTDB::EnterOwn(); }
+    static void TearDownTestSuite() { SharedDemoTDB::LeaveOwn(); }
+};
+
 /// The same on the test distributor, for the cases no distributor of the demo database reaches
 /// (each says which).
 class K40DurchfuehrungPin : public K40Durchfuehrung {
@@ -699,13 +707,14 @@ TEST_F(K40Durchfuehrung, TheTubeCalculationCutsATubeOfTheNozzleDiameter)
 }
 
 // A double chamber: on the lower chamber the tube is as long as the chamber is high and stands
-// on the partition plate; on the upper one the definition's offsets apply, and a tube longer
-// than the chamber passes the plate.
-// Pinned on the test distributor's DK-1 chambers: on the real DK-1 the partition plate's chamber
-// gives another bore and a tube 1 mm shorter, not yet checked against the rule.
-TEST_F(K40DurchfuehrungPin, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberHeight)
+// on the partition plate; on the upper one, whose bottom is the plate, the definition's offsets
+// apply, and a tube longer than the chamber passes the plate. On the real double chamber the
+// program plans for its throughput, its definition's offsets set on the suite's own copy of the
+// demo database.
+TEST_F(K40DurchfuehrungEigeneTDB, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamberHeight)
 {
-    auto* dk = dynamic_cast<tdb40::TDoppelkammerDef*>(DefinitionNamed(TDB()->Root(), u"DK-1"_s));
+    Produkt(TVerteilerTyp::vtDoppelkammer, {}, 2);
+    auto* dk = dynamic_cast<tdb40::TDoppelkammerDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
     ASSERT_NE(dk, nullptr);
     const double minAlt = dk->MinZwRohHoeheOffset(), maxAlt = dk->MaxZwRohHoeheOffset(), optAlt = dk->OptZwRohHoeheOffset();
     struct Zurueck {
@@ -721,8 +730,7 @@ TEST_F(K40DurchfuehrungPin, ADoubleChamberNozzleGetsAnIntermediateTubeOfTheChamb
     dk->SetMinZwRohHoeheOffset(0);
     dk->SetMaxZwRohHoeheOffset(2);
     dk->SetOptZwRohHoeheOffset(1);
-    Produkt(TVerteilerTyp::vtDoppelkammer, u"DK-1"_s, 0);
-    // Under, connected to chamber 0: it sits on chamber 1.
+    // Under, connected to the upper chamber 0: it sits on the lower chamber 1.
     Tk40Stutzen* unten = Neu(TNLSide::Under, 0);
     Tk40Stutzen* oben = Neu(TNLSide::Above, 1);
     unten = S(0);

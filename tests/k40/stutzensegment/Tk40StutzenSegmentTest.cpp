@@ -3,6 +3,7 @@
 // the placement of a segment's drawing.
 
 #include "k40/K40Fixtures.h"
+#include "k40/KOV40DemoTDB.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
@@ -52,7 +53,9 @@ using tdb40::Tk40Position3D;
 nlib::TNLVector3D Richtung(double x, double y, double z) { return {x, y, z, 0}; }
 
 /// The real square single-chamber distributor of the demo database with its one section and one
-/// test nozzle on top.
+/// test nozzle on top. The nozzle stays the test's: its connection's and end piece's sizes,
+/// lengths and saddle are what the test sets, so that the base's rules of handing sizes and
+/// placements along the chain are pinned apart from the catalogue's parts.
 class K40StutzenSegment : public DemoTDBFixture, public kp7test::ModelChanges {
 protected:
     void SetUp() override
@@ -166,25 +169,31 @@ protected:
     Tk40Product* p = nullptr;
 };
 
-/// The same on the test distributor outside the planning program, where a nozzle may bend: the
-/// demo database is entered for the planning program only, so no real distributor plans there
-/// and the bends are pinned on the test distributor with one test section.
+/// The same outside the planning program, where a nozzle may bend: the real single chamber
+/// under KOV40, on the demo database entered for it.
 class K40StutzenSegmentKOV : public K40StutzenSegment {
+public:
+    static void SetUpTestSuite()
+    {
+        K40StutzenSegment::SetUpTestSuite();
+        s_kov = KOV40DemoTDB::Enter();
+    }
+    static void TearDownTestSuite()
+    {
+        KOV40DemoTDB::Leave();
+        s_kov = nullptr;
+        K40StutzenSegment::TearDownTestSuite();
+    }
+
 protected:
     Tk40Product* MakeProduct() override
     {
         modul.SetApplTyp(tdb40::TApplicationTyp::atKOV40);
-        auto* v = modul.AddChild<TestVerteiler>();
-        v->VerteilerTyp = tdb40::TVerteilerTyp::vtEinkammer;
-        EXPECT_TRUE(TNLSuperValue::UpdateAll(&modul));
-        EXPECT_TRUE(Change([&] {
-            nlib::TNLListNodeSuperValue* liste = v->GetSVAbschnittList();
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-            liste->Add(&TypeOf<TestAbschnitt>());
-            liste->Add(&TypeOf<Tk40AbschnittVerknuepfung>());
-        }));
-        return v;
+        modul.SetTDB(s_kov);
+        return K40StutzenSegment::MakeProduct();
     }
+
+    static inline tdb40::TTDB40* s_kov = nullptr;
 };
 
 // End B lies the segment's length along end A's local Z, with end A's orientation; a length
@@ -238,8 +247,7 @@ TEST_F(K40StutzenSegment, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConn
 
 TEST_F(K40StutzenSegmentKOV, SizesComeFromTheNextSegmentAndTheSaddleOnlyFromTheConnection)
 {
-    // The test distributor takes any chamber index.
-    Groessen(true, 2);
+    Groessen(true, 0);
 }
 
 // While a slot between two segments is not valid the walk cannot answer.

@@ -32,6 +32,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <functional>
+#include <optional>
 
 namespace kp7::test {
 
@@ -61,14 +62,29 @@ k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTy
     EXPECT_NE(v, nullptr);
     if (!v)
         return nullptr;
-    // The fixed single chamber is offered by the sanitary use with fixed spacing only: it is
-    // reached through that use, as the planner reaches it (choosing the use sets the kind).
-    if (ATyp == TVerteilerTyp::vtEinkammerFix) {
-        EXPECT_TRUE(change([&] { v->GetSVVerwendung()->SetTypedValue(TVerwendung::veSanitaerFix); }));
-        EXPECT_EQ(dynamic_cast<Tkp7Verteiler*>(modul->Product())->GetSVVerteilerTyp()->TypedValue(), ATyp);
-    } else {
-        EXPECT_TRUE(change([&] { v->GetSVVerteilerTyp()->SetTypedValue(ATyp); }));
+    // The fixed single chamber, the boiler and the LUNOX kinds are offered by their own uses
+    // only: each is reached through its use, as the planner reaches it (choosing the use sets
+    // its first kind; the boiler use's second kind is chosen then).
+    std::optional<TVerwendung> verwendung;
+    switch (ATyp) {
+    case TVerteilerTyp::vtEinkammerFix:
+        verwendung = TVerwendung::veSanitaerFix;
+        break;
+    case TVerteilerTyp::vtDoppelkKessel:
+    case TVerteilerTyp::vtTypQKessel:
+        verwendung = TVerwendung::veKesselverteiler;
+        break;
+    case TVerteilerTyp::vtDoppelkLunox:
+        verwendung = TVerwendung::veLunox;
+        break;
+    default:
+        break;
     }
+    if (verwendung)
+        EXPECT_TRUE(change([&] { v->GetSVVerwendung()->SetTypedValue(*verwendung); }));
+    v = dynamic_cast<Tkp7Verteiler*>(modul->Product());
+    if (v->GetSVVerteilerTyp()->TypedValue() != ATyp)
+        EXPECT_TRUE(change([&] { v->GetSVVerteilerTyp()->SetTypedValue(ATyp); }));
     // The module holds the product; a validation may have put a new one in its place.
     v = dynamic_cast<Tkp7Verteiler*>(modul->Product());
     Tk40Abschnitt* abschnitt = v->GetAbschnittList()->GetAbschnitt(0);
@@ -98,10 +114,11 @@ k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTy
             s->SVReduziert()->SetTypedValue(true);
         }));
     // The valve: the first standard the segment offers for the nozzle. The fixed-place kinds
-    // give an extra nozzle no valve; there it goes on the first nozzle of the top row.
-    Tk40Stutzen* mitArmatur = s;
+    // give an extra nozzle no valve; there it goes on the first nozzle of the top row. The
+    // boiler kinds take no valve at all.
+    Tk40Stutzen* mitArmatur = v->GetSVArmaturEnabled()->TypedValue() ? s : nullptr;
     auto* verAbschnitt = dynamic_cast<Tk40VerAbschnitt*>(abschnitt);
-    if (!s->ArmaturSegment() && verAbschnitt && verAbschnitt->GetPrimaryList()->GetStutzenCount() > 0)
+    if (mitArmatur && !s->ArmaturSegment() && verAbschnitt && verAbschnitt->GetPrimaryList()->GetStutzenCount() > 0)
         mitArmatur = dynamic_cast<Tk40Stutzen*>(verAbschnitt->GetPrimaryList()->GetItem(0));
     if (auto* armatur = mitArmatur ? dynamic_cast<Tk40SimpleArmaturSegment*>(mitArmatur->ArmaturSegment()) : nullptr) {
         TTDB40StdArmaturNorm* norm = nullptr;

@@ -41,8 +41,9 @@ public:
 /// plans it on the kind's first definition, each step one change: a flanged DN 50 PN 16 nozzle
 /// on top of the first chamber in the middle of the first section (on the square type Q passing
 /// the chamber above and reduced, so that a reducer follows it), a valve of the first standard
-/// offered on it and the last insulation the definition offers. A step that fails fails the
-/// test.
+/// offered on it (on the kinds with fixed places on the first top-row nozzle, on the boiler
+/// kinds none) and the last insulation the definition offers. The kinds offered by a use of
+/// their own are reached through it. A step that fails fails the test.
 k40::Tk40Verteiler* PlanDemoVerteiler(Tkp7Project& AProject, tdb40::TVerteilerTyp ATyp);
 
 } // namespace kp7::test

@@ -1,5 +1,6 @@
 // One distributor of every kind planned in the application's project on the demo parts database
-// as a planner plans it: a flanged nozzle with a valve, the definition's console and an
+// as a planner plans it, each kind under the use that offers it and on its own definition: a
+// flanged nozzle with a valve (the boiler kinds take none), the definition's console and an
 // insulation. Its front and top views show the console through the pictograms of the demo media
 // and the nozzle with its flange and valve; its 3-D document holds the CAD bodies of the
 // welding-neck flange and the console. The separators of every kind build their flanged
@@ -208,12 +209,13 @@ protected:
         TVerteilerTyp::vtEinkammer,     TVerteilerTyp::vtRundrohr,  TVerteilerTyp::vtDoppelkammer,
         TVerteilerTyp::vtTypQ,          TVerteilerTyp::vtDoppelkKessel, TVerteilerTyp::vtTypQKessel,
         TVerteilerTyp::vtRundrohrQ,     TVerteilerTyp::vtEinkammerFix,  TVerteilerTyp::vtDoppelkLunox};
-    /// The demo definition each kind is planned on. The boiler and LUNOX kinds are not among
-    /// them: set under the heating use, they still become its first kind.
+    /// The demo definition each kind is planned on.
     static inline const std::map<TVerteilerTyp, QString> kDefinitionen = {
-        {TVerteilerTyp::vtEinkammer, u"EK-200"_s},  {TVerteilerTyp::vtRundrohr, u"RR-168"_s},
-        {TVerteilerTyp::vtDoppelkammer, u"DK-2"_s}, {TVerteilerTyp::vtTypQ, u"TQ-1"_s},
-        {TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s},  {TVerteilerTyp::vtEinkammerFix, u"EKF-1"_s}};
+        {TVerteilerTyp::vtEinkammer, u"EK-200"_s},      {TVerteilerTyp::vtRundrohr, u"RR-168"_s},
+        {TVerteilerTyp::vtDoppelkammer, u"DK-2"_s},     {TVerteilerTyp::vtTypQ, u"TQ-1"_s},
+        {TVerteilerTyp::vtRundrohrQ, u"RQ-168"_s},      {TVerteilerTyp::vtEinkammerFix, u"EKF-1"_s},
+        {TVerteilerTyp::vtDoppelkKessel, u"DKK-1"_s},   {TVerteilerTyp::vtTypQKessel, u"TQK-1"_s},
+        {TVerteilerTyp::vtDoppelkLunox, u"LX-1"_s}};
     static constexpr THYSTyp kHYSTypen[] = {THYSTyp::hysKlein, THYSTyp::hysVierkant, THYSTyp::hysVierkantROe,
                                             THYSTyp::hysRund, THYSTyp::hysRundROe};
 
@@ -243,7 +245,10 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
         ASSERT_NE(abschnitt, nullptr);
         ASSERT_EQ(abschnitt->GetExtraList()->GetCount(), 1);
         Tk40Stutzen* s = abschnitt->GetExtraList()->GetListItem(0);
-        // The fixed-place kinds carry the valve on their top row, the others on the extra nozzle.
+        // The fixed-place kinds carry the valve on their top row, the others on the extra nozzle;
+        // the boiler kinds take none.
+        const bool armaturen = typ != TVerteilerTyp::vtDoppelkKessel && typ != TVerteilerTyp::vtTypQKessel;
+        EXPECT_EQ(v->GetSVArmaturEnabled()->TypedValue(), armaturen);
         Tk40Stutzen* mitArmatur = s;
         if (v->GetSVIsFixAbstand()->TypedValue()) {
             EXPECT_EQ(s->ArmaturSegment(), nullptr);
@@ -253,7 +258,7 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
             mitArmatur = dynamic_cast<Tk40Stutzen*>(verAbschnitt->GetPrimaryList()->GetItem(0));
             ASSERT_NE(mitArmatur, nullptr);
         }
-        EXPECT_TRUE(mitArmatur->GetSVArmaturExists()->TypedValue());
+        EXPECT_EQ(mitArmatur->GetSVArmaturExists()->TypedValue(), armaturen);
         EXPECT_NE(v->VerIsolierung()->SVIsolierungTyp()->TypedValue(), TIsolierungTyp::itNone)
             << v->GetSVCustomVerteilerDef()->TypedObject()->GetName().toStdString();
         auto* konsolen = dynamic_cast<Tk40VerKonsoleGrp*>(v->GetKonsoleGrpIntf());
@@ -279,7 +284,10 @@ TEST_F(KP7VerteilerDemo, EveryKindShowsItsConsoleFlangeAndValveAndBuildsTheirBod
             std::unique_ptr<nlib::TNLDeepSortingGraphicGroup> armatur(
                 v->CreateGraphic2D(sight, Parts({P::Stutzen, P::Armatur})));
             EXPECT_GT(Linien(stutzen.get()), 0);
-            EXPECT_GT(Linien(armatur.get()), Linien(stutzen.get()));
+            if (armaturen)
+                EXPECT_GT(Linien(armatur.get()), Linien(stutzen.get()));
+            else
+                EXPECT_EQ(Linien(armatur.get()), Linien(stutzen.get()));
         }
 
         // In 3-D the welding-neck flange and every console come from their CAD files.

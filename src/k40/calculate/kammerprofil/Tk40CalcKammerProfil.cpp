@@ -328,7 +328,11 @@ TNLGraphicGroup* Tk40CalcDoppelkammerProfil::GetGraphic(TNLSight ASight, double 
             part->Move(0, profil->Breite());
         break;
     case TNLSight::Under:
-        KammerProfilAddPartGraphic(group.get(), profil, TNLSight::Above, ALaenge, ABrushID);
+        // Placed as from above, on the other side of the axis: the chamber lies from -Breite
+        // to 0 seen from below, as every other chamber's profile does.
+        if (TNLGraphicGroup* part =
+                KammerProfilAddPartGraphic(group.get(), profil, TNLSight::Above, ALaenge, ABrushID))
+            part->Move(0, -profil->Breite());
         break;
     case TNLSight::Front:
     case TNLSight::Left:
