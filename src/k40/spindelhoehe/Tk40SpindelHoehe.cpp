@@ -35,19 +35,29 @@ namespace k40 {
 
 namespace {
 
-/// True when the input is not valid; a reader given asks for it.
-bool Invalid(TNLSuperValue* AReader, TNLSuperValue* AInput)
+/// The reader, if any, read the input.
+void Note(TNLSuperValue* AReader, const TNLSuperValue* AInput)
 {
-    return AReader ? AReader->CheckAbort(AInput) : AInput->IsInvalid();
+    if (AReader && AInput)
+        TNLSuperValueHandler::NoteRead(AReader, AInput);
 }
 
-/// The nozzle's reachable spindle heights, asked for by the reader; false while a value it
-/// needs is not valid.
+/// True when the input is not valid. The reader notes it: a change of its result validates
+/// the reader again. (Noted rather than asked, so that the reader's own states stay those of a
+/// value that asks for nothing; its callback never asks whether an input changed.)
+bool Invalid(TNLSuperValue* AReader, TNLSuperValue* AInput)
+{
+    Note(AReader, AInput);
+    return AInput->IsInvalid();
+}
+
+/// The nozzle's reachable spindle heights, noted by the reader; false while a value it needs
+/// is not valid.
 bool ValidGetHoehen(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen, std::vector<double>& AHoehen)
 {
     AHoehen.clear();
     TNLSVDoubleEnum* hoehen = AStutzen->GetSVDefaultSpindelHoeheEnum();
-    if (AReader->CheckAbort({hoehen, AStutzen->GetSVStutzenTyp(), AStutzen->GetSVStutzenNr()}))
+    if (Invalid(AReader, hoehen) || Invalid(AReader, AStutzen->GetSVStutzenTyp()) || Invalid(AReader, AStutzen->GetSVStutzenNr()))
         return false;
     for (int32_t i = 0; i < hoehen->GetCount(); ++i)
         AHoehen.push_back(hoehen->GetTypedValue(i));
@@ -58,8 +68,8 @@ bool ValidGetHoehen(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen, s
 /// The reader notes both targets: their modes count whether the targets are valid or not.
 bool IsAuto(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen)
 {
-    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVSollSpindelHoehe());
-    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVSollHoehe());
+    Note(AReader, AStutzen->GetSVSollSpindelHoehe());
+    Note(AReader, AStutzen->GetSVSollHoehe());
     return AStutzen->GetSVSollSpindelHoehe()->AutoMode() && AStutzen->GetSVSollHoehe()->AutoMode();
 }
 
@@ -144,7 +154,7 @@ void Tk40SpindelHoehe::ValidateMinHoehe(TNLSuperValue* ASender, bool& AValid)
 {
     double max = 0;
     const bool ganz = IterateValidStutzenIntf(ASender, [&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
-        if (ASender->CheckAbort(AStutzen->GetSVMinSpindelHoehe())) {
+        if (Invalid(ASender, AStutzen->GetSVMinSpindelHoehe())) {
             AAbort = true;
             return;
         }
@@ -310,13 +320,15 @@ bool IterateSeite(Tk40SpindelHoehe* AHoehe, TNLSuperValue* AReader, bool APrimar
     Ik40VerAbschnittList* list = VerAbschnittList(AHoehe);
     if (!list)
         return true;
-    if (auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>())
-        TNLSuperValueHandler::NoteRead(AReader, product->GetSVAbschnittList());
-    list->IterateAbschnittIntf([&](Ik40Abschnitt* AAbschnitt, bool&) {
-        if (auto* abschnitt = dynamic_cast<Ik40VerAbschnitt*>(AAbschnitt))
-            TNLSuperValueHandler::NoteRead(AReader, APrimary ? abschnitt->GetSVPrimaryList() : abschnitt->GetSVSecondaryList());
-        TNLSuperValueHandler::NoteRead(AReader, AAbschnitt->GetSVExtraList());
-    });
+    if (AReader) {
+        if (auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>())
+            Note(AReader, product->GetSVAbschnittList());
+        list->IterateAbschnittIntf([&](Ik40Abschnitt* AAbschnitt, bool&) {
+            if (auto* abschnitt = dynamic_cast<Ik40VerAbschnitt*>(AAbschnitt))
+                Note(AReader, APrimary ? abschnitt->GetSVPrimaryList() : abschnitt->GetSVSecondaryList());
+            Note(AReader, AAbschnitt->GetSVExtraList());
+        });
+    }
     struct Walk {
         Tk40SpindelHoehe* Hoehe;
         TNLSuperValue* Reader;

@@ -34,9 +34,9 @@ public:
     nlib::TNLCustomNode* GetItem(int32_t index) const override;
 
     /// The counted nozzles of the side; true when the walk ran to its end. None here. `AReader`
-    /// is the value being validated: the walk notes for it the lists it walks and asks for the
-    /// side and the bend of the extra nozzles it picks, so that a change of them validates the
-    /// reader again.
+    /// is the value being validated: the walk notes for it the lists it walks and the side and
+    /// the bend of the extra nozzles it picks, so that a change of them validates the reader
+    /// again.
     virtual bool IterateValidStutzenIntf(nlib::TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod)
     {
         return false;
@@ -63,7 +63,7 @@ public:
     nlib::TNLSVString* SVHoeheItem() const { return FSVHoeheItem; }
 
     /// The extra nozzles count for a side by where they sit and how they bend; a given reader
-    /// asks for the side and the bend.
+    /// notes the side and the bend.
     bool ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts,
                                  nlib::TNLSuperValue* AReader = nullptr) const;
 
