@@ -808,9 +808,9 @@ void Tk40Stutzen::ValidateSollSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
 {
     // The target height's modes decide which target leads, and the side and the bend which
     // spindle height the nozzle follows, valid or not.
-    for (const TNLSuperValue* gelesen : {static_cast<TNLSuperValue*>(FSVSollHoehe), static_cast<TNLSuperValue*>(FSVVerteilerSeite),
-                                         static_cast<TNLSuperValue*>(FSVBogenMode)})
-        TNLSuperValueHandler::NoteRead(ASender, gelesen);
+    TNLSuperValueHandler::NoteRead(ASender, FSVSollHoehe);
+    TNLSuperValueHandler::NoteRead(ASender, FSVVerteilerSeite);
+    TNLSuperValueHandler::NoteRead(ASender, FSVBogenMode);
     if (FSVSollHoehe->IsUserChanged() && !FSVSollHoehe->AutoMode() && !FSVSollSpindelHoehe->AutoMode()
         && !FSVSollSpindelHoehe->IsUserChanged())
         FSVSollSpindelHoehe->SetAutoMode(true);
