@@ -11,6 +11,7 @@
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVDoubleEnum.h"
@@ -132,8 +133,11 @@ bool Tk40SpindelHoehe::ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen
     return true;
 }
 
-void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue*, bool& AValid)
+void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue* ASender, bool& AValid)
 {
+    // The distributor's type comes from its definition, read valid or not.
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>())
+        Note(ASender, verteiler->GetSVVerteilerDefLink());
     auto* product = FindParentIntfOrNil<Ik40Product>();
     TVerteilerTyp typ = TVerteilerTyp::vtNone;
     if (product && !product->ValidGetVerteilerTyp(typ))
@@ -323,7 +327,10 @@ bool IterateSeite(Tk40SpindelHoehe* AHoehe, TNLSuperValue* AReader, bool APrimar
     if (AReader) {
         if (auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>())
             Note(AReader, product->GetSVAbschnittList());
+        // A place of a broken alternation holds no section; the walks below pass it over too.
         list->IterateAbschnittIntf([&](Ik40Abschnitt* AAbschnitt, bool&) {
+            if (!AAbschnitt)
+                return;
             if (auto* abschnitt = dynamic_cast<Ik40VerAbschnitt*>(AAbschnitt))
                 Note(AReader, APrimary ? abschnitt->GetSVPrimaryList() : abschnitt->GetSVSecondaryList());
             Note(AReader, AAbschnitt->GetSVExtraList());
