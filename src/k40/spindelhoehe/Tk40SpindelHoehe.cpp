@@ -11,12 +11,14 @@
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
+#include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVDoubleEnum.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVSide.h"
 #include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/math/TNLRangeList.h"
 #include "nlib/util/Format.h"
 #include "tdb40/TDB40ParamGrp.h"
@@ -34,12 +36,29 @@ namespace k40 {
 
 namespace {
 
-/// The nozzle's reachable spindle heights; false while a value it needs is not valid.
-bool ValidGetHoehen(Ik40SpindelHoeheStutzen* AStutzen, std::vector<double>& AHoehen)
+/// The reader, if any, read the input.
+void Note(TNLSuperValue* AReader, const TNLSuperValue* AInput)
+{
+    if (AReader && AInput)
+        TNLSuperValueHandler::NoteRead(AReader, AInput);
+}
+
+/// True when the input is not valid. The reader notes it: a change of its result validates
+/// the reader again. (Noted rather than asked, so that the reader's own states stay those of a
+/// value that asks for nothing; its callback never asks whether an input changed.)
+bool Invalid(TNLSuperValue* AReader, TNLSuperValue* AInput)
+{
+    Note(AReader, AInput);
+    return AInput->IsInvalid();
+}
+
+/// The nozzle's reachable spindle heights, noted by the reader; false while a value it needs
+/// is not valid.
+bool ValidGetHoehen(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen, std::vector<double>& AHoehen)
 {
     AHoehen.clear();
     TNLSVDoubleEnum* hoehen = AStutzen->GetSVDefaultSpindelHoeheEnum();
-    if (hoehen->IsInvalid() || AStutzen->GetSVStutzenTyp()->IsInvalid() || AStutzen->GetSVStutzenNr()->IsInvalid())
+    if (Invalid(AReader, hoehen) || Invalid(AReader, AStutzen->GetSVStutzenTyp()) || Invalid(AReader, AStutzen->GetSVStutzenNr()))
         return false;
     for (int32_t i = 0; i < hoehen->GetCount(); ++i)
         AHoehen.push_back(hoehen->GetTypedValue(i));
@@ -47,8 +66,11 @@ bool ValidGetHoehen(Ik40SpindelHoeheStutzen* AStutzen, std::vector<double>& AHoe
 }
 
 /// Only nozzles whose target spindle height and target height are both automatic form bands.
-bool IsAuto(Ik40SpindelHoeheStutzen* AStutzen)
+/// The reader notes both targets: their modes count whether the targets are valid or not.
+bool IsAuto(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen)
 {
+    Note(AReader, AStutzen->GetSVSollSpindelHoehe());
+    Note(AReader, AStutzen->GetSVSollHoehe());
     return AStutzen->GetSVSollSpindelHoehe()->AutoMode() && AStutzen->GetSVSollHoehe()->AutoMode();
 }
 
@@ -96,10 +118,11 @@ void Tk40SpindelHoehe::RTTI_Lookup_SVHoeheItem(QStringList& AItems) const
         AItems << MinHoeheText();
 }
 
-bool Tk40SpindelHoehe::ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts) const
+bool Tk40SpindelHoehe::ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts,
+                                               TNLSuperValue* AReader) const
 {
     ACounts = false;
-    if (AStutzen->GetSVVerteilerSeite()->IsInvalid() || AStutzen->GetSVBogenMode()->IsInvalid())
+    if (Invalid(AReader, AStutzen->GetSVVerteilerSeite()) || Invalid(AReader, AStutzen->GetSVBogenMode()))
         return false;
     const TNLSide seite = AStutzen->GetSVVerteilerSeite()->TypedValue();
     const Tk40BogenMode bogen = AStutzen->GetSVBogenMode()->TypedValue();
@@ -110,8 +133,11 @@ bool Tk40SpindelHoehe::ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen
     return true;
 }
 
-void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue*, bool& AValid)
+void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue* ASender, bool& AValid)
 {
+    // The distributor's type comes from its definition, read valid or not.
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>())
+        Note(ASender, verteiler->GetSVVerteilerDefLink());
     auto* product = FindParentIntfOrNil<Ik40Product>();
     TVerteilerTyp typ = TVerteilerTyp::vtNone;
     if (product && !product->ValidGetVerteilerTyp(typ))
@@ -128,11 +154,11 @@ void Tk40SpindelHoehe::ValidateSchaltRichtung(TNLSuperValue* ASender, bool& AVal
     AValid = true;
 }
 
-void Tk40SpindelHoehe::ValidateMinHoehe(TNLSuperValue*, bool& AValid)
+void Tk40SpindelHoehe::ValidateMinHoehe(TNLSuperValue* ASender, bool& AValid)
 {
     double max = 0;
-    const bool ganz = IterateValidStutzenIntf([&max](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
-        if (AStutzen->GetSVMinSpindelHoehe()->IsInvalid()) {
+    const bool ganz = IterateValidStutzenIntf(ASender, [&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+        if (Invalid(ASender, AStutzen->GetSVMinSpindelHoehe())) {
             AAbort = true;
             return;
         }
@@ -167,10 +193,10 @@ void Tk40SpindelHoehe::ValidateSpindelHoeheItemList(TNLSuperValue* ASender, bool
     TNLRangeList bereiche;
     bereiche.BeginUpdate();
     std::vector<double> hoehen;
-    const bool ganz = IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
-        if (!IsAuto(AStutzen))
+    const bool ganz = IterateValidStutzenIntf(ASender, [&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+        if (!IsAuto(ASender, AStutzen))
             return;
-        if (!ValidGetHoehen(AStutzen, hoehen)) {
+        if (!ValidGetHoehen(ASender, AStutzen, hoehen)) {
             AAbort = true;
             return;
         }
@@ -198,10 +224,10 @@ void Tk40SpindelHoehe::ValidateSpindelHoeheItemList(TNLSuperValue* ASender, bool
     FSVSpindelHoeheItemList->Clear();
     for (int32_t i = 0; i < bereiche.GetCount(); ++i) {
         auto* item = new Tk40SpindelHoeheItem(nullptr, bereiche.GetCenter(i), bereiche.GetWidth(i) / 2);
-        const bool alle = IterateValidStutzenIntf([&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
-            if (!IsAuto(AStutzen))
+        const bool alle = IterateValidStutzenIntf(ASender, [&](Ik40SpindelHoeheStutzen* AStutzen, bool& AAbort) {
+            if (!IsAuto(ASender, AStutzen))
                 return;
-            if (!ValidGetHoehen(AStutzen, hoehen)) {
+            if (!ValidGetHoehen(ASender, AStutzen, hoehen)) {
                 AAbort = true;
                 return;
             }
@@ -290,14 +316,29 @@ Ik40VerAbschnittList* VerAbschnittList(const Tk40SpindelHoehe* AHoehe)
 
 /// The side's valid distance nozzles of every section, handed on as they are; when that walk
 /// ran to its end, the valid extra nozzles that count for the side. The result is that of the
-/// last walk run; without a distributor section list there is nothing to count.
-bool IterateSeite(Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeheStutzenMethod& AMethod)
+/// last walk run; without a distributor section list there is nothing to count. The reader
+/// notes the lists the walk reads (the sections and each section's nozzle lists): a nozzle
+/// inserted, deleted or moved, or a list becoming valid, validates it again.
+bool IterateSeite(Tk40SpindelHoehe* AHoehe, TNLSuperValue* AReader, bool APrimary, const Tk40SpindelHoeheStutzenMethod& AMethod)
 {
     Ik40VerAbschnittList* list = VerAbschnittList(AHoehe);
     if (!list)
         return true;
+    if (AReader) {
+        if (auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>())
+            Note(AReader, product->GetSVAbschnittList());
+        // A place of a broken alternation holds no section; the walks below pass it over too.
+        list->IterateAbschnittIntf([&](Ik40Abschnitt* AAbschnitt, bool&) {
+            if (!AAbschnitt)
+                return;
+            if (auto* abschnitt = dynamic_cast<Ik40VerAbschnitt*>(AAbschnitt))
+                Note(AReader, APrimary ? abschnitt->GetSVPrimaryList() : abschnitt->GetSVSecondaryList());
+            Note(AReader, AAbschnitt->GetSVExtraList());
+        });
+    }
     struct Walk {
         Tk40SpindelHoehe* Hoehe;
+        TNLSuperValue* Reader;
         bool Primary;
         const Tk40SpindelHoeheStutzenMethod* Method;
         void Abstand(Ik40Stutzen* AStutzen, bool& AAbort)
@@ -309,14 +350,14 @@ bool IterateSeite(Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40SpindelHoeh
         {
             StutzenLeser leser(AStutzen);
             bool counts = false;
-            if (!Hoehe->ValidExtraStutzenCounts(&leser, Primary, counts)) {
+            if (!Hoehe->ValidExtraStutzenCounts(&leser, Primary, counts, Reader)) {
                 AAbort = true;
                 return;
             }
             if (counts)
                 (*Method)(&leser, AAbort);
         }
-    } walk{AHoehe, APrimary, &AMethod};
+    } walk{AHoehe, AReader, APrimary, &AMethod};
     const Tk40StutzenIntfMethod abstand(&walk, &Walk::Abstand);
     const bool ganz = APrimary ? list->IterateValidPrimaryAbstandStutzenIntf(abstand)
                                : list->IterateValidSecondaryAbstandStutzenIntf(abstand);
@@ -344,9 +385,9 @@ bool IterateListen(const Tk40SpindelHoehe* AHoehe, bool APrimary, const Tk40Spin
 
 } // namespace
 
-bool Tk40PrimarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
+bool Tk40PrimarySpindelHoehe::IterateValidStutzenIntf(TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod)
 {
-    return IterateSeite(this, true, AMethod);
+    return IterateSeite(this, AReader, true, AMethod);
 }
 
 bool Tk40PrimarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod)
@@ -354,9 +395,9 @@ bool Tk40PrimarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40Spind
     return IterateListen(this, true, AMethod);
 }
 
-bool Tk40SecondarySpindelHoehe::IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod)
+bool Tk40SecondarySpindelHoehe::IterateValidStutzenIntf(TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod)
 {
-    return IterateSeite(this, false, AMethod);
+    return IterateSeite(this, AReader, false, AMethod);
 }
 
 bool Tk40SecondarySpindelHoehe::IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod)

@@ -10,6 +10,7 @@
 
 namespace nlib {
 class TNLSVString;
+class TNLSuperValue;
 }
 
 namespace k40 {
@@ -32,8 +33,16 @@ public:
     int32_t GetCount() const override;
     nlib::TNLCustomNode* GetItem(int32_t index) const override;
 
-    /// The counted nozzles of the side; true when the walk ran to its end. None here.
-    virtual bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) { return false; }
+    /// The counted nozzles of the side; true when the walk ran to its end. None here. `AReader`
+    /// is the value being validated: the walk notes for it the lists it walks and the side and
+    /// the bend of the extra nozzles it picks, so that a change of them validates the reader
+    /// again.
+    virtual bool IterateValidStutzenIntf(nlib::TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod)
+    {
+        return false;
+    }
+    /// The same walk read by no value (outside a validation).
+    bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) { return IterateValidStutzenIntf(nullptr, AMethod); }
     /// The side's nozzle list of every section; none here.
     virtual bool IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod) { return false; }
 
@@ -53,8 +62,10 @@ public:
     nlib::TNLSVDouble* SVDefaultHoehe() const { return FSVDefaultHoehe; }
     nlib::TNLSVString* SVHoeheItem() const { return FSVHoeheItem; }
 
-    /// The extra nozzles count for a side by where they sit and how they bend.
-    bool ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts) const;
+    /// The extra nozzles count for a side by where they sit and how they bend; a given reader
+    /// notes the side and the bend.
+    bool ValidExtraStutzenCounts(Ik40SpindelHoeheStutzen* AStutzen, bool APrimary, bool& ACounts,
+                                 nlib::TNLSuperValue* AReader = nullptr) const;
 
 private:
     void ValidateLUNOXMode(nlib::TNLSuperValue* ASender, bool& AValid);
@@ -84,8 +95,9 @@ class Tk40PrimarySpindelHoehe : public Tk40SpindelHoehe {
     NL_OBJECT(Tk40PrimarySpindelHoehe, Tk40SpindelHoehe)
 public:
     using Tk40SpindelHoehe::Tk40SpindelHoehe;
+    using Tk40SpindelHoehe::IterateValidStutzenIntf;
     QString GetName() override { return QStringLiteral("Primär"); }
-    bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) override;
+    bool IterateValidStutzenIntf(nlib::TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod) override;
     bool IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod) override;
 };
 
@@ -95,8 +107,9 @@ class Tk40SecondarySpindelHoehe : public Tk40SpindelHoehe {
     NL_OBJECT(Tk40SecondarySpindelHoehe, Tk40SpindelHoehe)
 public:
     using Tk40SpindelHoehe::Tk40SpindelHoehe;
+    using Tk40SpindelHoehe::IterateValidStutzenIntf;
     QString GetName() override { return QStringLiteral("Sekundär"); }
-    bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) override;
+    bool IterateValidStutzenIntf(nlib::TNLSuperValue* AReader, const Tk40SpindelHoeheStutzenMethod& AMethod) override;
     bool IterateValidAbstandStutzenListIntf(const Tk40SpindelHoeheListMethod& AMethod) override;
 };
 

@@ -438,6 +438,8 @@ void Tk40Stutzen::ValidateDefaultStutzenHoeheEnum(TNLSuperValue* ASender, bool& 
 
 void Tk40Stutzen::ValidateSollHoehe(TNLSuperValue* ASender, bool& AValid)
 {
+    // The target spindle height's modes decide which target leads, valid or not.
+    TNLSuperValueHandler::NoteRead(ASender, FSVSollSpindelHoehe);
     if (ASender->CheckAbort(FSVArmaturExists))
         return;
     if (FSVArmaturExists->TypedValue()) {
@@ -804,6 +806,11 @@ Ik40SpindelHoehe* Tk40Stutzen::GetSpindelHoeheIntf() const
 
 void Tk40Stutzen::ValidateSollSpindelHoehe(TNLSuperValue* ASender, bool& AValid)
 {
+    // The target height's modes decide which target leads, and the side and the bend which
+    // spindle height the nozzle follows, valid or not.
+    TNLSuperValueHandler::NoteRead(ASender, FSVSollHoehe);
+    TNLSuperValueHandler::NoteRead(ASender, FSVVerteilerSeite);
+    TNLSuperValueHandler::NoteRead(ASender, FSVBogenMode);
     if (FSVSollHoehe->IsUserChanged() && !FSVSollHoehe->AutoMode() && !FSVSollSpindelHoehe->AutoMode()
         && !FSVSollSpindelHoehe->IsUserChanged())
         FSVSollSpindelHoehe->SetAutoMode(true);

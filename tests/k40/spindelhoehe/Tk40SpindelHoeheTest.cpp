@@ -64,7 +64,7 @@ class TestSpindelHoehe : public Tk40PrimarySpindelHoehe {
     NL_OBJECT(TestSpindelHoehe, Tk40PrimarySpindelHoehe)
 public:
     using Tk40PrimarySpindelHoehe::Tk40PrimarySpindelHoehe;
-    bool IterateValidStutzenIntf(const Tk40SpindelHoeheStutzenMethod& AMethod) override
+    bool IterateValidStutzenIntf(nlib::TNLSuperValue*, const Tk40SpindelHoeheStutzenMethod& AMethod) override
     {
         bool abort = false;
         for (size_t i = 0; i < Stutzen.size() && !abort; ++i)
@@ -102,7 +102,12 @@ protected:
     TestSHStutzen* Neu(TStutzenTyp ATyp, int32_t ANr, std::initializer_list<double> AHoehen, double AMin = 0)
     {
         auto* s = modul.AddChild<TestSHStutzen>();
+        hoehe->Stutzen.push_back(s);
         EXPECT_TRUE(Change([&] {
+            // The stand-in's nozzles are a plain list no value carries: the side's values that
+            // walk it are marked, as a real side's are by the nozzle list the nozzle joins.
+            hoehe->GetSVMinHoehe()->SetIsChanged(true);
+            hoehe->SVSpindelHoeheItemList()->SetIsChanged(true);
             s->Typ->SetTypedValue(ATyp);
             s->Nr->SetTypedValue(ANr);
             s->MinHoehe->SetTypedValue(AMin);
@@ -111,7 +116,6 @@ protected:
             for (double h : AHoehen)
                 s->Hoehen->Add(h, nlib::Format(u"%.0f", {h}));
         }));
-        hoehe->Stutzen.push_back(s);
         return s;
     }
     TestModul modul;

@@ -460,6 +460,58 @@ TEST_F(K40StutzenHoehe, TheTargetHeightAndTheTargetSpindleHeightSteerEachOther)
     EXPECT_DOUBLE_EQ(s->SVSollSpindelHoehe()->TypedValue(), 0);
 }
 
+/// The checking mode on for one test (each incremental update is followed by the full passes,
+/// and a value that differs refuses the change naming it), then as it was.
+struct CheckingMode {
+    nlib::TNLSuperValueHandler& Handler = nlib::SuperValueHandler();
+    const bool Incremental = Handler.Incremental();
+    const bool Check = Handler.CheckIncremental();
+    CheckingMode() { Handler.SetCheckIncremental(true); }
+    ~CheckingMode()
+    {
+        Handler.SetCheckIncremental(Check);
+        Handler.SetIncremental(Incremental);
+    }
+};
+
+// Under the checking mode the lowest spindle height of each side follows what moves its
+// nozzles' lowest spindle heights (nozzles added, the insulation, a nozzle deleted): the
+// side's values are validated again when a nozzle they read changes.
+TEST_F(K40StutzenHoehe, TheSidesLowestSpindleHeightFollowsItsNozzlesChangeByChange)
+{
+    CheckingMode pruefen;
+    Tk40SpindelHoehe* seiten[] = {static_cast<Tk40SpindelHoehe*>(p->GetPrimarySpindelHoeheIntf()),
+                                  static_cast<Tk40SpindelHoehe*>(p->GetSecondarySpindelHoeheIntf())};
+    // Nozzles on top without bend count for both sides.
+    const auto pruefe = [&](const char* AWann) {
+        SCOPED_TRACE(AWann);
+        EXPECT_TRUE(pruefen.Handler.CheckFindings().empty()) << pruefen.Handler.CheckFindings().front().toStdString();
+        double max = 0;
+        for (int32_t i = 0; i < Abschnitt()->GetExtraList()->GetCount(); ++i)
+            max = std::max(max, S(i)->SVMinSpindelHoehe()->TypedValue());
+        for (Tk40SpindelHoehe* seite : seiten)
+            EXPECT_DOUBLE_EQ(seite->GetSVMinHoehe()->TypedValue(), max) << seite->GetName().toStdString();
+        return max;
+    };
+    ASSERT_NE(Neu(TNLSide::Above, TStutzenTyp::stFlansch, 50), nullptr);
+    const double eine = pruefe("one flange");
+    ASSERT_GT(eine, 0);
+    ASSERT_NE(Neu(TNLSide::Above, TStutzenTyp::stFlansch, 100), nullptr);
+    const double zwei = pruefe("a larger flange added");
+    EXPECT_GT(zwei, eine);
+
+    TK40VerIsolierung* iso = p->VerIsolierung();
+    ASSERT_GT(iso->SVIsolierungTypEnum()->GetCount(), 1);
+    const tdb40::TIsolierungTyp typ = iso->SVIsolierungTypEnum()->GetTypedValue(iso->SVIsolierungTypEnum()->GetCount() - 1);
+    ASSERT_TRUE(Change([&] { iso->SVIsolierungTyp()->SetTypedValue(typ); })) << Seen();
+    const double isoliert = pruefe("the thickest insulation");
+    EXPECT_DOUBLE_EQ(isoliert, zwei + p->GetSVIsolierDicke()->TypedValue());
+
+    ASSERT_TRUE(Change([&] { Abschnitt()->GetSVExtraList()->Delete(1); })) << Seen();
+    ASSERT_EQ(Abschnitt()->GetExtraList()->GetCount(), 1);
+    EXPECT_LT(pruefe("the larger flange deleted"), isoliert);
+}
+
 // The totals list each valve name once, without regard to case, and leave valve segments
 // without a chosen valve out: no bare ", " in the tender texts.
 TEST_F(K40StutzenHoehe, TheTotalsNameTheChosenValvesOnly)
