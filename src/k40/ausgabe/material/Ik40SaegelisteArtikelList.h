@@ -1,0 +1,14 @@
+#pragma once
+
+#include "k40/ausgabe/material/Ik40ArtikelList.h"
+
+#include <cstdint>
+
+namespace k40 {
+
+class Ik40SaegelisteArtikelList : public virtual Ik40ArtikelList {
+protected:
+    ~Ik40SaegelisteArtikelList() = default;
+};
+
+} // namespace k40
