@@ -1,7 +1,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/IK40Isolierung.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"

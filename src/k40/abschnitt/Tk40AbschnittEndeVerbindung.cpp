@@ -2,8 +2,9 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40AbstStutzen.h"
-#include "k40/stutzen/Tk40AbstandStutzenList.h"
+#include "k40/stutzen/Ik40AbstStutzen.h"
+#include "k40/stutzen/Ik40PrimaryStutzenList.h"
+#include "k40/stutzen/Ik40SecondaryStutzenList.h"
 #include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

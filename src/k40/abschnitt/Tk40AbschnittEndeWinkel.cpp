@@ -1,7 +1,7 @@
 #include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
+#include "k40/isolierung/IK40Isolierung.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVBoolean.h"

@@ -1,7 +1,8 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
 
 #include "k40/calculate/Tk40CalcEndboden.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

@@ -2,7 +2,7 @@
 
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/hys/Ik40HYS.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

@@ -2,10 +2,10 @@
 
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40AbsolutStutzen.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40AbsolutStutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

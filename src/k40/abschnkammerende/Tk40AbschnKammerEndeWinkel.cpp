@@ -2,7 +2,8 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVBoolean.h"

@@ -1,6 +1,6 @@
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 
-#include "k40/kammer/Tk40KammerVerbindung.h"
+#include "k40/kammer/Ik40KammerVerbindung.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"

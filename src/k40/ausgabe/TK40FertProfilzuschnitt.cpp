@@ -1,7 +1,8 @@
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
+#include "k40/abschnitt/Ik40AbschnittList.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/product/Ik40Product.h"

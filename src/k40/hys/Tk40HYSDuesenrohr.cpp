@@ -4,7 +4,7 @@
 #include "k40/hys/Ik40HYS.h"
 #include "k40/hys/Tk40DuesenrohrBohrungen.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,9 +1,9 @@
 #include "k40/isolierung/Tk40IsoAbschn.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/IK40Isolierung.h"
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,10 +1,10 @@
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/abschnitt/Ik40AbschnittEnde.h"
+#include "k40/isolierung/IK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"

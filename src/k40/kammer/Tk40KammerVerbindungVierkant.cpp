@@ -1,6 +1,7 @@
 #include "k40/kammer/Tk40KammerVerbindungVierkant.h"
 
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"

@@ -1,7 +1,7 @@
 #include "k40/konsole/Tk40VerKonsoleGrp.h"
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/isolierung/IK40Isolierung.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/verteiler/Ik40Verteiler.h"

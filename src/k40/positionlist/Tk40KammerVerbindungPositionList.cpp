@@ -2,7 +2,7 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "nlib/core/TNLListNodeSuperValueTRtti.h"
 #include "nlib/core/TNLSVDouble.h"

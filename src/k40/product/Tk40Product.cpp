@@ -19,7 +19,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
-#include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/stutzen/Ik40StutzenSummen.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/graphics/NLib5Graphic.h"

@@ -2,10 +2,10 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/verteiler/Ik40Verteiler.h"
-#include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Ik40KammerList.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"

@@ -2,7 +2,7 @@
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
+#include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

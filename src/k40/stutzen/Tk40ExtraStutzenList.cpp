@@ -1,6 +1,6 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 #include "nlib/core/RttiRegistration.h"

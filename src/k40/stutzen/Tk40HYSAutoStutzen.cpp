@@ -4,7 +4,7 @@
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/hys/Ik40HYS.h"
-#include "k40/kammer/Tk40KammerList.h"
+#include "k40/kammer/Ik40KammerList.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"

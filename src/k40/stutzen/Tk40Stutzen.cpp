@@ -25,7 +25,7 @@
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "k40/verteiler/Ik40Verteiler.h"

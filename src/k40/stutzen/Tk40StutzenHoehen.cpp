@@ -4,7 +4,7 @@
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/abschnkammerende/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/product/Ik40Product.h"

@@ -4,7 +4,7 @@
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"

@@ -2,9 +2,10 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/calculate/Tk40CalcHuelse.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
+#include "k40/stutzensegment/Ik40StutzenSegment.h"
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,6 +1,6 @@
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

@@ -1,10 +1,11 @@
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
 
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/abschnkammerende/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/calculate/StutzenCalcUtils.h"
 #include "k40/calculate/Tk40CalcReduzierung.h"
 #include "k40/calculate/Tk40CalcRohr.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/RttiHooks.h"

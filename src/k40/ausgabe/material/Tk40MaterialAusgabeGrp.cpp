@@ -5,7 +5,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/ausgabe/TK40FertProfilzuschnitt.h"
+#include "k40/ausgabe/IK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
