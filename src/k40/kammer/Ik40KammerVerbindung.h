@@ -2,7 +2,6 @@
 
 #include "nlib/core/NLib5Types.h"
 
-#include <array>
 #include <cstdint>
 
 namespace nlib {

@@ -2,8 +2,6 @@
 
 #include "k40/konsole/Ik40KonsoleGrp.h"
 
-#include <cstdint>
-
 namespace nlib {
 template<class T>
 class TNLLinkEnumSuperValueT;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace k40 {
 
 /// An automatic nozzle as the sections and the pairs reach it.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 namespace k40 {
 
 class Tk40AutoStutzen;

@@ -3,9 +3,7 @@
 #include "tdb40/types/TDB40Types.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace tdb40 {
 enum class TStutzenTyp : uint8_t;

@@ -2,8 +2,6 @@
 
 #include "nlib/math/TSIValue.h"
 
-#include <cstdint>
-
 namespace nlib {
 struct TSIValue;
 } // namespace nlib

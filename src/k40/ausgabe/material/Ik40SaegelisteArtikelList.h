@@ -2,8 +2,6 @@
 
 #include "k40/ausgabe/material/Ik40ArtikelList.h"
 
-#include <cstdint>
-
 namespace k40 {
 
 class Ik40SaegelisteArtikelList : public virtual Ik40ArtikelList {
