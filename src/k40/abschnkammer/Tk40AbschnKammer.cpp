@@ -1,6 +1,6 @@
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenHYS.h"
@@ -190,10 +190,9 @@ bool Tk40AbschnKammer::ValidGetPrevAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKa
     Ik40Abschnitt* vorher = FindParentIntf<Ik40Abschnitt>()->PrevAbschnittIntf();
     if (!vorher)
         return true;
-    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(vorher);
-    if (!abschnitt || abschnitt->GetSVAbschnKammerList()->IsInvalid())
+    if (vorher->GetSVAbschnKammerList()->IsInvalid())
         return false;
-    Tk40AbschnKammerList* liste = abschnitt->GetAbschnKammerList();
+    auto* liste = dynamic_cast<Tk40AbschnKammerList*>(vorher->GetSVAbschnKammerList()->List());
     if (!liste || Index() >= liste->GetCount())
         return false;
     AAbschnKammer = liste->GetListItem(Index());
@@ -370,9 +369,7 @@ void Tk40AbschnKammer::ValidateMitNaechsterKammerFertigen(TNLSuperValue* ASender
 {
     if (ASender->CheckAutoMode(AValid))
         return;
-    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(FindParentIntf<Ik40Abschnitt>());
-    if (!abschnitt)
-        return;
+    Ik40Abschnitt* abschnitt = FindParentIntf<Ik40Abschnitt>();
     if (ASender->CheckAbort(AValid, {abschnitt->GetSVMitNaechstemAbschnFertigen()}))
         return;
     AbschnKammerSet(ASender, AValid, abschnitt->GetSVMitNaechstemAbschnFertigen()->TypedValue());

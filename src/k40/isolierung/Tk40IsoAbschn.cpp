@@ -1,8 +1,8 @@
 #include "k40/isolierung/Tk40IsoAbschn.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Ik40AbschnittEnde.h"
-#include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/abschnitt/Ik40AbschnittItem.h"
 #include "k40/isolierung/IK40Isolierung.h"
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/product/Ik40Product.h"

@@ -1,6 +1,6 @@
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/isolierung/IK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"

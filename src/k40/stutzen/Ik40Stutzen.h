@@ -59,6 +59,10 @@ using Tk40StutzenBohrungIntfMethod =
 using Tk40StutzenIntfMethod = nlib::TNLEvent<void(Ik40Stutzen* AStutzen, bool& AAbort)>;
 using TSVDimensionLinkValue = nlib::TNLLinkSuperValueT<tdb40::TCustomDimension>;
 
+/// The number of segment slots of a nozzle: connection, reducer before the bend, bend,
+/// reducer after the bend, end piece, valve.
+inline constexpr int32_t cStutzenSegmentCount = 6;
+
 /// What the segments, chambers, sections and the product read of a nozzle. The ValidGet
 /// operations answer false (and an empty result) while what they need is not valid yet, true
 /// with none when there is none.

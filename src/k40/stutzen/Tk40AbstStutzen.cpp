@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"

@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/spindelhoehe/Ik40SpindelHoehe.h"
 #include "k40/verteiler/Ik40Verteiler.h"

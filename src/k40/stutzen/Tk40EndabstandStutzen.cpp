@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Ik40AbschnittEnde.h"
 #include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"

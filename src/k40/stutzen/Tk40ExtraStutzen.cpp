@@ -1,6 +1,6 @@
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
@@ -285,8 +285,8 @@ Ik40AbschnKammerEndeEndbodenVerRR* Tk40VerExtraStutzen::GetEndbodenVerRRIntf() c
         return nullptr;
     // The objects as they stand, not as validated: the inspector sets the type inside an open
     // update, where the values holding the chambers and their ends count as not yet checked.
-    auto* abschnitt = FindParentOrNil<Tk40Abschnitt>();
-    Tk40AbschnKammerList* liste = abschnitt ? abschnitt->GetAbschnKammerList() : nullptr;
+    auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    auto* liste = abschnitt ? dynamic_cast<Ik40AbschnKammerList*>(abschnitt->GetSVAbschnKammerList()->List()) : nullptr;
     auto* kammer = liste ? dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue())) : nullptr;
     Tk40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->EndeLinks() : kammer->EndeRechts();
     return dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende);

@@ -1,6 +1,6 @@
 #include "k40/stutzen/Tk40HYSAutoStutzen.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/hys/Ik40HYS.h"

@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40StutzenIntern.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "nlib/math/TNLRect2d.h"
 #include "tdb40/types/Tk40Position3D.h"
 #include "k40/kammer/Tk40KammerList.h"

@@ -83,10 +83,6 @@ using TSVBogenSegment = nlib::TNLObjectSuperValueT<Tk40BogenSegment>;
 using TSVStuAbschluss = nlib::TNLObjectSuperValueT<Tk40StuAbschluss>;
 using TSVArmaturSegment = nlib::TNLObjectSuperValueT<Tk40ArmaturSegment>;
 
-/// The number of segment slots of a nozzle: connection, reducer before the bend, bend,
-/// reducer after the bend, end piece, valve.
-inline constexpr int32_t cStutzenSegmentCount = 6;
-
 /// The callbacks of the nozzle iterations: a nozzle (or its interface) and the abort flag; and
 /// those of the bore iteration over the nozzles: a nozzle, one of its bores and the abort flag.
 /// An iteration stops after the call that sets the flag.

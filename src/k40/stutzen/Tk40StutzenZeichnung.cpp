@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40StutzenIntern.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnkammer/Ik40AbschnKammer.h"
 #include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"

@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"

@@ -4,7 +4,7 @@
 #include "k40/calculate/Tk40CalcBogen.h"
 #include "k40/calculate/Tk40CalcRohr.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

@@ -7,7 +7,7 @@
 #include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

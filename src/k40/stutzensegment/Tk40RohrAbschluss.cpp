@@ -7,7 +7,7 @@
 #include "k40/calculate/Tk40CalcPressfStutzen.h"
 #include "k40/calculate/Tk40CalcRohrStutzen.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -6,7 +6,7 @@
 #include "k40/kammer/Ik40Kammer.h"
 #include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"
 #include "k40/stutzensegment/Tk40Huelse.h"

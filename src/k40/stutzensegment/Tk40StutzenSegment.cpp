@@ -2,7 +2,7 @@
 
 #include "k40/calculate/Tk40Calculate.h"
 #include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLObjectSuperValue.h"
