@@ -91,7 +91,7 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKMuffeAusf.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKVierkantrohrAusf.h"
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/intf/Ik40Abschnitt.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "tdb40/types/K40Types.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40AbschnittEnde.h"
+#include "k40/intf/Ik40AbschnittEnde.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40AbschnittItem.h"
-#include "k40/abschnitt/Ik40AbschnittVerknuepfung.h"
-#include "k40/abschnitt/Ik40WinkelAbschnVerkn.h"
+#include "k40/intf/Ik40AbschnittItem.h"
+#include "k40/intf/Ik40AbschnittVerknuepfung.h"
+#include "k40/intf/Ik40WinkelAbschnVerkn.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/types/K40Types.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40Abschnitt.h"
-#include "k40/abschnitt/Ik40AbschnittList.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnittList.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"

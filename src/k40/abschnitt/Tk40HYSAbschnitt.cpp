@@ -2,11 +2,11 @@
 
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
-#include "k40/hys/Ik40HYS.h"
 #include "k40/hys/Tk40HYSMFIsoAbschn.h"
 #include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/intf/Ik40HYS.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
-#include "k40/product/Ik40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStuClassList.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40HYSAbschnittList.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/intf/Ik40HYSAbschnittList.h"
 
 namespace k40 {
 

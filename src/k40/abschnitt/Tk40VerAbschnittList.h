@@ -1,10 +1,10 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40VerAbschnittList.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
+#include "k40/intf/Ik40VerAbschnittList.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40VerbindungAbschnVerkn.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/intf/Ik40VerbindungAbschnVerkn.h"
 
 namespace k40 {
 

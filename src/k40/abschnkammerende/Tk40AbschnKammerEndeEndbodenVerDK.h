@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerDK.h"
 #include "tdb40/types/K40Types.h"
 
 namespace tdb40 {

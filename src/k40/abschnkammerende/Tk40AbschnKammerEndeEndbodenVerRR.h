@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
 
 namespace tdb40 {
 class Tk40SVEndbodenRundrohrTyp;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEndeWinkel.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/intf/Ik40AbschnKammerEndeWinkel.h"
 
 namespace k40 {
 

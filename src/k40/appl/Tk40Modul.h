@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/appl/Ik40Modul.h"
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40Modul.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/aufbau/Ik40Aufbau.h"
+#include "k40/intf/Ik40Aufbau.h"
 #include "nlib/core/RttiDecl.h"
 #include "nlib/core/TNLCustomNode.h"
 

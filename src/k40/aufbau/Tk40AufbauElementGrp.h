@@ -1,8 +1,8 @@
 #pragma once
 
-#include "k40/aufbau/IK40AufbauElement.h"
-#include "k40/aufbau/Ik40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/intf/IK40AufbauElement.h"
+#include "k40/intf/Ik40AufbauElementGrp.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/util/TNLEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/aufbau/Ik40AufbauTemplate.h"
 #include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/intf/Ik40AufbauTemplate.h"
 #include "nlib/core/TNLListNode.h"
 
 namespace k40 {

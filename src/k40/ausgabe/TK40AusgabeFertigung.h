@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/ausgabe/IK40AusgabeFertigung.h"
+#include "k40/intf/IK40AusgabeFertigung.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "k40/ausgabe/IK40FertKammerSchnitt.h"
-#include "k40/ausgabe/IK40FertKammerVerbund.h"
-#include "k40/ausgabe/IK40FertProfilzuschnitt.h"
+#include "k40/intf/IK40FertKammerSchnitt.h"
+#include "k40/intf/IK40FertKammerVerbund.h"
+#include "k40/intf/IK40FertProfilzuschnitt.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/ausgabe/Ik40AusgabeGrp.h"
+#include "k40/intf/Ik40AusgabeGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
 #include "nlib/core/TNLListNode.h"
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40Types.h"

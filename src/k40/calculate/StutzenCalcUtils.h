@@ -4,7 +4,7 @@
 // prefabricated nozzles, and a part set onto the chamber or built plainly, by the round-tube
 // bore of the segment that holds the calculation.
 
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/NLib5Types.h"

@@ -1,6 +1,6 @@
 #include "k40/calculate/Tk40CalcRohr.h"
 
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/hys/Ik40HYS.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/intf/Ik40HYS.h"
 #include "k40/product/Tk40Product.h"
 
 #include <QStringList>

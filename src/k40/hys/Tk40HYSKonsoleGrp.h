@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/hys/Ik40HYSVierkantKonsoleGrp.h"
-#include "k40/hys/Ik40HYSkleinKonsoleGrp.h"
+#include "k40/intf/Ik40HYSVierkantKonsoleGrp.h"
+#include "k40/intf/Ik40HYSkleinKonsoleGrp.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 
 namespace tdb40 {

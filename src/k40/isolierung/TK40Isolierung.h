@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/isolierung/IK40Isolierung.h"
+#include "k40/intf/IK40Isolierung.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/types/K40Types.h"
 

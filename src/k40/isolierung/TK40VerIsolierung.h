@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/isolierung/IK40VerIsolierung.h"
+#include "k40/intf/IK40VerIsolierung.h"
 #include "k40/isolierung/TK40Isolierung.h"
 
 namespace k40 {

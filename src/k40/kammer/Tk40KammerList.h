@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/kammer/Ik40KammerList.h"
+#include "k40/intf/Ik40KammerList.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "nlib/core/TNLListNode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/kammer/Ik40KammerVer.h"
-#include "k40/kammer/Ik40KammerVerbindung.h"
+#include "k40/intf/Ik40KammerVer.h"
+#include "k40/intf/Ik40KammerVerbindung.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"

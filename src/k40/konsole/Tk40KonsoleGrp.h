@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/konsole/Ik40KonsoleGrp.h"
-#include "k40/konsole/Ik40VerKonsoleGrp.h"
+#include "k40/intf/Ik40KonsoleGrp.h"
+#include "k40/intf/Ik40VerKonsoleGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"

@@ -2,7 +2,7 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
-#include "k40/appl/Ik40Modul.h"
+#include "k40/intf/Ik40Modul.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/kammer/Tk40Kammer.h"
@@ -19,7 +19,7 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
-#include "k40/stutzen/Ik40StutzenSummen.h"
+#include "k40/intf/Ik40StutzenSummen.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/graphics/NLib5Graphic.h"

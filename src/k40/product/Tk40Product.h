@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40AbsolutStutzen.h"
+#include "k40/intf/Ik40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 
 namespace nlib {

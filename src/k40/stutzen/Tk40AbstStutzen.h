@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/stutzen/Ik40AbstStutzen.h"
-#include "k40/stutzen/Ik40CustomAbstStutzen.h"
+#include "k40/intf/Ik40AbstStutzen.h"
+#include "k40/intf/Ik40CustomAbstStutzen.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 
 namespace nlib {

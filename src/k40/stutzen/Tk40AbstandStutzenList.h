@@ -1,8 +1,8 @@
 #pragma once
 
-#include "k40/stutzen/Ik40AbstandStutzenList.h"
-#include "k40/stutzen/Ik40PrimaryStutzenList.h"
-#include "k40/stutzen/Ik40SecondaryStutzenList.h"
+#include "k40/intf/Ik40AbstandStutzenList.h"
+#include "k40/intf/Ik40PrimaryStutzenList.h"
+#include "k40/intf/Ik40SecondaryStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace nlib {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40AutoStutzenList.h"
+#include "k40/intf/Ik40AutoStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace k40 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40EndabstandStutzen.h"
+#include "k40/intf/Ik40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 
 namespace k40 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40ExtraStutzen.h"
+#include "k40/intf/Ik40ExtraStutzen.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 
 namespace nlib {

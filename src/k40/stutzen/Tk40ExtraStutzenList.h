@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40ExtraStutzenList.h"
+#include "k40/intf/Ik40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace k40 {

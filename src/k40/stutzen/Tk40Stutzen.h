@@ -1,9 +1,9 @@
 #pragma once
 
-#include "k40/stutzen/Ik40Stutzen.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/util/TNLEvent.h"
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40Types.h"

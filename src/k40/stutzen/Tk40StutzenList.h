@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40StutzenList.h"
+#include "k40/intf/Ik40StutzenList.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLListNode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40StutzenSummen.h"
+#include "k40/intf/Ik40StutzenSummen.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"

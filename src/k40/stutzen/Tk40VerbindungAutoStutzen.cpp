@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 
-#include "k40/abschnitt/Ik40Abschnitt.h"
-#include "k40/abschnitt/Ik40VerbindungAbschnVerkn.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40VerbindungAbschnVerkn.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"

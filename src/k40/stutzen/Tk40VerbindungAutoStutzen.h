@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40DependVerbindungAutoStutzen.h"
+#include "k40/intf/Ik40DependVerbindungAutoStutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "tdb40/types/TDB40Types.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/stutzensegment/Ik40FernoFlanschStutzenAutoStuAbschluss.h"
-#include "k40/stutzensegment/Ik40RedStueckAutoStuAbschluss.h"
+#include "k40/intf/Ik40FernoFlanschStutzenAutoStuAbschluss.h"
+#include "k40/intf/Ik40RedStueckAutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 
 namespace tdb40 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzensegment/Ik40BohrungVierkant.h"
+#include "k40/intf/Ik40BohrungVierkant.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 
 namespace tdb40 {

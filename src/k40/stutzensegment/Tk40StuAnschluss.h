@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzensegment/Ik40RundrohrStuAnschluss.h"
+#include "k40/intf/Ik40RundrohrStuAnschluss.h"
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 

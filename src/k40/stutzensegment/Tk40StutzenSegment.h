@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/types/K40Types.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/intf/Ik40SKProduct.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
-#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "k40/product/Tk40Product.h"
-#include "k40/verteiler/Ik40Verteiler.h"
 
 namespace nlib {
 class TNLSVDouble;

@@ -14,7 +14,7 @@
 #include "tdb40/types/TDB40EnumSuperValues.h"
 
 #include <QBuffer>
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

@@ -11,7 +11,7 @@
 #include "k40/appl/Tk40Project.h"
 #include "k40/appl/Tk40TDBData.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/verteiler/Tk40Verteiler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40Artikel.h"
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Artikel.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/math/TSIUnitExpression.h"

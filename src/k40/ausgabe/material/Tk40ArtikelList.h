@@ -1,9 +1,9 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/ausgabe/material/Ik40ArtikelList.h"
-#include "k40/ausgabe/material/Ik40SaegelisteArtikelList.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelList.h"
+#include "k40/intf/Ik40SaegelisteArtikelList.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/math/TSIValue.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/ausgabe/material/Ik40ArtikelMenge.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelMenge.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/math/TSIValue.h"
 

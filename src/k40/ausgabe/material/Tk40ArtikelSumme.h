@@ -1,9 +1,9 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/ausgabe/material/Ik40ArtikelSumme.h"
-#include "k40/ausgabe/material/Ik40ArtikelSummeList.h"
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelSumme.h"
+#include "k40/intf/Ik40ArtikelSummeList.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/math/TSIValue.h"
