@@ -2,7 +2,7 @@
 
 namespace k40 {
 
-class Tk40AutoStutzen;
+class Ik40Stutzen;
 
 /// The dependent nozzle of a pair as its bend reads it.
 class Ik40DependVerbindungAutoStutzen {
@@ -10,7 +10,7 @@ public:
     /// The leading partner in the section before (the first leading pair nozzle with the own
     /// ID); false while that section's automatic list is not valid, true with none when it
     /// holds no such nozzle.
-    virtual bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const = 0;
+    virtual bool ValidGetLeadingStutzen(Ik40Stutzen*& AStutzen) const = 0;
 
 protected:
     ~Ik40DependVerbindungAutoStutzen() = default;

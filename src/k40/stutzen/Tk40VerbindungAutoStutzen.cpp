@@ -187,6 +187,14 @@ void Tk40DependVerbindungAutoStutzen::ValidateEntkopplung(TNLSuperValue* ASender
 
 Ik40VerbindungAbschnVerkn* Tk40DependVerbindungAutoStutzen::GetVerbindungAbschnVerknIntf() const { return LinkBeside(this, false); }
 
+bool Tk40DependVerbindungAutoStutzen::ValidGetLeadingStutzen(Ik40Stutzen*& AStutzen) const
+{
+    Tk40AutoStutzen* leading = nullptr;
+    const bool valid = ValidGetLeadingStutzen(leading);
+    AStutzen = leading;
+    return valid;
+}
+
 bool Tk40DependVerbindungAutoStutzen::ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const
 {
     AStutzen = nullptr;

@@ -95,7 +95,9 @@ public:
     void ValidateEntkopplung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The link that precedes the section.
     Ik40VerbindungAbschnVerkn* GetVerbindungAbschnVerknIntf() const override;
-    bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const override;
+    bool ValidGetLeadingStutzen(Ik40Stutzen*& AStutzen) const override;
+    /// The same partner as the automatic nozzle it is.
+    bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const;
     /// No label: the leading partner writes the pair's dimension.
     void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&) override {}
 
