@@ -29,6 +29,7 @@ public:
     tdb40::TRundrohrAnschlussTyp GetRundrohrAnschlussTyp() const override { return FRundrohrAnschlussTyp; }
     double GetKammerDurchm() const override { return FKammerDurchm; }
     double GetKammerInnenDurchm() const override { return FKammerDurchm - 2 * KammerWandst(); }
+    double GetKammerWandst() const override { return Tk40Bohrung::GetKammerWandst(); }
 
     tdb40::TRundrohrAnschlussTyp RundrohrAnschlussTyp() const { return FRundrohrAnschlussTyp; }
     double KammerDurchm() const { return FKammerDurchm; }

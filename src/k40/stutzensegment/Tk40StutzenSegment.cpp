@@ -379,6 +379,14 @@ bool Tk40StutzenSegment::ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung)
     return Stutzen()->ValidGetAnschlussBohrung(ABohrung);
 }
 
+bool Tk40StutzenSegment::ValidGetAnschlussBohrungRundrohr(Ik40BohrungRundrohr*& ABohrung)
+{
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    const bool valid = ValidGetAnschlussBohrungRundrohr(bohrung);
+    ABohrung = bohrung;
+    return valid;
+}
+
 bool Tk40StutzenSegment::ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung)
 {
     ABohrung = nullptr;
