@@ -15,7 +15,7 @@
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
-#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/intf/Ik40AuTxtParameter.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
 #include "k40/hys/Tk40HYSKonsoleGrp.h"
@@ -390,7 +390,7 @@ double HYSAnschlussFlanschDurchm(Tk40AbschnittList* AList)
 }
 } // namespace
 
-void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
+void Tk40HYS::SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode)
 {
     Tk40Product::SetAuTxtParameter(AParameter, AERPMode);
     THYSDef* def = HYSDef();

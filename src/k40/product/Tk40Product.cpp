@@ -18,7 +18,7 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
-#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/intf/Ik40AuTxtParameter.h"
 #include "k40/intf/Ik40StutzenSummen.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
@@ -788,7 +788,7 @@ void Tk40Product::SetSelection(std::vector<TNLCustomNode*>& AList)
     std::erase_if(AList, [](TNLCustomNode* n) { return !n || !n->GetSelected(); });
 }
 
-void Tk40Product::SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const
+void Tk40Product::SetAuTxtStutzenArten(Ik40AuTxtParameter* AParameter) const
 {
     Tk40AbschnittList* abschnitte = GetAbschnittList();
     Ik40StutzenSummen* summen = abschnitte ? abschnitte->GetStutzenSummenIntf() : nullptr;
@@ -802,7 +802,7 @@ void Tk40Product::SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const
         AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
 }
 
-void Tk40Product::SetAuTxtParameter(TAuTxtParameter* AParameter, bool)
+void Tk40Product::SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool)
 {
     const TWerkstoffTyp werkstoff = FSVWerkstoffTyp->TypedValue();
     AParameter->SetSectionValue(101, werkstoff == TWerkstoffTyp::wsStahl);

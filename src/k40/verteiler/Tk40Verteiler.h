@@ -77,7 +77,7 @@ public:
     /// Built by the use from the codes of TK40VerArtikelCodes::Current() and the sizes.
     QString GetArtikelNr() override;
     /// The product base's data, then the distributor's sections and parameters.
-    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
+    void SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode) override;
     int32_t GetImageIndex() override;
     /// The margins the dimension chains and labels of the parts need; the sight is not used.
     nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,
