@@ -3,7 +3,7 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/intf/Ik40Modul.h"
-#include "k40/appl/Tk40TDBData.h"
+#include "k40/intf/Ik40TDBData.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
@@ -186,13 +186,13 @@ TNLCustomNode* Tk40Product::GetItem(int32_t index) const
 
 TTDBRoot* Tk40Product::GetTDBRoot() const
 {
-    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    Ik40TDBData* data = GetTDBDataIntf(GetApplTyp());
     return data ? data->TDBRoot() : nullptr;
 }
 
 Tk40TDBQuery* Tk40Product::GetTDBQuerry() const
 {
-    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    Ik40TDBData* data = GetTDBDataIntf(GetApplTyp());
     return data ? data->TDBQuery() : nullptr;
 }
 
