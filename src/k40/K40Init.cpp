@@ -32,7 +32,7 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
-#include "k40/ausgabe/Tk40Document.h"
+#include "k40/appl/Tk40Document.h"
 #include "k40/abschnitt/Tk40AbschnittItem.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"

@@ -1,4 +1,4 @@
-#include "k40/ausgabe/Tk40Document.h"
+#include "k40/appl/Tk40Document.h"
 
 #include "k40/appl/Tk40Modul.h"
 #include "k40/appl/Tk40Project.h"
