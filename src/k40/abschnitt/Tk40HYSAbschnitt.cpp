@@ -2,8 +2,8 @@
 
 #include "k40/abschnitt/Tk40AbschnittEnde.h"
 #include "k40/abschnitt/Tk40AbschnittEndeStandard.h"
-#include "k40/hys/Tk40HYSMFIsoAbschn.h"
-#include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSMFIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSPUIsoAbschn.h"
 #include "k40/intf/Ik40HYS.h"
 #include "k40/intf/Ik40Product.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
