@@ -142,6 +142,10 @@ Tk40AbschnKammerEnde* Tk40AbschnKammer::EndeLinks() const { return FSVEndeLinks-
 
 Tk40AbschnKammerEnde* Tk40AbschnKammer::EndeRechts() const { return FSVEndeRechts->TypedObject(); }
 
+Ik40AbschnKammerEnde* Tk40AbschnKammer::GetEndeLinksIntf() const { return EndeLinks(); }
+
+Ik40AbschnKammerEnde* Tk40AbschnKammer::GetEndeRechtsIntf() const { return EndeRechts(); }
+
 // -- navigation
 
 bool Tk40AbschnKammer::ValidGetAbschnKammerEnde(TNLSide ASide, Tk40AbschnKammerEnde*& AEnde) const

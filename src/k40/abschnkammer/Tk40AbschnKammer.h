@@ -65,6 +65,8 @@ public:
     bool ValidGetAbschnKammerEndeIntf(nlib::TNLSide ASide, Ik40AbschnKammerEnde*& AEnde) const override;
     bool ValidGetEndeLinksIntf(Ik40AbschnKammerEnde*& AEnde) const override;
     bool ValidGetEndeRechtsIntf(Ik40AbschnKammerEnde*& AEnde) const override;
+    Ik40AbschnKammerEnde* GetEndeLinksIntf() const override;
+    Ik40AbschnKammerEnde* GetEndeRechtsIntf() const override;
     bool ValidGetKammerIntf(Ik40Kammer*& AKammer) const override;
     bool ValidGetKammerListIntf(Ik40KammerList*& AKammerList) const override;
     bool ValidGetPrevAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;

@@ -3,7 +3,6 @@
 #include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/intf/Ik40Abschnitt.h"
 #include "k40/intf/Ik40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammer.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/intf/Ik40Kammer.h"
@@ -75,10 +74,10 @@ bool Tk40AbschnKammerEndeEndbodenVerDK::ValidGetEndeVon(int32_t AKammerIndex, Tk
     // The end object itself: its value is valid only with all of the end's values, and the
     // two ends of a side read each other.
     auto* liste = FindParentIntf<Ik40AbschnKammerList>();
-    auto* ak = dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(AKammerIndex));
+    Ik40AbschnKammer* ak = liste->GetAbschnKammerIntf(AKammerIndex);
     if (!ak)
         return true;
-    AEnde = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(IsRechts() ? ak->EndeRechts() : ak->EndeLinks());
+    AEnde = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(IsRechts() ? ak->GetEndeRechtsIntf() : ak->GetEndeLinksIntf());
     return true;
 }
 
