@@ -1,8 +1,6 @@
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 
-#include "k40/abschnkammer/Tk40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammerList.h"
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/intf/Ik40AbschnKammer.h"
 #include "k40/intf/Ik40Abschnitt.h"
 #include "k40/intf/Ik40Product.h"
@@ -287,8 +285,8 @@ Ik40AbschnKammerEndeEndbodenVerRR* Tk40VerExtraStutzen::GetEndbodenVerRRIntf() c
     // update, where the values holding the chambers and their ends count as not yet checked.
     auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
     auto* liste = abschnitt ? dynamic_cast<Ik40AbschnKammerList*>(abschnitt->GetSVAbschnKammerList()->List()) : nullptr;
-    auto* kammer = liste ? dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue())) : nullptr;
-    Tk40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->EndeLinks() : kammer->EndeRechts();
+    Ik40AbschnKammer* kammer = liste ? liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue()) : nullptr;
+    Ik40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->GetEndeLinksIntf() : kammer->GetEndeRechtsIntf();
     return dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende);
 }
 

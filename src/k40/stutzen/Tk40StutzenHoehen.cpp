@@ -3,7 +3,7 @@
 #include "k40/intf/Ik40Abschnitt.h"
 #include "k40/intf/Ik40AbschnKammer.h"
 #include "k40/intf/Ik40AbschnKammerEnde.h"
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"

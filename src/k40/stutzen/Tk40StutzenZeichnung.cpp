@@ -1,8 +1,8 @@
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "k40/stutzen/Tk40StutzenIntern.h"
 
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerDK.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/intf/Ik40AbschnKammer.h"
 #include "k40/intf/Ik40AbschnKammerEnde.h"
 #include "k40/intf/Ik40Abschnitt.h"
