@@ -6,7 +6,7 @@
 
 #include "k40/K40Init.h"
 #include "k40/appl/Tk40Modul.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/RttiRegistration.h"

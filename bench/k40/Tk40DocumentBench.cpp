@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "k40/K40Init.h"
-#include "k40/ausgabe/Tk40Document.h"
+#include "k40/appl/Tk40Document.h"
 #include "nlib/app/NLibAppInit.h"
 #include "nlib/core/NLibInit.h"
 #include "nlib/core/TValue.h"

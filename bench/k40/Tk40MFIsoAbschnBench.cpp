@@ -18,7 +18,7 @@
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "nlib/app/NLibAppInit.h"

@@ -2,7 +2,7 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40AbschnittEnde.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -18,24 +19,6 @@ class Tk40SVPosition3D;
 namespace k40 {
 
 class Ik40Stutzen;
-
-/// A section's end as the nozzle lists and the insulation read it.
-class Ik40AbschnittEnde {
-public:
-    virtual nlib::TNLSVDouble* GetSVStuAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDefaultStuAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVIsoOffset() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMFIsoBlechOffset() const = 0;
-    virtual tdb40::Tk40SVPosition3D* GetSVPrimaryOutsideStuPos() const = 0;
-    virtual tdb40::Tk40SVPosition3D* GetSVSecondaryOutsideStuPos() const = 0;
-    /// The first nozzle standing on this end's face (of the chamber; -1 any), as the section
-    /// answers it for the end's side; false while a needed value is not valid.
-    virtual bool ValidGetFirstStutzenIntf(Ik40Stutzen*& AStutzen) = 0;
-    virtual bool ValidGetFirstStutzenIntf(int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
-
-protected:
-    ~Ik40AbschnittEnde() = default;
-};
 
 /// The boundary of a section at one of its two sides: how far the outermost nozzle of a row
 /// stands from it, how far insulation and cladding are set back there, and where the outermost

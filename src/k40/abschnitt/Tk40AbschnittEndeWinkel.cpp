@@ -1,8 +1,8 @@
 #include "k40/abschnitt/Tk40AbschnittEndeWinkel.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/isolierung/TK40Isolierung.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/IK40Isolierung.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"

@@ -2,7 +2,7 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLSVBoolean.h"

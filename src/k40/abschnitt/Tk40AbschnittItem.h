@@ -1,5 +1,8 @@
 #pragma once
 
+#include "k40/intf/Ik40AbschnittItem.h"
+#include "k40/intf/Ik40AbschnittVerknuepfung.h"
+#include "k40/intf/Ik40WinkelAbschnVerkn.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/types/K40Types.h"
 
@@ -19,50 +22,6 @@ class Tk40SVPosition3D;
 namespace k40 {
 
 class Ik40Abschnitt;
-
-/// An item of the section list as the nodes beside and below it read it.
-class Ik40AbschnittItem {
-public:
-    virtual nlib::TNLSVDouble* GetSVAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVWinkel() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVIsAbgewinkelt() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDrehpunktDX() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDrehpunktDY() const = 0;
-    virtual nlib::TNLSVMatrix3D* GetSVRelMatrix() const = 0;
-    virtual nlib::TNLSVMatrix3D* GetSVAbsMatrixA() const = 0;
-    virtual nlib::TNLSVMatrix3D* GetSVAbsMatrixB() const = 0;
-    virtual tdb40::Tk40SVPosition3D* GetSVAbsPositionA() const = 0;
-    virtual tdb40::Tk40SVPosition3D* GetSVAbsPositionB() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMaxBreite() const = 0;
-    virtual nlib::TNLSVDouble* GetSVHoehe() const = 0;
-    virtual nlib::TNLSVDouble* GetSVLichtesVolumen() const = 0;
-    virtual nlib::TNLSVDouble* GetSVAussenFlaeche() const = 0;
-
-protected:
-    ~Ik40AbschnittItem() = default;
-};
-
-/// A link between two sections (or at an end of the list) as its neighbours read it.
-class Ik40AbschnittVerknuepfung : public virtual Ik40AbschnittItem {
-public:
-    virtual tdb40::Tk40AbschnVerknTyp GetAbschnVerknTyp() = 0;
-    /// The section before / after the link; none at the ends of the list.
-    virtual Ik40Abschnitt* PrevAbschnittIntf() const = 0;
-    virtual Ik40Abschnitt* NextAbschnittIntf() const = 0;
-
-protected:
-    ~Ik40AbschnittVerknuepfung() = default;
-};
-
-/// An angle link as the sections beside it read it.
-class Ik40WinkelAbschnVerkn : public virtual Ik40AbschnittVerknuepfung {
-public:
-    virtual nlib::TNLSVDouble* GetSVSchnittWinkel() const = 0;
-    virtual nlib::TNLSVDouble* GetSVWinkelOffset() const = 0;
-
-protected:
-    ~Ik40WinkelAbschnVerkn() = default;
-};
 
 /// An item of a product's section list: a section or a link between two sections. The list
 /// alternates them, beginning and ending with a link. Each item turns the run at its start by

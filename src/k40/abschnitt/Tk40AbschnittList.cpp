@@ -1,9 +1,9 @@
 #include "k40/abschnitt/Tk40AbschnittList.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/kammer/Tk40KammerList.h"
+#include "k40/intf/Ik40KammerList.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "nlib/core/TNLSVBoolean.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnittList.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -31,36 +33,6 @@ class Tk40StutzenSummen;
 
 /// Called per section with an abort flag; setting the flag stops the iteration.
 using Tk40AbschnittMethod = std::function<void(Tk40Abschnitt* AAbschnitt, bool& AAbort)>;
-using Tk40AbschnittIntfMethod = std::function<void(Ik40Abschnitt* AAbschnitt, bool& AAbort)>;
-
-/// The section list as the product and its nodes read it.
-class Ik40AbschnittList {
-public:
-    virtual nlib::TNLSVDouble* GetSVGestreckteLaenge() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMaxBreite() const = 0;
-    virtual nlib::TNLSVDouble* GetSVHoehe() const = 0;
-    virtual nlib::TNLSVInteger* GetSVStutzenAnzahl() const = 0;
-    virtual nlib::TNLSVInteger* GetSVKonsoleIstAnzahl() const = 0;
-    virtual Ik40StutzenSummen* GetStutzenSummenIntf() const = 0;
-    virtual int32_t GetAbschnittCount() const = 0;
-    /// None for an index outside the sections.
-    virtual Ik40Abschnitt* GetAbschnittIntf(int32_t AIndex) const = 0;
-    virtual Ik40AbschnittVerknuepfung* GetLeftAbschnittVerknuepfungIntf(int32_t AIndex) const = 0;
-    virtual Ik40AbschnittVerknuepfung* GetRightAbschnittVerknuepfungIntf(int32_t AIndex) const = 0;
-    virtual Ik40Abschnitt* GetFirstAbschnittIntf() const = 0;
-    virtual Ik40Abschnitt* GetLastAbschnittIntf() const = 0;
-    virtual bool IterateAbschnittIntf(const Tk40AbschnittIntfMethod& AMethod) = 0;
-    virtual bool IterateStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidExtraStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidAutoStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-
-protected:
-    ~Ik40AbschnittList() = default;
-};
-
 /// The sections of a product and the links between them, alternating: link 0, section 0,
 /// link 1, ..., section n-1, link n; section i is item 2i + 1. The list sums what the product
 /// reads of its sections and copies the chamber list's width and height.

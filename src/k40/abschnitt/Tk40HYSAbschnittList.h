@@ -1,14 +1,9 @@
 #pragma once
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/intf/Ik40HYSAbschnittList.h"
 
 namespace k40 {
-
-/// The section list of a separator as its nodes read it.
-class Ik40HYSAbschnittList : public virtual Ik40AbschnittList {
-protected:
-    ~Ik40HYSAbschnittList() = default;
-};
 
 /// The section list of a hydraulic separator.
 class Tk40HYSAbschnittList : public Tk40AbschnittList, public virtual Ik40HYSAbschnittList {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "nlib/util/TNLEvent.h"
 
 namespace tdb40 {

@@ -4,6 +4,7 @@
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
+#include "k40/intf/Ik40VerAbschnittList.h"
 
 #include <functional>
 
@@ -16,23 +17,6 @@ namespace k40 {
 class Ik40VerAbschnitt;
 
 using Tk40VerAbschnittMethod = std::function<void(Tk40VerAbschnitt* AAbschnitt, bool& AAbort)>;
-using Tk40VerAbschnittIntfMethod = std::function<void(Ik40VerAbschnitt* AAbschnitt, bool& AAbort)>;
-
-/// The section list of a distributor as its nodes and views read it.
-class Ik40VerAbschnittList : public virtual Ik40AbschnittList {
-public:
-    virtual bool IterateVerAbschnittIntf(const Tk40VerAbschnittIntfMethod& AMethod) = 0;
-    virtual bool IterateAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IteratePrimaryAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateSecondaryAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidPrimaryAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateValidSecondaryAbstandStutzenIntf(const Tk40StutzenIntfMethod& AMethod) = 0;
-    virtual bool IterateAufbauelementIntf(const Tk40AufbauelementIntfMethode& AMethod) = 0;
-
-protected:
-    ~Ik40VerAbschnittList() = default;
-};
 
 /// The section list of a distributor: its sections are manifold sections. Beside typed access
 /// and the walks over sections, distance nozzles and build-up elements it holds the build-up

@@ -1,7 +1,7 @@
 #include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"

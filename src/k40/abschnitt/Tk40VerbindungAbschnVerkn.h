@@ -1,18 +1,9 @@
 #pragma once
 
 #include "k40/abschnitt/Tk40AbschnittItem.h"
+#include "k40/intf/Ik40VerbindungAbschnVerkn.h"
 
 namespace k40 {
-
-/// A connection point as the sections beside it read it.
-class Ik40VerbindungAbschnVerkn : public virtual Ik40AbschnittVerknuepfung {
-public:
-    virtual nlib::TNLSVDouble* GetSVMinAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVEntkopplung() const = 0;
-
-protected:
-    ~Ik40VerbindungAbschnVerkn() = default;
-};
 
 /// The connection point between two distributor sections whose chambers are joined by pairs
 /// of connection nozzles. It keeps the sections far enough apart for the tallest leading

@@ -1,6 +1,6 @@
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/intf/Ik40Abschnitt.h"
 #include "k40/abschnkammer/Tk40AbschnKammerList.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenHYS.h"
@@ -9,9 +9,10 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
-#include "k40/hys/Ik40HYS.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40HYS.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -161,6 +162,10 @@ Tk40AbschnKammerEnde* Tk40AbschnKammer::EndeLinks() const { return FSVEndeLinks-
 
 Tk40AbschnKammerEnde* Tk40AbschnKammer::EndeRechts() const { return FSVEndeRechts->TypedObject(); }
 
+Ik40AbschnKammerEnde* Tk40AbschnKammer::GetEndeLinksIntf() const { return EndeLinks(); }
+
+Ik40AbschnKammerEnde* Tk40AbschnKammer::GetEndeRechtsIntf() const { return EndeRechts(); }
+
 // -- navigation
 
 bool Tk40AbschnKammer::ValidGetAbschnKammerEnde(TNLSide ASide, Tk40AbschnKammerEnde*& AEnde) const
@@ -209,10 +214,9 @@ bool Tk40AbschnKammer::ValidGetPrevAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKa
     Ik40Abschnitt* vorher = FindParentIntf<Ik40Abschnitt>()->PrevAbschnittIntf();
     if (!vorher)
         return true;
-    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(vorher);
-    if (!abschnitt || abschnitt->GetSVAbschnKammerList()->IsInvalid())
+    if (vorher->GetSVAbschnKammerList()->IsInvalid())
         return false;
-    Tk40AbschnKammerList* liste = abschnitt->GetAbschnKammerList();
+    auto* liste = dynamic_cast<Tk40AbschnKammerList*>(vorher->GetSVAbschnKammerList()->List());
     if (!liste || Index() >= liste->GetCount())
         return false;
     AAbschnKammer = liste->GetListItem(Index());
@@ -389,9 +393,7 @@ void Tk40AbschnKammer::ValidateMitNaechsterKammerFertigen(TNLSuperValue* ASender
 {
     if (ASender->CheckAutoMode(AValid))
         return;
-    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(FindParentIntf<Ik40Abschnitt>());
-    if (!abschnitt)
-        return;
+    Ik40Abschnitt* abschnitt = FindParentIntf<Ik40Abschnitt>();
     if (ASender->CheckAbort(AValid, {abschnitt->GetSVMitNaechstemAbschnFertigen()}))
         return;
     AbschnKammerSet(ASender, AValid, abschnitt->GetSVMitNaechstemAbschnFertigen()->TypedValue());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>
@@ -65,6 +65,8 @@ public:
     bool ValidGetAbschnKammerEndeIntf(nlib::TNLSide ASide, Ik40AbschnKammerEnde*& AEnde) const override;
     bool ValidGetEndeLinksIntf(Ik40AbschnKammerEnde*& AEnde) const override;
     bool ValidGetEndeRechtsIntf(Ik40AbschnKammerEnde*& AEnde) const override;
+    Ik40AbschnKammerEnde* GetEndeLinksIntf() const override;
+    Ik40AbschnKammerEnde* GetEndeRechtsIntf() const override;
     bool ValidGetKammerIntf(Ik40Kammer*& AKammer) const override;
     bool ValidGetKammerListIntf(Ik40KammerList*& AKammerList) const override;
     bool ValidGetPrevAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) const override;

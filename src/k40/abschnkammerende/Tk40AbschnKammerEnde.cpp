@@ -1,14 +1,14 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammerList.h"
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
-#include "k40/kammer/Tk40KammerList.h"
+#include "k40/intf/Ik40KammerList.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -312,14 +312,12 @@ bool Tk40AbschnKammerEnde::ValidGetPrevAbschnKammer(Ik40AbschnKammer*& AAbschnKa
 {
     AAbschnKammer = nullptr;
     auto* vorher = dynamic_cast<Tk40Abschnitt*>(FindParentIntf<Ik40Abschnitt>()->PrevAbschnittIntf());
-    if (!vorher || vorher->GetSVAbschnKammerList()->IsInvalid())
+    Ik40AbschnKammerList* liste = nullptr;
+    if (!vorher || !vorher->ValidGetAbschnKammerListIntf(liste) || !liste)
         return false;
-    const int32_t index = KammerIndex();
-    Tk40AbschnKammerList* liste = vorher->GetAbschnKammerList();
-    if (!liste || index < 0 || index >= liste->GetCount())
-        return false;
-    AAbschnKammer = liste->GetListItem(index);
-    return true;
+    // Out of the list's range there is no chamber of the index.
+    AAbschnKammer = liste->GetAbschnKammerIntf(KammerIndex());
+    return AAbschnKammer != nullptr;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40AbschnKammerEnde.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"

@@ -1,8 +1,9 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
 
 #include "k40/calculate/Tk40CalcEndboden.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLSVColor.h"

@@ -1,19 +1,18 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerDK.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammer.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnKammer.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/kammer/Tk40KammerList.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40KammerList.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
-#include "k40/stutzen/Tk40Stutzen.h"
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Stutzen.h"
+#include "k40/intf/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
@@ -75,10 +74,10 @@ bool Tk40AbschnKammerEndeEndbodenVerDK::ValidGetEndeVon(int32_t AKammerIndex, Tk
     // The end object itself: its value is valid only with all of the end's values, and the
     // two ends of a side read each other.
     auto* liste = FindParentIntf<Ik40AbschnKammerList>();
-    auto* ak = dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(AKammerIndex));
+    Ik40AbschnKammer* ak = liste->GetAbschnKammerIntf(AKammerIndex);
     if (!ak)
         return true;
-    AEnde = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(IsRechts() ? ak->EndeRechts() : ak->EndeLinks());
+    AEnde = dynamic_cast<Tk40AbschnKammerEndeEndbodenVerDK*>(IsRechts() ? ak->GetEndeRechtsIntf() : ak->GetEndeLinksIntf());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerDK.h"
 #include "tdb40/types/K40Types.h"
 
 namespace tdb40 {
@@ -10,21 +11,6 @@ class Tk40SVEndbodenDoppelkTyp;
 namespace k40 {
 
 class Ik40Stutzen;
-
-/// A double chamber's distributor end as the nodes around it read it.
-class Ik40AbschnKammerEndeEndbodenVerDK : public virtual Ik40AbschnKammerEndeEndbodenVer {
-public:
-    virtual tdb40::Tk40SVEndbodenDoppelkTyp* GetSVEndbodenDoppelkTyp() const = 0;
-    virtual nlib::TNLSVDouble* GetSVAbstandEndbodenverschluss() const = 0;
-    virtual nlib::TNLSVDouble* GetSVZwischenblAusschnittTiefe() const = 0;
-    virtual nlib::TNLSVDouble* GetSVZwischenblAusschnittBreite() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVIsDKVerschluss() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVIsAnschlMuffe() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVIsCalvex() const = 0;
-
-protected:
-    ~Ik40AbschnKammerEndeEndbodenVerDK() = default;
-};
 
 /// The end of a chamber of a double-chamber distributor. The two ends on one side decide
 /// together how it is closed: a cap per chamber, one cap over both, a closure plate set

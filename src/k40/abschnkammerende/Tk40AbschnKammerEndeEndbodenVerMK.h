@@ -1,6 +1,7 @@
 #pragma once
 
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerMK.h"
 #include "tdb40/types/K40Types.h"
 
 namespace tdb40 {
@@ -11,21 +12,6 @@ class Tk40SVEndbodenMultikTypEnum;
 namespace k40 {
 
 class Ik40KammerList;
-
-/// A multi-chamber distributor's end as the nodes around it read it.
-class Ik40AbschnKammerEndeEndbodenVerMK : public virtual Ik40AbschnKammerEndeEndbodenVer {
-public:
-    virtual tdb40::Tk40SVEndbodenMultikTypEnum* GetSVEndbodenMultikTypEnum() const = 0;
-    virtual tdb40::Tk40SVEndbodenMultikTyp* GetSVEndbodenMultikTyp() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVIsAbgewinkelt() const = 0;
-    virtual nlib::TNLSVDouble* GetSVWinkelLaenge() const = 0;
-    virtual nlib::TNLSVDouble* GetSVWinkelFertigungsOffset() const = 0;
-    virtual nlib::TNLSVDouble* GetSVVertiWinkel() const = 0;
-    virtual nlib::TNLSVDouble* GetSVVertiWinkelPosZ() const = 0;
-
-protected:
-    ~Ik40AbschnKammerEndeEndbodenVerMK() = default;
-};
 
 /// The end of a chamber of a multi-chamber distributor: straight with a square cap, bent up or
 /// down by 90 degrees into a vertical stub (the angled piece is a mitred piece of profile), or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndboden.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
 
 namespace tdb40 {
 class Tk40SVEndbodenRundrohrTyp;
@@ -8,16 +9,6 @@ class Tk40SVEndbodenRundrohrTypEnum;
 } // namespace tdb40
 
 namespace k40 {
-
-/// A tube chamber's distributor end: its end kind and the choices it has.
-class Ik40AbschnKammerEndeEndbodenVerRR : public virtual Ik40AbschnKammerEndeEndbodenVer {
-public:
-    virtual tdb40::Tk40SVEndbodenRundrohrTypEnum* GetSVEndbodenRundrohrTypEnum() const = 0;
-    virtual tdb40::Tk40SVEndbodenRundrohrTyp* GetSVEndbodenRundrohrTyp() const = 0;
-
-protected:
-    ~Ik40AbschnKammerEndeEndbodenVerRR() = default;
-};
 
 /// The end of a distributor's tube chamber: closed by nothing, straight into the end nozzle,
 /// by a reducer, or by a dished or shallow-dished head. The nozzle nearest to the end and the

@@ -1,9 +1,10 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVBoolean.h"
 #include "nlib/core/TNLSVDouble.h"

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
+#include "k40/intf/Ik40AbschnKammerEndeWinkel.h"
 
 namespace k40 {
-
-/// A mitre end as the nodes around it read it: its horizontal mitre angle.
-class Ik40AbschnKammerEndeWinkel : public virtual Ik40AbschnKammerEnde {
-public:
-    virtual nlib::TNLSVDouble* GetSVHorizWinkel() const = 0;
-
-protected:
-    ~Ik40AbschnKammerEndeWinkel() = default;
-};
 
 /// The end of a chamber at an angle link: cut at half the link's bend so that the two pieces
 /// weld into a mitre. The mitre lengthens the chamber by half its width times the tangent of

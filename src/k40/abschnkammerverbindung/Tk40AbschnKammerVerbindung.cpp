@@ -1,9 +1,9 @@
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
 
-#include "k40/kammer/Tk40KammerVerbindung.h"
+#include "k40/intf/Ik40KammerVerbindung.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

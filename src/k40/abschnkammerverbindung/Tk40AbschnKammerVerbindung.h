@@ -1,6 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40AbschnKammerVerbindung.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -20,12 +21,6 @@ namespace k40 {
 class Ik40KammerVerbindung;
 class Tk40KammerVerbindungPositionList;
 class Tk40SVKammerVerbList;
-
-/// The chamber connections along a section as the nodes beside it reach them.
-class Ik40AbschnKammerVerbindung {
-protected:
-    ~Ik40AbschnKammerVerbindung() = default;
-};
 
 /// The connections between the neighbouring chambers along one distributor section: one row
 /// of connection points per pair, each point a copy of the connection part the distributor

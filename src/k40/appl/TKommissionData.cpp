@@ -1,6 +1,6 @@
 #include "k40/appl/TKommissionData.h"
 
-#include "k40/appl/Ik40Project.h"
+#include "k40/intf/Ik40Project.h"
 #include "nlib/core/RttiRegistration.h"
 
 using namespace nlib;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "k40/appl/Ik40Modul.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40Modul.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -21,8 +22,6 @@ namespace k40 {
 
 class Ik40Project;
 class TK40AusschrTextArtikel;
-/// Called per tender-text article; setting AStop ends the walk (as declared with the articles).
-using Tk40AusschrTextArtikelMethod = std::function<void(TK40AusschrTextArtikel* AArtikel, bool& AStop)>;
 class Tk40AusgabeGrp;
 class Tk40Product;
 using TSVProduct = nlib::TNLObjectSuperValueT<Tk40Product>;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/appl/Ik40Project.h"
 #include "k40/appl/Tk40Modul.h"
+#include "k40/intf/Ik40Project.h"
 #include "nlib/core/TNLListNode.h"
 
 #include <QString>

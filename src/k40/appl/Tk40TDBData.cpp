@@ -151,6 +151,8 @@ Tk40TDBData* TK40ApplData::TDBData(tdb40::TApplicationTyp AApplTyp)
     return TDBDataSlot(AApplTyp).Get().get();
 }
 
+Ik40TDBData* GetTDBDataIntf(tdb40::TApplicationTyp AApplTyp) { return TK40ApplData::TDBData(AApplTyp); }
+
 void TK40ApplData::SetTDBData(tdb40::TApplicationTyp AApplTyp, std::unique_ptr<Tk40TDBData> AData)
 {
     if (!TDBDataKnownTyp(AApplTyp))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40TDBData.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/util/DateTime.h"
 #include "nlib/util/TNLEvent.h"
@@ -36,7 +37,7 @@ class Tk40AufbauTemplateListList;
 /// One loaded parts database of one application type: the document, the query facade made on
 /// its root (the process's query object while it lives) and the revision it carries. Owns
 /// both; made once at start-up and read only afterwards.
-class Tk40TDBData {
+class Tk40TDBData final : public Ik40TDBData {
 public:
     /// Loads the database of the type. When the source exists it is the newer delivery: it is
     /// copied to a temporary name beside the destination and loaded from there, and replaces
@@ -59,9 +60,9 @@ public:
     /// "KP7", "KOV40" or "KOV40erp".
     const QString& ApplName() const { return FApplName; }
     tdb40::TTDB40* TDB40() const { return FTDB40.get(); }
-    tdb40::Tk40TDBQuery* TDBQuery() const { return FTDBQuery.get(); }
+    tdb40::Tk40TDBQuery* TDBQuery() const override { return FTDBQuery.get(); }
     /// The database root of the document.
-    tdb40::TTDBRoot* TDBRoot() const;
+    tdb40::TTDBRoot* TDBRoot() const override;
     int32_t Revision() const { return FRevision; }
     /// "TDB40 Revision %d".
     const QString& RevisionText() const { return FRevisionText; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40Aufbau.h"
 #include "nlib/core/RttiDecl.h"
 #include "nlib/core/TNLCustomNode.h"
 
@@ -26,15 +27,6 @@ QString AufbauTypName(Tk40AufbauTyp ATyp);
 /// Whether an element of the kind takes a title (the fittings do, plain pipe pieces and the air
 /// pot do not).
 bool AufbauTypTitelEnabled(Tk40AufbauTyp ATyp);
-
-class Ik40Aufbau {
-public:
-    virtual Tk40AufbauTyp GetAufbauTyp() const = 0;
-    virtual QString GetTitle() const = 0;
-
-protected:
-    ~Ik40Aufbau() = default;
-};
 
 /// One build-up element or template cell: its kind and the user's title.
 class Tk40Aufbau : public nlib::TNLNode, public virtual Ik40Aufbau {

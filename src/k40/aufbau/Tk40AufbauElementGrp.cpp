@@ -1,8 +1,8 @@
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

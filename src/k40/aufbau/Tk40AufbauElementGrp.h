@@ -1,6 +1,8 @@
 #pragma once
 
 #include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/intf/IK40AufbauElement.h"
+#include "k40/intf/Ik40AufbauElementGrp.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/util/TNLEvent.h"
 
@@ -14,16 +16,6 @@ class TNLObjectSuperValueT;
 namespace k40 {
 
 class Tk40AufbauElementGrp;
-
-class IK40AufbauElement : public virtual Ik40Aufbau {
-public:
-    virtual int32_t GetCol() const = 0;
-    virtual int32_t GetRow() const = 0;
-    virtual int32_t GetAbsCol() const = 0;
-
-protected:
-    ~IK40AufbauElement() = default;
-};
 
 /// One build-up element of a column: its row is its place in the column's list, its column
 /// that of the distance nozzle the column hangs under.
@@ -59,19 +51,6 @@ public:
 using TSVAufbauElementList = nlib::TNLObjectSuperValueT<Tk40AufbauElementList>;
 
 using Tk40AufbauelementMethode = nlib::TNLEvent<void(TK40AufbauElement* AElement, bool& AAbort)>;
-using Tk40AufbauelementIntfMethode = nlib::TNLEvent<void(IK40AufbauElement* AElement, bool& AAbort)>;
-
-class Ik40AufbauElementGrp {
-public:
-    virtual int32_t GetAufbauElementCount() const = 0;
-    virtual IK40AufbauElement* GetAufbauelementIntf(int32_t AIndex) const = 0;
-    virtual int32_t GetStutzenIndex() const = 0;
-    virtual bool IterateAufbauelementIntf(const Tk40AufbauelementIntfMethode& AMethod) = 0;
-
-protected:
-    ~Ik40AufbauElementGrp() = default;
-};
-
 /// The column of build-up elements below one distance nozzle, and the working copy shown
 /// while a template is dragged over it: BeginPreview copies the elements into the preview,
 /// CanInsert tells which rows a template's cells may take (each accepted cell makes room for one

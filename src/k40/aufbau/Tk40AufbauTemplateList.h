@@ -1,18 +1,10 @@
 #pragma once
 
 #include "k40/aufbau/Tk40Aufbau.h"
+#include "k40/intf/Ik40AufbauTemplate.h"
 #include "nlib/core/TNLListNode.h"
 
 namespace k40 {
-
-class Ik40AufbauTemplate : public virtual Ik40Aufbau {
-public:
-    virtual int32_t GetRelCol() const = 0;
-    virtual int32_t GetRelRow() const = 0;
-
-protected:
-    ~Ik40AufbauTemplate() = default;
-};
 
 /// One cell of a build-up template, placed relative to the template's origin. Its Enabled
 /// state is its can-insert flag, cleared when it is made.

@@ -1,7 +1,7 @@
 #include "k40/ausgabe/TK40AusgabeFertigung.h"
 
 #include "k40/ausgabe/TK40FertProfilzuschnitt.h"
-#include "k40/appl/Ik40Modul.h"
+#include "k40/intf/Ik40Modul.h"
 #include "nlib/core/RttiRegistration.h"
 
 using namespace nlib;

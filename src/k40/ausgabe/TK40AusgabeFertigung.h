@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/IK40AusgabeFertigung.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>
@@ -8,14 +9,6 @@ namespace k40 {
 
 class IK40FertProfilzuschnitt;
 class TK40FertProfilzuschnitt;
-
-class IK40AusgabeFertigung {
-public:
-    virtual IK40FertProfilzuschnitt* GetProfilzuschnittIntf() = 0;
-
-protected:
-    ~IK40AusgabeFertigung() = default;
-};
 
 /// The production output of a module: the chamber-profile cut list, made on its first request
 /// and kept (and stored) until Clear; before that its slot is empty and tree walks skip it.

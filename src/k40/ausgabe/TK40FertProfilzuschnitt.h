@@ -1,5 +1,8 @@
 #pragma once
 
+#include "k40/intf/IK40FertKammerSchnitt.h"
+#include "k40/intf/IK40FertKammerVerbund.h"
+#include "k40/intf/IK40FertProfilzuschnitt.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
@@ -12,22 +15,6 @@ namespace k40 {
 
 class Ik40ArtikelHandler;
 class Ik40Product;
-
-class IK40FertKammerSchnitt {
-public:
-    virtual QString GetDescription() const = 0;
-    virtual int32_t GetAbschnIndex() const = 0;
-    virtual double GetAbstand() const = 0;
-    virtual double GetOffset() const = 0;
-    virtual nlib::TNLSides GetSides() const = 0;
-    virtual bool GetGedreht() const = 0;
-    virtual nlib::TNLDirection GetDrehrichtung() const = 0;
-    virtual double GetGehrungWinkel() const = 0;
-    virtual nlib::TNLPlane GetSchnittEbene() const = 0;
-
-protected:
-    ~IK40FertKammerSchnitt() = default;
-};
 
 /// One piece of a chamber profile as the workshop cuts it: an end piece or the chamber piece
 /// of one section, with its length, position along its chain and cut.
@@ -63,18 +50,6 @@ private:
     nlib::TNLPlane FSchnittEbene = nlib::TNLPlane::XY;
 };
 
-class IK40FertKammerVerbund {
-public:
-    virtual int32_t GetKammerIndex() const = 0;
-    virtual int32_t GetAbschnIndexLow() const = 0;
-    virtual int32_t GetAbschnIndexHigh() const = 0;
-    virtual double GetGesamtLaenge() const = 0;
-    virtual IK40FertKammerSchnitt* GetKammerSchnittIntf(int32_t AIndex) const = 0;
-
-protected:
-    ~IK40FertKammerVerbund() = default;
-};
-
 /// The sections of one chamber whose chamber parts are made in one piece, with their pieces
 /// in order along the chamber.
 class TK40FertKammerVerbund : public nlib::TNLListNode<TK40FertKammerSchnitt>, public IK40FertKammerVerbund {
@@ -104,15 +79,6 @@ private:
     int32_t FKammerIndex = 0;
     int32_t FAbschnIndexLow = 0;
     int32_t FAbschnIndexHigh = 0;
-};
-
-class IK40FertProfilzuschnitt {
-public:
-    virtual IK40FertKammerVerbund* GetKammerVerbundIntf(int32_t AIndex) const = 0;
-    virtual void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, Ik40Product* AProduct) = 0;
-
-protected:
-    ~IK40FertProfilzuschnitt() = default;
 };
 
 /// The chamber-profile cut list of a module: its chains in the order built.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40AusgabeGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>
@@ -11,15 +12,6 @@ class Ik40MaterialAusgabeGrp;
 class TK40AusgabeFertigung;
 class TK40AusschreibungstextGrp;
 class Tk40MaterialAusgabeGrp;
-
-class Ik40AusgabeGrp {
-public:
-    virtual IK40AusgabeFertigung* GetAusgabeFertigungIntf() const = 0;
-    virtual Ik40MaterialAusgabeGrp* GetMaterialAusgabeGrpIntf() const = 0;
-
-protected:
-    ~Ik40AusgabeGrp() = default;
-};
 
 /// Everything a module derives from its product, one node of the module: the production
 /// output, the material output group and the tender-text output, created, named and freed here. Its contents are

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40AuTxtParameter.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>
@@ -18,21 +19,21 @@ struct TAuTxtTableEntry {
 /// The section switches and parameter values a tender text is expanded with, each with its
 /// identifier. The model fills it only through the indexed setters; the constructor sets the
 /// defaults (sections 101 to 113 and 120 on, every parameter its sample text).
-class TAuTxtParameter : public nlib::TNLNode {
+class TAuTxtParameter : public nlib::TNLNode, public Ik40AuTxtParameter {
     NL_OBJECT(TAuTxtParameter, nlib::TNLNode)
 public:
     explicit TAuTxtParameter(nlib::TNLCustomNode* parent = nullptr);
 
     /// The switch of a section identifier (101 to 121); false for any other.
-    bool GetSectionValue(int32_t AIndex) const;
+    bool GetSectionValue(int32_t AIndex) const override;
     /// Sets the switch of a section identifier and signals a change, also for an identifier outside
     /// 101 to 121, which changes nothing else.
-    void SetSectionValue(int32_t AIndex, bool AValue);
+    void SetSectionValue(int32_t AIndex, bool AValue) override;
     /// The value of a parameter identifier; "***ERROR***" for an identifier not listed.
-    QString GetParamValue(int32_t AIndex) const;
+    QString GetParamValue(int32_t AIndex) const override;
     /// Sets the value of a listed parameter identifier and signals a change; nothing at all for an
     /// identifier not listed.
-    void SetParamValue(int32_t AIndex, const QString& AValue);
+    void SetParamValue(int32_t AIndex, const QString& AValue) override;
     /// The node's own clearing, then every section off and every parameter empty, in table order,
     /// through the setters.
     void Clear() override;

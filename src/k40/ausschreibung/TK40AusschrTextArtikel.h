@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
 #include "nlib/core/TNLListNode.h"
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40Types.h"
@@ -67,9 +68,6 @@ private:
     int32_t FTag = 0;
     tdb40::TArtikelTyp FArtikelTyp = tdb40::TArtikelTyp::atNone;
 };
-
-/// Called per article; setting AStop ends the iteration.
-using Tk40AusschrTextArtikelMethod = std::function<void(TK40AusschrTextArtikel* AArtikel, bool& AStop)>;
 
 /// The tender-text articles of a list, in order.
 class TK40AusschrTextArtikelList : public nlib::TNLListNode<TK40AusschrTextArtikel> {

@@ -1,9 +1,9 @@
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
 
-#include "k40/appl/Ik40Modul.h"
 #include "k40/ausschreibung/TAuTxtParameter.h"
 #include "k40/ausschreibung/TAusschreibungsText.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Modul.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/Format.h"
 #include "tdb40/bauteil/TDB40BauteilKonsole.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 
 #include <QString>

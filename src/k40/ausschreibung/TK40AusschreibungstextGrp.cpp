@@ -1,9 +1,9 @@
 #include "k40/ausschreibung/TK40AusschreibungstextGrp.h"
 
-#include "k40/appl/Ik40Modul.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpHYS.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikelGrpVer.h"
+#include "k40/intf/Ik40Modul.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/util/NLib5StrUtils.h"
 #include "tdb40/types/K40Types.h"

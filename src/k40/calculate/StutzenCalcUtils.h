@@ -4,8 +4,8 @@
 // prefabricated nozzles, and a part set onto the chamber or built plainly, by the round-tube
 // bore of the segment that holds the calculation.
 
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
-#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/intf/Ik40BohrungRundrohr.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
@@ -44,7 +44,7 @@ inline double StutzenCalcLaengeToleranz()
 
 /// The round-tube bore of the segment above the calculation: false while the segment cannot
 /// tell yet; true with none when it has no such bore (also without segment).
-inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, Tk40BohrungRundrohr*& ABohrung)
+inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, Ik40BohrungRundrohr*& ABohrung)
 {
     ABohrung = nullptr;
     auto* segment = ACalc->FindParentIntfOrNil<Ik40StutzenSegment>();
@@ -61,13 +61,13 @@ inline bool StutzenCalcBohrung(const nlib::TNLCustomNode* ACalc, bool& AMitBohru
     AMitBohrung = false;
     ASattelHoehe = 0;
     AKammerDurchm = 0;
-    Tk40BohrungRundrohr* bohrung = nullptr;
+    Ik40BohrungRundrohr* bohrung = nullptr;
     if (!StutzenCalcBohrung(ACalc, bohrung))
         return false;
     if (bohrung) {
         AMitBohrung = true;
-        ASattelHoehe = bohrung->StutzenSattelHoehe();
-        AKammerDurchm = bohrung->KammerDurchm();
+        ASattelHoehe = bohrung->GetStutzenSattelHoehe();
+        AKammerDurchm = bohrung->GetKammerDurchm();
     }
     return true;
 }
@@ -107,13 +107,13 @@ inline nlib::TNLGraphicGroup* StutzenCalcRohrGraphic(const nlib::TNLCustomNode* 
     auto* group = new nlib::TNLGraphicGroup;
     if (!ARohr || !(ALaenge > 0))
         return group;
-    Tk40BohrungRundrohr* bohrung = nullptr;
+    Ik40BohrungRundrohr* bohrung = nullptr;
     if (!APlain && !StutzenCalcBohrung(ACalc, bohrung))
         return group;
     // Right on a round-tube bore the part is cut to the chamber's curve.
     if (bohrung)
-        group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID, bohrung->RundrohrAnschlussTyp(), bohrung->KammerDurchm(),
-                                     bohrung->KammerWandst()));
+        group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID, bohrung->GetRundrohrAnschlussTyp(), bohrung->GetKammerDurchm(),
+                                     bohrung->GetKammerWandst()));
     else
         group->Add(ARohr->GetGraphic(ASight, ALaenge, ABrushID));
     return group;

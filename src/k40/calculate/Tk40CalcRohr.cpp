@@ -1,7 +1,7 @@
 #include "k40/calculate/Tk40CalcRohr.h"
 
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
-#include "k40/stutzensegment/Tk40BohrungRundrohr.h"
+#include "k40/intf/Ik40BohrungRundrohr.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"
@@ -72,12 +72,12 @@ TOCC_Node* Tk40CalcRohr::doCreateGraphic3D(TOCC_Assembly* AParent, double)
     TBauCustomRohr* teil = Rohr();
     if (!teil || !(FIstLaenge > 0))
         return nullptr;
-    Tk40BohrungRundrohr* bohrung = nullptr;
+    Ik40BohrungRundrohr* bohrung = nullptr;
     if (auto* segment = FindParentIntfOrNil<Ik40StutzenSegment>(); segment && !segment->ValidGetAnschlussBohrungRundrohr(bohrung))
         return nullptr;
     TOCC_Node* node = nullptr;
     if (bohrung) {
-        teil->CreateGraphic3DMitSattel(AParent, node, FIstLaenge, bohrung->GetStutzenSattelHoehe(), bohrung->KammerDurchm());
+        teil->CreateGraphic3DMitSattel(AParent, node, FIstLaenge, bohrung->GetStutzenSattelHoehe(), bohrung->GetKammerDurchm());
         return node;
     }
     return teil->CreateGraphic3D(AParent, node, FIstLaenge) ? node : nullptr;

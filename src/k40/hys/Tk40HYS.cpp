@@ -4,7 +4,8 @@
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "nlib/occ/Tk40GraphicData3D.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Stutzen.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/occ/TOCC_Assembly.h"
 #include "nlib/math/TNLRect2d.h"
 #include "nlib/math/TNLMatrix33.h"
@@ -14,7 +15,7 @@
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
-#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/intf/Ik40AuTxtParameter.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
 #include "k40/hys/Tk40HYSKonsoleGrp.h"
@@ -389,7 +390,7 @@ double HYSAnschlussFlanschDurchm(Tk40AbschnittList* AList)
 }
 } // namespace
 
-void Tk40HYS::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
+void Tk40HYS::SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode)
 {
     Tk40Product::SetAuTxtParameter(AParameter, AERPMode);
     THYSDef* def = HYSDef();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/hys/Ik40HYS.h"
 #include "k40/hys/Tk40HYSDuesenrohr.h"
+#include "k40/intf/Ik40HYS.h"
 #include "k40/product/Tk40Product.h"
 
 #include <QStringList>
@@ -58,7 +58,7 @@ public:
     QString GetArtikelNr() override;
     /// The base's filling, then with a definition the separator's pressures, sizes, heights and
     /// connection dimensions.
-    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
+    void SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode) override;
     bool GetDefaultPartEnabled(tdb40::Tk40GraphicPart APart) override;
     /// With the separator part: the sections, the front view's dimensions and the tubes, all
     /// turned upright; with a tube part alone the tubes' developed views; otherwise a unit

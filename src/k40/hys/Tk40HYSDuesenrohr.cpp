@@ -1,10 +1,10 @@
 #include "k40/hys/Tk40HYSDuesenrohr.h"
 
 #include "k40/calculate/Tk40CalcRohr.h"
-#include "k40/hys/Ik40HYS.h"
+#include "k40/intf/Ik40HYS.h"
 #include "k40/hys/Tk40DuesenrohrBohrungen.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"

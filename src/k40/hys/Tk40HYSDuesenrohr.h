@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40HYSDuesenrohr.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -30,40 +31,6 @@ namespace k40 {
 class Ik40HYS;
 class Ik40Product;
 class Ik40Stutzen;
-
-/// A nozzle tube of the separator as the product, its connections and its outputs read it.
-/// The getters answer none for a tube that holds no such value.
-class Ik40HYSDuesenrohr {
-public:
-    /// Above for the top tube, Under for the bottom tube.
-    virtual nlib::TNLSide GetPosition() const = 0;
-    /// Whether the tube passes through the vessel or is slid in.
-    virtual tdb40::Tk40SVHYSDuesenrohrTyp* GetSVTyp() const { return nullptr; }
-    virtual nlib::TNLLinkEnumSuperValueT<tdb40::TCustomDimension>* GetSVDimensionEnum() const { return nullptr; }
-    virtual nlib::TNLLinkSuperValueT<tdb40::TCustomDimension>* GetSVDimension() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVBohrungDurchm() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVBohrungAbstand() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVRandAbstand() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVLaengsSpalt() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVVerhaeltnissSoll() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVVerhaeltnissIst() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVRohrQuerschnitt() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVBohrungQuerschnitt() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVQuerschnittSoll() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVQuerschnittIst() const { return nullptr; }
-    virtual nlib::TNLSVInteger* GetSVAnzahlReihen() const { return nullptr; }
-    virtual nlib::TNLSVInteger* GetSVAnzahlBohrungen() const { return nullptr; }
-    /// The outer diameter and wall of the tube found (mm).
-    virtual nlib::TNLSVDouble* GetSVRohrDurchm() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVRohrWandst() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVRohrLaenge() const { return nullptr; }
-    virtual nlib::TNLActionSuperValue* GetSVCalcRohr() const { return nullptr; }
-    virtual nlib::TNLActionSuperValue* GetSVCalcBohrungen() const { return nullptr; }
-    virtual nlib::TNLSVDouble* GetSVPosX() const { return nullptr; }
-
-protected:
-    ~Ik40HYSDuesenrohr() = default;
-};
 
 /// The perforated tube laid across the vessel at one of its main connections: it takes the
 /// dimension of the connection at its end, finds its catalogue tube and the bores that give the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "k40/intf/Ik40HYSVierkantKonsoleGrp.h"
+#include "k40/intf/Ik40HYSkleinKonsoleGrp.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 
 namespace tdb40 {
@@ -8,23 +10,6 @@ class TBauKonsole;
 } // namespace tdb40
 
 namespace k40 {
-
-/// The small separator's console group, as the outputs and views read it.
-class Ik40HYSkleinKonsoleGrp : public virtual Ik40KonsoleGrp {
-public:
-    virtual nlib::TNLLinkEnumSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDefEnum() const = 0;
-    virtual nlib::TNLLinkSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDef() const = 0;
-    virtual nlib::TNLSVInteger* GetSVDefaultAnzahl() const = 0;
-
-protected:
-    ~Ik40HYSkleinKonsoleGrp() = default;
-};
-
-/// The square separator's console group: four standing consoles of its definition.
-class Ik40HYSVierkantKonsoleGrp : public virtual Ik40KonsoleGrp {
-protected:
-    ~Ik40HYSVierkantKonsoleGrp() = default;
-};
 
 /// Common base of the separator's console groups.
 class Tk40HYSKonsoleGrp : public Tk40KonsoleGrp {

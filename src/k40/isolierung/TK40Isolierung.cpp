@@ -1,6 +1,6 @@
 #include "k40/isolierung/TK40Isolierung.h"
 
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

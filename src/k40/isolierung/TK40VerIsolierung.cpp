@@ -1,7 +1,7 @@
 #include "k40/isolierung/TK40VerIsolierung.h"
 
-#include "k40/product/Ik40Product.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"

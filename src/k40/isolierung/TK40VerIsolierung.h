@@ -1,14 +1,9 @@
 #pragma once
 
+#include "k40/intf/IK40VerIsolierung.h"
 #include "k40/isolierung/TK40Isolierung.h"
 
 namespace k40 {
-
-/// The distributor's insulation, as the distributor hands it out; no operations of its own.
-class IK40VerIsolierung : public virtual IK40Isolierung {
-protected:
-    ~IK40VerIsolierung() = default;
-};
 
 /// The codes inside the article numbers of the distributor insulation's tender-text articles.
 /// They are catalogue data of the product range: these are demo values, which the application

@@ -1,10 +1,10 @@
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
-#include "k40/isolierung/TK40Isolierung.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnittEnde.h"
+#include "k40/intf/IK40Isolierung.h"
 #include "k40/isolierung/Tk40IsoGeneticMF.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"
@@ -17,7 +17,7 @@
 #include "nlib/util/Format.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "k40/kammer/Tk40Kammer.h"
 
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/kammer/Tk40KammerList.h"
-#include "k40/product/Ik40Product.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

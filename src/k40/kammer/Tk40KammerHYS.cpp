@@ -1,6 +1,6 @@
 #include "k40/kammer/Tk40KammerHYS.h"
 
-#include "k40/hys/Ik40HYS.h"
+#include "k40/intf/Ik40HYS.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "nlib/core/TNLSVDouble.h"

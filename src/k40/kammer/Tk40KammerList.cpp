@@ -1,6 +1,6 @@
 #include "k40/kammer/Tk40KammerList.h"
 
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

@@ -1,21 +1,10 @@
 #pragma once
 
+#include "k40/intf/Ik40KammerList.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "nlib/core/TNLListNode.h"
 
 namespace k40 {
-
-/// The chamber list as the product and its nodes read it.
-class Ik40KammerList {
-public:
-    virtual Ik40Kammer* GetKammerIntf(int32_t AIndex) const = 0;
-    virtual nlib::TNLSVDouble* GetSVHoehe() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMaxBreite() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMaxWandst() const = 0;
-
-protected:
-    ~Ik40KammerList() = default;
-};
 
 /// The chambers of a product from the bottom up: the height of the stack, the largest width
 /// and the largest wall thickness.

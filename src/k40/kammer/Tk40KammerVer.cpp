@@ -1,8 +1,8 @@
 #include "k40/kammer/Tk40KammerVer.h"
 
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40KammerVer.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
 #include "k40/kammer/Tk40KammerVerbindung.h"
@@ -8,16 +9,6 @@ namespace k40 {
 
 class Ik40Verteiler;
 class Tk40KammerVer;
-
-/// A chamber of a distributor, as the joints and sections read it.
-class Ik40KammerVer {
-public:
-    /// The joint to the next chamber (its object none for the last chamber).
-    virtual Tk40SVKammerVerbindung* GetSVKammerVerbindung() const = 0;
-
-protected:
-    ~Ik40KammerVer() = default;
-};
 
 /// The chamber list of a distributor: every chamber it adds is a distributor chamber.
 class Tk40KammerListVer : public Tk40KammerList {
@@ -58,7 +49,6 @@ public:
 
     Tk40SVKammerVerbindung* GetSVKammerVerbindung() const override { return FSVKammerVerbindung; }
     Tk40SVKammerVerbindung* SVKammerVerbindung() const { return FSVKammerVerbindung; }
-
 
 private:
     Ik40Verteiler* Verteiler() const;

@@ -1,8 +1,8 @@
 #include "k40/kammer/Tk40KammerVerbindung.h"
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/TNLLinkSuperValueT.h"
 #include "tdb40/productdef/TDB40ProductDefVerteiler.h"
 #include "nlib/core/RttiRegistration.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "k40/intf/Ik40KammerVer.h"
+#include "k40/intf/Ik40KammerVerbindung.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -24,18 +26,6 @@ namespace k40 {
 
 class Ik40ArtikelHandler;
 class Ik40Kammer;
-
-/// The connection of a chamber to the chamber below it, as the section chambers reach it.
-class Ik40KammerVerbindung {
-public:
-    /// The drawing for the sight (owned by the caller); none for sights it does not draw.
-    virtual nlib::TNLGraphicGroup* CreateGraphic2D(nlib::TNLSight ASight) = 0;
-    virtual bool CreateGraphic3D(nlib::TOCC_Assembly* AParent) = 0;
-    virtual void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) = 0;
-
-protected:
-    ~Ik40KammerVerbindung() = default;
-};
 
 /// The base of the chamber connections (angle steels, U profiles with a connecting tube): it
 /// belongs to the upper of the two chambers. Its width comes from the connection definition,
@@ -86,8 +76,6 @@ protected:
 private:
     nlib::TNLSVDouble* FSVBreite;
 };
-
-using Tk40SVKammerVerbindung = nlib::TNLObjectSuperValueT<Tk40KammerVerbindung>;
 
 void RegisterTypesOfTk40KammerVerbindung();
 

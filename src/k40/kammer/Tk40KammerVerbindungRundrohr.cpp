@@ -1,6 +1,7 @@
 #include "k40/kammer/Tk40KammerVerbindungRundrohr.h"
 
-#include "k40/kammer/Tk40Kammer.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -1,7 +1,8 @@
 #include "k40/kammer/Tk40KammerVerbindungVierkant.h"
 
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

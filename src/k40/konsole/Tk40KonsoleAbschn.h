@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "k40/intf/Ik40KonsoleGrp.h"
+#include "k40/intf/Ik40VerKonsoleGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"
@@ -36,48 +38,6 @@ class Ik40ArtikelHandler;
 class Ik40Sonderkonsole;
 class Tk40Sonderkonsole;
 using Tk40SVSonderkonsole = nlib::TNLObjectSuperValueT<Tk40Sonderkonsole>;
-
-/// The console group of a product, as the section consoles and documents reach it.
-class Ik40KonsoleGrp {
-public:
-    virtual void MakeGraphic2D(tdb40::Tk40GraphicData2D& AGraphicData) = 0;
-    virtual void MakeGraphic3D(nlib::Tk40GraphicData3D& AGraphicData) = 0;
-    /// The articles of the consoles at AAnzahl console positions.
-    virtual void FillArtikelData(Ik40ArtikelHandler* AArtikelHandler, int32_t AAnzahl) = 0;
-
-protected:
-    ~Ik40KonsoleGrp() = default;
-};
-
-/// The console group of a distributor: its values in the order the section consoles and
-/// documents read them.
-class Ik40VerKonsoleGrp : public virtual Ik40KonsoleGrp {
-public:
-    virtual nlib::TNLLinkEnumSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDefEnum() const = 0;
-    virtual nlib::TNLLinkSuperValueT<tdb40::TKonsoleDef>* GetSVKonsoleDef() const = 0;
-    virtual tdb40::TSVKonsoleTyp* GetSVKonsoleTyp() const = 0;
-    virtual nlib::TNLSVInteger* GetSVDefaultAnzahl() const = 0;
-    virtual nlib::TNLLinkSuperValueT<tdb40::TBauKonsoleAufnahme>* GetSVAufnahmeLink() const = 0;
-    virtual nlib::TNLSVDouble* GetSVAufnahmeBreite() const = 0;
-    virtual nlib::TNLSVDouble* GetSVAufnahmeLaenge() const = 0;
-    virtual nlib::TNLLinkSuperValueT<tdb40::TBauAufnahmeRundrohr>* GetSVRundrohrAufnahmeLink() const = 0;
-    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeBreite() const = 0;
-    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeLaenge() const = 0;
-    virtual nlib::TNLSVDouble* GetSVRundrohrAufnahmeOffset() const = 0;
-    virtual nlib::TNLSVDouble* GetSVSicherheitsabstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVZOffset() const = 0;
-    virtual nlib::TNLSVBoolean* GetSVDoppelkonsole() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDplKonAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVDplKonDistanz() const = 0;
-    /// The special console the group holds, or none.
-    virtual Ik40Sonderkonsole* GetSonderkonsoleIntf() const = 0;
-    /// The console-definition value as an untyped link (the sections choose their console
-    /// kind by it).
-    virtual nlib::TNLLinkSuperValue* GetSVKonsoleDefLink() const = 0;
-
-protected:
-    ~Ik40VerKonsoleGrp() = default;
-};
 
 /// The product's console group: says which console carries the product. The base draws,
 /// builds and hands in nothing; MakeGraphic2D runs the mount, console and measure parts in

@@ -1,9 +1,9 @@
 #include "k40/positionlist/Tk40KammerVerbindungPositionList.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/kammer/Tk40Kammer.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40Kammer.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "nlib/core/TNLListNodeSuperValueTRtti.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVSide.h"

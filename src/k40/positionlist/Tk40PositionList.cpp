@@ -1,7 +1,7 @@
 #include "k40/positionlist/Tk40PositionList.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/intf/Ik40CustomAbstStutzen.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLEnumSuperValueTRtti.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

@@ -2,8 +2,8 @@
 
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
-#include "k40/appl/Ik40Modul.h"
-#include "k40/appl/Tk40TDBData.h"
+#include "k40/intf/Ik40Modul.h"
+#include "k40/intf/Ik40TDBData.h"
 #include "k40/isolierung/TK40Isolierung.h"
 #include "k40/kammer/Tk40Kammer.h"
 #include "k40/kammer/Tk40KammerList.h"
@@ -18,8 +18,8 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSVInteger.h"
 #include "k40/abschnkammer/Tk40AbschnKammer.h"
-#include "k40/ausschreibung/TAuTxtParameter.h"
-#include "k40/stutzen/Tk40StutzenSummen.h"
+#include "k40/intf/Ik40AuTxtParameter.h"
+#include "k40/intf/Ik40StutzenSummen.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"
 #include "nlib/graphics/NLib5Graphic.h"
@@ -186,13 +186,13 @@ TNLCustomNode* Tk40Product::GetItem(int32_t index) const
 
 TTDBRoot* Tk40Product::GetTDBRoot() const
 {
-    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    Ik40TDBData* data = GetTDBDataIntf(GetApplTyp());
     return data ? data->TDBRoot() : nullptr;
 }
 
 Tk40TDBQuery* Tk40Product::GetTDBQuerry() const
 {
-    Tk40TDBData* data = TK40ApplData::TDBData(GetApplTyp());
+    Ik40TDBData* data = GetTDBDataIntf(GetApplTyp());
     return data ? data->TDBQuery() : nullptr;
 }
 
@@ -788,7 +788,7 @@ void Tk40Product::SetSelection(std::vector<TNLCustomNode*>& AList)
     std::erase_if(AList, [](TNLCustomNode* n) { return !n || !n->GetSelected(); });
 }
 
-void Tk40Product::SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const
+void Tk40Product::SetAuTxtStutzenArten(Ik40AuTxtParameter* AParameter) const
 {
     Tk40AbschnittList* abschnitte = GetAbschnittList();
     Ik40StutzenSummen* summen = abschnitte ? abschnitte->GetStutzenSummenIntf() : nullptr;
@@ -802,7 +802,7 @@ void Tk40Product::SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const
         AParameter->SetSectionValue(sec, summen->GetStutzenDataCount(art) > 0);
 }
 
-void Tk40Product::SetAuTxtParameter(TAuTxtParameter* AParameter, bool)
+void Tk40Product::SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool)
 {
     const TWerkstoffTyp werkstoff = FSVWerkstoffTyp->TypedValue();
     AParameter->SetSectionValue(101, werkstoff == TWerkstoffTyp::wsStahl);

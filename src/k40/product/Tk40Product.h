@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
@@ -200,10 +200,10 @@ public:
     QString GetArtikelNr() override = 0;
     /// Material sections, the length difference and the product's sizes, flows, pressure,
     /// temperature and material.
-    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
+    void SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode) override;
     /// The nozzle-kind sections (flanged, threaded, loose flange, tube, grooved tube, press
     /// fitting, socket, oval flange): each on when the section list's nozzle totals hold that kind.
-    void SetAuTxtStutzenArten(TAuTxtParameter* AParameter) const;
+    void SetAuTxtStutzenArten(Ik40AuTxtParameter* AParameter) const;
     /// Nothing inserted: none.
     virtual Tk40Abschnitt* InsertWinkelAbschnitt(int32_t AIndex) { return nullptr; }
     virtual Tk40Abschnitt* InsertVerbindungAbschnitt(int32_t AIndex) { return nullptr; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
+#include "k40/intf/Ik40SpindelHoehe.h"
 #include "k40/spindelhoehe/Tk40SpindelHoeheItem.h"
 #include "nlib/core/TNLCustomNode.h"
 

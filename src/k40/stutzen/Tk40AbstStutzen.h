@@ -1,5 +1,7 @@
 #pragma once
 
+#include "k40/intf/Ik40AbstStutzen.h"
+#include "k40/intf/Ik40CustomAbstStutzen.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 
 namespace nlib {
@@ -16,35 +18,6 @@ namespace k40 {
 
 class Ik40AufbauElementGrp;
 class Tk40AufbauElementGrp;
-
-/// A nozzle placed by its distance to its predecessor in a row.
-class Ik40CustomAbstStutzen {
-public:
-    virtual nlib::TNLSVDouble* GetSVAbsolutMinAbstand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMinAbstand() const = 0;
-    /// The target distance to the predecessor (set by the user or automatic).
-    virtual nlib::TNLSVDouble* GetSVSollAbstand() const = 0;
-    /// The actual distance to the predecessor.
-    virtual nlib::TNLSVDouble* GetSVIstAbstand() const = 0;
-    /// How the actual distance compares with the target.
-    virtual nlib::TNLValueRelationship GetAbstandStatus() const = 0;
-
-protected:
-    ~Ik40CustomAbstStutzen() = default;
-};
-
-/// A real nozzle of a row (the end-distance pseudo nozzle does not answer it).
-class Ik40AbstStutzen : public virtual Ik40CustomAbstStutzen {
-public:
-    virtual nlib::TNLSVDouble* GetSVSollAbstandRand() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMinAbstandDim() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMinAbstandArm() const = 0;
-    /// The column of build-up elements under a top-row nozzle; none on the bottom row.
-    virtual Ik40AufbauElementGrp* GetAufbauElementGrpIntf() const = 0;
-
-protected:
-    ~Ik40AbstStutzen() = default;
-};
 
 /// Base of the nozzles of a row, the end-distance pseudo nozzle included: the first nozzle
 /// stands its distance from the section's left end, every further one its distance from its

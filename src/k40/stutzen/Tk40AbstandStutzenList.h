@@ -1,5 +1,8 @@
 #pragma once
 
+#include "k40/intf/Ik40AbstandStutzenList.h"
+#include "k40/intf/Ik40PrimaryStutzenList.h"
+#include "k40/intf/Ik40SecondaryStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace nlib {
@@ -11,31 +14,6 @@ namespace k40 {
 
 class Ik40CustomAbstStutzen;
 class Tk40CustomAbstStutzen;
-
-class Ik40AbstandStutzenList : public virtual Ik40StutzenList {
-public:
-    virtual nlib::TNLSVDouble* GetSVLaenge() const = 0;
-    virtual nlib::TNLSVDouble* GetSVStandardLaenge() const = 0;
-    virtual nlib::TNLSVDouble* GetSVLaengeOhneLiEnde() const = 0;
-    virtual nlib::TNLSVDouble* GetSVGroundZPos() const = 0;
-    virtual nlib::TNLSVDouble* GetSVMinSpindelHoehe() const = 0;
-
-protected:
-    ~Ik40AbstandStutzenList() = default;
-};
-
-class Ik40PrimaryStutzenList : public virtual Ik40AbstandStutzenList {
-public:
-    virtual Ik40CustomAbstStutzen* GetAbstStutzenIntf(int32_t AIndex) const = 0;
-
-protected:
-    ~Ik40PrimaryStutzenList() = default;
-};
-
-class Ik40SecondaryStutzenList : public virtual Ik40AbstandStutzenList {
-protected:
-    ~Ik40SecondaryStutzenList() = default;
-};
 
 /// A row of distance nozzles: the nozzles in order, then as last child the end-distance
 /// pseudo nozzle. It derives the row's lengths and trims the targets of its nozzles to a new

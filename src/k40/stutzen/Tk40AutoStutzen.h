@@ -1,16 +1,11 @@
 #pragma once
 
+#include "k40/intf/Ik40AutoStutzen.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 
 #include <cstdint>
 
 namespace k40 {
-
-/// An automatic nozzle as the sections and the pairs reach it.
-class Ik40AutoStutzen {
-protected:
-    ~Ik40AutoStutzen() = default;
-};
 
 /// An automatic nozzle: made and removed by its section from the section's automatic-nozzle
 /// class list, each identified by its class and its automatic-nozzle ID (kept for life). In

@@ -1,6 +1,6 @@
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/intf/Ik40Abschnitt.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "k40/stutzen/Tk40HYSAutoStutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40AutoStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace k40 {
@@ -9,17 +10,6 @@ class Tk40AutoStutzen;
 
 /// The callback of the iteration over automatic nozzles: the nozzle and the abort flag.
 using Tk40AutoStutzenMethod = nlib::TNLEvent<void(Tk40AutoStutzen* AStutzen, bool& AAbort)>;
-
-/// The automatic nozzles of a section as their interfaces; none where none matches.
-class Ik40AutoStutzenList : public virtual Ik40StutzenList {
-public:
-    virtual Ik40AutoStutzen* GetAutoStutzenIntf(int32_t AIndex) const = 0;
-    virtual Ik40AutoStutzen* FindAutoStutzenIntf(const nlib::TypeInfo& AClass, int32_t AAutoStuID) const = 0;
-    virtual Ik40AutoStutzen* FindAutoStutzenIntf(const nlib::TypeInfo& AClass) const = 0;
-
-protected:
-    ~Ik40AutoStutzenList() = default;
-};
 
 /// The automatic nozzles of a section, kept in step with the section's class list by the
 /// section alone.

@@ -1,9 +1,9 @@
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40AbschnittEnde.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnittEnde.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "k40/intf/Ik40EndabstandStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 
 namespace k40 {
-
-class Ik40EndabstandStutzen : public virtual Ik40CustomAbstStutzen {
-public:
-    virtual nlib::TNLSVDouble* GetSVEndabstDifferenz() const = 0;
-
-protected:
-    ~Ik40EndabstandStutzen() = default;
-};
 
 /// The end-distance pseudo nozzle: the last child of a row, standing for the distance from the
 /// last real nozzle to the section's right end. It has no parts and no segments; the rows do

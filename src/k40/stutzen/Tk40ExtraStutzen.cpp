@@ -1,15 +1,13 @@
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnkammer/Ik40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammer.h"
-#include "k40/abschnkammer/Tk40AbschnKammerList.h"
-#include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40ReduzierungSegment.h"
-#include "k40/verteiler/Ik40Verteiler.h"
 #include "nlib/core/NLib5Types.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
@@ -264,10 +262,10 @@ Ik40AbschnKammerEndeEndbodenVerRR* Tk40VerExtraStutzen::GetEndbodenVerRRIntf() c
         return nullptr;
     // The objects as they stand, not as validated: the inspector sets the type inside an open
     // update, where the values holding the chambers and their ends count as not yet checked.
-    auto* abschnitt = FindParentOrNil<Tk40Abschnitt>();
-    Tk40AbschnKammerList* liste = abschnitt ? abschnitt->GetAbschnKammerList() : nullptr;
-    auto* kammer = liste ? dynamic_cast<Tk40AbschnKammer*>(liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue())) : nullptr;
-    Tk40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->EndeLinks() : kammer->EndeRechts();
+    auto* abschnitt = FindParentIntfOrNil<Ik40Abschnitt>();
+    auto* liste = abschnitt ? dynamic_cast<Ik40AbschnKammerList*>(abschnitt->GetSVAbschnKammerList()->List()) : nullptr;
+    Ik40AbschnKammer* kammer = liste ? liste->GetAbschnKammerIntf(SVKammerIndex()->TypedValue()) : nullptr;
+    Ik40AbschnKammerEnde* ende = !kammer ? nullptr : seite == TNLSide::Left ? kammer->GetEndeLinksIntf() : kammer->GetEndeRechtsIntf();
     return dynamic_cast<Ik40AbschnKammerEndeEndbodenVerRR*>(ende);
 }
 

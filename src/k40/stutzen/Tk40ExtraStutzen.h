@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40ExtraStutzen.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 
 namespace nlib {
@@ -13,12 +14,6 @@ class TTDB40Armatur;
 namespace k40 {
 
 class Ik40AbschnKammerEndeEndbodenVerRR;
-
-/// An extra nozzle: placed by the planner anywhere on a section.
-class Ik40ExtraStutzen {
-protected:
-    ~Ik40ExtraStutzen() = default;
-};
 
 /// The extra nozzle: an alignment nozzle numbered after the section's other nozzles, with a
 /// valve on the distributor kinds that carry valves and, on an end face, the two height

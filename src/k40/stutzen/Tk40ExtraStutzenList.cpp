@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40ExtraStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeSuperValue.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 
 namespace k40 {
@@ -8,12 +9,6 @@ class Tk40ExtraStutzen;
 
 /// The callback of the iteration over extra nozzles: the nozzle and the abort flag.
 using Tk40ExtraStutzenMethod = nlib::TNLEvent<void(Tk40ExtraStutzen* AStutzen, bool& AAbort)>;
-
-/// The extra nozzles of a section as their list interface.
-class Ik40ExtraStutzenList : public virtual Ik40StutzenList {
-protected:
-    ~Ik40ExtraStutzenList() = default;
-};
 
 /// The extra nozzles of a section, in the order the planner gave them.
 class Tk40ExtraStutzenList : public Tk40StutzenList, public virtual Ik40ExtraStutzenList {

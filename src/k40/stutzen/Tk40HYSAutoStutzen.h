@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
+#include "k40/intf/Ik40HYSAnschlussStutzen.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 
 // The automatic nozzles of hydraulic separators: each kind is a class of its own, so that a

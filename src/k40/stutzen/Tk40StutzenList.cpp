@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40StutzenList.h"
 
 #include "k40/stutzen/Tk40AbstStutzen.h"
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "k40/stutzen/Tk40AutoStutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"

@@ -1,22 +1,10 @@
 #pragma once
 
+#include "k40/intf/Ik40StutzenList.h"
 #include "k40/stutzen/Tk40Stutzen.h"
 #include "nlib/core/TNLListNode.h"
 
 namespace k40 {
-
-/// The first or last nozzle of a side (and chamber) of a list, as its interface. False while a
-/// nozzle met before the match is not valid enough to tell; true with none without match.
-class Ik40StutzenList {
-public:
-    virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
-    virtual bool ValidGetFirstStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) = 0;
-    virtual bool ValidGetLastStutzenIntf(nlib::TNLSide ASide, int32_t AKammerIndex, Ik40Stutzen*& AStutzen) = 0;
-    virtual bool ValidGetLastStutzenIntf(nlib::TNLSide ASide, Ik40Stutzen*& AStutzen) = 0;
-
-protected:
-    ~Ik40StutzenList() = default;
-};
 
 /// The owned nozzles of one kind on one section, in order. Its mode is the kind of list; the
 /// nozzles it holds ask for it when they are made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40StutzenSummen.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 #include "tdb40/types/TDB40Types.h"
@@ -23,23 +24,6 @@ struct TStutzenDataRec {
     int32_t Count = 0;
 };
 using TStutzenDataArray = std::vector<TStutzenDataRec>;
-
-class Ik40StutzenSummen {
-public:
-    virtual int32_t GetStutzenDataCount(tdb40::TStutzenTyp AStutzenTyp) const = 0;
-    virtual TStutzenDataRec GetStutzenData(tdb40::TStutzenTyp AStutzenTyp, int32_t AIndex) const = 0;
-    virtual int32_t GetMinDimension(tdb40::TStutzenTyp AStutzenTyp) const = 0;
-    virtual int32_t GetMaxDimension(tdb40::TStutzenTyp AStutzenTyp) const = 0;
-    virtual tdb40::TNenndruecke GetNenndruecke() const = 0;
-    virtual QString GetNenndrueckeText() const = 0;
-    virtual QString GetFlanschArmaturenText() const = 0;
-    virtual QString GetGewindeArmaturenText() const = 0;
-    virtual QString GetMaxDimensionText(tdb40::TStutzenTyp AStutzenTyp) const = 0;
-    virtual QString GetMinDimensionText(tdb40::TStutzenTyp AStutzenTyp) const = 0;
-
-protected:
-    ~Ik40StutzenSummen() = default;
-};
 
 /// The totals of the nozzles of a section or, added up, of a product: per nozzle type how
 /// many nozzles of which dimension (flanges also by nominal pressure), the smallest and

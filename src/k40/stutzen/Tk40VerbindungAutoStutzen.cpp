@@ -1,7 +1,7 @@
 #include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
-#include "k40/abschnitt/Tk40VerbindungAbschnVerkn.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40VerbindungAbschnVerkn.h"
 #include "k40/stutzen/Tk40AutoStutzenList.h"
 #include "k40/stutzensegment/Tk40BogenSegment.h"
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"
@@ -148,8 +148,8 @@ namespace {
 /// The item of the section list beside the nozzle's section, as a connection link.
 Ik40VerbindungAbschnVerkn* LinkBeside(const TNLCustomNode* ANode, bool ANext)
 {
-    auto* abschnitt = ANode->FindParentOrNil<Tk40Abschnitt>();
-    Tk40AbschnittItem* item = !abschnitt ? nullptr : ANext ? abschnitt->NextItem() : abschnitt->PrevItem();
+    auto* abschnitt = dynamic_cast<const TNLCustomNode*>(ANode->FindParentIntfOrNil<Ik40Abschnitt>());
+    TNLCustomNode* item = !abschnitt ? nullptr : ANext ? abschnitt->NextSibling() : abschnitt->PrevSibling();
     return dynamic_cast<Ik40VerbindungAbschnVerkn*>(item);
 }
 
@@ -186,6 +186,14 @@ void Tk40DependVerbindungAutoStutzen::ValidateEntkopplung(TNLSuperValue* ASender
 }
 
 Ik40VerbindungAbschnVerkn* Tk40DependVerbindungAutoStutzen::GetVerbindungAbschnVerknIntf() const { return LinkBeside(this, false); }
+
+bool Tk40DependVerbindungAutoStutzen::ValidGetLeadingStutzen(Ik40Stutzen*& AStutzen) const
+{
+    Tk40AutoStutzen* leading = nullptr;
+    const bool valid = ValidGetLeadingStutzen(leading);
+    AStutzen = leading;
+    return valid;
+}
 
 bool Tk40DependVerbindungAutoStutzen::ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40DependVerbindungAutoStutzen.h"
 #include "k40/stutzen/Tk40VerAutoStutzen.h"
 #include "tdb40/types/TDB40Types.h"
 
@@ -20,18 +21,6 @@ namespace k40 {
 class Ik40AbschnittVerknuepfung;
 class Ik40VerbindungAbschnVerkn;
 class Tk40BogenSegment;
-
-/// The dependent nozzle of a pair as its bend reads it.
-class Ik40DependVerbindungAutoStutzen {
-public:
-    /// The leading partner in the section before (the first leading pair nozzle with the own
-    /// ID); false while that section's automatic list is not valid, true with none when it
-    /// holds no such nozzle.
-    virtual bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const = 0;
-
-protected:
-    ~Ik40DependVerbindungAutoStutzen() = default;
-};
 
 /// One nozzle of a pair: its chamber is its automatic ID; the decoupling is the free length
 /// the connection link reserves between the two nozzle ends.
@@ -106,7 +95,9 @@ public:
     void ValidateEntkopplung(nlib::TNLSuperValue* ASender, bool& AValid) override;
     /// The link that precedes the section.
     Ik40VerbindungAbschnVerkn* GetVerbindungAbschnVerknIntf() const override;
-    bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const override;
+    bool ValidGetLeadingStutzen(Ik40Stutzen*& AStutzen) const override;
+    /// The same partner as the automatic nozzle it is.
+    bool ValidGetLeadingStutzen(Tk40AutoStutzen*& AStutzen) const;
     /// No label: the leading partner writes the pair's dimension.
     void doMakeGraphic2DStuDim(nlib::TNLGraphicGroup*, const nlib::TNLPoint2d&, const nlib::TNLPoint2d&) override {}
 

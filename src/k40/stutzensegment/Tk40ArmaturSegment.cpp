@@ -1,9 +1,9 @@
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/calculate/Tk40CalcArmatur.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLCustomAttribute.h"

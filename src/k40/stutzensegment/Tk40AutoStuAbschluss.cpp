@@ -1,7 +1,7 @@
 #include "k40/stutzensegment/Tk40AutoStuAbschluss.h"
 
 #include "k40/calculate/StutzenCalcUtils.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"

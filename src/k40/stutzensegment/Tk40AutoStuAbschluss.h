@@ -1,5 +1,7 @@
 #pragma once
 
+#include "k40/intf/Ik40FernoFlanschStutzenAutoStuAbschluss.h"
+#include "k40/intf/Ik40RedStueckAutoStuAbschluss.h"
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 
 namespace tdb40 {
@@ -12,24 +14,6 @@ class TTDBBauteil;
 } // namespace tdb40
 
 namespace k40 {
-
-/// The socket end piece of an automatic nozzle with a FERNO flange connector.
-class Ik40FernoFlanschStutzenAutoStuAbschluss : public virtual Ik40MuffeAutoStuAbschluss {
-public:
-    virtual tdb40::TBauFernoFlanschStutzen* GetBauFernoFlanschStutzen() const = 0;
-
-protected:
-    ~Ik40FernoFlanschStutzenAutoStuAbschluss() = default;
-};
-
-/// The socket end piece of an automatic nozzle with a FERNO thread reducer.
-class Ik40RedStueckAutoStuAbschluss : public virtual Ik40MuffeAutoStuAbschluss {
-public:
-    virtual tdb40::TBauFERNORedStueck* GetBauFERNORedStueck() const = 0;
-
-protected:
-    ~Ik40RedStueckAutoStuAbschluss() = default;
-};
 
 /// The end piece of an automatic nozzle: one catalogue part that the nozzle's automatic-nozzle
 /// definition names, which gives the segment its sizes, length, volume and surface.

@@ -1,6 +1,6 @@
 #include "k40/stutzensegment/Tk40Bohrung.h"
 
-#include "k40/product/Ik40Product.h"
+#include "k40/intf/Ik40Product.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/graphics/NLib5Graphic.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/core/TNLSVAction.h"
 #include "tdb40/types/TDB40Types.h"
 

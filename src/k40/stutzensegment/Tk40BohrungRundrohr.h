@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40BohrungRundrohr.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 
 namespace tdb40 {
@@ -7,20 +8,6 @@ class TTDB40ParamBohrungFactorRundRohr;
 } // namespace tdb40
 
 namespace k40 {
-
-/// What the segments read of a bore into a round-tube chamber: how the nozzle joins the tube
-/// and the saddle heights on the tube's and on the nozzle's side (mm).
-class Ik40BohrungRundrohr {
-public:
-    virtual tdb40::TRundrohrAnschlussTyp GetRundrohrAnschlussTyp() const = 0;
-    virtual double GetKammerDurchm() const = 0;
-    virtual double GetKammerInnenDurchm() const = 0;
-    virtual double GetKammerSattelHoehe() const = 0;
-    virtual double GetStutzenSattelHoehe() const = 0;
-
-protected:
-    ~Ik40BohrungRundrohr() = default;
-};
 
 /// A bore into the shell of a round-tube chamber; the kinds draw the saddle curve of their
 /// joint and give its heights (0 in the family base).
@@ -42,6 +29,7 @@ public:
     tdb40::TRundrohrAnschlussTyp GetRundrohrAnschlussTyp() const override { return FRundrohrAnschlussTyp; }
     double GetKammerDurchm() const override { return FKammerDurchm; }
     double GetKammerInnenDurchm() const override { return FKammerDurchm - 2 * KammerWandst(); }
+    double GetKammerWandst() const override { return Tk40Bohrung::GetKammerWandst(); }
 
     tdb40::TRundrohrAnschlussTyp RundrohrAnschlussTyp() const { return FRundrohrAnschlussTyp; }
     double KammerDurchm() const { return FKammerDurchm; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40BohrungVierkant.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 
 namespace tdb40 {
@@ -7,16 +8,6 @@ class TTDB40ParamBohrungFactorVierkant;
 } // namespace tdb40
 
 namespace k40 {
-
-/// What the segments read of a bore into a flat wall of a square chamber (mm).
-class Ik40BohrungVierkant {
-public:
-    virtual double GetKammerBreite() const = 0;
-    virtual double GetKammerHoehe() const = 0;
-
-protected:
-    ~Ik40BohrungVierkant() = default;
-};
 
 /// A plain round hole in a flat wall: a rectangle through the wall from the side, the full
 /// circle from above and below; nothing for a wall of thickness 0.

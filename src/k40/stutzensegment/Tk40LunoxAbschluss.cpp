@@ -1,7 +1,7 @@
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
 
-#include "k40/stutzen/Tk40Stutzen.h"
-#include "k40/verteiler/Ik40Verteiler.h"
+#include "k40/intf/Ik40Stutzen.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLLinkSuperValueT.h"

@@ -3,8 +3,8 @@
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 
 #include "k40/calculate/Tk40CalcMuffeStutzen.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
 #include "nlib/core/TNLLinkEnumSuperValueT.h"

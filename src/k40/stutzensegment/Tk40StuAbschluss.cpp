@@ -1,8 +1,8 @@
 #include "k40/stutzensegment/Tk40StuAbschluss.h"
 
 #include "k40/calculate/Tk40Calculate.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "tdb40/types/TDB40SuperValues.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"

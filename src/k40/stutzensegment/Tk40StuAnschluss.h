@@ -1,5 +1,6 @@
 #pragma once
 
+#include "k40/intf/Ik40RundrohrStuAnschluss.h"
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 #include "nlib/core/TNLObjectSuperValueT.h"
 
@@ -146,18 +147,6 @@ private:
     /// The abort flag of the running IterateValidBohrung.
     bool tmpAbort = false;
     const Tk40BohrungMethod* tmpMethode = nullptr;
-};
-
-/// The connection on the shell of a round-tube chamber: how the nozzle tube joins the tube
-/// (set on or passed through, with or without saddle, or a T piece of equal diameters) is
-/// asked of the parts database unless the user fixed it; it chooses the bore, the offset of a
-/// tube passed through the wall and the saddle the next segment inherits.
-class Ik40RundrohrStuAnschluss : public virtual Ik40StuAnschluss {
-public:
-    virtual tdb40::TSVRundrohrAnschlussTyp* GetSVRundrohrAnschlussTyp() const = 0;
-
-protected:
-    ~Ik40RundrohrStuAnschluss() = default;
 };
 
 class Tk40RundrohrStuAnschluss : public Tk40StuAnschluss, public Ik40RundrohrStuAnschluss {

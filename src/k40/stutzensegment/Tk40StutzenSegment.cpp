@@ -1,8 +1,8 @@
 #include "k40/stutzensegment/Tk40StutzenSegment.h"
 
 #include "k40/calculate/Tk40Calculate.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLCustomAttribute.h"
 #include "nlib/core/TNLObjectSuperValue.h"
@@ -377,6 +377,14 @@ bool Tk40StutzenSegment::ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung)
 {
     ABohrung = nullptr;
     return Stutzen()->ValidGetAnschlussBohrung(ABohrung);
+}
+
+bool Tk40StutzenSegment::ValidGetAnschlussBohrungRundrohr(Ik40BohrungRundrohr*& ABohrung)
+{
+    Tk40BohrungRundrohr* bohrung = nullptr;
+    const bool valid = ValidGetAnschlussBohrungRundrohr(bohrung);
+    ABohrung = bohrung;
+    return valid;
 }
 
 bool Tk40StutzenSegment::ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung)

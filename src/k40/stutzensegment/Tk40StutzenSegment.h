@@ -1,7 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/stutzensegment/Ik40StutzenSegment.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40StutzenSegment.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "tdb40/types/K40Types.h"
 
@@ -26,6 +26,7 @@ namespace k40 {
 
 class Ik40Product;
 class Ik40Stutzen;
+class Tk40BohrungRundrohr;
 
 /// One segment of a nozzle's chain, held in one of the nozzle's six segment values; its index
 /// among the nozzle's children is its slot. It carries the sizes and placements of its two
@@ -131,7 +132,9 @@ public:
     bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) override;
     bool ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) override;
     bool ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) override;
-    bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) override;
+    bool ValidGetAnschlussBohrungRundrohr(Ik40BohrungRundrohr*& ABohrung) override;
+    /// The same bore as the concrete one the segments cut and draw with.
+    bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung);
     bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) override;
     bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) override;
     bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) override;

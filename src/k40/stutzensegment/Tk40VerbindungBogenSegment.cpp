@@ -1,6 +1,7 @@
 #include "k40/stutzensegment/Tk40VerbindungBogenSegment.h"
 
-#include "k40/stutzen/Tk40VerbindungAutoStutzen.h"
+#include "k40/intf/Ik40DependVerbindungAutoStutzen.h"
+#include "k40/intf/Ik40Stutzen.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "tdb40/types/TDB40SuperValues.h"
@@ -41,7 +42,7 @@ bool Tk40DependVerbindungBogenSegment::ValidGetLeadingBogenSegmentIntf(Ik40Bogen
 {
     ABogen = nullptr;
     auto* stutzen = FindParentIntfOrNil<Ik40DependVerbindungAutoStutzen>();
-    Tk40AutoStutzen* leading = nullptr;
+    Ik40Stutzen* leading = nullptr;
     if (!stutzen || !stutzen->ValidGetLeadingStutzen(leading))
         return false;
     return !leading || leading->ValidGetBogenSegmentIntf(ABogen);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/intf/Ik40SKProduct.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
-#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
 #include "k40/product/Tk40Product.h"
-#include "k40/verteiler/Ik40Verteiler.h"
 
 namespace nlib {
 class TNLSVDouble;
@@ -77,7 +77,7 @@ public:
     /// Built by the use from the codes of TK40VerArtikelCodes::Current() and the sizes.
     QString GetArtikelNr() override;
     /// The product base's data, then the distributor's sections and parameters.
-    void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) override;
+    void SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode) override;
     int32_t GetImageIndex() override;
     /// The margins the dimension chains and labels of the parts need; the sight is not used.
     nlib::TNLRect2d GetGraphicBorder(nlib::TNLSight ASight, tdb40::Tk40GraphicParts AParts,

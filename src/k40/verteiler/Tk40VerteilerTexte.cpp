@@ -4,7 +4,7 @@
 
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/abschnitt/Tk40VerAbschnittList.h"
-#include "k40/ausschreibung/TAuTxtParameter.h"
+#include "k40/intf/Ik40AuTxtParameter.h"
 #include "k40/isolierung/TK40VerIsolierung.h"
 #include "k40/konsole/Tk40KonsoleGrp.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
@@ -363,7 +363,7 @@ enum : int32_t {
 QString AutoStuDimName(const TAutoStutzenDef* ADef) { return ADef ? ADef->DefaultDimensionName() : QString(); }
 double AutoStuAbstand(const TAutoStutzenDef* ADef) { return ADef ? ADef->Abstand() : 0.0; }
 
-template<class G> void KesselParameter(TAuTxtParameter* AParameter, const G* AGrp, int32_t APrimaryAnzahl)
+template<class G> void KesselParameter(Ik40AuTxtParameter* AParameter, const G* AGrp, int32_t APrimaryAnzahl)
 {
     AParameter->SetParamValue(parAnzahlGruppen, Format(u"%d", {APrimaryAnzahl / 2}));
     const double vl = AutoStuAbstand(AGrp->StutzenDefVL());
@@ -376,7 +376,7 @@ template<class G> void KesselParameter(TAuTxtParameter* AParameter, const G* AGr
 
 } // namespace
 
-void Tk40Verteiler::SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode)
+void Tk40Verteiler::SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode)
 {
     Tk40Product::SetAuTxtParameter(AParameter, AERPMode);
     if (!AParameter)

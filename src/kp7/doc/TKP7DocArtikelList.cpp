@@ -1,10 +1,10 @@
 #include "kp7/doc/TKP7DocArtikelList.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/ausgabe/Tk40Document.h"
+#include "k40/appl/Tk40Document.h"
 #include "kp7/doc/Tkp7DocTypes.h"
 
 namespace nlib {

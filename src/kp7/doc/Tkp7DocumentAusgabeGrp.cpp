@@ -1,6 +1,6 @@
 #include "kp7/doc/Tkp7DocumentAusgabeGrp.h"
 
-#include "k40/appl/Ik40Modul.h"
+#include "k40/intf/Ik40Modul.h"
 #include "kp7/data/Tkp7Modul.h"
 #include "kp7/doc/TKP7DocAnschreiben.h"
 #include "kp7/doc/TKP7DocArtikelList.h"

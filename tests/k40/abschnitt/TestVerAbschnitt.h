@@ -5,8 +5,8 @@
 
 #include "k40/K40Fixtures.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnkammerverbindung/Tk40AbschnKammerVerbindung.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/positionlist/Tk40PositionList.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"

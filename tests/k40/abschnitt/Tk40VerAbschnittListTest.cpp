@@ -11,7 +11,7 @@
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/aufbau/Tk40AufbauElementGrp.h"
 #include "k40/aufbau/Tk40TemplateInsertList.h"
-#include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
+#include "k40/intf/Ik40SpindelHoeheStutzen.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "ToolRunner.h"
 
-#include "k40/ausgabe/Tk40Document.h"
+#include "k40/appl/Tk40Document.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "k40/hys/Tk40HYS.h"
 #include "k40/verteiler/Tk40Verteiler.h"

@@ -4,8 +4,8 @@
 #include "k40/K40Fixtures.h"
 
 #include "k40/isolierung/TK40Isolierung.h"
-#include "k40/hys/Tk40HYSMFIsoAbschn.h"
-#include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSMFIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSPUIsoAbschn.h"
 #include "k40/isolierung/Tk40IsoAbschn.h"
 #include "k40/isolierung/Tk40MFIsoAbschn.h"
 #include "k40/konsole/Tk40KonsoleAbschn.h"

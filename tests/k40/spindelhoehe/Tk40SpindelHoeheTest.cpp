@@ -4,7 +4,7 @@
 #include "k40/K40Fixtures.h"
 #include "TestSupport.h"
 
-#include "k40/spindelhoehe/Ik40SpindelHoeheStutzen.h"
+#include "k40/intf/Ik40SpindelHoeheStutzen.h"
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"

@@ -13,7 +13,7 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/stutzen/Tk40EndabstandStutzen.h"
-#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
+#include "k40/intf/Ik40SpindelHoehe.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
 #include "k40/calculate/Tk40CalcArmatur.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"

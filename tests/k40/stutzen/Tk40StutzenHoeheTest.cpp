@@ -13,7 +13,7 @@
 #include "k40/abschnitt/Tk40VerAbschnitt.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/calculate/Tk40CalcArmatur.h"
-#include "k40/spindelhoehe/Ik40SpindelHoehe.h"
+#include "k40/intf/Ik40SpindelHoehe.h"
 #include "k40/stutzen/Tk40ExtraStutzenList.h"
 #include "k40/stutzen/Tk40StutzenSummen.h"
 #include "k40/stutzensegment/Tk40ArmaturSegment.h"

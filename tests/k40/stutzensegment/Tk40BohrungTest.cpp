@@ -16,7 +16,7 @@
 #include "tdb40/TDB40Root.h"
 #include "tdb40/productdef/TDB40ProductDefHYS.h"
 #include "tdb40/TDB40HYSDefGrp.h"
-#include "k40/stutzen/Ik40HYSAnschlussStutzen.h"
+#include "k40/intf/Ik40HYSAnschlussStutzen.h"
 #include "k40/stutzensegment/Tk40Bohrung.h"
 #include "k40/stutzensegment/Tk40BohrungRundrohr.h"
 #include "k40/stutzensegment/Tk40BohrungVierkant.h"

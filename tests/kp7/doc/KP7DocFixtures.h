@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/stutzen/Tk40AbstandStutzenList.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/appl/Tk40Modul.h"
 #include "k40/verteiler/Tk40Verteiler.h"
 #include "k40/appl/Tk40Project.h"
 #include "k40/ausgabe/Tk40AusgabeGrp.h"
-#include "k40/ausschreibung/Ik40AusschrTextArtikelGrp.h"
+#include "k40/intf/Ik40AusschrTextArtikelGrp.h"
 #include "k40/ausschreibung/TK40AusschrTextArtikel.h"
 #include "kp7/data/KP7Fixtures.h"
 #include "kp7/data/Tkp7ProjectData.h"

@@ -1,7 +1,7 @@
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 
-#include "k40/ausgabe/material/Tk40Artikel.h"
-#include "k40/ausgabe/material/Tk40ArtikelMenge.h"
+#include "k40/intf/Ik40Artikel.h"
+#include "k40/intf/Ik40ArtikelMenge.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLListNodeRtti.h"
 #include "nlib/util/Format.h"

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "k40/intf/Ik40ArtikelJob.h"
+#include "k40/intf/Ik40ArtikelJobList.h"
+#include "k40/intf/Ik40GehrungSaegenArtikelJob.h"
+#include "k40/intf/Ik40HandSchweissenArtikelJob.h"
+#include "k40/intf/Ik40HorizGehrungSaegenArtikelJob.h"
+#include "k40/intf/Ik40RundschweissmaschineArtikelJob.h"
+#include "k40/intf/Ik40SaegenArtikelJob.h"
+#include "k40/intf/Ik40SchweissenArtikelJob.h"
+#include "k40/intf/Ik40StutzenaufsetzenSchweissenArtikelJob.h"
+#include "k40/intf/Ik40VertiGehrungSaegenArtikelJob.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/core/TNLListNode.h"
 
@@ -11,78 +21,6 @@
 // saw cuts and welds, and the list an article or article quantity keeps them in.
 
 namespace k40 {
-
-class Ik40ArtikelJob {
-public:
-    virtual bool IsSaegen() const = 0;
-    virtual bool IsSchweissen() const = 0;
-    virtual double SchnittBreite() const = 0;
-    virtual double SaegeHoehe() const = 0;
-    virtual double SaegeLaenge() const = 0;
-    virtual bool IsSimilarJob(const nlib::TNLCustomObject* AOther) const = 0;
-
-protected:
-    ~Ik40ArtikelJob() = default;
-};
-
-class Ik40SaegenArtikelJob : public virtual Ik40ArtikelJob {
-public:
-    virtual double GetSchnittbreite() const = 0;
-    virtual double GetSaegeLaenge() const = 0;
-    virtual double GetSaegeHoehe() const = 0;
-    virtual bool IsSimilarSaegen(const nlib::TNLCustomObject* AOther) const = 0;
-
-protected:
-    ~Ik40SaegenArtikelJob() = default;
-};
-
-class Ik40SchweissenArtikelJob : public virtual Ik40ArtikelJob {
-public:
-    virtual double GetNahtLaenge() const = 0;
-    virtual double GetWandst() const = 0;
-
-protected:
-    ~Ik40SchweissenArtikelJob() = default;
-};
-
-class Ik40GehrungSaegenArtikelJob : public virtual Ik40SaegenArtikelJob {
-public:
-    virtual double GetSaegeWinkel() const = 0;
-
-protected:
-    ~Ik40GehrungSaegenArtikelJob() = default;
-};
-
-class Ik40HorizGehrungSaegenArtikelJob : public virtual Ik40GehrungSaegenArtikelJob {
-protected:
-    ~Ik40HorizGehrungSaegenArtikelJob() = default;
-};
-
-class Ik40VertiGehrungSaegenArtikelJob : public virtual Ik40GehrungSaegenArtikelJob {
-protected:
-    ~Ik40VertiGehrungSaegenArtikelJob() = default;
-};
-
-class Ik40HandSchweissenArtikelJob : public virtual Ik40SchweissenArtikelJob {
-protected:
-    ~Ik40HandSchweissenArtikelJob() = default;
-};
-
-class Ik40RundschweissmaschineArtikelJob : public virtual Ik40SchweissenArtikelJob {
-public:
-    virtual bool GetIsBogen() const = 0;
-
-protected:
-    ~Ik40RundschweissmaschineArtikelJob() = default;
-};
-
-class Ik40StutzenaufsetzenSchweissenArtikelJob : public virtual Ik40SchweissenArtikelJob {
-public:
-    virtual double GetStutzenHoehe() const = 0;
-
-protected:
-    ~Ik40StutzenaufsetzenSchweissenArtikelJob() = default;
-};
 
 /// The base of every job: neither saw nor weld, no kerf, no sizes. Two jobs are similar only
 /// when they are of exactly the same class; the kinds compare their own values on top.
@@ -239,24 +177,6 @@ public:
 
 private:
     double FStutzenHoehe = 0.0;
-};
-
-using Tk40SaegenArtikelJobIntfMethode = std::function<void(Ik40SaegenArtikelJob* AJob)>;
-using Tk40SchweissenArtikelJobIntfMethode = std::function<void(Ik40SchweissenArtikelJob* AJob)>;
-
-class Ik40ArtikelJobList {
-public:
-    virtual bool GetIsSaegen() const = 0;
-    virtual double GetSchnittBreite() const = 0;
-    virtual double GetMaxSaegeHoehe() const = 0;
-    virtual double GetMaxSaegeLaenge() const = 0;
-    virtual Ik40ArtikelJob* GetArtikelJobIntf(int32_t AIndex) const = 0;
-    virtual bool IsSimilarList(const nlib::TNLCustomObject* AOther) const = 0;
-    virtual void IterateSaegenIntf(const Tk40SaegenArtikelJobIntfMethode& AMethod) = 0;
-    virtual void IterateSchweissenIntf(const Tk40SchweissenArtikelJobIntfMethode& AMethod) = 0;
-
-protected:
-    ~Ik40ArtikelJobList() = default;
 };
 
 /// The ordered jobs of one piece; similar to another list with similar jobs at the same

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelList.h"
+#include "k40/intf/Ik40SaegelisteArtikelList.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/math/TSIValue.h"
 
@@ -17,16 +19,6 @@ namespace k40 {
 
 class Tk40ArtikelJobList;
 class Tk40ArtikelMenge;
-
-class Ik40ArtikelList {
-public:
-    virtual nlib::TSIValue GetSummeGewicht() const = 0;
-    virtual nlib::TSIValue GetSummePreis() const = 0;
-    virtual Ik40Artikel* GetArtikelIntf(int32_t AIndex) const = 0;
-
-protected:
-    ~Ik40ArtikelList() = default;
-};
 
 /// An ordered list of articles that finds, appends and merges them and totals their weights
 /// and prices. Section index, article number and kind make an article's identity.
@@ -86,11 +78,6 @@ K40_ARTIKEL_LIST_KIND(Stueckliste)
 K40_ARTIKEL_LIST_KIND(Kalkulationliste)
 
 #undef K40_ARTIKEL_LIST_KIND
-
-class Ik40SaegelisteArtikelList : public virtual Ik40ArtikelList {
-protected:
-    ~Ik40SaegelisteArtikelList() = default;
-};
 
 /// One line per section, part, kind, piece length and set of jobs, with the number of equal
 /// sawn pieces; unsawn quantities stay out.

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
 #include "k40/ausgabe/material/Tk40ArtikelMenge.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelSumme.h"
+#include "k40/intf/Ik40ArtikelSummeList.h"
 #include "nlib/core/TNLLink.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/math/TSIValue.h"
@@ -22,26 +24,6 @@ namespace k40 {
 
 class Tk40Artikel;
 class Tk40ArtikelJobList;
-
-class Ik40ArtikelSumme {
-public:
-    virtual int32_t GetAbschnIndex() const = 0;
-    virtual int32_t GetNr() const = 0;
-    virtual tdb40::TTDBBauteil* GetTDBBauteil() const = 0;
-    virtual void SetTDBBauteil(tdb40::TTDBBauteil* AValue) = 0;
-    virtual tdb40::TTDBQuantumMode GetQuantumMode() const = 0;
-    virtual QString GetArtikelNr() const = 0;
-    virtual QString GetBezeichnung() const = 0;
-    virtual nlib::TSIValue GetSumme() const = 0;
-    virtual QString GetSummeText() const = 0;
-    virtual bool GetKaufteil() const = 0;
-    virtual bool GetLagerkonto() const = 0;
-    virtual bool GetSaegen() const = 0;
-    virtual Ik40ArtikelMenge* GetArtikelMengeIntf(int32_t AIndex) const = 0;
-
-protected:
-    ~Ik40ArtikelSumme() = default;
-};
 
 /// The position of a part class in the fixed part-kind order; -1 for a class outside it.
 int32_t ArtikelSummeKindPos(const QString& AClassName);
@@ -90,14 +72,6 @@ private:
     int32_t FAbschnIndex = -1;
     TTDBBauteilLink* FTDBBauteilLink;
     QString FSortValue;
-};
-
-class Ik40ArtikelSummeList {
-public:
-    virtual Ik40ArtikelSumme* GetArtikelSummeIntf(int32_t AIndex) const = 0;
-
-protected:
-    ~Ik40ArtikelSummeList() = default;
 };
 
 /// The sums of a module, found by section and article number.

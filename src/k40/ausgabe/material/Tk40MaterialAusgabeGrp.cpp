@@ -1,11 +1,11 @@
 #include "k40/ausgabe/material/Tk40MaterialAusgabeGrp.h"
 
-#include "k40/appl/Ik40Modul.h"
-#include "k40/appl/Tk40TDBData.h"
+#include "k40/intf/Ik40Modul.h"
+#include "k40/intf/Ik40TDBData.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
-#include "k40/product/Ik40Product.h"
-#include "k40/ausgabe/TK40FertProfilzuschnitt.h"
+#include "k40/intf/Ik40Product.h"
+#include "k40/intf/IK40FertProfilzuschnitt.h"
 #include "k40/ausgabe/material/Tk40Artikel.h"
 #include "k40/ausgabe/material/Tk40ArtikelJob.h"
 #include "k40/ausgabe/material/Tk40ArtikelList.h"
@@ -43,7 +43,7 @@ tdb40::TTDBRoot* MaterialGrpTDBRoot(const TNLCustomNode* AGrp)
     auto* modul = AGrp->FindParentIntfOrNil<Ik40Modul>();
     if (!modul)
         return nullptr;
-    Tk40TDBData* data = TK40ApplData::TDBData(modul->GetApplTyp());
+    Ik40TDBData* data = GetTDBDataIntf(modul->GetApplTyp());
     return data ? data->TDBRoot() : nullptr;
 }
 

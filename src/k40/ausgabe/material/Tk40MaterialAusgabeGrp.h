@@ -1,6 +1,7 @@
 #pragma once
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40MaterialAusgabeGrp.h"
 #include "nlib/core/TNLCustomNode.h"
 #include "nlib/math/TSIValue.h"
 
@@ -20,36 +21,6 @@ class Tk40ProductArtikelList;
 class Tk40SaegelisteArtikelList;
 class Tk40StuecklisteArtikelList;
 class Tk40ZusatzArtikelList;
-
-class Ik40MaterialAusgabeGrp {
-public:
-    virtual Ik40ArtikelList* GetProductArtikelListIntf() = 0;
-    virtual Ik40ArtikelList* GetZusatzArtikelListIntf() = 0;
-    virtual Ik40ArtikelList* GetBauZugabeArtikelListIntf() = 0;
-    virtual Ik40ArtikelSummeList* GetArtikelSummeListIntf() = 0;
-    virtual Ik40ArtikelList* GetStuecklisteIntf() = 0;
-    virtual Ik40ArtikelList* GetSaegelisteIntf() = 0;
-    virtual Ik40ArtikelList* GetKalkulationlisteIntf() = 0;
-    virtual Ik40ArtikelList* GetKammerprofilListIntf() = 0;
-    virtual Ik40ArtikelList* GetInterneFertigungListIntf() = 0;
-    virtual Ik40ArtikelList* GetIsolierungListIntf() = 0;
-    virtual Ik40ArtikelList* GetLagerteileListIntf() = 0;
-    virtual Ik40ArtikelList* GetZubehoerListIntf() = 0;
-    virtual Ik40ArtikelList* GetBestellungListIntf() = 0;
-    virtual Ik40ArtikelList* GetZwischenrohreListIntf() = 0;
-    virtual Ik40ArtikelList* GetHuelsenListIntf() = 0;
-    virtual Ik40ArtikelList* GetZugankerListIntf() = 0;
-    virtual Ik40ArtikelList* GetSaegeteileListIntf() = 0;
-    virtual Ik40ArtikelList* GetFertigteileListIntf() = 0;
-    virtual double GetDefaultSchnittBreite() const = 0;
-    virtual nlib::TSIValue GetSummeGewicht() = 0;
-    virtual nlib::TSIValue GetSummePreis() = 0;
-    virtual bool GetSummeGewichtValid() = 0;
-    virtual bool GetSummePreisValid() = 0;
-
-protected:
-    ~Ik40MaterialAusgabeGrp() = default;
-};
 
 /// The material output of a module: the article lists derived from what the model hands in,
 /// each built on its first access and kept until Clear. It is the article handler the model's

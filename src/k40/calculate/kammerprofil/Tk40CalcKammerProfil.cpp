@@ -1,6 +1,6 @@
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 
-#include "k40/abschnkammerende/Ik40AbschnKammerEnde.h"
+#include "k40/intf/Ik40AbschnKammerEnde.h"
 #include "nlib/core/ESuperValue.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLink.h"

@@ -1,6 +1,6 @@
 #include "k40/konsole/sonderkonsole/SKFlansch.h"
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "k40/konsole/sonderkonsole/Tk40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKRohrAusf.h"

@@ -1,6 +1,6 @@
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 
-#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
+#include "k40/intf/Ik40SKProduct.h"
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "tdb40/TDB40BauteilGrp.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "k40/konsole/sonderkonsole/Ik40Sonderkonsole.h"
+#include "k40/intf/Ik40Sonderkonsole.h"
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
 #include "k40/konsole/sonderkonsole/bodenplatte/Tk40SKBodenplatte.h"
 #include "k40/konsole/sonderkonsole/entkopplung/Tk40SKEntkopplung.h"

@@ -4,9 +4,9 @@
 
 #include "kp7/frame/TK40DM.h"
 
-#include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/abschnitt/Tk40AbschnittList.h"
+#include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/product/Tk40Product.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
 #include "k40/stutzen/Tk40AbstStutzen.h"

@@ -5,7 +5,7 @@
 // parts database is the demo database of the suite.
 
 #include "k40/K40Fixtures.h"
-#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
+#include "k40/intf/Ik40SKProduct.h"
 #include "nlib/core/TNLListNode.h"
 #include "nlib/core/TNLSuperValue.h"
 #include "ModelChange.h"

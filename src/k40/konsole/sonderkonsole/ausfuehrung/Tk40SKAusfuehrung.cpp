@@ -1,7 +1,7 @@
 #include "k40/konsole/sonderkonsole/ausfuehrung/Tk40SKAusfuehrung.h"
 
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
-#include "k40/konsole/sonderkonsole/Ik40SKProduct.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40SKProduct.h"
 #include "k40/konsole/sonderkonsole/SKUtils.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLLinkSuperValueRtti.h"

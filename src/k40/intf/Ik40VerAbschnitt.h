@@ -1,6 +1,8 @@
 #pragma once
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
+#include "k40/intf/Ik40Abschnitt.h"
+
+#include <functional>
 
 namespace nlib {
 class TNLListNodeSuperValue;
@@ -92,5 +94,7 @@ public:
 protected:
     ~Ik40VerAbschnitt() = default;
 };
+
+using Tk40VerAbschnittIntfMethod = std::function<void(Ik40VerAbschnitt* AAbschnitt, bool& AAbort)>;
 
 } // namespace k40

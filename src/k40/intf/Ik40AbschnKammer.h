@@ -47,6 +47,9 @@ public:
     /// False while the end value is invalid; true with none when it holds no end.
     virtual bool ValidGetEndeLinksIntf(Ik40AbschnKammerEnde*& AEnde) const = 0;
     virtual bool ValidGetEndeRechtsIntf(Ik40AbschnKammerEnde*& AEnde) const = 0;
+    /// The end objects as they stand, valid or not: the two ends of a side read each other.
+    virtual Ik40AbschnKammerEnde* GetEndeLinksIntf() const = 0;
+    virtual Ik40AbschnKammerEnde* GetEndeRechtsIntf() const = 0;
     /// The product chamber of the same index.
     virtual bool ValidGetKammerIntf(Ik40Kammer*& AKammer) const = 0;
     virtual bool ValidGetKammerListIntf(Ik40KammerList*& AKammerList) const = 0;

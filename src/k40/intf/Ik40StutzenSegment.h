@@ -41,8 +41,8 @@ class Ik40AbschnKammerEnde;
 class Ik40AbschnKammerEndeEndboden;
 class Ik40Kammer;
 class Tk40Bohrung;
-class Tk40BohrungRundrohr;
 class Ik40Bohrung;
+class Ik40BohrungRundrohr;
 
 /// The callbacks of the bore iterations: one bore (or its interface) and the abort flag; the
 /// iteration stops after the call that sets the flag.
@@ -75,7 +75,7 @@ public:
     virtual bool ValidGetAnschlussKammerIndex(int32_t& AKammerIndex) { AKammerIndex = -1; return true; }
     virtual bool ValidGetAufsatzKammerIndex(int32_t& AKammerIndex) { AKammerIndex = -1; return true; }
     virtual bool ValidGetAnschlussBohrung(Tk40Bohrung*& ABohrung) { ABohrung = nullptr; return true; }
-    virtual bool ValidGetAnschlussBohrungRundrohr(Tk40BohrungRundrohr*& ABohrung) { ABohrung = nullptr; return true; }
+    virtual bool ValidGetAnschlussBohrungRundrohr(Ik40BohrungRundrohr*& ABohrung) { ABohrung = nullptr; return true; }
     virtual bool ValidGetAnschlussKammerIntf(Ik40Kammer*& AKammer) { AKammer = nullptr; return true; }
     virtual bool ValidGetAufsatzKammerIntf(Ik40Kammer*& AKammer) { AKammer = nullptr; return true; }
     virtual bool ValidGetAnschlussAbschnKammerIntf(Ik40AbschnKammer*& AAbschnKammer) { AAbschnKammer = nullptr; return true; }

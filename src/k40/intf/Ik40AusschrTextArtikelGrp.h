@@ -1,8 +1,13 @@
 #pragma once
 
-#include "k40/ausschreibung/TK40AusschrTextArtikel.h"
+#include <functional>
 
 namespace k40 {
+
+class TK40AusschrTextArtikel;
+
+/// Called per article; setting AStop ends the iteration.
+using Tk40AusschrTextArtikelMethod = std::function<void(TK40AusschrTextArtikel* AArtikel, bool& AStop)>;
 
 /// The tender-text article group of a module's output group, as the module walks it: every
 /// article in order until the method stops; false when it stopped.

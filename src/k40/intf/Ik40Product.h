@@ -31,12 +31,12 @@ class Tk40TDBQuery;
 namespace k40 {
 
 class IK40Isolierung;
+class Ik40AuTxtParameter;
 class Ik40Abschnitt;
 class Ik40AbschnittList;
 class Ik40Kammer;
 class Ik40KammerList;
 class Ik40KonsoleGrp;
-class TAuTxtParameter;
 
 /// The product as every model node below it reaches it (FindParentIntf<Ik40Product>): its
 /// values, its section and chamber lists and the parts database it plans with. The operations
@@ -109,7 +109,7 @@ public:
     virtual bool ValidGetAbschnittIntf(int32_t AIndex, Ik40Abschnitt*& AAbschnitt) = 0;
     virtual bool ValidGetFirstAbschnittIntf(Ik40Abschnitt*& AAbschnitt) = 0;
     virtual bool ValidGetLastAbschnittIntf(Ik40Abschnitt*& AAbschnitt) = 0;
-    virtual void SetAuTxtParameter(TAuTxtParameter* AParameter, bool AERPMode) = 0;
+    virtual void SetAuTxtParameter(Ik40AuTxtParameter* AParameter, bool AERPMode) = 0;
     virtual int32_t GetDefaultAnzahlBezSchilder() = 0;
 
 protected:

@@ -1,4 +1,4 @@
-#include "k40/hys/Tk40HYSMFIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSMFIsoAbschn.h"
 
 #include "nlib/core/RttiRegistration.h"
 

@@ -1,4 +1,4 @@
-#include "k40/hys/Tk40HYSPUIsoAbschn.h"
+#include "k40/isolierung/Tk40HYSPUIsoAbschn.h"
 
 #include "nlib/core/RttiRegistration.h"
 

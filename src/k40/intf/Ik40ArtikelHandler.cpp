@@ -1,4 +1,4 @@
-#include "k40/ausgabe/material/Ik40ArtikelHandler.h"
+#include "k40/intf/Ik40ArtikelHandler.h"
 
 #include "nlib/core/RttiRegistration.h"
 
