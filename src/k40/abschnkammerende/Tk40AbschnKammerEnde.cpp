@@ -1,7 +1,9 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEnde.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40Abschnitt.h"
+#include "k40/intf/Ik40AbschnittVerknuepfung.h"
+#include "k40/intf/Ik40StutzenList.h"
 #include "k40/intf/Ik40ArtikelHandler.h"
 #include "k40/intf/Ik40Kammer.h"
 #include "k40/stutzen/Tk40AbsolutStutzen.h"
@@ -311,7 +313,7 @@ bool Tk40AbschnKammerEnde::ValidGetAbschnittVerknuepfungIntf(Ik40AbschnittVerknu
 bool Tk40AbschnKammerEnde::ValidGetPrevAbschnKammer(Ik40AbschnKammer*& AAbschnKammer) const
 {
     AAbschnKammer = nullptr;
-    auto* vorher = dynamic_cast<Tk40Abschnitt*>(FindParentIntf<Ik40Abschnitt>()->PrevAbschnittIntf());
+    Ik40Abschnitt* vorher = FindParentIntf<Ik40Abschnitt>()->PrevAbschnittIntf();
     Ik40AbschnKammerList* liste = nullptr;
     if (!vorher || !vorher->ValidGetAbschnKammerListIntf(liste) || !liste)
         return false;
@@ -326,14 +328,13 @@ namespace {
 bool AbschnKammerEndeFirstStutzen(const Tk40AbschnKammerEnde* AEnde, bool AAuto, Ik40Stutzen*& AStutzen)
 {
     AStutzen = nullptr;
-    auto* abschnitt = dynamic_cast<Tk40Abschnitt*>(AEnde->FindParentIntf<Ik40Abschnitt>());
+    Ik40Abschnitt* abschnitt = AEnde->FindParentIntf<Ik40Abschnitt>();
     if (!abschnitt)
         return false;
     TNLListNodeSuperValue* wert = AAuto ? abschnitt->GetSVAutoList() : abschnitt->GetSVExtraList();
     if (wert->IsInvalid())
         return false;
-    Tk40StutzenList* liste = AAuto ? static_cast<Tk40StutzenList*>(abschnitt->GetAutoList())
-                                   : static_cast<Tk40StutzenList*>(abschnitt->GetExtraList());
+    Ik40StutzenList* liste = AAuto ? abschnitt->GetAutoListIntf() : abschnitt->GetExtraListIntf();
     return !liste || liste->ValidGetFirstStutzenIntf(AEnde->GetSeite(), AStutzen);
 }
 

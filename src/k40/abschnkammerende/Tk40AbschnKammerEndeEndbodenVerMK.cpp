@@ -1,8 +1,8 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerMK.h"
 
 #include "k40/intf/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40Abschnitt.h"
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/intf/Ik40ArtikelHandler.h"
 #include "k40/intf/Ik40Kammer.h"

@@ -1,7 +1,7 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeWinkel.h"
 
-#include "k40/abschnitt/Tk40Abschnitt.h"
 #include "k40/intf/Ik40AbschnKammer.h"
+#include "k40/intf/Ik40Abschnitt.h"
 #include "k40/intf/Ik40ArtikelHandler.h"
 #include "k40/intf/Ik40Kammer.h"
 #include "k40/intf/Ik40Product.h"

@@ -68,7 +68,7 @@ public:
     /// stopped the walk. Without tender-text group there is nothing to walk: true.
     bool IterateAusschrTextArtikel(const Tk40AusschrTextArtikelMethod& AMethod);
 
-    QString Bezeichnung() const { return FBezeichnung; }
+    QString Bezeichnung() const override { return FBezeichnung; }
     void SetBezeichnung(const QString& ABezeichnung) { FBezeichnung = ABezeichnung; }
     QString Bemerkungen() const { return FBemerkungen; }
     void SetBemerkungen(const QString& ABemerkungen) { FBemerkungen = ABemerkungen; }

@@ -14,8 +14,8 @@
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "k40/abschnitt/Tk40HYSAbschnitt.h"
 #include "k40/abschnitt/Tk40HYSAbschnittList.h"
-#include "k40/appl/Tk40Modul.h"
 #include "k40/intf/Ik40AuTxtParameter.h"
+#include "k40/intf/Ik40Modul.h"
 #include "k40/hys/TK40HYSIsolierung.h"
 #include "k40/kammer/Tk40KammerListHYS.h"
 #include "k40/hys/Tk40HYSKonsoleGrp.h"
@@ -287,7 +287,7 @@ bool Tk40HYS::ValidGetDuesenrohrUntenIntf(Ik40HYSDuesenrohr*& ADuesenrohr)
 QString Tk40HYS::GetArtikelBez()
 {
     QString text;
-    if (auto* modul = FindParentOrNil<Tk40Modul>(); modul && !modul->Bezeichnung().isEmpty())
+    if (auto* modul = FindParentIntfOrNil<Ik40Modul>(); modul && !modul->Bezeichnung().isEmpty())
         text += modul->Bezeichnung() + u"\r\n"_s;
     text += GetName() + u"\r\n"_s;
     switch (FSVHYSTyp->TypedValue()) {

@@ -3,6 +3,8 @@
 #include "tdb40/types/K40Types.h"
 #include "tdb40/types/TDB40Types.h"
 
+#include <QString>
+
 namespace nlib {
 class TypeInfo;
 }
@@ -30,6 +32,8 @@ public:
     /// The chamber-profile cut list of the output group's production output, made on demand;
     /// none without an output group.
     virtual IK40FertProfilzuschnitt* GetProfilzuschnittIntf() = 0;
+    /// The planner's name of the module; empty while none is given.
+    virtual QString Bezeichnung() const = 0;
 
 protected:
     ~Ik40Modul() = default;

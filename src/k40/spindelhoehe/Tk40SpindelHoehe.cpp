@@ -1,7 +1,7 @@
 #include "k40/spindelhoehe/Tk40SpindelHoehe.h"
 
 #include "k40/intf/Ik40VerAbschnitt.h"
-#include "k40/abschnitt/Tk40VerAbschnittList.h"
+#include "k40/intf/Ik40VerAbschnittList.h"
 #include "k40/stutzen/Tk40StutzenList.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
 #include "k40/intf/Ik40Product.h"
