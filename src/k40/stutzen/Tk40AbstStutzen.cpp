@@ -1,4 +1,5 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/product/Tk40ProductReads.h"
 
 #include "k40/abschnitt/Ik40VerAbschnitt.h"
 #include "k40/abschnitt/Tk40Abschnitt.h"
@@ -326,6 +327,7 @@ void Tk40CustomAbstStutzen::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AVa
     if (Ik40Product* product = ProductOrNil()) {
         const TNLSide seite = SVVerteilerSeite()->TypedValue();
         const int32_t kammer = SVKammerIndex()->TypedValue();
+        NoteDimWertReads(ASender, product, kammer);
         const bool mitte = IsInnerInRow() && SVKammerDurchf()->TypedValue();
         if (!(mitte ? product->ValidGetMaxDimWertMidd(seite, kammer, wert) : product->ValidGetMaxDimWertHigh(seite, kammer, wert)))
             return;
