@@ -1,4 +1,5 @@
 #include "k40/abschnkammerende/Tk40AbschnKammerEndeEndbodenVerRR.h"
+#include "k40/stutzen/Tk40DimWertReads.h"
 
 #include "k40/calculate/Tk40CalcEndboden.h"
 #include "k40/calculate/Tk40CalcKloepperbodenIntersection.h"
@@ -46,11 +47,17 @@ Tk40AbschnKammerEndeEndbodenVerRR::Tk40AbschnKammerEndeEndbodenVerRR(TNLCustomNo
         new TNLSVDouble(this, TNLValidateEvent(this, &V::ValidateKloepperbodenIntersection));
 }
 
-bool Tk40AbschnKammerEndeEndbodenVerRR::ValidGetStutzenDim(Ik40Stutzen* AStutzen, int32_t& AWert,
-                                                           int32_t& AKammerIndex) const
+bool Tk40AbschnKammerEndeEndbodenVerRR::ValidGetStutzenDim(const TNLSuperValue* AReader, Ik40Stutzen* AStutzen,
+                                                           int32_t& AWert, int32_t& AKammerIndex) const
 {
     AWert = 0;
     AKammerIndex = 0;
+    // It waits for the nozzle itself; the reads are noted so that a change reaches the reader,
+    // and so are the product's limits the callers look up for that chamber.
+    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVKammerIndex());
+    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVDimension());
+    if (!AStutzen->GetSVKammerIndex()->IsInvalid())
+        NoteDimWertReads(AReader, FindParentIntf<Ik40Product>(), AStutzen->GetSVKammerIndex()->TypedValue());
     if (AStutzen->GetSVKammerIndex()->IsInvalid() || AStutzen->GetSVDimension()->IsInvalid())
         return false;
     AKammerIndex = AStutzen->GetSVKammerIndex()->TypedValue();
@@ -59,7 +66,7 @@ bool Tk40AbschnKammerEndeEndbodenVerRR::ValidGetStutzenDim(Ik40Stutzen* AStutzen
     return true;
 }
 
-void Tk40AbschnKammerEndeEndbodenVerRR::ValidateEndbodenRundrohrTypEnum(TNLSuperValue*, bool& AValid)
+void Tk40AbschnKammerEndeEndbodenVerRR::ValidateEndbodenRundrohrTypEnum(TNLSuperValue* ASender, bool& AValid)
 {
     Ik40Stutzen* stutzen = nullptr;
     if (!ValidGetFirstStutzenIntf(stutzen))
@@ -69,7 +76,7 @@ void Tk40AbschnKammerEndeEndbodenVerRR::ValidateEndbodenRundrohrTypEnum(TNLSuper
         typen = {TRRTyp::Ohne, TRRTyp::Kloepperboden, TRRTyp::Flachgewoelbt};
     } else {
         int32_t wert = 0, index = 0, high = 0;
-        if (!ValidGetStutzenDim(stutzen, wert, index))
+        if (!ValidGetStutzenDim(ASender, stutzen, wert, index))
             return;
         if (!FindParentIntf<Ik40Product>()->ValidGetMaxDimWertHigh(GetSeite(), index, high)) {
             FSVEndbodenRundrohrTypEnum->Clear();
@@ -106,7 +113,7 @@ void Tk40AbschnKammerEndeEndbodenVerRR::ValidateEndbodenRundrohrTyp(TNLSuperValu
     TRRTyp typ = TRRTyp::Kloepperboden;
     if (stutzen) {
         int32_t wert = 0, index = 0, high = 0, low = 0;
-        if (!ValidGetStutzenDim(stutzen, wert, index))
+        if (!ValidGetStutzenDim(ASender, stutzen, wert, index))
             return;
         auto* product = FindParentIntf<Ik40Product>();
         if (!product->ValidGetMaxDimWertHigh(GetSeite(), index, high))

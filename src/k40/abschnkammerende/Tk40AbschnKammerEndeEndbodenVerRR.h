@@ -40,8 +40,10 @@ private:
     void ValidateEndbodenRundrohrTypEnum(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateEndbodenRundrohrTyp(nlib::TNLSuperValue* ASender, bool& AValid);
     void ValidateKloepperbodenIntersection(nlib::TNLSuperValue* ASender, bool& AValid);
-    /// The nominal size of the nozzle and its chamber index; false while either is pending.
-    bool ValidGetStutzenDim(Ik40Stutzen* AStutzen, int32_t& AWert, int32_t& AKammerIndex) const;
+    /// The nominal size of the nozzle and its chamber index, read for `AReader`; false while
+    /// either is pending.
+    bool ValidGetStutzenDim(const nlib::TNLSuperValue* AReader, Ik40Stutzen* AStutzen, int32_t& AWert,
+                            int32_t& AKammerIndex) const;
 
     tdb40::Tk40SVEndbodenRundrohrTypEnum* FSVEndbodenRundrohrTypEnum;
     tdb40::Tk40SVEndbodenRundrohrTyp* FSVEndbodenRundrohrTyp;

@@ -13,18 +13,45 @@
 #include "nlib/graphics/TNLMeasure.h"
 #include "nlib/math/TNLSVPoint3D.h"
 #include "nlib/math/TNLSVPosList.h"
+#include "nlib/math/NLib5Random.h"
 #include "nlib/math/TNLSVRangeList.h"
 #include "nlib/util/Format.h"
 #include "tdb40/productdef/TDB40ProductDefIso.h"
 #include "tdb40/types/Tk40GraphicData2D.h"
 #include "k40/intf/Ik40Product.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 using namespace nlib;
 using namespace tdb40;
 
 namespace k40 {
+
+namespace {
+
+/// A seed made of the search's inputs (FNV-1a over their bytes).
+uint64_t SucheSeed(int32_t a, int32_t b, int32_t l, const TNLRangeList& erlaubt)
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    const auto add = [&h](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            h ^= static_cast<const unsigned char*>(data)[i];
+            h *= 0x100000001b3ull;
+        }
+    };
+    for (int32_t v : {a, b, l})
+        add(&v, sizeof v);
+    for (int i = 0; i < erlaubt.GetCount(); ++i) {
+        const double ends[] = {erlaubt[i].GetLeft(), erlaubt[i].GetRight()};
+        add(ends, sizeof ends);
+    }
+    return h;
+}
+
+} // namespace
+
 
 struct Tk40MFIsoAbschn::TVerbotenLauf {
     TNLSuperValue* Sender = nullptr;
@@ -138,7 +165,17 @@ void Tk40MFIsoAbschn::ValidateAufteilung(TNLSuperValue* ASender, bool& AValid)
     suche.SetPosB(b);
     suche.SetMaxIsoLaenge(l);
     suche.SetAllowedRanges(erlaubt);
-    suche.Execute();
+    {
+        // The search draws at random and would start each run from the clock. Started from its
+        // inputs instead, the same inputs give the same division in every validation (a full
+        // refresh, a change validated twice), so the division depends on the values it reads
+        // alone. A source installed by the caller (a test that pins a seed) stays in charge.
+        TNLFixedSeedRandom zufall(SucheSeed(a, b, l, erlaubt));
+        std::optional<ScopedSlot<INLRandomSource*>> eigener;
+        if (!RandomSourceSlot().Get())
+            eigener.emplace(RandomSourceSlot(), &zufall);
+        suche.Execute();
+    }
     TNLPosList aufteilung;
     if (suche.IsValid()) {
         std::vector<double> positionen(suche.Solution().begin(), suche.Solution().end());

@@ -3,6 +3,7 @@
 #include "k40/calculate/kammerprofil/Tk40CalcKammerProfil.h"
 #include "k40/intf/Ik40Product.h"
 #include "k40/kammer/Tk40KammerList.h"
+#include "k40/intf/Ik40Verteiler.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/RttiRegistration.h"
 #include "nlib/core/TNLActionSuperValue.h"
@@ -15,11 +16,13 @@
 #include "nlib/core/TNLSVInteger.h"
 #include "nlib/core/TNLSVIntegerEnum.h"
 #include "nlib/core/TNLSVString.h"
+#include "nlib/core/TNLSuperValueHandler.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/occ/TOCC_Node.h"
 #include "nlib/util/Format.h"
 #include "tdb40/productdef/TDB40ProductDefKammer.h"
 #include "tdb40/types/TDB40Constants.h"
+#include "tdb40/types/TDB40SuperValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,8 +126,18 @@ void Tk40Kammer::ValidateKammerDef(TNLSuperValue*, bool& AValid)
 
 void Tk40Kammer::ValidateDefaultKammerTyp(TNLSuperValue* ASender, bool& AValid)
 {
+    auto* product = FindParentIntf<Ik40Product>();
+    // The product's rule reads the distributor's application, type and sanitary kind and the
+    // chamber's place in the list, and waits for them itself: the reads are only noted, so that
+    // a change of any of them reaches this value.
+    if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>())
+        for (TNLSuperValue* input : std::initializer_list<TNLSuperValue*>{
+                 verteiler->GetSVVerwendung(), verteiler->GetSVVerteilerTyp(), verteiler->GetSVSanitaerTyp()})
+            if (input)
+                TNLSuperValueHandler::NoteRead(ASender, input);
+    TNLSuperValueHandler::NoteRead(ASender, product->GetSVKammerList());
     TKammerTyp typ = TKammerTyp::ktNone;
-    if (FindParentIntf<Ik40Product>()->GetDefaultKammerTyp(Index(), typ))
+    if (product->GetDefaultKammerTyp(Index(), typ))
         SetTo<TSVKammerTyp>(ASender, AValid, typ);
 }
 

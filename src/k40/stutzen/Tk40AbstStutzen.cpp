@@ -1,4 +1,5 @@
 #include "k40/stutzen/Tk40AbstStutzen.h"
+#include "k40/stutzen/Tk40DimWertReads.h"
 
 #include "k40/intf/Ik40VerAbschnitt.h"
 #include "k40/intf/Ik40Abschnitt.h"
@@ -327,6 +328,7 @@ void Tk40CustomAbstStutzen::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AVa
     if (Ik40Product* product = ProductOrNil()) {
         const TNLSide seite = SVVerteilerSeite()->TypedValue();
         const int32_t kammer = SVKammerIndex()->TypedValue();
+        NoteDimWertReads(ASender, product, kammer);
         const bool mitte = IsInnerInRow() && SVKammerDurchf()->TypedValue();
         if (!(mitte ? product->ValidGetMaxDimWertMidd(seite, kammer, wert) : product->ValidGetMaxDimWertHigh(seite, kammer, wert)))
             return;

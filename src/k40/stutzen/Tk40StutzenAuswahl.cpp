@@ -1,4 +1,5 @@
 #include "k40/stutzen/Tk40Stutzen.h"
+#include "k40/stutzen/Tk40DimWertReads.h"
 
 #include "k40/intf/Ik40AbschnKammerEndeEndbodenVerDK.h"
 #include "k40/intf/Ik40AbschnKammerEndeEndbodenVerRR.h"
@@ -252,8 +253,9 @@ void Tk40Stutzen::ValidateMinDimWert(TNLSuperValue* ASender, bool& AValid)
     if (tdb40::TAutoStutzenDef* def = AutoStutzenDef(); def && typ == def->DefaultStutzenTyp() && def->DefaultDimension())
         wert = std::max(wert, def->DefaultDimension()->Wert());
     int32_t produkt = 0;
-    if (Ik40Product* product = ProductOrNil();
-        product && !product->ValidGetMinDimWert(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
+    Ik40Product* product = ProductOrNil();
+    NoteDimWertReads(ASender, product, FSVKammerIndex->TypedValue());
+    if (product && !product->ValidGetMinDimWert(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
         return;
     FSVMinDimWert->SetTypedValue(std::max(wert, produkt));
     AValid = true;
@@ -273,8 +275,9 @@ void Tk40Stutzen::ValidateMaxDimWert(TNLSuperValue* ASender, bool& AValid)
     if (typ == TStutzenTyp::stGewinde)
         wert = std::min(wert, 80);
     int32_t produkt = 0;
-    if (Ik40Product* product = ProductOrNil();
-        product && !product->ValidGetMaxDimWertHigh(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
+    Ik40Product* product = ProductOrNil();
+    NoteDimWertReads(ASender, product, FSVKammerIndex->TypedValue());
+    if (product && !product->ValidGetMaxDimWertHigh(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), produkt))
         return;
     wert = std::min(wert, produkt);
     if (IsMuffenTyp(typ))
@@ -291,8 +294,9 @@ void Tk40Stutzen::ValidateSubMaxDimWert(TNLSuperValue* ASender, bool& AValid)
     if (ASender->CheckAbort({FSVVerteilerSeite, FSVKammerIndex}))
         return;
     int32_t wert = 0;
-    if (Ik40Product* product = ProductOrNil();
-        product && !product->ValidGetMaxDimWertLow(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), wert))
+    Ik40Product* product = ProductOrNil();
+    NoteDimWertReads(ASender, product, FSVKammerIndex->TypedValue());
+    if (product && !product->ValidGetMaxDimWertLow(FSVVerteilerSeite->TypedValue(), FSVKammerIndex->TypedValue(), wert))
         return;
     FSVSubMaxDimWert->SetTypedValue(wert);
     AValid = true;

@@ -410,6 +410,26 @@ TEST_F(K40IsoAbschn, ADivisionAroundANozzleIsSoundForManySeeds)
     }
 }
 
+// The search draws at random, but the same stretch gives the same division every time it is
+// searched: a length changed and put back returns the division it had, so a validation run
+// again (a full refresh, the checking mode) finds what the first one found.
+TEST_F(K40IsoAbschn, TheSameStretchIsDividedTheSameWayEveryTime)
+{
+    // 3113 mm in sheets of at most 700 mm: five pieces of 622 or 623 mm, several divisions
+    // equally good.
+    Tk40Verteiler* p = Neu(3003, TIsolierungTyp::itMF100);
+    ASSERT_TRUE(Offsets(p, 40, 55, 40, 55)) << Seen();
+    ASSERT_TRUE(Change([&] { p->VerIsolierung()->SVMFIsoMaxLaenge()->SetTypedValue(700); })) << Seen();
+    const std::vector<double> erste = Teilung(p);
+    ASSERT_EQ(erste.size(), 6u);
+    for (double anders : {3001.0, 2999.0, 3004.0, 2998.0, 3002.0, 3000.0}) {
+        SCOPED_TRACE(anders);
+        ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), anders); })) << Seen();
+        ASSERT_TRUE(Change([&] { Laenge(Abschnitt(p), 3003); })) << Seen();
+        EXPECT_EQ(Teilung(p), erste);
+    }
+}
+
 TEST_F(K40IsoAbschn, WithoutAValidDivisionTheEndsStayAndTheDivisionWarns)
 {
     Tk40Verteiler* p = Neu(3000, TIsolierungTyp::itMF100);

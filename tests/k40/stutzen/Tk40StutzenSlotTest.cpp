@@ -505,6 +505,43 @@ TEST_F(K40StutzenImProdukt, InitCopiesThePredecessorAndARowMovesToTheNextChamber
 }
 
 // The chamber column shows only on a product with more than one chamber.
+// The chambers' kinds and the nozzles' size limits follow the distributor's type and
+// definition through rules of the distributor they do not ask for as inputs. The checking mode
+// repeats each change in full and names every value whose incremental result differs: none of
+// these may be among them, whatever else the change finds.
+TEST_F(K40StutzenImProdukt, AChangeOfTheDistributorTypeReachesTheChamberKindsAndTheNozzleLimits)
+{
+    Tk40Verteiler* p = Real(TVerteilerTyp::vtEinkammer);
+    ASSERT_NE(p, nullptr);
+    nlib::TNLSuperValueHandler& handler = nlib::SuperValueHandler();
+    // the handler's modes as they were, also when the test stops early
+    struct Modes {
+        nlib::TNLSuperValueHandler& h;
+        bool incremental = h.Incremental(), checking = h.CheckIncremental();
+        ~Modes()
+        {
+            h.SetCheckIncremental(checking);
+            h.SetIncremental(incremental);
+        }
+    } modes{handler};
+    handler.SetCheckIncremental(true);
+    const char16_t* const readers[] = {u": SVDefaultKammerTyp:", u": SVKammerTyp:", u": SVKammerColor:",
+                                       u": SVMinDimWert:", u": SVMaxDimWert:", u": SVSubMaxDimWert:",
+                                       u": SVEndbodenRundrohrTyp"};
+    for (TVerteilerTyp typ : {TVerteilerTyp::vtEinkammer, TVerteilerTyp::vtDoppelkammer, TVerteilerTyp::vtEinkammer,
+                              TVerteilerTyp::vtRundrohr, TVerteilerTyp::vtDoppelkammer}) {
+        SCOPED_TRACE(int(typ));
+        try {
+            Change([&] { p->GetSVVerteilerTyp()->SetTypedValue(typ); });
+        } catch (const nlib::Exception&) {
+            // findings of other values refuse the change; only these readers are checked here
+        }
+        for (const QString& finding : handler.CheckFindings())
+            for (const char16_t* reader : readers)
+                EXPECT_FALSE(finding.contains(QString::fromUtf16(reader))) << finding.toStdString();
+    }
+}
+
 TEST_F(K40StutzenImProdukt, TheGridShowsTheChamberColumnForTwoChambers)
 {
     // The single chamber, then the double chamber.
