@@ -15,8 +15,8 @@
 #include "nlib/core/TNLSVDouble.h"
 #include "nlib/graphics/NLib5Graphic.h"
 #include "nlib/graphics/TNLGraphic.h"
-#include "nlib/util/RCDataResources.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
+#include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 
 #include <QFile>
 #include <QProcess>
@@ -71,56 +71,6 @@ TBox BoxVon(nlib::TNLGraphicGroup* ADrawing, const nlib::TObject* AData)
     return box;
 }
 
-/// The demo's dished heads have no drawing of their own: while it lives, each head of the
-/// distributor draws from its side (the sight the round ends use) as a plate of 10 mm across
-/// its diameter.
-class TKopfBilder {
-public:
-    explicit TKopfBilder(Tk40Verteiler* AVerteiler)
-    {
-        Tk40AbschnittList* liste = AVerteiler->GetAbschnittList();
-        for (int32_t i = 0; i < liste->GetAbschnittCount(); ++i) {
-            Tk40AbschnKammerList* kammern = liste->GetAbschnitt(i)->GetAbschnKammerList();
-            for (int32_t k = 0; k < kammern->GetCount(); ++k)
-                for (Tk40AbschnKammerEnde* ende : {kammern->GetListItem(k)->EndeLinks(), kammern->GetListItem(k)->EndeRechts()})
-                    if (auto* eb = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(ende))
-                        if (auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(eb->CalcEndboden()))
-                            if (tdb40::TBauCustomRundrohrEBO* kopf = calc->Endboden())
-                                Bild(u"SR_"_s + kopf->ArtikelNr(), kopf->Durchmesser());
-        }
-    }
-    ~TKopfBilder()
-    {
-        for (const QString& name : m_namen)
-            nlib::UnregisterRCDataResource(name);
-    }
-    TKopfBilder(const TKopfBilder&) = delete;
-    TKopfBilder& operator=(const TKopfBilder&) = delete;
-
-private:
-    void Bild(const QString& AName, double ADurchm)
-    {
-        if (m_namen.contains(AName) || nlib::RCDataResourceExists(AName))
-            return;
-        // Millimetres in pixels of 300 dpi, y downwards.
-        const auto px = [](double mm) { return QString::number(mm * 300 / 25.4, 'f', 2); };
-        const double r = ADurchm / 2;
-        const QString d = u"M "_s + px(-10) + u' ' + px(-r) + u" L "_s + px(0) + u' ' + px(-r) + u" L "_s + px(0) + u' '
-            + px(r) + u" L "_s + px(-10) + u' ' + px(r) + u" L "_s + px(-10) + u' ' + px(-r);
-        const QString datei = m_dir.filePath(AName + u".svg"_s);
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
-                 u"  <path d=\""_s + d + u"\"/>\n</svg>\n"_s).toUtf8());
-        f.close();
-        nlib::RegisterRCDataResource(AName, datei);
-        m_namen << AName;
-    }
-
-    QTemporaryDir m_dir;
-    QStringList m_namen;
-};
-
 struct TFall {
     tdb40::TVerteilerTyp Typ;
     const char* Def;
@@ -147,7 +97,6 @@ TEST_F(K40KammerEndeUnten, EveryStraightEndDrawsItsCapFromBelowAsFromAbove)
         SCOPED_TRACE(f.Def);
         Tk40Verteiler* p = RealVerteiler(modul, f.Typ, QString::fromLatin1(f.Def));
         ASSERT_NE(p, nullptr);
-        const TKopfBilder koepfe(p);
         const std::unique_ptr<nlib::TNLGraphicGroup> oben(p->CreateGraphic2D(nlib::TNLSight::Above, p->GetDocumentParts()));
         const std::unique_ptr<nlib::TNLGraphicGroup> unten(p->CreateGraphic2D(nlib::TNLSight::Under, p->GetDocumentParts()));
         ASSERT_TRUE(oben && unten);
@@ -187,8 +136,8 @@ TEST_F(K40KammerEndeUnten, EveryStraightEndDrawsItsCapFromBelowAsFromAbove)
     }
 }
 
-/// The x extent of a drawing written as DXF, as an independent reader (ezdxf) finds it.
-std::pair<double, double> DxfX(nlib::TNLGraphicGroup* ABild, const QString& AFile)
+/// The extent of a drawing written as DXF, as an independent reader (ezdxf) finds it.
+TBox DxfBox(nlib::TNLGraphicGroup* ABild, const QString& AFile)
 {
     {
         QFile out(AFile);
@@ -199,13 +148,20 @@ std::pair<double, double> DxfX(nlib::TNLGraphicGroup* ABild, const QString& AFil
     py.start(u"/usr/bin/python3"_s, {u"-W"_s, u"ignore"_s, u"-c"_s,
                                      u"import sys, ezdxf\nfrom ezdxf import bbox\n"
                                      "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
-                                     "print('%.3f %.3f' % (e.extmin.x, e.extmax.x))\n"_s,
+                                     "print('%.3f %.3f %.3f %.3f' % (e.extmin.x, e.extmax.x, e.extmin.y, e.extmax.y))\n"_s,
                                      AFile});
     EXPECT_TRUE(py.waitForFinished(60000));
     EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QStringList w = QString::fromUtf8(py.readAllStandardOutput()).trimmed().split(u' ');
-    EXPECT_EQ(w.size(), 2);
-    return w.size() == 2 ? std::pair{w[0].toDouble(), w[1].toDouble()} : std::pair{0.0, 0.0};
+    EXPECT_EQ(w.size(), 4);
+    TBox box;
+    if (w.size() == 4) {
+        box.X0 = w[0].toDouble();
+        box.X1 = w[1].toDouble();
+        box.Y0 = w[2].toDouble();
+        box.Y1 = w[3].toDouble();
+    }
+    return box;
 }
 
 // The chamber drawn from below and written as DXF, read back as the customer reads it: it runs
@@ -222,11 +178,67 @@ TEST_F(K40KammerEndeUnten, FromBelowTheChamberReadFromTheDxfRunsFromCapToCap)
     const std::unique_ptr<nlib::TNLGraphicGroup> unten(p->CreateGraphic2D(nlib::TNLSight::Under, kammer));
     ASSERT_TRUE(oben && unten);
     QTemporaryDir dir;
-    const auto [o0, o1] = DxfX(oben.get(), dir.filePath(u"oben.dxf"_s));
-    const auto [u0, u1] = DxfX(unten.get(), dir.filePath(u"unten.dxf"_s));
-    EXPECT_NEAR(o1 - o0, L, 0.01);
-    EXPECT_NEAR(u1 - u0, L, 0.01) << "from below the chamber is as long as the section";
-    EXPECT_NEAR(u0, o0, 0.01);
+    const TBox o = DxfBox(oben.get(), dir.filePath(u"oben.dxf"_s));
+    const TBox u = DxfBox(unten.get(), dir.filePath(u"unten.dxf"_s));
+    EXPECT_NEAR(o.X1 - o.X0, L, 0.01);
+    EXPECT_NEAR(u.X1 - u.X0, L, 0.01) << "from below the chamber is as long as the section";
+    EXPECT_NEAR(u.X0, o.X0, 0.01);
+}
+
+// The round tube's ends on the real distributor: each draws its dished head from the head's own
+// measures, from above and below as the head's section (as long as the head is high, as wide as
+// the tube), its rim on the tube's end and its crown outwards; read back from the DXF, the chamber
+// runs from crown to crown over the whole section and is as wide as the tube.
+TEST_F(K40KammerEndeUnten, TheRoundTubesHeadsDrawTheirSectionFromAboveAndBelow)
+{
+    Tk40Verteiler* p = RealVerteiler(modul, tdb40::TVerteilerTyp::vtRundrohr, u"RR-168"_s);
+    ASSERT_NE(p, nullptr);
+    const double L = p->GetAbschnittList()->GetAbschnitt(0)->GetSVLaenge()->TypedValue();
+    ASSERT_GT(L, 0);
+    Tk40AbschnKammer* ak = p->GetAbschnittList()->GetAbschnitt(0)->GetAbschnKammerList()->GetListItem(0);
+    const nlib::TObject* profil = p->GetKammerList()->GetListItem(0)->GetSVCalcProfil()->Action();
+    double durchm = 0;
+    for (const nlib::TNLSight sicht : {nlib::TNLSight::Above, nlib::TNLSight::Under}) {
+        SCOPED_TRACE(int(sicht));
+        const std::unique_ptr<nlib::TNLGraphicGroup> bild(p->CreateGraphic2D(sicht, p->GetDocumentParts()));
+        ASSERT_TRUE(bild);
+        const TBox rohr = BoxVon(bild.get(), profil);
+        ASSERT_FALSE(rohr.Leer());
+        for (Tk40AbschnKammerEnde* ende : {ak->EndeLinks(), ak->EndeRechts()}) {
+            SCOPED_TRACE(ende == ak->EndeLinks() ? "left" : "right");
+            auto* eb = dynamic_cast<Tk40AbschnKammerEndeEndboden*>(ende);
+            ASSERT_NE(eb, nullptr);
+            auto* calc = dynamic_cast<Tk40CalcRundrohrEndboden*>(eb->CalcEndboden());
+            ASSERT_NE(calc, nullptr);
+            auto* kopf = dynamic_cast<tdb40::TBauKloepperb*>(calc->Endboden());
+            ASSERT_NE(kopf, nullptr) << "the round tube closes with a torispherical head";
+            durchm = kopf->Durchmesser();
+            // The demo's head of the tube: DIN 28011, crown R = Da, knuckle r = 0.1 Da.
+            EXPECT_NEAR(kopf->HauptRadius(), durchm, 1e-9);
+            EXPECT_NEAR(kopf->NebenRadius(), 0.1 * durchm, 1e-9);
+            const TBox b = BoxVon(bild.get(), ende);
+            ASSERT_FALSE(b.Leer()) << "the head draws nothing";
+            EXPECT_NEAR(b.X1 - b.X0, kopf->Breite(), 0.01);
+            EXPECT_NEAR(b.Y1 - b.Y0, durchm, 0.01);
+            EXPECT_NEAR(b.Y0, rohr.Y0, 0.01);
+            EXPECT_NEAR(b.Y1, rohr.Y1, 0.01);
+            if (ende == ak->EndeLinks())
+                EXPECT_NEAR(b.X1, rohr.X0, 0.01) << "the rim sits on the tube's end";
+            else
+                EXPECT_NEAR(b.X0, rohr.X1, 0.01) << "the rim sits on the tube's end";
+        }
+    }
+    tdb40::Tk40GraphicParts kammer;
+    kammer.Include(tdb40::Tk40GraphicPart::Kammer);
+    QTemporaryDir dir;
+    for (const nlib::TNLSight sicht : {nlib::TNLSight::Above, nlib::TNLSight::Under}) {
+        SCOPED_TRACE(int(sicht));
+        const std::unique_ptr<nlib::TNLGraphicGroup> bild(p->CreateGraphic2D(sicht, kammer));
+        ASSERT_TRUE(bild);
+        const TBox d = DxfBox(bild.get(), dir.filePath(u"rr.dxf"_s));
+        EXPECT_NEAR(d.X1 - d.X0, L, 0.01) << "from crown to crown over the section";
+        EXPECT_NEAR(d.Y1 - d.Y0, durchm, 0.01);
+    }
 }
 
 } // namespace

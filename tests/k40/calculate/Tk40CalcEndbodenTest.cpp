@@ -21,6 +21,7 @@
 #include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilKloepperboden.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -227,6 +228,39 @@ TEST_F(K40CalcEndboden, ADishedHeadClosesARoundTube)
     Tk40CalcRundrohrEndboden flach(&modul, TWerkstoffTyp::wsStahl, 6, 168.3, 4.5, Tk40EndbodenRundrohrTyp::Flachgewoelbt);
     ASSERT_EQ(Run(&flach), 0);
     EXPECT_NE(dynamic_cast<TBauFlachgew*>(flach.Endboden()), nullptr);
+}
+
+// Both kinds of dished head: what the head adds beyond the tube is its own depth (the flat-domed
+// head computes it from diameter, radius and wall and keeps no stored width), and its section
+// seen from the side, which the round tube's ends draw in every view, is that deep and as wide
+// as the tube.
+TEST_F(K40CalcEndboden, ADishedHeadAddsItsOwnDepthAndDrawsItFromTheSide)
+{
+    const struct {
+        Tk40EndbodenRundrohrTyp Typ;
+        double Pruefdruck;
+        const char* Name;
+    } faelle[] = {
+        {Tk40EndbodenRundrohrTyp::Kloepperboden, 10, "torispherical"},
+        {Tk40EndbodenRundrohrTyp::Flachgewoelbt, 6, "flat-domed"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Tk40CalcRundrohrEndboden calc(&modul, TWerkstoffTyp::wsStahl, f.Pruefdruck, 168.3, 4.5, f.Typ);
+        ASSERT_EQ(Run(&calc), 0);
+        TBauCustomRundrohrEBO* kopf = calc.Endboden();
+        ASSERT_NE(kopf, nullptr);
+        double tiefe = kopf->Breite();
+        if (auto* flach = dynamic_cast<TBauFlachgew*>(kopf))
+            tiefe = flach->Breite();
+        EXPECT_GT(tiefe, 0);
+        EXPECT_DOUBLE_EQ(calc.Offset(), tiefe);
+        const std::unique_ptr<nlib::TNLGraphicGroup> seite(calc.GetGraphic(nlib::TNLSight::Right, 1000));
+        ASSERT_NE(seite, nullptr);
+        const nlib::TNLRect2d r = seite->OuterRect();
+        EXPECT_NEAR(std::fabs(r.Right - r.Left), tiefe, 0.01);
+        EXPECT_NEAR(std::fabs(r.Bottom - r.Top), 168.3, 0.01);
+    }
 }
 
 TEST_F(K40CalcEndboden, AnIndividualCapIsBilledAsItsSheetBlank)
