@@ -1,7 +1,9 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLLinkEnumSuperValue.h"
 #include "nlib/core/TNLLinkSuperValue.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -199,6 +201,34 @@ struct TNLSVIncrementalAccess {
     static TErrorIDs& PrepareErrorIDs(TNLSuperValue* v) { return v->m_prepareErrorIDs; }
     static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
     static TNLSVStates& PrepareStates(TNLSuperValue* v) { return v->m_prepareStates; }
+
+    /// The prepared content goes back to the committed one while the value stays in the
+    /// update with the states it has: what a write of the passes made (a list's inserted
+    /// nodes, an object's copy, a choice list, a link) is undone as a refused change undoes it,
+    /// and the next write starts from the committed content again, as the first one did.
+    static void DropPreparedContent(TNLSuperValue* v)
+    {
+        const TNLSVUpdateStates states = v->m_updateStates;
+        const TNLSVUpdateStates prev = v->m_prevUpdateStates;
+        const TNLSVUpdateStates keptPrev = v->m_keptPrevUpdateStates;
+        const TNLSVStates prepareStates = v->m_prepareStates;
+        const TErrorIDs errorIDs = v->m_prepareErrorIDs;
+        const int32_t minPass = v->m_minPass;
+        const int32_t keptMinPass = v->m_keptMinPass;
+        const bool captionUnset = v->m_captionUnsetBeforeUpdate;
+        const QString caption = v->m_caption;
+        v->Rollback();
+        v->ClearInit();
+        v->m_updateStates = states;
+        v->m_prevUpdateStates = prev;
+        v->m_keptPrevUpdateStates = keptPrev;
+        v->m_prepareStates = prepareStates;
+        v->m_prepareErrorIDs = errorIDs;
+        v->m_minPass = minPass;
+        v->m_keptMinPass = keptMinPass;
+        v->m_captionUnsetBeforeUpdate = captionUnset;
+        v->m_caption = caption;
+    }
 };
 
 namespace {
@@ -222,9 +252,10 @@ TNLSVUpdateStates ResultStates(TNLSVUpdateStates s)
 }
 
 enum class TContentKind : uint8_t {
-    Plain, ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
-    Link,  ///< a link to an object it does not own: the object's identity is its content
-    Other  ///< lists, owned objects and the rest: compared by class only
+    Plain,   ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
+    Link,    ///< a link to an object it does not own: the object's identity is its content
+    Choices, ///< a choice list: the names (and the objects linked) of its choices are its content
+    Other    ///< lists, owned objects and the rest: compared by class only
 };
 
 bool IsPlainType(const TypeInfo* t)
@@ -254,6 +285,9 @@ TContentKind ContentKind(const TNLSuperValue* v)
 {
     if (v->OutsideNode())
         return TContentKind::Other;
+    // the choices are the content of an enumerated value, whatever the type of one choice
+    if (dynamic_cast<const TNLEnumSuperValue*>(v))
+        return TContentKind::Choices;
     const TypeInfo* t = v->GetValueType();
     if (!t)
         return TContentKind::Plain; // no content at all
@@ -264,11 +298,31 @@ TContentKind ContentKind(const TNLSuperValue* v)
     return TContentKind::Other;
 }
 
+/// The choices of an enumerated value as they are read now (the prepared ones while it is
+/// prepared): each one's name, with the ID of the object it links to for a link choice.
+QString ChoicesKey(const TNLSuperValue* v)
+{
+    const auto* choices = dynamic_cast<const TNLEnumSuperValue*>(v);
+    if (!choices)
+        return {};
+    const auto* links = dynamic_cast<const TNLLinkEnumSuperValue*>(v);
+    QString key = u"#"_s + QString::number(choices->GetCount());
+    for (int32_t i = 0; i < choices->GetCount(); ++i) {
+        key += u'|';
+        if (links)
+            key += QString::number(links->GetLinkID(i)) + u':';
+        key += choices->GetItemName(i);
+    }
+    return key;
+}
+
 bool ComparableContent(const TNLSuperValue* v) { return ContentKind(v) != TContentKind::Other; }
 
 /// A comparable text of a value's content; empty when the kind has none to compare.
 QString ContentKey(const TNLSuperValue* v, bool prepared)
 {
+    if (ContentKind(v) == TContentKind::Choices)
+        return ChoicesKey(v);
     const TValue value = prepared ? v->GetValue() : v->GetCurrentValue();
     if (value.IsEmpty())
         return {};
@@ -400,6 +454,17 @@ struct TNLSuperValueHandler::TIncremental {
         /// keeps a content it finds (a choice still offered) reads its own earlier result.
         TNLSVStates BeforePrepareStates;
         TValue BeforeContent;
+        /// The choices of an enumerated value the change wrote before the passes.
+        QString BeforeChoices;
+        /// When the change wrote a list value before the passes: the prepared list and its
+        /// children then, which the passes' own edits of the list are undone to. Lost: a node
+        /// among them was freed meanwhile (a list that does not keep what it deletes).
+        TNLCustomListNode* BeforeList = nullptr;
+        std::vector<TNLCustomNode*> BeforeChildren;
+        bool LostChild = false;
+        /// The passes wrote a content the change wrote before them that cannot be put back (an
+        /// object, a choice list): the full passes after them would start from what they wrote.
+        bool Unrestored = false;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
         bool Seen = false;
@@ -417,18 +482,64 @@ struct TNLSuperValueHandler::TIncremental {
     TEntry& Enter(TNLSuperValue* v, TNLSVUpdateStates before, bool keepContent = true)
     {
         TEntry& e = entries[v];
+        ForgetKeptChildren(v, e);
         e = TEntry{};
         e.Before = before;
         e.BeforeErrorIDs = v->PrepareErrorIDs();
         e.BeforePrepareStates = v->PrepareStates();
-        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
-            e.BeforeContent = v->GetPrepareValue();
+        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged)) {
+            const TContentKind kind = ContentKind(v);
+            if (kind == TContentKind::Choices)
+                e.BeforeChoices = ChoicesKey(v);
+            else if (kind != TContentKind::Other)
+                e.BeforeContent = v->GetPrepareValue();
+            else if (auto* list = dynamic_cast<TNLCustomListNode*>(v->OutsideNode())) {
+                e.BeforeList = list;
+                e.BeforeChildren.reserve(size_t(list->GetCount()));
+                for (int32_t i = 0; i < list->GetCount(); ++i) {
+                    TNLCustomNode* child = list->GetItem(i);
+                    e.BeforeChildren.push_back(child);
+                    keptChildren[child] = v;
+                }
+            }
+        }
         return e;
     }
 
-    /// Puts `v` back to what its entry kept from before the passes.
-    static void RestoreBefore(TNLSuperValue* v, const TEntry& e)
+    void ForgetKeptChildren(const TNLSuperValue* v, const TEntry& e)
     {
+        for (TNLCustomNode* child : e.BeforeChildren)
+            if (const auto it = keptChildren.find(child); it != keptChildren.end() && it->second == v)
+                keptChildren.erase(it);
+    }
+
+    /// Puts `v` back to what its entry kept from before the passes: its states, and the
+    /// content of before when the passes wrote it (a value the change had not written goes
+    /// back to the committed content, one it wrote to what it wrote).
+    void RestoreBefore(TNLSuperValue* v, TEntry& e)
+    {
+        const bool restoringBefore = std::exchange(restoring, true);
+        ScopeExit done([this, restoringBefore] { restoring = restoringBefore; });
+        const bool wrote = written.erase(v) > 0;
+        if (wrote && !e.Before.Contains(TNLSVUpdateState::svusChanged))
+            TNLSVIncrementalAccess::DropPreparedContent(v);
+        if (wrote && e.Before.Contains(TNLSVUpdateState::svusChanged)) {
+            if (!e.BeforeChoices.isEmpty()) {
+                // The change prepared the choices, the passes wrote them: they read the
+                // committed ones again, which is what the change left unless it wrote them.
+                TNLSVIncrementalAccess::States(v) = e.Before;
+                v->InitPrepareValue();
+                if (ChoicesKey(v) != e.BeforeChoices)
+                    e.Unrestored = true;
+            } else if (e.BeforeList) {
+                if (e.LostChild)
+                    e.Unrestored = true;
+                else
+                    RestoreChildren(e);
+            } else if (ContentKind(v) == TContentKind::Other) {
+                e.Unrestored = true; // an object the passes replaced or copied
+            }
+        }
         if (!e.BeforeContent.IsEmpty()) {
             // written with the changed state on, so that no committed content is copied in first
             TNLSVIncrementalAccess::States(v) = e.Before;
@@ -437,6 +548,28 @@ struct TNLSuperValueHandler::TIncremental {
         TNLSVIncrementalAccess::States(v) = e.Before;
         TNLSVIncrementalAccess::PrepareErrorIDs(v) = e.BeforeErrorIDs;
         TNLSVIncrementalAccess::PrepareStates(v) = e.BeforePrepareStates;
+    }
+
+    /// The prepared list holds the children of before the passes again, in their order; what
+    /// the passes put into it is freed (a prepared list that shares the committed children
+    /// keeps what it deletes until the update ends, so those are still there to take back).
+    static void RestoreChildren(const TEntry& e)
+    {
+        TNLCustomListNode& list = *e.BeforeList;
+        const std::unordered_set<TNLCustomNode*> before(e.BeforeChildren.begin(), e.BeforeChildren.end());
+        std::vector<TNLCustomNode*> made;
+        for (int32_t i = list.GetCount() - 1; i >= 0; --i) {
+            TNLCustomNode* child = list.GetItem(i);
+            list.ListRemove(i);
+            if (!before.contains(child))
+                made.push_back(child);
+        }
+        for (TNLCustomNode* child : e.BeforeChildren) {
+            list.ListInsert(list.GetCount(), child);
+            child->SetParent(&list);
+        }
+        for (TNLCustomNode* child : made)
+            delete child;
     }
 
     TNLSuperValueHandler& h;
@@ -466,6 +599,14 @@ struct TNLSuperValueHandler::TIncremental {
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
+    /// The values the passes wrote since they were last put back: their prepared content is
+    /// the passes' own, which the next validation of theirs must not start from.
+    std::unordered_set<const TNLSuperValue*> written;
+    /// A value being put back writes its content of before; that is no write of the passes.
+    bool restoring = false;
+    /// The children an entry keeps of its list, with the value (a node freed meanwhile marks
+    /// the entry: its list cannot be put back).
+    std::unordered_map<const TNLCustomNode*, TNLSuperValue*> keptChildren;
 
     struct TEdgeHash {
         size_t operator()(const std::pair<const void*, const TNLSuperValue*>& e) const noexcept
@@ -521,13 +662,22 @@ struct TNLSuperValueHandler::TIncremental {
             reads.erase(it);
         }
         auto* mutableV = const_cast<TNLSuperValue*>(v);
-        if (entries.erase(mutableV) > 0)
+        written.erase(v);
+        if (const auto e = entries.find(mutableV); e != entries.end()) {
+            ForgetKeptChildren(v, e->second);
+            entries.erase(e);
             std::replace(work.begin(), work.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
+        }
         std::replace(replayed.begin(), replayed.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
     }
 
     void Forget(const TNLCustomNode* node)
     {
+        if (const auto kept = keptChildren.find(node); kept != keptChildren.end()) {
+            if (const auto e = entries.find(kept->second); e != entries.end())
+                e->second.LostChild = true;
+            keptChildren.erase(kept);
+        }
         ForgetInput(node);
         nodeInputs.erase(node);
         knownRoots.erase(node);
@@ -539,6 +689,8 @@ struct TNLSuperValueHandler::TIncremental {
         entries.clear();
         work.clear();
         replayed.clear();
+        written.clear();
+        keptChildren.clear();
     }
 
     /// The messages of the running update by sender.
@@ -623,8 +775,13 @@ struct TNLSuperValueHandler::TIncremental {
         const auto rec = records.find(v);
         if (rec == records.end())
             return;
-        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Link)
-            v->InitPrepareValue();
+        // the prepared side of a link or a choice list is empty between updates: it starts from
+        // the committed one, which is the last result
+        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged)) {
+            const TContentKind kind = ContentKind(v);
+            if (kind == TContentKind::Link || kind == TContentKind::Choices)
+                v->InitPrepareValue();
+        }
         TNLSVIncrementalAccess::States(v) = rec->second.States + kFreshStates;
         TNLSVIncrementalAccess::PrepareErrorIDs(v) = rec->second.ErrorIDs;
     }
@@ -812,6 +969,7 @@ struct TNLSuperValueHandler::TIncremental {
                         const auto it = entries.find(v);
                         if (it != entries.end()) {
                             RestoreBefore(v, it->second);
+                            ForgetKeptChildren(v, it->second);
                             entries.erase(it);
                         }
                         return true;
@@ -941,7 +1099,7 @@ struct TNLSuperValueHandler::TIncremental {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             TSnapshot& s = shot[v];
             s.States = ResultStates(v->UpdateStates());
-            s.Content = ContentKey(v, true);
+            s.Content = ContentKey(v, true) + ShapeKey(v);
             s.ErrorIDs = v->PrepareErrorIDs();
             const auto m = messages.find(v);
             if (m != messages.end())
@@ -959,6 +1117,10 @@ struct TNLSuperValueHandler::TIncremental {
             if (it != entries.end()) {
                 RestoreBefore(v, it->second);
             } else {
+                // not validated by the passes, so unwritten by the change: back to the
+                // committed content when a callback of the passes wrote it
+                if (written.erase(v) > 0)
+                    TNLSVIncrementalAccess::DropPreparedContent(v);
                 TNLSVIncrementalAccess::States(v) = kFreshStates;
                 TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
             }
@@ -980,6 +1142,20 @@ struct TNLSuperValueHandler::TIncremental {
         if (TNLSuperValueList* values = node->SuperValueList())
             for (int32_t i = 0; i < values->Count(); ++i)
                 ResetNodes(values->GetSuperValue(i)->OutsideNode());
+    }
+
+    /// The children a value's own list holds, by class: a list the two runs filled
+    /// differently differs here, where its content key names its class only.
+    static QString ShapeKey(const TNLSuperValue* v)
+    {
+        const auto* list = dynamic_cast<const TNLCustomListNode*>(v->OutsideNode());
+        if (!list)
+            return {};
+        QString key = u"["_s + QString::number(list->GetCount());
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (const TNLCustomNode* child = list->GetItem(i))
+                key += u' ' + child->ClassName();
+        return key + u']';
     }
 
     static QString StatesText(TNLSVUpdateStates s)
@@ -1010,6 +1186,16 @@ struct TNLSuperValueHandler::TIncremental {
                                  const std::unordered_map<const TNLSuperValue*, TSnapshot>& incremental)
     {
         std::vector<QString> findings;
+        // What the full passes started from is not what they would start from alone.
+        for (const auto& [v, e] : entries)
+            if (e.Unrestored) {
+                TNLCustomNode* owner = v->Owner();
+                findings.push_back(Format(u"%s: %s: written by the change and again by the passes; %s",
+                                          {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
+                                           v->GetName(),
+                                           e.LostChild ? u"a node of its list of before was freed"_s
+                                                       : u"its content of before cannot be put back"_s}));
+            }
         const auto full = Snapshot(root);
         for (const auto& [v, f] : full) {
             const auto it = incremental.find(v);
@@ -1069,6 +1255,9 @@ void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
         return;
     // A callback that writes another value than its own: who read that one reads again.
     TIncremental& inc = *h->m_inc;
+    if (inc.restoring)
+        return;
+    inc.written.insert(value);
     if (!ComparableContent(value))
         inc.madeNodes = true;
     const auto it = inc.entries.find(value);
