@@ -202,11 +202,14 @@ struct TNLSVIncrementalAccess {
     static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
     static TNLSVStates& PrepareStates(TNLSuperValue* v) { return v->m_prepareStates; }
 
-    /// The prepared content goes back to the committed one while the value stays in the
-    /// update with the states it has: what a write of the passes made (a list's inserted
-    /// nodes, an object's copy, a choice list, a link) is undone as a refused change undoes it,
-    /// and the next write starts from the committed content again, as the first one did.
-    static void DropPreparedContent(TNLSuperValue* v)
+    /// The value is prepared as changed again, as the handler prepares a new or refreshed
+    /// one, keeping the states it has: an object value holds the committed object again.
+    static void PrepareAgain(TNLSuperValue* v)
+    {
+        KeepingUpdateStates(v, [v] { v->BeginPrepare(true); });
+    }
+
+    template<class F> static void KeepingUpdateStates(TNLSuperValue* v, const F& f)
     {
         const TNLSVUpdateStates states = v->m_updateStates;
         const TNLSVUpdateStates prev = v->m_prevUpdateStates;
@@ -217,8 +220,7 @@ struct TNLSVIncrementalAccess {
         const int32_t keptMinPass = v->m_keptMinPass;
         const bool captionUnset = v->m_captionUnsetBeforeUpdate;
         const QString caption = v->m_caption;
-        v->Rollback();
-        v->ClearInit();
+        f();
         v->m_updateStates = states;
         v->m_prevUpdateStates = prev;
         v->m_keptPrevUpdateStates = keptPrev;
@@ -228,6 +230,18 @@ struct TNLSVIncrementalAccess {
         v->m_keptMinPass = keptMinPass;
         v->m_captionUnsetBeforeUpdate = captionUnset;
         v->m_caption = caption;
+    }
+
+    /// The prepared content goes back to the committed one while the value stays in the
+    /// update with the states it has: what a write of the passes made (a list's inserted
+    /// nodes, an object's copy, a choice list, a link) is undone as a refused change undoes it,
+    /// and the next write starts from the committed content again, as the first one did.
+    static void DropPreparedContent(TNLSuperValue* v)
+    {
+        KeepingUpdateStates(v, [v] {
+            v->Rollback();
+            v->ClearInit();
+        });
     }
 };
 
@@ -462,8 +476,15 @@ struct TNLSuperValueHandler::TIncremental {
         TNLCustomListNode* BeforeList = nullptr;
         std::vector<TNLCustomNode*> BeforeChildren;
         bool LostChild = false;
-        /// The passes wrote a content the change wrote before them that cannot be put back (an
-        /// object, a choice list): the full passes after them would start from what they wrote.
+        /// The object a value held before the passes when the change wrote it: the passes may
+        /// write into it (the full passes write it again), not replace it.
+        const TObject* BeforeObject = nullptr;
+        /// The object was the committed one (prepared as changed, not yet written).
+        bool BeforeShared = false;
+        /// What it held before the passes is kept above (it was written before them).
+        bool KeptContent = false;
+        /// The passes changed a content the change wrote before them beyond putting back (a
+        /// list node freed, choices the change wrote): the full passes would start from theirs.
         bool Unrestored = false;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
@@ -488,12 +509,13 @@ struct TNLSuperValueHandler::TIncremental {
         e.BeforeErrorIDs = v->PrepareErrorIDs();
         e.BeforePrepareStates = v->PrepareStates();
         if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged)) {
+            e.KeptContent = true;
             const TContentKind kind = ContentKind(v);
-            if (kind == TContentKind::Choices)
+            if (kind == TContentKind::Choices) {
                 e.BeforeChoices = ChoicesKey(v);
-            else if (kind != TContentKind::Other)
+            } else if (kind != TContentKind::Other) {
                 e.BeforeContent = v->GetPrepareValue();
-            else if (auto* list = dynamic_cast<TNLCustomListNode*>(v->OutsideNode())) {
+            } else if (auto* list = dynamic_cast<TNLCustomListNode*>(v->OutsideNode())) {
                 e.BeforeList = list;
                 e.BeforeChildren.reserve(size_t(list->GetCount()));
                 for (int32_t i = 0; i < list->GetCount(); ++i) {
@@ -501,9 +523,30 @@ struct TNLSuperValueHandler::TIncremental {
                     e.BeforeChildren.push_back(child);
                     keptChildren[child] = v;
                 }
+            } else {
+                e.BeforeObject = HeldObject(v);
+                e.BeforeShared = e.BeforeObject && e.BeforeObject == CommittedObject(v);
             }
         }
         return e;
+    }
+
+    /// The object an object value reads now; none for other values.
+    static const TObject* HeldObject(const TNLSuperValue* v)
+    {
+        const TValue object = v->GetValue();
+        return object.IsEmpty() || object.Kind() != TTypeKind::tkClass ? nullptr : object.AsObject();
+    }
+
+    /// The object an object value holds committed.
+    static const TObject* CommittedObject(TNLSuperValue* v)
+    {
+        TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
+        const TNLSVUpdateStates kept = states;
+        states.Exclude(TNLSVUpdateState::svusChanged);
+        const TObject* committed = HeldObject(v);
+        states = kept;
+        return committed;
     }
 
     void ForgetKeptChildren(const TNLSuperValue* v, const TEntry& e)
@@ -513,17 +556,18 @@ struct TNLSuperValueHandler::TIncremental {
                 keptChildren.erase(it);
     }
 
-    /// Puts `v` back to what its entry kept from before the passes: its states, and the
-    /// content of before when the passes wrote it (a value the change had not written goes
-    /// back to the committed content, one it wrote to what it wrote).
-    void RestoreBefore(TNLSuperValue* v, TEntry& e)
+    /// Puts `v` back to what its entry kept from before the passes: its states and a plain
+    /// content the change wrote. With `contents`, also any other content the passes wrote (a
+    /// value the change had not written goes back to the committed content, one it wrote to
+    /// what it wrote); that may free nodes the passes made, so it waits for the passes' end.
+    void RestoreBefore(TNLSuperValue* v, TEntry& e, bool contents)
     {
         const bool restoringBefore = std::exchange(restoring, true);
         ScopeExit done([this, restoringBefore] { restoring = restoringBefore; });
-        const bool wrote = written.erase(v) > 0;
+        const bool wrote = contents && written.erase(v) > 0;
         if (wrote && !e.Before.Contains(TNLSVUpdateState::svusChanged))
             TNLSVIncrementalAccess::DropPreparedContent(v);
-        if (wrote && e.Before.Contains(TNLSVUpdateState::svusChanged)) {
+        if (wrote && e.KeptContent) {
             if (!e.BeforeChoices.isEmpty()) {
                 // The change prepared the choices, the passes wrote them: they read the
                 // committed ones again, which is what the change left unless it wrote them.
@@ -537,7 +581,14 @@ struct TNLSuperValueHandler::TIncremental {
                 else
                     RestoreChildren(e);
             } else if (ContentKind(v) == TContentKind::Other) {
-                e.Unrestored = true; // an object the passes replaced or copied
+                TNLSVIncrementalAccess::States(v) = e.Before;
+                // The passes' first write of an object value that held the committed object
+                // made its copy: it holds the committed one again, prepared as before. An
+                // object the change made and the passes replaced is gone; the full passes
+                // start from the passes' object, whose values go back to their states of
+                // before in this walk (the callbacks that replace an object build it anew).
+                if (HeldObject(v) != e.BeforeObject && e.BeforeShared)
+                    TNLSVIncrementalAccess::PrepareAgain(v);
             }
         }
         if (!e.BeforeContent.IsEmpty()) {
@@ -867,7 +918,7 @@ struct TNLSuperValueHandler::TIncremental {
             return;
         ++it->second.Resets;
         it->second.Status = TStatus::Work;
-        RestoreBefore(v, it->second);
+        RestoreBefore(v, it->second, false);
         DropMessagesOf(v);
         work.push_back(v);
         ScheduleReadersOf(v);
@@ -968,7 +1019,7 @@ struct TNLSuperValueHandler::TIncremental {
                             return false;
                         const auto it = entries.find(v);
                         if (it != entries.end()) {
-                            RestoreBefore(v, it->second);
+                            RestoreBefore(v, it->second, false);
                             ForgetKeptChildren(v, it->second);
                             entries.erase(it);
                         }
@@ -1066,7 +1117,8 @@ struct TNLSuperValueHandler::TIncremental {
             // A new value's first result is no pattern for the next update: its callback may
             // ask IsInit (a start position set once), which it never answers true again.
             r.Replayable = ResultStates(before).IsEmpty() && !before.Contains(TNLSVUpdateState::svusInit)
-                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages);
+                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages)
+                && (!r.States.Contains(TNLSVUpdateState::svusChanged) || RewroteItsContent(v, r.Content));
         };
         if (all) {
             ForEachValidatedValue(root, [&](TNLSuperValue* v) {
@@ -1081,6 +1133,31 @@ struct TNLSuperValueHandler::TIncremental {
                 else if (const auto r = records.find(v); r != records.end())
                     r->second.Replayable = false; // left invalid: validated again next time
         }
+    }
+
+    /// True when a value its callback wrote holds what it held before (not yet committed):
+    /// a callback that writes the same in every validation writes it again. One whose write
+    /// changed the content reads that content next time (a callback that writes only what
+    /// differs, a choice it keeps), so its result is no pattern until it settles.
+    static bool RewroteItsContent(TNLSuperValue* v, const QString& written)
+    {
+        switch (ContentKind(v)) {
+        case TContentKind::Plain:
+        case TContentKind::Link:
+            return ContentKey(v, false) == written;
+        case TContentKind::Choices: {
+            // the committed choices are read while the value does not count as changed
+            TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
+            const TNLSVUpdateStates kept = states;
+            states.Exclude(TNLSVUpdateState::svusChanged);
+            const QString committed = ChoicesKey(v);
+            states = kept;
+            return committed == written;
+        }
+        case TContentKind::Other:
+            return true; // never replayed as written
+        }
+        return false;
     }
 
     // -- the checking mode
@@ -1115,7 +1192,7 @@ struct TNLSuperValueHandler::TIncremental {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             const auto it = entries.find(v);
             if (it != entries.end()) {
-                RestoreBefore(v, it->second);
+                RestoreBefore(v, it->second, true);
             } else {
                 // not validated by the passes, so unwritten by the change: back to the
                 // committed content when a callback of the passes wrote it
@@ -1194,7 +1271,7 @@ struct TNLSuperValueHandler::TIncremental {
                                           {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
                                            v->GetName(),
                                            e.LostChild ? u"a node of its list of before was freed"_s
-                                                       : u"its content of before cannot be put back"_s}));
+                                                       : u"its choices of before cannot be put back"_s}));
             }
         const auto full = Snapshot(root);
         for (const auto& [v, f] : full) {
