@@ -286,6 +286,7 @@ TEST_F(K40FlanschAbschluss, TubeOnlyAboveThreeMillimetres)
     // The diameter along the end piece: the tube's, then the flange's; 0 outside.
     ASSERT_TRUE(Nozzle(TStutzenTyp::stFlansch, RohrDim(50), cHoehe + 40)) << Seen();
     Tk40FlanschAbschluss* f = Flansch();
+    ASSERT_NE(f->SVRohrLink()->TypedObject(), nullptr);
     EXPECT_DOUBLE_EQ(f->GetDurchmBeiHoehe(20), f->SVRohrLink()->TypedObject()->GetDurchm());
     EXPECT_DOUBLE_EQ(f->GetDurchmBeiHoehe(40 + 1), f->SVVorschweissFlanschLink()->TypedObject()->GetDurchmBeiHoehe(1));
     EXPECT_DOUBLE_EQ(f->GetDurchmBeiHoehe(-1), 0);
