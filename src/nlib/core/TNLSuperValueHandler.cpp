@@ -365,8 +365,14 @@ QString ContentKey(const TNLSuperValue* v, bool prepared)
     }
     case TTypeKind::tkClass: {
         const TObject* object = value.AsObject();
-        if (ContentKind(v) == TContentKind::Link)
+        if (ContentKind(v) == TContentKind::Link) {
+            // The catalogue may hand out another instance of the same record: a link is its
+            // record's ID where it has one.
+            const auto* link = static_cast<const TNLLinkSuperValue*>(v);
+            if (const int64_t id = prepared ? link->LinkID() : link->CurrentLinkID(); id != 0)
+                return u"#"_s + QString::number(id);
             return u"@"_s + QString::number(quintptr(object), 16);
+        }
         // owned objects may be built anew in every validation: the class stands for them
         return object ? object->ClassName() : u"nil"_s;
     }
@@ -483,8 +489,8 @@ struct TNLSuperValueHandler::TIncremental {
         bool BeforeShared = false;
         /// What it held before the passes is kept above (it was written before them).
         bool KeptContent = false;
-        /// The passes changed a content the change wrote before them beyond putting back (a
-        /// list node freed, choices the change wrote): the full passes would start from theirs.
+        /// The passes freed a node of the list the change wrote before them: the full passes
+        /// would start from the passes' list.
         bool Unrestored = false;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
@@ -538,6 +544,17 @@ struct TNLSuperValueHandler::TIncremental {
         return object.IsEmpty() || object.Kind() != TTypeKind::tkClass ? nullptr : object.AsObject();
     }
 
+    /// The committed choices, read while the value does not count as changed.
+    static QString CommittedChoicesKey(TNLSuperValue* v)
+    {
+        TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
+        const TNLSVUpdateStates kept = states;
+        states.Exclude(TNLSVUpdateState::svusChanged);
+        const QString committed = ChoicesKey(v);
+        states = kept;
+        return committed;
+    }
+
     /// The object an object value holds committed.
     static const TObject* CommittedObject(TNLSuperValue* v)
     {
@@ -569,12 +586,13 @@ struct TNLSuperValueHandler::TIncremental {
             TNLSVIncrementalAccess::DropPreparedContent(v);
         if (wrote && e.KeptContent) {
             if (!e.BeforeChoices.isEmpty()) {
-                // The change prepared the choices, the passes wrote them: they read the
-                // committed ones again, which is what the change left unless it wrote them.
+                // The change prepared the choices without writing them, the passes wrote them:
+                // they read the committed ones again. Choices the change wrote are gone; the
+                // full passes start from the passes' ones (the callbacks that write choices
+                // fill them anew).
                 TNLSVIncrementalAccess::States(v) = e.Before;
-                v->InitPrepareValue();
-                if (ChoicesKey(v) != e.BeforeChoices)
-                    e.Unrestored = true;
+                if (CommittedChoicesKey(v) == e.BeforeChoices)
+                    v->InitPrepareValue();
             } else if (e.BeforeList) {
                 if (e.LostChild)
                     e.Unrestored = true;
@@ -1145,15 +1163,8 @@ struct TNLSuperValueHandler::TIncremental {
         case TContentKind::Plain:
         case TContentKind::Link:
             return ContentKey(v, false) == written;
-        case TContentKind::Choices: {
-            // the committed choices are read while the value does not count as changed
-            TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
-            const TNLSVUpdateStates kept = states;
-            states.Exclude(TNLSVUpdateState::svusChanged);
-            const QString committed = ChoicesKey(v);
-            states = kept;
-            return committed == written;
-        }
+        case TContentKind::Choices:
+            return CommittedChoicesKey(v) == written;
         case TContentKind::Other:
             return true; // never replayed as written
         }
@@ -1270,8 +1281,7 @@ struct TNLSuperValueHandler::TIncremental {
                 findings.push_back(Format(u"%s: %s: written by the change and again by the passes; %s",
                                           {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
                                            v->GetName(),
-                                           e.LostChild ? u"a node of its list of before was freed"_s
-                                                       : u"its choices of before cannot be put back"_s}));
+                                           u"a node of its list of before was freed"_s}));
             }
         const auto full = Snapshot(root);
         for (const auto& [v, f] : full) {
