@@ -1,7 +1,9 @@
 #include "nlib/core/TNLSuperValueHandler.h"
 
 #include "nlib/core/RttiRegistration.h"
+#include "nlib/core/TNLCustomListNode.h"
 #include "nlib/core/TNLCustomNode.h"
+#include "nlib/core/TNLLinkEnumSuperValue.h"
 #include "nlib/core/TNLLinkSuperValue.h"
 #include "nlib/core/TNLMessageList.h"
 #include "nlib/core/TNLSuperValue.h"
@@ -199,6 +201,48 @@ struct TNLSVIncrementalAccess {
     static TErrorIDs& PrepareErrorIDs(TNLSuperValue* v) { return v->m_prepareErrorIDs; }
     static void RestoreMinPass(TNLSuperValue* v) { v->m_minPass = v->m_keptMinPass; }
     static TNLSVStates& PrepareStates(TNLSuperValue* v) { return v->m_prepareStates; }
+
+    /// The value is prepared as changed again, as the handler prepares a new or refreshed
+    /// one, keeping the states it has: an object value holds the committed object again.
+    static void PrepareAgain(TNLSuperValue* v)
+    {
+        KeepingUpdateStates(v, [v] { v->BeginPrepare(true); });
+    }
+
+    template<class F> static void KeepingUpdateStates(TNLSuperValue* v, const F& f)
+    {
+        const TNLSVUpdateStates states = v->m_updateStates;
+        const TNLSVUpdateStates prev = v->m_prevUpdateStates;
+        const TNLSVUpdateStates keptPrev = v->m_keptPrevUpdateStates;
+        const TNLSVStates prepareStates = v->m_prepareStates;
+        const TErrorIDs errorIDs = v->m_prepareErrorIDs;
+        const int32_t minPass = v->m_minPass;
+        const int32_t keptMinPass = v->m_keptMinPass;
+        const bool captionUnset = v->m_captionUnsetBeforeUpdate;
+        const QString caption = v->m_caption;
+        f();
+        v->m_updateStates = states;
+        v->m_prevUpdateStates = prev;
+        v->m_keptPrevUpdateStates = keptPrev;
+        v->m_prepareStates = prepareStates;
+        v->m_prepareErrorIDs = errorIDs;
+        v->m_minPass = minPass;
+        v->m_keptMinPass = keptMinPass;
+        v->m_captionUnsetBeforeUpdate = captionUnset;
+        v->m_caption = caption;
+    }
+
+    /// The prepared content goes back to the committed one while the value stays in the
+    /// update with the states it has: what a write of the passes made (a list's inserted
+    /// nodes, an object's copy, a choice list, a link) is undone as a refused change undoes it,
+    /// and the next write starts from the committed content again, as the first one did.
+    static void DropPreparedContent(TNLSuperValue* v)
+    {
+        KeepingUpdateStates(v, [v] {
+            v->Rollback();
+            v->ClearInit();
+        });
+    }
 };
 
 namespace {
@@ -222,9 +266,10 @@ TNLSVUpdateStates ResultStates(TNLSVUpdateStates s)
 }
 
 enum class TContentKind : uint8_t {
-    Plain, ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
-    Link,  ///< a link to an object it does not own: the object's identity is its content
-    Other  ///< lists, owned objects and the rest: compared by class only
+    Plain,   ///< numbers, texts, choices, plain records: the prepared side equals the committed one after an update
+    Link,    ///< a link to an object it does not own: the object's identity is its content
+    Choices, ///< a choice list: the names (and the objects linked) of its choices are its content
+    Other    ///< lists, owned objects and the rest: compared by class only
 };
 
 bool IsPlainType(const TypeInfo* t)
@@ -254,6 +299,9 @@ TContentKind ContentKind(const TNLSuperValue* v)
 {
     if (v->OutsideNode())
         return TContentKind::Other;
+    // the choices are the content of an enumerated value, whatever the type of one choice
+    if (dynamic_cast<const TNLEnumSuperValue*>(v))
+        return TContentKind::Choices;
     const TypeInfo* t = v->GetValueType();
     if (!t)
         return TContentKind::Plain; // no content at all
@@ -264,11 +312,31 @@ TContentKind ContentKind(const TNLSuperValue* v)
     return TContentKind::Other;
 }
 
+/// The choices of an enumerated value as they are read now (the prepared ones while it is
+/// prepared): each one's name, with the ID of the object it links to for a link choice.
+QString ChoicesKey(const TNLSuperValue* v)
+{
+    const auto* choices = dynamic_cast<const TNLEnumSuperValue*>(v);
+    if (!choices)
+        return {};
+    const auto* links = dynamic_cast<const TNLLinkEnumSuperValue*>(v);
+    QString key = u"#"_s + QString::number(choices->GetCount());
+    for (int32_t i = 0; i < choices->GetCount(); ++i) {
+        key += u'|';
+        if (links)
+            key += QString::number(links->GetLinkID(i)) + u':';
+        key += choices->GetItemName(i);
+    }
+    return key;
+}
+
 bool ComparableContent(const TNLSuperValue* v) { return ContentKind(v) != TContentKind::Other; }
 
 /// A comparable text of a value's content; empty when the kind has none to compare.
 QString ContentKey(const TNLSuperValue* v, bool prepared)
 {
+    if (ContentKind(v) == TContentKind::Choices)
+        return ChoicesKey(v);
     const TValue value = prepared ? v->GetValue() : v->GetCurrentValue();
     if (value.IsEmpty())
         return {};
@@ -297,8 +365,14 @@ QString ContentKey(const TNLSuperValue* v, bool prepared)
     }
     case TTypeKind::tkClass: {
         const TObject* object = value.AsObject();
-        if (ContentKind(v) == TContentKind::Link)
+        if (ContentKind(v) == TContentKind::Link) {
+            // The catalogue may hand out another instance of the same record: a link is its
+            // record's ID where it has one.
+            const auto* link = static_cast<const TNLLinkSuperValue*>(v);
+            if (const int64_t id = prepared ? link->LinkID() : link->CurrentLinkID(); id != 0)
+                return u"#"_s + QString::number(id);
             return u"@"_s + QString::number(quintptr(object), 16);
+        }
         // owned objects may be built anew in every validation: the class stands for them
         return object ? object->ClassName() : u"nil"_s;
     }
@@ -400,6 +474,24 @@ struct TNLSuperValueHandler::TIncremental {
         /// keeps a content it finds (a choice still offered) reads its own earlier result.
         TNLSVStates BeforePrepareStates;
         TValue BeforeContent;
+        /// The choices of an enumerated value the change wrote before the passes.
+        QString BeforeChoices;
+        /// When the change wrote a list value before the passes: the prepared list and its
+        /// children then, which the passes' own edits of the list are undone to. Lost: a node
+        /// among them was freed meanwhile (a list that does not keep what it deletes).
+        TNLCustomListNode* BeforeList = nullptr;
+        std::vector<TNLCustomNode*> BeforeChildren;
+        bool LostChild = false;
+        /// The object a value held before the passes when the change wrote it: the passes may
+        /// write into it (the full passes write it again), not replace it.
+        const TObject* BeforeObject = nullptr;
+        /// The object was the committed one (prepared as changed, not yet written).
+        bool BeforeShared = false;
+        /// What it held before the passes is kept above (it was written before them).
+        bool KeptContent = false;
+        /// The passes freed a node of the list the change wrote before them: the full passes
+        /// would start from the passes' list.
+        bool Unrestored = false;
         /// What its readers may have read: its last result in this update, else the recorded
         /// one; a result equal to it reaches nobody.
         bool Seen = false;
@@ -417,18 +509,106 @@ struct TNLSuperValueHandler::TIncremental {
     TEntry& Enter(TNLSuperValue* v, TNLSVUpdateStates before, bool keepContent = true)
     {
         TEntry& e = entries[v];
+        ForgetKeptChildren(v, e);
         e = TEntry{};
         e.Before = before;
         e.BeforeErrorIDs = v->PrepareErrorIDs();
         e.BeforePrepareStates = v->PrepareStates();
-        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Plain)
-            e.BeforeContent = v->GetPrepareValue();
+        if (keepContent && !running && before.Contains(TNLSVUpdateState::svusChanged)) {
+            e.KeptContent = true;
+            const TContentKind kind = ContentKind(v);
+            if (kind == TContentKind::Choices) {
+                e.BeforeChoices = ChoicesKey(v);
+            } else if (kind != TContentKind::Other) {
+                e.BeforeContent = v->GetPrepareValue();
+            } else if (auto* list = dynamic_cast<TNLCustomListNode*>(v->OutsideNode())) {
+                e.BeforeList = list;
+                e.BeforeChildren.reserve(size_t(list->GetCount()));
+                for (int32_t i = 0; i < list->GetCount(); ++i) {
+                    TNLCustomNode* child = list->GetItem(i);
+                    e.BeforeChildren.push_back(child);
+                    keptChildren[child] = v;
+                }
+            } else {
+                e.BeforeObject = HeldObject(v);
+                e.BeforeShared = e.BeforeObject && e.BeforeObject == CommittedObject(v);
+            }
+        }
         return e;
     }
 
-    /// Puts `v` back to what its entry kept from before the passes.
-    static void RestoreBefore(TNLSuperValue* v, const TEntry& e)
+    /// The object an object value reads now; none for other values.
+    static const TObject* HeldObject(const TNLSuperValue* v)
     {
+        const TValue object = v->GetValue();
+        return object.IsEmpty() || object.Kind() != TTypeKind::tkClass ? nullptr : object.AsObject();
+    }
+
+    /// The committed choices, read while the value does not count as changed.
+    static QString CommittedChoicesKey(TNLSuperValue* v)
+    {
+        TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
+        const TNLSVUpdateStates kept = states;
+        states.Exclude(TNLSVUpdateState::svusChanged);
+        const QString committed = ChoicesKey(v);
+        states = kept;
+        return committed;
+    }
+
+    /// The object an object value holds committed.
+    static const TObject* CommittedObject(TNLSuperValue* v)
+    {
+        TNLSVUpdateStates& states = TNLSVIncrementalAccess::States(v);
+        const TNLSVUpdateStates kept = states;
+        states.Exclude(TNLSVUpdateState::svusChanged);
+        const TObject* committed = HeldObject(v);
+        states = kept;
+        return committed;
+    }
+
+    void ForgetKeptChildren(const TNLSuperValue* v, const TEntry& e)
+    {
+        for (TNLCustomNode* child : e.BeforeChildren)
+            if (const auto it = keptChildren.find(child); it != keptChildren.end() && it->second == v)
+                keptChildren.erase(it);
+    }
+
+    /// Puts `v` back to what its entry kept from before the passes: its states and a plain
+    /// content the change wrote. With `contents`, also any other content the passes wrote (a
+    /// value the change had not written goes back to the committed content, one it wrote to
+    /// what it wrote); that may free nodes the passes made, so it waits for the passes' end.
+    void RestoreBefore(TNLSuperValue* v, TEntry& e, bool contents)
+    {
+        const bool restoringBefore = std::exchange(restoring, true);
+        ScopeExit done([this, restoringBefore] { restoring = restoringBefore; });
+        const bool wrote = contents && written.erase(v) > 0;
+        if (wrote && !e.Before.Contains(TNLSVUpdateState::svusChanged))
+            TNLSVIncrementalAccess::DropPreparedContent(v);
+        if (wrote && e.KeptContent) {
+            if (!e.BeforeChoices.isEmpty()) {
+                // The change prepared the choices without writing them, the passes wrote them:
+                // they read the committed ones again. Choices the change wrote are gone; the
+                // full passes start from the passes' ones (the callbacks that write choices
+                // fill them anew).
+                TNLSVIncrementalAccess::States(v) = e.Before;
+                if (CommittedChoicesKey(v) == e.BeforeChoices)
+                    v->InitPrepareValue();
+            } else if (e.BeforeList) {
+                if (e.LostChild)
+                    e.Unrestored = true;
+                else
+                    RestoreChildren(e);
+            } else if (ContentKind(v) == TContentKind::Other) {
+                TNLSVIncrementalAccess::States(v) = e.Before;
+                // The passes' first write of an object value that held the committed object
+                // made its copy: it holds the committed one again, prepared as before. An
+                // object the change made and the passes replaced is gone; the full passes
+                // start from the passes' object, whose values go back to their states of
+                // before in this walk (the callbacks that replace an object build it anew).
+                if (HeldObject(v) != e.BeforeObject && e.BeforeShared)
+                    TNLSVIncrementalAccess::PrepareAgain(v);
+            }
+        }
         if (!e.BeforeContent.IsEmpty()) {
             // written with the changed state on, so that no committed content is copied in first
             TNLSVIncrementalAccess::States(v) = e.Before;
@@ -437,6 +617,28 @@ struct TNLSuperValueHandler::TIncremental {
         TNLSVIncrementalAccess::States(v) = e.Before;
         TNLSVIncrementalAccess::PrepareErrorIDs(v) = e.BeforeErrorIDs;
         TNLSVIncrementalAccess::PrepareStates(v) = e.BeforePrepareStates;
+    }
+
+    /// The prepared list holds the children of before the passes again, in their order; what
+    /// the passes put into it is freed (a prepared list that shares the committed children
+    /// keeps what it deletes until the update ends, so those are still there to take back).
+    static void RestoreChildren(const TEntry& e)
+    {
+        TNLCustomListNode& list = *e.BeforeList;
+        const std::unordered_set<TNLCustomNode*> before(e.BeforeChildren.begin(), e.BeforeChildren.end());
+        std::vector<TNLCustomNode*> made;
+        for (int32_t i = list.GetCount() - 1; i >= 0; --i) {
+            TNLCustomNode* child = list.GetItem(i);
+            list.ListRemove(i);
+            if (!before.contains(child))
+                made.push_back(child);
+        }
+        for (TNLCustomNode* child : e.BeforeChildren) {
+            list.ListInsert(list.GetCount(), child);
+            child->SetParent(&list);
+        }
+        for (TNLCustomNode* child : made)
+            delete child;
     }
 
     TNLSuperValueHandler& h;
@@ -466,6 +668,14 @@ struct TNLSuperValueHandler::TIncremental {
     std::unordered_map<TNLSuperValue*, TEntry> entries;
     std::vector<TNLSuperValue*> work;
     std::vector<TNLSuperValue*> replayed;
+    /// The values the passes wrote since they were last put back: their prepared content is
+    /// the passes' own, which the next validation of theirs must not start from.
+    std::unordered_set<const TNLSuperValue*> written;
+    /// A value being put back writes its content of before; that is no write of the passes.
+    bool restoring = false;
+    /// The children an entry keeps of its list, with the value (a node freed meanwhile marks
+    /// the entry: its list cannot be put back).
+    std::unordered_map<const TNLCustomNode*, TNLSuperValue*> keptChildren;
 
     struct TEdgeHash {
         size_t operator()(const std::pair<const void*, const TNLSuperValue*>& e) const noexcept
@@ -521,13 +731,22 @@ struct TNLSuperValueHandler::TIncremental {
             reads.erase(it);
         }
         auto* mutableV = const_cast<TNLSuperValue*>(v);
-        if (entries.erase(mutableV) > 0)
+        written.erase(v);
+        if (const auto e = entries.find(mutableV); e != entries.end()) {
+            ForgetKeptChildren(v, e->second);
+            entries.erase(e);
             std::replace(work.begin(), work.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
+        }
         std::replace(replayed.begin(), replayed.end(), mutableV, static_cast<TNLSuperValue*>(nullptr));
     }
 
     void Forget(const TNLCustomNode* node)
     {
+        if (const auto kept = keptChildren.find(node); kept != keptChildren.end()) {
+            if (const auto e = entries.find(kept->second); e != entries.end())
+                e->second.LostChild = true;
+            keptChildren.erase(kept);
+        }
         ForgetInput(node);
         nodeInputs.erase(node);
         knownRoots.erase(node);
@@ -539,6 +758,8 @@ struct TNLSuperValueHandler::TIncremental {
         entries.clear();
         work.clear();
         replayed.clear();
+        written.clear();
+        keptChildren.clear();
     }
 
     /// The messages of the running update by sender.
@@ -623,8 +844,13 @@ struct TNLSuperValueHandler::TIncremental {
         const auto rec = records.find(v);
         if (rec == records.end())
             return;
-        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged) && ContentKind(v) == TContentKind::Link)
-            v->InitPrepareValue();
+        // the prepared side of a link or a choice list is empty between updates: it starts from
+        // the committed one, which is the last result
+        if (rec->second.States.Contains(TNLSVUpdateState::svusChanged)) {
+            const TContentKind kind = ContentKind(v);
+            if (kind == TContentKind::Link || kind == TContentKind::Choices)
+                v->InitPrepareValue();
+        }
         TNLSVIncrementalAccess::States(v) = rec->second.States + kFreshStates;
         TNLSVIncrementalAccess::PrepareErrorIDs(v) = rec->second.ErrorIDs;
     }
@@ -710,7 +936,7 @@ struct TNLSuperValueHandler::TIncremental {
             return;
         ++it->second.Resets;
         it->second.Status = TStatus::Work;
-        RestoreBefore(v, it->second);
+        RestoreBefore(v, it->second, false);
         DropMessagesOf(v);
         work.push_back(v);
         ScheduleReadersOf(v);
@@ -811,7 +1037,8 @@ struct TNLSuperValueHandler::TIncremental {
                             return false;
                         const auto it = entries.find(v);
                         if (it != entries.end()) {
-                            RestoreBefore(v, it->second);
+                            RestoreBefore(v, it->second, false);
+                            ForgetKeptChildren(v, it->second);
                             entries.erase(it);
                         }
                         return true;
@@ -908,7 +1135,8 @@ struct TNLSuperValueHandler::TIncremental {
             // A new value's first result is no pattern for the next update: its callback may
             // ask IsInit (a start position set once), which it never answers true again.
             r.Replayable = ResultStates(before).IsEmpty() && !before.Contains(TNLSVUpdateState::svusInit)
-                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages);
+                && !v->IsInit() && v->IsChecked() && v->IsValid() && !EndsPasses(r.Messages)
+                && (!r.States.Contains(TNLSVUpdateState::svusChanged) || RewroteItsContent(v, r.Content));
         };
         if (all) {
             ForEachValidatedValue(root, [&](TNLSuperValue* v) {
@@ -923,6 +1151,24 @@ struct TNLSuperValueHandler::TIncremental {
                 else if (const auto r = records.find(v); r != records.end())
                     r->second.Replayable = false; // left invalid: validated again next time
         }
+    }
+
+    /// True when a value its callback wrote holds what it held before (not yet committed):
+    /// a callback that writes the same in every validation writes it again. One whose write
+    /// changed the content reads that content next time (a callback that writes only what
+    /// differs, a choice it keeps), so its result is no pattern until it settles.
+    static bool RewroteItsContent(TNLSuperValue* v, const QString& written)
+    {
+        switch (ContentKind(v)) {
+        case TContentKind::Plain:
+        case TContentKind::Link:
+            return ContentKey(v, false) == written;
+        case TContentKind::Choices:
+            return CommittedChoicesKey(v) == written;
+        case TContentKind::Other:
+            return true; // never replayed as written
+        }
+        return false;
     }
 
     // -- the checking mode
@@ -941,7 +1187,7 @@ struct TNLSuperValueHandler::TIncremental {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             TSnapshot& s = shot[v];
             s.States = ResultStates(v->UpdateStates());
-            s.Content = ContentKey(v, true);
+            s.Content = ContentKey(v, true) + ShapeKey(v);
             s.ErrorIDs = v->PrepareErrorIDs();
             const auto m = messages.find(v);
             if (m != messages.end())
@@ -957,8 +1203,12 @@ struct TNLSuperValueHandler::TIncremental {
         ForEachValidatedValue(root, [&](TNLSuperValue* v) {
             const auto it = entries.find(v);
             if (it != entries.end()) {
-                RestoreBefore(v, it->second);
+                RestoreBefore(v, it->second, true);
             } else {
+                // not validated by the passes, so unwritten by the change: back to the
+                // committed content when a callback of the passes wrote it
+                if (written.erase(v) > 0)
+                    TNLSVIncrementalAccess::DropPreparedContent(v);
                 TNLSVIncrementalAccess::States(v) = kFreshStates;
                 TNLSVIncrementalAccess::PrepareErrorIDs(v).clear();
             }
@@ -980,6 +1230,20 @@ struct TNLSuperValueHandler::TIncremental {
         if (TNLSuperValueList* values = node->SuperValueList())
             for (int32_t i = 0; i < values->Count(); ++i)
                 ResetNodes(values->GetSuperValue(i)->OutsideNode());
+    }
+
+    /// The children a value's own list holds, by class: a list the two runs filled
+    /// differently differs here, where its content key names its class only.
+    static QString ShapeKey(const TNLSuperValue* v)
+    {
+        const auto* list = dynamic_cast<const TNLCustomListNode*>(v->OutsideNode());
+        if (!list)
+            return {};
+        QString key = u"["_s + QString::number(list->GetCount());
+        for (int32_t i = 0; i < list->GetCount(); ++i)
+            if (const TNLCustomNode* child = list->GetItem(i))
+                key += u' ' + child->ClassName();
+        return key + u']';
     }
 
     static QString StatesText(TNLSVUpdateStates s)
@@ -1010,6 +1274,15 @@ struct TNLSuperValueHandler::TIncremental {
                                  const std::unordered_map<const TNLSuperValue*, TSnapshot>& incremental)
     {
         std::vector<QString> findings;
+        // What the full passes started from is not what they would start from alone.
+        for (const auto& [v, e] : entries)
+            if (e.Unrestored) {
+                TNLCustomNode* owner = v->Owner();
+                findings.push_back(Format(u"%s: %s: written by the change and again by the passes; %s",
+                                          {owner ? owner->GetName() + u" ("_s + owner->ClassName() + u")"_s : QString(),
+                                           v->GetName(),
+                                           u"a node of its list of before was freed"_s}));
+            }
         const auto full = Snapshot(root);
         for (const auto& [v, f] : full) {
             const auto it = incremental.find(v);
@@ -1069,6 +1342,9 @@ void TNLSuperValueHandler::NoteWrite(TNLSuperValue* value)
         return;
     // A callback that writes another value than its own: who read that one reads again.
     TIncremental& inc = *h->m_inc;
+    if (inc.restoring)
+        return;
+    inc.written.insert(value);
     if (!ComparableContent(value))
         inc.madeNodes = true;
     const auto it = inc.entries.find(value);

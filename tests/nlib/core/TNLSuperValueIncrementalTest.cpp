@@ -96,8 +96,10 @@ TEST_F(IncrementalTest, AChangeValidatesWhatReadsItAndTheOthersKeepTheirResults)
 
     log.clear();
     k->Set(4);
-    // "A", written last time, settles: its states differ from those its readers read then
-    EXPECT_EQ(log, QStringList({u"Modul.A"_s, u"Kind.K"_s, u"Modul.B"_s, u"Modul.E"_s}))
+    // "A", written last time, settles: its states differ from those its readers read then;
+    // "B", whose callback changed its content last time, settles too (a callback that writes
+    // only what differs would not write it again)
+    EXPECT_EQ(log, QStringList({u"Modul.A"_s, u"Modul.B"_s, u"Kind.K"_s, u"Modul.E"_s}))
         << "a read of a node depends on what is below it";
     log.clear();
     c->SetIsChanged(true);
