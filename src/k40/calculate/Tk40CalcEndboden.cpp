@@ -10,7 +10,6 @@
 #include "tdb40/bauteil/TDB40BauteilBlechzuschnitt.h"
 #include "tdb40/bauteil/TDB40BauteilEndboden.h"
 #include "tdb40/bauteil/TDB40BauteilEndbodenStandard.h"
-#include "tdb40/bauteil/TDB40BauteilFlachgewoelbt.h"
 #include "tdb40/bauteil/TDB40BauteilStutzenVertAnschlMuffe.h"
 #include "tdb40/finder/Tk40TDBQuery.h"
 
@@ -77,10 +76,8 @@ void Tk40CalcRundrohrEndboden::Execute()
     if (!ebo)
         throw ESVError(111, EndbodenFehlerText());
     FEndbodenLink->SetTypedObject(ebo);
-    // The flat-domed head computes its depth and leaves the width it inherits unused: ask the
-    // kind itself, or the head would add nothing beyond the tube.
-    auto* flach = dynamic_cast<TBauFlachgew*>(ebo);
-    FOffset = flach ? flach->Breite() : ebo->Breite();
+    // The flat-domed head computes its depth and leaves the width it inherits unused.
+    FOffset = ebo->Tiefe();
     FDurchm = ebo->Durchmesser();
     FWandst = ebo->Wandst();
     FHoehe = FBreite = ebo->Durchmesser();

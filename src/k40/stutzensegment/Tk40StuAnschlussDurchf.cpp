@@ -885,7 +885,7 @@ void Tk40HYSStandfussAnschluss::ValidateOffset(TNLSuperValue* ASender, bool& AVa
     TNLAngle winkel;
     double offset = 0;
     if (boden->GetIntersection(0, dim ? dim->Durchm() : 0.0, linie, winkel))
-        offset = boden->Breite() - (linie.A.X + linie.B.X) / 2;
+        offset = boden->Tiefe() - (linie.A.X + linie.B.X) / 2;
     DurchfSetDouble(ASender, AValid, offset);
 }
 

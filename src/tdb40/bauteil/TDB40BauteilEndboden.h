@@ -57,6 +57,9 @@ public:
     double Durchmesser() const { return m_durchmesser; }
     void SetDurchmesser(double v) { m_durchmesser = v; }
 
+    /// How far the head reaches beyond the tube's end: the stored width here; a kind that
+    /// computes its height answers with that.
+    virtual double Tiefe() const { return Breite(); }
     /// The circumferential seam: Durchmesser x pi.
     double GetSchweissLaenge() override;
     /// None in this class (the torispherical head answers it).

@@ -30,6 +30,7 @@ public:
     /// The cap height over the outer rim circle plus the axial offset of the outer rim edge;
     /// raises "Radius muss min halber Durchmesser betragen!" for R < D/2.
     double Breite() const;
+    double Tiefe() const override { return Breite(); }
 
     Tk40BauteilTyp GetBauteilTyp() const override { return Tk40BauteilTyp::Ebo_Flachgew; }
     QString GetTypTitle() override;

@@ -61,6 +61,10 @@ TEST(BauteilFlachgew, HeightAndContour)
     TBauFlachgew k;
     Dimension(k);
     EXPECT_NEAR(k.Breite(), 75.65, 0.005);
+    // Through the round-tube head's base, which the calculations and the stand height read, the
+    // head reaches as far as its computed height, not its unused stored width.
+    const TBauCustomRundrohrEBO& basis = k;
+    EXPECT_EQ(basis.Tiefe(), k.Breite());
     const TFlachgewKoordinaten c = k.GetKoordinaten();
     EXPECT_NEAR(c.P2.Y, 245, 1e-9);
     EXPECT_NEAR(c.Winkel, 60, 1e-9);
