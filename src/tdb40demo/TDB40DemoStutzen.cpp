@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace nlib;
 using namespace tdb40;
@@ -66,9 +67,12 @@ constexpr int32_t kStutzenKonusMinDN = 50;
 constexpr int32_t kStutzenKonusMaxDN = 150;
 constexpr double kStutzenKonusWinkel = 15;
 constexpr double kStutzenKonusRohr[] = {50, 100};
-// The LUNOX flanged nozzles: the PN 6 welding-neck flange of the cone's size on each conical
-// nozzle, joined to the chamber by the nozzle's shoulder.
-constexpr TNenndruckTyp kStutzenLunoxDruck = TNenndruckTyp::pn06;
+// The LUNOX flanged nozzles: the welding-neck flange of the cone's size on each conical nozzle,
+// joined to the chamber by the nozzle's shoulder, in each pressure stage a LUNOX distributor
+// offers (its operating pressure ends at 16 bar; PN 10 flanges of these sizes are the PN 16 ones).
+// The first stage's nozzle also gives its threaded twin its length.
+constexpr std::pair<TNenndruckTyp, int32_t> kStutzenLunoxDruecke[] = {{TNenndruckTyp::pn06, 6},
+                                                                      {TNenndruckTyp::pn16, 16}};
 // Oval-flange nozzles 40 long with a 10 mm plate 50 wider than the tube, cut to 20 over the
 // tube on both sides.
 constexpr double kStutzenOvalLaenge = 40;
@@ -206,14 +210,21 @@ void StutzenStahl(const TDemoContext& ctx, TBauStahlStutzenGrp& grp, TBauGewinde
                 k->SetAnsatzHoehe(kStutzenAnsatz);
                 k->SetStutzen(lr == kStutzenKonusRohr[1]);
                 DemoArtikel(k, Format(u"KONSTU-DN%d-DN%d-%.0f", {dn, kleiner->Wert(), k->Laenge()}), ws, DemoGewicht(k, ws), 8);
-                auto flansch = ctx.Vorschweiss.find({u"S"_s, kStutzenLunoxDruck, kleiner->Wert()});
-                if (flansch == ctx.Vorschweiss.end())
+                TBauFlanschStutzen* lunox = nullptr;
+                for (const auto& [pn, bar] : kStutzenLunoxDruecke) {
+                    auto flansch = ctx.Vorschweiss.find({u"S"_s, pn, kleiner->Wert()});
+                    if (flansch == ctx.Vorschweiss.end())
+                        continue;
+                    TBauFlanschStutzen* st = grp.FlanschStutzenGrp()->GetPNList(pn)->Add();
+                    st->FlanschLink()->SetTypedObject(flansch->second);
+                    st->RohrLink()->SetTypedObject(k);
+                    DemoArtikel(st, Format(u"LUNOX-STU-PN%d-DN%d-DN%d-%.0f", {bar, dn, kleiner->Wert(), st->GetLaenge()}), ws,
+                                DemoGewicht(st, ws), 8);
+                    if (!lunox)
+                        lunox = st;
+                }
+                if (!lunox)
                     continue;
-                TBauFlanschStutzen* lunox = grp.FlanschStutzenGrp()->GetPNList(kStutzenLunoxDruck)->Add();
-                lunox->FlanschLink()->SetTypedObject(flansch->second);
-                lunox->RohrLink()->SetTypedObject(k);
-                DemoArtikel(lunox, Format(u"LUNOX-STU-PN6-DN%d-DN%d-%.0f", {dn, kleiner->Wert(), lunox->GetLaenge()}), ws,
-                            DemoGewicht(lunox, ws), 8);
                 // Its threaded twin: the thread of the flange's size on the same cone, as long,
                 // joined by the full tube (no shoulder), so its connection is the tube's.
                 TGewindeDimension* g = dims.FindDim(kleiner->Wert());

@@ -755,8 +755,8 @@ namespace {
 // The LUNOX chamber's drains: R 1/2, 50 mm high, as the other distributors' drains.
 constexpr int32_t kLunoxEntleerungDN = 15;
 constexpr double kLunoxEntleerungHoehe = 50;
-// The boiler connections: DN 40 flanged at PN 6 on the cone from DN 50 (60.3 mm, the
-// definition's connection diameter), as high as the longer LUNOX flanged nozzle.
+// The boiler connections: DN 40 flanged on the cone from DN 50 (60.3 mm, the definition's
+// connection diameter), as high as the longer PN 6 LUNOX flanged nozzle.
 constexpr int32_t kLunoxKesselDN = 40;
 constexpr double kLunoxKesselHoehe = 160;
 } // namespace
@@ -780,8 +780,8 @@ void DemoVerteilerFix(const TDemoContext& ctx)
                 place->SetActive(true);
                 place->SetMaxDim(50);
             }
-        // The boiler connections end in the LUNOX flanged nozzles (a PN 6 flange on a cone
-        // down from the definition's connection diameter) or in a LUNOX threaded nozzle.
+        // The boiler connections end in the LUNOX flanged nozzles (a flange on a cone down
+        // from the definition's connection diameter) or in a LUNOX threaded nozzle.
         for (TAutoStutzenDef* place : {places->KesselanschlussDefVL(), places->KesselanschlussDefRL()})
             if (place) {
                 place->SetStutzenTyps({TStutzenTyp::stFlansch, TStutzenTyp::stGewinde});
@@ -790,8 +790,8 @@ void DemoVerteilerFix(const TDemoContext& ctx)
                 place->SetMaxDim(kLunoxKesselDN);
                 if (auto dim = ctx.RohrDims.find(kLunoxKesselDN); dim != ctx.RohrDims.end())
                     place->DefaultDimensionLink()->SetTypedObject(dim->second);
-                // PN 16 as the rows, so the operating pressure keeps its range; the LUNOX
-                // flanged nozzles themselves are PN 6.
+                // PN 6 and PN 16 as the rows, so the operating pressure keeps its range up to
+                // 16 bar; the LUNOX flanged nozzles come in both stages.
                 place->SetNenndruecke({TNenndruckTyp::pn06, TNenndruckTyp::pn16});
                 place->SetDefaultNenndruck(TNenndruckTyp::pn06);
                 place->SetDefaultlaenge(kLunoxKesselHoehe);

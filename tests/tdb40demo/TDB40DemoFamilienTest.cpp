@@ -318,12 +318,17 @@ TEST_F(DemoFamilienTest, NozzleKindsOfEveryGroupAreStored)
         EXPECT_EQ(c.list->GetCount(), c.count);
     }
 
-    // A LUNOX flanged nozzle on each conical nozzle, among the PN 6 flanged nozzles.
-    int32_t lunox = 0;
-    TBauFlanschStutzenLinkList& pn06 = *stahl.FlanschStutzenGrp()->GetPNList(TNenndruckTyp::pn06);
-    for (int32_t i = 0; i < pn06.GetCount(); ++i)
-        lunox += pn06.GetListItem(i)->IsKonus() ? 1 : 0;
-    EXPECT_EQ(lunox, 12);
+    // A LUNOX flanged nozzle on each conical nozzle among the flanged nozzles of each stage a
+    // LUNOX distributor reaches (PN 6 and PN 16), none in the others.
+    for (TNenndruckTyp pn : {TNenndruckTyp::pn06, TNenndruckTyp::pn10, TNenndruckTyp::pn16, TNenndruckTyp::pn25,
+                             TNenndruckTyp::pn40}) {
+        SCOPED_TRACE(int(pn));
+        int32_t lunox = 0;
+        TBauFlanschStutzenLinkList& liste = *stahl.FlanschStutzenGrp()->GetPNList(pn);
+        for (int32_t i = 0; i < liste.GetCount(); ++i)
+            lunox += liste.GetListItem(i)->IsKonus() ? 1 : 0;
+        EXPECT_EQ(lunox, pn == TNenndruckTyp::pn06 || pn == TNenndruckTyp::pn16 ? 12 : 0);
+    }
 
     TBauVertAnschlMuffe* anschl = stahl.VertAnschlMuffeList()->GetListItem(0);
     ASSERT_NE(anschl->MuffeLink()->TypedObject(), nullptr);
@@ -399,7 +404,19 @@ TEST_F(DemoFamilienTest, TheNozzleFindersReachSocketsThreadedAndOvalFlangeNozzle
     EXPECT_EQ(lunoxFlansch->Flansch()->DimWert(), 65);
     EXPECT_NEAR(lunoxFlansch->GetAnschlussDurchm(), 85.7, 1e-9);
     EXPECT_EQ(lunoxFlansch->GetLaenge(), lunoxFlansch->Flansch()->GetGesamtHoehe() + 74);
-    EXPECT_EQ(query.FindLUNOXFlanschStutzen(TWerkstoffTyp::wsStahl, RohrDim(65), TNenndruckTyp::pn16, 100, 85.7), nullptr);
+    // Above PN 6 the PN 16 flange of the same size on the same cone, for PN 10 too (its flanges
+    // of these sizes are the PN 16 ones); nothing above the LUNOX stages.
+    for (TNenndruckTyp pn : {TNenndruckTyp::pn10, TNenndruckTyp::pn16}) {
+        SCOPED_TRACE(int(pn));
+        TBauFlanschStutzen* hoeher = query.FindLUNOXFlanschStutzen(TWerkstoffTyp::wsStahl, RohrDim(65), pn, 100, 85.7);
+        ASSERT_NE(hoeher, nullptr);
+        EXPECT_EQ(hoeher->NenndruckTyp(), TNenndruckTyp::pn16);
+        EXPECT_EQ(hoeher->Flansch()->NenndruckTyp(), TNenndruckTyp::pn16);
+        EXPECT_EQ(hoeher->Konus(), lunoxFlansch->Konus());
+        EXPECT_EQ(hoeher->GetLaenge(), hoeher->Flansch()->GetGesamtHoehe() + 74);
+        EXPECT_EQ(hoeher->ArtikelNr(), u"DEMO-LUNOX-STU-PN16-DN80-DN65-119"_s);
+    }
+    EXPECT_EQ(query.FindLUNOXFlanschStutzen(TWerkstoffTyp::wsStahl, RohrDim(65), TNenndruckTyp::pn25, 100, 85.7), nullptr);
 
     TBauOvalFlansch* oval = query.FindOvalflansch(TWerkstoffTyp::wsStahl, r1->LinkID(), 35);
     ASSERT_NE(oval, nullptr);

@@ -251,7 +251,9 @@ void TBauFlanschStutzenLinkList::FillStutzenLaengen(TCustomDimension* ADimension
             known = flanschDims.insert(flanschDims.end(), {flanschID, stutzen->GetDimensionID()});
         if (known->second != id)
             continue;
-        if (jederDurchm || std::abs(stutzen->GetAnschlussDurchm() - AAnschlussDurchm) <= 4.0)
+        // A nozzle asking for every diameter is a plain one: the cone nozzles are the LUNOX
+        // connections, which its search never takes, so their lengths are not offered to it.
+        if (jederDurchm ? !stutzen->IsKonus() : std::abs(stutzen->GetAnschlussDurchm() - AAnschlussDurchm) <= 4.0)
             ALaengen.push_back(stutzen->GetLaenge());
     }
 }

@@ -34,6 +34,11 @@
 #include "tdb40/armatur/TDB40ArmaturGrpStandard.h"
 #include "tdb40/param/TDB40ParamValues.h"
 #include "k40/stutzensegment/Tk40LunoxAbschluss.h"
+#include "k40/stutzen/Tk40AutoStutzenList.h"
+#include "k40/stutzen/Tk40VerAutoStutzen.h"
+#include "tdb40/bauteil/TDB40BauteilFlanschVorschweissFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenFlansch.h"
+#include "tdb40/bauteil/TDB40BauteilStutzenKonisch.h"
 #include "k40/stutzensegment/Tk40StuAnschluss.h"
 #include "nlib/core/RttiHooks.h"
 #include "nlib/core/TNLListNodeSuperValue.h"
@@ -57,6 +62,7 @@
 #include "k40/verteiler/Tk40Verteiler.h"
 
 #include <algorithm>
+#include <map>
 
 #include <functional>
 
@@ -733,6 +739,77 @@ TEST_F(K40FixAbstStutzen, LunoxFlangesTakePn6AndPn16OnlyAndThePressureStopsAt16B
     EXPECT_TRUE(dialog.Has(u"msQuestion|Der Betriebsdruck ist auf maximal 16 bar begrenzt."_s)) << Seen();
     EXPECT_EQ(p->GetSVBetriebsdruck()->TypedValue(), 16);
     EXPECT_EQ(s->SVNenndruck()->TypedValue(), TNenndruckTyp::pn16);
+}
+
+// Up to its 16 bar the LUNOX distributor finds a flanged nozzle for each of its row flanges and
+// both boiler connections: the PN 6 one up to 6.5 bar, above it the PN 16 one of the same size
+// on the same cone, never a missing-part message.
+TEST_F(K40FixAbstStutzen, LunoxFlangesAreFoundAtEveryPressureUpTo16Bar)
+{
+    Tk40VerAbschnitt* a = Lunox(TLunoxTyp::ctSURechts);
+    struct Fall {
+        double druck;
+        TNenndruckTyp stufe;
+    };
+    const Fall faelle[] = {{6, TNenndruckTyp::pn06}, {6.5, TNenndruckTyp::pn06}, {7, TNenndruckTyp::pn16},
+                           {10, TNenndruckTyp::pn16}, {16, TNenndruckTyp::pn16}, {6, TNenndruckTyp::pn06}};
+    // What each nozzle (by its place in the lists) found per stage: the part's number, its
+    // cone's number and its connection diameter. Kept as values: a link holds its part only
+    // while it links it, so the part of a stage left behind is gone.
+    struct Teil {
+        QString nummer;
+        QString konus;
+        double anschluss;
+    };
+    std::map<int32_t, std::map<TNenndruckTyp, Teil>> teile;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.druck);
+        dialog.Seen.clear();
+        ASSERT_TRUE(Change([&] { p->GetSVBetriebsdruck()->SetTypedValue(f.druck); })) << Seen();
+        EXPECT_FALSE(dialog.Has(u"Flanschstutzen konnte nicht ermittelt werden."_s)) << Seen();
+        // The row's nozzles and the section's boiler connections that end in a LUNOX flange.
+        std::vector<Tk40Stutzen*> stutzen;
+        for (int32_t i = 0; i < a->GetPrimaryList()->GetStutzenCount(); ++i)
+            stutzen.push_back(a->GetPrimaryList()->GetAbstStutzen(i));
+        for (int32_t i = 0; i < a->GetAutoList()->GetCount(); ++i)
+            stutzen.push_back(a->GetAutoList()->GetAutoStutzen(i));
+        int32_t flansche = 0, kessel = 0;
+        for (int32_t n = 0; n < int32_t(stutzen.size()); ++n) {
+            Tk40Stutzen* s = stutzen[size_t(n)];
+            auto* ende = dynamic_cast<Tk40LunoxFlanschAbschluss*>(s->AbschlussSegment());
+            if (!ende)
+                continue;
+            ++flansche;
+            kessel += dynamic_cast<Tk40LUNOXKesselanschlussAutoStutzen*>(s) ? 1 : 0;
+            EXPECT_EQ(s->SVNenndruck()->TypedValue(), f.stufe);
+            TBauFlanschStutzen* teil = ende->SVBauFlanschStutzenLink()->TypedObject();
+            ASSERT_NE(teil, nullptr);
+            EXPECT_EQ(teil->NenndruckTyp(), f.stufe) << teil->ArtikelNr().toStdString();
+            EXPECT_EQ(teil->Flansch()->NenndruckTyp(), f.stufe);
+            EXPECT_TRUE(teil->IsKonus());
+            EXPECT_EQ(teil->DimensionID(), s->SVDimension()->TypedObject()->LinkID());
+            // Not shorter than asked, and the same part whenever the stage comes back.
+            EXPECT_GE(teil->GetLaenge(), s->SVSollHoehe()->TypedValue() - 2.5);
+            EXPECT_DOUBLE_EQ(ende->SVIstLaenge()->TypedValue(), teil->GetLaenge());
+            ASSERT_NE(teil->Konus(), nullptr);
+            const Teil jetzt{teil->ArtikelNr(), teil->Konus()->ArtikelNr(), teil->GetAnschlussDurchm()};
+            auto [bekannt, neu] = teile[n].try_emplace(f.stufe, jetzt);
+            EXPECT_EQ(bekannt->second.nummer, jetzt.nummer);
+        }
+        EXPECT_EQ(flansche, 8);
+        EXPECT_EQ(kessel, 2);
+    }
+    // Both stages stand on the same cone: the higher stage only changes the flange.
+    ASSERT_EQ(teile.size(), 8u);
+    for (const auto& [n, stufen] : teile) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(stufen.size(), 2u);
+        const Teil& pn6 = stufen.at(TNenndruckTyp::pn06);
+        const Teil& pn16 = stufen.at(TNenndruckTyp::pn16);
+        EXPECT_NE(pn6.nummer, pn16.nummer);
+        EXPECT_EQ(pn6.konus, pn16.konus);
+        EXPECT_DOUBLE_EQ(pn6.anschluss, pn16.anschluss);
+    }
 }
 
 TEST_F(K40FixAbstStutzen, OnFixedSpacingTheEndDistanceFollowsTheSectionEnd)

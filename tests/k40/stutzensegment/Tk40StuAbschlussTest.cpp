@@ -1141,13 +1141,15 @@ TEST_F(K40AutoStuAbschluss, LunoxFlangeTakesTheNozzleNearestAboveTheTargetHeight
     ASSERT_TRUE(Change([&] { p->GetSVVerwendung()->SetTypedValue(tdb40::TVerwendung::veLunox); })) << Seen();
     auto* lx = dynamic_cast<tdb40::TDoppelkLunoxDef*>(p->GetSVCustomVerteilerDef()->TypedObject());
     ASSERT_NE(lx, nullptr);
-    // The nozzle's size is the flange's; the part's cone widens it to the chamber.
+    // The nozzle's size is the flange's; the part's cone widens it to the chamber. The lengths
+    // of the stage the nozzle asks for, PN 6.
     tdb40::TRohrDimension* dim = RohrDim(50);
     ASSERT_NE(dim, nullptr);
     std::vector<double> laengen;
     std::function<void(nlib::TNLCustomNode*)> suche = [&](nlib::TNLCustomNode* n) {
         if (auto* f = dynamic_cast<tdb40::TBauFlanschStutzen*>(n);
-            f && f->DimensionID() == dim->LinkID() && f->ArtikelNr().contains(u"LUNOX"_s))
+            f && f->DimensionID() == dim->LinkID() && f->ArtikelNr().contains(u"LUNOX"_s) &&
+            f->NenndruckTyp() == tdb40::TNenndruckTyp::pn06)
             laengen.push_back(f->Laenge());
         for (int32_t i = 0; i < n->GetCount(); ++i)
             if (nlib::TNLCustomNode* c = n->GetItem(i))

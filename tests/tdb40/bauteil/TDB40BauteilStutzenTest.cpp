@@ -436,6 +436,10 @@ TEST_F(StutzenTest, TheLengthListCollectsTheNozzlesOfADimension)
     NewStutzen(rohr(56.2), f50, 400);
     NewStutzen(rohr(60.3), f80, 500);
     NewStutzen(rohr(60.3), nullptr, 600);
+    // A LUNOX nozzle on a cone with a 70 mm shoulder: offered only by its connection diameter.
+    TBauKonischerStutzen* konus = NewKonus();
+    konus->SetAnsatzDurchm(70);
+    TBauFlanschStutzen* lunox = NewStutzen(konus, f50, 0);
 
     struct Case {
         TCustomDimension* dim;
@@ -446,6 +450,7 @@ TEST_F(StutzenTest, TheLengthListCollectsTheNozzlesOfADimension)
         {Dim(50), 0, {145, 245, 245, 345, 445}},
         {Dim(50), 1e-13, {145, 245, 245, 345, 445}},
         {Dim(50), 60.3, {245, 245}},
+        {Dim(50), 70, {lunox->GetLaenge()}},
         {Dim(80), 60.3, {545}},
         {Dim(65), 0, {}},
         {nullptr, 0, {}},
