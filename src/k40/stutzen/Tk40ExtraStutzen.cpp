@@ -178,23 +178,6 @@ double Tk40ExtraStutzen::ArmaturMaxAusladung() const
     return a && a->Armatur() ? Wert(a->SVAusladungMax()) : 0.0;
 }
 
-double Tk40ExtraStutzen::Ausladung() const
-{
-    Tk40BogenSegment* bogen = BogenSegment();
-    return bogen ? bogen->SVIstAusladung()->TypedValue() : 0.0;
-}
-
-void Tk40ExtraStutzen::SetAusladung(double AValue)
-{
-    Tk40BogenSegment* bogen = BogenSegment();
-    if (!bogen)
-        return;
-    if (std::abs(AValue) <= 1e-12)
-        bogen->SVSollAusladung()->SetAutoMode(true);
-    else
-        bogen->SVSollAusladung()->SetTypedValue(AValue);
-}
-
 TNLSuperValue* Tk40ExtraStutzen::SVArmaturSchaltRichtung() const
 {
     Tk40ArmaturSegment* a = ArmaturSegment();

@@ -47,10 +47,6 @@ public:
     double ArmaturHebelLaenge() const;
     double ArmaturMinAusladung() const;
     double ArmaturMaxAusladung() const;
-    /// The bend's actual reach; 0 without bend.
-    double Ausladung() const;
-    /// Sets the bend's target reach: about 0 makes it automatic; without bend nothing.
-    void SetAusladung(double AValue);
     nlib::TNLSuperValue* SVArmaturSchaltRichtung() const;
 
     bool RTTI_Visible_SVArmaturSchaltRichtung() const;
