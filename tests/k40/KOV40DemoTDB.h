@@ -35,4 +35,24 @@ public:
     static void Leave() { TK40ApplData::SetTDBData(tdb40::TApplicationTyp::atKOV40, nullptr); }
 };
 
+/// A suite of `Base` with the demo database entered for KOV40 while it runs (`s_kov`).
+template<class Base>
+class KOV40Suite : public Base {
+public:
+    static void SetUpTestSuite()
+    {
+        Base::SetUpTestSuite();
+        s_kov = KOV40DemoTDB::Enter();
+    }
+    static void TearDownTestSuite()
+    {
+        KOV40DemoTDB::Leave();
+        s_kov = nullptr;
+        Base::TearDownTestSuite();
+    }
+
+protected:
+    static inline tdb40::TTDB40* s_kov = nullptr;
+};
+
 } // namespace k40::test

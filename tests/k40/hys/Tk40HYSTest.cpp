@@ -370,20 +370,7 @@ TEST_F(K40HYS, TheOperatingPressureIsLimitedByTheDefinition)
 
 /// The separator planned by the KOV40 programs: the demo database also entered for that
 /// application, on a copy of its own.
-class K40HYSKOV : public K40HYS {
-public:
-    static void SetUpTestSuite()
-    {
-        K40HYS::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40HYS::TearDownTestSuite();
-    }
-
+class K40HYSKOV : public KOV40Suite<K40HYS> {
 protected:
     void SetUp() override
     {
@@ -391,7 +378,6 @@ protected:
         modul.SetApplTyp(TApplicationTyp::atKOV40);
         modul.SetTDB(s_kov);
     }
-    static inline TTDB40* s_kov = nullptr;
 };
 
 // Under KOV40 a separator takes the operating pressure its executions are tested for, above the

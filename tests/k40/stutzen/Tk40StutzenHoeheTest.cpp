@@ -929,20 +929,7 @@ TEST_F(K40StutzenHoehe, TheFrontViewReadAsDxfHasTheFlangesExtents)
 
 /// The bent nozzles: bends are planned outside KORplan 7 only, so these plan under KOV40, on
 /// the demo database entered for it.
-class K40StutzenHoeheKOV : public K40StutzenHoehe {
-public:
-    static void SetUpTestSuite()
-    {
-        K40StutzenHoehe::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40StutzenHoehe::TearDownTestSuite();
-    }
-
+class K40StutzenHoeheKOV : public KOV40Suite<K40StutzenHoehe> {
 protected:
     void SetUp() override
     {
@@ -966,7 +953,6 @@ protected:
         return s;
     }
 
-    static inline tdb40::TTDB40* s_kov = nullptr;
 };
 
 // A bent top flange with its valve in its section's front view: the list draws it, and the DXF

@@ -481,20 +481,7 @@ TEST_F(K40StutzenRegeln, ARoundTubeConnectionFollowsItsKind)
 }
 
 /// The demo database entered once more for KOV40, as that program loads it, for the suite.
-class K40StutzenRegelnKOV : public K40StutzenRegeln {
-public:
-    static void SetUpTestSuite()
-    {
-        K40StutzenRegeln::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40StutzenRegeln::TearDownTestSuite();
-    }
-
+class K40StutzenRegelnKOV : public KOV40Suite<K40StutzenRegeln> {
 protected:
     void SetUp() override
     {
@@ -506,7 +493,6 @@ protected:
         ASSERT_NE(p, nullptr) << Seen();
     }
 
-    static inline tdb40::TTDB40* s_kov = nullptr;
 };
 
 // Under KOV40 the definitions allow any operating pressure their executions are tested for (the

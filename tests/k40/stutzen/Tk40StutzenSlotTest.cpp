@@ -675,20 +675,7 @@ void LoadInto(const QByteArray& bytes, nlib::TObject* target, nlib::TObject* par
 }
 
 /// The real type Q under KOV40 (where a nozzle may bend), on the demo database entered for it.
-class K40StutzenGespeichert : public K40StutzenImProdukt {
-public:
-    static void SetUpTestSuite()
-    {
-        K40StutzenImProdukt::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40StutzenImProdukt::TearDownTestSuite();
-    }
-
+class K40StutzenGespeichert : public KOV40Suite<K40StutzenImProdukt> {
 protected:
     void SetUp() override
     {
@@ -719,7 +706,6 @@ protected:
         })) << dialog.Seen.join(u'\n').toStdString();
         return p;
     }
-    static inline tdb40::TTDB40* s_kov = nullptr;
     static void ExpectSameNozzles(Tk40Product* a, Tk40Product* b)
     {
         Tk40ExtraStutzenList* la = Abschnitt(a)->GetExtraList();

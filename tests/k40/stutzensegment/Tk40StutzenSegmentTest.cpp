@@ -171,20 +171,7 @@ protected:
 
 /// The same outside the planning program, where a nozzle may bend: the real single chamber
 /// under KOV40, on the demo database entered for it.
-class K40StutzenSegmentKOV : public K40StutzenSegment {
-public:
-    static void SetUpTestSuite()
-    {
-        K40StutzenSegment::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40StutzenSegment::TearDownTestSuite();
-    }
-
+class K40StutzenSegmentKOV : public KOV40Suite<K40StutzenSegment> {
 protected:
     Tk40Product* MakeProduct() override
     {
@@ -193,7 +180,6 @@ protected:
         return K40StutzenSegment::MakeProduct();
     }
 
-    static inline tdb40::TTDB40* s_kov = nullptr;
 };
 
 // End B lies the segment's length along end A's local Z, with end A's orientation; a length

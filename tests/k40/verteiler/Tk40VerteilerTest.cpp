@@ -1110,20 +1110,7 @@ TEST_F(K40Verteiler, TheLargestSingleChamberFindsItsCapsAt16Bar)
 }
 
 /// The demo database also entered for the other applications, as the KOV40 programs load it.
-class K40VerteilerKOV : public K40Verteiler {
-public:
-    static void SetUpTestSuite()
-    {
-        K40Verteiler::SetUpTestSuite();
-        s_kov = KOV40DemoTDB::Enter();
-    }
-    static void TearDownTestSuite()
-    {
-        KOV40DemoTDB::Leave();
-        s_kov = nullptr;
-        K40Verteiler::TearDownTestSuite();
-    }
-
+class K40VerteilerKOV : public KOV40Suite<K40Verteiler> {
 protected:
     void SetUp() override
     {
@@ -1131,7 +1118,6 @@ protected:
         modul.SetApplTyp(TApplicationTyp::atKOV40);
         modul.SetTDB(s_kov);
     }
-    static inline TTDB40* s_kov = nullptr;
 };
 
 // Above the planning program's 16 bar the KOV40 distributor keeps the planner's operating
