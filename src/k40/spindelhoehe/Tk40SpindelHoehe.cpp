@@ -36,19 +36,12 @@ namespace k40 {
 
 namespace {
 
-/// The reader, if any, read the input.
-void Note(TNLSuperValue* AReader, const TNLSuperValue* AInput)
-{
-    if (AReader && AInput)
-        TNLSuperValueHandler::NoteRead(AReader, AInput);
-}
-
 /// True when the input is not valid. The reader notes it: a change of its result validates
 /// the reader again. (Noted rather than asked, so that the reader's own states stay those of a
 /// value that asks for nothing; its callback never asks whether an input changed.)
 bool Invalid(TNLSuperValue* AReader, TNLSuperValue* AInput)
 {
-    Note(AReader, AInput);
+    TNLSuperValueHandler::NoteRead(AReader, AInput);
     return AInput->IsInvalid();
 }
 
@@ -69,8 +62,8 @@ bool ValidGetHoehen(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen, s
 /// The reader notes both targets: their modes count whether the targets are valid or not.
 bool IsAuto(TNLSuperValue* AReader, Ik40SpindelHoeheStutzen* AStutzen)
 {
-    Note(AReader, AStutzen->GetSVSollSpindelHoehe());
-    Note(AReader, AStutzen->GetSVSollHoehe());
+    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVSollSpindelHoehe());
+    TNLSuperValueHandler::NoteRead(AReader, AStutzen->GetSVSollHoehe());
     return AStutzen->GetSVSollSpindelHoehe()->AutoMode() && AStutzen->GetSVSollHoehe()->AutoMode();
 }
 
@@ -137,7 +130,7 @@ void Tk40SpindelHoehe::ValidateLUNOXMode(TNLSuperValue* ASender, bool& AValid)
 {
     // The distributor's type comes from its definition, read valid or not.
     if (auto* verteiler = FindParentIntfOrNil<Ik40Verteiler>())
-        Note(ASender, verteiler->GetSVVerteilerDefLink());
+        TNLSuperValueHandler::NoteRead(ASender, verteiler->GetSVVerteilerDefLink());
     auto* product = FindParentIntfOrNil<Ik40Product>();
     TVerteilerTyp typ = TVerteilerTyp::vtNone;
     if (product && !product->ValidGetVerteilerTyp(typ))
@@ -326,14 +319,15 @@ bool IterateSeite(Tk40SpindelHoehe* AHoehe, TNLSuperValue* AReader, bool APrimar
         return true;
     if (AReader) {
         if (auto* product = AHoehe->FindParentIntfOrNil<Ik40Product>())
-            Note(AReader, product->GetSVAbschnittList());
+            TNLSuperValueHandler::NoteRead(AReader, product->GetSVAbschnittList());
         // A place of a broken alternation holds no section; the walks below pass it over too.
         list->IterateAbschnittIntf([&](Ik40Abschnitt* AAbschnitt, bool&) {
             if (!AAbschnitt)
                 return;
             if (auto* abschnitt = dynamic_cast<Ik40VerAbschnitt*>(AAbschnitt))
-                Note(AReader, APrimary ? abschnitt->GetSVPrimaryList() : abschnitt->GetSVSecondaryList());
-            Note(AReader, AAbschnitt->GetSVExtraList());
+                TNLSuperValueHandler::NoteRead(AReader, APrimary ? abschnitt->GetSVPrimaryList()
+                                                                 : abschnitt->GetSVSecondaryList());
+            TNLSuperValueHandler::NoteRead(AReader, AAbschnitt->GetSVExtraList());
         });
     }
     struct Walk {

@@ -1317,10 +1317,11 @@ struct TNLSuperValueHandler::TIncremental {
     }
 };
 
+// A read made outside a validation (no reader) or of a value not there (no input) notes nothing.
 void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLSuperValue* input)
 {
     TNLSuperValueHandler* h = g_liveHandler;
-    if (!h || !h->m_inc || !h->m_inc->recording || reader == input)
+    if (!h || !h->m_inc || !h->m_inc->recording || !reader || !input || reader == input)
         return;
     h->m_inc->NoteRead(const_cast<TNLSuperValue*>(reader), input);
 }
@@ -1328,7 +1329,7 @@ void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLSuperV
 void TNLSuperValueHandler::NoteRead(const TNLSuperValue* reader, const TNLCustomNode* input)
 {
     TNLSuperValueHandler* h = g_liveHandler;
-    if (!h || !h->m_inc || !h->m_inc->recording)
+    if (!h || !h->m_inc || !h->m_inc->recording || !reader || !input)
         return;
     h->m_inc->NoteRead(const_cast<TNLSuperValue*>(reader), input);
     if (h->m_checkIncremental)
